@@ -1,0 +1,77 @@
+# Shared build rules of the project: every folder uses these so that
+# warnings, sanitizers and include paths stay the same everywhere.
+
+set(NORV_RAIZ ${PROJECT_SOURCE_DIR})
+
+if(NORV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(NORV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Our own code: warnings are errors.
+function(norv_avisos destino)
+  target_compile_options(${destino} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# norv_biblioteca(nombre fuente... [DEPENDE lib...] [PUBLICO lib...])
+# One static library per folder, named after the folder. Headers are
+# included from the repository root: #include "plataforma/qv4z/valor.h".
+function(norv_biblioteca nombre)
+  cmake_parse_arguments(A "" "" "DEPENDE;PUBLICO" ${ARGN})
+  add_library(${nombre} STATIC ${A_UNPARSED_ARGUMENTS})
+  target_include_directories(${nombre} PUBLIC ${NORV_RAIZ} ${CMAKE_BINARY_DIR}/generado)
+  target_link_libraries(${nombre} PUBLIC ${A_PUBLICO} PRIVATE ${A_DEPENDE})
+  target_compile_definitions(${nombre} PUBLIC NORV_RAIZ_FUENTE="${NORV_RAIZ}")
+  norv_avisos(${nombre})
+endfunction()
+
+# norv_prueba(nombre fuente... [DEPENDE lib...])
+# A GoogleTest program registered test by test with CTest.
+function(norv_prueba nombre)
+  cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
+  target_include_directories(${nombre} PRIVATE ${NORV_RAIZ} ${NORV_RAIZ}/tests)
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${nombre} PRIVATE NORV_RAIZ_FUENTE="${NORV_RAIZ}"
+                             NORV_DIR_FIXTURES="${NORV_RAIZ}/tests/fixtures")
+  norv_avisos(${nombre})
+  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "NORV_RAIZ=${NORV_RAIZ}")
+endfunction()
+
+# norv_banco(nombre fuente... [DEPENDE lib...]): a Google Benchmark program.
+function(norv_banco nombre)
+  cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
+  target_include_directories(${nombre} PRIVATE ${NORV_RAIZ})
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} benchmark::benchmark benchmark::benchmark_main)
+  norv_avisos(${nombre})
+endfunction()
+
+# norv_fuzz(nombre fuente... [DEPENDE lib...]): a libFuzzer target.
+function(norv_fuzz nombre)
+  cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
+  add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
+  target_include_directories(${nombre} PRIVATE ${NORV_RAIZ})
+  target_compile_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE})
+endfunction()
+
+# Adds every immediate sub-folder that has a CMakeLists.txt, so a new
+# folder joins the build without editing its parent.
+function(norv_subcarpetas)
+  file(GLOB hijos LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT hijos)
+  foreach(hijo IN LISTS hijos)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${hijo} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${hijo}/CMakeLists.txt)
+      add_subdirectory(${hijo})
+    endif()
+  endforeach()
+endfunction()
