@@ -1,0 +1,97 @@
+#include "plataforma/qv4z/valor/objetoHost.h"
+
+#include <map>
+#include <mutex>
+
+namespace qv4z {
+
+bool ObjetoHost::has(std::string_view nombre) const {
+    return estado_.contiene(Valor(nombre));
+}
+
+const Valor& ObjetoHost::get(std::string_view nombre) const {
+    if (const Valor* v = estado_.buscar(Valor(nombre))) return *v;
+    throw ErrorValor(clase_.completo() + " instance has no attribute '" + std::string(nombre) +
+                     "'");
+}
+
+Valor ObjetoHost::get(std::string_view nombre, Valor porDefecto) const {
+    const Valor* v = estado_.buscar(Valor(nombre));
+    return v ? *v : porDefecto;
+}
+
+void ObjetoHost::set(std::string_view nombre, Valor valor) {
+    if (Valor* v = estado_.buscar(Valor(nombre))) {
+        *v = std::move(valor);
+        return;
+    }
+    estado_.asignar(Valor::bytes(std::string(nombre)), std::move(valor));
+}
+
+bool ObjetoHost::borrar(std::string_view nombre) {
+    return estado_.borrar(Valor(nombre));
+}
+
+std::shared_ptr<ObjetoHost> ObjetoHost::copiaProfunda() const {
+    // shared_from_this needs an owner; a stack object is copied through a temporary holder
+    std::shared_ptr<const ObjetoHost> yo;
+    try {
+        yo = shared_from_this();
+    } catch (const std::bad_weak_ptr&) {
+    }
+    if (yo) return Valor(std::const_pointer_cast<ObjetoHost>(yo)).copiaProfunda().comoObjeto();
+    auto copia = crearCopia();
+    return Valor(copia).copiaProfunda().comoObjeto();
+}
+
+namespace {
+
+struct Registro {
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::string>, FabricaObjetoHost> clases;
+};
+
+// Built on first use, so registration order across targets does not matter.
+Registro& registro() {
+    static Registro r;
+    return r;
+}
+
+}  // namespace
+
+void registrarClaseHost(const ReferenciaClase& clase, FabricaObjetoHost fabrica) {
+    Registro& r = registro();
+    std::lock_guard bloqueo(r.mutex);
+    r.clases[{clase.modulo, clase.nombre}] = std::move(fabrica);
+}
+
+bool claseHostRegistrada(const ReferenciaClase& clase) {
+    Registro& r = registro();
+    std::lock_guard bloqueo(r.mutex);
+    return r.clases.count({clase.modulo, clase.nombre}) > 0;
+}
+
+std::shared_ptr<ObjetoHost> crearObjetoHost(const ReferenciaClase& clase) {
+    FabricaObjetoHost fabrica;
+    {
+        Registro& r = registro();
+        std::lock_guard bloqueo(r.mutex);
+        auto it = r.clases.find({clase.modulo, clase.nombre});
+        if (it == r.clases.end()) return nullptr;
+        fabrica = it->second;
+    }
+    auto objeto = fabrica ? fabrica() : std::make_shared<ObjetoHost>();
+    if (!objeto) return nullptr;
+    objeto->setClase(clase);
+    return objeto;
+}
+
+std::vector<ReferenciaClase> clasesHostRegistradas() {
+    Registro& r = registro();
+    std::lock_guard bloqueo(r.mutex);
+    std::vector<ReferenciaClase> lista;
+    for (const auto& [clave, fabrica] : r.clases) lista.push_back({clave.first, clave.second});
+    return lista;
+}
+
+}  // namespace qv4z

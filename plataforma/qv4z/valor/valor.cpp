@@ -1,0 +1,803 @@
+#include "plataforma/qv4z/valor/valor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <unordered_set>
+
+namespace qv4z {
+
+namespace {
+
+// Comparing or printing a cyclic tree must not recurse for ever.
+constexpr int kProfundidadMaxima = 2000;
+thread_local int profundidad = 0;
+
+struct GuardaProfundidad {
+    GuardaProfundidad() {
+        if (++profundidad > kProfundidadMaxima) {
+            --profundidad;
+            throw ErrorValor("host value nested too deep (a cycle?)");
+        }
+    }
+    ~GuardaProfundidad() { --profundidad; }
+};
+
+// An integral double that fits in int64, or nothing.
+bool dobleEntero(double d, std::int64_t& salida) {
+    if (!std::isfinite(d) || d != std::floor(d)) return false;
+    if (d < -9223372036854775808.0 || d >= 9223372036854775808.0) return false;
+    salida = static_cast<std::int64_t>(d);
+    return true;
+}
+
+// Digits of an integral double beyond int64 ("-1e30" -> "-1000000000000000019884624838656").
+std::string digitosDoble(double d) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", d);
+    return buf;
+}
+
+void escaparBytes(std::string& s, std::string_view b) {
+    bool hayComilla = b.find('\'') != std::string_view::npos;
+    bool hayDoble = b.find('"') != std::string_view::npos;
+    char q = (hayComilla && !hayDoble) ? '"' : '\'';
+    s += q;
+    for (unsigned char c : b) {
+        if (c == static_cast<unsigned char>(q) || c == '\\') {
+            s += '\\';
+            s += static_cast<char>(c);
+        } else if (c == '\t') {
+            s += "\\t";
+        } else if (c == '\n') {
+            s += "\\n";
+        } else if (c == '\r') {
+            s += "\\r";
+        } else if (c < 0x20 || c >= 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            s += buf;
+        } else {
+            s += static_cast<char>(c);
+        }
+    }
+    s += q;
+}
+
+// Next code point of UTF-8 text; a broken sequence gives its first byte.
+std::uint32_t siguienteCodigo(std::string_view t, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(t[i]);
+    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (n <= 0 || i + static_cast<std::size_t>(n) >= t.size()) {
+        ++i;
+        return c;
+    }
+    std::uint32_t cp = c & (0x3f >> n);
+    for (int k = 1; k <= n; ++k) {
+        unsigned char cc = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
+        if ((cc >> 6) != 2) {
+            ++i;
+            return c;
+        }
+        cp = (cp << 6) | (cc & 0x3f);
+    }
+    i += static_cast<std::size_t>(n) + 1;
+    return cp;
+}
+
+void escaparUnicode(std::string& s, std::string_view t) {
+    bool hayComilla = t.find('\'') != std::string_view::npos;
+    bool hayDoble = t.find('"') != std::string_view::npos;
+    char q = (hayComilla && !hayDoble) ? '"' : '\'';
+    s += 'u';
+    s += q;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        std::uint32_t cp = siguienteCodigo(t, i);
+        char buf[16];
+        if (cp == static_cast<std::uint32_t>(q) || cp == '\\') {
+            s += '\\';
+            s += static_cast<char>(cp);
+        } else if (cp == '\t') {
+            s += "\\t";
+        } else if (cp == '\n') {
+            s += "\\n";
+        } else if (cp == '\r') {
+            s += "\\r";
+        } else if (cp < 0x20 || (cp >= 0x7f && cp < 0x100)) {
+            std::snprintf(buf, sizeof buf, "\\x%02x", cp);
+            s += buf;
+        } else if (cp >= 0x10000) {
+            std::snprintf(buf, sizeof buf, "\\U%08x", cp);
+            s += buf;
+        } else if (cp >= 0x100) {
+            std::snprintf(buf, sizeof buf, "\\u%04x", cp);
+            s += buf;
+        } else {
+            s += static_cast<char>(cp);
+        }
+    }
+    s += q;
+}
+
+struct Impresora {
+    std::unordered_set<const void*> enCurso;
+
+    void escribir(std::string& s, const Valor& v) {
+        GuardaProfundidad guarda;
+        switch (v.tipo()) {
+            case Valor::Tipo::Nada:
+                s += "None";
+                return;
+            case Valor::Tipo::Booleano:
+                s += v.comoBool() ? "True" : "False";
+                return;
+            case Valor::Tipo::Entero:
+                s += std::to_string(v.comoEntero());
+                if (v.esLargo()) s += 'L';
+                return;
+            case Valor::Tipo::EnteroGrande:
+                s += v.crudo();
+                s += 'L';
+                return;
+            case Valor::Tipo::Real:
+                s += reprNumero(v.comoFloat());
+                return;
+            case Valor::Tipo::Bytes:
+                escaparBytes(s, v.crudo());
+                return;
+            case Valor::Tipo::Texto:
+                escaparUnicode(s, v.crudo());
+                return;
+            default:
+                break;
+        }
+        const void* id = v.identidad();
+        if (enCurso.count(id)) {
+            s += v.esLista() ? "[...]" : v.esMapa() ? "{...}" : v.esTupla() ? "(...)" : "<...>";
+            return;
+        }
+        enCurso.insert(id);
+        if (v.esSecuencia()) {
+            s += v.esLista() ? '[' : '(';
+            const Lista& l = v.comoLista();
+            for (std::size_t k = 0; k < l.size(); ++k) {
+                if (k) s += ", ";
+                escribir(s, l[k]);
+            }
+            if (v.esTupla() && l.size() == 1) s += ',';
+            s += v.esLista() ? ']' : ')';
+        } else if (v.esMapa()) {
+            escribirMapa(s, v.comoMapa());
+        } else {
+            auto o = v.comoObjeto();
+            s += o->clase().completo();
+            s += '(';
+            escribirMapa(s, o->estado());
+            s += ')';
+        }
+        enCurso.erase(id);
+    }
+
+    void escribirMapa(std::string& s, const Mapa& m) {
+        s += '{';
+        bool primero = true;
+        for (const auto& [k, val] : m) {
+            if (!primero) s += ", ";
+            primero = false;
+            escribir(s, k);
+            s += ": ";
+            escribir(s, val);
+        }
+        s += '}';
+    }
+};
+
+// Python 2 ranks unlike kinds by their type names; numbers come first.
+std::string rangoTipo(const Valor& v) {
+    if (v.esNone()) return "";
+    if (v.esNumero()) return " ";
+    if (v.esTexto()) return "str";  // str and unicode compare as texts
+    if (v.esObjeto()) return "instance";
+    return v.nombreTipo();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+Valor::Valor(std::shared_ptr<ObjetoHost> objeto) {
+    if (!objeto) return;  // a null object is None
+    tipo_ = Tipo::Objeto;
+    datos_ = std::move(objeto);
+}
+
+Valor Valor::bytes(std::string crudos) {
+    Valor v(std::move(crudos));
+    v.tipo_ = Tipo::Bytes;
+    return v;
+}
+
+Valor Valor::bytesDesdeUtf8(std::string_view utf8) {
+    return bytes(utf8ACp1252(utf8));
+}
+
+Valor Valor::largo(std::int64_t i) {
+    Valor v(i);
+    v.largo_ = true;
+    return v;
+}
+
+Valor Valor::enteroDesdeTexto(std::string_view t, bool largo) {
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negativo = t[i++] == '-';
+    std::size_t inicio = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    if (i == inicio || i != t.size()) throw ErrorValor("not an integer: '" + std::string(t) + "'");
+    while (inicio + 1 < t.size() && t[inicio] == '0') ++inicio;
+    std::string_view digitos = t.substr(inicio);
+    // Up to 18 digits always fit; 19 may.
+    if (digitos.size() <= 19) {
+        unsigned long long u = 0;
+        bool cabe = true;
+        for (char c : digitos) {
+            unsigned long long d = static_cast<unsigned long long>(c - '0');
+            if (u > (18446744073709551615ULL - d) / 10) {
+                cabe = false;
+                break;
+            }
+            u = u * 10 + d;
+        }
+        if (cabe && (u <= 9223372036854775807ULL || (negativo && u == 9223372036854775808ULL))) {
+            std::int64_t valor =
+                negativo ? static_cast<std::int64_t>(0ULL - u) : static_cast<std::int64_t>(u);
+            Valor v(valor);
+            v.largo_ = largo;
+            return v;
+        }
+    }
+    Valor v;
+    v.tipo_ = Tipo::EnteroGrande;
+    std::string s = negativo && digitos != "0" ? "-" : "";
+    s += digitos;
+    v.datos_ = std::move(s);
+    return v;
+}
+
+Valor Valor::lista(std::initializer_list<Valor> elementos) {
+    return lista(Lista(elementos));
+}
+
+Valor Valor::lista(Lista elementos) {
+    Valor v;
+    v.tipo_ = Tipo::Lista;
+    v.datos_ = std::make_shared<Lista>(std::move(elementos));
+    return v;
+}
+
+Valor Valor::tupla(std::initializer_list<Valor> elementos) {
+    return tupla(Lista(elementos));
+}
+
+Valor Valor::tupla(Lista elementos) {
+    Valor v = lista(std::move(elementos));
+    v.tipo_ = Tipo::Tupla;
+    return v;
+}
+
+Valor Valor::mapa() {
+    Valor v;
+    v.tipo_ = Tipo::Mapa;
+    v.datos_ = std::make_shared<Mapa>();
+    return v;
+}
+
+Valor Valor::mapa(std::initializer_list<std::pair<Valor, Valor>> pares) {
+    Valor v = mapa();
+    for (const auto& [k, val] : pares) v.comoMapa().asignar(k, val);
+    return v;
+}
+
+// ---------------------------------------------------------------- kind and access
+
+const char* Valor::nombreTipo() const {
+    switch (tipo_) {
+        case Tipo::Nada:
+            return "NoneType";
+        case Tipo::Booleano:
+            return "bool";
+        case Tipo::Entero:
+            return largo_ ? "long" : "int";
+        case Tipo::EnteroGrande:
+            return "long";
+        case Tipo::Real:
+            return "float";
+        case Tipo::Texto:
+            return "unicode";
+        case Tipo::Bytes:
+            return "str";
+        case Tipo::Lista:
+            return "list";
+        case Tipo::Tupla:
+            return "tuple";
+        case Tipo::Mapa:
+            return "dict";
+        case Tipo::Objeto:
+            return "instance";
+    }
+    return "?";
+}
+
+void Valor::errorTipo(const char* que) const {
+    throw ErrorValor(std::string("expected ") + que + ", got " + nombreTipo() + " " + repr());
+}
+
+void Valor::exigir(Tipo t, const char* que) const {
+    if (tipo_ != t) errorTipo(que);
+}
+
+bool Valor::comoBool() const {
+    exigir(Tipo::Booleano, "bool");
+    return num_.b;
+}
+
+std::int64_t Valor::comoEntero() const {
+    if (tipo_ == Tipo::Booleano) return num_.b ? 1 : 0;
+    if (tipo_ == Tipo::EnteroGrande) throw ErrorValor("integer too large: " + crudo());
+    exigir(Tipo::Entero, "an integer");
+    return num_.i;
+}
+
+double Valor::comoFloat() const {
+    switch (tipo_) {
+        case Tipo::Booleano:
+            return num_.b ? 1.0 : 0.0;
+        case Tipo::Entero:
+            return static_cast<double>(num_.i);
+        case Tipo::EnteroGrande:
+            return std::strtod(std::get<std::string>(datos_).c_str(), nullptr);
+        case Tipo::Real:
+            return num_.d;
+        default:
+            errorTipo("a number");
+    }
+}
+
+std::string Valor::comoTexto() const {
+    if (tipo_ == Tipo::Texto) return std::get<std::string>(datos_);
+    if (tipo_ == Tipo::Bytes) return cp1252AUtf8(std::get<std::string>(datos_));
+    errorTipo("a text");
+}
+
+const std::string& Valor::crudo() const {
+    if (tipo_ != Tipo::Texto && tipo_ != Tipo::Bytes && tipo_ != Tipo::EnteroGrande)
+        errorTipo("a text");
+    return std::get<std::string>(datos_);
+}
+
+const Lista& Valor::comoLista() const {
+    if (!esSecuencia()) errorTipo("a list or tuple");
+    return *std::get<std::shared_ptr<Lista>>(datos_);
+}
+
+Lista& Valor::comoLista() {
+    if (!esSecuencia()) errorTipo("a list or tuple");
+    return *std::get<std::shared_ptr<Lista>>(datos_);
+}
+
+const Mapa& Valor::comoMapa() const {
+    exigir(Tipo::Mapa, "a dict");
+    return *std::get<std::shared_ptr<Mapa>>(datos_);
+}
+
+Mapa& Valor::comoMapa() {
+    exigir(Tipo::Mapa, "a dict");
+    return *std::get<std::shared_ptr<Mapa>>(datos_);
+}
+
+std::shared_ptr<ObjetoHost> Valor::comoObjeto() const {
+    exigir(Tipo::Objeto, "a host object");
+    return std::get<std::shared_ptr<ObjetoHost>>(datos_);
+}
+
+bool Valor::verdad() const {
+    switch (tipo_) {
+        case Tipo::Nada:
+            return false;
+        case Tipo::Booleano:
+            return num_.b;
+        case Tipo::Entero:
+            return num_.i != 0;
+        case Tipo::EnteroGrande:
+            return true;  // never zero: zero fits in 64 bits
+        case Tipo::Real:
+            return num_.d != 0.0;
+        case Tipo::Texto:
+        case Tipo::Bytes:
+            return !std::get<std::string>(datos_).empty();
+        case Tipo::Lista:
+        case Tipo::Tupla:
+            return !comoLista().empty();
+        case Tipo::Mapa:
+            return !comoMapa().empty();
+        case Tipo::Objeto:
+            return true;
+    }
+    return false;
+}
+
+std::size_t Valor::size() const {
+    switch (tipo_) {
+        case Tipo::Texto:
+        case Tipo::Bytes:
+            return std::get<std::string>(datos_).size();
+        case Tipo::Lista:
+        case Tipo::Tupla:
+            return comoLista().size();
+        case Tipo::Mapa:
+            return comoMapa().size();
+        default:
+            errorTipo("a text, list, tuple or dict");
+    }
+}
+
+Valor& Valor::item(std::int64_t i) {
+    Lista& l = comoLista();
+    std::int64_t n = static_cast<std::int64_t>(l.size());
+    std::int64_t k = i < 0 ? i + n : i;
+    if (k < 0 || k >= n)
+        throw ErrorValor("index " + std::to_string(i) + " out of range (size " + std::to_string(n) +
+                         ")");
+    return l[static_cast<std::size_t>(k)];
+}
+
+const Valor& Valor::item(std::int64_t i) const {
+    return const_cast<Valor*>(this)->item(i);
+}
+
+Valor& Valor::operator[](const Valor& clave) {
+    if (esSecuencia()) return item(clave.comoEntero());
+    return comoMapa()[clave];
+}
+
+const Valor& Valor::at(const Valor& clave) const {
+    if (esSecuencia()) return item(clave.comoEntero());
+    return comoMapa().at(clave);
+}
+
+Valor Valor::get(const Valor& clave) const {
+    return get(clave, Valor());
+}
+
+Valor Valor::get(const Valor& clave, Valor porDefecto) const {
+    const Valor* v = comoMapa().buscar(clave);
+    return v ? *v : porDefecto;
+}
+
+bool Valor::contiene(const Valor& elemento) const {
+    if (esMapa()) return comoMapa().contiene(elemento);
+    if (esSecuencia()) {
+        for (const Valor& v : comoLista())
+            if (v == elemento) return true;
+        return false;
+    }
+    if (esTexto() && elemento.esTexto()) {
+        if (esBytes() != elemento.esBytes()) {
+            // mixed kinds meet as Unicode text
+            return comoTexto().find(elemento.comoTexto()) != std::string::npos;
+        }
+        return crudo().find(elemento.crudo()) != std::string::npos;
+    }
+    errorTipo("a container");
+}
+
+void Valor::push(Valor v) {
+    exigir(Tipo::Lista, "a list");
+    comoLista().push_back(std::move(v));
+}
+
+void Valor::insertar(std::int64_t posicion, Valor v) {
+    exigir(Tipo::Lista, "a list");
+    Lista& l = comoLista();
+    std::int64_t n = static_cast<std::int64_t>(l.size());
+    if (posicion < 0) posicion = std::max<std::int64_t>(0, posicion + n);
+    if (posicion > n) posicion = n;
+    l.insert(l.begin() + posicion, std::move(v));
+}
+
+// ---------------------------------------------------------------- equality
+
+bool operator==(const Valor& a, const Valor& b) {
+    using T = Valor::Tipo;
+    if (a.esNumero() && b.esNumero()) {
+        if (a.tipo_ == T::Real || b.tipo_ == T::Real) {
+            if (a.tipo_ == T::Real && b.tipo_ == T::Real) return a.num_.d == b.num_.d;
+            const Valor& r = a.tipo_ == T::Real ? a : b;
+            const Valor& e = a.tipo_ == T::Real ? b : a;
+            if (e.tipo_ == T::EnteroGrande) {
+                if (!std::isfinite(r.num_.d) || r.num_.d != std::floor(r.num_.d)) return false;
+                return digitosDoble(r.num_.d) == e.crudo();
+            }
+            std::int64_t i;
+            return dobleEntero(r.num_.d, i) && i == e.comoEntero();
+        }
+        if (a.tipo_ == T::EnteroGrande || b.tipo_ == T::EnteroGrande)
+            return a.tipo_ == b.tipo_ && a.crudo() == b.crudo();
+        return a.comoEntero() == b.comoEntero();
+    }
+    if (a.esTexto() && b.esTexto()) {
+        const std::string& x = std::get<std::string>(a.datos_);
+        const std::string& y = std::get<std::string>(b.datos_);
+        if (a.tipo_ == b.tipo_) return x == y;
+        return x == y && esAscii(x);
+    }
+    if (a.tipo_ != b.tipo_) return false;
+    switch (a.tipo_) {
+        case T::Nada:
+            return true;
+        case T::Lista:
+        case T::Tupla: {
+            if (a.mismoObjeto(b)) return true;
+            GuardaProfundidad guarda;
+            const Lista& x = a.comoLista();
+            const Lista& y = b.comoLista();
+            if (x.size() != y.size()) return false;
+            for (std::size_t k = 0; k < x.size(); ++k)
+                if (!(x[k] == y[k])) return false;
+            return true;
+        }
+        case T::Mapa: {
+            if (a.mismoObjeto(b)) return true;
+            GuardaProfundidad guarda;
+            const Mapa& x = a.comoMapa();
+            const Mapa& y = b.comoMapa();
+            if (x.size() != y.size()) return false;
+            for (const auto& [k, v] : x) {
+                const Valor* otro = y.buscar(k);
+                if (!otro || !(*otro == v)) return false;
+            }
+            return true;
+        }
+        case T::Objeto:
+            return a.mismoObjeto(b);
+        default:
+            return false;
+    }
+}
+
+bool operator<(const Valor& a, const Valor& b) {
+    if (a.esNumero() && b.esNumero()) {
+        if (a.esEntero() && b.esEntero() &&
+            (a.tipo() == Valor::Tipo::EnteroGrande || b.tipo() == Valor::Tipo::EnteroGrande)) {
+            return a.comoFloat() < b.comoFloat();
+        }
+        if (a.esReal() || b.esReal()) return a.comoFloat() < b.comoFloat();
+        return a.comoEntero() < b.comoEntero();
+    }
+    if (a.esTexto() && b.esTexto()) {
+        if (a.tipo() == b.tipo()) return a.crudo() < b.crudo();
+        return a.comoTexto() < b.comoTexto();
+    }
+    if (a.tipo() == b.tipo() && a.esSecuencia()) {
+        GuardaProfundidad guarda;
+        const Lista& x = a.comoLista();
+        const Lista& y = b.comoLista();
+        for (std::size_t k = 0; k < x.size() && k < y.size(); ++k) {
+            if (!(x[k] == y[k])) return x[k] < y[k];
+        }
+        return x.size() < y.size();
+    }
+    if (a.tipo() == b.tipo() && a.esNone()) return false;
+    std::string ra = rangoTipo(a), rb = rangoTipo(b);
+    if (ra != rb) return ra < rb;
+    throw ErrorValor(std::string("cannot order ") + a.nombreTipo() + " and " + b.nombreTipo());
+}
+
+bool Valor::mismoObjeto(const Valor& otro) const {
+    const void* a = identidad();
+    return a != nullptr && a == otro.identidad();
+}
+
+const void* Valor::identidad() const {
+    switch (tipo_) {
+        case Tipo::Lista:
+        case Tipo::Tupla:
+            return std::get<std::shared_ptr<Lista>>(datos_).get();
+        case Tipo::Mapa:
+            return std::get<std::shared_ptr<Mapa>>(datos_).get();
+        case Tipo::Objeto:
+            return std::get<std::shared_ptr<ObjetoHost>>(datos_).get();
+        default:
+            return nullptr;
+    }
+}
+
+std::size_t Valor::hash() const {
+    switch (tipo_) {
+        case Tipo::Nada:
+            return 0x9e3779b97f4a7c15ULL;
+        case Tipo::Booleano:
+        case Tipo::Entero:
+            return std::hash<std::int64_t>()(comoEntero());
+        case Tipo::EnteroGrande:
+            return std::hash<std::string>()(crudo());
+        case Tipo::Real: {
+            std::int64_t i;
+            if (dobleEntero(num_.d, i)) return std::hash<std::int64_t>()(i);
+            if (std::isfinite(num_.d) && num_.d == std::floor(num_.d))
+                return std::hash<std::string>()(digitosDoble(num_.d));
+            return std::hash<double>()(num_.d);
+        }
+        case Tipo::Texto:
+        case Tipo::Bytes:
+            return std::hash<std::string>()(std::get<std::string>(datos_));
+        case Tipo::Tupla: {
+            GuardaProfundidad guarda;
+            std::size_t h = 0x345678;
+            for (const Valor& v : comoLista()) h = (h ^ v.hash()) * 1000003ULL;
+            return h;
+        }
+        case Tipo::Objeto:
+            return std::hash<const void*>()(identidad());
+        default:
+            throw ErrorValor(std::string("unhashable type: '") + nombreTipo() + "'");
+    }
+}
+
+// ---------------------------------------------------------------- text forms
+
+std::string Valor::str() const {
+    switch (tipo_) {
+        case Tipo::Entero:
+            return std::to_string(num_.i);
+        case Tipo::EnteroGrande:
+            return crudo();
+        case Tipo::Real:
+            return textoNumero(num_.d);
+        case Tipo::Texto:
+        case Tipo::Bytes:
+            return comoTexto();
+        default:
+            return repr();
+    }
+}
+
+std::string Valor::repr() const {
+    std::string s;
+    Impresora imp;
+    imp.escribir(s, *this);
+    return s;
+}
+
+// ---------------------------------------------------------------- deep copy
+
+Valor Valor::copiaProfunda() const {
+    MemoCopia memo;
+    return copiaProfunda(memo);
+}
+
+Valor Valor::copiaProfunda(MemoCopia& memo) const {
+    const void* id = identidad();
+    if (!id) return *this;  // immutable scalars and texts
+    if (auto it = memo.copias.find(id); it != memo.copias.end()) return it->second;
+    GuardaProfundidad guarda;
+    switch (tipo_) {
+        case Tipo::Lista:
+        case Tipo::Tupla: {
+            Valor copia = esLista() ? lista() : tupla();
+            memo.copias.emplace(id, copia);
+            const Lista& origen = comoLista();
+            Lista& destino = copia.comoLista();
+            destino.reserve(origen.size());
+            for (const Valor& v : origen) destino.push_back(v.copiaProfunda(memo));
+            return copia;
+        }
+        case Tipo::Mapa: {
+            Valor copia = mapa();
+            memo.copias.emplace(id, copia);
+            for (const auto& [k, v] : comoMapa())
+                copia.comoMapa().asignar(k.copiaProfunda(memo), v.copiaProfunda(memo));
+            return copia;
+        }
+        case Tipo::Objeto: {
+            auto original = comoObjeto();
+            auto copia = original->crearCopia();
+            Valor v(copia);
+            memo.copias.emplace(id, v);
+            copia->estado().clear();
+            for (const auto& [k, val] : original->estado())
+                copia->estado().asignar(k.copiaProfunda(memo), val.copiaProfunda(memo));
+            copia->setEstadoBase(original->estadoBase().copiaProfunda(memo));
+            Lista args;
+            for (const Valor& a : original->argumentosInst()) args.push_back(a.copiaProfunda(memo));
+            copia->setArgumentosInst(std::move(args));
+            copia->copiarProfundo(memo);
+            return v;
+        }
+        default:
+            return *this;
+    }
+}
+
+// ---------------------------------------------------------------- Mapa
+
+namespace {
+constexpr std::size_t kUmbralIndice = 8;
+}
+
+void Mapa::reindexar() const {
+    indice_.clear();
+    indice_.reserve(pares_.size());
+    for (std::size_t k = 0; k < pares_.size(); ++k) indice_.emplace(pares_[k].first.hash(), k);
+    indiceValido_ = true;
+}
+
+std::ptrdiff_t Mapa::posicion(const Valor& clave) const {
+    if (pares_.size() <= kUmbralIndice) {
+        for (std::size_t k = 0; k < pares_.size(); ++k)
+            if (pares_[k].first == clave) return static_cast<std::ptrdiff_t>(k);
+        if (clave.esLista() || clave.esMapa()) clave.hash();  // unhashable: same error as the host
+        return -1;
+    }
+    if (!indiceValido_) reindexar();
+    auto [a, b] = indice_.equal_range(clave.hash());
+    for (auto it = a; it != b; ++it)
+        if (pares_[it->second].first == clave) return static_cast<std::ptrdiff_t>(it->second);
+    return -1;
+}
+
+Valor* Mapa::buscar(const Valor& clave) {
+    auto p = posicion(clave);
+    return p < 0 ? nullptr : &pares_[static_cast<std::size_t>(p)].second;
+}
+
+const Valor* Mapa::buscar(const Valor& clave) const {
+    auto p = posicion(clave);
+    return p < 0 ? nullptr : &pares_[static_cast<std::size_t>(p)].second;
+}
+
+Valor& Mapa::operator[](const Valor& clave) {
+    if (Valor* v = buscar(clave)) return *v;
+    asignar(clave, Valor());
+    return pares_.back().second;
+}
+
+const Valor& Mapa::at(const Valor& clave) const {
+    if (const Valor* v = buscar(clave)) return *v;
+    throw ErrorValor("key not found: " + clave.repr());
+}
+
+void Mapa::asignar(const Valor& clave, Valor valor) {
+    if (Valor* v = buscar(clave)) {
+        *v = std::move(valor);
+        return;
+    }
+    clave.hash();  // refuse unhashable keys before storing them
+    pares_.emplace_back(clave, std::move(valor));
+    if (indiceValido_) indice_.emplace(clave.hash(), pares_.size() - 1);
+}
+
+bool Mapa::borrar(const Valor& clave) {
+    auto p = posicion(clave);
+    if (p < 0) return false;
+    pares_.erase(pares_.begin() + p);
+    indiceValido_ = false;
+    indice_.clear();
+    return true;
+}
+
+void Mapa::clear() {
+    pares_.clear();
+    indice_.clear();
+    indiceValido_ = false;
+}
+
+std::vector<Valor> Mapa::claves() const {
+    std::vector<Valor> r;
+    r.reserve(pares_.size());
+    for (const auto& p : pares_) r.push_back(p.first);
+    return r;
+}
+
+}  // namespace qv4z
