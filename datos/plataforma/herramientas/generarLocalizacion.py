@@ -79,10 +79,13 @@ for p in prov["provincias"]:
         z = m["zona_climatica"]
         munis.append([m["nombre"], z, NBE[letra(z)], he4[z][0]])
     zc = p["zona_climatica_capital"]
+    # The capital as the municipality list names it (the code is the link).
+    capital = next((m["nombre"] for m in por_prov.get(cod, []) if m["codigo_ine"] == p["codigo_ine_municipio_capital"]),
+                   p["capital"])
     provincias.append({
         "nombre": p["nombre"],
         "ccaa": "Canarias" if cod in CANARIAS else p["comunidad_autonoma"],
-        "capital": p["capital"],
+        "capital": capital,
         "claveCapital": CLAVE_CAPITAL[cod],
         "zonaCapital": [zc, NBE[letra(zc)], he4[zc][0]],
         "municipios": munis,
