@@ -1,0 +1,67 @@
+#include "plataforma/libreriaQV4Z/climaMensual.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "plataforma/libreriaQV4Z/noPyd.h"
+
+namespace libreriaQV4Z {
+
+std::array<double, 12> ClimaMensual::radiacionPorOrientacion(const std::string& orientacion) const {
+    auto it = radiacion.find(orientacion == "Cubierta" ? std::string("Techo") : orientacion);
+    if (it == radiacion.end()) {
+        throw ErrorEntrada("radiacionPorOrientacion: orientacion = \"" + orientacion +
+                           "\" no es Norte, NE, Este, SE, Sur, SO, Oeste, NO, Techo ni Cubierta");
+    }
+    return it->second;
+}
+
+namespace {
+
+std::array<double, 12> doce(const nlohmann::json& j, const std::string& que) {
+    if (!j.is_array() || j.size() != 12)
+        throw ErrorEntrada("clima: " + que + " debe tener 12 valores");
+    std::array<double, 12> r{};
+    for (std::size_t m = 0; m < 12; ++m) r[m] = j.at(m).get<double>();
+    return r;
+}
+
+std::unique_ptr<ClimaMensual> leer(const std::string& zona) {
+    auto ruta = noPyd::directorioActual() / "ISO52016" / "climas" / (zona + ".json");
+    std::ifstream f(ruta);
+    if (!f) throw ErrorEntrada("cargarClimaZona: no se puede abrir " + ruta.string());
+    try {
+        auto j = nlohmann::json::parse(f);
+        auto c = std::make_unique<ClimaMensual>();
+        c->zona = zona;
+        c->latitud = j.at("latitud").get<double>();
+        c->temperaturaMediaMensual =
+            doce(j.at("temperaturaMediaMensual"), "temperaturaMediaMensual");
+        for (auto& [o, v] : j.at("radiacion").items()) c->radiacion[o] = doce(v, "radiacion " + o);
+        return c;
+    } catch (const nlohmann::json::exception& e) {
+        throw ErrorEntrada("cargarClimaZona: " + ruta.string() + " no es válido: " + e.what());
+    }
+}
+
+}  // namespace
+
+const ClimaMensual& cargarClimaZona(const std::string& zona) {
+    // The zone text becomes a file name: letters and digits only.
+    if (zona.empty() || zona.size() > 16 ||
+        !std::all_of(zona.begin(), zona.end(), [](unsigned char ch) { return std::isalnum(ch); })) {
+        throw ErrorEntrada("cargarClimaZona: zona = \"" + zona + "\" no es una zona climática");
+    }
+    static std::mutex cerrojo;
+    static std::map<std::string, std::unique_ptr<ClimaMensual>> cache;
+    std::lock_guard<std::mutex> l(cerrojo);
+    auto& c = cache[zona];
+    if (!c) c = leer(zona);
+    return *c;
+}
+
+}  // namespace libreriaQV4Z
