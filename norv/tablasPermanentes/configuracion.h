@@ -1,0 +1,83 @@
+// Settings that each installation supplies: server addresses, the savings-certificate servers'
+// credentials and the energy-data XML namespace. Read once from one JSON file; every key has a
+// documented default (docs/configuracion.md). Secrets are never held in the file itself: the
+// file names an environment variable or a file that holds each one.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace norv::tablasPermanentes {
+
+// A settings file that cannot be read or holds a wrong value; the message names the file and
+// the key.
+class ErrorConfiguracion : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a secret comes from. Its value is read when asked for, never stored in the settings
+// and never part of an error message.
+class Secreto {
+  public:
+    Secreto() = default;
+    static Secreto deEntorno(std::string clave, std::string variable);
+    static Secreto deArchivo(std::string clave, std::filesystem::path archivo);
+
+    // The secret's text (a file's trailing line break removed). Throws ErrorConfiguracion when
+    // the variable is unset or empty, or the file cannot be read.
+    std::string valor() const;
+    // Where it comes from, for messages: "variable de entorno X" or "archivo /ruta".
+    std::string origen() const;
+    const std::string& variable() const { return variable_; }
+    const std::filesystem::path& archivo() const { return archivo_; }
+
+  private:
+    std::string clave_;  // settings key, for messages
+    std::string variable_;
+    std::filesystem::path archivo_;
+};
+
+struct Configuracion {
+    // Plug-in server and maker's site.
+    std::string url_Web;
+    std::string server;          // catalogue base, no trailing "/"
+    std::string serverImagenes;  // picture base, ends with "/"
+    std::string serverRecogidaDatos;
+    // Savings-certificate servers.
+    struct Caes {
+        std::string server;      // account server, ends with "/"
+        std::string serverCaes;  // certificate-management server, ends with "gestion/"
+        std::string email;       // contact e-mail address of the query account
+        Secreto client_id;
+        Secreto client_secret;
+        Secreto tokenIntrospeccion;
+        Secreto passwordConsulta;
+    } caes;
+    // Default namespace of the energy-data XML document.
+    std::string espacioNombresDatosEnergeticos;
+    // The file the values came from; empty when they are the built-in defaults.
+    std::filesystem::path origen;
+};
+
+// The built-in defaults (the same values as datos/configuracion/norv.json).
+Configuracion configuracionPorDefecto();
+
+// Reads a settings file; keys it leaves out keep their defaults. Throws ErrorConfiguracion
+// on malformed JSON, an unknown key, a wrong type or an address of the wrong form.
+Configuracion leerConfiguracion(const std::filesystem::path& archivo);
+// Same, from the text of a settings file named `origen`; relative secret files are taken
+// from the folder of `origen`.
+Configuracion leerConfiguracionTexto(std::string_view json, const std::filesystem::path& origen);
+
+// The settings file of this process: $NORV_CONFIGURACION when set (it must exist), else
+// $XDG_CONFIG_HOME/norv/norv.json or ~/.config/norv/norv.json when it exists; empty when none
+// applies (then the defaults hold).
+std::filesystem::path rutaConfiguracion();
+
+// The process's settings, read at first use and kept.
+const Configuracion& configuracion();
+
+}  // namespace norv::tablasPermanentes

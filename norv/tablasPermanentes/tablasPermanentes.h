@@ -1,0 +1,71 @@
+// The plug-in's fixed settings and folders. The fixed texts and colours are constants; the
+// server addresses come from the settings file and the folders from the host, worked out at
+// first use of tablas(), which also creates the four picture folders of the documents side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "norv/tablasPermanentes/configuracion.h"
+#include "plataforma/qv4z/directorios/directorios.h"
+
+namespace norv::tablasPermanentes {
+
+inline constexpr std::string_view fabricante = "norv";
+inline constexpr std::string_view nombreComplemento = "Norv";
+inline constexpr std::string_view nombreCarpeta = "norv";
+inline constexpr std::string_view tipoLetra = "Arial";
+inline constexpr std::string_view textoFabricante = "";
+inline constexpr std::array<std::string_view, 2> gruposLibreriaQiv = {"NORV",
+                                                                      "Materiales auxiliares NORV"};
+
+// A colour as red, green, blue (0-255); the windows turn it into a toolkit colour.
+struct Color {
+    std::uint8_t r, g, b;
+    friend constexpr bool operator==(const Color&, const Color&) = default;
+};
+inline constexpr Color colorGrisOscuro{115, 115, 115};
+inline constexpr Color white{255, 255, 255};
+inline constexpr Color azul{35, 47, 97};
+inline constexpr Color rojo{234, 71, 64};
+
+struct TablasPermanentes {
+    std::string url_Web;
+    std::string server;          // no trailing "/"
+    std::string serverImagenes;  // ends with "/"
+    std::string serverRecogidaDatos;
+    bool modoDesarrollador = false;    // false also when the host gives no flag
+    std::string nombreCarpetaPlugins;  // "Plugins" or, in developer mode, "Plugins_Norv"
+    std::filesystem::path Directorio;
+    std::filesystem::path DirectorioComplemento;
+    std::filesystem::path DirectorioImagenes;
+    std::filesystem::path DirectorioFuentes;
+    std::filesystem::path DirectorioDoc;
+    std::filesystem::path DirectorioImagenesDoc;  // not created
+    std::filesystem::path rutaBD;
+    std::filesystem::path DirectorioImagenesEnDocumentos;
+    std::filesystem::path DirectorioImagenesVistas;
+    std::filesystem::path DirectorioImagenesProductos;
+    std::filesystem::path DirectorioImagenesInforme;
+    std::filesystem::path DirectorioImagenesLibreriaMateriales;
+};
+
+using FuncionBuscaDirectorios = std::function<qv4z::directorios::BuscaDirectorios()>;
+
+// Works the values out from the settings, the host's developer flag and its folder lookup
+// (asked twice: installation folder, then documents folder), and creates the four picture
+// folders that are missing, parents included. A path that exists, folder or file, is left as
+// it is. Failures of the lookup or of a folder creation propagate.
+TablasPermanentes construirTablas(const Configuracion& configuracion,
+                                  std::optional<bool> modoDesarrollador,
+                                  const FuncionBuscaDirectorios& buscaDirectorios);
+
+// The process's values: built at first use from configuracion() and the host, then kept.
+const TablasPermanentes& tablas();
+
+}  // namespace norv::tablasPermanentes
