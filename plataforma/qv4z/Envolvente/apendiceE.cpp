@@ -1,0 +1,261 @@
+#include "plataforma/qv4z/Envolvente/apendiceE.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "plataforma/libreriaQV4Z/errores.h"
+#include "plataforma/libreriaQV4Z/noPyd.h"
+
+namespace qv4z::Envolvente::apendiceE {
+
+using libreriaQV4Z::ErrorEntrada;
+using libreriaQV4Z::exigirNoNegativo;
+using libreriaQV4Z::exigirPositivo;
+
+namespace {
+
+using Vec = std::vector<double>;
+using Tabla = std::vector<Vec>;
+
+// Soil conductivity for buried roofs (the support document: 2 W/(m·K)).
+constexpr double kLambdaTerreno = 2.0;
+
+struct Tablas {
+    nlohmann::json j;
+    const nlohmann::json& t(const char* n) const { return j.at("tablas").at(n); }
+};
+
+const Tablas& tablas() {
+    static const Tablas t = [] {
+        auto ruta = libreriaQV4Z::noPyd::directorioActual() / "plataforma" / "envolvente" /
+                    "apendice-e.json";
+        std::ifstream f(ruta);
+        if (!f) throw ErrorEntrada("apendiceE: no se puede abrir " + ruta.string());
+        try {
+            return Tablas{nlohmann::json::parse(f)};
+        } catch (const nlohmann::json::exception& e) {
+            throw ErrorEntrada("apendiceE: " + ruta.string() + " no es válido: " + e.what());
+        }
+    }();
+    return t;
+}
+
+// Position of x on an ascending axis: index i and weight w with x between
+// eje[i] and eje[i+1]; x is clamped to the axis ends (callers check the range).
+std::pair<std::size_t, double> situar(const Vec& eje, double x) {
+    if (x <= eje.front()) return {0, 0.0};
+    if (x >= eje.back()) return {eje.size() - 2, 1.0};
+    std::size_t i = std::upper_bound(eje.begin(), eje.end(), x) - eje.begin() - 1;
+    return {i, (x - eje[i]) / (eje[i + 1] - eje[i])};
+}
+
+double lin(double a, double b, double w) {
+    return a + (b - a) * w;
+}
+
+// Bilinear interpolation in a table of rows (eje de filas) × columns.
+double bilineal(const Vec& filas, const Vec& columnas, const Tabla& t, double x, double y) {
+    auto [i, wi] = situar(filas, x);
+    auto [j, wj] = situar(columnas, y);
+    double a = lin(t[i][j], t[i][j + 1], wj);
+    double b = lin(t[i + 1][j], t[i + 1][j + 1], wj);
+    return lin(a, b, wi);
+}
+
+// Beyond the last resistance column the extra resistance is added in series:
+// at high R the tables themselves follow 1/U ≈ 1/U_last + ΔR.
+double conSerie(double uUltima, double rExtra) {
+    return 1.0 / (1.0 / uUltima + rExtra);
+}
+
+Vec vec(const nlohmann::json& j) {
+    return j.get<Vec>();
+}
+Tabla tabla(const nlohmann::json& j) {
+    Tabla t;
+    for (const auto& fila : j) {
+        Vec v;
+        for (const auto& c : fila) v.push_back(c.is_null() ? NAN : c.get<double>());
+        t.push_back(std::move(v));
+    }
+    return t;
+}
+
+double rsExterior(const char* f, const std::string& dir) {
+    if (dir == "Vertical") return 0.13 + 0.04;
+    if (dir == "HorizontalFlujoAscendente") return 0.10 + 0.04;
+    if (dir == "HorizontalFlujoDescendente") return 0.17 + 0.04;
+    throw ErrorEntrada(std::string(f) + ": dir = \"" + dir +
+                       "\" no es \"Vertical\", \"HorizontalFlujoAscendente\" ni "
+                       "\"HorizontalFlujoDescendente\"");
+}
+
+// B' below one metre reads the first row: the tables give the first metre of
+// slab as B' = 1; B' above the last row reads the last row ("B' ≥ last").
+double bPrima(const char* f, double b) {
+    return exigirPositivo(f, "Bprima", b);
+}
+
+}  // namespace
+
+double cerramientosExteriores(double U, const std::string& dir) {
+    const char* f = "cerramientosExteriores";
+    exigirPositivo(f, "U", U);
+    return 1.0 / (1.0 / U + rsExterior(f, dir));
+}
+
+double fachadaVentilada(double U) {
+    exigirPositivo("fachadaVentilada", "U", U);
+    return 1.0 / (1.0 / U + 0.13 + 0.13);
+}
+
+double murosEnContactoConElTerreno(double Rm, double z) {
+    const char* f = "murosEnContactoConElTerreno";
+    exigirNoNegativo(f, "Rm", Rm);
+    exigirNoNegativo(f, "z", z);  // up to 0.5 m reads the 0.5 m column; beyond 6 m the "≥ 6" one
+    const auto& t = tablas().t("tabla_5_UT_muros_enterrados");
+    Vec rm = vec(t.at("Rm")), zs = vec(t.at("z"));
+    Tabla u = tabla(t.at("U"));
+    if (Rm <= rm.back()) return bilineal(rm, zs, u, Rm, z);
+    return conSerie(bilineal(rm, zs, u, rm.back(), z), Rm - rm.back());
+}
+
+double cubiertaTerreno(double U, double profundidad) {
+    const char* f = "cubiertaTerreno";
+    exigirPositivo(f, "U", U);
+    exigirNoNegativo(f, "profundidad", profundidad);
+    return 1.0 / (1.0 / U + 0.10 + 0.04 + profundidad / kLambdaTerreno);
+}
+
+double camaraSanitaria(double B, double R) {
+    const char* f = "camaraSanitaria";
+    bPrima(f, B);
+    exigirNoNegativo(f, "R", R);
+    const auto& t = tablas().t("tabla_9_Us_camaras_sanitarias");
+    Vec bs = vec(t.at("B_prima")), rf = vec(t.at("Rf_columnas"));
+    Tabla u = tabla(t.at("U"));
+    if (R <= rf.back()) return bilineal(bs, rf, u, B, R);
+    return conSerie(bilineal(bs, rf, u, B, rf.back()), R - rf.back());
+}
+
+double sueloTerrenoCaso1(double D, double Ra, double Bprima) {
+    const char* f = "sueloTerrenoCaso1";
+    exigirNoNegativo(f, "D", D);
+    exigirNoNegativo(f, "Ra", Ra);
+    bPrima(f, Bprima);
+    const auto& t = tablas().t("tabla_3_Us_soleras_caso1");
+    Vec bs = vec(t.at("B_prima")), raCol = vec(t.at("Ra_columnas"));
+    Vec ra0 = vec(t.at("Ra_0"));
+    // Ra = 0 as a first column of every D table.
+    Vec ejeRa{0.0};
+    ejeRa.insert(ejeRa.end(), raCol.begin(), raCol.end());
+    auto conRa0 = [&](Tabla tb) {
+        for (std::size_t i = 0; i < tb.size(); ++i) tb[i].insert(tb[i].begin(), ra0[i]);
+        return tb;
+    };
+    Tabla d05 = conRa0(tabla(t.at("D_0_5"))), d10 = conRa0(tabla(t.at("D_1_0")));
+    Tabla d15 = conRa0(tabla(t.at("D_mayor_igual_1_5")));
+    // The empty cell B' = 1 with D ≥ 1.5: a slab of B' = 1 m is fully covered
+    // by a 1 m band already, so it equals D = 1.0.
+    for (std::size_t j = 0; j < d15[0].size(); ++j)
+        if (std::isnan(d15[0][j])) d15[0][j] = d10[0][j];
+    // D = 0 (no edge band) is the uninsulated column for every Ra.
+    Tabla d0(bs.size(), Vec(ejeRa.size()));
+    for (std::size_t i = 0; i < bs.size(); ++i) std::fill(d0[i].begin(), d0[i].end(), ra0[i]);
+    const Vec ejeD{0.0, 0.5, 1.0, 1.5};
+    const Tabla* porD[] = {&d0, &d05, &d10, &d15};
+    auto valor = [&](double ra) {
+        auto [k, w] = situar(ejeD, D);
+        return lin(bilineal(bs, ejeRa, *porD[k], Bprima, ra),
+                   bilineal(bs, ejeRa, *porD[k + 1], Bprima, ra), w);
+    };
+    if (Ra <= ejeRa.back()) return valor(Ra);
+    // Whole-slab insulation beyond the table adds in series; an edge band
+    // beyond 2.5 m²·K/W changes the slab loss no further (the table flattens).
+    if (D >= 1.5) return conSerie(valor(ejeRa.back()), Ra - ejeRa.back());
+    return valor(ejeRa.back());
+}
+
+double sueloTerrenoCaso2(double z, double Rf, double Bprima) {
+    const char* f = "sueloTerrenoCaso2";
+    exigirPositivo(f, "z", z);  // up to 1 m reads the 0.5-1 m band; beyond 3 m the "> 3" one
+    exigirNoNegativo(f, "Rf", Rf);
+    bPrima(f, Bprima);
+    const auto& t = tablas().t("tabla_4_Us_soleras_caso2");
+    Vec bs = vec(t.at("B_prima")), rf = vec(t.at("Rf_columnas"));
+    const char* banda = z <= 1.0   ? "z_0_5_a_1_0"
+                        : z <= 2.0 ? "z_1_0_a_2_0"
+                        : z <= 3.0 ? "z_2_0_a_3_0"
+                                   : "z_mayor_3_0";
+    Tabla u = tabla(t.at(banda));
+    if (Rf <= rf.back()) return bilineal(bs, rf, u, Bprima, Rf);
+    return conSerie(bilineal(bs, rf, u, Bprima, rf.back()), Rf - rf.back());
+}
+
+double particionesInterioresCaso1(double Api, double Ae, const std::string& caso, int idxVent) {
+    const char* f = "particionesInterioresCaso1";
+    exigirNoNegativo(f, "Api", Api);
+    exigirPositivo(f, "Ae", Ae);
+    if (idxVent != 0 && idxVent != 1) libreriaQV4Z::fueraDeRango(f, "idxVent", idxVent, "{0, 1}");
+    // Column of the table by insulation situation. With both sides insulated
+    // the ratio of the two U-values is that of both bare: the "Ninguno" column.
+    std::string columna;
+    if (caso == "Ninguno" || caso == "Ambos")
+        columna = "no_aislado_nh_e__no_aislado_h_nh";
+    else if (caso == "AisladoParticion")
+        columna = "no_aislado_nh_e__aislado_h_nh";
+    else if (caso == "AisladoCerramiento")
+        columna = "aislado_nh_e__no_aislado_h_nh";
+    else
+        throw ErrorEntrada(std::string(f) + ": caso = \"" + caso +
+                           "\" no es \"Ninguno\", \"AisladoParticion\", \"AisladoCerramiento\" ni "
+                           "\"Ambos\"");
+    double r = Api / Ae;
+    for (const auto& fila : tablas().t("tabla_7_coeficiente_b").at("filas")) {
+        // Rows are ranges "desde < r ≤ hasta" (first: r < 0.25; last: r > 3).
+        if (fila.at("hasta").is_null() || r <= fila.at("hasta").get<double>())
+            return fila.at(columna).at(idxVent == 0 ? "caso1" : "caso2").get<double>();
+    }
+    throw ErrorEntrada(std::string(f) + ": tabla de b incompleta");
+}
+
+double particionesInterioresCaso2(double Api, double Up, double Ae, int idxVent, double V) {
+    const char* f = "particionesInterioresCaso2";
+    exigirNoNegativo(f, "Api", Api);
+    exigirNoNegativo(f, "Up", Up);
+    exigirPositivo(f, "Ae", Ae);
+    exigirNoNegativo(f, "V", V);
+    if (idxVent != 0 && idxVent != 1) libreriaQV4Z::fueraDeRango(f, "idxVent", idxVent, "{0, 1}");
+    // The envelope of a buried space is taken as uninsulated construction
+    // against the ground: U_e = 0.7 W/(m²·K), between a bare 3 m buried wall
+    // (≈ 1.15, support-document Table 5) and a large bare slab (≈ 0.4).
+    constexpr double kUe = 0.7;
+    // Air changes: slightly ventilated 0.5 h⁻¹ (tightness level 2), very
+    // ventilated 5 h⁻¹ (level 4) — support-document Table 8.
+    double n = idxVent == 0 ? 0.5 : 5.0;
+    double hue = kUe * Ae + 0.34 * n * V;  // 0.34 Wh/(m³·K) = ρ·c of air
+    double hiu = Up * Api;
+    return hue / (hiu + hue);
+}
+
+double particionesInterioresResistencias(double U, const std::string& pos) {
+    const char* f = "particionesInterioresResistencias";
+    exigirPositivo(f, "U", U);
+    double rs;
+    if (pos == "Vertical")
+        rs = 0.13 + 0.13;
+    else if (pos == "HorizontalSuperior")
+        rs = 0.10 + 0.10;
+    else if (pos == "HorizontalInferior")
+        rs = 0.17 + 0.17;
+    else
+        throw ErrorEntrada(
+            std::string(f) + ": pos = \"" + pos +
+            "\" no es \"Vertical\", \"HorizontalSuperior\" ni \"HorizontalInferior\"");
+    return 1.0 / (1.0 / U + rs);
+}
+
+}  // namespace qv4z::Envolvente::apendiceE
