@@ -1,0 +1,455 @@
+// Table operations of the record classes on an SQLite file. Table and column
+// names come only from the class's declaration; every value is a bound
+// parameter. Each operation commits before it returns.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "plataforma/miDjangoModel_v122/interno.h"
+#include "plataforma/miDjangoModel_v122/models.h"
+
+namespace modelo {
+
+namespace {
+
+const char* kSinRuta = "No se ha indicado la ruta a la base de datos.";
+
+std::string identificador(std::string_view n) {
+    std::string r = "\"";
+    for (char c : n) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+std::string ruta(const Clase& c) {
+    auto r = c.rutaBaseDatos();
+    if (!r) throw ErrorSqlite(kSinRuta);
+    return *r;
+}
+
+template <class F>
+auto protegido(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const SQLite::Exception& e) {
+        throw ErrorSqlite(std::string("Error de la base de datos: ") + e.what());
+    }
+}
+
+SQLite::Database abrir(const Clase& c) {
+    return SQLite::Database(ruta(c), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+}
+
+nlohmann::json aJson(const qv4z::Valor& v) {
+    using T = qv4z::Valor::Tipo;
+    switch (v.tipo()) {
+        case T::Nada:
+            return nullptr;
+        case T::Booleano:
+            return v.comoBool();
+        case T::Entero:
+            return v.comoEntero();
+        case T::Real:
+            return v.comoFloat();
+        case T::Lista:
+        case T::Tupla: {
+            auto a = nlohmann::json::array();
+            for (const auto& x : v.comoLista()) a.push_back(aJson(x));
+            return a;
+        }
+        default:
+            return v.comoTexto();
+    }
+}
+
+qv4z::Valor deJson(const nlohmann::json& j) {
+    if (j.is_null()) return {};
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<std::int64_t>();
+    if (j.is_number()) return j.get<double>();
+    if (j.is_string()) return j.get<std::string>();
+    if (j.is_array()) {
+        qv4z::Lista l;
+        for (const auto& x : j) l.push_back(deJson(x));
+        return qv4z::Valor::lista(std::move(l));
+    }
+    return j.dump();
+}
+
+void enlazarParametro(SQLite::Statement& q, int i, const Dato& d) {
+    if (d.esNone()) return q.bind(i);
+    if (auto r = d.registro()) return q.bind(i, static_cast<std::int64_t>(r->id()));
+    if (auto f = d.fecha()) return q.bind(i, detalle::textoFecha(*f));
+    const auto& v = d.valor();
+    using T = qv4z::Valor::Tipo;
+    switch (v.tipo()) {
+        case T::Booleano:
+            return q.bind(i, v.comoBool() ? 1 : 0);
+        case T::Entero:
+            return q.bind(i, static_cast<std::int64_t>(v.comoEntero()));
+        case T::EnteroGrande:
+            return q.bind(i, v.crudo());
+        case T::Real:
+            return q.bind(i, v.comoFloat());
+        case T::Texto:
+            return q.bind(i, v.crudo());
+        case T::Bytes: {
+            const auto& b = v.crudo();
+            return q.bind(i, static_cast<const void*>(b.data()), static_cast<int>(b.size()));
+        }
+        case T::Lista:
+        case T::Tupla:
+            return q.bind(i, aJson(v).dump());
+        default:
+            throw ErrorSqlite("Un valor de tipo " + std::string(v.nombreTipo()) +
+                              " no se puede guardar en la base de datos");
+    }
+}
+
+qv4z::Valor leerColumna(const SQLite::Column& c) {
+    if (c.isInteger()) return static_cast<std::int64_t>(c.getInt64());
+    if (c.isFloat()) return c.getDouble();
+    if (c.isText()) return c.getString();
+    if (c.isBlob()) {
+        return qv4z::Valor::bytes(
+            std::string(static_cast<const char*>(c.getBlob()), static_cast<size_t>(c.getBytes())));
+    }
+    return {};
+}
+
+const char* tipoColumna(const Clase& c, const Columna& col) {
+    if (col.campo == "id") return " INTEGER";
+    const Campo* f = c.campo(col.campo);
+    if (!f) return "";
+    switch (f->tipo()) {
+        case TipoCampo::FloatField:
+            return " REAL";
+        case TipoCampo::BooleanField:
+        case TipoCampo::ForeignKey:
+        case TipoCampo::OneToOneField:
+            return " INTEGER";
+        default:
+            return " TEXT";
+    }
+}
+
+// Checks a caller's map against the declared columns; the caller's names
+// never reach the SQL text, the declared ones do.
+std::vector<std::pair<const Columna*, const Dato*>> columnasDe(const Clase& c,
+                                                               const DiccColumnas& dicc) {
+    std::vector<std::pair<const Columna*, const Dato*>> res;
+    const auto& cols = c.columnasSqlite();
+    for (const auto& [n, v] : dicc) {
+        auto it =
+            std::find_if(cols.begin(), cols.end(), [&](const Columna& x) { return x.nombre == n; });
+        if (it == cols.end()) {
+            throw ErrorSqlite("La columna " + n + " no pertenece a la tabla " +
+                              c.nombreTablaSqlite());
+        }
+        res.emplace_back(&*it, &v);
+    }
+    return res;
+}
+
+std::string condicion(const std::vector<std::pair<const Columna*, const Dato*>>& clave) {
+    // An empty key would match every row.
+    if (clave.empty()) throw ErrorSqlite("No se ha indicado ninguna columna para buscar la fila");
+    std::string w;
+    for (const auto& [col, v] : clave) {
+        w += (w.empty() ? " WHERE " : " AND ") + identificador(col->nombre) + " IS ?";
+    }
+    return w;
+}
+
+}  // namespace
+
+std::optional<std::string> Clase::rutaBaseDatos() const {
+    for (auto* c : mro_) {
+        if (c->estado_->rutaPuesta) return c->estado_->ruta;
+    }
+    return std::nullopt;
+}
+
+void Clase::setRutaBaseDatos(std::optional<std::string> r) {
+    estado_->ruta = std::move(r);
+    estado_->rutaPuesta = true;
+}
+
+std::string Clase::nombreTablaSqlite() const {
+    for (auto* c : mro_) {
+        if (c->nombreTabla_) return *c->nombreTabla_;
+    }
+    return nombre_;
+}
+
+const std::vector<Columna>& Clase::columnasSqlite() const {
+    auto& e = *estado_;
+    if (!e.columnas) {
+        std::vector<Columna> cols;
+        for (auto* c : mro_) {
+            if (!c->columnasDeclaradas_.empty()) {
+                cols = c->columnasDeclaradas_;
+                break;
+            }
+        }
+        if (cols.empty()) {
+            cols.push_back({"id", "id"});
+            for (const auto& f : campos_) cols.push_back({f.nombreColumna(), f.nombre()});
+        }
+        e.columnas = std::move(cols);
+    }
+    return *e.columnas;
+}
+
+bool Clase::existeTablaSqlite() const {
+    auto r = rutaBaseDatos();
+    if (!r || !std::filesystem::exists(*r)) return false;
+    return protegido([&] {
+        SQLite::Database db(*r, SQLite::OPEN_READONLY);
+        SQLite::Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        q.bind(1, nombreTablaSqlite());
+        return q.executeStep();
+    });
+}
+
+void Clase::crearTablaSqlite() {
+    protegido([&] {
+        auto db = abrir(*this);
+        std::string sql = "CREATE TABLE IF NOT EXISTS " + identificador(nombreTablaSqlite()) + " (";
+        bool primera = true;
+        for (const auto& col : columnasSqlite()) {
+            if (!primera) sql += ", ";
+            primera = false;
+            sql += identificador(col.nombre) + tipoColumna(*this, col);
+        }
+        db.exec(sql + ")");
+    });
+}
+
+void Clase::eliminarTablaSqlite() {
+    protegido([&] {
+        auto db = abrir(*this);
+        db.exec("DROP TABLE IF EXISTS " + identificador(nombreTablaSqlite()));
+    });
+}
+
+std::vector<std::vector<qv4z::Valor>> Clase::leerTablaSqlite() const {
+    return protegido([&] {
+        SQLite::Database db(ruta(*this), SQLite::OPEN_READONLY);
+        SQLite::Statement q(db, "SELECT * FROM " + identificador(nombreTablaSqlite()));
+        std::vector<std::vector<qv4z::Valor>> filas;
+        while (q.executeStep()) {
+            std::vector<qv4z::Valor> fila;
+            for (int i = 0; i < q.getColumnCount(); ++i)
+                fila.push_back(leerColumna(q.getColumn(i)));
+            filas.push_back(std::move(fila));
+        }
+        return filas;
+    });
+}
+
+void Clase::rellenarTablaSqlite() {
+    crearTablaSqlite();
+    protegido([&] {
+        auto db = abrir(*this);
+        const auto& cols = columnasSqlite();
+        std::string sql = "INSERT INTO " + identificador(nombreTablaSqlite()) + " (";
+        std::string marcas;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            sql += (i ? ", " : "") + identificador(cols[i].nombre);
+            marcas += i ? ", ?" : "?";
+        }
+        sql += ") VALUES (" + marcas + ")";
+        SQLite::Transaction t(db);
+        SQLite::Statement q(db, sql);
+        for (auto& r : registros()) {
+            auto dicc = r->diccionarioTablaSqlite();
+            for (std::size_t i = 0; i < cols.size(); ++i) {
+                auto it = std::find_if(dicc.begin(), dicc.end(),
+                                       [&](const auto& p) { return p.first == cols[i].nombre; });
+                enlazarParametro(q, static_cast<int>(i + 1),
+                                 it == dicc.end() ? Dato() : it->second);
+            }
+            q.exec();
+            q.reset();
+        }
+        t.commit();
+    });
+}
+
+std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos() {
+    auto filas = protegido([&] {
+        SQLite::Database db(ruta(*this), SQLite::OPEN_READONLY);
+        SQLite::Statement q(db, "SELECT * FROM " + identificador(nombreTablaSqlite()));
+        std::vector<std::string> nombres;
+        for (int i = 0; i < q.getColumnCount(); ++i) nombres.emplace_back(q.getColumnName(i));
+        std::vector<std::vector<std::pair<std::string, qv4z::Valor>>> res;
+        while (q.executeStep()) {
+            std::vector<std::pair<std::string, qv4z::Valor>> fila;
+            for (int i = 0; i < q.getColumnCount(); ++i) {
+                fila.emplace_back(nombres[static_cast<std::size_t>(i)],
+                                  leerColumna(q.getColumn(i)));
+            }
+            res.push_back(std::move(fila));
+        }
+        return res;
+    });
+    const auto& cols = columnasSqlite();
+    std::vector<std::shared_ptr<Model>> hechos;
+    for (auto& fila : filas) {
+        auto r = crearRegistro();
+        for (auto& [n, v] : fila) {
+            auto col = std::find_if(cols.begin(), cols.end(),
+                                    [&](const Columna& c) { return c.nombre == n; });
+            if (col == cols.end() || col->campo.empty()) continue;
+            if (col->campo == "id") {
+                if (v.esEntero()) r->setId(v.comoEntero());
+                continue;
+            }
+            const Campo* f = campo(col->campo);
+            Dato d = v;
+            if (f) {
+                switch (f->tipo()) {
+                    case TipoCampo::BooleanField:
+                        if (v.esEntero()) d = v.comoEntero() != 0;
+                        break;
+                    case TipoCampo::ListField:
+                        if (v.esUnicode()) {
+                            auto j = nlohmann::json::parse(v.crudo(), nullptr, false);
+                            if (j.is_array()) d = deJson(j);
+                        }
+                        break;
+                    case TipoCampo::ForeignKey:
+                    case TipoCampo::OneToOneField: {
+                        Clase* destino = f->descriptor().claseModelo();
+                        d = Dato();
+                        if (destino && v.esEntero()) {
+                            for (auto& o : destino->registros()) {
+                                if (o->id() == v.comoEntero()) {
+                                    d = Dato(o);
+                                    break;
+                                }
+                            }
+                        }
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+            r->set(col->campo, std::move(d));
+        }
+        hechos.push_back(std::move(r));
+    }
+    return hechos;
+}
+
+// ---------------------------------------------------------------------------
+// Record rows
+
+DiccColumnas Model::diccionarioTablaSqlite() const {
+    DiccColumnas d;
+    for (const auto& col : clase().columnasSqlite()) {
+        if (col.campo == "id") {
+            d.emplace_back(col.nombre, Dato(id()));
+        } else if (col.campo.empty()) {
+            d.emplace_back(col.nombre, Dato());
+        } else {
+            d.emplace_back(col.nombre, get(col.campo));
+        }
+    }
+    return d;
+}
+
+namespace {
+DiccColumnas claveDe(const Model& r) {
+    const auto& cols = r.clase().columnasSqlite();
+    bool conId =
+        std::any_of(cols.begin(), cols.end(), [](const Columna& c) { return c.campo == "id"; });
+    if (conId) {
+        for (const auto& c : cols) {
+            if (c.campo == "id") return {{c.nombre, Dato(r.id())}};
+        }
+    }
+    return r.diccionarioTablaSqlite();
+}
+}  // namespace
+
+bool Model::existeInstanciaEnTablaSqlite(const ArgsFila& args) {
+    Clase& c = clase();
+    if (!c.existeTablaSqlite()) return false;
+    DiccColumnas clave = args.diccAtributoABuscar ? *args.diccAtributoABuscar : claveDe(*this);
+    auto k = columnasDe(c, clave);
+    return protegido([&] {
+        auto db = abrir(c);
+        SQLite::Statement q(db, "SELECT 1 FROM " + identificador(c.nombreTablaSqlite()) +
+                                    condicion(k) + " LIMIT 1");
+        int i = 1;
+        for (const auto& [col, v] : k) enlazarParametro(q, i++, *v);
+        return q.executeStep();
+    });
+}
+
+void Model::crearInstanciaEnTablaSqlite(const ArgsFila& args) {
+    Clase& c = clase();
+    DiccColumnas dicc = args.diccionario ? *args.diccionario : diccionarioTablaSqlite();
+    auto v = columnasDe(c, dicc);
+    protegido([&] {
+        auto db = abrir(c);
+        std::string sql = "INSERT INTO " + identificador(c.nombreTablaSqlite());
+        if (v.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string cols, marcas;
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                cols += (i ? ", " : "") + identificador(v[i].first->nombre);
+                marcas += i ? ", ?" : "?";
+            }
+            sql += " (" + cols + ") VALUES (" + marcas + ")";
+        }
+        SQLite::Statement q(db, sql);
+        int i = 1;
+        for (const auto& [col, d] : v) enlazarParametro(q, i++, *d);
+        q.exec();
+    });
+}
+
+void Model::actualizarInstanciaEnTablaSqlite(const ArgsFila& args) {
+    Clase& c = clase();
+    DiccColumnas dicc = args.diccionario ? *args.diccionario : diccionarioTablaSqlite();
+    DiccColumnas clave = args.diccAtributoABuscar ? *args.diccAtributoABuscar : claveDe(*this);
+    auto v = columnasDe(c, dicc);
+    auto k = columnasDe(c, clave);
+    if (v.empty()) return;
+    protegido([&] {
+        auto db = abrir(c);
+        std::string sql = "UPDATE " + identificador(c.nombreTablaSqlite()) + " SET ";
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            sql += (i ? ", " : "") + identificador(v[i].first->nombre) + " = ?";
+        }
+        SQLite::Statement q(db, sql + condicion(k));
+        int i = 1;
+        for (const auto& [col, d] : v) enlazarParametro(q, i++, *d);
+        for (const auto& [col, d] : k) enlazarParametro(q, i++, *d);
+        q.exec();
+    });
+}
+
+void Model::borrarInstanciaEnTablaSqlite(const DiccColumnas& coincidencias) {
+    Clase& c = clase();
+    DiccColumnas clave = coincidencias.empty() ? claveDe(*this) : coincidencias;
+    auto k = columnasDe(c, clave);
+    protegido([&] {
+        auto db = abrir(c);
+        SQLite::Statement q(db,
+                            "DELETE FROM " + identificador(c.nombreTablaSqlite()) + condicion(k));
+        int i = 1;
+        for (const auto& [col, d] : k) enlazarParametro(q, i++, *d);
+        q.exec();
+    });
+}
+
+}  // namespace modelo

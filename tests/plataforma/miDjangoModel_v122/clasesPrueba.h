@@ -1,0 +1,73 @@
+// Small record classes for the model layer's tests.
+#pragma once
+
+#include "plataforma/miDjangoModel_v122/models.h"
+
+namespace prueba {
+
+using modelo::Clase;
+using modelo::Errores;
+using modelo::Kwargs;
+using modelo::Manager;
+using modelo::Model;
+
+class Edificio : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+    static inline const Manager<Edificio> objects{};
+};
+
+// A mixin with a field but no record base.
+class Pintado {
+  public:
+    virtual ~Pintado() = default;
+    static Clase& claseModelo();
+};
+
+class Elemento : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+    static inline const Manager<Elemento> objects{};
+    Elemento() { set("tipo", "Generico"); }
+    Errores validador_espesor(const Kwargs& kw);
+};
+
+class Muro : public Elemento, public Pintado {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+    static inline const Manager<Muro> objects{};
+    Muro() { set("tipo", "Muro"); }
+};
+
+class Instalado : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+};
+
+// Two record bases: one Model subobject, fields merged first base first.
+class MuroInstalado : public Muro, public Instalado {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+};
+
+class Placa : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+    static inline const Manager<Placa> objects{};
+};
+
+// Abstract record class: declared, cannot be made.
+class Abstracto : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+    virtual double valor() const = 0;
+};
+
+}  // namespace prueba
