@@ -1,0 +1,870 @@
+#include "plataforma/qv4z/pickle.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <unordered_map>
+
+namespace qv4z {
+
+ErrorPickle::ErrorPickle(const std::string& mensaje, std::size_t posicion)
+    : std::runtime_error(mensaje + " (byte " + std::to_string(posicion) + ")"),
+      mensaje_(mensaje),
+      posicion_(posicion) {}
+
+namespace {
+
+const ReferenciaClase kReconstructor{"copy_reg", "_reconstructor"};
+const ReferenciaClase kObject{"__builtin__", "object"};
+
+// A class or function named by GLOBAL: it only lives on the reader's stack.
+class ReferenciaGlobal : public ObjetoHost {
+  public:
+    explicit ReferenciaGlobal(ReferenciaClase r) : ObjetoHost(std::move(r)) {}
+};
+
+// What the reader knows of a container it made: its nesting and whether it
+// already sits inside another one (then it may not change any more, which
+// keeps the result acyclic and its depth known).
+struct Info {
+    std::uint32_t profundidad = 1;
+    bool colocado = false;
+};
+
+struct Ranura {
+    Valor v;
+    Info* info = nullptr;  // containers only
+};
+
+struct Memo {
+    Valor v;
+    Info* info = nullptr;
+};
+
+bool esGlobal(const Valor& v) {
+    return v.esObjeto() && dynamic_cast<ReferenciaGlobal*>(v.comoObjeto().get()) != nullptr;
+}
+
+int hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void anadirUtf8(std::string& s, std::uint32_t cp) {
+    // Lone surrogates are kept in the same 3-byte form, so they survive a round trip.
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+class Lector {
+  public:
+    Lector(std::string_view datos, std::size_t& pos, const LimitesPickle& limites)
+        : d_(datos), pos_(pos), lim_(limites) {}
+
+    Valor leer() {
+        if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
+        for (;;) {
+            if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
+            op_ = pos_;
+            char c = d_[pos_++];
+            try {
+                if (c == '.') return parar();
+                paso(c);
+            } catch (const ErrorValor& e) {
+                throw ErrorPickle(e.what(), op_);
+            }
+        }
+    }
+
+  private:
+    [[noreturn]] void error(const std::string& m) const { throw ErrorPickle(m, op_); }
+
+    std::string_view linea() {
+        const void* p = std::memchr(d_.data() + pos_, '\n', d_.size() - pos_);
+        if (!p) error("line without end");
+        std::size_t fin = static_cast<const char*>(p) - d_.data();
+        std::string_view l = d_.substr(pos_, fin - pos_);
+        pos_ = fin + 1;
+        return l;
+    }
+
+    std::size_t marca() {
+        if (marcas_.empty()) error("no MARK open");
+        return marcas_.back();
+    }
+
+    Ranura sacar() {
+        std::size_t base = marcas_.empty() ? 0 : marcas_.back();
+        if (pila_.size() <= base) error("stack empty");
+        Ranura r = std::move(pila_.back());
+        pila_.pop_back();
+        return r;
+    }
+
+    Ranura& cima() {
+        std::size_t base = marcas_.empty() ? 0 : marcas_.back();
+        if (pila_.size() <= base) error("stack empty");
+        return pila_.back();
+    }
+
+    Info* nuevaInfo() {
+        infos_.emplace_back();
+        return &infos_.back();
+    }
+
+    void empujar(Valor v, Info* info = nullptr) { pila_.push_back({std::move(v), info}); }
+
+    void empujarContenedor(Valor v) { empujar(std::move(v), nuevaInfo()); }
+
+    // Checks that `hijo` may go into the container of `receptor` and notes it.
+    void colocar(const Ranura& hijo, Info* receptor, const void* idReceptor) {
+        if (esGlobal(hijo.v)) error("a class reference cannot be stored as a value");
+        if (receptor && receptor->colocado)
+            error("a value is changed after it was stored in another (unsupported)");
+        if (!hijo.info) return;
+        if (hijo.v.identidad() == idReceptor) error("a value contains itself (cycles unsupported)");
+        if (receptor) {
+            receptor->profundidad = std::max(receptor->profundidad, hijo.info->profundidad + 1);
+            if (receptor->profundidad > lim_.profundidadMaxima) error("values nested too deep");
+        }
+        hijo.info->colocado = true;
+    }
+
+    // Items above the last mark, mark removed.
+    std::vector<Ranura> hastaMarca() {
+        std::size_t m = marca();
+        std::vector<Ranura> items(std::make_move_iterator(pila_.begin() + static_cast<long>(m)),
+                                  std::make_move_iterator(pila_.end()));
+        pila_.resize(m);
+        marcas_.pop_back();
+        return items;
+    }
+
+    Ranura secuencia(std::vector<Ranura> items, bool tupla) {
+        Lista l;
+        l.reserve(items.size());
+        Info* info = nuevaInfo();
+        Valor v = tupla ? Valor::tupla() : Valor::lista();
+        for (auto& it : items) colocar(it, info, v.identidad());
+        for (auto& it : items) l.push_back(std::move(it.v));
+        v.comoLista() = std::move(l);
+        return {std::move(v), info};
+    }
+
+    std::int64_t indiceMemo(std::string_view l) {
+        std::int64_t n = 0;
+        auto [p, ec] = std::from_chars(l.data(), l.data() + l.size(), n);
+        if (ec != std::errc() || p != l.data() + l.size() || n < 0) error("bad memo key");
+        return n;
+    }
+
+    static ReferenciaClase normalizar(ReferenciaClase r) {
+        if (r.modulo == "copyreg") r.modulo = "copy_reg";
+        if (r.modulo == "builtins") r.modulo = "__builtin__";
+        return r;
+    }
+
+    ReferenciaClase claseDeLineas() {
+        std::string modulo(linea());
+        std::string nombre(linea());
+        return {std::move(modulo), std::move(nombre)};
+    }
+
+    std::shared_ptr<ObjetoHost> crearRegistrado(const ReferenciaClase& r) {
+        auto o = crearObjetoHost(r);
+        if (!o) error("class " + r.completo() + " is not a known host class");
+        return o;
+    }
+
+    void paso(char c) {
+        switch (c) {
+            case '(':
+                marcas_.push_back(pila_.size());
+                return;
+            case '0':
+                if (!marcas_.empty() && pila_.size() == marcas_.back()) {
+                    marcas_.pop_back();
+                } else {
+                    sacar();
+                }
+                return;
+            case '1':
+                hastaMarca();
+                return;
+            case '2': {
+                Ranura& r = cima();
+                empujar(r.v, r.info);
+                return;
+            }
+            case 'N':
+                empujar(Valor());
+                return;
+            case 'I': {
+                std::string_view l = linea();
+                if (l == "00") return empujar(Valor(false));
+                if (l == "01") return empujar(Valor(true));
+                return empujar(Valor::enteroDesdeTexto(l));
+            }
+            case 'L': {
+                std::string_view l = linea();
+                if (!l.empty() && l.back() == 'L') l.remove_suffix(1);
+                return empujar(Valor::enteroDesdeTexto(l, true));
+            }
+            case 'F':
+                return empujar(Valor(flotante(linea())));
+            case 'S':
+                return empujar(Valor::bytes(textoS(linea())));
+            case 'V':
+                return empujar(Valor::texto(textoV(linea())));
+            case ']':
+                return empujarContenedor(Valor::lista());
+            case ')':
+                return empujarContenedor(Valor::tupla());
+            case '}':
+                return empujarContenedor(Valor::mapa());
+            case 'l': {
+                Ranura r = secuencia(hastaMarca(), false);
+                pila_.push_back(std::move(r));
+                return;
+            }
+            case 't': {
+                Ranura r = secuencia(hastaMarca(), true);
+                pila_.push_back(std::move(r));
+                return;
+            }
+            case 'd': {
+                auto items = hastaMarca();
+                if (items.size() % 2) error("DICT with an odd number of items");
+                Valor m = Valor::mapa();
+                Info* info = nuevaInfo();
+                for (std::size_t k = 0; k < items.size(); k += 2) {
+                    colocar(items[k], info, m.identidad());
+                    colocar(items[k + 1], info, m.identidad());
+                    m.comoMapa().asignar(items[k].v, std::move(items[k + 1].v));
+                }
+                return empujar(std::move(m), info);
+            }
+            case 'a': {
+                Ranura v = sacar();
+                Ranura& l = cima();
+                if (!l.v.esLista()) error("APPEND to a " + std::string(l.v.nombreTipo()));
+                colocar(v, l.info, l.v.identidad());
+                l.v.comoLista().push_back(std::move(v.v));
+                return;
+            }
+            case 'e': {
+                auto items = hastaMarca();
+                Ranura& l = cima();
+                if (!l.v.esLista()) error("APPENDS to a " + std::string(l.v.nombreTipo()));
+                for (auto& it : items) {
+                    colocar(it, l.info, l.v.identidad());
+                    l.v.comoLista().push_back(std::move(it.v));
+                }
+                return;
+            }
+            case 's': {
+                Ranura v = sacar();
+                Ranura k = sacar();
+                Ranura& m = cima();
+                if (!m.v.esMapa()) error("SETITEM to a " + std::string(m.v.nombreTipo()));
+                colocar(k, m.info, m.v.identidad());
+                colocar(v, m.info, m.v.identidad());
+                m.v.comoMapa().asignar(k.v, std::move(v.v));
+                return;
+            }
+            case 'u': {
+                auto items = hastaMarca();
+                if (items.size() % 2) error("SETITEMS with an odd number of items");
+                Ranura& m = cima();
+                if (!m.v.esMapa()) error("SETITEMS to a " + std::string(m.v.nombreTipo()));
+                for (std::size_t k = 0; k < items.size(); k += 2) {
+                    colocar(items[k], m.info, m.v.identidad());
+                    colocar(items[k + 1], m.info, m.v.identidad());
+                    m.v.comoMapa().asignar(items[k].v, std::move(items[k + 1].v));
+                }
+                return;
+            }
+            case 'p': {
+                std::int64_t n = indiceMemo(linea());
+                Ranura& r = cima();
+                memo_[n] = {r.v, r.info};
+                return;
+            }
+            case 'g': {
+                std::int64_t n = indiceMemo(linea());
+                auto it = memo_.find(n);
+                if (it == memo_.end()) error("memo key " + std::to_string(n) + " not defined");
+                return empujar(it->second.v, it->second.info);
+            }
+            case 'c': {
+                ReferenciaClase r = normalizar(claseDeLineas());
+                if (!(r == kReconstructor) && !(r == kObject) && !claseHostRegistrada(r))
+                    error("class " + r.completo() + " is not a known host class");
+                return empujar(Valor(std::make_shared<ReferenciaGlobal>(std::move(r))));
+            }
+            case 'i': {
+                ReferenciaClase r = claseDeLineas();
+                auto args = hastaMarca();
+                auto o = crearRegistrado(r);
+                o->setForma(FormaPickle::Inst);
+                Info* info = nuevaInfo();
+                Lista l;
+                for (auto& a : args) {
+                    colocar(a, info, nullptr);
+                    l.push_back(std::move(a.v));
+                }
+                o->setArgumentosInst(std::move(l));
+                return empujar(Valor(std::move(o)), info);
+            }
+            case 'R': {
+                Ranura args = sacar();
+                Ranura f = sacar();
+                if (!esGlobal(f.v) || !(f.v.comoObjeto()->clase() == kReconstructor))
+                    error("REDUCE with a callable other than copy_reg._reconstructor");
+                if (!args.v.esTupla() || args.v.size() != 3)
+                    error("copy_reg._reconstructor needs three arguments");
+                const Lista& a = args.v.comoLista();
+                if (!esGlobal(a[0]) || !esGlobal(a[1]))
+                    error("copy_reg._reconstructor needs two classes");
+                ReferenciaClase clase = a[0].comoObjeto()->clase();
+                ReferenciaClase base = a[1].comoObjeto()->clase();
+                if (clase == kReconstructor || clase == kObject)
+                    error("class " + clase.completo() + " is not a known host class");
+                if (!(base == kObject)) error("base class " + base.completo() + " unsupported");
+                auto o = crearRegistrado(clase);
+                o->setForma(FormaPickle::Reconstructor);
+                o->setClaseBase(base);
+                Info* info = nuevaInfo();
+                if (args.info) info->profundidad = args.info->profundidad;
+                o->setEstadoBase(a[2]);
+                return empujar(Valor(std::move(o)), info);
+            }
+            case 'b': {
+                Ranura estado = sacar();
+                Ranura& obj = cima();
+                if (!obj.v.esObjeto() || esGlobal(obj.v))
+                    error("BUILD on a " + std::string(obj.v.nombreTipo()));
+                colocar(estado, obj.info, obj.v.identidad());
+                auto o = obj.v.comoObjeto();
+                auto fundir = [&](const Valor& m) {
+                    if (m.esNone()) return;
+                    if (!m.esMapa()) error("object state is not a dict");
+                    for (const auto& [k, v] : m.comoMapa()) o->estado().asignar(k, v);
+                };
+                if (estado.v.esTupla() && estado.v.size() == 2) {
+                    fundir(estado.v[0]);
+                    fundir(estado.v[1]);
+                } else {
+                    fundir(estado.v);
+                }
+                o->estadoCargado();
+                return;
+            }
+            default: {
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "unknown or unsupported opcode 0x%02x",
+                              static_cast<unsigned char>(c));
+                error(buf);
+            }
+        }
+    }
+
+    Valor parar() {
+        if (pila_.empty()) error("STOP with an empty stack");
+        Ranura r = std::move(pila_.back());
+        if (esGlobal(r.v)) error("a class reference cannot be stored as a value");
+        return r.v;
+    }
+
+    double flotante(std::string_view l) {
+        std::string s(l);
+        if (s.empty() || s.find_first_of("xX") != std::string::npos) error("bad float");
+        char* fin = nullptr;
+        double d = std::strtod(s.c_str(), &fin);
+        if (fin != s.c_str() + s.size()) error("bad float '" + s + "'");
+        return d;
+    }
+
+    // A quoted 8-bit text with the host's escapes.
+    std::string textoS(std::string_view l) {
+        if (l.size() < 2 || (l[0] != '\'' && l[0] != '"') || l.back() != l[0])
+            error("8-bit text not quoted");
+        l = l.substr(1, l.size() - 2);
+        std::string s;
+        s.reserve(l.size());
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            char c = l[i];
+            if (c != '\\') {
+                s += c;
+                continue;
+            }
+            if (++i >= l.size()) error("8-bit text ends with a backslash");
+            char e = l[i];
+            switch (e) {
+                case '\\':
+                    s += '\\';
+                    break;
+                case '\'':
+                    s += '\'';
+                    break;
+                case '"':
+                    s += '"';
+                    break;
+                case 'a':
+                    s += '\a';
+                    break;
+                case 'b':
+                    s += '\b';
+                    break;
+                case 'f':
+                    s += '\f';
+                    break;
+                case 'n':
+                    s += '\n';
+                    break;
+                case 'r':
+                    s += '\r';
+                    break;
+                case 't':
+                    s += '\t';
+                    break;
+                case 'v':
+                    s += '\v';
+                    break;
+                case 'x': {
+                    if (i + 2 >= l.size()) error("bad \\x escape");
+                    int h1 = hex(l[i + 1]), h2 = hex(l[i + 2]);
+                    if (h1 < 0 || h2 < 0) error("bad \\x escape");
+                    s += static_cast<char>(h1 * 16 + h2);
+                    i += 2;
+                    break;
+                }
+                default:
+                    if (e >= '0' && e <= '7') {
+                        int v = e - '0';
+                        for (int k = 0;
+                             k < 2 && i + 1 < l.size() && l[i + 1] >= '0' && l[i + 1] <= '7'; ++k)
+                            v = v * 8 + (l[++i] - '0');
+                        s += static_cast<char>(v & 0xFF);
+                    } else {
+                        s += '\\';
+                        s += e;
+                    }
+            }
+        }
+        return s;
+    }
+
+    // Raw-unicode-escape: bytes are code points 0-255, \uXXXX and \UXXXXXXXX
+    // after an odd run of backslashes.
+    std::string textoV(std::string_view l) {
+        std::string s;
+        s.reserve(l.size());
+        std::uint32_t altoPendiente = 0;
+        auto emitir = [&](std::uint32_t cp) {
+            if (altoPendiente) {
+                if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    anadirUtf8(s, 0x10000 + ((altoPendiente - 0xD800) << 10) + (cp - 0xDC00));
+                    altoPendiente = 0;
+                    return;
+                }
+                anadirUtf8(s, altoPendiente);
+                altoPendiente = 0;
+            }
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                altoPendiente = cp;
+                return;
+            }
+            anadirUtf8(s, cp);
+        };
+        std::size_t i = 0;
+        while (i < l.size()) {
+            auto c = static_cast<unsigned char>(l[i]);
+            if (c != '\\') {
+                emitir(c);
+                ++i;
+                continue;
+            }
+            std::size_t inicio = i;
+            while (i < l.size() && l[i] == '\\') ++i;
+            std::size_t barras = i - inicio;
+            bool escape = (barras % 2 == 1) && i < l.size() && (l[i] == 'u' || l[i] == 'U');
+            for (std::size_t k = 0; k < barras - (escape ? 1 : 0); ++k) emitir('\\');
+            if (!escape) continue;
+            std::size_t n = l[i] == 'u' ? 4 : 8;
+            ++i;
+            if (i + n > l.size()) error("truncated \\u escape");
+            std::uint32_t cp = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                int h = hex(l[i + k]);
+                if (h < 0) error("bad \\u escape");
+                cp = cp * 16 + static_cast<std::uint32_t>(h);
+            }
+            if (cp > 0x10FFFF) error("\\U escape out of range");
+            i += n;
+            emitir(cp);
+        }
+        if (altoPendiente) anadirUtf8(s, altoPendiente);
+        return s;
+    }
+
+    std::string_view d_;
+    std::size_t& pos_;
+    const LimitesPickle& lim_;
+    std::size_t op_ = 0;
+    std::vector<Ranura> pila_;
+    std::vector<std::size_t> marcas_;
+    std::unordered_map<std::int64_t, Memo> memo_;
+    std::deque<Info> infos_;
+};
+
+// ------------------------------------------------------------------ writer
+
+class Escritor {
+  public:
+    explicit Escritor(std::string& s) : s_(s) {}
+
+    void valor(const Valor& v) {
+        if (++profundidad_ > 5000) throw ErrorPickle("value nested too deep to write", s_.size());
+        switch (v.tipo()) {
+            case Valor::Tipo::Nada:
+                s_ += 'N';
+                break;
+            case Valor::Tipo::Booleano:
+                s_ += v.comoBool() ? "I01\n" : "I00\n";
+                break;
+            case Valor::Tipo::Entero:
+                s_ += v.esLargo() ? 'L' : 'I';
+                s_ += std::to_string(v.comoEntero());
+                s_ += v.esLargo() ? "L\n" : "\n";
+                break;
+            case Valor::Tipo::EnteroGrande:
+                s_ += 'L';
+                s_ += v.crudo();
+                s_ += "L\n";
+                break;
+            case Valor::Tipo::Real:
+                s_ += 'F';
+                s_ += reprNumero(v.comoFloat());
+                s_ += '\n';
+                break;
+            case Valor::Tipo::Bytes:
+                s_ += 'S';
+                s_ += Valor(v).repr();
+                s_ += '\n';
+                break;
+            case Valor::Tipo::Texto:
+                s_ += 'V';
+                textoV(v.crudo());
+                s_ += '\n';
+                break;
+            case Valor::Tipo::Lista:
+                lista(v);
+                break;
+            case Valor::Tipo::Tupla:
+                tupla(v);
+                break;
+            case Valor::Tipo::Mapa:
+                mapa(v);
+                break;
+            case Valor::Tipo::Objeto:
+                objeto(v);
+                break;
+        }
+        --profundidad_;
+    }
+
+  private:
+    bool obtener(const void* id) {
+        auto it = memo_.find(id);
+        if (it == memo_.end()) return false;
+        s_ += 'g';
+        s_ += std::to_string(it->second);
+        s_ += '\n';
+        return true;
+    }
+
+    void poner(const void* id) {
+        int n = siguiente_++;
+        memo_[id] = n;
+        s_ += 'p';
+        s_ += std::to_string(n);
+        s_ += '\n';
+    }
+
+    void lista(const Valor& v) {
+        if (obtener(v.identidad())) return;
+        s_ += "(l";
+        poner(v.identidad());
+        for (const Valor& x : v.comoLista()) {
+            valor(x);
+            s_ += 'a';
+        }
+    }
+
+    void mapa(const Valor& v) {
+        if (obtener(v.identidad())) return;
+        s_ += "(d";
+        poner(v.identidad());
+        for (const auto& [k, x] : v.comoMapa()) {
+            valor(k);
+            valor(x);
+            s_ += 's';
+        }
+    }
+
+    void tupla(const Valor& v) {
+        const Lista& l = v.comoLista();
+        if (l.empty()) {
+            s_ += "(t";
+            return;
+        }
+        if (obtener(v.identidad())) return;
+        s_ += '(';
+        for (const Valor& x : l) valor(x);
+        // A tuple reached again through its own items was written inside
+        // them: drop this copy and refer to that one.
+        if (memo_.count(v.identidad())) {
+            s_.append(l.size() + 1, '0');
+            obtener(v.identidad());
+            return;
+        }
+        s_ += 't';
+        poner(v.identidad());
+    }
+
+    void global(const ReferenciaClase& r) {
+        std::string clave = r.modulo + "\n" + r.nombre;
+        auto it = globales_.find(clave);
+        if (it != globales_.end()) {
+            s_ += 'g';
+            s_ += std::to_string(it->second);
+            s_ += '\n';
+            return;
+        }
+        s_ += 'c';
+        s_ += clave;
+        s_ += '\n';
+        int n = siguiente_++;
+        globales_[clave] = n;
+        s_ += 'p';
+        s_ += std::to_string(n);
+        s_ += '\n';
+    }
+
+    void estado(const ObjetoHost& o) {
+        s_ += "(d";
+        poner(&o.estado());
+        for (const auto& [k, x] : o.estado()) {
+            valor(k);
+            valor(x);
+            s_ += 's';
+        }
+    }
+
+    void objeto(const Valor& v) {
+        auto o = v.comoObjeto();
+        if (obtener(o.get())) return;
+        o->prepararEstado();
+        const ReferenciaClase& c = o->clase();
+        if (c.modulo.find('\n') != std::string::npos || c.nombre.find('\n') != std::string::npos)
+            throw ErrorPickle("class name with a line end: " + c.completo(), s_.size());
+        if (o->forma() == FormaPickle::Inst) {
+            s_ += '(';
+            for (const Valor& a : o->argumentosInst()) valor(a);
+            s_ += 'i';
+            s_ += c.modulo;
+            s_ += '\n';
+            s_ += c.nombre;
+            s_ += '\n';
+            poner(o.get());
+            estado(*o);
+            s_ += 'b';
+            return;
+        }
+        global(kReconstructor);
+        s_ += '(';
+        global(c);
+        global(o->claseBase());
+        valor(o->estadoBase());
+        s_ += 't';
+        siguiente_++;  // the argument tuple is never shared: number it like the host, unused
+        s_ += 'p';
+        s_ += std::to_string(siguiente_ - 1);
+        s_ += '\n';
+        s_ += 'R';
+        poner(o.get());
+        if (!o->estado().empty()) {
+            estado(*o);
+            s_ += 'b';
+        }
+    }
+
+    // Raw-unicode-escape with the characters a text line cannot carry escaped.
+    void textoV(std::string_view t) {
+        std::size_t i = 0;
+        char buf[16];
+        while (i < t.size()) {
+            auto c = static_cast<unsigned char>(t[i]);
+            std::uint32_t cp;
+            int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+            if (n < 0 || i + static_cast<std::size_t>(n) >= t.size())
+                throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
+            cp = n == 0 ? c : (c & (0x3f >> n));
+            for (int k = 1; k <= n; ++k) {
+                auto cc = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
+                if ((cc >> 6) != 2) throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
+                cp = (cp << 6) | (cc & 0x3f);
+            }
+            i += static_cast<std::size_t>(n) + 1;
+            if (cp == '\\' || cp == '\n' || cp == '\r' || cp == 0 || cp == 0x1a ||
+                (cp >= 0x100 && cp < 0x10000)) {
+                std::snprintf(buf, sizeof buf, "\\u%04x", cp);
+                s_ += buf;
+            } else if (cp >= 0x10000) {
+                std::snprintf(buf, sizeof buf, "\\U%08x", cp);
+                s_ += buf;
+            } else {
+                s_ += static_cast<char>(cp);
+            }
+        }
+    }
+
+    std::string& s_;
+    int profundidad_ = 0;
+    int siguiente_ = 0;
+    std::unordered_map<const void*, int> memo_;
+    std::unordered_map<std::string, int> globales_;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ public
+
+LectorPickle::LectorPickle(std::string_view datos, LimitesPickle limites)
+    : datos_(datos), limites_(limites) {
+    if (datos_.size() > limites_.bytesMaximos)
+        throw ErrorPickle("input larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
+                          0);
+}
+
+Valor LectorPickle::leer() {
+    Lector l(datos_, pos_, limites_);
+    return l.leer();
+}
+
+void EscritorPickle::escribir(const Valor& v) {
+    Escritor e(salida_);
+    e.valor(v);
+    salida_ += '.';
+}
+
+std::string escribirPickle(const Valor& v) {
+    EscritorPickle e;
+    e.escribir(v);
+    return e.tomar();
+}
+
+Valor leerPickle(std::string_view datos, LimitesPickle limites) {
+    LectorPickle l(datos, limites);
+    return l.leer();
+}
+
+std::string crlfALf(std::string_view datos) {
+    std::string s;
+    s.reserve(datos.size());
+    for (std::size_t i = 0; i < datos.size(); ++i) {
+        if (datos[i] == '\r' && i + 1 < datos.size() && datos[i + 1] == '\n') continue;
+        s += datos[i];
+    }
+    return s;
+}
+
+std::string lfACrlf(std::string_view datos) {
+    std::string s;
+    s.reserve(datos.size() + datos.size() / 16);
+    for (char c : datos) {
+        if (c == '\n') s += '\r';
+        s += c;
+    }
+    return s;
+}
+
+LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle limites)
+    : limites_(limites) {
+    if (contenido.size() > limites_.bytesMaximos)
+        throw ErrorPickle("file larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
+                          0);
+    datos_.reserve(contenido.size());
+    for (std::size_t i = 0; i < contenido.size(); ++i) {
+        if (contenido[i] == '\r' && i + 1 < contenido.size() && contenido[i + 1] == '\n') {
+            crQuitados_.push_back(datos_.size());
+            continue;
+        }
+        datos_ += contenido[i];
+    }
+}
+
+LectorArchivoHost LectorArchivoHost::desdeArchivo(const std::filesystem::path& ruta,
+                                                  LimitesPickle limites) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruta, ec))
+        throw ErrorPickle("cannot open " + ruta.string() + ": not a readable file", 0);
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) throw ErrorPickle("cannot open " + ruta.string(), 0);
+    std::string contenido((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) throw ErrorPickle("cannot read " + ruta.string(), 0);
+    return LectorArchivoHost(contenido, limites);
+}
+
+bool LectorArchivoHost::fin() const {
+    return pos_ >= datos_.size();
+}
+
+std::size_t LectorArchivoHost::posicionOriginal(std::size_t p) const {
+    auto quitadosAntes =
+        std::upper_bound(crQuitados_.begin(), crQuitados_.end(), p) - crQuitados_.begin();
+    return p + static_cast<std::size_t>(quitadosAntes);
+}
+
+Valor LectorArchivoHost::leer() {
+    try {
+        Lector lector(datos_, pos_, limites_);
+        Valor v = lector.leer();
+        ++leidos_;
+        return v;
+    } catch (const ErrorPickle& e) {
+        throw ErrorPickle("record " + std::to_string(leidos_ + 1) + ": " + e.mensaje(),
+                          posicionOriginal(e.posicion()));
+    }
+}
+
+void EscritorArchivoHost::guardar(const std::filesystem::path& ruta) const {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    if (!f) throw ErrorPickle("cannot write " + ruta.string(), 0);
+    std::string c = contenido();
+    f.write(c.data(), static_cast<std::streamsize>(c.size()));
+    f.flush();
+    if (!f) throw ErrorPickle("cannot write " + ruta.string(), 0);
+}
+
+}  // namespace qv4z

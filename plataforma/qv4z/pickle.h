@@ -1,0 +1,112 @@
+// The host's value serialisation (text protocol 0): reader and writer for
+// every host value kind, and the host project file, a concatenation of
+// such streams with CRLF line ends.
+//
+// The reader only builds data: it runs nothing, and makes host objects only
+// of classes in the host class registry (objetoHost.h).
+#pragma once
+
+#include "plataforma/qv4z/valor/valor.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv4z {
+
+// Broken or refused input (or a value that cannot be written), with the
+// byte offset where it was found.
+class ErrorPickle : public std::runtime_error {
+  public:
+    ErrorPickle(const std::string& mensaje, std::size_t posicion);
+    std::size_t posicion() const { return posicion_; }
+    const std::string& mensaje() const { return mensaje_; }
+
+  private:
+    std::string mensaje_;
+    std::size_t posicion_;
+};
+
+struct LimitesPickle {
+    std::size_t profundidadMaxima = 500;    // nesting of lists, tuples, maps and objects
+    std::size_t bytesMaximos = 1ull << 30;  // whole input
+};
+
+// Reads the streams of a buffer one after another. The buffer has LF line
+// ends (see LectorArchivoHost for files with CRLF).
+class LectorPickle {
+  public:
+    explicit LectorPickle(std::string_view datos, LimitesPickle limites = {});
+    // The next stream, up to and including its STOP. ErrorPickle on broken
+    // input or when no data is left; the reading position is then undefined.
+    Valor leer();
+    bool fin() const { return pos_ >= datos_.size(); }
+    std::size_t posicion() const { return pos_; }
+
+  private:
+    std::string_view datos_;
+    LimitesPickle limites_;
+    std::size_t pos_ = 0;
+};
+
+// Writes streams one after another, each with its own memo and STOP, LF line ends.
+class EscritorPickle {
+  public:
+    void escribir(const Valor& v);
+    const std::string& datos() const { return salida_; }
+    std::string tomar() { return std::move(salida_); }
+
+  private:
+    std::string salida_;
+};
+
+// One value as one stream (LF line ends).
+std::string escribirPickle(const Valor& v);
+// Exactly one stream; data after its STOP is ignored.
+Valor leerPickle(std::string_view datos, LimitesPickle limites = {});
+
+// --- host project files: streams one after another, CRLF line ends
+
+// Every CRLF pair becomes LF; a lone CR stays.
+std::string crlfALf(std::string_view datos);
+// Every LF becomes CRLF.
+std::string lfACrlf(std::string_view datos);
+
+// Reads the records of a host project file in order; errors give the byte
+// offset in the file as stored (CRLF counted).
+class LectorArchivoHost {
+  public:
+    explicit LectorArchivoHost(std::string_view contenido, LimitesPickle limites = {});
+    // Reads the whole file; ErrorPickle (offset 0) when it cannot be opened or read.
+    static LectorArchivoHost desdeArchivo(const std::filesystem::path& ruta,
+                                          LimitesPickle limites = {});
+    Valor leer();  // next record
+    bool fin() const;
+    std::size_t registrosLeidos() const { return leidos_; }
+
+  private:
+    std::size_t posicionOriginal(std::size_t p) const;
+
+    std::string datos_;
+    std::vector<std::size_t> crQuitados_;  // positions (in datos_) of LFs that lost their CR
+    LimitesPickle limites_;
+    std::size_t pos_ = 0;
+    std::size_t leidos_ = 0;
+};
+
+// Writes records for a host project file (CRLF line ends).
+class EscritorArchivoHost {
+  public:
+    void escribir(const Valor& v) { escritor_.escribir(v); }
+    std::string contenido() const { return lfACrlf(escritor_.datos()); }
+    // Creates or empties the file and writes the records; ErrorPickle when it cannot.
+    void guardar(const std::filesystem::path& ruta) const;
+
+  private:
+    EscritorPickle escritor_;
+};
+
+}  // namespace qv4z
