@@ -1,0 +1,118 @@
+#include "norv/tablasPermanentes/configuracion.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+
+namespace tp = norv::tablasPermanentes;
+namespace fs = std::filesystem;
+
+namespace {
+
+void igualesDirecciones(const tp::Configuracion& a, const tp::Configuracion& b) {
+    EXPECT_EQ(a.url_Web, b.url_Web);
+    EXPECT_EQ(a.server, b.server);
+    EXPECT_EQ(a.serverImagenes, b.serverImagenes);
+    EXPECT_EQ(a.serverRecogidaDatos, b.serverRecogidaDatos);
+    EXPECT_EQ(a.caes.server, b.caes.server);
+    EXPECT_EQ(a.caes.serverCaes, b.caes.serverCaes);
+    EXPECT_EQ(a.caes.email, b.caes.email);
+    EXPECT_EQ(a.caes.client_secret.variable(), b.caes.client_secret.variable());
+    EXPECT_EQ(a.caes.passwordConsulta.variable(), b.caes.passwordConsulta.variable());
+    EXPECT_EQ(a.espacioNombresDatosEnergeticos, b.espacioNombresDatosEnergeticos);
+}
+
+}  // namespace
+
+TEST(Configuracion, ElArchivoDistribuidoTieneLosValoresPorDefecto) {
+    auto leida =
+        tp::leerConfiguracion(fs::path(NORV_RAIZ_FUENTE) / "datos" / "configuracion" / "norv.json");
+    igualesDirecciones(leida, tp::configuracionPorDefecto());
+}
+
+TEST(Configuracion, ArchivoParcialConservaLosDemasValores) {
+    auto c = tp::leerConfiguracionTexto(
+        R"({"servidorComplemento": {"server": "http://127.0.0.1:8080/norv",
+                                    "_nota": "comment keys are skipped"},
+            "caes": {"server": "http://localhost:9000/"}})",
+        "prueba.json");
+    EXPECT_EQ(c.server, "http://127.0.0.1:8080/norv");
+    EXPECT_EQ(c.caes.server, "http://localhost:9000/");
+    EXPECT_EQ(c.serverImagenes, tp::configuracionPorDefecto().serverImagenes);
+    EXPECT_EQ(c.origen, fs::path("prueba.json"));
+}
+
+TEST(Configuracion, ErroresClarosQueNombranLaClave) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"{", "JSON mal formado"},
+        {"[]", "debe ser un objeto"},
+        {R"({"servidorComplemento": {"sever": "https://x/norv"}})", "servidorComplemento.sever"},
+        {R"({"otra": {}})", "clave desconocida \"otra\""},
+        {R"({"servidorComplemento": {"server": 3}})", "debe ser un texto"},
+        {R"({"servidorComplemento": {"server": "ftp://x/norv"}})", "http:// o https://"},
+        {R"({"servidorComplemento": {"server": "https:///norv"}})", "http:// o https://"},
+        {R"({"servidorComplemento": {"server": "https://x/norv/"}})", "no debe acabar en"},
+        {R"({"servidorComplemento": {"serverImagenes": "https://x"}})", "serverImagenes"},
+        {R"({"caes": {"serverCaes": "https://x/otra/"}})", "gestion/"},
+        {R"({"caes": {"server": "http://cuentas.example/"}})", "debe usar https://"},
+        {R"({"caes": {"server": "http://127.0.0.1.example/"}})", "debe usar https://"},
+        {R"({"caes": {"client_secret": "abc123"}})", "nunca su valor"},
+        {R"({"caes": {"client_secret": {"entorno": ""}}})", "no vacío"},
+        {R"({"caes": {"client_secret": {"entorno": "A", "archivo": "b"}}})", "nunca su valor"},
+        {R"({"datosEnergeticosXML": {"xmlns": ""}})", "xmlns"},
+    };
+    for (const auto& [json, fragmento] : casos) {
+        try {
+            tp::leerConfiguracionTexto(json, "mal.json");
+            ADD_FAILURE() << "sin error: " << json;
+        } catch (const tp::ErrorConfiguracion& e) {
+            std::string m = e.what();
+            EXPECT_NE(m.find("mal.json"), std::string::npos) << m;
+            EXPECT_NE(m.find(fragmento), std::string::npos) << json << " -> " << m;
+        }
+    }
+    EXPECT_THROW(tp::leerConfiguracion("/no/existe/norv.json"), tp::ErrorConfiguracion);
+}
+
+TEST(Configuracion, SecretosDeEntornoYDeArchivo) {
+    pruebas::Entorno e;
+    pruebas::CarpetaTemporal tmp;
+    std::ofstream(tmp.ruta() / "clave.txt") << "s3creto\n";
+    std::ofstream(tmp.ruta() / "norv.json")
+        << R"({"caes": {"client_secret": {"archivo": "clave.txt"},
+                        "passwordConsulta": {"entorno": "NORV_PRUEBA_CLAVE"}}})";
+    auto c = tp::leerConfiguracion(tmp.ruta() / "norv.json");
+
+    // A relative file is taken from the settings file's folder; the line break is not part of it.
+    EXPECT_EQ(c.caes.client_secret.valor(), "s3creto");
+    e.fijar("NORV_PRUEBA_CLAVE", "abc_123");
+    EXPECT_EQ(c.caes.passwordConsulta.valor(), "abc_123");
+
+    e.fijar("NORV_PRUEBA_CLAVE", std::nullopt);
+    fs::remove(tmp.ruta() / "clave.txt");
+    for (const tp::Secreto* s : {&c.caes.passwordConsulta, &c.caes.client_secret}) {
+        try {
+            s->valor();
+            ADD_FAILURE() << "sin error: " << s->origen();
+        } catch (const tp::ErrorConfiguracion& err) {
+            std::string m = err.what();
+            EXPECT_NE(m.find("Falta el secreto"), std::string::npos) << m;
+            EXPECT_EQ(m.find("s3creto"), std::string::npos) << m;
+        }
+    }
+}
+
+TEST(Configuracion, RutaDelArchivoDeLaMaquina) {
+    pruebas::Entorno e;
+    pruebas::CarpetaTemporal tmp;
+    e.fijar("NORV_CONFIGURACION", std::nullopt);
+    e.fijar("XDG_CONFIG_HOME", tmp.ruta().string());
+    EXPECT_EQ(tp::rutaConfiguracion(), fs::path());  // none: the defaults hold
+    fs::create_directories(tmp.ruta() / "norv");
+    std::ofstream(tmp.ruta() / "norv" / "norv.json") << "{}";
+    EXPECT_EQ(tp::rutaConfiguracion(), tmp.ruta() / "norv" / "norv.json");
+    e.fijar("NORV_CONFIGURACION", "/otra/norv.json");  // named explicitly: used even if missing
+    EXPECT_EQ(tp::rutaConfiguracion(), fs::path("/otra/norv.json"));
+}

@@ -1,0 +1,118 @@
+#include "norv/tablasPermanentes/tablasPermanentes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+
+namespace tp = norv::tablasPermanentes;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HostFalso {
+    fs::path directorio, documentos;
+    int llamadas = 0;
+    tp::FuncionBuscaDirectorios funcion() {
+        return [this] {
+            ++llamadas;
+            qv4z::directorios::BuscaDirectorios b;
+            b.Directorio = directorio;
+            b.DirectorioDoc = documentos;
+            return b;
+        };
+    }
+};
+
+}  // namespace
+
+TEST(TablasPermanentes, CarpetaDePluginsSegunElModoDesarrollador) {
+    pruebas::CarpetaTemporal tmp;
+    HostFalso host{tmp.ruta() / "inst", tmp.ruta() / "docs"};
+    const std::pair<std::optional<bool>, const char*> casos[] = {
+        {std::nullopt, "Plugins"}, {false, "Plugins"}, {true, "Plugins_Norv"}};
+    for (const auto& [flag, carpeta] : casos) {
+        auto t = tp::construirTablas(tp::configuracionPorDefecto(), flag, host.funcion());
+        EXPECT_EQ(t.nombreCarpetaPlugins, carpeta);
+        EXPECT_EQ(t.modoDesarrollador, flag.value_or(false));
+        EXPECT_EQ(t.DirectorioComplemento, host.directorio / carpeta / "norv");
+        EXPECT_EQ(t.DirectorioImagenes, host.directorio / carpeta / "norv" / "imagenes");
+        EXPECT_EQ(t.DirectorioFuentes, host.directorio / carpeta / "norv" / "pdf");
+    }
+}
+
+TEST(TablasPermanentes, DocumentosNuevosCreaLasCuatroCarpetasYNadaMas) {
+    pruebas::CarpetaTemporal tmp;
+    // The documents folder does not exist yet, as on a fresh machine.
+    HostFalso host{tmp.ruta() / "inst", tmp.ruta() / "no" / "existe" / "docs"};
+    auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    EXPECT_EQ(host.llamadas, 2);  // installation folder, then documents folder
+
+    const fs::path doc = host.documentos;
+    EXPECT_EQ(t.DirectorioDoc, doc);
+    EXPECT_EQ(t.rutaBD, doc / "bbdd.dat");
+    EXPECT_EQ(t.DirectorioImagenesDoc, doc / "norv" / "imagenes");
+    EXPECT_EQ(t.DirectorioImagenesEnDocumentos, doc / "norv");
+    EXPECT_EQ(t.DirectorioImagenesLibreriaMateriales,
+              host.directorio / "Imagenes" / "Fotos_Materiales");
+    for (const char* sub : {"vistas", "productos", "informe"})
+        EXPECT_TRUE(fs::is_directory(doc / "norv" / sub)) << sub;
+    EXPECT_FALSE(fs::exists(t.DirectorioImagenesDoc));
+    EXPECT_FALSE(fs::exists(t.rutaBD));
+    EXPECT_FALSE(fs::exists(host.directorio));  // the installation side is only read
+}
+
+TEST(TablasPermanentes, RutaExistenteSeRespetaYUnArchivoEnMedioFalla) {
+    pruebas::CarpetaTemporal tmp;
+    HostFalso host{tmp.ruta() / "inst", tmp.ruta() / "docs"};
+    fs::create_directories(host.documentos / "norv");
+    std::ofstream(host.documentos / "norv" / "vistas") << "no soy una carpeta";
+    auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    EXPECT_TRUE(fs::is_regular_file(t.DirectorioImagenesVistas));  // left as it was
+    EXPECT_TRUE(fs::is_directory(t.DirectorioImagenesInforme));
+
+    HostFalso bloqueado{tmp.ruta() / "inst", tmp.ruta() / "archivo" / "docs"};
+    std::ofstream(tmp.ruta() / "archivo") << "x";
+    EXPECT_THROW(
+        tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, bloqueado.funcion()),
+        fs::filesystem_error);
+}
+
+TEST(TablasPermanentes, ConstantesYDireccionesDeLaConfiguracion) {
+    EXPECT_EQ(tp::fabricante, "norv");
+    EXPECT_EQ(tp::nombreComplemento, "Norv");
+    EXPECT_EQ(tp::gruposLibreriaQiv[1], "Materiales auxiliares NORV");
+    EXPECT_EQ(tp::azul, (tp::Color{35, 47, 97}));
+
+    pruebas::CarpetaTemporal tmp;
+    HostFalso host{tmp.ruta() / "inst", tmp.ruta() / "docs"};
+    auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    EXPECT_EQ(t.serverImagenes.back(), '/');
+    EXPECT_NE(t.server.back(), '/');
+    EXPECT_TRUE(t.server.ends_with("/norv"));
+    EXPECT_TRUE(t.serverRecogidaDatos.ends_with("/recogidaDeDatos"));
+    for (const auto& url : {t.url_Web, t.server, t.serverImagenes, t.serverRecogidaDatos})
+        EXPECT_TRUE(url.starts_with("https://")) << url;
+}
+
+// The process-wide values: built once from the host's environment at first use.
+TEST(TablasPermanentes, PrimerUsoDesdeElEntornoYLuegoNadaMas) {
+    pruebas::Entorno e;
+    pruebas::CarpetaTemporal tmp;
+    e.fijar("QV4Z_DIRECTORIO", (tmp.ruta() / "inst").string());
+    e.fijar("QV4Z_DIRECTORIO_DOC", (tmp.ruta() / "docs").string());
+    e.fijar("QV4Z_MODO_DESARROLLADOR", std::nullopt);
+    e.fijar("NORV_CONFIGURACION", std::string(NORV_RAIZ_FUENTE) + "/datos/configuracion/norv.json");
+
+    const auto& t = tp::tablas();
+    EXPECT_EQ(t.DirectorioDoc, tmp.ruta() / "docs");
+    EXPECT_EQ(t.nombreCarpetaPlugins, "Plugins");
+    EXPECT_TRUE(fs::is_directory(t.DirectorioImagenesProductos));
+
+    fs::remove_all(tmp.ruta() / "docs");
+    e.fijar("QV4Z_DIRECTORIO_DOC", (tmp.ruta() / "otros").string());
+    EXPECT_EQ(&tp::tablas(), &t);
+    EXPECT_EQ(tp::tablas().DirectorioDoc, tmp.ruta() / "docs");
+    EXPECT_FALSE(fs::exists(tmp.ruta() / "docs"));  // a later use creates nothing
+}
