@@ -1,0 +1,31 @@
+#pragma once
+// Default and estimated U-values and masses of envelope elements and the
+// glass and frame values of estimated openings. Data with the source of every
+// row: datos/plataforma/envolvente/tablas-valores.json.
+//
+// "Por defecto" answers are element U-values with surface resistances;
+// "Estimado" answers are construction U-values without them (callers add them
+// through apendiceE). Unset inputs (none) take a sound default: edition
+// "Anterior", winter zone C, no insulation. Unknown texts and values out of
+// range throw libreriaQV4Z::ErrorEntrada naming the argument.
+
+#include <string>
+
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace qv4z::Envolvente::tablasValores {
+
+struct PropiedadesTermicas {
+    double UCerramiento = 0.0;         // W/(m²·K); openings: the glazing
+    double densidadCerramiento = 0.0;  // kg/m²
+    double FSHueco = 0.0;              // openings: g of the glazing
+    double UMarco = 0.0;               // openings: U of the frame
+};
+
+// tipo "Fachada", "Cubierta", "Suelo", "Particion" or "Hueco"; enContactoCon
+// "aire"/"terreno", the partition case, or none (openings); datos the host's
+// input list; modo "Por defecto", "Estimado" or none (openings).
+PropiedadesTermicas tablasValores(const Valor& tipo, const Valor& enContactoCon, const Valor& datos,
+                                  const Valor& modo);
+
+}  // namespace qv4z::Envolvente::tablasValores
