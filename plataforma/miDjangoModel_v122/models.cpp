@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -228,6 +229,10 @@ const Validador* Clase::validador(std::string_view campo) const {
 std::shared_ptr<Model> Clase::crearRegistro(const Valores& valores) {
     if (!fabrica_) throw ErrorModelo("La clase " + nombre_ + " no puede crear registros");
     std::shared_ptr<Model> r = fabrica_();
+    if (&r->clase() != this) {
+        // A record class that does not override clase() would use its base's table.
+        throw ErrorModelo("La clase " + nombre_ + " no redefine clase()");
+    }
     auto& in = *r->in_;
     // Defaults for what the class's own constructor left unset; mutable
     // defaults are copied so records never share one list.
@@ -395,18 +400,31 @@ Clase& DeclaracionBase::registrar() {
     e.esRegistro =
         (c->nombre_ == "Model" && c->bases_.empty()) ||
         std::any_of(c->bases_.begin(), c->bases_.end(), [](Clase* b) { return b->esRegistro(); });
-    // Walk the MRO from its far end so the first definition along it wins,
-    // keeping each field where it first appeared.
-    for (auto it = c->mro_.rbegin(); it != c->mro_.rend(); ++it) {
-        for (const auto& campo : (*it)->propios_) {
-            auto pos = e.indiceCampos.find(campo.nombre());
-            if (pos == e.indiceCampos.end()) {
-                e.indiceCampos.emplace(campo.nombre(), c->campos_.size());
-                c->campos_.push_back(campo);
-            } else {
-                c->campos_[pos->second] = campo;
+    // Order: the first base's fields, then the next base's new ones, then the
+    // class's own new ones. Definition: the first class along the MRO wins.
+    std::vector<std::string> orden;
+    std::function<void(Clase*)> recorrer = [&](Clase* k) {
+        for (auto* b : k->bases_) recorrer(b);
+        for (const auto& campo : k->propios_) {
+            if (std::find(orden.begin(), orden.end(), campo.nombre()) == orden.end()) {
+                orden.push_back(campo.nombre());
             }
         }
+    };
+    recorrer(c);
+    for (const auto& n : orden) {
+        for (auto* k : c->mro_) {
+            // Within one body the later binding holds.
+            auto it = std::find_if(k->propios_.rbegin(), k->propios_.rend(),
+                                   [&](const Campo& f) { return f.nombre() == n; });
+            if (it != k->propios_.rend()) {
+                e.indiceCampos.emplace(n, c->campos_.size());
+                c->campos_.push_back(*it);
+                break;
+            }
+        }
+    }
+    for (auto it = c->mro_.rbegin(); it != c->mro_.rend(); ++it) {
         for (const auto& [n, v] : (*it)->validadores_) e.validadores[n] = v;
     }
     if (!c->obligatorios_.size()) {
@@ -470,11 +488,11 @@ void sacar(Model& r, const Clase* exclusion) {
 }  // namespace detalle
 
 ListaRelacionada::ListaRelacionada(std::shared_ptr<Model> duenno, std::string nombre)
-    : duenno_(std::move(duenno)), nombre_(std::move(nombre)) {
+    : duenno_(std::move(duenno)), nombre_(std::move(nombre)), objetos_(std::make_shared<Vector>()) {
     if (auto* l = duenno_->in_->inversa(nombre_, false)) {
-        objetos_.reserve(l->size());
+        objetos_->reserve(l->size());
         for (auto& e : *l) {
-            if (auto r = e.w.lock()) objetos_.push_back(std::move(r));
+            if (auto r = e.w.lock()) objetos_->push_back(std::move(r));
         }
     }
 }
@@ -484,8 +502,8 @@ bool ListaRelacionada::contiene(const Model& r) const {
 }
 
 std::optional<std::size_t> ListaRelacionada::indice(const Model& r) const {
-    for (std::size_t i = 0; i < objetos_.size(); ++i) {
-        if (objetos_[i].get() == &r) return i;
+    for (std::size_t i = 0; i < objetos_->size(); ++i) {
+        if ((*objetos_)[i].get() == &r) return i;
     }
     return std::nullopt;
 }
@@ -493,7 +511,10 @@ std::optional<std::size_t> ListaRelacionada::indice(const Model& r) const {
 bool ListaRelacionada::remove(const Model& r) {
     auto i = indice(r);
     if (!i) return false;
-    objetos_.erase(objetos_.begin() + static_cast<std::ptrdiff_t>(*i));
+    auto nuevo = std::make_shared<Vector>(*objetos_);
+    nuevo->erase(nuevo->begin() + static_cast<std::ptrdiff_t>(*i));
+    anteriores_.push_back(std::move(objetos_));
+    objetos_ = std::move(nuevo);
     detalle::desenlazar(*duenno_, nombre_, r);
     return true;
 }

@@ -274,8 +274,9 @@ class Clase {
     bool esRegistro() const;                     // Model is among its bases
     bool esInstanciable() const { return static_cast<bool>(fabrica_); }
 
-    // Effective fields: bases merged along the MRO (the first definition
-    // found wins), base-most fields first.
+    // Effective fields: the definition of the first class along the MRO that
+    // declares the name wins (a subclass may redeclare a field); the order is
+    // the first base's fields, then each later base's new ones, then the own.
     const std::vector<Campo>& campos() const { return campos_; }
     const Campo* campo(std::string_view nombre) const;
     // The validator of a field along the MRO, or nullptr.
@@ -401,25 +402,28 @@ class ListaRelacionada {
 
     ListaRelacionada(std::shared_ptr<Model> duenno, std::string nombre);
 
-    std::size_t size() const { return objetos_.size(); }
-    bool empty() const { return objetos_.empty(); }
-    const std::shared_ptr<Model>& operator[](std::size_t i) const { return objetos_[i]; }
-    const std::shared_ptr<Model>& at(std::size_t i) const { return objetos_.at(i); }
-    const_iterator begin() const { return objetos_.begin(); }
-    const_iterator end() const { return objetos_.end(); }
+    std::size_t size() const { return objetos_->size(); }
+    bool empty() const { return objetos_->empty(); }
+    const std::shared_ptr<Model>& operator[](std::size_t i) const { return (*objetos_)[i]; }
+    const std::shared_ptr<Model>& at(std::size_t i) const { return objetos_->at(i); }
+    // Removing while iterating is safe: a loop goes on over what it started with.
+    const_iterator begin() const { return objetos_->begin(); }
+    const_iterator end() const { return objetos_->end(); }
     bool contiene(const Model& r) const;
     std::optional<std::size_t> indice(const Model& r) const;
     // Takes the record out of the owner's list; the record is not deleted and
     // keeps its link field. False when it was not listed.
     bool remove(const Model& r);
-    const std::vector<std::shared_ptr<Model>>& objetos() const { return objetos_; }
+    const std::vector<std::shared_ptr<Model>>& objetos() const { return *objetos_; }
     template <class T>
     std::vector<std::shared_ptr<T>> de() const;
 
   private:
+    using Vector = std::vector<std::shared_ptr<Model>>;
     std::shared_ptr<Model> duenno_;
     std::string nombre_;
-    std::vector<std::shared_ptr<Model>> objetos_;
+    std::shared_ptr<Vector> objetos_;
+    std::vector<std::shared_ptr<Vector>> anteriores_;  // keep loops over them valid
 };
 
 // Arguments of the record table operations: column -> value maps.
@@ -628,8 +632,8 @@ std::shared_ptr<T> getOrCreate(const Condiciones& c) {
 template <class T>
 std::vector<std::shared_ptr<T>> ListaRelacionada::de() const {
     std::vector<std::shared_ptr<T>> res;
-    res.reserve(objetos_.size());
-    for (auto& r : objetos_) {
+    res.reserve(objetos_->size());
+    for (auto& r : *objetos_) {
         if (auto t = std::dynamic_pointer_cast<T>(r)) res.push_back(std::move(t));
     }
     return res;

@@ -49,7 +49,8 @@ Errores Elemento::validador_espesor(const Kwargs& kw) {
 
 Clase& Muro::claseModelo() {
     static Clase& c = Declaracion<Muro>("Muro", {&Elemento::claseModelo(), &Pintado::claseModelo()})
-                          .campos({FloatField("altura").default_(3.0)})
+                          .campos({FloatField("altura").default_(3.0),
+                                   FloatField("area").verbose_name("Área del muro").min(1.0)})
                           .registrar();
     return c;
 }
@@ -72,6 +73,46 @@ Clase& MuroInstalado::claseModelo() {
 Clase& Placa::claseModelo() {
     static Clase& c = Declaracion<Placa>("Placa")
                           .campos({OneToOneField("muro").model<Muro>().related_name("placa")})
+                          .registrar();
+    return c;
+}
+
+Clase& MuroPintado::claseModelo() {
+    static Clase& c =
+        Declaracion<MuroPintado>("MuroPintado", {&Pintado::claseModelo(), &Elemento::claseModelo()})
+            .registrar();
+    return c;
+}
+
+Clase& Grupo::claseModelo() {
+    static Clase& c = Declaracion<Grupo>("Grupo").campos({CharField("nombre")}).registrar();
+    return c;
+}
+
+Clase& Capa::claseModelo() {
+    static Clase& c = Declaracion<Capa>("Capa")
+                          .campos({
+                              CharField("nombre"),
+                              FloatField("espesor"),
+                              ListField("datos"),
+                              BooleanField("activo").default_(false),
+                              ForeignKey("grupo").model<Grupo>().related_name("capas"),
+                          })
+                          .nombreTabla("capa")
+                          .columnasSqlite({{"NAME", "nombre"},
+                                           {"THICKNESS", "espesor"},
+                                           {"NOTA", ""},
+                                           {"DATOS", "datos"},
+                                           {"ACTIVO", "activo"},
+                                           {"GRUPO", "grupo"}})
+                          .registrar();
+    return c;
+}
+
+Clase& Hostil::claseModelo() {
+    static Clase& c = Declaracion<Hostil>("Hostil")
+                          .campos({CharField("a\"b); DROP TABLE capa; --")})
+                          .nombreTabla("t\"; DROP TABLE capa; --")
                           .registrar();
     return c;
 }

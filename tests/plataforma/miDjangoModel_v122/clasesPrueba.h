@@ -62,6 +62,35 @@ class Placa : public virtual Model {
     static inline const Manager<Placa> objects{};
 };
 
+// Same mixin and base as Muro, the mixin first: its definitions win.
+class MuroPintado : public Pintado, public Elemento {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+};
+
+// Table with a declared name and column layout.
+class Grupo : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+    static inline const Manager<Grupo> objects{};
+};
+
+class Capa : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+    static inline const Manager<Capa> objects{};
+};
+
+// Table and column names full of SQL: they must be used as names only.
+class Hostil : public virtual Model {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+};
+
 // Abstract record class: declared, cannot be made.
 class Abstracto : public virtual Model {
   public:
