@@ -1,0 +1,288 @@
+#include "plataforma/qv4z/Calculos/funcionFactorSombra/funcionFactorSombra.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "plataforma/libreriaQV4Z/errores.h"
+
+namespace qv4z::Calculos::funcionFactorSombra {
+
+using libreriaQV4Z::ErrorEntrada;
+using libreriaQV4Z::exigirEntre;
+using libreriaQV4Z::exigirNoNegativo;
+using libreriaQV4Z::exigirPositivo;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kGrado = kPi / 180.0;
+// Nominal latitude of the peninsular reference climates (climas-zonas data).
+constexpr double kLatitud = 40.68;
+// Clear-sky beam I_bn = A·exp(−B/sin h) and diffuse horizontal C·I_bn (ASHRAE
+// clear-sky model, yearly mean coefficients).
+constexpr double kA = 1100.0, kB = 0.18, kC = 0.11;
+constexpr double kTauTranslucido = 0.2;
+
+// Sunlit share of the glazing for a direction in front of the opening:
+// altitude h and azimuth g relative to the opening normal (radians).
+using Soleado = std::function<double(double h, double g)>;
+
+struct Sol {
+    double h, g, directa, difusaH;  // g: azimuth from south, west positive
+};
+
+// Hourly sun positions of the 15th of each month, by month.
+const std::array<std::vector<Sol>, 12>& soles() {
+    static const std::array<std::vector<Sol>, 12> s = [] {
+        std::array<std::vector<Sol>, 12> r;
+        const int dia[12] = {15, 46, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
+        double phi = kLatitud * kGrado;
+        for (int m = 0; m < 12; ++m) {
+            double d = 23.45 * kGrado * std::sin(2 * kPi * (284 + dia[m]) / 365.0);
+            for (double t = 0.25; t < 24; t += 0.5) {
+                double w = 15.0 * (t - 12.0) * kGrado;
+                double sh = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(w);
+                if (sh <= 0.02) continue;
+                double h = std::asin(sh);
+                double g = std::atan2(
+                    std::sin(w) * std::cos(d),
+                    std::cos(w) * std::cos(d) * std::sin(phi) - std::sin(d) * std::cos(phi));
+                double ibn = kA * std::exp(-kB / sh);
+                r[m].push_back({h, g, ibn, kC * ibn});
+            }
+        }
+        return r;
+    }();
+    return s;
+}
+
+double azimutOrientacion(const char* f, const std::string& o) {
+    static const std::map<std::string, double> k{{"Sur", 0},    {"SO", 45},     {"Oeste", 90},
+                                                 {"NO", 135},   {"Norte", 180}, {"NE", -135},
+                                                 {"Este", -90}, {"SE", -45}};
+    auto it = k.find(o);
+    if (it == k.end()) {
+        throw ErrorEntrada(std::string(f) + ": Orientacion = \"" + o +
+                           "\" no es Norte, Sur, Este, Oeste, SO, SE, NO ni NE");
+    }
+    return it->second * kGrado;
+}
+
+double normalizar(double a) {
+    while (a > kPi) a -= 2 * kPi;
+    while (a < -kPi) a += 2 * kPi;
+    return a;
+}
+
+// Sky-weighted sunlit share over the hemisphere in front of a vertical opening
+// (isotropic sky, weight cos(incidence)·dΩ).
+double difusaVertical(const Soleado& s) {
+    double num = 0, den = 0;
+    const int n = 24;
+    for (int i = 0; i < n; ++i) {
+        double h = (i + 0.5) * (kPi / 2) / n;
+        for (int j = 0; j < 2 * n; ++j) {
+            double g = -kPi / 2 + (j + 0.5) * kPi / (2 * n);
+            double peso = std::cos(h) * std::cos(h) * std::cos(g);  // cosθ·cos h (solid angle)
+            num += peso * std::clamp(s(h, g), 0.0, 1.0);
+            den += peso;
+        }
+    }
+    return num / den;
+}
+
+// Shading factor of a vertical opening over the months where incluir(m).
+double factorVertical(const Soleado& s, double azimut, const std::function<bool(int)>& incluir) {
+    double fd = difusaVertical(s);
+    double con = 0, sin = 0;
+    for (int m = 0; m < 12; ++m) {
+        if (!incluir(m)) continue;
+        for (const auto& sol : soles()[m]) {
+            double g = normalizar(sol.g - azimut);
+            double difusa = 0.5 * sol.difusaH;  // sky view of a vertical plane
+            double directa = 0;
+            double cosi = std::cos(sol.h) * std::cos(g);
+            if (cosi > 0) directa = sol.directa * cosi;
+            sin += directa + difusa;
+            con += (cosi > 0 ? directa * std::clamp(s(sol.h, g), 0.0, 1.0) : 0.0) + difusa * fd;
+        }
+    }
+    return sin > 0 ? std::clamp(con / sin, 0.0, 1.0) : 1.0;
+}
+
+bool invierno(int m) {
+    return m < 5 || m > 8;
+}
+bool verano(int m) {
+    return m >= 5 && m <= 8;
+}
+bool todo(int) {
+    return true;
+}
+
+InviernoVerano par(const Soleado& s, double az) {
+    return {factorVertical(s, az, invierno), factorVertical(s, az, verano)};
+}
+
+// Vertical depth of the shadow cast by an edge at horizontal distance L, per
+// unit of L: tan of the profile angle, tan h / cos g.
+double perfil(double h, double g) {
+    return std::tan(h) / std::max(std::cos(g), 1e-9);
+}
+
+Soleado voladizo(double L, double H, double D) {
+    return [=](double h, double g) {
+        double sombra = L * perfil(h, g) - D;
+        return 1.0 - std::clamp(sombra, 0.0, H) / H;
+    };
+}
+
+Soleado retranqueo(double R, double H, double W) {
+    return [=](double h, double g) {
+        double v = std::max(0.0, H - R * perfil(h, g)) / H;
+        double l = std::max(0.0, W - R * std::abs(std::tan(g))) / W;
+        return v * l;
+    };
+}
+
+// Slats as deep as their spacing: blocked share |sin β + cos β·tan α| with α the
+// ray's angle in the plane across the slats.
+Soleado lamas(double beta, bool horizontales) {
+    double b = beta * kGrado;
+    return [=](double h, double g) {
+        double tanA = horizontales ? perfil(h, g) : std::tan(g);
+        return 1.0 - std::min(1.0, std::abs(std::sin(b) + std::cos(b) * tanA));
+    };
+}
+
+Soleado toldo(double angulo, double tau, bool conLaterales) {
+    double a = angulo * kGrado;
+    return [=](double h, double g) {
+        // Shadow line below the head of the opening (unit height), then the
+        // sideways shift of an awning without cheeks.
+        double sombra = std::clamp(std::cos(a) + std::sin(a) * perfil(h, g), 0.0, 1.0);
+        if (!conLaterales) sombra *= std::max(0.0, 1.0 - std::sin(a) * std::abs(std::tan(g)));
+        return 1.0 - (1.0 - tau) * sombra;
+    };
+}
+
+double comprobarLongitud(const char* f, const char* arg, double v) {
+    return exigirNoNegativo(f, arg, v);
+}
+
+double toldoComun(const char* f, const std::string& tejido, const std::string& o, double angulo,
+                  bool laterales) {
+    double tau;
+    if (tejido == Opaco)
+        tau = 0.0;
+    else if (tejido == Translucido)
+        tau = kTauTranslucido;
+    else
+        throw ErrorEntrada(std::string(f) + ": tipo_tejido = \"" + tejido +
+                           "\" no es Opaco ni Translucido");
+    exigirEntre(f, "angulo", angulo, 0.0, 180.0);
+    if (o == "Techo" || o == "Suelo" || o.empty()) return 1.0;
+    return factorVertical(toldo(angulo, tau, laterales), azimutOrientacion(f, o), todo);
+}
+
+}  // namespace
+
+double Factor_Sombra_Voladizos(double L, double H, double D, const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Voladizos";
+    comprobarLongitud(f, "L", L);
+    exigirPositivo(f, "H", H);
+    comprobarLongitud(f, "D", D);
+    return factorVertical(voladizo(L, H, D), azimutOrientacion(f, Orientacion), todo);
+}
+InviernoVerano Factor_Sombra_Voladizos_Calculos(double L, double H, double D,
+                                                const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Voladizos_Calculos";
+    comprobarLongitud(f, "L", L);
+    exigirPositivo(f, "H", H);
+    comprobarLongitud(f, "D", D);
+    return par(voladizo(L, H, D), azimutOrientacion(f, Orientacion));
+}
+
+double Factor_Sombra_Retranqueo(double R, double H, double W, const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Retranqueo";
+    comprobarLongitud(f, "R", R);
+    exigirPositivo(f, "H", H);
+    exigirPositivo(f, "W", W);
+    return factorVertical(retranqueo(R, H, W), azimutOrientacion(f, Orientacion), todo);
+}
+InviernoVerano Factor_Sombra_Retranqueo_Calculos(double R, double H, double W,
+                                                 const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Retranqueo_Calculos";
+    comprobarLongitud(f, "R", R);
+    exigirPositivo(f, "H", H);
+    exigirPositivo(f, "W", W);
+    return par(retranqueo(R, H, W), azimutOrientacion(f, Orientacion));
+}
+
+double Factor_Sombra_Lamas_Horizontales(double Beta, const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Lamas_Horizontales";
+    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
+    return factorVertical(lamas(Beta, true), azimutOrientacion(f, Orientacion), todo);
+}
+InviernoVerano Factor_Sombra_Lamas_Horizontales_Calculos(double Beta,
+                                                         const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Lamas_Horizontales_Calculos";
+    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
+    return par(lamas(Beta, true), azimutOrientacion(f, Orientacion));
+}
+double Factor_Sombra_Lamas_Verticales(double Beta, const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Lamas_Verticales";
+    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
+    return factorVertical(lamas(Beta, false), azimutOrientacion(f, Orientacion), todo);
+}
+InviernoVerano Factor_Sombra_Lamas_Verticales_Calculos(double Beta,
+                                                       const std::string& Orientacion) {
+    const char* f = "Factor_Sombra_Lamas_Verticales_Calculos";
+    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
+    return par(lamas(Beta, false), azimutOrientacion(f, Orientacion));
+}
+
+double Factor_Sombra_Toldos_A(const std::string& tipo_tejido, const std::string& Orientacion,
+                              double angulo) {
+    return toldoComun("Factor_Sombra_Toldos_A", tipo_tejido, Orientacion, angulo, false);
+}
+double Factor_Sombra_Toldos_B(const std::string& tipo_tejido, const std::string& Orientacion,
+                              double angulo) {
+    return toldoComun("Factor_Sombra_Toldos_B", tipo_tejido, Orientacion, angulo, true);
+}
+
+double Factor_Sombra_Lucernarios(double x, double y, double z) {
+    const char* f = "Factor_Sombra_Lucernarios";
+    exigirPositivo(f, "x", x);
+    exigirPositivo(f, "y", y);
+    exigirNoNegativo(f, "z", z);
+    auto soleado = [=](double h, double g) {
+        double d = z / std::tan(std::max(h, 1e-6));
+        return std::max(0.0, x - d * std::abs(std::cos(g))) / x *
+               (std::max(0.0, y - d * std::abs(std::sin(g))) / y);
+    };
+    // Diffuse: sky seen from the skylight, weight sin h·cos h over the hemisphere.
+    double num = 0, den = 0;
+    for (int i = 0; i < 24; ++i) {
+        double h = (i + 0.5) * (kPi / 2) / 24;
+        for (int j = 0; j < 48; ++j) {
+            double g = -kPi + (j + 0.5) * (2 * kPi) / 48;
+            double peso = std::sin(h) * std::cos(h);
+            num += peso * soleado(h, g);
+            den += peso;
+        }
+    }
+    double fd = num / den, con = 0, sin = 0;
+    for (const auto& mes : soles())
+        for (const auto& s : mes) {
+            double directa = s.directa * std::sin(s.h);
+            sin += directa + s.difusaH;
+            con += directa * soleado(s.h, s.g) + s.difusaH * fd;
+        }
+    return std::clamp(con / sin, 0.0, 1.0);
+}
+
+}  // namespace qv4z::Calculos::funcionFactorSombra
