@@ -33,6 +33,7 @@ class ReferenciaGlobal : public ObjetoHost {
 struct Info {
     std::uint32_t profundidad = 1;
     bool colocado = false;
+    bool conClases = false;  // a tuple of class references: only an argument of REDUCE
 };
 
 struct Ranura {
@@ -137,7 +138,8 @@ class Lector {
 
     // Checks that `hijo` may go into the container of `receptor` and notes it.
     void colocar(const Ranura& hijo, Info* receptor, const void* idReceptor) {
-        if (esGlobal(hijo.v)) error("a class reference cannot be stored as a value");
+        if (esGlobal(hijo.v) || (hijo.info && hijo.info->conClases))
+            error("a class reference cannot be stored as a value");
         if (receptor && receptor->colocado)
             error("a value is changed after it was stored in another (unsupported)");
         if (!hijo.info) return;
@@ -164,7 +166,13 @@ class Lector {
         l.reserve(items.size());
         Info* info = nuevaInfo();
         Valor v = tupla ? Valor::tupla() : Valor::lista();
-        for (auto& it : items) colocar(it, info, v.identidad());
+        for (auto& it : items) {
+            if (tupla && esGlobal(it.v)) {
+                info->conClases = true;  // the arguments of copy_reg._reconstructor
+                continue;
+            }
+            colocar(it, info, v.identidad());
+        }
         for (auto& it : items) l.push_back(std::move(it.v));
         v.comoLista() = std::move(l);
         return {std::move(v), info};
@@ -391,7 +399,8 @@ class Lector {
     Valor parar() {
         if (pila_.empty()) error("STOP with an empty stack");
         Ranura r = std::move(pila_.back());
-        if (esGlobal(r.v)) error("a class reference cannot be stored as a value");
+        if (esGlobal(r.v) || (r.info && r.info->conClases))
+            error("a class reference cannot be stored as a value");
         return r.v;
     }
 

@@ -1,0 +1,276 @@
+#include "plataforma/qv4z/pickle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+namespace qv4z {
+namespace {
+
+const ReferenciaClase kGrupo{"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"};
+const ReferenciaClase kComposicion{"LibreriasQV4Z.menuCerramientos", "composicionCerramiento"};
+
+class Pickle : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        registrarClaseHost(kGrupo);
+        registrarClaseHost(kComposicion);
+    }
+};
+
+// A value of every kind, with shared references and both object forms.
+Valor muestra() {
+    auto grupo = std::make_shared<ObjetoHost>(kGrupo, FormaPickle::Inst);
+    grupo->set("nombre", Valor::bytes("Mejora ventanas"));
+    grupo->set("mejoras", Valor::lista({Valor::lista({"", Valor::lista(), false})}));
+    grupo->set("conjuntomedidamejora", Valor());
+    auto composicion = std::make_shared<ObjetoHost>(kComposicion, FormaPickle::Reconstructor);
+    composicion->set("nombre", Valor("Fachada ladrillo"));
+    composicion->set("capas", Valor::lista({Valor::tupla({"Ladrillo", 0.115, 0.85})}));
+    Valor compartida = Valor::lista({1, 2});
+    return Valor::lista({
+        Valor(),
+        true,
+        false,
+        0,
+        -7,
+        Valor::largo(5),
+        Valor::enteroDesdeTexto("-123456789012345678901234567890"),
+        2.5,
+        27.0,
+        -0.0,
+        1e-300,
+        0.1 + 0.2,
+        HUGE_VAL,
+        Valor::bytes(""),
+        Valor::bytes("Sal\xF3n 'a' \"b\" \\ \n\t\r\x01\x1a"),
+        Valor(""),
+        Valor("Salón € \\ \n\r \x1a \u2603 \U0001F600 \\u0041 end\\"),
+        Valor::tupla(),
+        Valor::tupla({1}),
+        Valor::tupla({compartida, "x"}),
+        Valor::mapa({{"a", 1},
+                     {Valor::bytes("b"), Valor::lista()},
+                     {3, Valor::tupla({4})},
+                     {Valor::tupla({1, 2}), 2.0}}),
+        compartida,
+        Valor(grupo),
+        Valor(composicion),
+        Valor(grupo),
+    });
+}
+
+void esperarMismoTipo(const Valor& a, const Valor& b) {
+    ASSERT_EQ(a.tipo(), b.tipo()) << a.repr() << " / " << b.repr();
+    EXPECT_EQ(a.esLargo(), b.esLargo()) << a.repr();
+    if (a.esSecuencia()) {
+        for (std::size_t i = 0; i < a.size(); ++i) esperarMismoTipo(a[i], b[i]);
+    } else if (a.esMapa()) {
+        auto ka = a.comoMapa().claves(), kb = b.comoMapa().claves();
+        for (std::size_t i = 0; i < ka.size(); ++i) {
+            esperarMismoTipo(ka[i], kb[i]);
+            esperarMismoTipo(a.comoMapa().at(ka[i]), b.comoMapa().at(kb[i]));
+        }
+    } else if (a.esObjeto()) {
+        auto oa = a.comoObjeto(), ob = b.comoObjeto();
+        EXPECT_EQ(oa->clase(), ob->clase());
+        EXPECT_EQ(oa->forma(), ob->forma());
+        EXPECT_EQ(oa->estado().size(), ob->estado().size());
+        for (const auto& [k, v] : oa->estado()) esperarMismoTipo(v, ob->estado().at(k));
+    } else if (a.esTexto()) {
+        EXPECT_EQ(a.crudo(), b.crudo());
+    } else {
+        EXPECT_EQ(a.repr(), b.repr());
+    }
+}
+
+TEST_F(Pickle, IdaYVueltaConservaTiposFormasYReferencias) {
+    Valor v = muestra();
+    std::string texto = escribirPickle(v);
+    Valor leido = leerPickle(texto);
+    esperarMismoTipo(v, leido);
+    EXPECT_TRUE(leido[-1].mismoObjeto(leido[-3]));     // the group, twice
+    EXPECT_TRUE(leido[-4].mismoObjeto(leido[19][0]));  // list shared with a tuple
+    EXPECT_EQ(escribirPickle(leido), texto);           // written back byte for byte
+    // no raw CR or Ctrl-Z inside a line: the file's text mode must not touch them
+    EXPECT_EQ(texto.find('\r'), std::string::npos);
+    EXPECT_EQ(texto.find('\x1a'), std::string::npos);
+}
+
+TEST_F(Pickle, LeeLoQueEscribeElHost) {
+    // As the host writes them: strings memoised too, old-style instance,
+    // new-style instance through copy_reg, a long, a dict state.
+    const std::string host =
+        "(lp0\nI1\naS'a'\np1\nag1\naVSal\xF3n \\u20ac\np2\naF2.5\naNaI01\naL12L\na"
+        "(I1\nI2\ntp3\na(dp4\nS'k'\np5\n(lp6\nsa"
+        "(iMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\np7\n(dp8\nS'nombre'\np9\n"
+        "S'G1'\np10\nsba"
+        "ccopy_reg\n_reconstructor\np11\n(cLibreriasQV4Z.menuCerramientos\n"
+        "composicionCerramiento\np12\nc__builtin__\nobject\np13\nNtp14\nRp15\n(dp16\n"
+        "g9\nS'C1'\np17\nsbag7\na.";
+    Valor v = leerPickle(host);
+    ASSERT_EQ(v.size(), 13u);
+    EXPECT_TRUE(v[1].esBytes());
+    EXPECT_EQ(v[3], Valor("Salón €"));
+    EXPECT_TRUE(v[2].esBytes());
+    EXPECT_TRUE(v[5].esNone());
+    EXPECT_TRUE(v[6].esBool());
+    EXPECT_TRUE(v[7].esLargo());
+    EXPECT_TRUE(v[8].esTupla());
+    EXPECT_TRUE(v[9]["k"].esLista());
+    auto g = v[10].comoObjeto();
+    EXPECT_EQ(g->clase(), kGrupo);
+    EXPECT_EQ(g->forma(), FormaPickle::Inst);
+    EXPECT_EQ(g->get("nombre"), Valor("G1"));
+    auto c = v[11].comoObjeto();
+    EXPECT_EQ(c->forma(), FormaPickle::Reconstructor);
+    EXPECT_EQ(c->get("nombre"), Valor::bytes("C1"));
+    EXPECT_TRUE(v[12].mismoObjeto(v[10]));
+    EXPECT_TRUE(leerPickle(escribirPickle(v))[10].comoObjeto()->forma() == FormaPickle::Inst);
+}
+
+TEST_F(Pickle, ArchivoConVariosRegistrosYFinDeLineaCrlf) {
+    EscritorArchivoHost e;
+    e.escribir(Valor::bytes("QIVv2.1 Residencial"));
+    e.escribir(Valor::lista({Valor::bytes("a"), 1}));
+    e.escribir(Valor::mapa());
+    std::string crlf = e.contenido();
+    EXPECT_NE(crlf.find("\r\n"), std::string::npos);
+    EXPECT_EQ(crlfALf(crlf).find('\r'), std::string::npos);
+    EXPECT_EQ(lfACrlf(crlfALf(crlf)), crlf);
+
+    for (const std::string& contenido : {crlf, crlfALf(crlf), crlf + "basura al final"}) {
+        LectorArchivoHost l(contenido);
+        EXPECT_EQ(l.leer(), Valor::bytes("QIVv2.1 Residencial"));
+        EXPECT_EQ(l.leer(), Valor::lista({"a", 1}));
+        EXPECT_TRUE(l.leer().esMapa());
+        EXPECT_EQ(l.registrosLeidos(), 3u);
+    }
+    // an optional record that is missing reads as an error the caller can catch
+    LectorArchivoHost l(crlf);
+    for (int i = 0; i < 3; ++i) l.leer();
+    EXPECT_TRUE(l.fin());
+    EXPECT_THROW(l.leer(), ErrorPickle);
+
+    // errors name the offset in the file as stored, CRs counted
+    std::string roto = crlf + "S'x\r\n.";
+    LectorArchivoHost lr(roto);
+    for (int i = 0; i < 3; ++i) lr.leer();
+    try {
+        lr.leer();
+        FAIL() << "a broken record was read";
+    } catch (const ErrorPickle& err) {
+        EXPECT_EQ(err.posicion(), crlf.size());
+        EXPECT_NE(std::string(err.what()).find("record 4"), std::string::npos) << err.what();
+    }
+
+    auto ruta =
+        std::filesystem::temp_directory_path() / ("norv_pickle_" + std::to_string(getpid()));
+    e.guardar(ruta);
+    auto desdeDisco = LectorArchivoHost::desdeArchivo(ruta);
+    EXPECT_EQ(desdeDisco.leer(), Valor("QIVv2.1 Residencial"));
+    std::filesystem::remove(ruta);
+    EXPECT_THROW(LectorArchivoHost::desdeArchivo(ruta), ErrorPickle);
+    EXPECT_THROW(LectorArchivoHost::desdeArchivo(std::filesystem::temp_directory_path()),
+                 ErrorPickle);
+}
+
+TEST_F(Pickle, EntradaRotaDaErrorConPosicion) {
+    struct Caso {
+        std::string datos;
+        std::size_t posicion;
+        const char* mensaje;
+    };
+    const std::string profundo = [] {
+        std::string s;
+        for (int i = 0; i < 600; ++i) s += "(l";
+        for (int i = 0; i < 599; ++i) s += "a";
+        return s + ".";
+    }();
+    const std::string cadena = [] {  // deep through the memo, with a small stack
+        std::string s = "(lp0\n";
+        for (int i = 1; i < 700; ++i)
+            s += "0(lp" + std::to_string(i) + "\ng" + std::to_string(i - 1) + "\na";
+        return s + ".";
+    }();
+    const std::string cadenaHaciaAbajo = [] {  // each new list put into the last one
+        std::string s = "(lp0\n";
+        for (int i = 1; i < 700; ++i)
+            s += "(lp" + std::to_string(i) + "\n0g" + std::to_string(i - 1) + "\ng" +
+                 std::to_string(i) + "\na0";
+        return s + "g0\n.";
+    }();
+    const Caso casos[] = {
+        {"", 0, "no data left"},
+        {"(lp0\nI1\na", 9, "before the STOP"},
+        {"I12", 0, "line without end"},
+        {"Ix\n.", 0, "not an integer"},
+        {"F1.5x\n.", 0, "bad float"},
+        {"Fnan\n.", 0, ""},  // accepted: not an error
+        {"S'abc\n.", 0, "not quoted"},
+        {"S'a\\x4'\n.", 0, "\\x escape"},
+        {"S'a\\'\n.", 0, "ends with a backslash"},
+        {"Va\\u12\n.", 0, "truncated"},
+        {"V\\U00110000\n.", 0, "out of range"},
+        {"N?.", 1, "opcode 0x3f"},
+        {"N\xff.", 1, "opcode 0xff"},
+        {".", 0, "empty stack"},
+        {"a.", 0, "stack empty"},
+        {"NNa.", 2, "APPEND to a NoneType"},
+        {"(NNNd.", 4, "odd number"},
+        {"g3\n.", 0, "memo key 3 not defined"},
+        {"Np-1\n.", 1, "bad memo key"},
+        {"t.", 0, "no MARK"},
+        {"(dp0\n(lp1\nI1\ns.", 13, "unhashable"},
+        {"(lp0\ng0\na.", 8, "contains itself"},
+        {"(lp0\n(lp1\ng0\naa.", 14, "changed after"},
+        {"cos\nsystem\n(S'ls'\ntR.", 0, "os.system is not a known host class"},
+        {"c__builtin__\neval\n.", 0, "not a known host class"},
+        {"c__builtin__\nobject\n.", 20, "class reference"},
+        {"c__builtin__\nobject\n(Ntp0\nR.", 26, "other than copy_reg"},
+        {"(imodulo\nDesconocida\n.", 1, "modulo.Desconocida is not a known host class"},
+        {"ccopy_reg\n_reconstructor\n(cmodulo\nOtra\nc__builtin__\nobject\nNtR.", 26,
+         "modulo.Otra is not a known host class"},
+        {"ccopy_reg\n_reconstructor\n(c__builtin__\nobject\nc__builtin__\nobject\nNtR.", 68,
+         "not a known host class"},
+        {"NS'x'\nb.", 6, "BUILD on a NoneType"},
+        {"(iMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\nI1\nb.", 59,
+         "state is not a dict"},
+        {"ccopy_reg\n_reconstructor\n(cMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\n"
+         "c__builtin__\nlist\n(ltR.",
+         0, "not a known host class"},
+        {profundo, 1699, "nested too deep"},
+        {cadena, 0, "nested too deep"},
+        {cadenaHaciaAbajo, 0, "changed after"},
+    };
+    for (const auto& c : casos) {
+        if (*c.mensaje == '\0') {
+            EXPECT_NO_THROW(leerPickle(c.datos));
+            continue;
+        }
+        try {
+            Valor v = leerPickle(c.datos);
+            ADD_FAILURE() << "read without error: " << c.datos.substr(0, 40) << " -> " << v.repr();
+        } catch (const ErrorPickle& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos)
+                << c.datos.substr(0, 40) << ": " << e.what();
+            if (c.posicion) {
+                EXPECT_EQ(e.posicion(), c.posicion) << c.datos.substr(0, 40) << ": " << e.what();
+            }
+        }
+    }
+}
+
+TEST_F(Pickle, LimiteDeTamano) {
+    LimitesPickle lim;
+    lim.bytesMaximos = 4;
+    EXPECT_THROW(LectorPickle("I123\n.", lim), ErrorPickle);
+    EXPECT_THROW(LectorArchivoHost("I123\n.", lim), ErrorPickle);
+}
+
+}  // namespace
+}  // namespace qv4z
