@@ -1,0 +1,162 @@
+#include "norv/librerias/interfazQiv_v23449/models/cerramientos.h"
+
+#include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
+
+namespace norv::interfazQiv {
+
+modelo::Clase& Cerramiento::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<Cerramiento>("Cerramiento")
+            .campos({
+                modelo::ForeignKey("proyecto").model<Proyecto>().related_name("cerramientos"),
+                modelo::CharField("nombre").required(true).verbose_name("Nombre"),
+                modelo::FloatField("superficie")
+                    .required(true)
+                    .min(0.0)
+                    .verbose_name("Superficie bruta [m²]"),
+                modelo::ListField("datosOriginalQiv").required(false),
+                modelo::ChoiceField("tipo")
+                    .required(true)
+                    .choices({qv4z::Valor("Fachada"), qv4z::Valor("Cubierta"), qv4z::Valor("Suelo"),
+                              qv4z::Valor("Partición Interior")})
+                    .verbose_name("Fachada, cubierta, ..."),
+                modelo::ForeignKey("patronSombra")
+                    .model<PatronSombra>()
+                    .related_name("cerramientos"),
+                modelo::ChoiceField("modoDefinicionU")
+                    .required(true)
+                    .choices({qv4z::Valor("Conocidas"), qv4z::Valor("Estimadas"),
+                              qv4z::Valor("Por defecto")})
+                    .verbose_name("Modo definición de la U"),
+                modelo::FloatField("longitud")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Longitud [m]"),
+                modelo::FloatField("altura").required(false).min(0.0).verbose_name("Altura [m]"),
+                modelo::FloatField("multiplicador")
+                    .required(true)
+                    .min(0.0)
+                    .default_(1.0)
+                    .verbose_name("Superficie"),
+                modelo::ForeignKey("zona").model<Zona>().related_name("cerramientos"),
+                modelo::ChoiceField("enContactoCon")
+                    .required(true)
+                    .choices({qv4z::Valor("aire"), qv4z::Valor("terreno"), qv4z::Valor("vertical"),
+                              qv4z::Valor("horizontal superior"),
+                              qv4z::Valor("horizontal inferior"), qv4z::Valor("edificio")})
+                    .verbose_name("En contacto con"),
+                modelo::BooleanField("CTE2020_cumpleHE1_ULimite")
+                    .verbose_name("Cumple HE1 - Ulímite"),
+                modelo::FloatField("CTE2020_HE1_ULimite").verbose_name("U límite"),
+                modelo::BooleanField("CTE2020_HE1_modificado")
+                    .verbose_name("¿El cerramiento ha sido modificado en la comprobación de la "
+                                  "transmitancia?")
+                    .default_(true),
+                modelo::BooleanField("CTE2020_cumpleHS1_condensacionesIntersticiales")
+                    .verbose_name("Cumple HS1 - Condensaciones Intersticiales"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& CerramientoDefecto::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<CerramientoDefecto>("CerramientoDefecto", {&Cerramiento::claseModelo()})
+            .registrar();
+    return c;
+}
+
+modelo::Clase& CerramientoEstimado::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<CerramientoEstimado>("CerramientoEstimado",
+                                                 {&Cerramiento::claseModelo()})
+            .campos({
+                modelo::BooleanField("tieneAislamiento")
+                    .required(true)
+                    .verbose_name("¿Tiene aislamiento térmico?")
+                    .default_(false),
+                modelo::BooleanField("definidoPorTipoAislamiento")
+                    .required(false)
+                    .verbose_name("Aislamiento definido por tipo y espesor")
+                    .default_(true),
+                modelo::ChoiceField("tipoAislamiento")
+                    .required(false)
+                    .choices({qv4z::Valor("EPS"), qv4z::Valor("XPS"), qv4z::Valor("MW"),
+                              qv4z::Valor("PUR"), qv4z::Valor("Otro")})
+                    .verbose_name("Tipo de aislamiento"),
+                modelo::FloatField("espesorAislamiento")
+                    .required(false)
+                    .verbose_name("Espesor aislamiento [m]"),
+                modelo::FloatField("conductividadAislamiento")
+                    .required(false)
+                    .verbose_name("Conductividad aislamiento [λ/mK]"),
+                modelo::FloatField("resistenciaAislamiento")
+                    .required(false)
+                    .verbose_name("Resistencia aislamiento [m²K/W]"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& CerramientoConocido::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<CerramientoConocido>("CerramientoConocido",
+                                                 {&Cerramiento::claseModelo()})
+            .campos({
+                modelo::FloatField("uConocida")
+                    .required(false)
+                    .min(0.0)
+                    .max(6.0)
+                    .verbose_name("Transmitancia térmica de la fachada [W/m²K]"),
+                modelo::FloatField("masaM2Conocida")
+                    .required(false)
+                    .min(0.0)
+                    .max(10000.0)
+                    .verbose_name("Masa por m2 de fachada [kg/m²]"),
+                modelo::BooleanField("definidoPorCapas")
+                    .required(true)
+                    .verbose_name("Cerramiento definido por capas")
+                    .default_(false),
+                modelo::ForeignKey("sistemaConstructivo")
+                    .model<SistemaConstructivo>()
+                    .related_name("cerramientos")
+                    .required(false),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& PuenteTermico::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<PuenteTermico>("PuenteTermico")
+            .campos({
+                modelo::ForeignKey("proyecto")
+                    .required(true)
+                    .model<Proyecto>()
+                    .related_name("puentesTermicos"),
+                modelo::ForeignKey("cerramiento")
+                    .required(true)
+                    .model<Cerramiento>()
+                    .related_name("puentesTermicos"),
+                modelo::CharField("nombre").required(true).verbose_name("Nombre"),
+                modelo::ChoiceField("tipo").required(true).choices(
+                    {qv4z::Valor("Pilar integrado en fachada"), qv4z::Valor("Pilar en Esquina"),
+                     qv4z::Valor("Contorno de hueco"), qv4z::Valor("Caja de Persiana"),
+                     qv4z::Valor("Encuentro de fachada con forjado"),
+                     qv4z::Valor("Encuentro de fachada con voladizo"),
+                     qv4z::Valor("Encuentro de fachada con cubierta"),
+                     qv4z::Valor("Encuentro de fachada con suelo en contacto con el aire"),
+                     qv4z::Valor("Encuentro de fachada con solera"), qv4z::Valor("Jamba"),
+                     qv4z::Valor("Dintel"), qv4z::Valor("Alfeizar"),
+                     qv4z::Valor("Esquina hacia el exterior"),
+                     qv4z::Valor("Esquina hacia el interior")}),
+                modelo::FloatField("transmitanciaTermicaLineal")
+                    .required(true)
+                    .verbose_name("Transmitancia térmica lineal"),
+                modelo::FloatField("longitud").required(true).verbose_name("Longitud").min(0.0),
+            })
+            .registrar();
+    return c;
+}
+
+}  // namespace norv::interfazQiv

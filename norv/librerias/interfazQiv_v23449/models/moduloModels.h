@@ -1,0 +1,95 @@
+// Set-up of the building model module and its module objects: the host
+// sources the declarations read their choices from, the placement switch and
+// generator of the gbXML writers, the load moment, the host locality object
+// and the registry reset. The record classes themselves live in their family
+// headers (proyecto.h, zonas.h, ...).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "plataforma/qv4z/Calculos/listados/listados.h"
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace norv::interfazQiv {
+
+// --- what the declarations read of the host ------------------------------
+// One municipality row of the host's locality table: [name, HE1, NBE, HE4].
+struct LocalidadHost {
+    std::string nombre, HE1, NBE, HE4;
+};
+// One province entry: [province, [rows...]].
+struct ProvinciaHost {
+    std::string nombre;
+    std::vector<LocalidadHost> localidades;
+};
+
+// The host as the declarations see it. The default reads the host stand-in
+// (Calculos.listados and Calculos.listadosWeb); tests and other hosts may
+// install their own before the module is set up.
+class FuenteHost {
+  public:
+    virtual ~FuenteHost() = default;
+    // Item 0 of every entry of the locality object's getListadoProvincias(), in order.
+    virtual std::vector<std::string> provincias() const = 0;
+    // The locality object's listadoGeneral, in table order.
+    virtual std::vector<ProvinciaHost> listadoGeneral() const = 0;
+    // Item 0 of every entry of the host value list of that name, in order.
+    // Throws std::out_of_range when the host has no such list.
+    virtual std::vector<std::string> listaValores(std::string_view nombre) const = 0;
+};
+
+// Installs the host source; only takes effect for classes not yet declared.
+void fijarFuenteHost(std::shared_ptr<const FuenteHost> fuente);
+const FuenteHost& fuenteHost();
+std::shared_ptr<const FuenteHost> fuenteHostPorDefecto();
+
+// Choices built from the host, read when the class using them is declared.
+std::vector<qv4z::Valor> choicesProvincias();
+std::vector<qv4z::Valor> choicesListaHost(std::string_view nombreLista);
+
+// --- module set-up ----------------------------------------------------------
+// The module's import: fixes `ahora`, makes the host locality object, declares
+// the classes in the order of the class tree and fills the locality records
+// right after LocalidadQiv. Runs once; a failure propagates and the next call
+// tries again. Call it after the host stand-in is ready.
+void inicializarModels();
+bool modelsInicializado();
+
+// While true, the gbXML surface and opening writers write a placement point
+// of random coordinates. True from the start; nothing in the system changes it.
+inline bool ponCoordenadasAleatorias = true;
+
+// --- random placement points -------------------------------------------------
+// The writers' random source is seeded, so a run can be reproduced. The seed
+// is a setting: the default below unless the settings set another one.
+inline constexpr std::uint64_t kSemillaCoordenadasAleatoriasPorDefecto = 52016;
+// Reseeds the writers' generator (the draws start over from that seed).
+void fijarSemillaCoordenadasAleatorias(std::uint64_t semilla);
+std::uint64_t semillaCoordenadasAleatorias();
+// A number drawn uniformly from [a, b) (the writers use a = 0, b = 100).
+double uniform(double a, double b);
+
+// --- the load moment -----------------------------------------------------------
+// The moment the module was set up, in Europe/Madrid time as ISO 8601 text
+// with its UTC offset ("2026-12-16T20:47:30.123456+01:00"; no fraction when
+// the microseconds are zero). Fixed at the first call or at inicializarModels().
+const std::string& ahora();
+// The same text for any instant (Madrid follows the EU summer-time rule).
+std::string textoIsoMadrid(std::chrono::system_clock::time_point instante);
+
+// --- the host locality object ---------------------------------------------------
+// Made once, at set-up (or at the first call).
+const qv4z::Calculos::listados::Localizacion& instanciaClaseLocalizacionQiv();
+
+// --- registry reset ---------------------------------------------------------------
+// Empties the registries of every record class of this module except
+// Proyecto and LocalidadQiv.
+void resetRegistrosModels();
+
+}  // namespace norv::interfazQiv

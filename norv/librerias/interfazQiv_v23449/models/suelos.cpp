@@ -1,0 +1,113 @@
+#include "norv/librerias/interfazQiv_v23449/models/suelos.h"
+
+#include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
+
+namespace norv::interfazQiv {
+
+modelo::Clase& SueloExteriorDefecto::claseModelo() {
+    static modelo::Clase& c = modelo::Declaracion<SueloExteriorDefecto>(
+                                  "SueloExteriorDefecto", {&CerramientoDefecto::claseModelo()})
+                                  .registrar();
+    return c;
+}
+
+modelo::Clase& SueloExteriorConocida::claseModelo() {
+    static modelo::Clase& c = modelo::Declaracion<SueloExteriorConocida>(
+                                  "SueloExteriorConocida", {&CerramientoConocido::claseModelo()})
+                                  .registrar();
+    return c;
+}
+
+modelo::Clase& SueloExteriorEstimada::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<SueloExteriorEstimada>("SueloExteriorEstimada",
+                                                   {&CerramientoEstimado::claseModelo()})
+            .campos({
+                modelo::ChoiceField("tipoForjado")
+                    .required(true)
+                    .choices({qv4z::Valor("Unidireccional"), qv4z::Valor("Reticular"),
+                              qv4z::Valor("Losa"), qv4z::Valor("De Madera")})
+                    .verbose_name("Tipos de forjado"),
+                modelo::ChoiceField("piezasDeEntrevigado")
+                    .required(true)
+                    .choices({qv4z::Valor("Cerámicas"), qv4z::Valor("De Hormigón"),
+                              qv4z::Valor("Recuperables")})
+                    .verbose_name("Piezas que conforman el entrevigado"),
+                modelo::ChoiceField("tipoAislamiento")
+                    .required(false)
+                    .choices({qv4z::Valor("EPS"), qv4z::Valor("XPS"), qv4z::Valor("MW"),
+                              qv4z::Valor("PUR"), qv4z::Valor("Otro"), qv4z::Valor("Desconocido")})
+                    .verbose_name("Tipo de aislamiento"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& SueloTerreno::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<SueloTerreno>("SueloTerreno")
+            .campos({
+                modelo::FloatField("profundidad").required(true).verbose_name("Profundidad"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& SueloTerrenoConocido::claseModelo() {
+    static modelo::Clase& c = modelo::Declaracion<SueloTerrenoConocido>(
+                                  "SueloTerrenoConocido", {&CerramientoConocido::claseModelo()})
+                                  .registrar();
+    return c;
+}
+
+modelo::Clase& SueloTerrenoDefecto::claseModelo() {
+    static modelo::Clase& c = modelo::Declaracion<SueloTerrenoDefecto>(
+                                  "SueloTerrenoDefecto", {&SueloTerreno::claseModelo(),
+                                                          &CerramientoDefecto::claseModelo()})
+                                  .registrar();
+    return c;
+}
+
+modelo::Clase& SueloTerrenoEstimado::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<SueloTerrenoEstimado>(
+            "SueloTerrenoEstimado", {&SueloTerreno::claseModelo(), &Cerramiento::claseModelo()})
+            .campos({
+                modelo::BooleanField("tieneAislamiento")
+                    .required(true)
+                    .verbose_name("Indique si tiene aislamiento la solera.")
+                    .default_(false),
+                modelo::FloatField("perimetro")
+                    .required(true)
+                    .verbose_name("Perímetro de la solera en contacto con el exterior"),
+                modelo::ChoiceField("tipoInstalacionAislamiento")
+                    .required(false)
+                    .choices({qv4z::Valor("Continuo"), qv4z::Valor("Perimetral")})
+                    .verbose_name("Tipo de instalación del aislamiento: continuo o perimetral"),
+                modelo::ChoiceField("modoDefinirResistencia")
+                    .required(false)
+                    .choices({qv4z::Valor("Conocida"), qv4z::Valor("No conocida")})
+                    .verbose_name("La resistencia del aislamiento es conocida o no conocida."),
+                modelo::FloatField("espesorAislamiento")
+                    .required(false)
+                    .verbose_name("Espesor del valor de aislamiento [m].")
+                    .min(0.0)
+                    .max(1.0),
+                modelo::FloatField("resistenciaAislamiento")
+                    .required(false)
+                    .verbose_name("Resistencia del aislamiento [m²K/W].")
+                    .min(0.0),
+                modelo::BooleanField("definidoPorEspesorAislamiento")
+                    .required(false)
+                    .verbose_name("La resistencia está definida por espesor.")
+                    .default_(false),
+                modelo::FloatField("resistenciaForjado")
+                    .required(false)
+                    .verbose_name("Resistencia del forjado [m²K/W].")
+                    .min(0.0),
+            })
+            .registrar();
+    return c;
+}
+
+}  // namespace norv::interfazQiv
