@@ -644,6 +644,12 @@ std::string Model::getText(std::string_view nombre) const {
     return d.valor().comoTexto();
 }
 
+qv4z::Valor Model::getLista(std::string_view nombre) const {
+    const auto& d = get(nombre);
+    if (!d.esValor() || !d.valor().esSecuencia()) errorTipo(*this, nombre, "una lista");
+    return d.valor();
+}
+
 std::optional<Fecha> Model::getFecha(std::string_view nombre) const {
     return get(nombre).fecha();
 }

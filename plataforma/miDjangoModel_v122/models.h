@@ -476,6 +476,8 @@ class Model : public std::enable_shared_from_this<Model> {
     std::int64_t getInt(std::string_view nombre) const;
     bool getBool(std::string_view nombre) const;  // truth of the value
     std::string getText(std::string_view nombre) const;
+    // The list or tuple itself (shared, like the host's): pushing to it changes the record's.
+    qv4z::Valor getLista(std::string_view nombre) const;
     std::optional<Fecha> getFecha(std::string_view nombre) const;
     std::shared_ptr<Model> getRegistro(std::string_view nombre) const;  // nullptr if none
     template <class T>
