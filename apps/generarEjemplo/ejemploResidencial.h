@@ -1,0 +1,16 @@
+// Sample host projects built in code, in the host's array layouts.
+#pragma once
+
+#include "plataforma/qv4z/application/archivoProyecto.h"
+
+namespace ejemplosHost {
+
+// A four-storey block of 16 dwellings built in 1978 in Medina del Campo
+// (Valladolid): uninsulated brick facades, flat roof, slab on the ground,
+// single-glazed metal windows and a communal gas boiler for heating and hot water.
+qv4z::application::ProyectoHost bloqueViviendasMedinaDelCampo();
+
+// File name of that sample under datos/ejemplos/.
+inline constexpr const char* archivoBloqueViviendas = "bloque-viviendas-medina-del-campo.qiv";
+
+}  // namespace ejemplosHost

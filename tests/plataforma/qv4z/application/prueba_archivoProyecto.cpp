@@ -1,0 +1,165 @@
+#include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace qv4z;
+using namespace qv4z::application;
+namespace mm = qv4z::MedidasDeMejora::objetoGrupoMejoras;
+namespace mc = qv4z::LibreriasQV4Z::menuCerramientos;
+
+namespace {
+
+struct ArchivoProyecto : ::testing::Test {
+    static void SetUpTestSuite() { registrarClasesHost(); }
+
+    // A project touching every record: host objects, 8-bit and Unicode texts, a map.
+    static ProyectoHost proyecto() {
+        ProyectoHost p;
+        p.version = Valor("QIVv2.3 PequeñoTerciario");
+        p.datosAdmin[datosAdmin::nombreEdificio] = Valor("Oficinas Duero");
+        p.datosAdmin[datosAdmin::referenciasCatastrales].push(Valor("0000001UL0000S0001AA"));
+        p.datosGen[datosGen::provincia] = Valor("Ávila");
+        p.datosGen[datosGen::superficie] = 410.25;
+        p.datosEnvolvente[datosEnvolvente::zonas].push(Valor(std::shared_ptr<ObjetoHost>(
+            ventanaSubgrupo::claseZona::crear(Valor::bytes("Planta 1"), 205.0))));
+        p.datosInstalaciones[7].push(Valor::lista({Valor("Luminarias"), Valor("iluminacion")}));
+        p.listadoConjuntosMMUsuario.push(Valor(std::shared_ptr<ObjetoHost>(
+            mm::grupoMedidasMejora::crear({.nombre = Valor::bytes("Conjunto 1")}))));
+        p.listadoComposicionesCerramientos.push(
+            Valor(std::shared_ptr<ObjetoHost>(mc::composicionCerramiento::crear(
+                {.nombre = Valor::bytesDesdeUtf8("Muro de fábrica")}))));
+        p.nuevoListadoSombras.push(
+            Valor::tupla({Valor("Edificio enfrente"), Valor("Edificio enfrente")}));
+        p.diccInformacionExtra[Valor("norv")] = Valor("{}");
+        p.esEdificioExistente = false;
+        return p;
+    }
+
+    static std::filesystem::path temporal(const std::string& nombre) {
+        auto d = std::filesystem::temp_directory_path() / "prueba_archivoProyecto";
+        std::filesystem::create_directories(d);
+        return d / nombre;
+    }
+};
+
+// Ends of the serialised records of a file (LF form), to cut files at record boundaries.
+std::vector<std::size_t> finesDeRegistros(const std::string& lf) {
+    std::vector<std::size_t> fines;
+    LectorPickle l(lf);
+    while (!l.fin()) {
+        l.leer();
+        fines.push_back(l.posicion());
+    }
+    return fines;
+}
+
+}  // namespace
+
+TEST_F(ArchivoProyecto, EscritoYLeidoDaLoMismo) {
+    const ProyectoHost p = proyecto();
+    const std::string contenido = escribirProyectoHost(p);
+    EXPECT_NE(contenido.find("\r\n"), std::string::npos);
+    const ProyectoHost l = leerProyectoHost(contenido);
+    EXPECT_TRUE(mismoContenido(p, l));
+    EXPECT_TRUE(l.datosGen[datosGen::superficie].esReal());
+    // Bare LF line ends read the same.
+    EXPECT_TRUE(mismoContenido(p, leerProyectoHost(crlfALf(contenido))));
+    // A blank project too.
+    EXPECT_TRUE(mismoContenido(
+        ProyectoHost{.version = Valor("QIVv2.3 Residencial")},
+        leerProyectoHost(escribirProyectoHost({.version = Valor("QIVv2.3 Residencial")}))));
+}
+
+TEST_F(ArchivoProyecto, ListaDePatronesVuelveConSinPatronDelante) {
+    ProyectoHost p = proyecto();
+    // Entries whose two names differ come back as the first name twice.
+    p.nuevoListadoSombras.push(Valor::lista({Valor("A"), Valor("B")}));
+    const ProyectoHost l = leerProyectoHost(escribirProyectoHost(p));
+    ASSERT_EQ(l.nuevoListadoSombras.size(), 3u);
+    EXPECT_EQ(l.nuevoListadoSombras[0][1], Valor("Sin patrón"));
+    EXPECT_EQ(l.nuevoListadoSombras[1][0], Valor("Edificio enfrente"));
+    EXPECT_EQ(l.nuevoListadoSombras[2][0], Valor("A"));
+    EXPECT_EQ(l.nuevoListadoSombras[2][1], Valor("A"));
+}
+
+TEST_F(ArchivoProyecto, ArchivosCortadosYRegistrosOpcionales) {
+    const std::string lf = crlfALf(escribirProyectoHost(proyecto()));
+    const auto fines = finesDeRegistros(lf);
+    ASSERT_EQ(fines.size(), 14u);
+    // Ends after record 12: both optional records take their defaults.
+    ProyectoHost l12 = leerProyectoHost(lf.substr(0, fines[11]));
+    EXPECT_TRUE(l12.diccInformacionExtra.esMapa() && l12.diccInformacionExtra.empty());
+    EXPECT_EQ(l12.esEdificioExistente, Valor(true));
+    // Ends after record 13: record 13 kept.
+    ProyectoHost l13 = leerProyectoHost(lf.substr(0, fines[12]));
+    EXPECT_EQ(l13.diccInformacionExtra.size(), 1u);
+    EXPECT_EQ(l13.esEdificioExistente, Valor(true));
+    // Data after record 14 is ignored.
+    EXPECT_TRUE(mismoContenido(proyecto(), leerProyectoHost(lf + "basura\n")));
+
+    struct Caso {
+        std::string contenido;
+        const char* enElMensaje;
+    };
+    const Caso casos[] = {
+        {"", "record 1 (version)"},
+        {lf.substr(0, fines[3] + 5), "record 5 (datosInstalaciones)"},
+        {lf.substr(0, fines[10]), "record 12 (configuracionInforme)"},
+        {lf.substr(0, fines[1]) + escribirPickle(Valor::lista({Valor("corto")})) +
+             lf.substr(fines[2]),
+         "general data (datosGen) must have 21 items"},
+        {escribirPickle(Valor("sin version")) + lf.substr(fines[0]),
+         "is not \"QIVv<version> <programme>\""},
+    };
+    for (const auto& c : casos) {
+        try {
+            leerProyectoHost(c.contenido);
+            ADD_FAILURE() << "accepted: " << c.enElMensaje;
+        } catch (const ErrorProyectoHost& e) {
+            EXPECT_NE(std::string(e.what()).find(c.enElMensaje), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ArchivoProyecto, ClaseDesconocidaSeRechaza) {
+    ProyectoHost p = proyecto();
+    p.libreriaVidriosMarcos.push(
+        Valor(std::make_shared<ObjetoHost>(ReferenciaClase{"os", "system"})));
+    EXPECT_THROW(leerProyectoHost(escribirProyectoHost(p)), ErrorProyectoHost);
+}
+
+TEST_F(ArchivoProyecto, UnaLecturaFallidaNoCambiaLaVentana) {
+    VentanaPrincipal v;
+    const auto bueno = temporal("bueno.qiv");
+    escribirArchivoProyectoHost(bueno, proyecto());
+    v.abrirArchivo(bueno);
+    EXPECT_EQ(v.textoVersion(), "QIVv2.3 PequeñoTerciario");
+    EXPECT_EQ(v.filename.comoTexto(), bueno.string());
+    ASSERT_EQ(v.listadoCerramientos.size(), 1u);
+    EXPECT_EQ(v.listadoCerramientos[0].comoTexto(), "Muro de fábrica");
+
+    const auto malo = temporal("malo.qiv");
+    {
+        std::string c = crlfALf(escribirProyectoHost(proyecto()));
+        std::ofstream(malo, std::ios::binary) << c.substr(0, c.size() / 2);
+    }
+    const Valor gen = v.panelDatosGenerales->datos();
+    EXPECT_THROW(v.abrirArchivo(malo), ErrorProyectoHost);
+    EXPECT_THROW(v.abrirArchivo(temporal("no-existe.qiv")), ErrorProyectoHost);
+    EXPECT_EQ(v.filename.comoTexto(), bueno.string());
+    EXPECT_TRUE(v.panelDatosGenerales->datos().mismoObjeto(gen));
+    EXPECT_TRUE(mismoContenido(v.proyecto(), proyecto()));
+
+    // Saving writes what was opened.
+    const auto copia = temporal("copia.qiv");
+    v.guardarArchivo(copia);
+    EXPECT_TRUE(mismoContenido(leerArchivoProyectoHost(copia), proyecto()));
+}
