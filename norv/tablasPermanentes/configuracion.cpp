@@ -90,7 +90,9 @@ Lector lectorSecreto(const fs::path& origen, Secreto& destino) {
             fallo(origen, "\"" + clave +
                               "\" es un secreto: escriba {\"entorno\": \"VARIABLE\"} o "
                               "{\"archivo\": \"ruta\"}, nunca su valor");
-        const auto& [tipo, dato] = *v.items().begin();
+        const auto primero = v.begin();
+        const std::string tipo = primero.key();
+        const json& dato = primero.value();
         if (!dato.is_string() || dato.get<std::string>().empty())
             fallo(origen, "\"" + clave + "." + tipo + "\" debe ser un texto no vacío");
         std::string s = dato.get<std::string>();

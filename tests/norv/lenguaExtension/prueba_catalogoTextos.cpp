@@ -1,8 +1,8 @@
 // Every text the code passes to _C as a literal has its entry in the Spanish catalogue.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "norv/lenguaExtension/catalogoMo.h"
@@ -37,15 +37,28 @@ std::string sinEscapes(const std::string& s) {
 }
 
 // _C( followed by one or more adjacent literals, then ).
-std::vector<std::string> textosC(const std::string& fuente) {
-    static const std::regex llamada(R"re(\b_C\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\))re");
-    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+std::vector<std::string> textosC(const std::string& f) {
+    auto identificador = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    auto blancos = [&f](std::size_t& i) {
+        while (i < f.size() && std::isspace(static_cast<unsigned char>(f[i]))) ++i;
+    };
     std::vector<std::string> r;
-    for (std::sregex_iterator it(fuente.begin(), fuente.end(), llamada), fin; it != fin; ++it) {
-        std::string junto, lits = (*it)[1];
-        for (std::sregex_iterator l(lits.begin(), lits.end(), literal); l != fin; ++l)
-            junto += sinEscapes((*l)[1]);
-        r.push_back(junto);
+    for (std::size_t p = f.find("_C("); p != std::string::npos; p = f.find("_C(", p + 3)) {
+        if (p > 0 && identificador(f[p - 1])) continue;
+        std::size_t i = p + 3;
+        std::string junto;
+        bool literal = false;
+        for (blancos(i); i < f.size() && f[i] == '"'; blancos(i)) {
+            std::size_t j = ++i;
+            while (j < f.size() && f[j] != '"' && f[j] != '\n') j += f[j] == '\\' ? 2 : 1;
+            if (j >= f.size() || f[j] != '"') break;
+            junto += sinEscapes(f.substr(i, j - i));
+            literal = true;
+            i = j + 1;
+        }
+        if (literal && i < f.size() && f[i] == ')') r.push_back(junto);
     }
     return r;
 }
