@@ -218,4 +218,10 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
     return p;
 }
 
+app::ProyectoHost proyectoEnBlanco(const char* programa) {
+    app::ProyectoHost p;
+    p.version = Valor::texto(std::string("QIVv2.3 ") + programa);
+    return p;
+}
+
 }  // namespace ejemplosHost

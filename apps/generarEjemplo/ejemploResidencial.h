@@ -13,4 +13,9 @@ qv4z::application::ProyectoHost bloqueViviendasMedinaDelCampo();
 // File name of that sample under datos/ejemplos/.
 inline constexpr const char* archivoBloqueViviendas = "bloque-viviendas-medina-del-campo.qiv";
 
+// A blank project of a programme ("Residencial", "PequeñoTerciario", "GranTerciario"),
+// as a new project of the host: the template that projects built from a description start from.
+qv4z::application::ProyectoHost proyectoEnBlanco(const char* programa);
+inline constexpr const char* archivoEnBlancoGranTerciario = "casoEnBlancoGT.qiv";
+
 }  // namespace ejemplosHost

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
         qv4z::application::escribirArchivoProyectoHost(
             ruta, ejemplosHost::bloqueViviendasMedinaDelCampo());
         std::cout << ruta.string() << "\n";
+        const auto blanco = carpeta / ejemplosHost::archivoEnBlancoGranTerciario;
+        qv4z::application::escribirArchivoProyectoHost(
+            blanco, ejemplosHost::proyectoEnBlanco("GranTerciario"));
+        std::cout << blanco.string() << "\n";
     } catch (const std::exception& e) {
         std::cerr << "generarEjemplo: " << e.what() << "\n";
         return 1;

@@ -127,13 +127,13 @@ ProyectoHost VentanaPrincipal::proyecto() const {
 void VentanaPrincipal::abrirArchivo(const std::filesystem::path& ruta) {
     ProyectoHost p = leerArchivoProyectoHost(ruta);  // throws before anything changes
     cargarProyecto(p);
-    filename = Valor::bytesDesdeUtf8(ruta.string());
+    filename = Valor::texto(ruta.string());
     registroLlamadas->push_back("abrirArchivo");
 }
 
 void VentanaPrincipal::guardarArchivo(const std::filesystem::path& ruta) {
     escribirArchivoProyectoHost(ruta, proyecto());
-    filename = Valor::bytesDesdeUtf8(ruta.string());
+    filename = Valor::texto(ruta.string());
 }
 
 namespace {

@@ -12,10 +12,9 @@ using namespace qv4z::application;
 
 namespace {
 
-std::filesystem::path muestra() {
+std::filesystem::path muestra(const char* archivo = ejemplosHost::archivoBloqueViviendas) {
     const char* r = std::getenv("NORV_RAIZ");
-    return std::filesystem::path(r ? r : NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
-           ejemplosHost::archivoBloqueViviendas;
+    return std::filesystem::path(r ? r : NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / archivo;
 }
 
 }  // namespace
@@ -27,6 +26,9 @@ TEST(EjemploResidencial, ElArchivoDelRepositorioEsElQueEscribeElGenerador) {
     const ProyectoHost p = ejemplosHost::bloqueViviendasMedinaDelCampo();
     EXPECT_NO_THROW(comprobarProyecto(p));
     EXPECT_TRUE(mismoContenido(p, leerArchivoProyectoHost(muestra())));
+    EXPECT_TRUE(mismoContenido(
+        ejemplosHost::proyectoEnBlanco("GranTerciario"),
+        leerArchivoProyectoHost(muestra(ejemplosHost::archivoEnBlancoGranTerciario))));
 }
 
 TEST(EjemploResidencial, AbreEnElHostEImprimeSusDatosGenerales) {
