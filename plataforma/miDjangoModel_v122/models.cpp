@@ -690,6 +690,12 @@ std::shared_ptr<Model> Model::duplicar(const Valores& cambios) {
     return copia;
 }
 
+Valores valoresDesdeMapa(const qv4z::Valor& mapa) {
+    Valores res;
+    for (const auto& [k, v] : mapa.comoMapa()) res.emplace_back(k.comoTexto(), v);
+    return res;
+}
+
 bool cumple(const Model& r, const Condiciones& c) {
     for (const auto& [n, v] : c) {
         if (!r.esCampo(n) && !r.tieneAtributo(n)) return false;

@@ -146,6 +146,8 @@ class Dato {
 // Name -> value, in the caller's order: constructor keywords, query conditions,
 // duplicar overrides, table rows. {{"nombre", "Muro 1"}, {"proyecto", p}}
 using Valores = std::vector<std::pair<std::string, Dato>>;
+// A host map with text keys (a catalogue row's "fields") as Valores, in its order.
+Valores valoresDesdeMapa(const qv4z::Valor& mapa);
 using Condiciones = Valores;
 // Keyword options handed to validators.
 using Kwargs = std::map<std::string, Dato, std::less<>>;
@@ -429,8 +431,8 @@ class ListaRelacionada {
 // Arguments of the record table operations: column -> value maps.
 using DiccColumnas = Valores;
 struct ArgsFila {
-    std::optional<DiccColumnas> diccionario;          // values to write
-    std::optional<DiccColumnas> diccAtributoABuscar;  // key columns to match
+    std::optional<DiccColumnas> diccionario = std::nullopt;          // values to write
+    std::optional<DiccColumnas> diccAtributoABuscar = std::nullopt;  // key columns to match
 };
 
 // ---------------------------------------------------------------------------

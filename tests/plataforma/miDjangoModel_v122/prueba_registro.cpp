@@ -94,6 +94,14 @@ TEST_F(ConRegistrosVacios, ConstruccionValoresPorDefectoEIdentificadores) {
     EXPECT_EQ(a->getFloatOpt("tipo"), std::nullopt);
 }
 
+TEST_F(ConRegistrosVacios, ConstruccionDesdeUnMapa) {
+    auto fila = qv4z::Valor::mapa({{"nombre", "E"}, {"clave", 3}});
+    auto e = modelo::crear<Edificio>(modelo::valoresDesdeMapa(fila));
+    EXPECT_EQ(e->getText("nombre"), "E");
+    EXPECT_EQ(e->getInt("clave"), 3);
+    EXPECT_THROW(modelo::valoresDesdeMapa(qv4z::Valor(1)), qv4z::ErrorValor);
+}
+
 TEST_F(ConRegistrosVacios, UnRegistroSoloEsIgualASiMismo) {
     auto a = modelo::crear<Edificio>({{"nombre", "x"}});
     auto b = modelo::crear<Edificio>({{"nombre", "x"}});
