@@ -7,6 +7,7 @@
 #include <map>
 
 #include "plataforma/libreriaQV4Z/errores.h"
+#include "plataforma/libreriaQV4Z/geometriaSolar.h"
 
 namespace qv4z::Calculos::funcionFactorSombra {
 
@@ -21,41 +22,16 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kGrado = kPi / 180.0;
 // Nominal latitude of the peninsular reference climates (climas-zonas data).
 constexpr double kLatitud = 40.68;
-// Clear-sky beam I_bn = A·exp(−B/sin h) and diffuse horizontal C·I_bn (ASHRAE
-// clear-sky model, yearly mean coefficients).
-constexpr double kA = 1100.0, kB = 0.18, kC = 0.11;
 constexpr double kTauTranslucido = 0.2;
 
 // Sunlit share of the glazing for a direction in front of the opening:
 // altitude h and azimuth g relative to the opening normal (radians).
 using Soleado = std::function<double(double h, double g)>;
 
-struct Sol {
-    double h, g, directa, difusaH;  // g: azimuth from south, west positive
-};
+using Sol = libreriaQV4Z::geometriaSolar::PosicionSolar;
 
-// Hourly sun positions of the 15th of each month, by month.
 const std::array<std::vector<Sol>, 12>& soles() {
-    static const std::array<std::vector<Sol>, 12> s = [] {
-        std::array<std::vector<Sol>, 12> r;
-        const int dia[12] = {15, 46, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
-        double phi = kLatitud * kGrado;
-        for (int m = 0; m < 12; ++m) {
-            double d = 23.45 * kGrado * std::sin(2 * kPi * (284 + dia[m]) / 365.0);
-            for (double t = 0.25; t < 24; t += 0.5) {
-                double w = 15.0 * (t - 12.0) * kGrado;
-                double sh = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(w);
-                if (sh <= 0.02) continue;
-                double h = std::asin(sh);
-                double g = std::atan2(
-                    std::sin(w) * std::cos(d),
-                    std::cos(w) * std::cos(d) * std::sin(phi) - std::sin(d) * std::cos(phi));
-                double ibn = kA * std::exp(-kB / sh);
-                r[m].push_back({h, g, ibn, kC * ibn});
-            }
-        }
-        return r;
-    }();
+    static const auto s = libreriaQV4Z::geometriaSolar::posicionesMensuales(kLatitud);
     return s;
 }
 
@@ -101,13 +77,14 @@ double factorVertical(const Soleado& s, double azimut, const std::function<bool(
     for (int m = 0; m < 12; ++m) {
         if (!incluir(m)) continue;
         for (const auto& sol : soles()[m]) {
-            double g = normalizar(sol.g - azimut);
+            double g = normalizar(sol.azimut - azimut);
             double difusa = 0.5 * sol.difusaH;  // sky view of a vertical plane
             double directa = 0;
-            double cosi = std::cos(sol.h) * std::cos(g);
+            double cosi = std::cos(sol.altura) * std::cos(g);
             if (cosi > 0) directa = sol.directa * cosi;
             sin += directa + difusa;
-            con += (cosi > 0 ? directa * std::clamp(s(sol.h, g), 0.0, 1.0) : 0.0) + difusa * fd;
+            con +=
+                (cosi > 0 ? directa * std::clamp(s(sol.altura, g), 0.0, 1.0) : 0.0) + difusa * fd;
         }
     }
     return sin > 0 ? std::clamp(con / sin, 0.0, 1.0) : 1.0;
@@ -278,9 +255,9 @@ double Factor_Sombra_Lucernarios(double x, double y, double z) {
     double fd = num / den, con = 0, sin = 0;
     for (const auto& mes : soles())
         for (const auto& s : mes) {
-            double directa = s.directa * std::sin(s.h);
+            double directa = s.directa * std::sin(s.altura);
             sin += directa + s.difusaH;
-            con += directa * soleado(s.h, s.g) + s.difusaH * fd;
+            con += directa * soleado(s.altura, s.azimut) + s.difusaH * fd;
         }
     return std::clamp(con / sin, 0.0, 1.0);
 }
