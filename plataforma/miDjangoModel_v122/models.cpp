@@ -460,15 +460,25 @@ std::vector<Enlace>* Model::Interno::inversa(std::string_view nombre, bool crear
 
 namespace detalle {
 
+// Callers unlink the record from its previous target first, so linking only
+// appends; records that died unlisted are swept out now and then.
 void enlazar(Model& destino, const std::string& nombre, const std::shared_ptr<Model>& hijo) {
     auto* l = destino.in_->inversa(nombre, true);
-    std::erase_if(*l, [&](const Enlace& e) { return e.p == hijo.get() || e.w.expired(); });
+    if (l->size() >= 8 && (l->size() & (l->size() - 1)) == 0) {
+        std::erase_if(*l, [](const Enlace& e) { return e.w.expired(); });
+    }
     l->push_back(Enlace{hijo.get(), hijo});
 }
 
 void desenlazar(Model& destino, std::string_view nombre, const Model& hijo) {
-    if (auto* l = destino.in_->inversa(nombre, false)) {
-        std::erase_if(*l, [&](const Enlace& e) { return e.p == &hijo; });
+    auto* l = destino.in_->inversa(nombre, false);
+    if (!l) return;
+    // From the end: the latest links are the ones most often changed.
+    for (auto it = l->rbegin(); it != l->rend(); ++it) {
+        if (it->p == &hijo) {
+            l->erase(std::next(it).base());
+            return;
+        }
     }
 }
 
