@@ -7,6 +7,7 @@
 
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/qv4z/Envolvente/apendiceE.h"
 
 namespace qv4z::Envolvente::tablasValores {
 
@@ -208,16 +209,32 @@ PropiedadesTermicas particion(const std::string& caso, const Lista& d, bool esti
     double u = uPorDefecto(clave, per, columnaZona(item(d, 1)));
     double dens = densidad(caso == "Vertical" ? "Particion/Vertical" : "Particion/Horizontal");
     if (!estimado) return {u, dens, 0.0, 0.0};
-    double rs = caso == "Vertical" ? 0.26 : caso == "HorizontalSuperiorBajoCubierta" ? 0.20 : 0.34;
+    // Estimated partitions answer the partition's own Up, with both interior
+    // surface resistances (callers multiply it by b or, over a crawl space,
+    // take 1/Up as the slab resistance of the crawl-space table).
+    double rForjado = est("forjados").at("Unidireccional").at("R").get<double>();
     if (caso == "Vertical" || caso == "HorizontalSuperiorBajoCubierta") {
-        // Own construction of the partition, with or without an insulation layer.
-        double r = est("particionVertical").at("R").get<double>();
-        if (caso != "Vertical") r = est("forjados").at("Unidireccional").at("R").get<double>();
+        double r = caso == "Vertical" ? est("particionVertical").at("R").get<double>() : rForjado;
         if (item(d, 3).verdad()) r += est("aislanteParticion").at("R").get<double>();
-        return estimada(r, dens);
+        return {1.0 / (r + (caso == "Vertical" ? 0.26 : 0.20)), dens, 0.0, 0.0};
     }
-    // Lower partitions: the period's default U without the surface resistances.
-    return estimada(std::max(1.0 / u - rs, 0.05), dens);
+    if (caso == "CamaraSanitaria") {
+        // Slab resistance Rf for which the crawl-space table gives the
+        // period's default U at this B' (the table decreases strictly in Rf).
+        double bp = numero(item(d, 3), "Bprima").value_or(8.0);
+        exigirPositivo(kF, "Bprima", bp);
+        double lo = 0.0, hi = 20.0;
+        if (apendiceE::camaraSanitaria(bp, lo) <= u) return {1.0 / 0.01, dens, 0.0, 0.0};
+        for (int i = 0; i < 60; ++i) {
+            double mid = 0.5 * (lo + hi);
+            (apendiceE::camaraSanitaria(bp, mid) > u ? lo : hi) = mid;
+        }
+        return estimada(std::max(0.5 * (lo + hi), 0.01), dens);
+    }
+    // Floor over a garage or another unheated space: the bare slab, or the
+    // period's default over a typical b of 0.8 when that is lower.
+    double upDesnudo = 1.0 / (rForjado + 0.34);
+    return {std::min(upDesnudo, u / 0.8), dens, 0.0, 0.0};
 }
 
 PropiedadesTermicas hueco(const Lista& d) {

@@ -5,9 +5,10 @@
 //
 // "Por defecto" answers are element U-values with surface resistances;
 // "Estimado" answers are construction U-values without them (callers add them
-// through apendiceE). Unset inputs (none) take a sound default: edition
-// "Anterior", winter zone C, no insulation. Unknown texts and values out of
-// range throw libreriaQV4Z::ErrorEntrada naming the argument.
+// through apendiceE), except partitions: their own Up with both interior
+// surface resistances (over a crawl space, 1/Up is the slab resistance Rf). Unset inputs (none)
+// take a sound default: edition "Anterior", winter zone C, no insulation. Unknown texts and values
+// out of range throw libreriaQV4Z::ErrorEntrada naming the argument.
 
 #include <string>
 

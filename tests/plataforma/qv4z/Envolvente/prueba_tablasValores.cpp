@@ -83,6 +83,26 @@ TEST(TablasValores, EstimadoSinResistenciasSuperficiales) {
     EXPECT_NEAR(suelo.UCerramiento, 1.0 / 0.27, 1e-12);
 }
 
+TEST(TablasValores, ParticionesEstimadas) {
+    namespace ae = qv4z::Envolvente::apendiceE;
+    // Vertical brick partition: 1/(0.20 + 0.26); with its insulation layer + 1.0.
+    auto v = tablasValores("Particion", "Vertical", L({0, "D3", "Y", false}), "Estimado");
+    EXPECT_NEAR(v.UCerramiento, 1.0 / 0.46, 1e-12);
+    auto vi = tablasValores("Particion", "Vertical", L({0, "D3", "Y", true}), "Estimado");
+    EXPECT_NEAR(vi.UCerramiento, 1.0 / 1.46, 1e-12);
+    // Over a crawl space the answer read back through the crawl-space table
+    // gives the period's default U at that B' (2019, zone D: 0.85).
+    for (double bp : {2.0, 8.0, 30.0}) {
+        auto c = tablasValores("Particion", "CamaraSanitaria", L({4, "D3", "Y", bp}), "Estimado");
+        EXPECT_NEAR(ae::camaraSanitaria(bp, 1.0 / c.UCerramiento), 0.85, 1e-6) << bp;
+    }
+    // Over a garage: never above the bare slab 1/(0.22 + 0.34).
+    auto g = tablasValores("Particion", "HorizontalInferior", L({0, "D3", "Y"}), "Estimado");
+    EXPECT_NEAR(g.UCerramiento, 1.0 / 0.56, 1e-12);
+    auto g19 = tablasValores("Particion", "HorizontalInferior", L({4, "D3", "Y"}), "Estimado");
+    EXPECT_NEAR(g19.UCerramiento, 0.85 / 0.8, 1e-12);
+}
+
 TEST(TablasValores, VidriosYMarcos) {
     // DA DB-HE/1 Table 11 glass; frames of the code's catalogue.
     auto v = tablasValores("Hueco", Valor(), L({"Doble bajo emisivo", "PVC"}), Valor());
