@@ -1,0 +1,124 @@
+#include "plataforma/qv4z/Escala/tablasCalificacion.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "plataforma/libreriaQV4Z/noPyd.h"
+
+namespace qv4z::Escala {
+namespace {
+
+using nlohmann::json;
+
+json leer(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta);
+    if (!f) throw ErrorTablasCalificacion("no se puede abrir " + ruta.string());
+    try {
+        return json::parse(f);
+    } catch (const json::exception& e) {
+        throw ErrorTablasCalificacion(ruta.string() + " no es JSON válido: " + e.what());
+    }
+}
+
+template <std::size_t N>
+std::array<double, N> arreglo(const json& j) {
+    if (!j.is_array() || j.size() != N) throw ErrorTablasCalificacion("lista de tamaño inesperado");
+    std::array<double, N> r{};
+    for (std::size_t i = 0; i < N; ++i) r[i] = j.at(i).get<double>();
+    return r;
+}
+
+TablasCalificacion cargar() {
+    auto carpeta = libreriaQV4Z::noPyd::directorioActual() / "plataforma";
+    json d = leer(carpeta / "calificacion" / "calificacion.json");
+    json web = leer(carpeta / "listadosWeb.json");
+    TablasCalificacion t;
+    try {
+        const auto& fp = d.at("factoresPaso");
+        t.combustibleAVector = fp.at("combustibles").get<std::map<std::string, std::string>>();
+        for (auto& [k, v] : fp.at("vectores").items())
+            t.vectores[k] = {v.at("fp_nren").get<double>(), v.at("fp_ren").get<double>(),
+                             v.at("co2").get<double>()};
+        for (auto& [k, v] : d.at("provincias").at("tabla").items()) {
+            DatosProvincia p;
+            p.sistemaElectrico = v.at("sistemaElectrico").get<std::string>();
+            p.climaCanario = v.at("climaCanario").get<bool>();
+            p.aguaRed = arreglo<12>(v.at("aguaRed"));
+            t.provincias[k] = p;
+        }
+        t.temperaturaACS = d.at("acs").at("temperaturaReferencia").get<double>();
+        t.calorEspecificoAgua = d.at("acs").at("calorEspecifico_kWh_lK").get<double>();
+        const auto& res = d.at("perfiles").at("residencial");
+        t.residencial.mesesCalefaccion = res.at("mesesCalefaccion").get<std::vector<int>>();
+        t.residencial.mesesRefrigeracion = res.at("mesesRefrigeracion").get<std::vector<int>>();
+        t.residencial.consignaCalefaccion = res.at("consignaCalefaccion").get<double>();
+        t.residencial.consignaRefrigeracion = res.at("consignaRefrigeracion").get<double>();
+        t.residencial.cargaInternaMedia = res.at("cargaInternaMedia").get<double>();
+        t.residencial.renovacionesHora = res.at("renovacionesHora").get<double>();
+        const auto& ter = d.at("perfiles").at("terciario");
+        for (auto& [k, v] : ter.at("duraciones").items())
+            t.duraciones[k] = {v.at("fraccionHorasUso").get<double>(),
+                               v.at("horasUsoAnuales").get<double>(),
+                               v.at("consignaCalefaccion").get<double>(),
+                               v.at("consignaRefrigeracion").get<double>()};
+        t.cargaSensiblePorIntensidad =
+            ter.at("cargaSensiblePorIntensidad").get<std::map<std::string, double>>();
+        t.renovacionesTerciario = ter.at("renovacionesHora").get<double>();
+        const auto& er = d.at("edificioReferencia");
+        t.zonasInvierno = er.at("zonasInvierno").get<std::vector<std::string>>();
+        t.Umuros = er.at("Umuros").get<std::vector<double>>();
+        t.UcubiertasSuelos = er.at("UcubiertasSuelos").get<std::vector<double>>();
+        t.Uhuecos = er.at("Uhuecos").get<std::vector<double>>();
+        t.Uparticiones = er.at("Uparticiones").get<std::vector<double>>();
+        for (const char* s : {"ACS", "Cal", "Ref"}) {
+            const auto& v = d.at("sistemasPorDefecto").at(s);
+            t.sistemasPorDefecto[s] = {v.at("combustible").get<std::string>(),
+                                       v.at("rendimiento").get<double>()};
+        }
+        const auto& es = d.at("escala");
+        t.umbralesC1 = arreglo<4>(es.at("umbralesC1"));
+        t.umbralesC2 = arreglo<2>(es.at("umbralesC2"));
+        t.limiteNuevosResidencial = es.at("limiteNuevosResidencial").get<std::vector<double>>();
+        t.limiteReformasResidencial = es.at("limiteReformasResidencial").get<std::vector<double>>();
+        t.cocienteExistenteTerciario = es.at("cocienteExistenteTerciario").get<double>();
+        for (const auto& fila : web.at("listas").at("listadoOpcionesAislamientoCaldera"))
+            t.perdidasCaldera[fila.at(0).get<std::string>()] = fila.at(1).get<double>();
+    } catch (const json::exception& e) {
+        throw ErrorTablasCalificacion(std::string("tablas de calificación incompletas: ") +
+                                      e.what());
+    }
+    const std::size_t n = t.zonasInvierno.size();
+    for (const auto* v : {&t.Umuros, &t.UcubiertasSuelos, &t.Uhuecos, &t.Uparticiones,
+                          &t.limiteNuevosResidencial, &t.limiteReformasResidencial})
+        if (v->size() != n)
+            throw ErrorTablasCalificacion("tablas de calificación: una lista por zona no cuadra");
+    return t;
+}
+
+}  // namespace
+
+int TablasCalificacion::indiceInvierno(const std::string& zonaHE1) const {
+    std::string letra = zonaHE1;
+    while (!letra.empty() &&
+           (std::isdigit(static_cast<unsigned char>(letra.back())) || letra.back() == 'c'))
+        letra.pop_back();
+    for (std::size_t i = 0; i < zonasInvierno.size(); ++i)
+        if (zonasInvierno[i] == letra) return static_cast<int>(i);
+    return -1;
+}
+
+const FactoresVector& TablasCalificacion::factores(const std::string& vector) const {
+    auto it = vectores.find(vector);
+    if (it == vectores.end())
+        throw ErrorTablasCalificacion("vector energético desconocido: " + vector);
+    return it->second;
+}
+
+const TablasCalificacion& tablasCalificacion() {
+    static const TablasCalificacion t = cargar();
+    return t;
+}
+
+}  // namespace qv4z::Escala

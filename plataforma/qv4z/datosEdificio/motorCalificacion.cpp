@@ -1,0 +1,562 @@
+#include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+#include "plataforma/libreriaQV4Z/climaMensual.h"
+#include "plataforma/qv4z/Escala/tablasCalificacion.h"
+#include "plataforma/qv4z/datosEdificio/disposicion.h"
+
+namespace qv4z::datosEdificio {
+
+namespace {
+
+namespace iso = libreriaQV4Z::funcionesCalculoISO52016;
+using Escala::tablasCalificacion;
+
+constexpr int kServACS = pos::generador::servicioACS, kServCal = pos::generador::servicioCal,
+              kServRef = pos::generador::servicioRef;
+constexpr std::array<const char*, 3> kNombreServicio{"ACS", "calefacción", "refrigeración"};
+constexpr std::array<const char*, 3> kClaveServicio{"ACS", "Cal", "Ref"};
+// Index in kUsos of each service.
+constexpr std::array<std::size_t, 3> kUsoServicio{0, 1, 2};
+constexpr std::size_t kUsoIlum = 4, kUsoVent = 5, kUsoBombas = 6, kUsoTorres = 7;
+constexpr std::size_t kElectricidad = 2;
+constexpr double kTolerancia = 1e-6;
+
+[[noreturn]] void invalido(const std::string& s) {
+    throw DatosNoValidos(s);
+}
+
+std::string recortar(std::string s) {
+    auto a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    auto b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// A host number: a number, or a text that reads whole as one (decimal comma accepted).
+bool leerNumero(const Valor& v, double& x) {
+    if (v.esNumero()) {
+        x = v.comoFloat();
+        return std::isfinite(x);
+    }
+    if (!v.esTexto()) return false;
+    std::string s = recortar(v.comoTexto());
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), x);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(x);
+}
+
+bool vacio(const Valor& v) {
+    return v.esNone() || (v.esTexto() && recortar(v.comoTexto()).empty());
+}
+
+std::string textoDe(const Valor& v) {
+    if (v.esTexto()) return v.comoTexto();
+    if (v.esNone()) return "";
+    return v.str();
+}
+
+const Valor& item(const Valor& lista, int i, const std::string& que) {
+    if (!lista.esSecuencia()) invalido(que + " no es una lista");
+    auto n = static_cast<std::int64_t>(lista.size());
+    if (i >= n || i < -n) invalido(que + " tiene menos datos de los necesarios");
+    return lista[i];
+}
+
+double numeroItem(const Valor& lista, int i, const std::string& que) {
+    double x;
+    if (!leerNumero(item(lista, i, que), x)) invalido(que + ": falta o no es un número");
+    return x;
+}
+
+std::string nombreDe(const Valor& fila, int i) {
+    if (!fila.esSecuencia() || fila.empty()) return "?";
+    auto n = static_cast<std::int64_t>(fila.size());
+    return i < n ? textoDe(fila[i]) : "?";
+}
+
+const Valor& lista(const Valor& contenedor, int i, const std::string& que) {
+    const Valor& l = item(contenedor, i, que);
+    if (!l.esSecuencia()) invalido(que + " no es una lista");
+    return l;
+}
+
+// Host orientation texts to the formulas' names.
+std::string orientacionFormulas(std::string o) {
+    o = recortar(o);
+    if (o == "N") return "Norte";
+    if (o == "S") return "Sur";
+    if (o == "E") return "Este";
+    if (o == "O") return "Oeste";
+    if (o == "Lucernario" || o == "Horizontal") return "Techo";
+    return o;
+}
+
+void leerElementos(const Valor& lista, ModeloEdificio& m,
+                   const std::map<std::string, double>& areaHuecosPorElemento) {
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const Valor& f = lista[i];
+        const std::string que = "el cerramiento '" + nombreDe(f, pos::elemento::nombre) + "'";
+        if (!f.esSecuencia() || f.size() < pos::elemento::tamanoMinimo)
+            invalido(que + " no tiene la forma de un cerramiento");
+        const std::string tipo = textoDe(f[pos::elemento::tipo]);
+        const std::string contacto = textoDe(f[pos::elemento::contacto]);
+        double area = numeroItem(f, pos::elemento::superficie, que + ", superficie");
+        double U = numeroItem(f, pos::elemento::U, que + ", transmitancia U");
+        if (area < 0) invalido(que + " tiene una superficie negativa");
+        if (U < 0) invalido(que + " tiene una transmitancia negativa");
+        if (contacto == "edificio") continue;  // party wall: no heat flow
+        ElementoEdificio e;
+        e.nombre = textoDe(f[pos::elemento::nombre]);
+        auto h = areaHuecosPorElemento.find(e.nombre);
+        if (h != areaHuecosPorElemento.end()) {
+            if (h->second > area + kTolerancia)
+                invalido(que + " tiene más superficie de huecos que superficie total");
+            area -= h->second;
+        }
+        e.el.area = area;
+        e.el.U = U;
+        const bool aire = contacto == "aire";
+        e.el.alExterior = aire;
+        if (tipo == iso::kFachada) {
+            e.el.tipo = iso::kFachada;
+            e.categoria = Categoria::Muro;
+            if (aire)
+                e.el.orientacion = orientacionFormulas(textoDe(f[pos::elemento::orientacion]));
+        } else if (tipo == iso::kCubierta) {
+            e.el.tipo = iso::kCubierta;
+            e.categoria = contacto == "terreno" ? Categoria::Muro : Categoria::CubiertaSuelo;
+            if (aire) e.el.orientacion = "Techo";
+        } else if (tipo == iso::kSuelo) {
+            e.el.tipo = iso::kSuelo;
+            e.categoria = contacto == "terreno" ? Categoria::Muro : Categoria::CubiertaSuelo;
+        } else if (tipo == iso::kParticion) {
+            e.el.tipo = iso::kParticion;
+            e.categoria = Categoria::Particion;
+        } else {
+            invalido(que + " tiene un tipo desconocido: '" + tipo + "'");
+        }
+        if (contacto == "vertical" || contacto == "horizontal superior" ||
+            contacto == "horizontal inferior")
+            e.categoria = Categoria::Particion;
+        else if (!aire && contacto != "terreno")
+            invalido(que + " tiene un contacto desconocido: '" + contacto + "'");
+        m.elementos.push_back(std::move(e));
+    }
+}
+
+double atributoNumero(const ObjetoHost& o, const char* nombre, const std::string& que) {
+    double x;
+    if (!o.has(nombre) || !leerNumero(o.get(nombre), x)) invalido(que + ": falta " + nombre);
+    return x;
+}
+
+double atributoNumero(const ObjetoHost& o, const char* nombre, double porDefecto) {
+    double x;
+    if (!o.has(nombre) || !leerNumero(o.get(nombre), x)) return porDefecto;
+    return x;
+}
+
+void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, double>& porElemento,
+                const std::array<bool, 12>& mesesVerano) {
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const Valor& v = lista[i];
+        if (!v.esObjeto()) invalido("el hueco " + std::to_string(i + 1) + " no es un objeto hueco");
+        const ObjetoHost& o = *v.comoObjeto();
+        const std::string que = "el hueco '" + textoDe(o.get("descripcion", Valor(""))) + "'";
+        double area = atributoNumero(o, "superficie", que);
+        double uv = atributoNumero(o, "Uvidrio", que);
+        double gv = atributoNumero(o, "Gvidrio", que);
+        double um = atributoNumero(o, "Umarco", que);
+        double pm = atributoNumero(o, "porcMarco", que);
+        if (area < 0 || uv < 0 || um < 0) invalido(que + " tiene una superficie o U negativa");
+        if (gv < 0 || gv > 1) invalido(que + " tiene un factor solar fuera de [0, 1]");
+        if (pm < 0 || pm > 100) invalido(que + " tiene un porcentaje de marco fuera de [0, 100]");
+        ElementoEdificio e;
+        e.nombre = textoDe(o.get("descripcion", Valor("")));
+        e.categoria = Categoria::Hueco;
+        e.el.tipo = iso::kHueco;
+        e.el.area = area;
+        e.el.fraccionMarco = pm / 100.0;
+        e.el.U = (1.0 - e.el.fraccionMarco) * uv + e.el.fraccionMarco * um;
+        e.el.g = gv;
+        const std::string tipo = textoDe(o.get("tipo", Valor("Hueco")));
+        e.el.orientacion = tipo == "Lucernario"
+                               ? "Techo"
+                               : orientacionFormulas(textoDe(o.get("orientacion", Valor(""))));
+        // Winter and summer correctors of the solar factor (devices and obstacles).
+        double inv = std::clamp(atributoNumero(o, "correctorFSInvierno", 1.0), 0.0, 1.0);
+        double ver = std::clamp(atributoNumero(o, "correctorFSVerano", 1.0), 0.0, 1.0);
+        for (std::size_t mes = 0; mes < 12; ++mes)
+            e.el.factorSombra[mes] = mesesVerano[mes] ? ver : inv;
+        std::string muro = textoDe(o.get("cerramientoAsociado", Valor("")));
+        if (!muro.empty()) porElemento[muro] += area;
+        m.elementos.push_back(std::move(e));
+    }
+}
+
+void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
+    for (int g = pos::datosInstalaciones::primerGrupoGeneradores;
+         g <= pos::datosInstalaciones::ultimoGrupoGeneradores; ++g) {
+        const Valor& grupo = lista(inst, g, "el grupo de instalaciones " + std::to_string(g));
+        for (std::size_t i = 0; i < grupo.size(); ++i) {
+            const Valor& f = grupo[i];
+            const std::string que = "el generador '" + nombreDe(f, pos::generador::nombre) + "'";
+            if (!f.esSecuencia() || f.size() < pos::generador::tamanoMinimo)
+                invalido(que + " no tiene la forma de un generador");
+            Generador gen;
+            gen.nombre = textoDe(f[pos::generador::nombre]);
+            gen.combustible = textoDe(f[pos::generador::combustible]);
+            if (std::find(kCombustibles.begin(), kCombustibles.end(), gen.combustible) ==
+                kCombustibles.end())
+                invalido(que + " tiene un combustible desconocido: '" + gen.combustible + "'");
+            const Valor& cob = f[pos::generador::cobertura];
+            const Valor& rend = f[pos::generador::rendimientos];
+            bool alguno = false;
+            for (int s = kServACS; s <= kServRef; ++s) {
+                const std::string qs =
+                    que + " (" + kNombreServicio[static_cast<std::size_t>(s)] + ")";
+                const Valor& par = item(cob, s, que + ", cobertura");
+                const Valor& pct = item(par, pos::generador::coberturaPorcentaje, qs);
+                const Valor& area = item(par, pos::generador::coberturaArea, qs);
+                if (vacio(pct)) continue;
+                double p, a = m.superficie;
+                if (!leerNumero(pct, p) || p < 0 || p > 100)
+                    invalido(qs + ": el porcentaje de cobertura no es un número entre 0 y 100");
+                if (!vacio(area) && (!leerNumero(area, a) || a < 0))
+                    invalido(qs + ": la superficie cubierta no es un número válido");
+                if (a > m.superficie * (1 + kTolerancia))
+                    invalido(qs + ": cubre más superficie que la del edificio");
+                double r;
+                if (!leerNumero(item(rend, s, que + ", rendimientos"), r) || r <= 0)
+                    invalido(qs + ": falta el rendimiento estacional");
+                auto su = static_cast<std::size_t>(s);
+                gen.fraccion[su] = a / m.superficie * p / 100.0;
+                gen.rendimiento[su] = r;
+                alguno = true;
+            }
+            if (alguno) m.generadores.push_back(std::move(gen));
+        }
+    }
+    std::array<double, 3> total{};
+    for (const auto& g : m.generadores)
+        for (std::size_t s = 0; s < 3; ++s) total[s] += g.fraccion[s];
+    for (std::size_t s = 0; s < 3; ++s)
+        if (total[s] > 1 + kTolerancia)
+            invalido(std::string("la cobertura de ") + kNombreServicio[s] + " pasa del 100 %");
+}
+
+double sumaConsumos(const Valor& grupo, int posicion, const std::string& que) {
+    double total = 0;
+    for (std::size_t i = 0; i < grupo.size(); ++i) {
+        const Valor& f = grupo[i];
+        const std::string q = que + " '" + nombreDe(f, 0) + "'";
+        double x = numeroItem(f, posicion, q);
+        if (x < 0) invalido(q + ": valor negativo");
+        total += x;
+    }
+    return total;
+}
+
+// "Intensidad Media - 12h" -> ("media", "12h").
+bool partirPerfil(const std::string& perfil, std::string& intensidad, std::string& duracion) {
+    const auto& t = tablasCalificacion();
+    std::string p = perfil;
+    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return std::tolower(c); });
+    intensidad.clear();
+    duracion.clear();
+    for (const auto& [nivel, carga] : t.cargaSensiblePorIntensidad)
+        if (p.find(nivel) != std::string::npos) intensidad = nivel;
+    for (const auto& [d, datos] : t.duraciones) {
+        auto at = p.find(d);
+        if (at != std::string::npos &&
+            (at == 0 || !std::isdigit(static_cast<unsigned char>(p[at - 1]))))
+            duracion = d;
+    }
+    return !intensidad.empty() && !duracion.empty();
+}
+
+}  // namespace
+
+ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, const Valor& inst) {
+    namespace dg = pos::datosGen;
+    const auto& t = tablasCalificacion();
+    ModeloEdificio m;
+    m.residencial = residencial;
+    if (!gen.esSecuencia() || gen.size() < dg::tamano)
+        invalido("faltan los datos generales del edificio");
+    if (!leerNumero(gen[dg::superficie], m.superficie) || m.superficie <= 0)
+        invalido("falta la superficie útil del edificio");
+    if (!leerNumero(gen[dg::alturaLibre], m.alturaLibre) || m.alturaLibre <= 0)
+        invalido("falta la altura libre de planta");
+    m.zonaHE1 = recortar(textoDe(gen[dg::HE1]));
+    if (t.indiceInvierno(m.zonaHE1) < 0)
+        invalido("falta la zona climática HE1 o no se conoce: '" + m.zonaHE1 + "'");
+    const std::string provincia = textoDe(gen[dg::provincia]);
+    auto prov = t.provincias.find(provincia);
+    if (prov == t.provincias.end())
+        invalido("falta la provincia o no se conoce: '" + provincia + "'");
+    m.sistemaElectrico = prov->second.sistemaElectrico;
+    m.aguaRed = prov->second.aguaRed;
+    m.claveClima = m.zonaHE1 + (prov->second.climaCanario ? "c" : "");
+    try {
+        libreriaQV4Z::cargarClimaZona(m.claveClima);
+    } catch (const libreriaQV4Z::ErrorEntrada&) {
+        invalido("no hay clima de referencia para la zona " + m.zonaHE1 + " en " + provincia);
+    }
+    // Thermal mass class of the partitions ("Ligera", "Media", "Pesada").
+    std::string masa = textoDe(gen[dg::masaParticiones]);
+    if (masa == "Ligera" || masa == "Media" || masa == "Pesada" || masa == "Muy ligera" ||
+        masa == "Muy pesada")
+        m.claseInercia = masa;
+    const Valor& acs = gen[dg::consumoACS];
+    if (vacio(acs) && !residencial) {
+        m.litrosACS = 0;
+    } else if (!leerNumero(acs, m.litrosACS) || m.litrosACS < 0) {
+        invalido("falta el consumo diario de ACS (l/día)");
+    }
+    double ach;
+    const bool achDado = leerNumero(gen[dg::ventilacion], ach) && ach > 0;
+
+    if (!env.esSecuencia() || env.size() < 3) invalido("faltan los datos de la envolvente");
+    const Valor& elementos =
+        lista(env, pos::datosEnvolvente::elementos, "la lista de cerramientos");
+    const Valor& huecos = lista(env, pos::datosEnvolvente::huecos, "la lista de huecos");
+    const Valor& puentes =
+        lista(env, pos::datosEnvolvente::puentesTermicos, "la lista de puentes térmicos");
+    if (!inst.esSecuencia() || inst.size() < pos::datosInstalaciones::tamano)
+        invalido("faltan los datos de las instalaciones");
+
+    // Uses: set-points, seasons, internal gains and ventilation.
+    if (residencial) {
+        m.uso = "Residencial";
+        for (int mes : t.residencial.mesesCalefaccion)
+            m.mesesCalefaccion[static_cast<std::size_t>(mes - 1)] = true;
+        for (int mes : t.residencial.mesesRefrigeracion)
+            m.mesesRefrigeracion[static_cast<std::size_t>(mes - 1)] = true;
+        m.consignaCalefaccion = t.residencial.consignaCalefaccion;
+        m.consignaRefrigeracion = t.residencial.consignaRefrigeracion;
+        m.cargaInterna = t.residencial.cargaInternaMedia;
+        m.renovaciones = achDado ? ach : t.residencial.renovacionesHora;
+    } else {
+        std::string intensidad, duracion;
+        for (int p : {dg::perfilDeUso, dg::tipoEdificio}) {
+            if (partirPerfil(textoDe(gen[p]), intensidad, duracion)) {
+                m.uso = textoDe(gen[p]);
+                break;
+            }
+        }
+        if (m.uso.empty()) invalido("falta el perfil de uso del edificio o no se conoce");
+        const auto& d = t.duraciones.at(duracion);
+        m.mesesCalefaccion.fill(true);
+        m.mesesRefrigeracion.fill(true);
+        m.consignaCalefaccion = d.consignaCalefaccion;
+        m.consignaRefrigeracion = d.consignaRefrigeracion;
+        m.horasIluminacion = d.horasUsoAnuales;
+        m.renovaciones = achDado ? ach : t.renovacionesTerciario;
+        const Valor& ilum =
+            lista(inst, pos::datosInstalaciones::iluminacion, "la lista de iluminación");
+        m.potenciaIluminacion = sumaConsumos(ilum, pos::iluminacion::potencia, "la iluminación");
+        m.cargaInterna =
+            (t.cargaSensiblePorIntensidad.at(intensidad) + m.potenciaIluminacion / m.superficie) *
+            d.fraccionHorasUso;
+        m.consumoVentiladores = sumaConsumos(
+            lista(inst, pos::datosInstalaciones::ventiladores, "la lista de ventiladores"),
+            pos::auxiliar::consumo, "el ventilador");
+        m.consumoBombas =
+            sumaConsumos(lista(inst, pos::datosInstalaciones::bombas, "la lista de bombas"),
+                         pos::auxiliar::consumo, "la bomba");
+        m.consumoTorres = sumaConsumos(
+            lista(inst, pos::datosInstalaciones::torres, "la lista de torres de refrigeración"),
+            pos::auxiliar::consumo, "la torre de refrigeración");
+    }
+
+    std::map<std::string, double> huecosPorElemento;
+    leerHuecos(huecos, m, huecosPorElemento, m.mesesRefrigeracion);
+    leerElementos(elementos, m, huecosPorElemento);
+    double areaEnvolvente = 0;
+    for (const auto& e : m.elementos) areaEnvolvente += e.el.area;
+    if (areaEnvolvente <= 0) invalido("el edificio no tiene envolvente térmica");
+    for (std::size_t i = 0; i < puentes.size(); ++i) {
+        const Valor& f = puentes[i];
+        const std::string que = "el puente térmico '" + nombreDe(f, 0) + "'";
+        double psi = numeroItem(f, pos::puenteTermico::psi, que + ", ψ");
+        double l = numeroItem(f, pos::puenteTermico::longitud, que + ", longitud");
+        if (psi < 0 || l < 0) invalido(que + " tiene ψ o longitud negativa");
+        m.sumaPsiL += psi * l;
+    }
+    leerGeneradores(inst, m);
+    return m;
+}
+
+ModeloEdificio modeloReferencia(const ModeloEdificio& m) {
+    const auto& t = tablasCalificacion();
+    auto z = static_cast<std::size_t>(t.indiceInvierno(m.zonaHE1));
+    ModeloEdificio r = m;
+    for (auto& e : r.elementos) {
+        switch (e.categoria) {
+            case Categoria::Muro:
+                e.el.U = t.Umuros[z];
+                break;
+            case Categoria::CubiertaSuelo:
+                e.el.U = t.UcubiertasSuelos[z];
+                break;
+            case Categoria::Hueco:
+                e.el.U = t.Uhuecos[z];
+                break;
+            case Categoria::Particion:
+                e.el.U = t.Uparticiones[z];
+                break;
+        }
+    }
+    r.generadores.clear();  // every service by the default systems
+    return r;
+}
+
+namespace {
+
+class Registro : public iso::RegistroDemanda {
+  public:
+    explicit Registro(const ModeloEdificio& m) : m_(m) {
+        elementos_.reserve(m.elementos.size());
+        for (const auto& e : m.elementos) elementos_.push_back(e.el);
+    }
+    const std::vector<iso::Elemento>& elementos() const override { return elementos_; }
+    double sumaPsiL() const override { return m_.sumaPsiL; }
+    double superficie() const override { return m_.superficie; }
+
+  private:
+    const ModeloEdificio& m_;
+    std::vector<iso::Elemento> elementos_;
+};
+
+std::size_t indiceCombustible(const std::string& c) {
+    return static_cast<std::size_t>(std::find(kCombustibles.begin(), kCombustibles.end(), c) -
+                                    kCombustibles.begin());
+}
+
+const Escala::FactoresVector& factoresDe(std::size_t combustible, const ModeloEdificio& m) {
+    const auto& t = tablasCalificacion();
+    if (combustible == kElectricidad) return t.factores(m.sistemaElectrico);
+    return t.factores(t.combustibleAVector.at(kCombustibles[combustible]));
+}
+
+}  // namespace
+
+std::array<double, 12> repartoMensualACS() {
+    // Monthly weight k/42 of the mains-water temperature; the daily profile is
+    // the same every day, so a month weighs its days times k.
+    constexpr std::array<int, 12> k{42, 41, 39, 38, 35, 32, 29, 30, 32, 36, 39, 42};
+    std::array<double, 12> r{};
+    double total = 0;
+    for (std::size_t m = 0; m < 12; ++m) total += iso::kDiasMes[m] * k[m];
+    for (std::size_t m = 0; m < 12; ++m) r[m] = iso::kDiasMes[m] * k[m] / total;
+    return r;
+}
+
+double Calculo::enFinalTotal() const {
+    double s = 0;
+    for (const auto& f : enFinal)
+        for (double x : f) s += x;
+    return s;
+}
+
+double Calculo::enFinalCombustible(std::size_t c) const {
+    return std::accumulate(enFinal[c].begin(), enFinal[c].end(), 0.0);
+}
+
+double Calculo::enFinalUso(std::size_t u) const {
+    double s = 0;
+    for (const auto& f : enFinal) s += f[u];
+    return s;
+}
+
+Calculo calcular(const ModeloEdificio& m) {
+    const auto& t = tablasCalificacion();
+    Calculo c;
+    const auto& clima = libreriaQV4Z::cargarClimaZona(m.claveClima);
+    Registro reg(m);
+    iso::EntradaBalance e;
+    e.temperaturasExteriores.assign(clima.temperaturaMediaMensual.begin(),
+                                    clima.temperaturaMediaMensual.end());
+    e.consignaCalefaccion.assign(12, m.consignaCalefaccion);
+    e.consignaRefrigeracion.assign(12, m.consignaRefrigeracion);
+    e.renovacionesHora.assign(12, m.renovaciones);
+    e.alturaLibre = m.alturaLibre;
+    e.claseInercia = m.claseInercia;
+    e.cargasInternas.assign(12, m.cargaInterna * m.superficie);
+    iso::ResultadoBalance b;
+    try {
+        b = iso::balanceMensual(reg, clima, e);
+    } catch (const libreriaQV4Z::ErrorEntrada& err) {
+        invalido(std::string("datos de la envolvente no válidos: ") + err.what());
+    }
+    const auto reparto = repartoMensualACS();
+    double acsAnual = 0;
+    for (std::size_t mes = 0; mes < 12; ++mes)
+        acsAnual += m.litrosACS * iso::kDiasMes[mes] * t.calorEspecificoAgua *
+                    std::max(0.0, t.temperaturaACS - m.aguaRed[mes]);
+    for (std::size_t mes = 0; mes < 12; ++mes) {
+        c.ddaCalMensual[mes] =
+            m.mesesCalefaccion[mes] ? iso::tokWh(b.calefaccion[mes]) / m.superficie : 0.0;
+        c.ddaRefMensual[mes] =
+            m.mesesRefrigeracion[mes] ? iso::tokWh(b.refrigeracion[mes]) / m.superficie : 0.0;
+        c.ddaACSMensual[mes] = acsAnual * reparto[mes] / m.superficie;
+        c.ddaCal += c.ddaCalMensual[mes];
+        c.ddaRef += c.ddaRefMensual[mes];
+        c.ddaACS += c.ddaACSMensual[mes];
+    }
+    // Services: each generator its covered share; the default systems the rest.
+    const std::array<double, 3> demanda{c.ddaACS, c.ddaCal, c.ddaRef};
+    for (std::size_t s = 0; s < 3; ++s) {
+        double cubierto = 0;
+        for (const auto& g : m.generadores) {
+            if (g.fraccion[s] <= 0) continue;
+            cubierto += g.fraccion[s];
+            c.enFinal[indiceCombustible(g.combustible)][kUsoServicio[s]] +=
+                demanda[s] * g.fraccion[s] / (g.rendimiento[s] / 100.0);
+        }
+        double resto = std::max(0.0, 1.0 - cubierto);
+        if (resto > kTolerancia && demanda[s] > 0) {
+            const auto& d = t.sistemasPorDefecto.at(kClaveServicio[s]);
+            c.enFinal[indiceCombustible(d.combustible)][kUsoServicio[s]] +=
+                demanda[s] * resto / (d.rendimiento / 100.0);
+            if (cubierto <= kTolerancia) c.serviciosSinSistema.push_back(kNombreServicio[s]);
+        }
+    }
+    c.enFinal[kElectricidad][kUsoIlum] =
+        m.potenciaIluminacion * m.horasIluminacion / 1000.0 / m.superficie;
+    c.enFinal[kElectricidad][kUsoVent] = m.consumoVentiladores / m.superficie;
+    c.enFinal[kElectricidad][kUsoBombas] = m.consumoBombas / m.superficie;
+    c.enFinal[kElectricidad][kUsoTorres] = m.consumoTorres / m.superficie;
+    for (std::size_t f = 0; f < kCombustibles.size(); ++f) {
+        const auto& fp = factoresDe(f, m);
+        for (std::size_t u = 0; u < kUsos.size(); ++u) {
+            double x = c.enFinal[f][u];
+            c.enPrimNoRen += x * fp.fpNoRenovable;
+            c.emisiones += x * fp.co2;
+        }
+        c.enPrimNoRenACS += c.enFinal[f][0] * fp.fpNoRenovable;
+        c.enPrimNoRenCal += c.enFinal[f][1] * fp.fpNoRenovable;
+        c.enPrimNoRenRef += c.enFinal[f][2] * fp.fpNoRenovable;
+        c.emisionesACS += c.enFinal[f][0] * fp.co2;
+        c.emisionesCal += c.enFinal[f][1] * fp.co2;
+        c.emisionesRef += c.enFinal[f][2] * fp.co2;
+    }
+    for (const auto& el : m.elementos) {
+        if (el.categoria == Categoria::Hueco)
+            c.UA_huecos += el.el.U * el.el.area;
+        else
+            c.UA_cerr += el.el.b * el.el.U * el.el.area;
+    }
+    c.UA_PT = m.sumaPsiL;
+    c.volumen = m.superficie * m.alturaLibre;
+    return c;
+}
+
+}  // namespace qv4z::datosEdificio

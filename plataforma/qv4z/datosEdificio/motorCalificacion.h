@@ -1,0 +1,106 @@
+// The rating engine: a building read from the host arrays, its demands through
+// the monthly method, its services' final energy, primary energy and CO2.
+#pragma once
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "plataforma/libreriaQV4Z/funcionesCalculoISO52016.h"
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace qv4z::datosEdificio {
+
+// The host data cannot be rated; the message says what is missing or wrong.
+class DatosNoValidos : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The eight fuels of the host, in host order.
+inline constexpr std::array<const char*, 8> kCombustibles{
+    "Gas Natural", "Gasóleo-C",     "Electricidad",      "GLP",
+    "Carbón",      "Biocarburante", "Biomasa/Renovable", "BiomasaDens"};
+// Suffix of each fuel in the enFinalReal_ figures, same order.
+inline constexpr std::array<const char*, 8> kSufijosReal{
+    "GasNatural", "Gasoil",        "Electricidad",  "GLP",
+    "Carbon",     "Biocarburante", "BiomasaNoDens", "BiomasaDens"};
+// Uses of final energy, as the enFinal<uso>_<fuel> figures name them.
+inline constexpr std::array<const char*, 8> kUsos{"ACS",  "Cal",          "Ref",    "Contrib",
+                                                  "Ilum", "Ventiladores", "Bombas", "TorresRef"};
+
+// Which envelope limit the reference building takes for an element.
+enum class Categoria { Muro, CubiertaSuelo, Hueco, Particion };
+
+struct ElementoEdificio {
+    std::string nombre;
+    Categoria categoria = Categoria::Muro;
+    libreriaQV4Z::funcionesCalculoISO52016::Elemento el;
+};
+
+struct Generador {
+    std::string nombre;
+    std::string combustible;              // host fuel name
+    std::array<double, 3> fraccion{};     // share of the building's DHW, heating, cooling demand
+    std::array<double, 3> rendimiento{};  // %, for the covered services
+};
+
+// A building as the engine sees it (all inputs checked).
+struct ModeloEdificio {
+    bool residencial = true;
+    double superficie = 0;    // m²
+    double alturaLibre = 0;   // m
+    double renovaciones = 0;  // 1/h
+    double litrosACS = 0;     // l/day at 60 °C
+    double cargaInterna = 0;  // mean internal gain, W/m²
+    std::string claseInercia = "Media";
+    std::string zonaHE1;     // as the general data hold it
+    std::string claveClima;  // file of the reference climate ("D3", "A2c")
+    std::string uso;         // "Residencial" or the use profile
+    std::string sistemaElectrico;
+    std::array<double, 12> aguaRed{};
+    std::array<bool, 12> mesesCalefaccion{}, mesesRefrigeracion{};
+    double consignaCalefaccion = 0, consignaRefrigeracion = 0;
+    std::vector<ElementoEdificio> elementos;
+    double sumaPsiL = 0;  // W/K
+    std::vector<Generador> generadores;
+    double potenciaIluminacion = 0;                                        // W, other uses only
+    double horasIluminacion = 0;                                           // h/year
+    double consumoVentiladores = 0, consumoBombas = 0, consumoTorres = 0;  // kWh/year
+};
+
+// Reads and checks the host arrays; throws DatosNoValidos naming what is wrong.
+ModeloEdificio leerModelo(bool residencial, const Valor& datosGenerales,
+                          const Valor& datosEnvolvente, const Valor& datosInstalaciones);
+
+// The same geometry with the reference U-values and the default systems.
+ModeloEdificio modeloReferencia(const ModeloEdificio& m);
+
+struct Calculo {
+    // kWh/(m²·year)
+    double ddaCal = 0, ddaRef = 0, ddaACS = 0;
+    std::array<double, 12> ddaCalMensual{}, ddaRefMensual{}, ddaACSMensual{};
+    // final energy, kWh/(m²·year): [fuel][use], indices of kCombustibles and kUsos
+    std::array<std::array<double, kUsos.size()>, kCombustibles.size()> enFinal{};
+    double enPrimNoRen = 0, enPrimNoRenCal = 0, enPrimNoRenRef = 0, enPrimNoRenACS = 0;
+    double emisiones = 0, emisionesCal = 0, emisionesRef = 0, emisionesACS = 0;
+    // Services with demand and no generator at all (the default system took them).
+    std::vector<std::string> serviciosSinSistema;
+    // Global figures.
+    double UA_cerr = 0, UA_PT = 0, UA_huecos = 0, volumen = 0;
+
+    double enFinalTotal() const;
+    double enFinalCombustible(std::size_t combustible) const;
+    double enFinalUso(std::size_t uso) const;
+};
+
+// Throws DatosNoValidos when the climate or tables cannot serve the model.
+Calculo calcular(const ModeloEdificio& m);
+
+// Share of the year's DHW demand in each month (mains-water weighted, daily
+// profile the same every day); adds up to 1.
+std::array<double, 12> repartoMensualACS();
+
+}  // namespace qv4z::datosEdificio

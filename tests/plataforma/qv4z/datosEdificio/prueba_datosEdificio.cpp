@@ -1,0 +1,329 @@
+// Rating of whole buildings from host arrays: figures worked out by hand, the
+// reference building, the letters, and what a broken building gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "plataforma/qv4z/Escala/escalaCalificacion.h"
+#include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
+
+namespace {
+
+using namespace qv4z::datosEdificio;
+using qv4z::Valor;
+namespace ec = qv4z::Escala::escalaCalificacion;
+
+// Weighting factors of the recognised document (peninsular supply).
+constexpr double kGasNren = 1.19, kGasCo2 = 0.252, kElecNren = 1.954, kElecCo2 = 0.331;
+
+std::shared_ptr<datosEdificio> residencial(const prueba::Edificio& e) {
+    Args a{e.gen,
+           e.env,
+           e.inst,
+           Valor::bytes("Residencial"),
+           Valor::lista(),
+           Valor::lista(),
+           Valor(std::make_shared<ec::escalaResidencial>()),
+           Valor(true)};
+    return std::make_shared<datosEdificio>(a);
+}
+
+std::shared_ptr<datosEdificio> terciario(const prueba::Edificio& e) {
+    Args a{e.gen,
+           e.env,
+           e.inst,
+           Valor::bytes("Gran Terciario"),
+           Valor::lista(),
+           Valor::lista(),
+           Valor(std::make_shared<ec::escalaTerciario>()),
+           Valor(true)};
+    return std::make_shared<datosEdificioTerciario>(a);
+}
+
+// Madrid mains water (°C, Jan..Dec) and 100 l/day heated to 60 °C:
+// Σ days·(60 − T) = 17144 K·day, × 100 l × 4.186/3600 kWh/(l·K) = 1993.44 kWh, over 100 m².
+constexpr double kACSMadrid = 17144.0 * 100.0 * 4.186 / 3600.0 / 100.0;
+
+TEST(calificacionResidencial, viviendaEnMadridConCalderaYBombaDeCalor) {
+    auto e = prueba::vivienda();
+    e.inst[1].push(prueba::generador("Caldera", "Gas Natural", "80", "80", "", 100.0));
+    e.inst[2].push(prueba::generador("Split", "Electricidad", "", "", "250", 100.0));
+    auto d = residencial(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError() << d->mensajeAviso();
+    auto r = d->resultados();
+    ASSERT_TRUE(r);
+
+    EXPECT_NEAR(r->numero("ddaBrutaACS"), kACSMadrid, 1e-6);
+    const double cal = r->numero("ddaBrutaCal"), ref = r->numero("ddaBrutaRef");
+    // A 100 m² house of this envelope in D3: tens of kWh/m² of heating, some cooling.
+    EXPECT_GT(cal, 20.0);
+    EXPECT_LT(cal, 150.0);
+    EXPECT_GT(ref, 0.0);
+    EXPECT_LT(ref, 40.0);
+
+    const double gas = (kACSMadrid + cal) / 0.80, elec = ref / 2.50;
+    EXPECT_NEAR(r->numero("enFinalACS_Gas Natural"), kACSMadrid / 0.80, 1e-9);
+    EXPECT_NEAR(r->numero("enFinalCal_Gas Natural"), cal / 0.80, 1e-9);
+    EXPECT_NEAR(r->numero("enFinalRef_Electricidad"), ref / 2.50, 1e-9);
+    EXPECT_NEAR(r->numero("enFinalReal_GasNatural"), gas, 1e-9);
+    EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), elec, 1e-9);
+    EXPECT_NEAR(r->numero("enFinal"), gas + elec, 1e-9);
+    EXPECT_NEAR(r->numero("enPrimNoRen"), gas * kGasNren + elec * kElecNren, 1e-9);
+    EXPECT_NEAR(r->numero("emisiones"), gas * kGasCo2 + elec * kElecCo2, 1e-9);
+    EXPECT_NEAR(r->numero("enPrimNoRenCal"), cal / 0.80 * kGasNren, 1e-9);
+    EXPECT_NEAR(r->numero("enPrimNoRenRef"), elec * kElecNren, 1e-9);
+
+    auto porCombustible = r->calculoConsumoEnFinalSegunCombustible();
+    EXPECT_EQ(porCombustible.size(), 8u);
+    EXPECT_NEAR(porCombustible["Gas Natural"].comoFloat(), gas, 1e-9);
+    EXPECT_NEAR(porCombustible["Electricidad"].comoFloat(), elec, 1e-9);
+    EXPECT_EQ(porCombustible["GLP"].comoFloat(), 0.0);
+    EXPECT_EQ(r->get("diccNombresCombustibles").size(), 8u);
+
+    // Net opaque areas: 4 × 21 m² × 0.6 + 100 × 0.4 + 100 × 0.5; the party wall is adiabatic.
+    auto g = d->get("datosGlobales").comoObjeto();
+    EXPECT_NEAR(g->get("UA_cerr").comoFloat(), 4 * 21 * 0.6 + 40 + 50, 1e-9);
+    EXPECT_NEAR(g->get("UA_PT").comoFloat(), 0.5 * 40, 1e-12);
+    EXPECT_NEAR(g->get("UA_huecos").comoFloat(), 16 * (0.8 * 2.8 + 0.2 * 3.2), 1e-9);
+    EXPECT_EQ(
+        d->get("datosIniciales").comoObjeto()->get("zonaHE1PeninsularOExtrapeninsular").comoTexto(),
+        "D3");
+
+    // Letters follow the six ascending limits.
+    std::array<double, 6> lim{};
+    const char* nombres[] = {"AB", "BC", "CD", "DE", "EF", "FG"};
+    for (int i = 0; i < 6; ++i) lim[i] = r->numero(std::string("enPrimNoRen_limite") + nombres[i]);
+    for (int i = 1; i < 6; ++i) EXPECT_LE(lim[i - 1], lim[i]);
+    const double io = r->numero("enPrimNoRen");
+    int clase = 0;
+    while (clase < 6 && io >= lim[clase]) ++clase;
+    EXPECT_EQ(r->texto("enPrimNoRen_nota"), std::string(1, static_cast<char>('A' + clase)));
+    for (const char* n : {"emisiones_nota", "ddaBrutaCal_nota", "ddaBrutaRef_nota"})
+        EXPECT_EQ(r->texto(n).size(), 1u) << n;
+}
+
+TEST(calificacionResidencial, sinCalefaccionSeCalculaConElSistemaPorDefectoYLoAvisa) {
+    auto e = prueba::vivienda();
+    e.inst[0].push(prueba::generador("Termo", "Electricidad", "95", "", "", 100.0));
+    auto d = residencial(e);
+    d->calificacion();
+    EXPECT_FALSE(d->casoValido());
+    EXPECT_NE(d->mensajeAviso().find("calefacción"), std::string::npos);
+    EXPECT_EQ(d->mensajeError(), "");
+    auto r = d->resultados();
+    EXPECT_NEAR(r->numero("enFinalCal_Gas Natural"), r->numero("ddaBrutaCal") / 0.92, 1e-9);
+    EXPECT_NEAR(r->numero("enFinalACS_Electricidad"), kACSMadrid / 0.95, 1e-9);
+    EXPECT_EQ(r->texto("enPrimNoRen_nota").size(), 1u);
+}
+
+TEST(calificacionResidencial, elEdificioDeReferenciaSaleConLetraD) {
+    // Envelope at the reference U-values of winter zone D and no systems: the
+    // building is its own reference, C1 = 1, the first value of class D.
+    auto e = prueba::vivienda("Madrid", "D3", 0.60);
+    Valor& el = e.env[0];
+    el[4][3] = Valor(0.40);
+    el[5][3] = Valor(0.60);
+    for (std::size_t i = 0; i < e.env[1].size(); ++i) {
+        auto h = e.env[1][i].comoObjeto();
+        h->set("Uvidrio", Valor(2.7));
+        h->set("Umarco", Valor(2.7));
+    }
+    auto d = residencial(e);
+    d->calificacion();
+    auto r = d->resultados(), ref = d->resultadosEdifRef();
+    EXPECT_NEAR(r->numero("enPrimNoRen"), ref->numero("enPrimNoRen"), 1e-9);
+    EXPECT_NEAR(r->numero("ddaBrutaCal"), ref->numero("ddaBrutaCal"), 1e-9);
+    EXPECT_EQ(r->texto("enPrimNoRen_nota"), "D");
+    EXPECT_EQ(r->texto("emisiones_nota"), "D");
+}
+
+TEST(calificacionResidencial, aislarLaFachadaBajaLaDemandaYNoEmpeoraLaLetra) {
+    double demandaAnterior = 1e300;
+    char letraAnterior = 'Z';
+    for (double U : {2.0, 1.2, 0.8, 0.5, 0.3, 0.2}) {
+        auto e = prueba::vivienda("Burgos", "E1", U);
+        e.inst[4].push(prueba::generador("Caldera", "Gasóleo-C", "85", "85", "", 100.0));
+        auto d = residencial(e);
+        d->calificacion();
+        ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+        auto r = d->resultados();
+        EXPECT_LT(r->numero("ddaBrutaCal"), demandaAnterior) << "U = " << U;
+        char letra = r->texto("enPrimNoRen_nota").at(0);
+        EXPECT_LE(letra, letraAnterior) << "U = " << U;
+        demandaAnterior = r->numero("ddaBrutaCal");
+        letraAnterior = letra;
+    }
+}
+
+TEST(calificacionResidencial, canariasUsaSuClimaYSuElectricidad) {
+    auto e = prueba::vivienda("Las Palmas", "alpha3");
+    e.inst[0].push(prueba::generador("Termo", "Electricidad", "100", "", "", 100.0));
+    auto d = residencial(e);
+    d->calificacion();
+    EXPECT_EQ(
+        d->get("datosIniciales").comoObjeto()->get("zonaHE1PeninsularOExtrapeninsular").comoTexto(),
+        "alpha3c");
+    auto r = d->resultados();
+    // Canary electricity: 0.776 kg/kWh; mains water of Las Palmas.
+    EXPECT_NEAR(r->numero("emisiones") - r->numero("emisionesCal") - r->numero("emisionesRef"),
+                r->numero("ddaBrutaACS") * 0.776, 1e-9);
+}
+
+TEST(calificacionTerciario, oficinaConIluminacionYAuxiliares) {
+    auto e = prueba::vivienda("Barcelona", "C2");
+    e.gen[1] = Valor("Intensidad Media - 12h");
+    e.gen[20] = Valor("Intensidad Media - 12h");
+    e.gen[9] = Valor("");
+    e.inst[3].push(prueba::generador("Bomba de calor", "Electricidad", "", "300", "250", 100.0));
+    // Lighting 1000 W over 100 m²; a fan of 500 kWh/year, a pump of 200 kWh/year.
+    e.inst[7].push(Valor::lista(
+        {Valor("Oficinas"), Valor("iluminacion"), Valor(1000.0), Valor(10.0), Valor(""),
+         Valor("100.0"), Valor(false), Valor("Oficina"), Valor("Conocido(ensayado/justificado)"),
+         Valor::lista({Valor("1000"), Valor("500")}), Valor::lista({Valor(false), Valor("0.0")}),
+         Valor("Edificio Objeto")}));
+    Valor fila = Valor::lista();
+    for (int i = 0; i < 20; ++i) fila.push(Valor(""));
+    fila[0] = Valor("Ventilador");
+    fila[2] = Valor("500.0");
+    e.inst[9].push(fila);
+    Valor bomba = fila.copiaProfunda();
+    bomba[0] = Valor("Bomba");
+    bomba[2] = Valor("200.0");
+    e.inst[10].push(bomba);
+    auto d = terciario(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto r = d->resultados();
+    // 12 h: 5 × 12 h + 8 h on Saturday = 68 h a week, × 365/7 = 3545.71 h a year.
+    const double ilum = 1000.0 * (68.0 / 7.0 * 365.0) / 1000.0 / 100.0;
+    EXPECT_NEAR(r->numero("enFinalIlum_Electricidad"), ilum, 1e-2);
+    EXPECT_NEAR(r->numero("enFinalVentiladores_Electricidad"), 5.0, 1e-12);
+    EXPECT_NEAR(r->numero("enFinalBombas_Electricidad"), 2.0, 1e-12);
+    EXPECT_EQ(r->numero("ddaBrutaACS"), 0.0);
+    const double cal = r->numero("ddaBrutaCal") / 3.0, ref = r->numero("ddaBrutaRef") / 2.5;
+    const double elec = cal + ref + r->numero("enFinalIlum_Electricidad") + 7.0;
+    EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), elec, 1e-9);
+    EXPECT_NEAR(r->numero("enPrimNoRen"), elec * kElecNren, 1e-9);
+    EXPECT_NEAR(r->numero("emisiones"), elec * kElecCo2, 1e-9);
+    EXPECT_EQ(r->texto("emisiones_nota").size(), 1u);
+    // Lighting also warms the building: it is counted in the internal gains.
+    EXPECT_GT(r->numero("ddaBrutaRef"), 0.0);
+}
+
+TEST(calificacionTerciario, perfilDesconocidoNoSeCalifica) {
+    auto e = prueba::vivienda();
+    auto d = terciario(e);  // general data of a dwelling: no use profile
+    d->calificacion();
+    EXPECT_FALSE(d->casoValido());
+    EXPECT_NE(d->mensajeError().find("perfil de uso"), std::string::npos);
+}
+
+struct CasoMalo {
+    const char* nombre;
+    std::function<void(prueba::Edificio&)> estropear;
+    const char* mensaje;
+};
+
+TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
+    const std::vector<CasoMalo> casos{
+        {"sin superficie", [](auto& e) { e.gen[6] = Valor(""); }, "superficie útil"},
+        {"superficie cero", [](auto& e) { e.gen[6] = Valor(0.0); }, "superficie útil"},
+        {"sin altura", [](auto& e) { e.gen[7] = Valor("abc"); }, "altura libre"},
+        {"zona desconocida", [](auto& e) { e.gen[4] = Valor("Z9"); }, "zona climática"},
+        {"provincia desconocida", [](auto& e) { e.gen[2] = Valor("Atlántida"); }, "provincia"},
+        {"sin ACS", [](auto& e) { e.gen[9] = Valor(""); }, "ACS"},
+        {"datos generales cortos", [](auto& e) { e.gen = Valor::lista({Valor("CTE")}); },
+         "datos generales"},
+        {"sin envolvente", [](auto& e) { e.env = Valor(); }, "envolvente"},
+        {"sin cerramientos",
+         [](auto& e) {
+             e.env[0] = Valor::lista();
+             e.env[1] = Valor::lista();
+         },
+         "envolvente"},
+        {"U no numérica", [](auto& e) { e.env[0][0][3] = Valor("abc"); }, "Fachada Norte"},
+        {"U negativa", [](auto& e) { e.env[0][1][3] = Valor(-1.0); }, "Fachada Este"},
+        {"NaN", [](auto& e) { e.env[0][2][2] = Valor(std::nan("")); }, "Fachada Sur"},
+        {"contacto raro", [](auto& e) { e.env[0][0][14] = Valor("luna"); }, "contacto"},
+        {"cerramiento roto", [](auto& e) { e.env[0][0] = Valor::lista({Valor("x")}); }, "forma"},
+        {"hueco sin U", [](auto& e) { e.env[1][0].comoObjeto()->borrar("Uvidrio"); }, "Uvidrio"},
+        {"hueco mayor que su muro",
+         [](auto& e) { e.env[1][0].comoObjeto()->set("superficie", Valor("30")); }, "huecos"},
+        {"g fuera de rango", [](auto& e) { e.env[1][0].comoObjeto()->set("Gvidrio", Valor(1.5)); },
+         "factor solar"},
+        {"puente sin ψ", [](auto& e) { e.env[2][0][3] = Valor(); }, "puente térmico"},
+        {"sin instalaciones", [](auto& e) { e.inst = Valor::lista(); }, "instalaciones"},
+        {"generador sin rendimiento",
+         [](auto& e) { e.inst[1].push(prueba::generador("C", "Gas Natural", "", "0", "", 100.0)); },
+         "rendimiento"},
+        {"cobertura de más",
+         [](auto& e) {
+             e.inst[1].push(prueba::generador("C1", "Gas Natural", "", "90", "", 100.0));
+             e.inst[1].push(prueba::generador("C2", "Gas Natural", "", "90", "", 50.0));
+         },
+         "100 %"},
+        {"combustible raro",
+         [](auto& e) { e.inst[1].push(prueba::generador("C", "Uranio", "", "90", "", 100.0)); },
+         "combustible"},
+        {"cubre más superficie",
+         [](auto& e) {
+             e.inst[1].push(prueba::generador("C", "Gas Natural", "", "90", "", 150.0));
+         },
+         "superficie"},
+    };
+    for (const auto& c : casos) {
+        auto e = prueba::vivienda();
+        c.estropear(e);
+        auto d = residencial(e);
+        ASSERT_NO_THROW(d->calificacion()) << c.nombre;
+        EXPECT_FALSE(d->casoValido()) << c.nombre;
+        EXPECT_EQ(d->mensajeAviso(), "") << c.nombre;
+        EXPECT_NE(d->mensajeError().find(c.mensaje), std::string::npos)
+            << c.nombre << ": " << d->mensajeError();
+        auto r = d->resultados();
+        ASSERT_TRUE(r) << c.nombre;
+        EXPECT_EQ(r->texto("enPrimNoRen_nota"), "") << c.nombre;
+        EXPECT_EQ(r->texto("emisiones_nota"), "") << c.nombre;
+        EXPECT_FALSE(r->get("calculado").verdad()) << c.nombre;
+    }
+}
+
+TEST(calificacion, unaNuevaCalificacionBorraLaAnterior) {
+    auto e = prueba::vivienda();
+    auto d = residencial(e);
+    d->calificacion();
+    ASSERT_EQ(d->resultados()->texto("enPrimNoRen_nota").size(), 1u);
+    e.gen[6] = Valor("");  // the inputs are shared: the next rating sees the change
+    d->calificacion();
+    EXPECT_EQ(d->resultados()->texto("enPrimNoRen_nota"), "");
+    EXPECT_NE(d->mensajeError(), "");
+}
+
+TEST(calificacion, laCopiaProfundaConservaClaseYResultados) {
+    auto d = residencial(prueba::vivienda());
+    d->calificacion();
+    auto c = std::dynamic_pointer_cast<datosEdificio>(d->copiaProfunda());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->clase(), claseDatosEdificio);
+    ASSERT_TRUE(c->resultados());
+    EXPECT_NE(c->resultados().get(), d->resultados().get());
+    EXPECT_EQ(c->resultados()->numero("enPrimNoRen"), d->resultados()->numero("enPrimNoRen"));
+    EXPECT_NE(c->get("datosGenerales").identidad(), d->get("datosGenerales").identidad());
+    auto t = terciario(prueba::vivienda())->copiaProfunda();
+    EXPECT_EQ(t->clase(), claseDatosEdificioTerciario);
+}
+
+TEST(repartoMensualACS, eneroYDiciembreMandanYJulioEsElMenor) {
+    auto r = repartoMensualACS();
+    double suma = 0;
+    for (double x : r) suma += x;
+    EXPECT_NEAR(suma, 1.0, 1e-12);
+    EXPECT_EQ(r[0], r[11]);
+    EXPECT_EQ(*std::min_element(r.begin(), r.end()), r[6]);
+    EXPECT_EQ(*std::max_element(r.begin(), r.end()), r[0]);
+}
+
+}  // namespace
