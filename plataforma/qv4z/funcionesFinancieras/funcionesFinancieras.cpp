@@ -104,7 +104,9 @@ double tir(const ArgsTir& a) {
     for (int k = 1; k <= pasos; ++k) {
         const double r1 = kDesde + k * kPaso;
         const double v1 = valorActual(flujos, r1);
-        if (v0 == 0.0) {
+        if (!std::isfinite(v0) || !std::isfinite(v1)) {
+            // Long lives overflow near -100 %: no sign to read there.
+        } else if (v0 == 0.0) {
             proponer(r0);
         } else if ((v0 < 0.0) != (v1 < 0.0) && v1 != 0.0) {
             double lo = r0, hi = r1, vlo = v0;

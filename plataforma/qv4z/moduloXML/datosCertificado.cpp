@@ -91,6 +91,11 @@ std::shared_ptr<ObjetoHost> resultados(const Valor& edificio) {
     return r.esObjeto() ? r.comoObjeto() : nullptr;
 }
 
+// A results object the rating left empty says so with `calculado` false.
+bool calificado(const ObjetoHost& r) {
+    return !r.has("calculado") || r.get("calculado").verdad();
+}
+
 }  // namespace
 
 DatosCertificado leerDatosCertificado(const Valor& objEdificio, const Valor& datosAdmin,
@@ -104,6 +109,12 @@ DatosCertificado leerDatosCertificado(const Valor& objEdificio, const Valor& dat
         throw ErrorCertificacion(
             "el edificio no tiene resultados de la calificación (falta datosResultados)");
     const ObjetoHost& edificio = *objEdificio.comoObjeto();
+    if (!calificado(*res)) {
+        std::string motivo =
+            edificio.has("mensajeError") ? texto(&edificio.get("mensajeError")) : "";
+        throw ErrorCertificacion("el edificio no se ha podido calificar" +
+                                 (motivo.empty() ? std::string() : ": " + motivo));
+    }
 
     DatosCertificado d;
     d.nombreEdificio = texto(itemSeguro(datosAdmin, kAdminNombre));
@@ -151,7 +162,7 @@ DatosCertificado leerDatosCertificado(const Valor& objEdificio, const Valor& dat
             ResumenConjunto c;
             if (grupo.has("nombre")) c.nombre = texto(&grupo.get("nombre"));
             if (grupo.has("datosNuevoEdificio")) {
-                if (auto r = resultados(grupo.get("datosNuevoEdificio"))) {
+                if (auto r = resultados(grupo.get("datosNuevoEdificio")); r && calificado(*r)) {
                     c.emisiones = indicador(*r, "emisiones");
                     c.enPrimNoRen = indicador(*r, "enPrimNoRen");
                 }

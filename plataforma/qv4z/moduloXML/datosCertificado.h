@@ -53,7 +53,8 @@ struct DatosCertificado {
 };
 
 // Reads the figures. Throws ErrorCertificacion when objEdificio is no host
-// object or has no results object (`datosResultados`); a single missing
+// object, has no results object (`datosResultados`) or its results say the
+// rating could not be made (`calculado` false; `mensajeError` tells why); a single missing
 // figure is left empty for the writer to deal with. The other arguments may
 // be None or short lists.
 DatosCertificado leerDatosCertificado(const Valor& objEdificio, const Valor& datosAdmin,

@@ -1,8 +1,10 @@
 #include "plataforma/qv4z/moduloXML/escribirXML.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <system_error>
 
 namespace qv4z::moduloXML::escribirXML {
 
@@ -134,12 +136,24 @@ std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a) {
 
     const std::string nombre = a.filename.esTexto() ? a.filename.comoTexto() : "";
     r->archivo = rutaArchivoXML(nombre);
-    if (!r->archivo.empty() &&
-        !r->documento.save_file(r->archivo.c_str(), "  ",
-                                pugi::format_default | pugi::format_no_declaration,
-                                pugi::encoding_utf8))
+    if (r->archivo.empty()) return r;
+    // Written beside the target and moved over it only when complete, so a
+    // failure never leaves a half-written file in place of the earlier one.
+    std::filesystem::path temporal = r->archivo;
+    temporal += ".tmp" + std::to_string(::getpid());
+    std::error_code ec;
+    if (r->documento.save_file(temporal.c_str(), "  ",
+                               pugi::format_default | pugi::format_no_declaration,
+                               pugi::encoding_utf8))
+        std::filesystem::rename(temporal, r->archivo, ec);
+    else
+        ec = std::make_error_code(std::errc::io_error);
+    if (ec) {
+        std::error_code ignorado;
+        std::filesystem::remove(temporal, ignorado);
         throw std::runtime_error("escribirXML: no se pudo escribir el archivo " +
-                                 r->archivo.string());
+                                 r->archivo.string() + ": " + ec.message());
+    }
     return r;
 }
 

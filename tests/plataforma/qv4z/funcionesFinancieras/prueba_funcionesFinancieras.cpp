@@ -46,6 +46,19 @@ TEST(tir, valoresCalculadosAMano) {
                          .arrayCostesMantenimientoAnual = {50.0},
                          .arrayVidaUtil = {2.0}}),
                 1.0 / x - 1.0, 1e-9);
+    // A 200-year life is nearly a perpetuity: 1000 = 100/r gives r ≈ 0.1
+    // (the remaining 1.1^-200 ≈ 5e-9 is below the tolerance). The present value
+    // overflows near -100 %, which must not be read as a root.
+    EXPECT_NEAR(ff::tir({.arrayInversionInicial = {1000.0},
+                         .ahorroEconomicoAnual = 100.0,
+                         .arrayCostesMantenimientoAnual = {0.0},
+                         .arrayVidaUtil = {200.0}}),
+                0.1, 1e-6);
+    EXPECT_NEAR(ff::tir({.arrayInversionInicial = {1000.0},
+                         .ahorroEconomicoAnual = 100.0,
+                         .arrayCostesMantenimientoAnual = {0.0},
+                         .arrayVidaUtil = {1000.0}}),
+                0.1, 1e-6);
     // Two measures with maintenance in a list: the saving grows 5 % a year.
     // At the rate found the present value at that rate is zero.
     const ff::ArgsTir a{.arrayInversionInicial = {3000.0, 800.0},

@@ -74,7 +74,7 @@ inline Valor configuracionInforme() {
                          Valor::lista({"2", "12", "2026"})});
 }
 
-// A measure group rated C/C, and one not rated.
+// A measure group rated C/C, and one the rating could not rate.
 inline Valor conjuntos() {
     auto g = std::make_shared<ObjetoHost>(
         qv4z::ReferenciaClase{"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"});
@@ -83,6 +83,9 @@ inline Valor conjuntos() {
     auto h = std::make_shared<ObjetoHost>(
         qv4z::ReferenciaClase{"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"});
     h->set("nombre", Valor::bytes("Sin calificar"));
+    auto vacio = resultados(0.0, "", 0.0, "");
+    vacio->set("calculado", false);
+    h->set("datosNuevoEdificio", edificio(vacio));
     return Valor::lista({Valor(g), Valor(h)});
 }
 

@@ -133,6 +133,11 @@ TEST(escribirXML, datosQueFaltanDanErrorClaro) {
     auto textoEnLugarDeNumero = resultados(10.0, "A", 50.0, "B");
     textoEnLugarDeNumero->set("emisiones", Valor("diez"));
     auto sinResultados = std::make_shared<qv4z::ObjetoHost>();
+    // What the rating leaves when it cannot rate: empty results, the reason on the building.
+    auto noCalculado = resultados(0.0, "", 0.0, "");
+    noCalculado->set("calculado", false);
+    Valor edificioNoCalculado = edificio(noCalculado);
+    edificioNoCalculado.comoObjeto()->set("mensajeError", "falta la zona climática");
     const struct {
         const char* como;
         Valor edificio;
@@ -144,6 +149,7 @@ TEST(escribirXML, datosQueFaltanDanErrorClaro) {
         {"letra fuera de A-G", edificio(notaRara), "letra"},
         {"sin energía primaria", edificio(sinEnPrim), "enPrimNoRen"},
         {"emisiones en texto", edificio(textoEnLugarDeNumero), "emisiones"},
+        {"no calificado", edificioNoCalculado, "falta la zona climática"},
     };
     for (const auto& c : casos) {
         auto a = argumentos(Valor(""));
@@ -166,6 +172,12 @@ TEST(escribirXML, datosQueFaltanDanErrorClaro) {
 
 TEST(escribirXML, archivoQueNoSePuedeEscribir) {
     CarpetaTemporal tmp;
+    // A folder where the XML should go: the write fails and the folder stays.
+    fs::create_directories(tmp.ruta / "casa.xml" / "dentro");
+    EXPECT_THROW(ex::escribirXML(argumentos(Valor((tmp.ruta / "casa.qiv").string()))),
+                 std::runtime_error);
+    EXPECT_TRUE(fs::exists(tmp.ruta / "casa.xml" / "dentro"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta), fs::directory_iterator()), 1);
     EXPECT_THROW(ex::escribirXML(argumentos(Valor((tmp.ruta / "no-existe" / "casa.qiv").string()))),
                  std::runtime_error);
 }
