@@ -44,6 +44,7 @@ struct Ranura {
 struct Memo {
     Valor v;
     Info* info = nullptr;
+    bool definido = false;
 };
 
 bool esGlobal(const Valor& v) {
@@ -314,14 +315,27 @@ class Lector {
             case 'p': {
                 std::int64_t n = indiceMemo(linea());
                 Ranura& r = cima();
-                memo_[n] = {r.v, r.info};
+                // Keys are dense from 0 in what writers produce; odd ones go to a map.
+                auto k = static_cast<std::size_t>(n);
+                if (k < memoDenso_.size() + 4096 && k <= d_.size()) {
+                    if (k >= memoDenso_.size()) memoDenso_.resize(k + 1);
+                    memoDenso_[k] = {r.v, r.info, true};
+                } else {
+                    memo_[n] = {r.v, r.info, true};
+                }
                 return;
             }
             case 'g': {
                 std::int64_t n = indiceMemo(linea());
-                auto it = memo_.find(n);
-                if (it == memo_.end()) error("memo key " + std::to_string(n) + " not defined");
-                return empujar(it->second.v, it->second.info);
+                auto k = static_cast<std::size_t>(n);
+                const Memo* m = nullptr;
+                if (k < memoDenso_.size() && memoDenso_[k].definido) {
+                    m = &memoDenso_[k];
+                } else if (auto it = memo_.find(n); it != memo_.end()) {
+                    m = &it->second;
+                }
+                if (!m) error("memo key " + std::to_string(n) + " not defined");
+                return empujar(m->v, m->info);
             }
             case 'c': {
                 ReferenciaClase r = normalizar(claseDeLineas());
@@ -405,11 +419,19 @@ class Lector {
     }
 
     double flotante(std::string_view l) {
-        std::string s(l);
-        if (s.empty() || s.find_first_of("xX") != std::string::npos) error("bad float");
-        char* fin = nullptr;
-        double d = std::strtod(s.c_str(), &fin);
-        if (fin != s.c_str() + s.size()) error("bad float '" + s + "'");
+        if (l.empty() || l.find_first_of("xX") != std::string_view::npos) error("bad float");
+        const char* a = l.data();
+        const char* b = a + l.size();
+        if (*a == '+') ++a;  // from_chars takes no plus sign
+        double d = 0;
+        auto [p, ec] = std::from_chars(a, b, d);
+        if (ec == std::errc::result_out_of_range) {
+            // what the host's runtime makes of 1e999 or 1e-999
+            std::string s(l);
+            d = std::strtod(s.c_str(), nullptr);
+        } else if (ec != std::errc() || p != b) {
+            error("bad float '" + std::string(l) + "'");
+        }
         return d;
     }
 
@@ -542,6 +564,7 @@ class Lector {
     std::size_t op_ = 0;
     std::vector<Ranura> pila_;
     std::vector<std::size_t> marcas_;
+    std::vector<Memo> memoDenso_;
     std::unordered_map<std::int64_t, Memo> memo_;
     std::deque<Info> infos_;
 };
@@ -824,12 +847,20 @@ LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle l
         throw ErrorPickle("file larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
                           0);
     datos_.reserve(contenido.size());
-    for (std::size_t i = 0; i < contenido.size(); ++i) {
-        if (contenido[i] == '\r' && i + 1 < contenido.size() && contenido[i + 1] == '\n') {
+    std::size_t i = 0;
+    while (i < contenido.size()) {
+        const void* p = std::memchr(contenido.data() + i, '\r', contenido.size() - i);
+        std::size_t cr =
+            p ? static_cast<std::size_t>(static_cast<const char*>(p) - contenido.data())
+              : contenido.size();
+        datos_.append(contenido, i, cr - i);
+        if (cr >= contenido.size()) break;
+        if (cr + 1 < contenido.size() && contenido[cr + 1] == '\n') {
             crQuitados_.push_back(datos_.size());
-            continue;
+        } else {
+            datos_ += '\r';
         }
-        datos_ += contenido[i];
+        i = cr + 1;
     }
 }
 
@@ -865,6 +896,23 @@ Valor LectorArchivoHost::leer() {
         throw ErrorPickle("record " + std::to_string(leidos_ + 1) + ": " + e.mensaje(),
                           posicionOriginal(e.posicion()));
     }
+}
+
+const std::vector<ReferenciaClase>& clasesArchivoHost() {
+    static const std::vector<ReferenciaClase> clases = {
+        {"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"},
+        {"MedidasDeMejora.objetoGrupoMejoras", "mejoraEdificioCompleto"},
+        {"LibreriasQV4Z.menuCerramientos", "composicionCerramiento"},
+        {"Envolvente.objetosEnvolvente", "HuecoEstimadas"},
+        {"Envolvente.objetosEnvolvente", "HuecoConocidas"},
+        {"ventanaSubgrupo", "claseZona"},
+    };
+    return clases;
+}
+
+void registrarClasesArchivoHost() {
+    for (const auto& c : clasesArchivoHost())
+        if (!claseHostRegistrada(c)) registrarClaseHost(c);
 }
 
 void EscritorArchivoHost::guardar(const std::filesystem::path& ruta) const {

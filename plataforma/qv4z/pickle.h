@@ -97,6 +97,12 @@ class LectorArchivoHost {
     std::size_t leidos_ = 0;
 };
 
+// The host classes a host project file may hold (measure groups, wall
+// compositions, openings, zones).
+const std::vector<ReferenciaClase>& clasesArchivoHost();
+// Registers those of them that no target has registered yet, as plain host objects.
+void registrarClasesArchivoHost();
+
 // Writes records for a host project file (CRLF line ends).
 class EscritorArchivoHost {
   public:

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -63,6 +64,13 @@ class Valor {
     Valor(const char* utf8) : tipo_(Tipo::Texto), datos_(std::string(utf8)) {}
     Valor(std::string utf8) : tipo_(Tipo::Texto), datos_(std::move(utf8)) {}
     Valor(std::string_view utf8) : tipo_(Tipo::Texto), datos_(std::string(utf8)) {}
+    Valor(const char8_t* utf8)
+        : tipo_(Tipo::Texto), datos_(std::string(reinterpret_cast<const char*>(utf8))) {}
+    // Any other pointer would silently become a bool.
+    template <typename T>
+    requires(!std::same_as<std::remove_cv_t<T>, char> &&
+             !std::same_as<std::remove_cv_t<T>, char8_t>) Valor(T*)
+    = delete;
     Valor(std::shared_ptr<ObjetoHost> objeto);
 
     // --- named constructors

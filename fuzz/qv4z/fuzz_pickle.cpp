@@ -1,0 +1,29 @@
+// Host project file reader on arbitrary bytes: every input must read or
+// fail with ErrorPickle; whatever reads must write and read back the same.
+#include "plataforma/qv4z/pickle.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qv4z::registrarClaseHost({"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"});
+    qv4z::registrarClaseHost({"LibreriasQV4Z.menuCerramientos", "composicionCerramiento"});
+    qv4z::registrarClaseHost({"m", "C"});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
+    std::string_view entrada(reinterpret_cast<const char*>(datos), n);
+    try {
+        qv4z::LectorArchivoHost lector(entrada);
+        for (int i = 0; i < 16 && !lector.fin(); ++i) {
+            qv4z::Valor v = lector.leer();
+            (void)v.repr();
+            std::string escrito = qv4z::escribirPickle(v);
+            qv4z::Valor otra = qv4z::leerPickle(escrito);
+            if (qv4z::escribirPickle(otra) != escrito) std::abort();
+        }
+    } catch (const qv4z::ErrorPickle&) {
+    }
+    return 0;
+}
