@@ -233,6 +233,17 @@ std::shared_ptr<Model> Clase::crearRegistro(const Valores& valores) {
         // A record class that does not override clase() would use its base's table.
         throw ErrorModelo("La clase " + nombre_ + " no redefine clase()");
     }
+    if (!basesComprobadas_) {
+        // Once per class: every class of the declared bases is a C++ base too,
+        // or its managers would miss these records.
+        for (auto* k : mro_) {
+            if (k->esTipo_ && !k->esTipo_(*r)) {
+                throw ErrorModelo("La clase " + nombre_ + " declara la base " + k->nombre_ +
+                                  " pero no deriva de ella");
+            }
+        }
+        basesComprobadas_ = true;
+    }
     auto& in = *r->in_;
     // Defaults for what the class's own constructor left unset; mutable
     // defaults are copied so records never share one list.
@@ -444,6 +455,9 @@ namespace detalle {
 void ponerFabrica(Clase& c, std::function<std::shared_ptr<Model>()> f) {
     c.fabrica_ = std::move(f);
 }
+void ponerComprobacion(Clase& c, std::function<bool(const Model&)> f) {
+    c.esTipo_ = std::move(f);
+}
 }  // namespace detalle
 
 // ---------------------------------------------------------------------------
@@ -652,6 +666,12 @@ std::string Model::getText(std::string_view nombre) const {
     const auto& d = get(nombre);
     if (!d.esValor() || !d.valor().esTexto()) errorTipo(*this, nombre, "un texto");
     return d.valor().comoTexto();
+}
+
+Valores Model::valoresCampos() const {
+    Valores res;
+    for (const auto& c : clase().campos()) res.emplace_back(c.nombre(), get(c.nombre()));
+    return res;
 }
 
 qv4z::Valor Model::getLista(std::string_view nombre) const {

@@ -80,6 +80,7 @@ void ponerFabrica(Clase& c, std::function<std::shared_ptr<Model>()> f);
 void enlazar(Model& destino, const std::string& nombre, const std::shared_ptr<Model>& hijo);
 void desenlazar(Model& destino, std::string_view nombre, const Model& hijo);
 void sacar(Model& r, const Clase* exclusion);
+void ponerComprobacion(Clase& c, std::function<bool(const Model&)> f);
 }  // namespace detalle
 using Errores = std::vector<std::string>;
 
@@ -323,6 +324,7 @@ class Clase {
     friend class Declaracion;
     friend class DeclaracionBase;
     friend void detalle::ponerFabrica(Clase&, std::function<std::shared_ptr<Model>()>);
+    friend void detalle::ponerComprobacion(Clase&, std::function<bool(const Model&)>);
     Clase();
 
     std::string nombre_;
@@ -336,6 +338,8 @@ class Clase {
     std::optional<std::string> nombreTabla_;
     std::vector<Columna> columnasDeclaradas_;
     std::function<std::shared_ptr<Model>()> fabrica_;
+    std::function<bool(const Model&)> esTipo_;  // the C++ type is this class
+    bool basesComprobadas_ = false;
     std::unique_ptr<Estado> estado_;
 };
 
@@ -478,6 +482,8 @@ class Model : public std::enable_shared_from_this<Model> {
     std::int64_t getInt(std::string_view nombre) const;
     bool getBool(std::string_view nombre) const;  // truth of the value
     std::string getText(std::string_view nombre) const;
+    // Every declared field with its value, in table order.
+    Valores valoresCampos() const;
     // The list or tuple itself (shared, like the host's): pushing to it changes the record's.
     qv4z::Valor getLista(std::string_view nombre) const;
     std::optional<Fecha> getFecha(std::string_view nombre) const;
@@ -655,6 +661,8 @@ Declaracion<T>::Declaracion(std::string nombre, std::vector<Clase*> bases)
                   std::is_default_constructible_v<T>) {
         detalle::ponerFabrica(*c_, [] { return std::shared_ptr<Model>(std::make_shared<T>()); });
     }
+    detalle::ponerComprobacion(
+        *c_, [](const Model& r) { return dynamic_cast<const T*>(&r) != nullptr; });
 }
 
 template <class T>

@@ -117,6 +117,11 @@ Clase& Hostil::claseModelo() {
     return c;
 }
 
+Clase& MalDeclarada::claseModelo() {
+    static Clase& c = Declaracion<MalDeclarada>("MalDeclarada", {&Muro::claseModelo()}).registrar();
+    return c;
+}
+
 Clase& Abstracto::claseModelo() {
     static Clase& c = Declaracion<Abstracto>("Abstracto").registrar();
     return c;

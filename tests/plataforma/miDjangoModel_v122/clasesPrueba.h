@@ -91,6 +91,13 @@ class Hostil : public virtual Model {
     Clase& clase() const override { return claseModelo(); }
 };
 
+// Declares Muro as a base without deriving from it: refused when made.
+class MalDeclarada : public Elemento {
+  public:
+    static Clase& claseModelo();
+    Clase& clase() const override { return claseModelo(); }
+};
+
 // Abstract record class: declared, cannot be made.
 class Abstracto : public virtual Model {
   public:

@@ -90,6 +90,9 @@ TEST_F(ConRegistrosVacios, ConstruccionValoresPorDefectoEIdentificadores) {
     b->setId(5000);
     EXPECT_GT(modelo::crear<Muro>()->id(), 5000);
     EXPECT_THROW(modelo::crear<Abstracto>(), modelo::ErrorModelo);
+    EXPECT_THROW(modelo::crear<MalDeclarada>(), modelo::ErrorModelo);
+    EXPECT_EQ(a->valoresCampos().size(), a->clase().campos().size());
+    EXPECT_EQ(a->valoresCampos().front().first, "tipo");
     EXPECT_THROW(a->getFloat("tipo"), modelo::ErrorModelo);
     EXPECT_EQ(a->getFloatOpt("tipo"), std::nullopt);
 }
