@@ -101,3 +101,12 @@ out = {
 }
 json.dump(out, open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "tablas-valores.json"), "w", encoding="utf-8"), ensure_ascii=False, indent=1)
 print(json.dumps(tipos, ensure_ascii=False)[:400])
+
+# --- glass and frame library of the host (catalogue of the code) ---
+lib = {"fuente": vm["fuente"],
+       "notas": "g = 0,87 × coeficiente de sombra del catálogo (formato DOE-2: relativo a un vidrio claro de 3 mm de g 0,87); valor aproximado.",
+       "vidrios": [{"nombre": v["nombre"], "grupo": v["grupo"], "U": v["U"], "g": round(0.87 * v["coeficiente_sombra"], 3)}
+                   for v in vm["vidrios_catalogo_CTE"]["vidrios"]],
+       "marcos": [{"nombre": m["nombre"], "grupo": m["grupo"], "U": m["U"], "absortividad": m["absortividad"]}
+                  for m in vm["marcos_catalogo_CTE"]["marcos"]]}
+json.dump(lib, open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "libreria-vidrios-marcos.json"), "w", encoding="utf-8"), ensure_ascii=False, indent=1)

@@ -66,3 +66,26 @@ TEST(ObjetosEnvolvente, RegistroYCambioDeClase) {
 }
 
 }  // namespace
+
+#include "plataforma/qv4z/Envolvente/libreriaVidriosMarcos.h"
+
+namespace {
+
+TEST(LibreriaVidriosMarcos, CatalogoDelCodigo) {
+    namespace lvm = qv4z::Envolvente::libreriaVidriosMarcos;
+    // Frames of the catalogue (vertical): PVC two chambers 2.2, metal without break 5.7.
+    EXPECT_DOUBLE_EQ(lvm::buscarMarco("VER_PVC dos cámaras")->U, 2.2);
+    EXPECT_DOUBLE_EQ(lvm::buscarMarco("VER_Normal sin rotura de puente térmico")->U, 5.7);
+    // Generic double glazing: U 3.3, g = 0.87 × shading coefficient 0.930 = 0.809.
+    auto d = lvm::buscarVidrio("Doble");
+    ASSERT_TRUE(d);
+    EXPECT_DOUBLE_EQ(d->U, 3.3);
+    EXPECT_NEAR(d->g, 0.809, 1e-9);
+    EXPECT_FALSE(lvm::buscarVidrio("Vidrio de diamante"));
+    auto v = lvm::libreriaVidriosMarcos();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v.item(0).item(1).size(), 258u);
+    EXPECT_EQ(v.item(1).item(1).size(), 17u);
+}
+
+}  // namespace
