@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -84,6 +86,24 @@ Tabla tabla(const nlohmann::json& j) {
     return t;
 }
 
+// A table already converted, for the functions that callers walk in loops.
+struct Rejilla {
+    Vec filas, columnas;
+    Tabla u;
+};
+const Rejilla& rejilla(const char* nombre, const char* filas, const char* columnas) {
+    static std::mutex cerrojo;
+    static std::map<std::string, Rejilla> cache;
+    std::lock_guard<std::mutex> l(cerrojo);
+    auto it = cache.find(nombre);
+    if (it == cache.end()) {
+        const auto& t = tablas().t(nombre);
+        it = cache.emplace(nombre, Rejilla{vec(t.at(filas)), vec(t.at(columnas)), tabla(t.at("U"))})
+                 .first;
+    }
+    return it->second;
+}
+
 double rsExterior(const char* f, const std::string& dir) {
     if (dir == "Vertical") return 0.13 + 0.04;
     if (dir == "HorizontalFlujoAscendente") return 0.10 + 0.04;
@@ -116,9 +136,9 @@ double murosEnContactoConElTerreno(double Rm, double z) {
     const char* f = "murosEnContactoConElTerreno";
     exigirNoNegativo(f, "Rm", Rm);
     exigirNoNegativo(f, "z", z);  // up to 0.5 m reads the 0.5 m column; beyond 6 m the "≥ 6" one
-    const auto& t = tablas().t("tabla_5_UT_muros_enterrados");
-    Vec rm = vec(t.at("Rm")), zs = vec(t.at("z"));
-    Tabla u = tabla(t.at("U"));
+    const auto& r = rejilla("tabla_5_UT_muros_enterrados", "Rm", "z");
+    const Vec &rm = r.filas, &zs = r.columnas;
+    const Tabla& u = r.u;
     if (Rm <= rm.back()) return bilineal(rm, zs, u, Rm, z);
     return conSerie(bilineal(rm, zs, u, rm.back(), z), Rm - rm.back());
 }
@@ -134,9 +154,9 @@ double camaraSanitaria(double B, double R) {
     const char* f = "camaraSanitaria";
     bPrima(f, B);
     exigirNoNegativo(f, "R", R);
-    const auto& t = tablas().t("tabla_9_Us_camaras_sanitarias");
-    Vec bs = vec(t.at("B_prima")), rf = vec(t.at("Rf_columnas"));
-    Tabla u = tabla(t.at("U"));
+    const auto& r = rejilla("tabla_9_Us_camaras_sanitarias", "B_prima", "Rf_columnas");
+    const Vec &bs = r.filas, &rf = r.columnas;
+    const Tabla& u = r.u;
     if (R <= rf.back()) return bilineal(bs, rf, u, B, R);
     return conSerie(bilineal(bs, rf, u, B, rf.back()), R - rf.back());
 }
