@@ -163,3 +163,28 @@ TEST_F(ArchivoProyecto, UnaLecturaFallidaNoCambiaLaVentana) {
     v.guardarArchivo(copia);
     EXPECT_TRUE(mismoContenido(leerArchivoProyectoHost(copia), proyecto()));
 }
+
+// Damaged files (bytes changed, files cut short) give ErrorProyectoHost or a
+// well-formed project: no other error kind escapes the reader.
+TEST_F(ArchivoProyecto, ArchivosDanadosDanSoloErroresClaros) {
+    const std::string lf = crlfALf(escribirProyectoHost(proyecto()));
+    const char sustitutos[] = {'\n', '(', 'l', 'I', 'V', '.', '0', 'a'};
+    std::size_t rechazados = 0, leidos = 0;
+    auto probar = [&](const std::string& c) {
+        try {
+            const ProyectoHost p = leerProyectoHost(c);
+            comprobarProyecto(p);
+            ++leidos;
+        } catch (const ErrorProyectoHost&) {
+            ++rechazados;
+        }
+    };
+    for (std::size_t i = 0; i < lf.size(); i += 2) {
+        std::string c = lf;
+        c[i] = sustitutos[i % sizeof sustitutos];
+        probar(c);
+        if (i % 16 == 0) probar(lf.substr(0, i));
+    }
+    EXPECT_GT(rechazados, 0u);
+    EXPECT_GT(leidos, 0u);
+}
