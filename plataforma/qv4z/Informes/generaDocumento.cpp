@@ -311,7 +311,10 @@ void dibujar(cairo_t* cr, const DatosCertificado& d) {
 
     // Measure sets, as many as the page holds once the comments have their room.
     const double pie = kAlto - kMargen - 22;
-    const bool hayComentarios = !d.comentarios.empty() && d.comentarios != "-";
+    std::string observaciones = d.comentarios == "-" ? "" : d.comentarios;
+    if (!d.aviso.empty())
+        observaciones = "Aviso: " + d.aviso + (observaciones.empty() ? "" : "\n" + observaciones);
+    const bool hayComentarios = !observaciones.empty();
     const double reservaComentarios = hayComentarios ? 20 + 4 * 10.5 + 12 : 0;
     if (!d.conjuntos.empty() && y + 20 + 30 + reservaComentarios < pie) {
         y = tituloSeccion(l, y, "CONJUNTOS DE MEDIDAS DE MEJORA");
@@ -350,11 +353,11 @@ void dibujar(cairo_t* cr, const DatosCertificado& d) {
         y += 10;
     }
 
-    // Comments ("-" means none).
+    // The rating's warning and the comments ("-" means none).
     if (hayComentarios && y + 40 < pie) {
         y = tituloSeccion(l, y, "OBSERVACIONES");
         const int lineas = std::max(1, static_cast<int>((pie - y - 4) / 10.5));
-        y += l.texto(kMargen + 2, y, kUtil - 4, d.comentarios,
+        y += l.texto(kMargen + 2, y, kUtil - 4, observaciones,
                      {.tamano = 8, .lineas = std::min(lineas, 6)});
     }
 

@@ -1,7 +1,9 @@
 #include "plataforma/qv4z/moduloXML/datosCertificado.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace qv4z::moduloXML {
@@ -39,9 +41,20 @@ std::string texto(const Valor* v) {
     return {};
 }
 
+// A number, or a text holding only a number (host arrays keep areas as texts).
 std::optional<double> numero(const Valor& v) {
-    if (!v.esNumero() || v.esBool()) return std::nullopt;
-    const double x = v.comoFloat();
+    double x = 0.0;
+    if (v.esNumero() && !v.esBool()) {
+        x = v.comoFloat();
+    } else if (v.esTexto()) {
+        const std::string t = v.comoTexto();
+        if (t.empty() || std::isspace(static_cast<unsigned char>(t[0]))) return std::nullopt;
+        char* fin = nullptr;
+        x = std::strtod(t.c_str(), &fin);
+        if (fin != t.c_str() + t.size()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
     if (!std::isfinite(x)) return std::nullopt;
     return x;
 }
@@ -133,6 +146,7 @@ DatosCertificado leerDatosCertificado(const Valor& objEdificio, const Valor& dat
         }
     }
 
+    if (edificio.has("mensajeAviso")) d.aviso = texto(&edificio.get("mensajeAviso"));
     if (edificio.has("programa")) d.programa = texto(&edificio.get("programa"));
     if (edificio.has("datosGenerales")) {
         const Valor& gen = edificio.get("datosGenerales");

@@ -42,6 +42,8 @@ struct DatosCertificado {
     std::string zonaClimatica;
     std::string anoConstruccion;
     std::string fechaInforme, fechaVisita, comentarios;
+    // The rating's warning (e.g. services rated with the default systems); empty when none.
+    std::string aviso;
     // Results per m² and year.
     Indicador emisiones;    // kg CO2
     Indicador enPrimNoRen;  // kWh non-renewable primary energy

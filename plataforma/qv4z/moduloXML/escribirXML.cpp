@@ -100,6 +100,7 @@ std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a) {
     hijoTexto(id, "Procedimiento", procedimiento);
     hijoTexto(id, "FechaInforme", d.fechaInforme);
     hijoTexto(id, "FechaVisita", d.fechaVisita);
+    if (!d.aviso.empty()) hijoTexto(id, "Aviso", d.aviso);
 
     auto gen = raiz.append_child("DatosGenerales");
     hijoNumero(gen, "SuperficieUtil", d.superficie, "m2");

@@ -50,10 +50,11 @@ inline Valor edificioCompleto() {
     Valor gen = Valor::lista();
     for (int i = 0; i < 21; ++i) gen.push(Valor::bytes(""));
     gen[4] = Valor::bytes("D3");
-    gen[6] = 92.5;
+    gen[6] = Valor::bytes("92.5");  // host arrays keep the area as a text
     gen[19] = Valor::bytes("1975");
     e.comoObjeto()->set("datosGenerales", gen);
     e.comoObjeto()->set("programa", Valor::bytes("Residencial"));
+    e.comoObjeto()->set("mensajeAviso", Valor("Sistema de ACS por defecto."));
     return e;
 }
 

@@ -84,6 +84,8 @@ TEST(escribirXML, documentoBienFormadoConLosDatosEsperados) {
     EXPECT_STREQ(raiz.child("IdentificacionEdificio").child_value("Procedimiento"),
                  "CertificacionExistente");
     EXPECT_STREQ(raiz.child("IdentificacionEdificio").child_value("FechaInforme"), "16/12/2026");
+    EXPECT_STREQ(raiz.child("IdentificacionEdificio").child_value("Aviso"),
+                 "Sistema de ACS por defecto.");
     EXPECT_STREQ(raiz.child("IdentificacionEdificio")
                      .child("ReferenciasCatastrales")
                      .child_value("ReferenciaCatastral"),
