@@ -263,14 +263,16 @@ double getGammaCRefrigeracion(double ganancias, double transferenciaCalor) {
     return gamma("getGammaCRefrigeracion", ganancias, transferenciaCalor);
 }
 
-// η_H = (1 − γ^a)/(1 − γ^(a+1)) for γ > 0, γ ≠ 1; a/(a+1) at γ = 1; 1/γ for
-// γ < 0 (net loss negative: no heating need); 1 at γ = 0 (EN ISO 13790 §12.2.1.1).
+// η_H = (1 − γ^a)/(1 − γ^(a+1)) for γ > 0, γ ≠ 1; a/(a+1) at γ = 1; 1 at
+// γ = 0 (EN ISO 13790 §12.2.1.1). A negative γ means negative gains (they all
+// count and add to the need) or negative losses (no need whatever η is, once
+// the caller bounds the need at 0): η = 1 is right for both.
 // For γ > 1 the same ratio is evaluated with γ^-1 so that large γ cannot overflow.
 double factorUtilizacionGanaciasCalefaccion(double gammaH, double alfaH) {
     const char* f = "factorUtilizacionGanaciasCalefaccion";
     if (std::isnan(gammaH)) fueraDeRango(f, "gammaH", gammaH, "(número)");
     exigirPositivo(f, "alfaH", alfaH);
-    if (gammaH < 0) return std::isinf(gammaH) ? 0.0 : 1.0 / gammaH;
+    if (gammaH < 0) return 1.0;
     if (gammaH == 0) return 1.0;
     if (std::isinf(gammaH)) return 0.0;
     if (std::abs(gammaH - 1.0) < 1e-9) return alfaH / (alfaH + 1.0);

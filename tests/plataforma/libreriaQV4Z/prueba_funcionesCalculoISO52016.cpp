@@ -124,8 +124,8 @@ TEST(Utilizacion, FactoresDeGananciasYPerdidas) {
         {0.0, 3.0, 1.0, 0.0},
         // no losses (γ = ∞)
         {inf, 3.0, 0.0, 1.0},
-        // negative γ (losses negative): heating need exactly 0 via 1/γ; cooling 1
-        {-2.0, 3.0, -0.5, 1.0},
+        // negative γ (negative gains, or negative losses): η 1 on both sides
+        {-2.0, 3.0, 1.0, 1.0},
         // very large γ must not overflow
         {1e12, 20.0, 1e-12, 1.0},
     };
