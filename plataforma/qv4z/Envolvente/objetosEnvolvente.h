@@ -45,3 +45,8 @@ class HuecoConocidas : public HuecoHost {
 void registrarClases();
 
 }  // namespace qv4z::Envolvente::objetosEnvolvente
+
+namespace qv4z::Envolvente {
+// Init function of the Envelope target: registers its host classes.
+inline void registrarClases() { objetosEnvolvente::registrarClases(); }
+}  // namespace qv4z::Envolvente

@@ -47,7 +47,7 @@ TEST(ObjetosEnvolvente, PropiedadesTermicasEstimadasYConocidas) {
 }
 
 TEST(ObjetosEnvolvente, RegistroYCambioDeClase) {
-    oe::registrarClases();
+    qv4z::Envolvente::registrarClases();
     auto o = qv4z::crearObjetoHost({oe::kModulo, "HuecoEstimadas"});
     ASSERT_TRUE(o);
     auto h = std::dynamic_pointer_cast<oe::HuecoHost>(o);
