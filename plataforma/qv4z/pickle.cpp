@@ -898,6 +898,20 @@ Valor LectorArchivoHost::leer() {
     }
 }
 
+std::vector<Valor> leerRegistrosArchivoHost(std::string_view contenido, LimitesPickle limites) {
+    LectorArchivoHost lector(contenido, limites);
+    std::vector<Valor> registros;
+    while (registros.size() < kRegistrosArchivoHost) {
+        try {
+            registros.push_back(lector.leer());
+        } catch (const ErrorPickle&) {
+            if (registros.size() < kRegistrosObligatorios) throw;
+            break;
+        }
+    }
+    return registros;
+}
+
 const std::vector<ReferenciaClase>& clasesArchivoHost() {
     static const std::vector<ReferenciaClase> clases = {
         {"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"},

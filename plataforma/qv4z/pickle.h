@@ -97,6 +97,16 @@ class LectorArchivoHost {
     std::size_t leidos_ = 0;
 };
 
+// A host project file holds 14 records; the last two may be missing.
+constexpr std::size_t kRegistrosArchivoHost = 14;
+constexpr std::size_t kRegistrosObligatorios = 12;
+
+// The records of a host project file by the file's rules: the first 12 are
+// required (ErrorPickle, with the record number, when one is missing or
+// damaged); records 13 and 14 are read when they are there and sound, and
+// reading stops at the first that is not; data after record 14 is ignored.
+std::vector<Valor> leerRegistrosArchivoHost(std::string_view contenido, LimitesPickle limites = {});
+
 // The host classes a host project file may hold (measure groups, wall
 // compositions, openings, zones).
 const std::vector<ReferenciaClase>& clasesArchivoHost();

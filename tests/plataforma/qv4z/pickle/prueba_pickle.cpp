@@ -179,6 +179,47 @@ TEST_F(Pickle, ArchivoConVariosRegistrosYFinDeLineaCrlf) {
                  ErrorPickle);
 }
 
+TEST_F(Pickle, RegistrosOpcionalesYDatosFinales) {
+    std::string doce;
+    for (int i = 1; i <= 12; ++i) doce += "I" + std::to_string(i) + "\r\n.";
+    const std::string dicc = "(dp0\r\nS'norv'\r\np1\r\nS'{}'\r\np2\r\ns.";
+    struct Caso {
+        std::string contenido;
+        std::size_t registros;
+    };
+    const Caso casos[] = {
+        {doce, 12},
+        {doce + dicc, 13},
+        {doce + dicc + "I00\r\n.", 14},
+        {doce + dicc + "I00\r\n." + "basura sin fin", 14},
+        {doce + "(dp0\r\nI1\r\n", 12},      // record 13 cut short
+        {doce + "(dp0\r\ns.I01\r\n.", 12},  // record 13 damaged
+        {doce + dicc + "I0", 13},           // record 14 cut short
+    };
+    for (const auto& c : casos) {
+        auto r = leerRegistrosArchivoHost(c.contenido);
+        ASSERT_EQ(r.size(), c.registros) << c.contenido;
+        EXPECT_EQ(r[11], Valor(12));
+        if (c.registros > 12) {
+            EXPECT_EQ(r[12].get("norv"), Valor("{}"));
+        }
+        if (c.registros > 13) {
+            EXPECT_EQ(r[13], Valor(false));
+        }
+    }
+    for (const std::string& corto :
+         {std::string(), doce.substr(0, doce.size() - 1), doce.substr(0, doce.size() - 6)}) {
+        try {
+            leerRegistrosArchivoHost(corto);
+            ADD_FAILURE() << "a file without 12 records was read";
+        } catch (const ErrorPickle& e) {
+            EXPECT_NE(std::string(e.what()).find(corto.empty() ? "record 1:" : "record 12:"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(Pickle, EntradaRotaDaErrorConPosicion) {
     struct Caso {
         std::string datos;
