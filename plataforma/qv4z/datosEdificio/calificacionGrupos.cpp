@@ -1,0 +1,347 @@
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "plataforma/qv4z/Escala/escalaCalificacion.h"
+#include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/datosEdificio/disposicion.h"
+#include "plataforma/qv4z/pickle.h"
+
+namespace qv4z::datosEdificio {
+
+namespace {
+
+using MedidasDeMejora::objetoGrupoMejoras::grupoMedidasMejora;
+using MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto;
+
+// Host measure entries.
+inline constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
+inline constexpr const char* kHuecos = "Sustitución/mejora de Huecos";
+inline constexpr const char* kPuentes = "Mejora de Puentes Térmicos";
+
+namespace mm {  // insulation dialog values
+inline constexpr int fachada = 0, cubierta = 1, suelo = 2, porU = 3, valorU = 6, lambda = 7,
+                     espesor = 8, particiones = 12;
+inline constexpr int particionVertical = 1, particionSuperior = 2, particionInferior = 3;
+inline constexpr std::size_t tamano = 13;
+}  // namespace mm
+
+namespace mh {  // window dialog values
+inline constexpr int orientaciones = 0, vidrioCheck = 1, Uvidrio = 3, factorSolar = 4,
+                     permeabilidadCheck = 6, permeabilidad = 10, marcoPorcCheck = 11,
+                     marcoPorc = 12, marcoCheck = 13, Umarco = 15;
+inline constexpr std::size_t tamano = 21;
+// Order of the orientation flags.
+inline constexpr std::array<const char*, 9> kOrientaciones{
+    "Norte", "NO", "NE", "Sur", "SO", "SE", "Lucernario", "Oeste", "Este"};
+}  // namespace mh
+
+namespace mp {  // bridge measure: flag 2k, ψ 2k + 1
+inline constexpr std::size_t tamano = 20;
+inline constexpr std::array<const char*, 9> kTipos{
+    "Pilar integrado en fachada",
+    "Pilar en Esquina",
+    "Contorno de hueco",
+    "Caja de Persiana",
+    "Encuentro de fachada con forjado",
+    "Encuentro de fachada con voladizo",
+    "Encuentro de fachada con cubierta",
+    "Encuentro de fachada con suelo en contacto con el aire",
+    "Encuentro de fachada con solera"};
+}  // namespace mp
+
+// Project file records (from 0).
+namespace registro {
+inline constexpr int version = 0, datosGen = 2, datosEnvolvente = 3, datosInstalaciones = 4,
+                     datosSombras = 9, esEdificioExistente = 13;
+}
+
+[[noreturn]] void error(const std::string& s) {
+    throw ErrorGrupo(s);
+}
+
+std::string texto(const Valor& v) {
+    if (v.esTexto()) return v.comoTexto();
+    if (v.esNone()) return "";
+    return v.str();
+}
+
+bool numero(const Valor& v, double& x) {
+    if (v.esNumero()) {
+        x = v.comoFloat();
+        return std::isfinite(x);
+    }
+    if (!v.esTexto()) return false;
+    std::string s = v.comoTexto();
+    s.erase(0, s.find_first_not_of(" \t"));
+    s.erase(s.find_last_not_of(" \t") + 1);
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), x);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(x);
+}
+
+double numeroPositivo(const Valor& v, const std::string& que) {
+    double x;
+    if (!numero(v, x) || x <= 0) error(que + " no es un número positivo: " + v.repr());
+    return x;
+}
+
+const Valor& item(const Valor& l, std::size_t i, const std::string& que) {
+    if (!l.esSecuencia() || l.size() <= i) error(que + ": faltan datos");
+    return l[static_cast<std::int64_t>(i)];
+}
+
+std::shared_ptr<datosEdificio> edificioDe(const Valor& v, const char* que) {
+    std::shared_ptr<datosEdificio> d;
+    if (v.esObjeto()) d = std::dynamic_pointer_cast<datosEdificio>(v.comoObjeto());
+    if (!d) error(std::string(que) + " no tiene el edificio original");
+    return d;
+}
+
+Args argsDe(const datosEdificio& d) {
+    return Args{d.get("datosGenerales", Valor()),
+                d.get("datosEnvolvente", Valor()),
+                d.get("datosInstalaciones", Valor()),
+                d.get("programa", Valor()),
+                d.get("subgrupos", Valor()),
+                d.get("datosSombras", Valor()),
+                d.get("escala", Valor()),
+                d.get("esEdificioExistente", Valor(true))};
+}
+
+std::shared_ptr<datosEdificio> nuevoEdificio(Args a, bool residencial) {
+    if (residencial) return std::make_shared<datosEdificio>(std::move(a));
+    return std::make_shared<datosEdificioTerciario>(std::move(a));
+}
+
+// Element names a measure is narrowed to, or none (every element of its kinds).
+const Valor* alcance(const grupoMedidasMejora& g, const std::string& medida) {
+    if (!g.has("elementosPorMedida")) return nullptr;
+    const Valor& mapa = g.get("elementosPorMedida");
+    if (!mapa.esMapa()) return nullptr;
+    const Valor* v = mapa.comoMapa().buscar(Valor(medida));
+    return v && v->esSecuencia() ? v : nullptr;
+}
+
+void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& elementos,
+                        const Valor* soloEstos, Valor& mejorados) {
+    const std::string que = "la medida '" + nombre + "'";
+    if (!datos.esSecuencia() || datos.size() < mm::tamano)
+        error(que + " no tiene la forma de una medida de aislamiento");
+    const bool fachada = datos[mm::fachada].verdad(), cubierta = datos[mm::cubierta].verdad(),
+               suelo = datos[mm::suelo].verdad();
+    const Valor& part = item(datos, mm::particiones, que);
+    const bool pv = item(part, mm::particionVertical, que).verdad();
+    const bool ps = item(part, mm::particionSuperior, que).verdad();
+    const bool pi = item(part, mm::particionInferior, que).verdad();
+    const bool porU = datos[mm::porU].verdad();
+    double nuevaU = 0, resistencia = 0;
+    if (porU) {
+        nuevaU = numeroPositivo(datos[mm::valorU], que + ", U nueva");
+    } else {
+        double lambda = numeroPositivo(datos[mm::lambda], que + ", conductividad");
+        double e = numeroPositivo(datos[mm::espesor], que + ", espesor");
+        resistencia = e / lambda;
+    }
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        Valor& f = elementos[i];
+        if (!f.esSecuencia() || f.size() < pos::elemento::tamanoMinimo) continue;
+        const std::string tipo = texto(f[pos::elemento::tipo]);
+        const std::string contacto = texto(f[pos::elemento::contacto]);
+        bool aplica = (fachada && tipo == "Fachada" && contacto != "edificio") ||
+                      (cubierta && tipo == "Cubierta") || (suelo && tipo == "Suelo") ||
+                      (pv && contacto == "vertical") || (ps && contacto == "horizontal superior") ||
+                      (pi && contacto == "horizontal inferior");
+        if (!aplica) continue;
+        if (soloEstos && !soloEstos->contiene(f[pos::elemento::nombre])) continue;
+        double U;
+        if (!numero(f[pos::elemento::U], U) || U < 0) continue;  // the rating reports it
+        // Insulation never raises a U-value.
+        double nueva = porU ? std::min(nuevaU, U) : (U > 0 ? 1.0 / (1.0 / U + resistencia) : U);
+        f[pos::elemento::U] = Valor(nueva);
+        mejorados.push(f);
+    }
+}
+
+int indiceOrientacion(const ObjetoHost& h) {
+    if (texto(h.get("tipo", Valor(""))) == "Lucernario") return 6;
+    std::string o = texto(h.get("orientacion", Valor("")));
+    if (o == "N") o = "Norte";
+    if (o == "S") o = "Sur";
+    if (o == "O") o = "Oeste";
+    if (o == "E") o = "Este";
+    for (std::size_t k = 0; k < mh::kOrientaciones.size(); ++k)
+        if (k != 6 && o == mh::kOrientaciones[k]) return static_cast<int>(k);
+    return -1;
+}
+
+void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos, Valor& mejorados) {
+    const std::string que = "la medida '" + nombre + "'";
+    if (!datos.esSecuencia() || datos.size() < mh::tamano)
+        error(que + " no tiene la forma de una medida de huecos");
+    const Valor& flags = datos[mh::orientaciones];
+    if (!flags.esSecuencia() || flags.size() < mh::kOrientaciones.size())
+        error(que + ": faltan las orientaciones");
+    for (std::size_t i = 0; i < huecos.size(); ++i) {
+        if (!huecos[i].esObjeto()) continue;
+        auto h = huecos[i].comoObjeto();
+        int k = indiceOrientacion(*h);
+        if (k < 0 || !flags[k].verdad()) continue;
+        if (datos[mh::vidrioCheck].verdad()) {
+            h->set("Uvidrio", numeroPositivo(datos[mh::Uvidrio], que + ", U del vidrio"));
+            double g;
+            if (numero(datos[mh::factorSolar], g)) {
+                if (g < 0 || g > 1) error(que + ": factor solar fuera de [0, 1]");
+                h->set("Gvidrio", g);
+            }
+        }
+        if (datos[mh::marcoCheck].verdad())
+            h->set("Umarco", numeroPositivo(datos[mh::Umarco], que + ", U del marco"));
+        if (datos[mh::marcoPorcCheck].verdad()) {
+            double p;
+            if (!numero(datos[mh::marcoPorc], p) || p < 0 || p > 100)
+                error(que + ": porcentaje de marco fuera de [0, 100]");
+            h->set("porcMarco", Valor(textoNumero(p)));
+        }
+        if (datos[mh::permeabilidadCheck].verdad())
+            h->set("permeabilidadValor", Valor(texto(datos[mh::permeabilidad])));
+        mejorados.push(huecos[i]);
+    }
+}
+
+void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puentes,
+                    Valor& mejorados) {
+    const std::string que = "la medida '" + nombre + "'";
+    if (!datos.esSecuencia() || datos.size() < mp::tamano)
+        error(que + " no tiene la forma de una medida de puentes térmicos");
+    for (std::size_t i = 0; i < puentes.size(); ++i) {
+        Valor& f = puentes[i];
+        if (!f.esSecuencia() || f.size() <= static_cast<std::size_t>(pos::puenteTermico::psi))
+            continue;
+        const std::string tipo = texto(f[2]);
+        for (std::size_t k = 0; k < mp::kTipos.size(); ++k) {
+            if (tipo != mp::kTipos[k] || !datos[static_cast<std::int64_t>(2 * k)].verdad())
+                continue;
+            double psi;
+            if (!numero(datos[static_cast<std::int64_t>(2 * k + 1)], psi) || psi < 0)
+                error(que + ": transmitancia lineal no válida para " + mp::kTipos[k]);
+            f[pos::puenteTermico::psi] = Valor(psi);
+            mejorados.push(f);
+        }
+    }
+}
+
+}  // namespace
+
+void calificacionGrupo(grupoMedidasMejora& g) {
+    auto original = edificioDe(g.datosEdificioOriginal, "el grupo de medidas");
+    Args a = argsDe(*original);
+    // The improved building works on copies: the original's arrays stay as they are.
+    a.datosGenerales = a.datosGenerales.copiaProfunda();
+    a.datosEnvolvente = a.datosEnvolvente.copiaProfunda();
+    a.datosInstalaciones = a.datosInstalaciones.copiaProfunda();
+    const Valor mejoras = g.get("mejoras", Valor());
+    if (!mejoras.esSecuencia() || mejoras.size() < 2)
+        error("el grupo no tiene la lista de medidas [envolvente, instalaciones]");
+    const Valor& envolvente = mejoras[0];
+    const Valor& servicios = mejoras[1];
+    if (!envolvente.esSecuencia()) error("las medidas de envolvente del grupo no son una lista");
+    Valor& env = a.datosEnvolvente;
+    if (!env.esSecuencia() || env.size() < 3) error("el edificio original no tiene envolvente");
+    Valor cerramientos = Valor::lista(), huecos = Valor::lista(), puentes = Valor::lista();
+    for (std::size_t i = 0; i < envolvente.size(); ++i) {
+        const Valor& m = envolvente[i];
+        if (!m.esSecuencia() || m.size() < 3)
+            error("una medida de envolvente del grupo no tiene [nombre, tipo, datos]");
+        const std::string nombre = texto(m[0]), tipo = texto(m[1]);
+        if (tipo == kAislamiento)
+            aplicarAislamiento(nombre, m[2], env[pos::datosEnvolvente::elementos],
+                               alcance(g, nombre), cerramientos);
+        else if (tipo == kHuecos)
+            aplicarHuecos(nombre, m[2], env[pos::datosEnvolvente::huecos], huecos);
+        else if (tipo == kPuentes)
+            aplicarPuentes(nombre, m[2], env[pos::datosEnvolvente::puentesTermicos], puentes);
+        else
+            error("tipo de medida desconocido: '" + tipo + "'");
+    }
+    if (servicios.esSecuencia() && servicios.size() >= 3 && servicios[2].verdad()) {
+        const Valor& nuevas = servicios[1];
+        if (!nuevas.esSecuencia() || nuevas.size() != pos::datosInstalaciones::tamano)
+            error("la medida de instalaciones no trae los 12 grupos de instalaciones");
+        a.datosInstalaciones = nuevas.copiaProfunda();
+    }
+    auto nuevo = nuevoEdificio(a, original->esResidencial());
+    nuevo->calificacion();
+    g.set("datosNuevoEdificio", Valor(nuevo));
+    g.set("datosInstalaciones", a.datosInstalaciones);
+    g.set("medidasMejoraEnvolvente", envolvente);
+    g.set("cerramientosMejorados", cerramientos);
+    g.set("huecosMejorados", huecos);
+    g.set("puentesTermicosMejorados", puentes);
+}
+
+void calificacionMejoraEdificioCompleto(mejoraEdificioCompleto& m,
+                                        const std::filesystem::path& carpetaProyecto) {
+    namespace fs = std::filesystem;
+    auto original = edificioDe(m.datosEdificioOriginal, "la medida de edificio completo");
+    const Valor ruta = m.mejoras();
+    if (!ruta.esTexto() || ruta.comoTexto().empty())
+        error("la medida de edificio completo no tiene archivo");
+    // Only a regular file inside the project's folder, whatever the stored path says.
+    std::error_code ec;
+    fs::path carpeta = fs::canonical(carpetaProyecto, ec);
+    if (ec) error("no se encuentra la carpeta del proyecto: " + carpetaProyecto.string());
+    fs::path p = fs::u8path(ruta.comoTexto());
+    if (p.is_relative()) p = carpeta / p;
+    fs::path real = fs::canonical(p, ec);
+    if (ec) error("no se encuentra el archivo del edificio mejorado: " + ruta.comoTexto());
+    auto [fin, _] = std::mismatch(carpeta.begin(), carpeta.end(), real.begin(), real.end());
+    if (fin != carpeta.end())
+        error("el archivo del edificio mejorado está fuera de la carpeta del proyecto");
+    if (!fs::is_regular_file(real, ec))
+        error("el archivo del edificio mejorado no es un archivo normal");
+
+    registrarClasesArchivoHost();
+    std::array<Valor, 14> r;
+    try {
+        auto lector = LectorArchivoHost::desdeArchivo(real);
+        for (std::size_t i = 0; i < r.size() && !lector.fin(); ++i) r[i] = lector.leer();
+    } catch (const ErrorPickle& e) {
+        error("el archivo del edificio mejorado no se puede leer: " + std::string(e.what()));
+    }
+    if (r[registro::esEdificioExistente].esNone()) r[registro::esEdificioExistente] = Valor(true);
+    const std::string version = texto(r[registro::version]);
+    auto blanco = version.find(' ');
+    if (version.rfind("QIVv", 0) != 0 || blanco == std::string::npos)
+        error("el archivo del edificio mejorado no es un proyecto: versión '" + version + "'");
+    const std::string programa = version.substr(blanco + 1);
+    const bool residencial = programa == "Residencial";
+    Valor zonas = Valor::lista();
+    const Valor& env = r[registro::datosEnvolvente];
+    if (env.esSecuencia() && env.size() > static_cast<std::size_t>(pos::datosEnvolvente::zonas))
+        zonas = env[pos::datosEnvolvente::zonas];
+    Valor escala = residencial
+                       ? Valor(std::make_shared<Escala::escalaCalificacion::escalaResidencial>())
+                       : Valor(std::make_shared<Escala::escalaCalificacion::escalaTerciario>());
+    Args a{r[registro::datosGen],
+           env,
+           r[registro::datosInstalaciones],
+           Valor::bytesDesdeUtf8(programa),
+           zonas,
+           r[registro::datosSombras],
+           escala,
+           r[registro::esEdificioExistente]};
+    auto nuevo = nuevoEdificio(a, residencial);
+    nuevo->calificacion();
+    m.set("datosNuevoEdificio", Valor(nuevo));
+    // The original building's global figures, rated if it was not.
+    Valor g = original->get("datosGlobales", Valor());
+    if (!g.esObjeto() || !g.comoObjeto()->has("UA_cerr")) original->calificacion();
+}
+
+}  // namespace qv4z::datosEdificio

@@ -1,0 +1,280 @@
+// Improved buildings of the host measure groups, and the whole-building
+// measure's other project file; the shipped sample project rated end to end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "plataforma/qv4z/Escala/escalaCalificacion.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
+#include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/pickle.h"
+#include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qv4z::datosEdificio;
+using qv4z::Valor;
+using qv4z::MedidasDeMejora::objetoGrupoMejoras::grupoMedidasMejora;
+using qv4z::MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto;
+
+std::shared_ptr<datosEdificio> original(const prueba::Edificio& e) {
+    Args a{e.gen,
+           e.env,
+           e.inst,
+           Valor::bytes("Residencial"),
+           Valor::lista(),
+           Valor::lista(),
+           Valor(std::make_shared<qv4z::Escala::escalaCalificacion::escalaResidencial>()),
+           Valor(true)};
+    auto d = std::make_shared<datosEdificio>(a);
+    d->calificacion();
+    return d;
+}
+
+prueba::Edificio conCaldera() {
+    auto e = prueba::vivienda();
+    e.inst[4].push(prueba::generador("Caldera", "Gas Natural", "80", "80", "", 100.0));
+    return e;
+}
+
+// Insulation by layer: 8 cm of λ 0.04 on the facades.
+Valor aislamientoFachadas(const std::string& nombre = "SATE") {
+    Valor datos = Valor::lista(
+        {Valor(true), Valor(false), Valor(false), Valor(false), Valor(true), Valor(false),
+         Valor("None"), Valor("0.04"), Valor("0.08"), Valor(""), Valor(true),
+         Valor::lista({Valor("0.0"), Valor("0.0"), Valor("0.0"), Valor("0.0"), Valor("0.0"),
+                       Valor("0.0"), Valor("0.0")}),
+         Valor::lista({Valor(false), Valor(false), Valor(false), Valor(false)})});
+    return Valor::lista({Valor(nombre), Valor("Adición de Aislamiento Térmico"), datos});
+}
+
+Valor ventanasAlSur() {
+    Valor datos = Valor::lista();
+    for (int i = 0; i < 21; ++i) datos.push(Valor(false));
+    Valor flags = Valor::lista();
+    for (int i = 0; i < 9; ++i) flags.push(Valor(i == 3));  // Sur
+    datos[0] = flags;
+    datos[1] = Valor(true);
+    datos[3] = Valor("1.1");
+    datos[4] = Valor("0.5");
+    datos[13] = Valor(true);
+    datos[15] = Valor("1.3");
+    return Valor::lista({Valor("Ventanas"), Valor("Sustitución/mejora de Huecos"), datos});
+}
+
+Valor puentes() {
+    Valor datos = Valor::lista();
+    for (int k = 0; k < 9; ++k) {
+        datos.push(Valor(k == 4));  // fachada con forjado
+        datos.push(Valor(k == 4 ? "0.1" : ""));
+    }
+    datos.push(Valor(false));
+    datos.push(Valor::bytes(""));
+    return Valor::lista({Valor("PT"), Valor("Mejora de Puentes Térmicos"), datos});
+}
+
+std::shared_ptr<grupoMedidasMejora> grupo(std::shared_ptr<datosEdificio> d, Valor envolvente,
+                                          Valor servicios = Valor::lista({Valor(""), Valor::lista(),
+                                                                          Valor(false)})) {
+    return grupoMedidasMejora::crear(
+        {Valor::bytes("Conjunto 1"), Valor(d), Valor::lista({envolvente, servicios})});
+}
+
+double U(const Valor& elemento) {
+    return elemento[3].comoFloat();
+}
+
+TEST(calificacionGrupo, aislarFachadasMejoraElEdificioSinTocarElOriginal) {
+    auto e = conCaldera();
+    auto d = original(e);
+    auto g = grupo(d, Valor::lista({aislamientoFachadas()}));
+    calificacionGrupo(*g);
+    auto nuevo =
+        std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
+    ASSERT_TRUE(nuevo);
+    ASSERT_TRUE(nuevo->casoValido()) << nuevo->mensajeError();
+    const Valor& mejorados = g->get("cerramientosMejorados");
+    ASSERT_EQ(mejorados.size(), 4u);  // the four facades; not the party wall
+    for (std::size_t i = 0; i < mejorados.size(); ++i)
+        EXPECT_NEAR(U(mejorados[i]), 1.0 / (1.0 / 0.6 + 0.08 / 0.04), 1e-12);
+    EXPECT_EQ(U(e.env[0][0]), 0.6);  // original arrays unchanged
+    EXPECT_LT(nuevo->resultados()->numero("ddaBrutaCal"), d->resultados()->numero("ddaBrutaCal"));
+    EXPECT_LE(nuevo->resultados()->texto("enPrimNoRen_nota"),
+              d->resultados()->texto("enPrimNoRen_nota"));
+    EXPECT_EQ(g->get("datosInstalaciones").size(), 12u);
+    EXPECT_EQ(g->get("medidasMejoraEnvolvente").size(), 1u);
+}
+
+TEST(calificacionGrupo, ventanasPuentesEInstalaciones) {
+    auto d = original(conCaldera());
+    Valor nuevas = Valor::lista();
+    for (int i = 0; i < 12; ++i) nuevas.push(Valor::lista());
+    nuevas[4].push(prueba::generador("Caldera condensación", "Gas Natural", "98", "98", "", 100.0));
+    auto g = grupo(d, Valor::lista({ventanasAlSur(), puentes()}),
+                   Valor::lista({Valor(""), nuevas, Valor(true)}));
+    calificacionGrupo(*g);
+    const Valor& huecos = g->get("huecosMejorados");
+    ASSERT_EQ(huecos.size(), 1u);
+    auto h = huecos[0].comoObjeto();
+    EXPECT_EQ(h->get("orientacion").comoTexto(), "Sur");
+    EXPECT_EQ(h->get("Uvidrio").comoFloat(), 1.1);
+    EXPECT_EQ(h->get("Gvidrio").comoFloat(), 0.5);
+    EXPECT_EQ(h->get("Umarco").comoFloat(), 1.3);
+    ASSERT_EQ(g->get("puentesTermicosMejorados").size(),
+              0u);  // the sample's bridge is another kind
+    auto nuevo =
+        std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
+    auto r = nuevo->resultados();
+    EXPECT_NEAR(r->numero("enFinalCal_Gas Natural"), r->numero("ddaBrutaCal") / 0.98, 1e-9);
+    // The original's window kept its values.
+    EXPECT_EQ(d->get("datosEnvolvente")[1][2].comoObjeto()->get("Uvidrio").comoFloat(), 2.8);
+}
+
+TEST(calificacionGrupo, puenteDelTipoMarcadoYAlcancePorElemento) {
+    auto e = conCaldera();
+    e.env[2][0][2] = Valor("Encuentro de fachada con forjado");
+    auto d = original(e);
+    auto g = grupo(d, Valor::lista({aislamientoFachadas("SATE norte"), puentes()}));
+    Valor alcance = Valor::mapa();
+    alcance[Valor("SATE norte")] = Valor::lista({Valor("Fachada Norte")});
+    g->set("elementosPorMedida", alcance);
+    calificacionGrupo(*g);
+    ASSERT_EQ(g->get("cerramientosMejorados").size(), 1u);
+    EXPECT_EQ(g->get("cerramientosMejorados")[0][0].comoTexto(), "Fachada Norte");
+    ASSERT_EQ(g->get("puentesTermicosMejorados").size(), 1u);
+    EXPECT_EQ(g->get("puentesTermicosMejorados")[0][3].comoFloat(), 0.1);
+    auto nuevo =
+        std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
+    EXPECT_NEAR(nuevo->get("datosGlobales").comoObjeto()->get("UA_PT").comoFloat(), 0.1 * 40,
+                1e-12);
+}
+
+TEST(calificacionGrupo, gruposMalFormadosDanUnErrorClaro) {
+    auto d = original(conCaldera());
+    auto sinOriginal = grupoMedidasMejora::crear({Valor::bytes("x"), Valor(), Valor::lista()});
+    EXPECT_THROW(calificacionGrupo(*sinOriginal), ErrorGrupo);
+    auto g =
+        grupo(d, Valor::lista({Valor::lista({Valor("x"), Valor("Medida rara"), Valor::lista()})}));
+    EXPECT_THROW(calificacionGrupo(*g), ErrorGrupo);
+    Valor corta = aislamientoFachadas();
+    corta[2] = Valor::lista({Valor(true)});
+    EXPECT_THROW(calificacionGrupo(*grupo(d, Valor::lista({corta}))), ErrorGrupo);
+    Valor sinEspesor = aislamientoFachadas();
+    sinEspesor[2][8] = Valor("");
+    EXPECT_THROW(calificacionGrupo(*grupo(d, Valor::lista({sinEspesor}))), ErrorGrupo);
+    auto serviciosRotos =
+        grupo(d, Valor::lista(), Valor::lista({Valor(""), Valor::lista(), Valor(true)}));
+    EXPECT_THROW(calificacionGrupo(*serviciosRotos), ErrorGrupo);
+}
+
+class MejoraEdificioCompleto : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        raiz = fs::temp_directory_path() / ("norv-g-" + std::to_string(::getpid()));
+        fs::remove_all(raiz);
+        fs::create_directories(raiz / "proyecto");
+        fs::create_directories(raiz / "fuera");
+        mejorado = conCaldera();
+        mejorado.env[0][0][3] = Valor(0.25);
+        escribir(raiz / "proyecto" / "mejorado.qiv", mejorado);
+        escribir(raiz / "fuera" / "ajeno.qiv", mejorado);
+    }
+    void TearDown() override { fs::remove_all(raiz); }
+
+    static void escribir(const fs::path& ruta, const prueba::Edificio& e) {
+        qv4z::EscritorArchivoHost w;
+        w.escribir(Valor::bytes("QIVv2.3 Residencial"));
+        w.escribir(Valor::lista());
+        w.escribir(e.gen);
+        w.escribir(e.env);
+        w.escribir(e.inst);
+        for (int i = 5; i < 13; ++i) w.escribir(i == 12 ? Valor::mapa() : Valor::lista());
+        w.escribir(Valor(true));
+        w.guardar(ruta);
+    }
+
+    std::shared_ptr<mejoraEdificioCompleto> medida(const std::string& ruta) {
+        return mejoraEdificioCompleto::crear(
+            {Valor::bytes("Rehabilitación"), Valor(original(conCaldera())),
+             Valor::bytesDesdeUtf8(ruta), Valor::bytes(""), Valor::bytes("")});
+    }
+
+    fs::path raiz;
+    prueba::Edificio mejorado;
+};
+
+TEST_F(MejoraEdificioCompleto, leeYCalificaElOtroArchivo) {
+    for (const std::string& ruta :
+         {std::string("mejorado.qiv"), (raiz / "proyecto" / "mejorado.qiv").string()}) {
+        auto m = medida(ruta);
+        calificacionMejoraEdificioCompleto(*m, raiz / "proyecto");
+        auto nuevo =
+            std::dynamic_pointer_cast<datosEdificio>(m->get("datosNuevoEdificio").comoObjeto());
+        ASSERT_TRUE(nuevo) << ruta;
+        ASSERT_TRUE(nuevo->casoValido()) << nuevo->mensajeError();
+        auto orig = std::dynamic_pointer_cast<datosEdificio>(m->datosEdificioOriginal.comoObjeto());
+        const double uaNuevo = nuevo->get("datosGlobales").comoObjeto()->get("UA_cerr").comoFloat();
+        const double uaOrig = orig->get("datosGlobales").comoObjeto()->get("UA_cerr").comoFloat();
+        EXPECT_NEAR(uaOrig - uaNuevo, 21 * (0.6 - 0.25), 1e-9);
+        EXPECT_TRUE(nuevo->get("datosGlobales").comoObjeto()->has("UA_PT"));
+    }
+}
+
+TEST_F(MejoraEdificioCompleto, soloArchivosNormalesDentroDeLaCarpetaDelProyecto) {
+    fs::create_symlink(raiz / "fuera" / "ajeno.qiv", raiz / "proyecto" / "enlace.qiv");
+    fs::create_directories(raiz / "proyecto" / "carpeta.qiv");
+    {
+        std::ofstream roto(raiz / "proyecto" / "roto.qiv");
+        roto << "esto no es un proyecto\n";
+    }
+    for (const std::string& ruta :
+         {std::string("../fuera/ajeno.qiv"), (raiz / "fuera" / "ajeno.qiv").string(),
+          std::string("enlace.qiv"), std::string("carpeta.qiv"), std::string("no-existe.qiv"),
+          std::string("roto.qiv"), std::string("")}) {
+        auto m = medida(ruta);
+        EXPECT_THROW(calificacionMejoraEdificioCompleto(*m, raiz / "proyecto"), ErrorGrupo) << ruta;
+        EXPECT_FALSE(m->has("datosNuevoEdificio")) << ruta;
+    }
+}
+
+TEST(proyectoDeEjemplo, elBloqueDeViviendasSeCalificaDePrincipioAFin) {
+    qv4z::MedidasDeMejora::objetoGrupoMejoras::registrarClasesHost();
+    qv4z::registrarClasesArchivoHost();
+    auto lector =
+        qv4z::LectorArchivoHost::desdeArchivo(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                                              "bloque-viviendas-medina-del-campo.qiv");
+    std::vector<Valor> r;
+    while (!lector.fin() && r.size() < 14) r.push_back(lector.leer());
+    ASSERT_GE(r.size(), 10u);
+    Args a{r[2],
+           r[3],
+           r[4],
+           Valor::bytes("Residencial"),
+           Valor::lista(),
+           r[9],
+           Valor(std::make_shared<qv4z::Escala::escalaCalificacion::escalaResidencial>()),
+           Valor(true)};
+    datosEdificio d(a);
+    d.calificacion();
+    ASSERT_TRUE(d.casoValido()) << d.mensajeError() << d.mensajeAviso();
+    auto res = d.resultados();
+    EXPECT_GT(res->numero("ddaBrutaCal"), 0.0);
+    EXPECT_GT(res->numero("ddaBrutaACS"), 0.0);
+    EXPECT_GT(res->numero("enFinalReal_GasNatural"), 0.0);
+    EXPECT_EQ(res->texto("emisiones_nota").size(), 1u);
+    // Insulating the block's facades can only help.
+    auto g = grupoMedidasMejora::crear(
+        {Valor::bytes("SATE"), Valor(std::make_shared<datosEdificio>(d)),
+         Valor::lista({Valor::lista({aislamientoFachadas()}),
+                       Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+    calificacionGrupo(*g);
+    auto nuevo =
+        std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
+    EXPECT_LT(nuevo->resultados()->numero("ddaBrutaCal"), res->numero("ddaBrutaCal"));
+    EXPECT_LE(nuevo->resultados()->texto("emisiones_nota"), res->texto("emisiones_nota"));
+}
+
+}  // namespace
