@@ -10,7 +10,8 @@
 //
 //   // muro.h
 //   class Proyecto;
-//   class Muro : public virtual modelo::Model {
+//   // Cerramiento derives `public virtual modelo::Model`; FachadaExterior is a mixin.
+//   class Muro : public Cerramiento, public FachadaExterior {
 //   public:
 //       static modelo::Clase& claseModelo();
 //       modelo::Clase& clase() const override { return claseModelo(); }
@@ -30,8 +31,7 @@
 //                                              &FachadaExterior::claseModelo()})  // first wins
 //               .campos({
 //                   modelo::FloatField("area").required().verbose_name("Superficie").min(0.0),
-//                   modelo::ChoiceField("tipo").choices({"Fachada",
-//                   "Cubierta"}).default_("Fachada"),
+//                   modelo::ChoiceField("tipo").choices({"Fachada", "Cubierta"}),
 //                   modelo::ForeignKey("proyecto").model<Proyecto>().related_name("cerramientos"),
 //               })
 //               .validador("area", &Muro::validador_area)
@@ -50,6 +50,18 @@
 //
 // A mixin that is no record (it has fields but does not derive Model) declares
 // its table with Declaracion<TheMixin> too; its Clase is then given as a base.
+// The declared bases must be the C++ bases, in the same order.
+//
+// More:
+//   Proyecto::objects.getOrCreate({{"nombre", "x"}})  -> (record, created)
+//   modelo::getOrCreate<Proyecto>({{"nombre", "x"}}) -> record
+//   m->set("orientacion", "N");  m->tiene("orientacion")  // plain attributes
+//   m->delete_(Proyecto::claseModelo());   // projects keep listing m
+//   modelo::duplicar(*m, {{"proyecto", otro}});
+//   m->esCorrecto({{"estricto", true}});   // keywords reach the validators
+//   Muro::claseModelo().reset();  modelo::Clase::todas();  // class level
+//   Muro::claseModelo().setRutaBaseDatos(ruta);  Muro::claseModelo().leerTablaSqlite();
+// A class overriding one delete_ overload adds `using Model::delete_;`.
 #pragma once
 
 #include <chrono>
