@@ -12,6 +12,12 @@
 #include <memory>
 #include <string>
 
+// fontconfig keeps its font cache for the life of the process; the leak
+// checker of sanitizer builds would report it at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace fs = std::filesystem;
 namespace gd = qv4z::Informes::generaDocumento;
 using qv4z::Valor;
