@@ -15,9 +15,6 @@ namespace qv4z::datosEdificio {
 
 namespace {
 
-using MedidasDeMejora::objetoGrupoMejoras::grupoMedidasMejora;
-using MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto;
-
 // Host measure entries.
 inline constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
 inline constexpr const char* kHuecos = "Sustitución/mejora de Huecos";
@@ -120,7 +117,7 @@ std::shared_ptr<datosEdificio> nuevoEdificio(Args a, bool residencial) {
 }
 
 // Element names a measure is narrowed to, or none (every element of its kinds).
-const Valor* alcance(const grupoMedidasMejora& g, const std::string& medida) {
+const Valor* alcance(const ObjetoHost& g, const std::string& medida) {
     if (!g.has("elementosPorMedida")) return nullptr;
     const Valor& mapa = g.get("elementosPorMedida");
     if (!mapa.esMapa()) return nullptr;
@@ -238,8 +235,8 @@ void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puente
 
 }  // namespace
 
-void calificacionGrupo(grupoMedidasMejora& g) {
-    auto original = edificioDe(g.datosEdificioOriginal, "el grupo de medidas");
+void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
+    auto original = edificioDe(datosEdificioOriginal, "el grupo de medidas");
     Args a = argsDe(*original);
     // The improved building works on copies: the original's arrays stay as they are.
     a.datosGenerales = a.datosGenerales.copiaProfunda();
@@ -285,11 +282,11 @@ void calificacionGrupo(grupoMedidasMejora& g) {
     g.set("puentesTermicosMejorados", puentes);
 }
 
-void calificacionMejoraEdificioCompleto(mejoraEdificioCompleto& m,
+void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdificioOriginal,
                                         const std::filesystem::path& carpetaProyecto) {
     namespace fs = std::filesystem;
-    auto original = edificioDe(m.datosEdificioOriginal, "la medida de edificio completo");
-    const Valor ruta = m.mejoras();
+    auto original = edificioDe(datosEdificioOriginal, "la medida de edificio completo");
+    const Valor ruta = m.get("mejoras", Valor());
     if (!ruta.esTexto() || ruta.comoTexto().empty())
         error("la medida de edificio completo no tiene archivo");
     // Only a regular file inside the project's folder, whatever the stored path says.

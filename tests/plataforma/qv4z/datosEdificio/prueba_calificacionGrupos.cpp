@@ -91,7 +91,7 @@ TEST(calificacionGrupo, aislarFachadasMejoraElEdificioSinTocarElOriginal) {
     auto e = conCaldera();
     auto d = original(e);
     auto g = grupo(d, Valor::lista({aislamientoFachadas()}));
-    calificacionGrupo(*g);
+    calificacionGrupo(*g, g->datosEdificioOriginal);
     auto nuevo =
         std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
     ASSERT_TRUE(nuevo);
@@ -115,7 +115,7 @@ TEST(calificacionGrupo, ventanasPuentesEInstalaciones) {
     nuevas[4].push(prueba::generador("Caldera condensación", "Gas Natural", "98", "98", "", 100.0));
     auto g = grupo(d, Valor::lista({ventanasAlSur(), puentes()}),
                    Valor::lista({Valor(""), nuevas, Valor(true)}));
-    calificacionGrupo(*g);
+    calificacionGrupo(*g, g->datosEdificioOriginal);
     const Valor& huecos = g->get("huecosMejorados");
     ASSERT_EQ(huecos.size(), 1u);
     auto h = huecos[0].comoObjeto();
@@ -141,7 +141,7 @@ TEST(calificacionGrupo, puenteDelTipoMarcadoYAlcancePorElemento) {
     Valor alcance = Valor::mapa();
     alcance[Valor("SATE norte")] = Valor::lista({Valor("Fachada Norte")});
     g->set("elementosPorMedida", alcance);
-    calificacionGrupo(*g);
+    calificacionGrupo(*g, g->datosEdificioOriginal);
     ASSERT_EQ(g->get("cerramientosMejorados").size(), 1u);
     EXPECT_EQ(g->get("cerramientosMejorados")[0][0].comoTexto(), "Fachada Norte");
     ASSERT_EQ(g->get("puentesTermicosMejorados").size(), 1u);
@@ -155,19 +155,22 @@ TEST(calificacionGrupo, puenteDelTipoMarcadoYAlcancePorElemento) {
 TEST(calificacionGrupo, gruposMalFormadosDanUnErrorClaro) {
     auto d = original(conCaldera());
     auto sinOriginal = grupoMedidasMejora::crear({Valor::bytes("x"), Valor(), Valor::lista()});
-    EXPECT_THROW(calificacionGrupo(*sinOriginal), ErrorGrupo);
+    EXPECT_THROW(calificacionGrupo(*sinOriginal, sinOriginal->datosEdificioOriginal), ErrorGrupo);
     auto g =
         grupo(d, Valor::lista({Valor::lista({Valor("x"), Valor("Medida rara"), Valor::lista()})}));
-    EXPECT_THROW(calificacionGrupo(*g), ErrorGrupo);
+    EXPECT_THROW(calificacionGrupo(*g, g->datosEdificioOriginal), ErrorGrupo);
     Valor corta = aislamientoFachadas();
     corta[2] = Valor::lista({Valor(true)});
-    EXPECT_THROW(calificacionGrupo(*grupo(d, Valor::lista({corta}))), ErrorGrupo);
+    auto gc = grupo(d, Valor::lista({corta}));
+    EXPECT_THROW(calificacionGrupo(*gc, gc->datosEdificioOriginal), ErrorGrupo);
     Valor sinEspesor = aislamientoFachadas();
     sinEspesor[2][8] = Valor("");
-    EXPECT_THROW(calificacionGrupo(*grupo(d, Valor::lista({sinEspesor}))), ErrorGrupo);
+    auto ge = grupo(d, Valor::lista({sinEspesor}));
+    EXPECT_THROW(calificacionGrupo(*ge, ge->datosEdificioOriginal), ErrorGrupo);
     auto serviciosRotos =
         grupo(d, Valor::lista(), Valor::lista({Valor(""), Valor::lista(), Valor(true)}));
-    EXPECT_THROW(calificacionGrupo(*serviciosRotos), ErrorGrupo);
+    EXPECT_THROW(calificacionGrupo(*serviciosRotos, serviciosRotos->datosEdificioOriginal),
+                 ErrorGrupo);
 }
 
 class MejoraEdificioCompleto : public ::testing::Test {
@@ -210,7 +213,7 @@ TEST_F(MejoraEdificioCompleto, leeYCalificaElOtroArchivo) {
     for (const std::string& ruta :
          {std::string("mejorado.qiv"), (raiz / "proyecto" / "mejorado.qiv").string()}) {
         auto m = medida(ruta);
-        calificacionMejoraEdificioCompleto(*m, raiz / "proyecto");
+        calificacionMejoraEdificioCompleto(*m, m->datosEdificioOriginal, raiz / "proyecto");
         auto nuevo =
             std::dynamic_pointer_cast<datosEdificio>(m->get("datosNuevoEdificio").comoObjeto());
         ASSERT_TRUE(nuevo) << ruta;
@@ -235,7 +238,10 @@ TEST_F(MejoraEdificioCompleto, soloArchivosNormalesDentroDeLaCarpetaDelProyecto)
           std::string("enlace.qiv"), std::string("carpeta.qiv"), std::string("no-existe.qiv"),
           std::string("roto.qiv"), std::string("")}) {
         auto m = medida(ruta);
-        EXPECT_THROW(calificacionMejoraEdificioCompleto(*m, raiz / "proyecto"), ErrorGrupo) << ruta;
+        EXPECT_THROW(
+            calificacionMejoraEdificioCompleto(*m, m->datosEdificioOriginal, raiz / "proyecto"),
+            ErrorGrupo)
+            << ruta;
         EXPECT_FALSE(m->has("datosNuevoEdificio")) << ruta;
     }
 }
@@ -270,7 +276,7 @@ TEST(proyectoDeEjemplo, elBloqueDeViviendasSeCalificaDePrincipioAFin) {
         {Valor::bytes("SATE"), Valor(std::make_shared<datosEdificio>(d)),
          Valor::lista({Valor::lista({aislamientoFachadas()}),
                        Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
-    calificacionGrupo(*g);
+    calificacionGrupo(*g, g->datosEdificioOriginal);
     auto nuevo =
         std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
     EXPECT_LT(nuevo->resultados()->numero("ddaBrutaCal"), res->numero("ddaBrutaCal"));
