@@ -46,6 +46,19 @@ void mejoraEdificioCompleto::copiarProfundo(MemoCopia& memo) {
     datosEdificioOriginal = datosEdificioOriginal.copiaProfunda(memo);
 }
 
+Valor paraArchivo(const Valor& grupo) {
+    if (!grupo.esObjeto()) return grupo;
+    const auto o = grupo.comoObjeto();
+    if (o->clase() != claseGrupoMedidasMejora && o->clase() != claseMejoraEdificioCompleto)
+        return grupo;
+    auto copia = o->crearCopia();
+    copia->estado().clear();
+    for (const auto& [clave, valor] : o->estado())
+        for (auto nombre : atributosGuardados)
+            if (clave == Valor(nombre)) copia->estado().asignar(clave, valor);
+    return Valor(copia);
+}
+
 void registrarClasesHost() {
     registrarClaseHost(claseGrupoMedidasMejora,
                        [] { return std::make_shared<grupoMedidasMejora>(); });

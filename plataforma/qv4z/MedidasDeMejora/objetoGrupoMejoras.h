@@ -5,7 +5,9 @@
 
 #include "plataforma/qv4z/valor/objetoHost.h"
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 namespace qv4z::MedidasDeMejora::objetoGrupoMejoras {
 
@@ -66,6 +68,17 @@ class mejoraEdificioCompleto : public ObjetoHost {
     std::shared_ptr<ObjetoHost> crearCopia() const override;
     void copiarProfundo(MemoCopia& memo) override;
 };
+
+// What a project file keeps of a group or whole-building measure. The rating's
+// results (datosNuevoEdificio, cerramientosMejorados, ...) are rebuilt by
+// rating again, so they are not written.
+inline constexpr std::array<std::string_view, 5> atributosGuardados{
+    "nombre", "mejoras", "caracteristicas", "otrosDatos", "conjuntomedidamejora"};
+
+// For writing a project file: a group or whole-building measure becomes a copy
+// holding only `atributosGuardados` (values shared, the original untouched);
+// any other value is returned as it is.
+Valor paraArchivo(const Valor& grupo);
 
 // Lets the project-file reader make both classes. Call once at start-up.
 void registrarClasesHost();

@@ -1,5 +1,6 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/pickle.h"
 
 #include <fstream>
@@ -125,11 +126,14 @@ std::string escribirProyectoHost(const ProyectoHost& p) {
     comprobarProyecto(p);
     Valor nombres = Valor::lista();
     for (const Valor& e : p.nuevoListadoSombras.comoLista()) nombres.push(e[0]);
+    Valor grupos = Valor::lista();
+    for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista())
+        grupos.push(MedidasDeMejora::objetoGrupoMejoras::paraArchivo(g));
     EscritorArchivoHost w;
     try {
         for (const Valor* v : std::initializer_list<const Valor*>{
                  &p.version, &p.datosAdmin, &p.datosGen, &p.datosEnvolvente, &p.datosInstalaciones,
-                 &p.listadoConjuntosMMUsuario, &p.datosAnalisis, &p.libreriaVidriosMarcos,
+                 &grupos, &p.datosAnalisis, &p.libreriaVidriosMarcos,
                  &p.listadoComposicionesCerramientos, &p.datosSombras, &nombres,
                  &p.configuracionInforme, &p.diccInformacionExtra, &p.esEdificioExistente})
             w.escribir(*v);

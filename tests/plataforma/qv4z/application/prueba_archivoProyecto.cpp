@@ -188,3 +188,22 @@ TEST_F(ArchivoProyecto, ArchivosDanadosDanSoloErroresClaros) {
     EXPECT_GT(rechazados, 0u);
     EXPECT_GT(leidos, 0u);
 }
+
+// A rated group carries its improved building (of a class files do not hold):
+// the file keeps the group's own state only, and the group in memory keeps its results.
+TEST_F(ArchivoProyecto, ResultadosDeLaCalificacionNoSeGuardan) {
+    ProyectoHost p = proyecto();
+    auto g = p.listadoConjuntosMMUsuario[0].comoObjeto();
+    g->set("conjuntomedidamejora", Valor("None"));
+    g->set(
+        "datosNuevoEdificio",
+        Valor(std::make_shared<ObjetoHost>(ReferenciaClase{"datosEdificio", "claseSinRegistrar"})));
+    g->set("cerramientosMejorados", Valor::lista({Valor::lista()}));
+    const ProyectoHost l = leerProyectoHost(escribirProyectoHost(p));
+    const auto lg = l.listadoConjuntosMMUsuario[0].comoObjeto();
+    EXPECT_EQ(lg->get("conjuntomedidamejora"), Valor("None"));
+    EXPECT_EQ(lg->get("nombre"), Valor("Conjunto 1"));
+    EXPECT_FALSE(lg->has("datosNuevoEdificio"));
+    EXPECT_FALSE(lg->has("cerramientosMejorados"));
+    EXPECT_TRUE(g->has("datosNuevoEdificio"));
+}
