@@ -55,6 +55,18 @@ int paginasSegunPdfinfo(const fs::path& pdf) {
     return std::stoi(salida.substr(pos + 6));
 }
 
+// The PDF's text by poppler's pdftotext when it is installed; empty when it is not.
+std::string textoSegunPdftotext(const fs::path& pdf) {
+    if (!fs::exists("/usr/bin/pdftotext")) return {};
+    const std::string orden = "/usr/bin/pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
+    if (!p) return {};
+    std::string salida;
+    std::array<char, 256> buf{};
+    while (fgets(buf.data(), buf.size(), p.get())) salida += buf.data();
+    return salida;
+}
+
 // A complete PDF: header, end-of-file marker, one page object.
 void esperarPdfDeUnaPagina(const fs::path& pdf) {
     ASSERT_TRUE(fs::exists(pdf));
@@ -82,6 +94,14 @@ TEST(GeneraInforme, escribeUnPdfDeUnaPagina) {
     const fs::path pdf = tmp.ruta / "certificado.pdf";
     gd::GeneraInforme(argumentos(pdf));
     esperarPdfDeUnaPagina(pdf);
+    // Project texts are shown as they are (markup characters included), with
+    // the building's figures and letters.
+    if (const std::string t = textoSegunPdftotext(pdf); !t.empty()) {
+        for (const char* esperado :
+             {"Edificio Almendro & Cía <bloque 2>", "Calle del Olmo, 14, 3º B", "160,20", "38,47",
+              "92,50 m²", "Aislamiento de fachada"})
+            EXPECT_NE(t.find(esperado), std::string::npos) << esperado << "\n" << t;
+    }
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta), fs::directory_iterator()), 1);
 }
