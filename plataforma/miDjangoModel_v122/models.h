@@ -535,7 +535,8 @@ class Model : public std::enable_shared_from_this<Model> {
     Errores getListaErroresDeDescriptor(std::string_view nombreDescriptor,
                                         std::optional<bool> required = std::nullopt) const;
     // Each field in table order: its validator if the class has one, else the
-    // standard checks.
+    // standard checks; then each plain attribute of listaAtributosObligatorios
+    // that is unset, none or empty.
     Errores getListaErrores(const Kwargs& kw = {});
     std::map<std::string, Errores> getDiccErrores(const Kwargs& kw = {});
     bool esCorrecto(const Kwargs& kw = {});

@@ -127,29 +127,38 @@ Errores Model::getListaErroresDeDescriptor(std::string_view nombreDescriptor,
     return errores;
 }
 
+namespace {
+// Each field in table order, then the plain attributes the class requires.
+template <class F>
+void recorrerErrores(Model& r, const Kwargs& kw, F&& anotar) {
+    Clase& c = r.clase();
+    for (const auto& campo : c.campos()) {
+        if (const Validador* v = c.validador(campo.nombre())) {
+            anotar(campo.nombre(), (*v)(r, kw));
+        } else {
+            anotar(campo.nombre(), r.getListaErroresDeDescriptor(campo.nombre()));
+        }
+    }
+    for (const auto& n : c.listaAtributosObligatorios()) {
+        if (c.campo(n)) continue;  // a field is checked by its options
+        if (ausente(r.get(n))) anotar(n, Errores{"«" + n + "» es obligatorio."});
+    }
+}
+}  // namespace
+
 std::map<std::string, Errores> Model::getDiccErrores(const Kwargs& kw) {
     std::map<std::string, Errores> res;
-    Clase& c = clase();
-    for (const auto& campo : c.campos()) {
-        Errores e = [&] {
-            if (const Validador* v = c.validador(campo.nombre())) return (*v)(*this, kw);
-            return getListaErroresDeDescriptor(campo.nombre());
-        }();
-        if (!e.empty()) res.emplace(campo.nombre(), std::move(e));
-    }
+    recorrerErrores(*this, kw, [&](const std::string& n, Errores e) {
+        if (!e.empty()) res[n] = std::move(e);
+    });
     return res;
 }
 
 Errores Model::getListaErrores(const Kwargs& kw) {
     Errores res;
-    Clase& c = clase();
-    for (const auto& campo : c.campos()) {
-        Errores e = [&] {
-            if (const Validador* v = c.validador(campo.nombre())) return (*v)(*this, kw);
-            return getListaErroresDeDescriptor(campo.nombre());
-        }();
+    recorrerErrores(*this, kw, [&](const std::string&, Errores e) {
         res.insert(res.end(), std::make_move_iterator(e.begin()), std::make_move_iterator(e.end()));
-    }
+    });
     return res;
 }
 

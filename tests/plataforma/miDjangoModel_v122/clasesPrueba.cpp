@@ -85,7 +85,10 @@ Clase& MuroPintado::claseModelo() {
 }
 
 Clase& Grupo::claseModelo() {
-    static Clase& c = Declaracion<Grupo>("Grupo").campos({CharField("nombre")}).registrar();
+    static Clase& c = Declaracion<Grupo>("Grupo")
+                          .campos({CharField("nombre")})
+                          .listaAtributosObligatorios({"material1"})
+                          .registrar();
     return c;
 }
 

@@ -138,6 +138,15 @@ TEST_F(ConRegistrosVacios, ErroresEnOrdenDeCampos) {
     EXPECT_EQ(r->getDiccErrores().size(), 3u);
 }
 
+TEST_F(ConRegistrosVacios, AtributosSueltosObligatorios) {
+    auto g = modelo::crear<Grupo>();
+    EXPECT_EQ(g->getListaErrores(), (Errores{"«material1» es obligatorio."}));
+    g->set("material1", nullptr);
+    EXPECT_EQ(g->getDiccErrores().count("material1"), 1u);
+    g->set("material1", modelo::crear<Edificio>());
+    EXPECT_TRUE(g->esCorrecto());
+}
+
 struct CasoMro {
     const char* nombre;
     modelo::Clase& (*clase)();
