@@ -153,9 +153,7 @@ Valor calculoPorcentajesSombras(const Valor& poligonos, const Valor& provincia) 
     }
     Valor r = Valor::mapa();
     for (const auto& [o, meses] : porcentajesSombras(ps, provincia.comoTexto())) {
-        Lista l;
-        for (double x : meses) l.push_back(x);
-        r[Valor::bytesDesdeUtf8(o)] = Valor::lista(std::move(l));
+        r[Valor::bytesDesdeUtf8(o)] = Valor::lista(Lista(meses.begin(), meses.end()));
     }
     return r;
 }
