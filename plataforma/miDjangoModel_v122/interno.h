@@ -23,6 +23,7 @@ struct Model::Interno {
     std::map<std::string, Dato, std::less<>> valores;  // fields and plain attributes
     std::vector<std::pair<std::string, std::vector<Enlace>>> inversas;
     std::map<std::string, Descriptor, std::less<>> descriptores;  // per-record changes
+    Dato id;                                                      // "id" read by name
     std::uint64_t secuencia = 0;                                  // registry order
     Clase* claseRegistro = nullptr;
 

@@ -263,7 +263,7 @@ std::shared_ptr<Model> Clase::crearRegistro(const Valores& valores) {
     }
     in.secuencia = siguienteSecuencia()++;
     in.claseRegistro = this;
-    if (r->id_ == 0) r->id_ = siguienteId()++;
+    if (r->id_ == 0) r->setId(siguienteId());
     r->registrado_ = true;
     estado_->registros.push_back(r);
     estado_->secuencias.push_back(in.secuencia);
@@ -564,11 +564,13 @@ bool Model::esInstanciaDe(const Clase& c) const {
 
 void Model::setId(std::int64_t id) {
     id_ = id;
+    in_->id = Dato(id);
     // Numbers given later by the layer stay above every number set by hand.
     if (id >= siguienteId()) siguienteId() = id + 1;
 }
 
 const Dato& Model::get(std::string_view nombre) const {
+    if (nombre == "id") return in_->id;
     auto it = in_->valores.find(nombre);
     if (it != in_->valores.end()) return it->second;
     if (auto* c = clase().campo(nombre); c && c->descriptor().default_) {
@@ -578,6 +580,14 @@ const Dato& Model::get(std::string_view nombre) const {
 }
 
 void Model::set(std::string_view nombre, Dato valor) {
+    if (nombre == "id") {
+        if (!valor.esValor() || !valor.valor().esEntero()) {
+            throw ErrorModelo("El id de " + nombreClase() + " debe ser un entero, no " +
+                              valor.repr());
+        }
+        setId(valor.valor().comoEntero());
+        return;
+    }
     const Campo* c = clase().campo(nombre);
     if (c && c->tipo() == TipoCampo::DateField && valor.valor().esTexto()) {
         if (auto f = detalle::leerFecha(valor.valor().comoTexto())) valor = Dato(*f);
@@ -608,7 +618,7 @@ bool Model::tieneAtributo(std::string_view nombre) const {
 }
 
 bool Model::tiene(std::string_view nombre) const {
-    if (esCampo(nombre) || in_->valores.contains(nombre)) return true;
+    if (nombre == "id" || esCampo(nombre) || in_->valores.contains(nombre)) return true;
     if (auto* l = in_->inversa(nombre, false)) {
         return std::any_of(l->begin(), l->end(), [](const Enlace& e) { return !e.w.expired(); });
     }
@@ -728,7 +738,7 @@ Valores valoresDesdeMapa(const qv4z::Valor& mapa) {
 
 bool cumple(const Model& r, const Condiciones& c) {
     for (const auto& [n, v] : c) {
-        if (!r.esCampo(n) && !r.tieneAtributo(n)) return false;
+        if (n != "id" && !r.esCampo(n) && !r.tieneAtributo(n)) return false;
         if (!(r.get(n) == v)) return false;
     }
     return true;

@@ -474,7 +474,7 @@ class Model : public std::enable_shared_from_this<Model> {
     // In its class's registry (false after delete_ or reset).
     bool registrado() const { return registrado_; }
 
-    // --- by name: declared fields and plain attributes alike
+    // --- by name: declared fields and plain attributes alike ("id" too)
     // The value, or a none value when the name is neither a field nor a set attribute.
     const Dato& get(std::string_view nombre) const;
     // Stores unchecked. A relation field also moves the record between the

@@ -41,6 +41,11 @@ TEST_F(Consultas, GetDaElPrimeroONinguno) {
     EXPECT_EQ(Elemento::objects.get({{"tipo", "Muro"}}), m1);
     EXPECT_EQ(Elemento::objects.get({{"tipo", "Ninguno"}}), nullptr);
     EXPECT_EQ(Elemento::objects.get({{"n", "mi"}, {"potencia", 3}}), mi);  // 3 == 3.0
+    EXPECT_EQ(Elemento::objects.get({{"id", m1->id()}}), m1);
+    e1->set("id", 4242);
+    EXPECT_EQ(e1->id(), 4242);
+    EXPECT_EQ(Elemento::objects.filter({{"id", 4242}}).size(), 1u);
+    EXPECT_THROW(e1->set("id", "x"), modelo::ErrorModelo);
     EXPECT_EQ(Edificio::objects.first(), nullptr);
     EXPECT_EQ(Edificio::objects.last(), nullptr);
     m1->delete_();
