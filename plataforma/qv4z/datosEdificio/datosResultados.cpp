@@ -30,13 +30,12 @@ void datosResultados::rellenar(const Calculo& c, const Letras& l, bool calculado
     set("emisionesACS", c.emisionesACS);
     set("demanda", c.ddaCal + c.ddaRef);
     set("enFinal", c.enFinalTotal());
-    // No energy contributions are modelled: gross and net demands agree.
     set("ddaBrutaCal", c.ddaCal);
     set("ddaBrutaRef", c.ddaRef);
     set("ddaBrutaACS", c.ddaACS);
-    set("ddaNetaCal", c.ddaCal);
-    set("ddaNetaRef", c.ddaRef);
-    set("ddaNetaACS", c.ddaACS);
+    set("ddaNetaCal", c.ddaNetaCal);
+    set("ddaNetaRef", c.ddaNetaRef);
+    set("ddaNetaACS", c.ddaNetaACS);
     set("ddaBrutaCal_nota", l.ddaBrutaCal);
     set("ddaBrutaRef_nota", l.ddaBrutaRef);
     for (std::size_t i = 0; i < kLimites.size(); ++i) {

@@ -22,7 +22,7 @@ constexpr std::array<const char*, 3> kNombreServicio{"ACS", "calefacción", "ref
 constexpr std::array<const char*, 3> kClaveServicio{"ACS", "Cal", "Ref"};
 // Index in kUsos of each service.
 constexpr std::array<std::size_t, 3> kUsoServicio{0, 1, 2};
-constexpr std::size_t kUsoIlum = 4, kUsoVent = 5, kUsoBombas = 6, kUsoTorres = 7;
+constexpr std::size_t kUsoContrib = 3, kUsoIlum = 4, kUsoVent = 5, kUsoBombas = 6, kUsoTorres = 7;
 constexpr std::size_t kElectricidad = 2;
 constexpr double kTolerancia = 1e-6;
 
@@ -263,6 +263,43 @@ double sumaConsumos(const Valor& grupo, int posicion, const std::string& que) {
     return total;
 }
 
+// Host contribution rows: [name, "renovable", [%ACS, %Cal, %Ref, flag],
+// [generated, recovered DHW, recovered heating, recovered cold, consumed, fuel], ...].
+void leerContribuciones(const Valor& grupo, ModeloEdificio& m) {
+    constexpr int renovable = 2, generacion = 3;
+    constexpr int generada = 0, consumida = 4, combustible = 5;
+    for (std::size_t i = 0; i < grupo.size(); ++i) {
+        const Valor& f = grupo[i];
+        const std::string que = "la contribución energética '" + nombreDe(f, 0) + "'";
+        const Valor& ren = item(f, renovable, que);
+        const Valor& gen = item(f, generacion, que);
+        auto cantidad = [&](const Valor& l, int k, const char* dato) {
+            const Valor& v = item(l, k, que);
+            double x = 0;
+            if (!vacio(v) && (!leerNumero(v, x) || x < 0))
+                invalido(que + ": " + dato + " no es un número válido");
+            return x;
+        };
+        for (int s = kServACS; s <= kServRef; ++s) {
+            double p = cantidad(ren, s, "el porcentaje renovable");
+            if (p > 100) invalido(que + ": un porcentaje renovable pasa del 100 %");
+            m.porcRenovable[static_cast<std::size_t>(s)] += p;
+        }
+        for (int s = kServACS; s <= kServRef; ++s)
+            m.recuperado[static_cast<std::size_t>(s)] +=
+                cantidad(gen, s + 1, "la energía recuperada");
+        m.electricidadGenerada += cantidad(gen, generada, "la energía generada");
+        double consumo = cantidad(gen, consumida, "la energía consumida");
+        if (consumo > 0) {
+            const std::string c = textoDe(item(gen, combustible, que));
+            auto it = std::find(kCombustibles.begin(), kCombustibles.end(), c);
+            if (it == kCombustibles.end()) invalido(que + ": combustible desconocido: '" + c + "'");
+            m.consumoContribuciones[static_cast<std::size_t>(it - kCombustibles.begin())] +=
+                consumo;
+        }
+    }
+}
+
 // "Intensidad Media - 12h" -> ("media", "12h").
 bool partirPerfil(const std::string& perfil, std::string& intensidad, std::string& duracion) {
     const auto& t = tablasCalificacion();
@@ -391,6 +428,9 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         m.sumaPsiL += psi * l;
     }
     leerGeneradores(inst, m);
+    leerContribuciones(lista(inst, pos::datosInstalaciones::contribuciones,
+                             "la lista de contribuciones energéticas"),
+                       m);
     return m;
 }
 
@@ -415,6 +455,10 @@ ModeloEdificio modeloReferencia(const ModeloEdificio& m) {
         }
     }
     r.generadores.clear();  // every service by the default systems
+    r.porcRenovable = {};
+    r.recuperado = {};
+    r.electricidadGenerada = 0;
+    r.consumoContribuciones = {};
     return r;
 }
 
@@ -511,8 +555,16 @@ Calculo calcular(const ModeloEdificio& m) {
         c.ddaRef += c.ddaRefMensual[mes];
         c.ddaACS += c.ddaACSMensual[mes];
     }
+    // Contributions first: renewable shares and recovered heat leave the net demand.
+    const std::array<double, 3> bruta{c.ddaACS, c.ddaCal, c.ddaRef};
+    std::array<double, 3> demanda{};
+    for (std::size_t s = 0; s < 3; ++s)
+        demanda[s] = std::max(
+            0.0, bruta[s] * (1.0 - m.porcRenovable[s] / 100.0) - m.recuperado[s] / m.superficie);
+    c.ddaNetaACS = demanda[0];
+    c.ddaNetaCal = demanda[1];
+    c.ddaNetaRef = demanda[2];
     // Services: each generator its covered share; the default systems the rest.
-    const std::array<double, 3> demanda{c.ddaACS, c.ddaCal, c.ddaRef};
     for (std::size_t s = 0; s < 3; ++s) {
         double cubierto = 0;
         for (const auto& g : m.generadores) {
@@ -534,6 +586,13 @@ Calculo calcular(const ModeloEdificio& m) {
     c.enFinal[kElectricidad][kUsoVent] = m.consumoVentiladores / m.superficie;
     c.enFinal[kElectricidad][kUsoBombas] = m.consumoBombas / m.superficie;
     c.enFinal[kElectricidad][kUsoTorres] = m.consumoTorres / m.superficie;
+    // Fuel burnt by on-site generation; the electricity it makes serves the
+    // building's own use (nothing is credited for what would be exported).
+    for (std::size_t f = 0; f < kCombustibles.size(); ++f)
+        c.enFinal[f][kUsoContrib] += m.consumoContribuciones[f] / m.superficie;
+    double usoElectrico = c.enFinalCombustible(kElectricidad);
+    c.enFinal[kElectricidad][kUsoContrib] -=
+        std::min(usoElectrico, m.electricidadGenerada / m.superficie);
     for (std::size_t f = 0; f < kCombustibles.size(); ++f) {
         const auto& fp = factoresDe(f, m);
         for (std::size_t u = 0; u < kUsos.size(); ++u) {

@@ -69,6 +69,13 @@ struct ModeloEdificio {
     double potenciaIluminacion = 0;                                        // W, other uses only
     double horasIluminacion = 0;                                           // h/year
     double consumoVentiladores = 0, consumoBombas = 0, consumoTorres = 0;  // kWh/year
+    // Energy contributions: renewable shares of the gross DHW, heating and
+    // cooling demand (%), heat and cold recovered (kWh/year), electricity
+    // generated on site (kWh/year) and the fuel burnt to generate it (kWh/year).
+    std::array<double, 3> porcRenovable{};
+    std::array<double, 3> recuperado{};
+    double electricidadGenerada = 0;
+    std::array<double, kCombustibles.size()> consumoContribuciones{};
 };
 
 // Reads and checks the host arrays; throws DatosNoValidos naming what is wrong.
@@ -80,7 +87,8 @@ ModeloEdificio modeloReferencia(const ModeloEdificio& m);
 
 struct Calculo {
     // kWh/(m²·year)
-    double ddaCal = 0, ddaRef = 0, ddaACS = 0;
+    double ddaCal = 0, ddaRef = 0, ddaACS = 0;              // gross
+    double ddaNetaCal = 0, ddaNetaRef = 0, ddaNetaACS = 0;  // less the contributions
     std::array<double, 12> ddaCalMensual{}, ddaRefMensual{}, ddaACSMensual{};
     // final energy, kWh/(m²·year): [fuel][use], indices of kCombustibles and kUsos
     std::array<std::array<double, kUsos.size()>, kCombustibles.size()> enFinal{};

@@ -105,6 +105,38 @@ TEST(calificacionResidencial, viviendaEnMadridConCalderaYBombaDeCalor) {
         EXPECT_EQ(r->texto(n).size(), 1u) << n;
 }
 
+Valor contribucion(const std::string& porcACS, const std::string& generada) {
+    return Valor::lista(
+        {Valor("Solar"), Valor("renovable"),
+         Valor::lista({Valor(porcACS), Valor(""), Valor(""), Valor(false)}),
+         Valor::lista({Valor(generada), Valor(""), Valor(""), Valor(""), Valor(""), Valor("")}),
+         Valor::lista({Valor(true), Valor(!generada.empty())}), Valor("Edificio Objeto")});
+}
+
+TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
+    auto e = prueba::vivienda();
+    e.inst[0].push(prueba::generador("Termo", "Electricidad", "90", "", "", 100.0));
+    e.inst[1].push(prueba::generador("Caldera", "Gas Natural", "", "80", "", 100.0));
+    // 60 % of the DHW from the sun; 500 kWh of PV over 100 m².
+    e.inst[6].push(contribucion("60", "500.0"));
+    auto d = residencial(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto r = d->resultados();
+    EXPECT_NEAR(r->numero("ddaBrutaACS"), kACSMadrid, 1e-9);
+    EXPECT_NEAR(r->numero("ddaNetaACS"), 0.4 * kACSMadrid, 1e-9);
+    EXPECT_EQ(r->numero("ddaNetaCal"), r->numero("ddaBrutaCal"));
+    EXPECT_NEAR(r->numero("enFinalACS_Electricidad"), 0.4 * kACSMadrid / 0.9, 1e-9);
+    EXPECT_NEAR(r->numero("enFinalContrib_Electricidad"), -5.0, 1e-9);
+    const double elec = 0.4 * kACSMadrid / 0.9 + r->numero("ddaBrutaRef") / 2.0 - 5.0;
+    EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), elec, 1e-9);
+    // A PV surplus is not credited: the electricity bought never goes below 0.
+    e.inst[6][0] = contribucion("100", "1000000.0");
+    d->calificacion();
+    EXPECT_EQ(d->resultados()->numero("enFinalReal_Electricidad"), 0.0);
+    EXPECT_EQ(d->resultados()->numero("ddaNetaACS"), 0.0);
+}
+
 TEST(calificacionResidencial, sinCalefaccionSeCalculaConElSistemaPorDefectoYLoAvisa) {
     auto e = prueba::vivienda();
     e.inst[0].push(prueba::generador("Termo", "Electricidad", "95", "", "", 100.0));
@@ -268,6 +300,9 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         {"combustible raro",
          [](auto& e) { e.inst[1].push(prueba::generador("C", "Uranio", "", "90", "", 100.0)); },
          "combustible"},
+        {"contribución rota", [](auto& e) { e.inst[6].push(contribucion("ciento", "")); },
+         "contribución"},
+        {"contribución de más", [](auto& e) { e.inst[6].push(contribucion("150", "")); }, "100 %"},
         {"cubre más superficie",
          [](auto& e) {
              e.inst[1].push(prueba::generador("C", "Gas Natural", "", "90", "", 150.0));
