@@ -317,7 +317,9 @@ class Lector {
                 Ranura& r = cima();
                 // Keys are dense from 0 in what writers produce; odd ones go to a map.
                 auto k = static_cast<std::size_t>(n);
-                if (k < memoDenso_.size() + 4096 && k <= d_.size()) {
+                ++puts_;
+                // the dense table never outgrows twice the PUTs seen, whatever the keys
+                if (k < 2 * puts_ + 1024) {
                     if (k >= memoDenso_.size()) memoDenso_.resize(k + 1);
                     memoDenso_[k] = {r.v, r.info, true};
                 } else {
@@ -565,6 +567,7 @@ class Lector {
     std::vector<Ranura> pila_;
     std::vector<std::size_t> marcas_;
     std::vector<Memo> memoDenso_;
+    std::size_t puts_ = 0;
     std::unordered_map<std::int64_t, Memo> memo_;
     std::deque<Info> infos_;
 };
@@ -586,7 +589,7 @@ class Escritor {
                 break;
             case Valor::Tipo::Entero:
                 s_ += v.esLargo() ? 'L' : 'I';
-                s_ += std::to_string(v.comoEntero());
+                numero(v.comoEntero());
                 s_ += v.esLargo() ? "L\n" : "\n";
                 break;
             case Valor::Tipo::EnteroGrande:
@@ -626,11 +629,17 @@ class Escritor {
     }
 
   private:
+    void numero(long long n) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, n);
+        s_.append(buf, r.ptr);
+    }
+
     bool obtener(const void* id) {
         auto it = memo_.find(id);
         if (it == memo_.end()) return false;
         s_ += 'g';
-        s_ += std::to_string(it->second);
+        numero(it->second);
         s_ += '\n';
         return true;
     }
@@ -639,14 +648,29 @@ class Escritor {
         int n = siguiente_++;
         memo_[id] = n;
         s_ += 'p';
-        s_ += std::to_string(n);
+        numero(n);
         s_ += '\n';
     }
 
+    // GET when already written; otherwise writes `apertura` and its PUT.
+    bool obtenerOAbrir(const void* id, const char* apertura) {
+        auto [it, nuevo] = memo_.try_emplace(id, siguiente_);
+        if (!nuevo) {
+            s_ += 'g';
+            numero(it->second);
+            s_ += '\n';
+            return true;
+        }
+        ++siguiente_;
+        s_ += apertura;
+        s_ += 'p';
+        numero(it->second);
+        s_ += '\n';
+        return false;
+    }
+
     void lista(const Valor& v) {
-        if (obtener(v.identidad())) return;
-        s_ += "(l";
-        poner(v.identidad());
+        if (obtenerOAbrir(v.identidad(), "(l")) return;
         for (const Valor& x : v.comoLista()) {
             valor(x);
             s_ += 'a';
@@ -654,9 +678,7 @@ class Escritor {
     }
 
     void mapa(const Valor& v) {
-        if (obtener(v.identidad())) return;
-        s_ += "(d";
-        poner(v.identidad());
+        if (obtenerOAbrir(v.identidad(), "(d")) return;
         for (const auto& [k, x] : v.comoMapa()) {
             valor(k);
             valor(x);
@@ -805,6 +827,7 @@ Valor LectorPickle::leer() {
 }
 
 void EscritorPickle::escribir(const Valor& v) {
+    if (salida_.capacity() < salida_.size() + 4096) salida_.reserve(salida_.size() * 2 + 4096);
     Escritor e(salida_);
     e.valor(v);
     salida_ += '.';

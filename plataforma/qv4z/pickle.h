@@ -32,7 +32,7 @@ class ErrorPickle : public std::runtime_error {
 
 struct LimitesPickle {
     std::size_t profundidadMaxima = 500;    // nesting of lists, tuples, maps and objects
-    std::size_t bytesMaximos = 1ull << 30;  // whole input
+    std::size_t bytesMaximos = 128u << 20;  // whole input (host project files are a few MB)
 };
 
 // Reads the streams of a buffer one after another. The buffer has LF line
