@@ -277,7 +277,9 @@ class Lector {
                 Ranura& l = cima();
                 if (!l.v.esLista()) error("APPEND to a " + std::string(l.v.nombreTipo()));
                 colocar(v, l.info, l.v.identidad());
-                l.v.comoLista().push_back(std::move(v.v));
+                Lista& lista = l.v.comoLista();
+                if (lista.capacity() == 0) lista.reserve(4);  // fewer regrowths item by item
+                lista.push_back(std::move(v.v));
                 return;
             }
             case 'e': {
