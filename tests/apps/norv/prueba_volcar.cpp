@@ -1,0 +1,72 @@
+// norv volcar on a sound and on a broken host project file.
+#include "plataforma/qv4z/pickle.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Resultado {
+    int codigo;
+    std::string salida;
+};
+
+Resultado ejecutar(const fs::path& archivo) {
+    std::string orden = std::string(NORV_EJECUTABLE) + " volcar '" + archivo.string() + "' 2>&1";
+    FILE* p = popen(orden.c_str(), "r");
+    Resultado r{-1, ""};
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.salida.append(buf, n);
+    int estado = pclose(p);
+    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return r;
+}
+
+class Volcar : public ::testing::Test {
+  protected:
+    fs::path dir = fs::temp_directory_path() / ("norv_volcar_" + std::to_string(getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(Volcar, ImprimeCadaRegistro) {
+    qv4z::registrarClasesArchivoHost();
+    qv4z::EscritorArchivoHost e;
+    e.escribir(qv4z::Valor::bytes("QIVv2.1 Residencial"));
+    for (int i = 2; i <= 12; ++i) e.escribir(qv4z::Valor::lista({i}));
+    auto zona = qv4z::crearObjetoHost({"ventanaSubgrupo", "claseZona"});
+    zona->set("nombre", qv4z::Valor::bytes("Planta baja"));
+    e.escribir(qv4z::Valor::mapa({{"zona", zona}}));
+    e.guardar(dir / "bien.qiv");
+    auto r = ejecutar(dir / "bien.qiv");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.salida.find("1 version: 'QIVv2.1 Residencial'"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("12 configuracionInforme: [12]"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("ventanaSubgrupo.claseZona({'nombre': 'Planta baja'})"),
+              std::string::npos)
+        << r.salida;
+    EXPECT_NE(r.salida.find("14 esEdificioExistente: missing"), std::string::npos) << r.salida;
+}
+
+TEST_F(Volcar, ArchivoRotoDaErrorYCodigoUno) {
+    std::ofstream(dir / "roto.qiv", std::ios::binary) << "S'QIVv2'\r\n.(lp0\r\nI1\r\nx.";
+    auto r = ejecutar(dir / "roto.qiv");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_NE(r.salida.find("record 2: unknown or unsupported opcode 0x78 (byte 21)"),
+              std::string::npos)
+        << r.salida;
+    r = ejecutar(dir / "no-existe.qiv");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_NE(r.salida.find("cannot open"), std::string::npos) << r.salida;
+}
+
+}  // namespace
