@@ -16,8 +16,7 @@ namespace {
 namespace iso = libreriaQV4Z::funcionesCalculoISO52016;
 using Escala::tablasCalificacion;
 
-constexpr int kServACS = pos::generador::servicioACS, kServCal = pos::generador::servicioCal,
-              kServRef = pos::generador::servicioRef;
+constexpr int kServACS = pos::generador::servicioACS, kServRef = pos::generador::servicioRef;
 constexpr std::array<const char*, 3> kNombreServicio{"ACS", "calefacción", "refrigeración"};
 constexpr std::array<const char*, 3> kClaveServicio{"ACS", "Cal", "Ref"};
 // Index in kUsos of each service.
