@@ -2,7 +2,7 @@
 // declaration order with its bases (in order) and the names and kinds of the
 // operations its body defines. Where several bases define one name, the
 // resolution order (C3, as the host runtime) says which definition holds;
-// the C++ overrides of the subsystems follow what claseQueDefine() answers.
+// C++ overrides written for these operations follow what claseQueDefine() answers.
 #pragma once
 
 #include <string_view>

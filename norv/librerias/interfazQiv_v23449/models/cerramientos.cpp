@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/cerramientos.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -17,16 +23,14 @@ modelo::Clase& Cerramiento::claseModelo() {
                 modelo::ListField("datosOriginalQiv").required(false),
                 modelo::ChoiceField("tipo")
                     .required(true)
-                    .choices({qv4z::Valor("Fachada"), qv4z::Valor("Cubierta"), qv4z::Valor("Suelo"),
-                              qv4z::Valor("Partición Interior")})
+                    .choices(opciones({"Fachada", "Cubierta", "Suelo", "Partición Interior"}))
                     .verbose_name("Fachada, cubierta, ..."),
                 modelo::ForeignKey("patronSombra")
                     .model<PatronSombra>()
                     .related_name("cerramientos"),
                 modelo::ChoiceField("modoDefinicionU")
                     .required(true)
-                    .choices({qv4z::Valor("Conocidas"), qv4z::Valor("Estimadas"),
-                              qv4z::Valor("Por defecto")})
+                    .choices(opciones({"Conocidas", "Estimadas", "Por defecto"}))
                     .verbose_name("Modo definición de la U"),
                 modelo::FloatField("longitud")
                     .required(false)
@@ -41,9 +45,8 @@ modelo::Clase& Cerramiento::claseModelo() {
                 modelo::ForeignKey("zona").model<Zona>().related_name("cerramientos"),
                 modelo::ChoiceField("enContactoCon")
                     .required(true)
-                    .choices({qv4z::Valor("aire"), qv4z::Valor("terreno"), qv4z::Valor("vertical"),
-                              qv4z::Valor("horizontal superior"),
-                              qv4z::Valor("horizontal inferior"), qv4z::Valor("edificio")})
+                    .choices(opciones({"aire", "terreno", "vertical", "horizontal superior",
+                                       "horizontal inferior", "edificio"}))
                     .verbose_name("En contacto con"),
                 modelo::BooleanField("CTE2020_cumpleHE1_ULimite")
                     .verbose_name("Cumple HE1 - Ulímite"),
@@ -67,34 +70,32 @@ modelo::Clase& CerramientoDefecto::claseModelo() {
 }
 
 modelo::Clase& CerramientoEstimado::claseModelo() {
-    static modelo::Clase& c =
-        modelo::Declaracion<CerramientoEstimado>("CerramientoEstimado",
-                                                 {&Cerramiento::claseModelo()})
-            .campos({
-                modelo::BooleanField("tieneAislamiento")
-                    .required(true)
-                    .verbose_name("¿Tiene aislamiento térmico?")
-                    .default_(false),
-                modelo::BooleanField("definidoPorTipoAislamiento")
-                    .required(false)
-                    .verbose_name("Aislamiento definido por tipo y espesor")
-                    .default_(true),
-                modelo::ChoiceField("tipoAislamiento")
-                    .required(false)
-                    .choices({qv4z::Valor("EPS"), qv4z::Valor("XPS"), qv4z::Valor("MW"),
-                              qv4z::Valor("PUR"), qv4z::Valor("Otro")})
-                    .verbose_name("Tipo de aislamiento"),
-                modelo::FloatField("espesorAislamiento")
-                    .required(false)
-                    .verbose_name("Espesor aislamiento [m]"),
-                modelo::FloatField("conductividadAislamiento")
-                    .required(false)
-                    .verbose_name("Conductividad aislamiento [λ/mK]"),
-                modelo::FloatField("resistenciaAislamiento")
-                    .required(false)
-                    .verbose_name("Resistencia aislamiento [m²K/W]"),
-            })
-            .registrar();
+    static modelo::Clase& c = modelo::Declaracion<CerramientoEstimado>(
+                                  "CerramientoEstimado", {&Cerramiento::claseModelo()})
+                                  .campos({
+                                      modelo::BooleanField("tieneAislamiento")
+                                          .required(true)
+                                          .verbose_name("¿Tiene aislamiento térmico?")
+                                          .default_(false),
+                                      modelo::BooleanField("definidoPorTipoAislamiento")
+                                          .required(false)
+                                          .verbose_name("Aislamiento definido por tipo y espesor")
+                                          .default_(true),
+                                      modelo::ChoiceField("tipoAislamiento")
+                                          .required(false)
+                                          .choices(opciones({"EPS", "XPS", "MW", "PUR", "Otro"}))
+                                          .verbose_name("Tipo de aislamiento"),
+                                      modelo::FloatField("espesorAislamiento")
+                                          .required(false)
+                                          .verbose_name("Espesor aislamiento [m]"),
+                                      modelo::FloatField("conductividadAislamiento")
+                                          .required(false)
+                                          .verbose_name("Conductividad aislamiento [λ/mK]"),
+                                      modelo::FloatField("resistenciaAislamiento")
+                                          .required(false)
+                                          .verbose_name("Resistencia aislamiento [m²K/W]"),
+                                  })
+                                  .registrar();
     return c;
 }
 
@@ -139,17 +140,13 @@ modelo::Clase& PuenteTermico::claseModelo() {
                     .model<Cerramiento>()
                     .related_name("puentesTermicos"),
                 modelo::CharField("nombre").required(true).verbose_name("Nombre"),
-                modelo::ChoiceField("tipo").required(true).choices(
-                    {qv4z::Valor("Pilar integrado en fachada"), qv4z::Valor("Pilar en Esquina"),
-                     qv4z::Valor("Contorno de hueco"), qv4z::Valor("Caja de Persiana"),
-                     qv4z::Valor("Encuentro de fachada con forjado"),
-                     qv4z::Valor("Encuentro de fachada con voladizo"),
-                     qv4z::Valor("Encuentro de fachada con cubierta"),
-                     qv4z::Valor("Encuentro de fachada con suelo en contacto con el aire"),
-                     qv4z::Valor("Encuentro de fachada con solera"), qv4z::Valor("Jamba"),
-                     qv4z::Valor("Dintel"), qv4z::Valor("Alfeizar"),
-                     qv4z::Valor("Esquina hacia el exterior"),
-                     qv4z::Valor("Esquina hacia el interior")}),
+                modelo::ChoiceField("tipo").required(true).choices(opciones(
+                    {"Pilar integrado en fachada", "Pilar en Esquina", "Contorno de hueco",
+                     "Caja de Persiana", "Encuentro de fachada con forjado",
+                     "Encuentro de fachada con voladizo", "Encuentro de fachada con cubierta",
+                     "Encuentro de fachada con suelo en contacto con el aire",
+                     "Encuentro de fachada con solera", "Jamba", "Dintel", "Alfeizar",
+                     "Esquina hacia el exterior", "Esquina hacia el interior"})),
                 modelo::FloatField("transmitanciaTermicaLineal")
                     .required(true)
                     .verbose_name("Transmitancia térmica lineal"),

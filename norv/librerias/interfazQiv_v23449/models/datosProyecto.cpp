@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -133,6 +139,10 @@ modelo::Clase& DatosGenerales::claseModelo() {
                     .verbose_name("¿Es un emplazamiento situado fuera de la península?")
                     .default_(false),
             })
+            .validador("imagen", &DatosGenerales::validador_imagen)
+            .validador("plano", &DatosGenerales::validador_plano)
+            .validador("blowerDoorTestQ50", &DatosGenerales::validador_blowerDoorTestQ50)
+            .validador("blowerDoorTestN", &DatosGenerales::validador_blowerDoorTestN)
             .registrar();
     return c;
 }

@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/equiposGranTerciario.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -9,11 +15,12 @@ modelo::Clase& EquipoElectricoGranTerciario::claseModelo() {
         modelo::Declaracion<EquipoElectricoGranTerciario>("EquipoElectricoGranTerciario",
                                                           {&Instalacion::claseModelo()})
             .campos({
-                modelo::ChoiceField("tipo").required(true).verbose_name("Tipo").choices({}),
+                modelo::ChoiceField("tipo").required(true).verbose_name("Tipo").choices(
+                    opciones({})),
                 modelo::ChoiceField("servicio")
                     .required(true)
                     .verbose_name("Servicio cubierto")
-                    .choices({}),
+                    .choices(opciones({})),
             })
             .registrar();
     return c;
@@ -172,7 +179,7 @@ modelo::Clase& VentiladorEstimado::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de ventilador")
-                    .choices({qv4z::Valor("Ventilador de caudal constante")}),
+                    .choices(opciones({"Ventilador de caudal constante"})),
             })
             .registrar();
     return c;
@@ -188,25 +195,24 @@ modelo::Clase& VentiladorEstimadoPorEscalones::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de ventilador")
-                    .choices({qv4z::Valor("Ventilador de varias velocidades")}),
+                    .choices(opciones({"Ventilador de varias velocidades"})),
             })
             .registrar();
     return c;
 }
 
 modelo::Clase& VentiladorEstimadoPorCurva::claseModelo() {
-    static modelo::Clase& c =
-        modelo::Declaracion<VentiladorEstimadoPorCurva>(
-            "VentiladorEstimadoPorCurva",
-            {&VentiladorEstimado::claseModelo(),
-             &EquipoElectricoGranTerciarioEstimadoPorCurva::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de ventilador")
-                    .choices({qv4z::Valor("Ventilador de varias velocidades")}),
-            })
-            .registrar();
+    static modelo::Clase& c = modelo::Declaracion<VentiladorEstimadoPorCurva>(
+                                  "VentiladorEstimadoPorCurva",
+                                  {&VentiladorEstimado::claseModelo(),
+                                   &EquipoElectricoGranTerciarioEstimadoPorCurva::claseModelo()})
+                                  .campos({
+                                      modelo::ChoiceField("tipo")
+                                          .required(true)
+                                          .verbose_name("Tipo de ventilador")
+                                          .choices(opciones({"Ventilador de varias velocidades"})),
+                                  })
+                                  .registrar();
     return c;
 }
 
@@ -243,7 +249,7 @@ modelo::Clase& BombaEstimada::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de la bomba")
-                    .choices({qv4z::Valor("Bomba de caudal constante")}),
+                    .choices(opciones({"Bomba de caudal constante"})),
             })
             .registrar();
     return c;
@@ -259,7 +265,7 @@ modelo::Clase& BombaEstimadaPorEscalones::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de bomba")
-                    .choices({qv4z::Valor("Bomba de varias velocidades")}),
+                    .choices(opciones({"Bomba de varias velocidades"})),
             })
             .registrar();
     return c;
@@ -274,7 +280,7 @@ modelo::Clase& BombaEstimadaPorCurva::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de bomba")
-                    .choices({qv4z::Valor("Bomba de varias velocidades")}),
+                    .choices(opciones({"Bomba de varias velocidades"})),
             })
             .registrar();
     return c;
@@ -290,7 +296,7 @@ modelo::Clase& TorreRefrigeracion::claseModelo() {
                 modelo::ChoiceField("servicio")
                     .required(false)
                     .verbose_name("Servicio cubierto")
-                    .choices({}),
+                    .choices(opciones({})),
             })
             .registrar();
     return c;
@@ -314,7 +320,7 @@ modelo::Clase& TorreRefrigeracionEstimada::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de la torre de refrigeración")
-                    .choices({qv4z::Valor("Torre de refrigeración: 1 velocidad")}),
+                    .choices(opciones({"Torre de refrigeración: 1 velocidad"})),
             })
             .registrar();
     return c;
@@ -330,7 +336,7 @@ modelo::Clase& TorreRefrigeracionEstimadaPorEscalones::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de torre de Refrigeración")
-                    .choices({qv4z::Valor("Torre de refrigeración: velocidad variable")}),
+                    .choices(opciones({"Torre de refrigeración: velocidad variable"})),
             })
             .registrar();
     return c;
@@ -346,7 +352,7 @@ modelo::Clase& TorreRefrigeracionEstimadaPorCurva::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de torre de refrigeración")
-                    .choices({qv4z::Valor("Torre de refrigeración: velocidad variable")}),
+                    .choices(opciones({"Torre de refrigeración: velocidad variable"})),
             })
             .registrar();
     return c;

@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/fachadasCubiertas.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -10,9 +16,7 @@ modelo::Clase& FachadaExterior::claseModelo() {
             .campos({
                 modelo::ChoiceField("orientacion")
                     .required(true)
-                    .choices({qv4z::Valor("Norte"), qv4z::Valor("Sur"), qv4z::Valor("Este"),
-                              qv4z::Valor("Oeste"), qv4z::Valor("SO"), qv4z::Valor("SE"),
-                              qv4z::Valor("NO"), qv4z::Valor("NE")})
+                    .choices(opciones({"Norte", "Sur", "Este", "Oeste", "SO", "SE", "NO", "NE"}))
                     .verbose_name("Orientación"),
             })
             .registrar();
@@ -35,25 +39,23 @@ modelo::Clase& FachadaExteriorEstimada::claseModelo() {
             .campos({
                 modelo::ChoiceField("tipoFachada")
                     .required(true)
-                    .choices({qv4z::Valor("Doble hoja con cámara"), qv4z::Valor("Una hoja"),
-                              qv4z::Valor("Fachada ventilada")})
+                    .choices(opciones({"Doble hoja con cámara", "Una hoja", "Fachada ventilada"}))
                     .verbose_name("Tipos de fachada estimada"),
                 modelo::ChoiceField("tipoCamaraAire")
                     .required(true)
-                    .choices({qv4z::Valor("No ventilada"), qv4z::Valor("Ligeramente ventilada"),
-                              qv4z::Valor("Ventilada"), qv4z::Valor("Rellena de Aislamiento")})
+                    .choices(opciones({"No ventilada", "Ligeramente ventilada", "Ventilada",
+                                       "Rellena de Aislamiento"}))
                     .verbose_name("Tipos de cámara de aire"),
                 modelo::ChoiceField("composicionMuro")
                     .required(true)
-                    .choices({qv4z::Valor("1/2 pie de fábrica de ladrillo"),
-                              qv4z::Valor("1 pie de fábrica de ladrillo"),
-                              qv4z::Valor("Fábrica de bloques de hormigón"),
-                              qv4z::Valor("Fábrica de bloques de picón"),
-                              qv4z::Valor("Muro de piedra"), qv4z::Valor("Muro de adobe/tapial")})
+                    .choices(
+                        opciones({"1/2 pie de fábrica de ladrillo", "1 pie de fábrica de ladrillo",
+                                  "Fábrica de bloques de hormigón", "Fábrica de bloques de picón",
+                                  "Muro de piedra", "Muro de adobe/tapial"}))
                     .verbose_name("Composición del muro de la fachada estimada"),
                 modelo::ChoiceField("posicionAislamiento")
                     .required(false)
-                    .choices({qv4z::Valor("Por el exterior"), qv4z::Valor("Por el interior")})
+                    .choices(opciones({"Por el exterior", "Por el interior"}))
                     .verbose_name("Posición del aislamiento"),
             })
             .registrar();
@@ -102,7 +104,7 @@ modelo::Clase& CubiertaExteriorDefecto::claseModelo() {
             .campos({
                 modelo::ChoiceField("tipoCubierta")
                     .required(true)
-                    .choices({qv4z::Valor("Cubierta plana"), qv4z::Valor("Cubierta inclinada")})
+                    .choices(opciones({"Cubierta plana", "Cubierta inclinada"}))
                     .verbose_name("Tipo de cubierta"),
             })
             .registrar();
@@ -116,25 +118,22 @@ modelo::Clase& CubiertaExteriorEstimada::claseModelo() {
             .campos({
                 modelo::ChoiceField("tipoCamaraAire")
                     .required(true)
-                    .choices({qv4z::Valor("Ligeramente ventilada"), qv4z::Valor("Ventilada")})
+                    .choices(opciones({"Ligeramente ventilada", "Ventilada"}))
                     .verbose_name("Tipos de cámara de aire"),
                 modelo::ChoiceField("tipoAislamiento")
                     .required(false)
-                    .choices({qv4z::Valor("EPS"), qv4z::Valor("XPS"), qv4z::Valor("MW"),
-                              qv4z::Valor("PUR"), qv4z::Valor("Otro"), qv4z::Valor("Desconocido")})
+                    .choices(opciones({"EPS", "XPS", "MW", "PUR", "Otro", "Desconocido"}))
                     .verbose_name("Tipo de aislamiento"),
                 modelo::ChoiceField("tipoCubierta")
                     .required(true)
-                    .choices({qv4z::Valor("Cubierta plana"),
-                              qv4z::Valor("Cubierta plana ventilada"),
-                              qv4z::Valor("Cubierta ajardinada"), qv4z::Valor("Cubierta inclinada"),
-                              qv4z::Valor("Cubierta inclinada ventilada")})
+                    .choices(opciones({"Cubierta plana", "Cubierta plana ventilada",
+                                       "Cubierta ajardinada", "Cubierta inclinada",
+                                       "Cubierta inclinada ventilada"}))
                     .verbose_name("Tipo de cubierta"),
                 modelo::ChoiceField("tipoForjado")
                     .required(true)
-                    .choices({qv4z::Valor("Unidireccional"), qv4z::Valor("Reticular"),
-                              qv4z::Valor("Casetones recuperables"), qv4z::Valor("Losa"),
-                              qv4z::Valor("Tablero soporte")})
+                    .choices(opciones({"Unidireccional", "Reticular", "Casetones recuperables",
+                                       "Losa", "Tablero soporte"}))
                     .verbose_name("Tipo de forjado"),
             })
             .registrar();

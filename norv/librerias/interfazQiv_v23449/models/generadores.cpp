@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/generadores.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -22,10 +28,8 @@ modelo::Clase& CalderaEstimada::claseModelo() {
                 modelo::ChoiceField("combustible")
                     .required(true)
                     .verbose_name("Combustible")
-                    .choices({qv4z::Valor("Gas Natural"), qv4z::Valor("Gasóleo-C"),
-                              qv4z::Valor("GLP"), qv4z::Valor("Carbón"),
-                              qv4z::Valor("Biocarburante"), qv4z::Valor("Biomasa/Renovable"),
-                              qv4z::Valor("BiomasaDens")}),
+                    .choices(opciones({"Gas Natural", "Gasóleo-C", "GLP", "Carbón", "Biocarburante",
+                                       "Biomasa/Renovable", "BiomasaDens"})),
                 modelo::ChoiceField("estadoCaldera")
                     .required(true)
                     .verbose_name("Estado de la caldera")
@@ -74,10 +78,8 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
                 modelo::ChoiceField("combustible")
                     .required(true)
                     .verbose_name("Combustible")
-                    .choices({qv4z::Valor("Gas Natural"), qv4z::Valor("Gasóleo-C"),
-                              qv4z::Valor("GLP"), qv4z::Valor("Carbón"),
-                              qv4z::Valor("Biocarburante"), qv4z::Valor("Biomasa/Renovable"),
-                              qv4z::Valor("BiomasaDens")}),
+                    .choices(opciones({"Gas Natural", "Gasóleo-C", "GLP", "Carbón", "Biocarburante",
+                                       "Biomasa/Renovable", "BiomasaDens"})),
                 modelo::FloatField("rendNominal")
                     .required(true)
                     .min(0.0)
@@ -121,10 +123,8 @@ modelo::Clase& BombaDeCalor::claseModelo() {
                     .required(true)
                     .verbose_name("Combustible")
                     .default_("Electricidad")
-                    .choices({qv4z::Valor("Gas Natural"), qv4z::Valor("Gasóleo-C"),
-                              qv4z::Valor("Electricidad"), qv4z::Valor("GLP"),
-                              qv4z::Valor("Carbón"), qv4z::Valor("Biocarburante"),
-                              qv4z::Valor("Biomasa/Renovable"), qv4z::Valor("BiomasaDens")}),
+                    .choices(opciones({"Gas Natural", "Gasóleo-C", "Electricidad", "GLP", "Carbón",
+                                       "Biocarburante", "Biomasa/Renovable", "BiomasaDens"})),
             })
             .registrar();
     return c;
@@ -150,8 +150,7 @@ modelo::Clase& BombaDeCalorEstimada::claseModelo() {
                     .verbose_name("rendNominalRef"),
                 modelo::ChoiceField("antiguedad")
                     .required(true)
-                    .choices({qv4z::Valor("Menos de 5 años"), qv4z::Valor("Entre 5 y 10 años"),
-                              qv4z::Valor("Más de 10 años")})
+                    .choices(opciones({"Menos de 5 años", "Entre 5 y 10 años", "Más de 10 años"}))
                     .verbose_name("Antiguedad de la bomba de calor"),
                 modelo::BooleanField("existenVariosGeneradores")
                     .required(true)
@@ -169,8 +168,7 @@ modelo::Clase& BombaDeCalorEstimada::claseModelo() {
                     .verbose_name("fraccionPotenciaEntra"),
                 modelo::ChoiceField("tipoBombaDeCalor")
                     .required(false)
-                    .choices({qv4z::Valor("Aire-Aire"), qv4z::Valor("Aire-Agua"),
-                              qv4z::Valor("Agua-Aire"), qv4z::Valor("Agua-Agua")})
+                    .choices(opciones({"Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua"}))
                     .default_("Aire-Aire")
                     .verbose_name("tipoBombaDeCalor - solo en refrigeracion"),
             })
@@ -229,8 +227,7 @@ modelo::Clase& BombaDeCalorEstimadaPorCurva::claseModelo() {
                 modelo::FloatField("b5").required(true).verbose_name("Coeficiente curva b5"),
                 modelo::ChoiceField("tipoBombaDeCalor")
                     .required(false)
-                    .choices({qv4z::Valor("Aire-Aire"), qv4z::Valor("Aire-Agua"),
-                              qv4z::Valor("Agua-Aire"), qv4z::Valor("Agua-Agua")})
+                    .choices(opciones({"Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua"}))
                     .verbose_name("tipoBombaDeCalor - solo en refrigeracion"),
             })
             .registrar();
@@ -244,7 +241,7 @@ modelo::Clase& EfectoJoule::claseModelo() {
                                           .required(true)
                                           .verbose_name("Combustible")
                                           .default_("Electricidad")
-                                          .choices({qv4z::Valor("Electricidad")}),
+                                          .choices(opciones({"Electricidad"})),
                                   })
                                   .registrar();
     return c;
@@ -281,7 +278,7 @@ modelo::Clase& CalderaElectrica::claseModelo() {
                                           .required(true)
                                           .verbose_name("Combustible")
                                           .default_("Electricidad")
-                                          .choices({qv4z::Valor("Electricidad")}),
+                                          .choices(opciones({"Electricidad"})),
                                   })
                                   .registrar();
     return c;

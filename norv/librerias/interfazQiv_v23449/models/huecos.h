@@ -14,6 +14,9 @@ class Hueco : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<Hueco> objects{};
+
+    // Class attribute: every opening starts without the host object it was read from.
+    Hueco() { set("datosOriginalQiv", nullptr); }
 };
 
 class PuertaEstimada : public Hueco {

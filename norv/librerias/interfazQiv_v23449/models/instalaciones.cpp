@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -42,21 +48,16 @@ modelo::Clase& EquipoGeneracion::claseModelo() {
                     .required(true)
                     .verbose_name("Combustible")
                     .default_("Gas Natural")
-                    .choices({qv4z::Valor("Gas Natural"), qv4z::Valor("Gasóleo-C"),
-                              qv4z::Valor("Electricidad"), qv4z::Valor("GLP"),
-                              qv4z::Valor("Carbón"), qv4z::Valor("Biocarburante"),
-                              qv4z::Valor("Biomasa/Renovable"), qv4z::Valor("BiomasaDens")}),
+                    .choices(opciones({"Gas Natural", "Gasóleo-C", "Electricidad", "GLP", "Carbón",
+                                       "Biocarburante", "Biomasa/Renovable", "BiomasaDens"})),
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de generador")
-                    .choices({qv4z::Valor("Caldera Estándar"), qv4z::Valor("Caldera Condensación"),
-                              qv4z::Valor("Caldera Baja Temperatura"),
-                              qv4z::Valor("Bomba de Calor"),
-                              qv4z::Valor("Bomba de Calor - Caudal Ref. Variable"),
-                              qv4z::Valor("Efecto Joule"),
-                              qv4z::Valor("Equipo de Rendimiento Constante"),
-                              qv4z::Valor("Maquina frigorífica"),
-                              qv4z::Valor("Máquina frigorífica - Caudal Ref. Variable")}),
+                    .choices(opciones({"Caldera Estándar", "Caldera Condensación",
+                                       "Caldera Baja Temperatura", "Bomba de Calor",
+                                       "Bomba de Calor - Caudal Ref. Variable", "Efecto Joule",
+                                       "Equipo de Rendimiento Constante", "Maquina frigorífica",
+                                       "Máquina frigorífica - Caudal Ref. Variable"})),
             })
             .registrar();
     return c;
@@ -133,11 +134,10 @@ modelo::Clase& DepositoAcumulacionEstimado::claseModelo() {
                     .required(true)
                     .verbose_name("Tipo de aislamiento")
                     .choices(
-                        {qv4z::Valor("Poliuretano Rígido"), qv4z::Valor("Espuma de Poliuretano"),
-                         qv4z::Valor("Poliuretano Proyectado"), qv4z::Valor("Resina de Melanina"),
-                         qv4z::Valor("Espuma de Polietileno"), qv4z::Valor("Lana de Vidrio"),
-                         qv4z::Valor("Poliestireno"), qv4z::Valor("Lana Mineral"),
-                         qv4z::Valor("Espuma Elastomérica"), qv4z::Valor("Silicato de Calcio")}),
+                        opciones({"Poliuretano Rígido", "Espuma de Poliuretano",
+                                  "Poliuretano Proyectado", "Resina de Melanina",
+                                  "Espuma de Polietileno", "Lana de Vidrio", "Poliestireno",
+                                  "Lana Mineral", "Espuma Elastomérica", "Silicato de Calcio"})),
             })
             .registrar();
     return c;

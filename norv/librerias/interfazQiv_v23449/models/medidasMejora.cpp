@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/medidasMejora.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -179,7 +185,7 @@ modelo::Clase& MedidaMejoraHueco::claseModelo() {
                 modelo::ChoiceField("libreriaVidriosChoice")
                     .verbose_name("libreriaVidriosChoice")
                     .default_(nullptr)
-                    .choices({qv4z::Valor()}),
+                    .choices(opciones({}, true)),
                 modelo::BooleanField("claseVentanasRadio")
                     .required(true)
                     .default_(false)
@@ -187,7 +193,7 @@ modelo::Clase& MedidaMejoraHueco::claseModelo() {
                 modelo::ChoiceField("claseVentanasChoice")
                     .verbose_name("claseVentanasChoice")
                     .default_(nullptr)
-                    .choices({qv4z::Valor()}),
+                    .choices(opciones({}, true)),
                 modelo::BooleanField("permeabilidadCheck")
                     .required(true)
                     .default_(false)
@@ -199,8 +205,7 @@ modelo::Clase& MedidaMejoraHueco::claseModelo() {
                 modelo::ChoiceField("permeabilidadChoice")
                     .verbose_name("Permeabilidad")
                     .default_(nullptr)
-                    .choices({qv4z::Valor(), qv4z::Valor("Poco estanco"), qv4z::Valor("Estanco"),
-                              qv4z::Valor("Valor conocido")}),
+                    .choices(opciones({"Poco estanco", "Estanco", "Valor conocido"}, true)),
                 modelo::FloatField("permeabilidadAire")
                     .required(true)
                     .min(0.0)
@@ -231,7 +236,7 @@ modelo::Clase& MedidaMejoraHueco::claseModelo() {
                 modelo::ChoiceField("libreriaMarcosChoice")
                     .verbose_name("libreriaMarcosChoice")
                     .default_(nullptr)
-                    .choices({qv4z::Valor()}),
+                    .choices(opciones({}, true)),
                 modelo::BooleanField("tieneDobleVentanaCheck")
                     .required(true)
                     .default_(false)
@@ -239,7 +244,7 @@ modelo::Clase& MedidaMejoraHueco::claseModelo() {
                 modelo::ChoiceField("tipoDobleVentanaChoice")
                     .verbose_name("tipoDobleVentanaChoice")
                     .default_(nullptr)
-                    .choices({qv4z::Valor()}),
+                    .choices(opciones({}, true)),
                 modelo::BooleanField("dipositivosProteccionCheck")
                     .required(true)
                     .default_(false)
@@ -256,14 +261,12 @@ modelo::Clase& MedidaMejoraPT::claseModelo() {
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipos de puente termico")
-                    .choices({qv4z::Valor("Pilar integrado en fachada"),
-                              qv4z::Valor("Pilar en Esquina"), qv4z::Valor("Contorno de hueco"),
-                              qv4z::Valor("Caja de Persiana"),
-                              qv4z::Valor("Encuentro de fachada con forjado"),
-                              qv4z::Valor("Encuentro de fachada con voladizo"),
-                              qv4z::Valor("Encuentro de fachada con cubierta"),
-                              qv4z::Valor("Encuentro de fachada con suelo en contacto con el aire"),
-                              qv4z::Valor("Encuentro de fachada con solera")}),
+                    .choices(opciones(
+                        {"Pilar integrado en fachada", "Pilar en Esquina", "Contorno de hueco",
+                         "Caja de Persiana", "Encuentro de fachada con forjado",
+                         "Encuentro de fachada con voladizo", "Encuentro de fachada con cubierta",
+                         "Encuentro de fachada con suelo en contacto con el aire",
+                         "Encuentro de fachada con solera"})),
                 modelo::FloatField("transmitanciaPilarEnFachada")
                     .required(false)
                     .min(0.0)

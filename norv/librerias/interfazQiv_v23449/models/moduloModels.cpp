@@ -90,6 +90,22 @@ const FuenteHost& fuenteHost() {
     return *fuenteActual();
 }
 
+std::vector<qv4z::Valor> opciones(std::initializer_list<std::string_view> textos,
+                                  bool ningunoPrimero) {
+    std::vector<qv4z::Valor> res;
+    if (ningunoPrimero) res.emplace_back();
+    for (auto t : textos) res.push_back(qv4z::Valor::texto(std::string(t)));
+    return res;
+}
+
+std::vector<qv4z::Valor> opcionesNumeros(std::initializer_list<double> numeros,
+                                         bool ningunoPrimero) {
+    std::vector<qv4z::Valor> res;
+    if (ningunoPrimero) res.emplace_back();
+    for (double x : numeros) res.emplace_back(x);
+    return res;
+}
+
 std::vector<qv4z::Valor> choicesProvincias() {
     return comoValores(fuenteHost().provincias());
 }

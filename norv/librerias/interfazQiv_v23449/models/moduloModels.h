@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ class FuenteHost {
 void fijarFuenteHost(std::shared_ptr<const FuenteHost> fuente);
 const FuenteHost& fuenteHost();
 std::shared_ptr<const FuenteHost> fuenteHostPorDefecto();
+
+// Fixed choices of a declaration; with `ningunoPrimero`, none comes first.
+std::vector<qv4z::Valor> opciones(std::initializer_list<std::string_view> textos,
+                                  bool ningunoPrimero = false);
+std::vector<qv4z::Valor> opcionesNumeros(std::initializer_list<double> numeros,
+                                         bool ningunoPrimero = false);
 
 // Choices built from the host, read when the class using them is declared.
 std::vector<qv4z::Valor> choicesProvincias();

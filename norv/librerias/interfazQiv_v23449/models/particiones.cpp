@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/particiones.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -41,7 +47,7 @@ modelo::Clase& ParticionInteriorEstimada::claseModelo() {
             .campos({
                 modelo::ChoiceField("gradoVentilacion")
                     .required(false)
-                    .choices({qv4z::Valor("Ligeramente Ventilado"), qv4z::Valor("Ventilado")})
+                    .choices(opciones({"Ligeramente Ventilado", "Ventilado"}))
                     .verbose_name("Grado ventilación espacio no habitable"),
                 modelo::BooleanField("tieneAislamiento")
                     .required(true)
@@ -64,7 +70,7 @@ modelo::Clase& ParticionInteriorEstimada::claseModelo() {
                     .default_(false),
                 modelo::ChoiceField("modoDefinicionUparticion")
                     .required(false)
-                    .choices({qv4z::Valor("Conocida"), qv4z::Valor("Por defecto")})
+                    .choices(opciones({"Conocida", "Por defecto"}))
                     .verbose_name("Modo definición Uparticion"),
                 modelo::FloatField("UParticionConocida")
                     .required(false)
@@ -117,7 +123,7 @@ modelo::Clase& ParticionHorizontalSuperiorConocida::claseModelo() {
                 modelo::ChoiceField("tipoEspacioNoHabitable")
                     .required(true)
                     .verbose_name("Tipo de espacio no habitable")
-                    .choices({qv4z::Valor("Otro"), qv4z::Valor("Espacio bajo cubierta inclinada")})
+                    .choices(opciones({"Otro", "Espacio bajo cubierta inclinada"}))
                     .default_("Otro"),
             })
             .registrar();
@@ -133,7 +139,7 @@ modelo::Clase& ParticionHorizontalSuperiorDefecto::claseModelo() {
                 modelo::ChoiceField("tipoEspacioNoHabitable")
                     .required(true)
                     .verbose_name("Tipo de espacio no habitable")
-                    .choices({qv4z::Valor("Otro"), qv4z::Valor("Espacio bajo cubierta inclinada")})
+                    .choices(opciones({"Otro", "Espacio bajo cubierta inclinada"}))
                     .default_("Otro"),
             })
             .registrar();
@@ -149,7 +155,7 @@ modelo::Clase& ParticionHorizontalSuperiorEstimada::claseModelo() {
                 modelo::ChoiceField("tipoEspacioNoHabitable")
                     .required(true)
                     .verbose_name("Tipo de espacio no habitable")
-                    .choices({qv4z::Valor("Espacio bajo cubierta inclinada")})
+                    .choices(opciones({"Espacio bajo cubierta inclinada"}))
                     .default_("Otro"),
             })
             .registrar();
@@ -165,9 +171,8 @@ modelo::Clase& ParticionHorizontalInferiorConocida::claseModelo() {
                 modelo::ChoiceField("tipoEspacioNoHabitable")
                     .required(true)
                     .verbose_name("Tipo de espacio no habitable")
-                    .choices({qv4z::Valor("Cámara Sanitaria"),
-                              qv4z::Valor("Garaje/espacio enterrado"),
-                              qv4z::Valor("Local en superficie")})
+                    .choices(opciones(
+                        {"Cámara Sanitaria", "Garaje/espacio enterrado", "Local en superficie"}))
                     .default_("Garaje/espacio enterrado"),
             })
             .registrar();
@@ -183,9 +188,8 @@ modelo::Clase& ParticionHorizontalInferiorDefecto::claseModelo() {
                 modelo::ChoiceField("tipoEspacioNoHabitable")
                     .required(true)
                     .verbose_name("Tipo de espacio no habitable")
-                    .choices({qv4z::Valor("Cámara Sanitaria"),
-                              qv4z::Valor("Garaje/espacio enterrado"),
-                              qv4z::Valor("Local en superficie")})
+                    .choices(opciones(
+                        {"Cámara Sanitaria", "Garaje/espacio enterrado", "Local en superficie"}))
                     .default_("Garaje/espacio enterrado"),
             })
             .registrar();
@@ -200,14 +204,13 @@ modelo::Clase& ParticionHorizontalInferiorEstimada::claseModelo() {
             .campos({
                 modelo::ChoiceField("tipoEspacioNoHabitable")
                     .required(true)
-                    .choices(
-                        {qv4z::Valor("Cámara Sanitaria"), qv4z::Valor("Garaje/espacio enterrado")})
+                    .choices(opciones({"Cámara Sanitaria", "Garaje/espacio enterrado"}))
                     .verbose_name("Tipo de espacio no habitable")
                     .default_("Garaje/espacio enterrado"),
                 modelo::FloatField("perimetro").required(false).verbose_name("Perimetro (m)"),
                 modelo::ChoiceField("gradoVentilacion")
                     .required(false)
-                    .choices({qv4z::Valor("Ligeramente Ventilado"), qv4z::Valor("Ventilado")})
+                    .choices(opciones({"Ligeramente Ventilado", "Ventilado"}))
                     .verbose_name("Grado ventilación espacio no habitable")
                     .default_("Ligeramente Ventilado"),
                 modelo::FloatField("superficieCerramiento")
@@ -218,7 +221,7 @@ modelo::Clase& ParticionHorizontalInferiorEstimada::claseModelo() {
                     .verbose_name("Volumen del espacio no habitable (m3)"),
                 modelo::ChoiceField("modoDefinicionUparticion")
                     .required(false)
-                    .choices({qv4z::Valor("Conocida"), qv4z::Valor("Por defecto")})
+                    .choices(opciones({"Conocida", "Por defecto"}))
                     .verbose_name("Modo definición Uparticion"),
                 modelo::BooleanField("UparticionConocidaDefinidaPorTransmitanciaTermica")
                     .required(true)

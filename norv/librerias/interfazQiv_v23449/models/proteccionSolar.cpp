@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/proteccionSolar.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -13,11 +19,11 @@ modelo::Clase& Toldo::claseModelo() {
                     .required(true)
                     .verbose_name(
                         "Indique como se se define el ángulo de apertura del toldo: A ó B")
-                    .choices({qv4z::Valor("A"), qv4z::Valor("B")}),
+                    .choices(opciones({"A", "B"})),
                 modelo::ChoiceField("tipoTejido")
                     .required(true)
                     .verbose_name("Indique si el tejido es opaco o translúcido")
-                    .choices({qv4z::Valor("opaco"), qv4z::Valor("translúcido")}),
+                    .choices(opciones({"opaco", "translúcido"})),
                 modelo::FloatField("angulo").required(true).min(0.0).max(360.0).verbose_name(
                     "Indique el ángulo abarcado por el toldo [º]"),
             })

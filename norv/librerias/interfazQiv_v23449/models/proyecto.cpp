@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/proyecto.h"
 
 #include <algorithm>
@@ -16,23 +22,17 @@ modelo::Clase& LocalidadQiv::claseModelo() {
                 modelo::ChoiceField("HE1")
                     .required(true)
                     .verbose_name("Zona HE1")
-                    .choices({qv4z::Valor("alpha1"), qv4z::Valor("alpha2"), qv4z::Valor("alpha3"),
-                              qv4z::Valor("alpha4"), qv4z::Valor("A1"),     qv4z::Valor("A2"),
-                              qv4z::Valor("A3"),     qv4z::Valor("A4"),     qv4z::Valor("B1"),
-                              qv4z::Valor("B2"),     qv4z::Valor("B3"),     qv4z::Valor("B4"),
-                              qv4z::Valor("C1"),     qv4z::Valor("C2"),     qv4z::Valor("C3"),
-                              qv4z::Valor("C4"),     qv4z::Valor("D1"),     qv4z::Valor("D2"),
-                              qv4z::Valor("D3"),     qv4z::Valor("E1")}),
+                    .choices(opciones({"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3",
+                                       "A4",     "B1",     "B2",     "B3",     "B4", "C1", "C2",
+                                       "C3",     "C4",     "D1",     "D2",     "D3", "E1"})),
                 modelo::ChoiceField("HE4")
                     .required(true)
                     .verbose_name("Zona HE4")
-                    .choices({qv4z::Valor("I"), qv4z::Valor("II"), qv4z::Valor("III"),
-                              qv4z::Valor("IV"), qv4z::Valor("V")}),
+                    .choices(opciones({"I", "II", "III", "IV", "V"})),
                 modelo::ChoiceField("NBE")
                     .required(true)
                     .verbose_name("Zona NBE")
-                    .choices({qv4z::Valor("V"), qv4z::Valor("W"), qv4z::Valor("X"),
-                              qv4z::Valor("Y"), qv4z::Valor("Z")}),
+                    .choices(opciones({"V", "W", "X", "Y", "Z"})),
                 modelo::ChoiceField("provincia")
                     .required(true)
                     .verbose_name("Provincia")
@@ -79,8 +79,7 @@ modelo::Clase& Proyecto::claseModelo() {
                     .required(true)
                     .verbose_name(
                         "Tipo de edificio: Residencial, pequeño terciario o gran terciario")
-                    .choices({qv4z::Valor("Residencial"), qv4z::Valor("Pequeño Terciario"),
-                              qv4z::Valor("Gran Terciario")})
+                    .choices(opciones({"Residencial", "Pequeño Terciario", "Gran Terciario"}))
                     .default_("Residencial"),
                 modelo::FloatField("numeroVersion")
                     .required(true)
@@ -89,22 +88,18 @@ modelo::Clase& Proyecto::claseModelo() {
                 modelo::ChoiceField("tipoEdificio")
                     .required(true)
                     .verbose_name("Tipo de edificio")
-                    .choices({qv4z::Valor("Unifamiliar"), qv4z::Valor("Bloque de Viviendas"),
-                              qv4z::Valor("Vivienda Individual"), qv4z::Valor("Edificio completo"),
-                              qv4z::Valor("Local")}),
+                    .choices(opciones({"Unifamiliar", "Bloque de Viviendas", "Vivienda Individual",
+                                       "Edificio completo", "Local"})),
                 modelo::ChoiceField("perfilDeUso")
                     .required(true)
                     .verbose_name("Perfil de uso")
                     .default_("")
-                    .choices(
-                        {qv4z::Valor("Intensidad Baja - 8h"), qv4z::Valor("Intensidad Media - 8h"),
-                         qv4z::Valor("Intensidad Alta - 8h"), qv4z::Valor("Intensidad Baja - 12h"),
-                         qv4z::Valor("Intensidad Media - 12h"),
-                         qv4z::Valor("Intensidad Alta - 12h"), qv4z::Valor("Intensidad Baja - 16h"),
-                         qv4z::Valor("Intensidad Media - 16h"),
-                         qv4z::Valor("Intensidad Alta - 16h"), qv4z::Valor("Intensidad Baja - 24h"),
-                         qv4z::Valor("Intensidad Media - 24h"),
-                         qv4z::Valor("Intensidad Alta - 24h"), qv4z::Valor("")}),
+                    .choices(opciones({"Intensidad Baja - 8h", "Intensidad Media - 8h",
+                                       "Intensidad Alta - 8h", "Intensidad Baja - 12h",
+                                       "Intensidad Media - 12h", "Intensidad Alta - 12h",
+                                       "Intensidad Baja - 16h", "Intensidad Media - 16h",
+                                       "Intensidad Alta - 16h", "Intensidad Baja - 24h",
+                                       "Intensidad Media - 24h", "Intensidad Alta - 24h", ""})),
                 modelo::ChoiceField("provincia")
                     .required(true)
                     .verbose_name("Provincia")
@@ -116,23 +111,17 @@ modelo::Clase& Proyecto::claseModelo() {
                 modelo::ChoiceField("HE1")
                     .required(true)
                     .verbose_name("Zona HE1")
-                    .choices({qv4z::Valor("alpha1"), qv4z::Valor("alpha2"), qv4z::Valor("alpha3"),
-                              qv4z::Valor("alpha4"), qv4z::Valor("A1"),     qv4z::Valor("A2"),
-                              qv4z::Valor("A3"),     qv4z::Valor("A4"),     qv4z::Valor("B1"),
-                              qv4z::Valor("B2"),     qv4z::Valor("B3"),     qv4z::Valor("B4"),
-                              qv4z::Valor("C1"),     qv4z::Valor("C2"),     qv4z::Valor("C3"),
-                              qv4z::Valor("C4"),     qv4z::Valor("D1"),     qv4z::Valor("D2"),
-                              qv4z::Valor("D3"),     qv4z::Valor("E1")}),
+                    .choices(opciones({"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3",
+                                       "A4",     "B1",     "B2",     "B3",     "B4", "C1", "C2",
+                                       "C3",     "C4",     "D1",     "D2",     "D3", "E1"})),
                 modelo::ChoiceField("HE4")
                     .required(true)
                     .verbose_name("Zona HE4")
-                    .choices({qv4z::Valor("I"), qv4z::Valor("II"), qv4z::Valor("III"),
-                              qv4z::Valor("IV"), qv4z::Valor("V")}),
+                    .choices(opciones({"I", "II", "III", "IV", "V"})),
                 modelo::ChoiceField("NBE")
                     .required(true)
                     .verbose_name("Zona NBE")
-                    .choices({qv4z::Valor("V"), qv4z::Valor("W"), qv4z::Valor("X"),
-                              qv4z::Valor("Y"), qv4z::Valor("Z")}),
+                    .choices(opciones({"V", "W", "X", "Y", "Z"})),
                 modelo::FloatField("alturaMediaLibre")
                     .required(true)
                     .minNoPuedeSerIgual(0.0)
@@ -152,10 +141,9 @@ modelo::Clase& Proyecto::claseModelo() {
                 modelo::ChoiceField("CTE2020_tipoComprobacion")
                     .verbose_name("Definición del tipo de verificación del CTE 20202")
                     .default_("edificioNuevo")
-                    .choices({qv4z::Valor("edificioNuevo"), qv4z::Valor("ampliacionMas10"),
-                              qv4z::Valor("ampliacionMenos10"), qv4z::Valor("cambioUso"),
-                              qv4z::Valor("reformaMas25Envolvente"),
-                              qv4z::Valor("reformaMenos25Envolvente")}),
+                    .choices(opciones({"edificioNuevo", "ampliacionMas10", "ampliacionMenos10",
+                                       "cambioUso", "reformaMas25Envolvente",
+                                       "reformaMenos25Envolvente"})),
                 modelo::BooleanField("CTE2020_seHanReformadoLasInstalacionesTermicas")
                     .verbose_name("¿Se han reformado las instalaciones térmicas?")
                     .default_(false),
@@ -198,13 +186,11 @@ modelo::Clase& Proyecto::claseModelo() {
                     .verbose_name("Valor para el proyecto del umbral de radiación incidente sobre "
                                   "el hueco para que se bajen las persinas (W/m²)")
                     .default_(300.0)
-                    .choices({qv4z::Valor(), qv4z::Valor(200.0), qv4z::Valor(300.0),
-                              qv4z::Valor(500.0)}),
+                    .choices(opcionesNumeros({200.0, 300.0, 500.0}, true)),
                 modelo::ChoiceField("colorPersiana")
                     .verbose_name("Color de las persianas del proyecto")
                     .default_("blanco")
-                    .choices({qv4z::Valor("blanco"), qv4z::Valor("pastel"), qv4z::Valor("oscuro"),
-                              qv4z::Valor("negro")}),
+                    .choices(opciones({"blanco", "pastel", "oscuro", "negro"})),
                 modelo::FloatField("desnivelSobreCapitalProvincia")
                     .required(false)
                     .default_(0.0)
@@ -217,6 +203,9 @@ modelo::Clase& Proyecto::claseModelo() {
                     .required(false)
                     .default_(nullptr),
             })
+            .validador("HE1", &Proyecto::validador_HE1)
+            .validador("HE4", &Proyecto::validador_HE4)
+            .validador("NBE", &Proyecto::validador_NBE)
             .registrar();
     return c;
 }

@@ -1,3 +1,9 @@
+// GCC 12 with the sanitizers takes the moves of the field defaults of this file for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "norv/librerias/interfazQiv_v23449/models/suelos.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -25,18 +31,15 @@ modelo::Clase& SueloExteriorEstimada::claseModelo() {
             .campos({
                 modelo::ChoiceField("tipoForjado")
                     .required(true)
-                    .choices({qv4z::Valor("Unidireccional"), qv4z::Valor("Reticular"),
-                              qv4z::Valor("Losa"), qv4z::Valor("De Madera")})
+                    .choices(opciones({"Unidireccional", "Reticular", "Losa", "De Madera"}))
                     .verbose_name("Tipos de forjado"),
                 modelo::ChoiceField("piezasDeEntrevigado")
                     .required(true)
-                    .choices({qv4z::Valor("Cerámicas"), qv4z::Valor("De Hormigón"),
-                              qv4z::Valor("Recuperables")})
+                    .choices(opciones({"Cerámicas", "De Hormigón", "Recuperables"}))
                     .verbose_name("Piezas que conforman el entrevigado"),
                 modelo::ChoiceField("tipoAislamiento")
                     .required(false)
-                    .choices({qv4z::Valor("EPS"), qv4z::Valor("XPS"), qv4z::Valor("MW"),
-                              qv4z::Valor("PUR"), qv4z::Valor("Otro"), qv4z::Valor("Desconocido")})
+                    .choices(opciones({"EPS", "XPS", "MW", "PUR", "Otro", "Desconocido"}))
                     .verbose_name("Tipo de aislamiento"),
             })
             .registrar();
@@ -82,11 +85,11 @@ modelo::Clase& SueloTerrenoEstimado::claseModelo() {
                     .verbose_name("Perímetro de la solera en contacto con el exterior"),
                 modelo::ChoiceField("tipoInstalacionAislamiento")
                     .required(false)
-                    .choices({qv4z::Valor("Continuo"), qv4z::Valor("Perimetral")})
+                    .choices(opciones({"Continuo", "Perimetral"}))
                     .verbose_name("Tipo de instalación del aislamiento: continuo o perimetral"),
                 modelo::ChoiceField("modoDefinirResistencia")
                     .required(false)
-                    .choices({qv4z::Valor("Conocida"), qv4z::Valor("No conocida")})
+                    .choices(opciones({"Conocida", "No conocida"}))
                     .verbose_name("La resistencia del aislamiento es conocida o no conocida."),
                 modelo::FloatField("espesorAislamiento")
                     .required(false)

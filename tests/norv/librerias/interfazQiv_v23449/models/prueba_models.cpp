@@ -2,6 +2,12 @@
 // definition holds where bases overlap, managers over subclasses, the module
 // objects and the registry reset. The host is a small fake installed before
 // the module is set up, so the host-list choices are known here.
+
+// GCC 12 with the sanitizers takes the moves of the values in the tables below
+// for reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -271,6 +277,7 @@ TEST(Declaraciones, UnRegistroNuevoTieneLosValoresPorDefectoDeclarados) {
         {"Hueco", "permeabilidad", 27.0},
         {"Hueco", "absortividad", 0.75},
         {"Hueco", "umbralActivacionProteccionSolar", nullptr},
+        {"HuecoEstimado", "datosOriginalQiv", nullptr},
         {"HuecoConocido", "UmarcoConocido", 5.7},
         {"LamasVerticales", "reflectividad", 0.5},
         {"DepositoAcumulacionEstimado", "temperaturaBaja", 60.0},
@@ -654,6 +661,7 @@ TEST(Declaraciones, LasRelacionesDanSusNombresInversos) {
     EXPECT_EQ(muro->relacionados("huecos").size(), 1u);
     EXPECT_EQ(hueco->relacionado("otroElementoControlSolar"), otro);
     EXPECT_EQ(hueco->relacionado("toldo"), nullptr);
+    EXPECT_TRUE(hueco->tieneAtributo("datosOriginalQiv"));  // a class attribute, none
     EXPECT_EQ(medida->relacionados("instalaciones").size(), 1u);
     EXPECT_EQ(zona->relacionados("instalaciones").size(), 1u);
     EXPECT_TRUE(proyecto->relacionados("instalaciones").empty());  // the measure owns it
