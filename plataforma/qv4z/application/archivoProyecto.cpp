@@ -3,7 +3,11 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/pickle.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace qv4z::application {
@@ -33,9 +37,10 @@ std::string registro(int n) {
 std::pair<std::string, std::string> partirVersion(const Valor& version) {
     if (!version.esTexto()) throw ErrorProyectoHost("the version is not a text");
     const std::string t = version.comoTexto();
+    // Programme names may hold blanks ("Pequeño Terciario"): split once.
     const auto blanco = t.find(' ');
-    if (t.rfind("QIVv", 0) != 0 || blanco == std::string::npos ||
-        t.find(' ', blanco + 1) != std::string::npos || blanco == 4 || blanco + 1 == t.size())
+    if (t.rfind("QIVv", 0) != 0 || blanco == std::string::npos || blanco == 4 ||
+        blanco + 1 == t.size())
         throw ErrorProyectoHost("the version \"" + t + "\" is not \"QIVv<version> <programme>\"");
     return {t.substr(4, blanco - 4), t.substr(blanco + 1)};
 }
@@ -63,18 +68,51 @@ void comprobarProyecto(const ProyectoHost& p) {
         throw ErrorProyectoHost("the extra information is not a map");
 }
 
-ProyectoHost leerProyectoHost(std::string_view contenido) {
-    LectorArchivoHost lector(contenido);
-    ProyectoHost p;
-    Valor r[12];
-    for (int i = 0; i < 12; ++i) {
+ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
+    std::optional<LectorArchivoHost> lector;
+    try {
+        lector.emplace(contenido);
+    } catch (const ErrorPickle& e) {
+        throw ErrorProyectoHost(std::string("the project file cannot be read: ") + e.what());
+    }
+    Valor r[kRegistrosArchivoHost];
+    // Each record's kind is checked as it arrives, so a file of another kind
+    // is refused at its first record.
+    auto exigir = [&](std::size_t i, bool bien, const char* que) {
+        if (!bien)
+            throw ErrorProyectoHost(registro(static_cast<int>(i)) + " is not " + que + " (it is " +
+                                    r[i].nombreTipo() + "): not a host project file");
+    };
+    std::size_t leidos = 0;
+    for (; leidos < kRegistrosArchivoHost; ++leidos) {
+        // Older files end after record 12 or 13; a record that is there must be sound.
+        if (leidos >= kRegistrosObligatorios && lector->fin()) break;
         try {
-            r[i] = lector.leer();
+            r[leidos] = lector->leer();
         } catch (const ErrorPickle& e) {
-            throw ErrorProyectoHost("the project file is broken at " + registro(i) + ": " +
-                                    e.what());
+            throw ErrorProyectoHost("the project file is broken at " +
+                                    registro(static_cast<int>(leidos)) + ": " + e.what());
+        }
+        const Valor& v = r[leidos];
+        switch (leidos) {
+            case 0:
+                exigir(leidos, v.esTexto(), "a version text");
+                break;
+            case 10:
+                exigir(leidos, v.esSecuencia(), "a list of pattern names");
+                break;
+            case 12:
+                exigir(leidos, v.esMapa(), "a map");
+                break;
+            case 13:
+                exigir(leidos, v.esBool() || v.esEntero(), "a yes/no value");
+                break;
+            default:
+                exigir(leidos, v.esLista(), "a list");
         }
     }
+
+    ProyectoHost p;
     p.version = r[0];
     p.datosAdmin = r[1];
     p.datosGen = r[2];
@@ -85,47 +123,59 @@ ProyectoHost leerProyectoHost(std::string_view contenido) {
     p.libreriaVidriosMarcos = r[7];
     p.listadoComposicionesCerramientos = r[8];
     p.datosSombras = r[9];
-    if (!r[10].esSecuencia())
-        throw ErrorProyectoHost(registro(10) + " is not a list of pattern names");
-    // The first stored name stands for "no pattern" and is replaced by it.
+    // "No pattern" always comes first in memory; the file stores it first too,
+    // but only that name is dropped so a file without it loses no pattern.
     p.nuevoListadoSombras =
         Valor::lista({Valor::tupla({Valor("Sin patrón"), Valor("Sin patrón")})});
-    for (std::size_t i = 1; i < r[10].size(); ++i)
-        p.nuevoListadoSombras.push(Valor::tupla({r[10][i], r[10][i]}));
+    for (std::size_t i = 0; i < r[10].size(); ++i) {
+        const Valor& nombre = r[10][i];
+        if (i == 0 && nombre.esTexto() && nombre.comoTexto() == "Sin patrón") continue;
+        p.nuevoListadoSombras.push(Valor::tupla({nombre, nombre}));
+    }
     p.configuracionInforme = r[11];
-    // Older files end earlier: defaults for the last two records.
-    try {
-        p.diccInformacionExtra = lector.fin() ? Valor::mapa() : lector.leer();
-    } catch (const ErrorPickle&) {
-        p.diccInformacionExtra = Valor::mapa();
-    }
-    try {
-        p.esEdificioExistente = lector.fin() ? Valor(true) : lector.leer();
-    } catch (const ErrorPickle&) {
-        p.esEdificioExistente = true;
-    }
-    if (!p.diccInformacionExtra.esMapa()) p.diccInformacionExtra = Valor::mapa();
+    p.diccInformacionExtra = leidos > 12 ? r[12] : Valor::mapa();
+    p.esEdificioExistente = leidos > 13 ? r[13] : Valor(true);
+    return p;
+}
+
+ProyectoHost leerProyectoHost(std::string_view contenido) {
+    ProyectoHost p = leerRegistrosProyectoHost(contenido);
     comprobarProyecto(p);
     return p;
 }
 
-ProyectoHost leerArchivoProyectoHost(const std::filesystem::path& ruta) {
+std::string leerContenidoArchivo(const std::filesystem::path& ruta) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(ruta, ec))
+        throw ErrorProyectoHost("the project file " + ruta.string() + " is a folder");
     std::ifstream f(ruta, std::ios::binary);
     if (!f) throw ErrorProyectoHost("cannot open the project file " + ruta.string());
     std::ostringstream s;
     s << f.rdbuf();
     if (f.bad()) throw ErrorProyectoHost("cannot read the project file " + ruta.string());
+    return s.str();
+}
+
+ProyectoHost leerArchivoProyectoHost(const std::filesystem::path& ruta) {
+    const std::string contenido = leerContenidoArchivo(ruta);
     try {
-        return leerProyectoHost(s.str());
+        return leerProyectoHost(contenido);
     } catch (const ErrorProyectoHost& e) {
         throw ErrorProyectoHost(ruta.string() + ": " + e.what());
     }
 }
 
-std::string escribirProyectoHost(const ProyectoHost& p) {
-    comprobarProyecto(p);
+std::string escribirRegistrosProyectoHost(const ProyectoHost& p) {
+    if (!p.nuevoListadoSombras.esSecuencia())
+        throw ErrorProyectoHost("nuevoListadoSombras is not a list");
     Valor nombres = Valor::lista();
-    for (const Valor& e : p.nuevoListadoSombras.comoLista()) nombres.push(e[0]);
+    for (const Valor& e : p.nuevoListadoSombras.comoLista()) {
+        if (!e.esSecuencia() || e.empty())
+            throw ErrorProyectoHost("an entry of nuevoListadoSombras has no pattern name");
+        nombres.push(e[0]);
+    }
+    if (!p.listadoConjuntosMMUsuario.esSecuencia())
+        throw ErrorProyectoHost("the measure groups (listadoConjuntosMMUsuario) are not a list");
     Valor grupos = Valor::lista();
     for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista())
         grupos.push(MedidasDeMejora::objetoGrupoMejoras::paraArchivo(g));
@@ -143,13 +193,44 @@ std::string escribirProyectoHost(const ProyectoHost& p) {
     return w.contenido();
 }
 
+std::string escribirProyectoHost(const ProyectoHost& p) {
+    comprobarProyecto(p);
+    return escribirRegistrosProyectoHost(p);
+}
+
+void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view contenido) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(ruta, ec))
+        throw ErrorProyectoHost("cannot write the project file " + ruta.string() +
+                                ": it is a folder");
+    // Beside the target, so the rename stays on one file system.
+    fs::path temporal = ruta;
+    static std::atomic<unsigned> contador{0};
+    temporal += ".tmp" + std::to_string(static_cast<unsigned long>(::getpid())) + "-" +
+                std::to_string(contador++);
+    {
+        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+        if (!f) throw ErrorProyectoHost("cannot create the project file " + ruta.string());
+        f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            fs::remove(temporal, ec);
+            throw ErrorProyectoHost("cannot write the project file " + ruta.string());
+        }
+    }
+    fs::rename(temporal, ruta, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(temporal, ec2);
+        throw ErrorProyectoHost("cannot write the project file " + ruta.string() + ": " +
+                                ec.message());
+    }
+}
+
 void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const ProyectoHost& p) {
-    const std::string contenido = escribirProyectoHost(p);
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    if (!f) throw ErrorProyectoHost("cannot create the project file " + ruta.string());
-    f << contenido;
-    f.flush();
-    if (!f) throw ErrorProyectoHost("cannot write the project file " + ruta.string());
+    guardarContenidoArchivo(ruta, escribirProyectoHost(p));
 }
 
 bool mismoContenido(const Valor& a, const Valor& b) {

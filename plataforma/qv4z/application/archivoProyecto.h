@@ -31,22 +31,38 @@ struct ProyectoHost {
     Valor esEdificioExistente = true;
 };
 
-// The version text split at its single blank: ("2.3", "Residencial").
-// ErrorProyectoHost when it is not "QIVv<version> <programme>".
+// The version text without its "QIVv" prefix, split at its first blank:
+// ("2.3", "Residencial"), ("2.3", "Pequeño Terciario"). ErrorProyectoHost
+// when it is not "QIVv<version> <programme>" with both parts non-empty.
 std::pair<std::string, std::string> partirVersion(const Valor& version);
 
 // Shape of every part; ErrorProyectoHost naming the first part that is wrong.
 void comprobarProyecto(const ProyectoHost& p);
 
-// Reads a file's content (CRLF or LF line ends). Records 13 and 14 default to
-// an empty map and true when missing or unreadable; data after record 14 is
-// ignored. ErrorProyectoHost naming the record for anything else.
+// The records of a file's content (CRLF or LF line ends), each checked only
+// for its kind (a text, a list, a map...), not for the layout of the host
+// arrays. Records 13 and 14 default to an empty map and true only when the
+// data ends before them; a damaged record 13 or 14 is an error like any
+// other. Data after record 14 is ignored. Of the stored pattern names, a first
+// "Sin patrón" is dropped (it is put back in front). ErrorProyectoHost names
+// the record for anything wrong.
+ProyectoHost leerRegistrosProyectoHost(std::string_view contenido);
+// The same, and then every array checked as the host window takes it.
 ProyectoHost leerProyectoHost(std::string_view contenido);
 ProyectoHost leerArchivoProyectoHost(const std::filesystem::path& ruta);
+// The whole content of a file; ErrorProyectoHost when it cannot be read.
+std::string leerContenidoArchivo(const std::filesystem::path& ruta);
 
-// The file content (CRLF line ends); record 11 holds the pattern names.
+// The file content (CRLF line ends); record 11 holds the pattern names, record
+// 6 what paraArchivo() keeps of each group. Only what writing needs is
+// checked (every pattern entry has a name), so a blank snapshot writes too.
+std::string escribirRegistrosProyectoHost(const ProyectoHost& p);
+// The same after the checks of the host window.
 std::string escribirProyectoHost(const ProyectoHost& p);
 void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const ProyectoHost& p);
+// Writes a temporary file beside `ruta` and renames it over `ruta` once it is
+// complete, so a failure never leaves a half-written project behind.
+void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view contenido);
 
 // Same content, host objects compared by class and state (not identity).
 bool mismoContenido(const Valor& a, const Valor& b);

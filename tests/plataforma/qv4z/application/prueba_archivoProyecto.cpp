@@ -207,3 +207,89 @@ TEST_F(ArchivoProyecto, ResultadosDeLaCalificacionNoSeGuardan) {
     EXPECT_FALSE(lg->has("cerramientosMejorados"));
     EXPECT_TRUE(g->has("datosNuevoEdificio"));
 }
+
+// Record 11 keeps every stored name but a leading "Sin patrón", which is put back in front.
+TEST_F(ArchivoProyecto, SoloSeQuitaUnSinPatronAlaCabeza) {
+    const std::string lf = crlfALf(escribirProyectoHost(proyecto()));
+    const auto fines = finesDeRegistros(lf);
+    auto conNombres = [&](Valor nombres) {
+        return lf.substr(0, fines[9]) + escribirPickle(nombres) + lf.substr(fines[10]);
+    };
+    struct Caso {
+        Valor guardados;
+        std::vector<std::string> leidos;  // after the leading "Sin patrón"
+    };
+    const Caso casos[] = {
+        {Valor::lista({Valor("Sin patrón"), Valor("A"), Valor("B")}), {"A", "B"}},
+        {Valor::lista({Valor::bytesDesdeUtf8("Sin patrón"), Valor("A")}), {"A"}},
+        {Valor::lista({Valor("A"), Valor("B")}), {"A", "B"}},
+        {Valor::lista(), {}},
+    };
+    for (const auto& c : casos) {
+        const ProyectoHost p = leerProyectoHost(conNombres(c.guardados));
+        ASSERT_EQ(p.nuevoListadoSombras.size(), c.leidos.size() + 1) << c.guardados.repr();
+        EXPECT_EQ(p.nuevoListadoSombras[0][0], Valor("Sin patrón"));
+        for (std::size_t i = 0; i < c.leidos.size(); ++i) {
+            EXPECT_EQ(p.nuevoListadoSombras[i + 1][0], Valor(c.leidos[i]));
+            EXPECT_EQ(p.nuevoListadoSombras[i + 1][1], Valor(c.leidos[i]));
+        }
+    }
+}
+
+// Records 13 and 14 take their defaults only when the data ends before them.
+TEST_F(ArchivoProyecto, RegistrosOpcionalesDanadosSonUnError) {
+    const std::string lf = crlfALf(escribirProyectoHost(proyecto()));
+    const auto fines = finesDeRegistros(lf);
+    struct Caso {
+        std::string contenido;
+        const char* enElMensaje;
+    };
+    const Caso casos[] = {
+        {lf.substr(0, fines[11]) + "(dp0\nS'norv'\np1\n", "record 13 (diccInformacionExtra)"},
+        {lf.substr(0, fines[11]) + "basura", "record 13 (diccInformacionExtra)"},
+        {lf.substr(0, fines[11]) + escribirPickle(Valor::lista()),
+         "record 13 (diccInformacionExtra) is not a map"},
+        {lf.substr(0, fines[12]) + "I0", "record 14 (esEdificioExistente)"},
+        {lf.substr(0, fines[12]) + escribirPickle(Valor("no")),
+         "record 14 (esEdificioExistente) is not a yes/no value"},
+        {escribirPickle(Valor::lista()), "record 1 (version) is not a version text"},
+        {escribirPickle(Valor("QIVv2.3 Residencial")), "record 2 (datosAdmin)"},
+    };
+    for (const auto& c : casos) {
+        try {
+            leerRegistrosProyectoHost(c.contenido);
+            ADD_FAILURE() << "accepted: " << c.enElMensaje;
+        } catch (const ErrorProyectoHost& e) {
+            EXPECT_NE(std::string(e.what()).find(c.enElMensaje), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ArchivoProyecto, VersionSeParteEnElPrimerBlanco) {
+    using Par = std::pair<std::string, std::string>;
+    EXPECT_EQ(partirVersion(Valor("QIVv2.3 Residencial")), Par("2.3", "Residencial"));
+    EXPECT_EQ(partirVersion(Valor("QIVv2.3 Pequeño Terciario")), Par("2.3", "Pequeño Terciario"));
+    EXPECT_EQ(partirVersion(Valor::bytesDesdeUtf8("QIVv2.3 Gran Terciario")),
+              Par("2.3", "Gran Terciario"));
+    EXPECT_EQ(partirVersion(Valor("QIVv2.3v1 Residencial")), Par("2.3v1", "Residencial"));
+    for (const char* malo : {"", "QIVv2.3", "QIVv2.3 ", "QIVv Residencial", "2.3 Residencial"})
+        EXPECT_THROW(partirVersion(Valor(malo)), ErrorProyectoHost) << malo;
+}
+
+// A save that fails leaves the earlier file whole, and no temporary file behind.
+TEST_F(ArchivoProyecto, GuardarNoDejaUnArchivoAMedias) {
+    const auto d = temporal("guardado");
+    std::filesystem::create_directories(d);
+    const auto ruta = d / "proyecto.qiv";
+    escribirArchivoProyectoHost(ruta, proyecto());
+    const std::string antes = leerContenidoArchivo(ruta);
+    ProyectoHost malo = proyecto();
+    malo.nuevoListadoSombras.push(Valor::lista());  // an entry without a name
+    EXPECT_THROW(escribirArchivoProyectoHost(ruta, malo), ErrorProyectoHost);
+    EXPECT_EQ(leerContenidoArchivo(ruta), antes);
+    // A folder where the file should go.
+    EXPECT_THROW(guardarContenidoArchivo(d, "x"), ErrorProyectoHost);
+    std::size_t archivos = 0;
+    for (const auto& e : std::filesystem::directory_iterator(d)) archivos += e.is_regular_file();
+    EXPECT_EQ(archivos, 1u);
+}
