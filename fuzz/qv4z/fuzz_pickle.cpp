@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qv4z::registrarClaseHost({"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"});
@@ -14,16 +15,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     std::string_view entrada(reinterpret_cast<const char*>(datos), n);
+    std::vector<qv4z::Valor> leidos;
     try {
         qv4z::LectorArchivoHost lector(entrada);
-        for (int i = 0; i < 16 && !lector.fin(); ++i) {
-            qv4z::Valor v = lector.leer();
+        for (int i = 0; i < 16 && !lector.fin(); ++i) leidos.push_back(lector.leer());
+    } catch (const qv4z::ErrorPickle&) {
+    }
+    // What was read must write, and read back to the same text: a failure here is a fault.
+    try {
+        for (const qv4z::Valor& v : leidos) {
             (void)v.repr();
             std::string escrito = qv4z::escribirPickle(v);
             qv4z::Valor otra = qv4z::leerPickle(escrito);
             if (qv4z::escribirPickle(otra) != escrito) std::abort();
         }
     } catch (const qv4z::ErrorPickle&) {
+        std::abort();
     }
     return 0;
 }

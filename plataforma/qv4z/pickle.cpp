@@ -369,8 +369,8 @@ class Lector {
                 if (!args.v.esTupla() || args.v.size() != 3)
                     error("copy_reg._reconstructor needs three arguments");
                 const Lista& a = args.v.comoLista();
-                if (!esGlobal(a[0]) || !esGlobal(a[1]))
-                    error("copy_reg._reconstructor needs two classes");
+                if (!esGlobal(a[0]) || !esGlobal(a[1]) || esGlobal(a[2]))
+                    error("copy_reg._reconstructor needs two classes and a state");
                 ReferenciaClase clase = a[0].comoObjeto()->clase();
                 ReferenciaClase base = a[1].comoObjeto()->clase();
                 if (clase == kReconstructor || clase == kObject)

@@ -278,6 +278,9 @@ TEST_F(Pickle, EntradaRotaDaErrorConPosicion) {
          "modulo.Otra is not a known host class"},
         {"ccopy_reg\n_reconstructor\n(c__builtin__\nobject\nc__builtin__\nobject\nNtR.", 68,
          "not a known host class"},
+        {"ccopy_reg\n_reconstructor\np0\n(cMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\n"
+         "c__builtin__\nobject\ng0\ntR.",
+         0, "two classes and a state"},
         {"NS'x'\nb.", 6, "BUILD on a NoneType"},
         {"(iMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\nI1\nb.", 59,
          "state is not a dict"},
