@@ -46,7 +46,8 @@ void datosResultados::rellenar(const Calculo& c, const Letras& l, bool calculado
     for (std::size_t f = 0; f < kCombustibles.size(); ++f) {
         const std::string F = kCombustibles[f];
         nombres[Valor(kSufijosReal[f])] = Valor(F);
-        set(std::string("enFinalReal_") + kSufijosReal[f], c.enFinalCombustible(f));
+        set(std::string("enFinalReal_") + kSufijosReal[f], c.enFinalReal(f));
+        set(std::string("enFinalTotal_") + kSufijosReal[f], c.enFinalCombustible(f));
         for (std::size_t u = 0; u < kUsos.size(); ++u)
             set(std::string("enFinal") + kUsos[u] + "_" + F, c.enFinal[f][u]);
     }
@@ -57,7 +58,7 @@ void datosResultados::rellenar(const Calculo& c, const Letras& l, bool calculado
 Valor datosResultados::calculoConsumoEnFinalSegunCombustible() const {
     Valor r = Valor::mapa();
     for (std::size_t f = 0; f < kCombustibles.size(); ++f)
-        r[Valor(kCombustibles[f])] = numero(std::string("enFinalReal_") + kSufijosReal[f]);
+        r[Valor(kCombustibles[f])] = numero(std::string("enFinalTotal_") + kSufijosReal[f]);
     return r;
 }
 

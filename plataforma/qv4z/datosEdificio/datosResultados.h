@@ -25,7 +25,9 @@ class datosResultados : public ObjetoHost {
     datosResultados();
     datosResultados(const Calculo& c, const Letras& l);
 
-    // Final energy by host fuel name for all uses, kWh/(m²·year); the eight host fuels.
+    // Final energy by host fuel name for all uses, default systems included,
+    // kWh/(m²·year); the eight host fuels. The enFinalReal_<fuel> figures leave
+    // out what the default systems stand for: the energy of the installed systems.
     Valor calculoConsumoEnFinalSegunCombustible() const;
 
     // Typed reading of a numeric attribute (0.0 when absent or not a number).

@@ -513,6 +513,10 @@ double Calculo::enFinalCombustible(std::size_t c) const {
     return std::accumulate(enFinal[c].begin(), enFinal[c].end(), 0.0);
 }
 
+double Calculo::enFinalReal(std::size_t c) const {
+    return std::max(0.0, enFinalCombustible(c) - enFinalPorDefecto[c]);
+}
+
 double Calculo::enFinalUso(std::size_t u) const {
     double s = 0;
     for (const auto& f : enFinal) s += f[u];
@@ -575,8 +579,9 @@ Calculo calcular(const ModeloEdificio& m) {
         double resto = std::max(0.0, 1.0 - cubierto);
         if (resto > kTolerancia && demanda[s] > 0) {
             const auto& d = t.sistemasPorDefecto.at(kClaveServicio[s]);
-            c.enFinal[indiceCombustible(d.combustible)][kUsoServicio[s]] +=
-                demanda[s] * resto / (d.rendimiento / 100.0);
+            const double x = demanda[s] * resto / (d.rendimiento / 100.0);
+            c.enFinal[indiceCombustible(d.combustible)][kUsoServicio[s]] += x;
+            c.enFinalPorDefecto[indiceCombustible(d.combustible)] += x;
             if (cubierto <= kTolerancia) c.serviciosSinSistema.push_back(kNombreServicio[s]);
         }
     }

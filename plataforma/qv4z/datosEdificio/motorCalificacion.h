@@ -92,6 +92,8 @@ struct Calculo {
     std::array<double, 12> ddaCalMensual{}, ddaRefMensual{}, ddaACSMensual{};
     // final energy, kWh/(m²·year): [fuel][use], indices of kCombustibles and kUsos
     std::array<std::array<double, kUsos.size()>, kCombustibles.size()> enFinal{};
+    // Part of enFinal that the default systems stand for (no real system behind it).
+    std::array<double, kCombustibles.size()> enFinalPorDefecto{};
     double enPrimNoRen = 0, enPrimNoRenCal = 0, enPrimNoRenRef = 0, enPrimNoRenACS = 0;
     double emisiones = 0, emisionesCal = 0, emisionesRef = 0, emisionesACS = 0;
     // Services with demand and no generator at all (the default system took them).
@@ -101,6 +103,8 @@ struct Calculo {
 
     double enFinalTotal() const;
     double enFinalCombustible(std::size_t combustible) const;
+    // What the installed systems use: enFinalCombustible less the default systems, never below 0.
+    double enFinalReal(std::size_t combustible) const;
     double enFinalUso(std::size_t uso) const;
 };
 

@@ -128,12 +128,16 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
     EXPECT_EQ(r->numero("ddaNetaCal"), r->numero("ddaBrutaCal"));
     EXPECT_NEAR(r->numero("enFinalACS_Electricidad"), 0.4 * kACSMadrid / 0.9, 1e-9);
     EXPECT_NEAR(r->numero("enFinalContrib_Electricidad"), -5.0, 1e-9);
-    const double elec = 0.4 * kACSMadrid / 0.9 + r->numero("ddaBrutaRef") / 2.0 - 5.0;
-    EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), elec, 1e-9);
+    const double defecto = r->numero("ddaBrutaRef") / 2.0;  // no cooling system
+    const double elec = 0.4 * kACSMadrid / 0.9 + defecto - 5.0;
+    EXPECT_NEAR(r->calculoConsumoEnFinalSegunCombustible()["Electricidad"].comoFloat(), elec, 1e-9);
+    EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), std::max(0.0, elec - defecto), 1e-9);
     // A PV surplus is not credited: the electricity bought never goes below 0.
     e.inst[6][0] = contribucion("100", "1000000.0");
     d->calificacion();
     EXPECT_EQ(d->resultados()->numero("enFinalReal_Electricidad"), 0.0);
+    EXPECT_EQ(d->resultados()->calculoConsumoEnFinalSegunCombustible()["Electricidad"].comoFloat(),
+              0.0);
     EXPECT_EQ(d->resultados()->numero("ddaNetaACS"), 0.0);
 }
 
@@ -149,6 +153,13 @@ TEST(calificacionResidencial, sinCalefaccionSeCalculaConElSistemaPorDefectoYLoAv
     EXPECT_NEAR(r->numero("enFinalCal_Gas Natural"), r->numero("ddaBrutaCal") / 0.92, 1e-9);
     EXPECT_NEAR(r->numero("enFinalACS_Electricidad"), kACSMadrid / 0.95, 1e-9);
     EXPECT_EQ(r->texto("enPrimNoRen_nota").size(), 1u);
+    // The real figures leave out the default systems; the consumption by fuel keeps them.
+    EXPECT_EQ(r->numero("enFinalReal_GasNatural"), 0.0);
+    EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), kACSMadrid / 0.95, 1e-9);
+    auto c = r->calculoConsumoEnFinalSegunCombustible();
+    EXPECT_NEAR(c["Gas Natural"].comoFloat(), r->numero("ddaBrutaCal") / 0.92, 1e-9);
+    EXPECT_NEAR(c["Electricidad"].comoFloat(), kACSMadrid / 0.95 + r->numero("ddaBrutaRef") / 2.0,
+                1e-9);
 }
 
 TEST(calificacionResidencial, elEdificioDeReferenciaSaleConLetraD) {
