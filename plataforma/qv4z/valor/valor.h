@@ -72,6 +72,11 @@ class Valor {
              !std::same_as<std::remove_cv_t<T>, char8_t>) Valor(T*)
     = delete;
     Valor(std::shared_ptr<ObjetoHost> objeto);
+    // Typed host classes convert in one step (Valor::lista({grupo}) with a shared_ptr<Grupo>).
+    template <typename T>
+    requires(std::is_base_of_v<ObjetoHost, T> && !std::is_same_v<T, ObjetoHost>)
+        Valor(std::shared_ptr<T> objeto)
+        : Valor(std::shared_ptr<ObjetoHost>(std::move(objeto))) {}
 
     // --- named constructors
     static Valor ninguno() { return Valor(); }

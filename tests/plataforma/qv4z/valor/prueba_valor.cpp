@@ -251,6 +251,9 @@ TEST(ObjetoHost, AtributosYRegistro) {
     auto* medida = dynamic_cast<Medida*>(m.get());
     ASSERT_NE(medida, nullptr);
     medida->valor = 4.5;
+    auto tipada = std::make_shared<Medida>();
+    Valor enLista = Valor::lista({tipada});  // a typed object converts in one step
+    EXPECT_EQ(enLista[0].comoObjeto().get(), tipada.get());
     auto mc = Valor(m).copiaProfunda().comoObjeto();
     EXPECT_EQ(dynamic_cast<Medida*>(mc.get())->valor, 4.5);  // typed members copied too
 }
