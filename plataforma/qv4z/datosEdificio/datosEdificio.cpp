@@ -2,6 +2,7 @@
 
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/Escala/tablasCalificacion.h"
+#include "plataforma/qv4z/datosEdificio/disposicion.h"
 #include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
 
 namespace qv4z::datosEdificio {
@@ -86,6 +87,15 @@ void datosEdificio::calificacion() {
         calcRef = calcular(modeloReferencia(modelo));
     } catch (const DatosNoValidos& e) {
         set("mensajeError", std::string(e.what()));
+        // The zone text stays readable: the general data's own, as given.
+        if (!iniciales->has("zonaHE1PeninsularOExtrapeninsular")) {
+            const Valor gen = get("datosGenerales", Valor());
+            std::string zona;
+            if (gen.esSecuencia() && gen.size() > static_cast<std::size_t>(pos::datosGen::HE1) &&
+                gen[pos::datosGen::HE1].esTexto())
+                zona = gen[pos::datosGen::HE1].comoTexto();
+            iniciales->set("zonaHE1PeninsularOExtrapeninsular", zona);
+        }
         return;
     }
     auto escala = escalaDe(get("escala", Valor()), residencial_);

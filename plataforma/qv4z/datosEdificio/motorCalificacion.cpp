@@ -105,11 +105,11 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
             invalido(que + " no tiene la forma de un cerramiento");
         const std::string tipo = textoDe(f[pos::elemento::tipo]);
         const std::string contacto = textoDe(f[pos::elemento::contacto]);
+        if (contacto == "edificio") continue;  // party wall: no heat flow
         double area = numeroItem(f, pos::elemento::superficie, que + ", superficie");
         double U = numeroItem(f, pos::elemento::U, que + ", transmitancia U");
         if (area < 0) invalido(que + " tiene una superficie negativa");
         if (U < 0) invalido(que + " tiene una transmitancia negativa");
-        if (contacto == "edificio") continue;  // party wall: no heat flow
         ElementoEdificio e;
         e.nombre = textoDe(f[pos::elemento::nombre]);
         auto h = areaHuecosPorElemento.find(e.nombre);

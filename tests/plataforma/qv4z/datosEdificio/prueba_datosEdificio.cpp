@@ -334,7 +334,16 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         EXPECT_EQ(r->texto("enPrimNoRen_nota"), "") << c.nombre;
         EXPECT_EQ(r->texto("emisiones_nota"), "") << c.nombre;
         EXPECT_FALSE(r->get("calculado").verdad()) << c.nombre;
+        EXPECT_TRUE(
+            d->get("datosIniciales").comoObjeto()->has("zonaHE1PeninsularOExtrapeninsular"));
     }
+    // A party wall carries no heat: whatever its U and area hold, the building is rated.
+    auto e = prueba::vivienda();
+    e.env[0][6][3] = Valor("");
+    e.env[0][6][2] = Valor();
+    auto d = residencial(e);
+    d->calificacion();
+    EXPECT_EQ(d->mensajeError(), "");
 }
 
 TEST(calificacion, unaNuevaCalificacionBorraLaAnterior) {
