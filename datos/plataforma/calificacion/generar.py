@@ -85,8 +85,13 @@ for clave, dias in ter["horarios_por_duracion"].items():
     horas += sum(dias["sabado"]["fraccion_funcionamiento"]) + sum(dias["domingo_y_festivo"]["fraccion_funcionamiento"])
     consignas = [t for t in dias["laborable_lunes_a_viernes"]["consigna_calefaccion"] if t is not None]
     consignasR = [t for t in dias["laborable_lunes_a_viernes"]["consigna_refrigeracion"] if t is not None]
+    horario = dias
+    dias = 5 * (sum(horario["laborable_lunes_a_viernes"]["fraccion_funcionamiento"]) > 0)
+    dias += sum(horario["sabado"]["fraccion_funcionamiento"]) > 0
+    dias += sum(horario["domingo_y_festivo"]["fraccion_funcionamiento"]) > 0
     duraciones[clave.lstrip("0")] = {
         "fraccionHorasUso": round(horas / 168.0, 6),
+        "fraccionDiasUso": round(dias / 7.0, 6),
         "horasUsoAnuales": round(horas / 7.0 * 365.0, 3),
         "consignaCalefaccion": max(consignas),
         "consignaRefrigeracion": min(consignasR),
@@ -124,6 +129,7 @@ salida = {
     "perfiles": {
         "fuente": perfiles["fuente"] + [
             "Medias propias: consigna media de las horas con consigna; carga interna media semanal (ocupación sensible + iluminación + equipos).",
+            "Terciario: fracción de días de uso = días de la semana con alguna hora de funcionamiento / 7.",
             "Terciario: carga sensible por intensidad = equipos + ocupación total × (2,0 / 3,26), el reparto sensible/total de la intensidad baja aplicado a media y alta (supuesto propio); fracción de horas de uso = horas de funcionamiento de la semana / 168.",
         ],
         "residencial": residencial,

@@ -59,10 +59,10 @@ TablasCalificacion cargar() {
         t.residencial.renovacionesHora = res.at("renovacionesHora").get<double>();
         const auto& ter = d.at("perfiles").at("terciario");
         for (auto& [k, v] : ter.at("duraciones").items())
-            t.duraciones[k] = {v.at("fraccionHorasUso").get<double>(),
-                               v.at("horasUsoAnuales").get<double>(),
-                               v.at("consignaCalefaccion").get<double>(),
-                               v.at("consignaRefrigeracion").get<double>()};
+            t.duraciones[k] = {
+                v.at("fraccionHorasUso").get<double>(), v.at("fraccionDiasUso").get<double>(),
+                v.at("horasUsoAnuales").get<double>(), v.at("consignaCalefaccion").get<double>(),
+                v.at("consignaRefrigeracion").get<double>()};
         t.cargaSensiblePorIntensidad =
             ter.at("cargaSensiblePorIntensidad").get<std::map<std::string, double>>();
         t.renovacionesTerciario = ter.at("renovacionesHora").get<double>();

@@ -38,6 +38,7 @@ struct PerfilResidencial {
 
 struct DuracionTerciario {
     double fraccionHorasUso = 0;
+    double fraccionDiasUso = 0;
     double horasUsoAnuales = 0;
     double consignaCalefaccion = 0, consignaRefrigeracion = 0;
 };

@@ -394,6 +394,8 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         m.consignaCalefaccion = d.consignaCalefaccion;
         m.consignaRefrigeracion = d.consignaRefrigeracion;
         m.horasIluminacion = d.horasUsoAnuales;
+        m.fraccionHorasCalefaccion = d.fraccionHorasUso;
+        m.fraccionDiasRefrigeracion = d.fraccionDiasUso;
         m.renovaciones = achDado ? ach : t.renovacionesTerciario;
         const Valor& ilum =
             lista(inst, pos::datosInstalaciones::iluminacion, "la lista de iluminación");
@@ -549,10 +551,20 @@ Calculo calcular(const ModeloEdificio& m) {
         acsAnual += m.litrosACS * iso::kDiasMes[mes] * t.calorEspecificoAgua *
                     std::max(0.0, t.temperaturaACS - m.aguaRed[mes]);
     for (std::size_t mes = 0; mes < 12; ++mes) {
+        // Intermittent heating and cooling: the reduction factors of EN ISO 13790
+        // (13.2.2 and 13.2.3, default b_red = 3 and τ_0 = 15 h), bounded by the
+        // share of time in use; 1 for continuous use.
+        const double tau = b.constanteTiempo[mes];
+        auto reduccion = [&](double gamma, double fraccion) {
+            if (fraccion >= 1.0 || !(tau > 0)) return 1.0;
+            return std::clamp(1.0 - 3.0 * (15.0 / tau) * gamma * (1.0 - fraccion), fraccion, 1.0);
+        };
+        const double aH = reduccion(b.gammaH[mes], m.fraccionHorasCalefaccion);
+        const double aC = reduccion(b.gammaC[mes], m.fraccionDiasRefrigeracion);
         c.ddaCalMensual[mes] =
-            m.mesesCalefaccion[mes] ? iso::tokWh(b.calefaccion[mes]) / m.superficie : 0.0;
+            m.mesesCalefaccion[mes] ? aH * iso::tokWh(b.calefaccion[mes]) / m.superficie : 0.0;
         c.ddaRefMensual[mes] =
-            m.mesesRefrigeracion[mes] ? iso::tokWh(b.refrigeracion[mes]) / m.superficie : 0.0;
+            m.mesesRefrigeracion[mes] ? aC * iso::tokWh(b.refrigeracion[mes]) / m.superficie : 0.0;
         c.ddaACSMensual[mes] = acsAnual * reparto[mes] / m.superficie;
         c.ddaCal += c.ddaCalMensual[mes];
         c.ddaRef += c.ddaRefMensual[mes];

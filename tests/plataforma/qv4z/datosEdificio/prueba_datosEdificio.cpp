@@ -256,6 +256,21 @@ TEST(calificacionTerciario, oficinaConIluminacionYAuxiliares) {
     EXPECT_GT(r->numero("ddaBrutaRef"), 0.0);
 }
 
+TEST(calificacionTerciario, menosHorasDeUsoMenosDemandaDeCalefaccion) {
+    double anterior = 0;
+    for (const char* perfil : {"Intensidad Baja - 8h", "Intensidad Baja - 12h",
+                               "Intensidad Baja - 16h", "Intensidad Baja - 24h"}) {
+        auto e = prueba::vivienda("Burgos", "E1");
+        e.gen[20] = Valor(perfil);
+        auto d = terciario(e);
+        d->calificacion();
+        ASSERT_EQ(d->mensajeError(), "") << perfil;
+        const double cal = d->resultados()->numero("ddaBrutaCal");
+        EXPECT_GT(cal, anterior) << perfil;
+        anterior = cal;
+    }
+}
+
 TEST(calificacionTerciario, perfilDesconocidoNoSeCalifica) {
     auto e = prueba::vivienda();
     auto d = terciario(e);  // general data of a dwelling: no use profile
