@@ -22,6 +22,7 @@ void datosResultados::rellenar(const Calculo& c, const Letras& l, bool calculado
     set("emisiones_nota", l.emisiones);
     set("enPrimNoRen", c.enPrimNoRen);
     set("enPrimNoRen_nota", l.enPrimNoRen);
+    set("enPrim", c.enPrim);
     set("enPrimNoRenCal", c.enPrimNoRenCal);
     set("enPrimNoRenRef", c.enPrimNoRenRef);
     set("enPrimNoRenACS", c.enPrimNoRenACS);

@@ -614,6 +614,7 @@ Calculo calcular(const ModeloEdificio& m) {
         for (std::size_t u = 0; u < kUsos.size(); ++u) {
             double x = c.enFinal[f][u];
             c.enPrimNoRen += x * fp.fpNoRenovable;
+            c.enPrim += x * (fp.fpNoRenovable + fp.fpRenovable);
             c.emisiones += x * fp.co2;
         }
         c.enPrimNoRenACS += c.enFinal[f][0] * fp.fpNoRenovable;

@@ -97,6 +97,7 @@ struct Calculo {
     // Part of enFinal that the default systems stand for (no real system behind it).
     std::array<double, kCombustibles.size()> enFinalPorDefecto{};
     double enPrimNoRen = 0, enPrimNoRenCal = 0, enPrimNoRenRef = 0, enPrimNoRenACS = 0;
+    double enPrim = 0;  // total primary energy (renewable and not)
     double emisiones = 0, emisionesCal = 0, emisionesRef = 0, emisionesACS = 0;
     // Services with demand and no generator at all (the default system took them).
     std::vector<std::string> serviciosSinSistema;

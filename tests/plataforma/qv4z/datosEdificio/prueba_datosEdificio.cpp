@@ -72,6 +72,8 @@ TEST(calificacionResidencial, viviendaEnMadridConCalderaYBombaDeCalor) {
     EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), elec, 1e-9);
     EXPECT_NEAR(r->numero("enFinal"), gas + elec, 1e-9);
     EXPECT_NEAR(r->numero("enPrimNoRen"), gas * kGasNren + elec * kElecNren, 1e-9);
+    // Total primary energy adds the renewable factors: gas 0.005, peninsular electricity 0.414.
+    EXPECT_NEAR(r->numero("enPrim"), gas * (kGasNren + 0.005) + elec * (kElecNren + 0.414), 1e-9);
     EXPECT_NEAR(r->numero("emisiones"), gas * kGasCo2 + elec * kElecCo2, 1e-9);
     EXPECT_NEAR(r->numero("enPrimNoRenCal"), cal / 0.80 * kGasNren, 1e-9);
     EXPECT_NEAR(r->numero("enPrimNoRenRef"), elec * kElecNren, 1e-9);
