@@ -3,6 +3,16 @@
 // generator of the gbXML writers, the load moment, the host locality object
 // and the registry reset. The record classes themselves live in their family
 // headers (proyecto.h, zonas.h, ...).
+//
+// A record class here: a C++ class over its bases in the declared order
+// (`public virtual modelo::Model` for the record base; bases shared along
+// several paths are virtual), `static modelo::Clase& claseModelo()` building its
+// field table once through modelo::Declaracion (bases given in the same
+// order, first one wins), `clase()` returning it, and `objects` where the
+// class has a manager of its own. Field values are read and set by name
+// (`r->get("superficie")`, `r->set("nombre", ...)`). Operations are added to
+// these classes by their own modules; which class's definition holds for a
+// name is what claseQueDefine() (arbolClases.h) answers.
 #pragma once
 
 #include <chrono>
