@@ -1,5 +1,7 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
+
 namespace qv4z::MedidasDeMejora::objetoGrupoMejoras {
 
 grupoMedidasMejora::grupoMedidasMejora() : ObjetoHost(claseGrupoMedidasMejora) {}
@@ -64,6 +66,15 @@ void registrarClasesHost() {
                        [] { return std::make_shared<grupoMedidasMejora>(); });
     registrarClaseHost(claseMejoraEdificioCompleto,
                        [] { return std::make_shared<mejoraEdificioCompleto>(); });
+}
+
+void grupoMedidasMejora::calificacion() {
+    datosEdificio::calificacionGrupo(*this, datosEdificioOriginal);
+}
+
+void mejoraEdificioCompleto::calificacion(const std::filesystem::path& carpetaProyecto) {
+    datosEdificio::calificacionMejoraEdificioCompleto(*this, datosEdificioOriginal,
+                                                      carpetaProyecto);
 }
 
 }  // namespace qv4z::MedidasDeMejora::objetoGrupoMejoras

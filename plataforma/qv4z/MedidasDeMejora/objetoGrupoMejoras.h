@@ -6,6 +6,7 @@
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -40,6 +41,10 @@ class grupoMedidasMejora : public ObjetoHost {
 
     std::shared_ptr<ObjetoHost> crearCopia() const override;
     void copiarProfundo(MemoCopia& memo) override;
+
+    // Builds and rates the improved building (datosEdificio::calificacionGrupo);
+    // datosEdificio::ErrorGrupo when the group cannot give one.
+    void calificacion();
 };
 
 // A whole-building measure: the improved building is another host project file.
@@ -67,6 +72,10 @@ class mejoraEdificioCompleto : public ObjetoHost {
 
     std::shared_ptr<ObjetoHost> crearCopia() const override;
     void copiarProfundo(MemoCopia& memo) override;
+
+    // Reads and rates the other project file, which must be a regular file inside
+    // `carpetaProyecto` (datosEdificio::calificacionMejoraEdificioCompleto).
+    void calificacion(const std::filesystem::path& carpetaProyecto);
 };
 
 // What a project file keeps of a group or whole-building measure. The rating's

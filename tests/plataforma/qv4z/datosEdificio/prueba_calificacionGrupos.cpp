@@ -91,7 +91,7 @@ TEST(calificacionGrupo, aislarFachadasMejoraElEdificioSinTocarElOriginal) {
     auto e = conCaldera();
     auto d = original(e);
     auto g = grupo(d, Valor::lista({aislamientoFachadas()}));
-    calificacionGrupo(*g, g->datosEdificioOriginal);
+    g->calificacion();  // the group's own method
     auto nuevo =
         std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
     ASSERT_TRUE(nuevo);
@@ -213,7 +213,7 @@ TEST_F(MejoraEdificioCompleto, leeYCalificaElOtroArchivo) {
     for (const std::string& ruta :
          {std::string("mejorado.qiv"), (raiz / "proyecto" / "mejorado.qiv").string()}) {
         auto m = medida(ruta);
-        calificacionMejoraEdificioCompleto(*m, m->datosEdificioOriginal, raiz / "proyecto");
+        m->calificacion(raiz / "proyecto");
         auto nuevo =
             std::dynamic_pointer_cast<datosEdificio>(m->get("datosNuevoEdificio").comoObjeto());
         ASSERT_TRUE(nuevo) << ruta;
