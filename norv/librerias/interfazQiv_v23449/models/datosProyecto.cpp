@@ -139,6 +139,10 @@ modelo::Clase& DatosGenerales::claseModelo() {
                     .verbose_name("¿Es un emplazamiento situado fuera de la península?")
                     .default_(false),
             })
+            .validador("imagen", &DatosGenerales::validador_imagen)
+            .validador("plano", &DatosGenerales::validador_plano)
+            .validador("blowerDoorTestQ50", &DatosGenerales::validador_blowerDoorTestQ50)
+            .validador("blowerDoorTestN", &DatosGenerales::validador_blowerDoorTestN)
             .registrar();
     return c;
 }
