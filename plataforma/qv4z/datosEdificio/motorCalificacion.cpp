@@ -632,6 +632,11 @@ Calculo calcular(const ModeloEdificio& m) {
     }
     c.UA_PT = m.sumaPsiL;
     c.volumen = m.superficie * m.alturaLibre;
+    // Figures so large that they overflow give no letter.
+    for (double x : {c.ddaCal, c.ddaRef, c.ddaACS, c.enPrimNoRen, c.enPrim, c.emisiones,
+                     c.enFinalTotal(), c.UA_cerr, c.UA_huecos, c.UA_PT})
+        if (!std::isfinite(x))
+            invalido("los valores del edificio dan resultados no finitos: revise sus cifras");
     return c;
 }
 

@@ -307,6 +307,12 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         {"U no numérica", [](auto& e) { e.env[0][0][3] = Valor("abc"); }, "Fachada Norte"},
         {"U negativa", [](auto& e) { e.env[0][1][3] = Valor(-1.0); }, "Fachada Este"},
         {"NaN", [](auto& e) { e.env[0][2][2] = Valor(std::nan("")); }, "Fachada Sur"},
+        {"U desmesurada",
+         [](auto& e) {
+             e.env[0][0][3] = Valor(1e308);
+             e.env[0][1][3] = Valor(1e308);
+         },
+         "no finitos"},
         {"contacto raro", [](auto& e) { e.env[0][0][14] = Valor("luna"); }, "contacto"},
         {"cerramiento roto", [](auto& e) { e.env[0][0] = Valor::lista({Valor("x")}); }, "forma"},
         {"hueco sin U", [](auto& e) { e.env[1][0].comoObjeto()->borrar("Uvidrio"); }, "Uvidrio"},
