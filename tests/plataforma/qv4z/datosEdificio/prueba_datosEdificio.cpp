@@ -312,7 +312,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
              e.env[0][0][3] = Valor(1e308);
              e.env[0][1][3] = Valor(1e308);
          },
-         "no finitos"},
+         "envolvente"},
         {"contacto raro", [](auto& e) { e.env[0][0][14] = Valor("luna"); }, "contacto"},
         {"cerramiento roto", [](auto& e) { e.env[0][0] = Valor::lista({Valor("x")}); }, "forma"},
         {"hueco sin U", [](auto& e) { e.env[1][0].comoObjeto()->borrar("Uvidrio"); }, "Uvidrio"},
