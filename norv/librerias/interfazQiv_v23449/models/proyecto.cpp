@@ -58,14 +58,16 @@ void LocalidadQiv::create() {
     }
 }
 
+std::string LocalidadQiv::repr() const {
+    std::string ascii;
+    for (char c : getText("nombre"))
+        if (static_cast<unsigned char>(c) < 0x80) ascii += c;
+    return "Municipio: " + ascii;
+}
+
 modelo::Clase& InstalacionesAuxiliar::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<InstalacionesAuxiliar>("InstalacionesAuxiliar").registrar();
-    return c;
-}
-
-modelo::Clase& Qiv::claseModelo() {
-    static modelo::Clase& c = modelo::Declaracion<Qiv>("Qiv").registrar();
     return c;
 }
 
