@@ -205,6 +205,9 @@ modelo::Clase& Proyecto::claseModelo() {
                     .required(false)
                     .default_(nullptr),
             })
+            .validador("HE1", &Proyecto::validador_HE1)
+            .validador("HE4", &Proyecto::validador_HE4)
+            .validador("NBE", &Proyecto::validador_NBE)
             .registrar();
     return c;
 }
