@@ -1,6 +1,7 @@
 // The project's exchange with the host: the import from and the export to the
-// snapshot. They belong to the exchange subsystem, which replaces this file;
-// until then they say that they are missing instead of doing half the work.
+// snapshot. The import is the driver's (importacion.h); the export says that
+// it is missing instead of doing half the work.
+#include "norv/librerias/interfazQiv_v23449/models/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto.h"
 
 namespace norv::interfazQiv {
@@ -10,8 +11,7 @@ void Proyecto::exportarAAplicacionQiv() {
 }
 
 void Proyecto::importarDeQivCasoBaseDatosMinimosParaCalculo() {
-    throw modelo::ErrorModelo(
-        "La importación del proyecto desde el anfitrión aún no está disponible");
+    norv::interfazQiv::importarDeQivCasoBaseDatosMinimosParaCalculo(*this);
 }
 
 }  // namespace norv::interfazQiv
