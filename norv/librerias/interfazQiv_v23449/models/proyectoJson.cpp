@@ -42,27 +42,6 @@ Json bloqueResultados(const std::shared_ptr<qv4z::ObjetoHost>& r,
     return res;
 }
 
-// The certifier's block. Stands in for the certifier record's own summary.
-Json diccCertificador(const modelo::Model& c) {
-    modelo::Valores v;
-    for (const auto& [clave, campo] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"nombreYApellidosTecnico", "nombre"},
-             {"nifTecnico", "nif"},
-             {"razonSocialTecnico", "empresa"},
-             {"cifTecnico", "cif"},
-             {"direccionTecnico", "direccion"},
-             {"provinciaTecnico", "provincia"},
-             {"localidadTecnico", "localidad"},
-             {"codigoPostalTecnico", "codigoPostal"},
-             {"telefonoTecnico", "telefono"},
-             {"emailTecnico", "email"},
-             {"titulacionTecnico", "titulacion"},
-         }) {
-        v.emplace_back(clave, c.get(campo));
-    }
-    return modelo::encoded_dict(v);
-}
-
 // Rating results of a measure set: those of the improved building of its host
 // group. Stands in for the set's own summary; a set without them fails.
 Json resultadosConjunto(const modelo::Model& conjunto) {
@@ -127,7 +106,9 @@ Json Proyecto::getDiccParaJson(const std::string& versionComplemento, bool guard
                                bool guardarInfoEnvolvente, bool guardarInfoInstalaciones,
                                bool guardarResultados) {
     Json raiz = getDiccParaJson_datosGenerales(versionComplemento, guardarInfoCasoBase);
-    fusionar(raiz, diccCertificador(registroDe(*this, "datosCertificador")));
+    auto certificador = relacionado<DatosCertificador>("datosCertificador");
+    if (!certificador) throw modelo::ErrorModelo("El proyecto no tiene datosCertificador");
+    fusionar(raiz, certificador->getDiccParaJson());
     if (guardarInfoCasoBase) {
         fusionar(raiz, getDiccParaJson_datosCasoBase(guardarInfoEnvolvente,
                                                      guardarInfoInstalaciones, guardarResultados));

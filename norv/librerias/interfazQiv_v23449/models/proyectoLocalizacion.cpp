@@ -18,21 +18,21 @@ Proyecto& mutable_(const Proyecto& p) {
     return const_cast<Proyecto&>(p);
 }
 
-std::vector<std::shared_ptr<Iluminacion>> iluminaciones(const Proyecto& p) {
-    return mutable_(p).relacionadosDe<Iluminacion>("instalaciones");
+std::vector<std::shared_ptr<modelo::Model>> iluminaciones(const Proyecto& p) {
+    return mutable_(p).instalacionesIluminacion();
 }
 
 // Installed power of one lighting installation. Stands in for the lighting
 // classes' own figure: the known kind gives its installed power; the
 // estimated kind's lamp table is not reachable from here yet.
-double potencia(const Iluminacion& i) {
+double potencia(const modelo::Model& i) {
     if (i.esInstanciaDe<IluminacionConocida>()) return i.getFloat("potenciaInstalada");
     throw modelo::ErrorModelo("La potencia de la iluminación estimada aún no se calcula");
 }
 
 // Effective power: the installed one without daylight control; with it the
 // host's daylight share is needed, which is not reachable from here yet.
-double potenciaReal(const Iluminacion& i) {
+double potenciaReal(const modelo::Model& i) {
     if (!i.getBool("controlDeLaIluminacion")) return potencia(i);
     throw modelo::ErrorModelo(
         "La potencia de una iluminación con control por luz natural aún no se calcula");
