@@ -195,8 +195,8 @@ class Proyecto : public InstalacionesAuxiliar {
                                            bool guardarInfoEnvolvente = false,
                                            bool guardarInfoInstalaciones = false,
                                            bool guardarResultados = true);
-    nlohmann::ordered_json getDiccParaJson_datosGenerales(const std::string& versionComplemento = "",
-                                                          bool guardarInfoCasoBase = false);
+    nlohmann::ordered_json getDiccParaJson_datosGenerales(
+        const std::string& versionComplemento = "", bool guardarInfoCasoBase = false);
     nlohmann::ordered_json getDiccParaJson_datosCasoBase(bool guardarInfoEnvolvente = false,
                                                          bool guardarInfoInstalaciones = false,
                                                          bool guardarResultados = true);
