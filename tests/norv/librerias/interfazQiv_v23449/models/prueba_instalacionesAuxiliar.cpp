@@ -1,5 +1,12 @@
 // The installation views of a project or services measure and its host
 // installations array.
+
+// GCC 12 with the sanitizers takes the moves of host values made here for
+// reads of uninitialised memory; every value is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
