@@ -1,6 +1,6 @@
-// The project's exchange with the host: the import from and the export to the
-// snapshot. The import is the driver's (importacion.h); the export says that
-// it is missing instead of doing half the work.
+// The project's exchange with the host as members of the project: the import
+// from its snapshot is the import driver's; the export is not built yet and
+// says so instead of doing half the work.
 #include "norv/librerias/interfazQiv_v23449/models/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto.h"
 

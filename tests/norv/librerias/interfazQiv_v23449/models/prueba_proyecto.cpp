@@ -199,15 +199,26 @@ TEST(Proyecto, ElReinicioVaciaLosRegistrosMenosProyectosYLocalidades) {
 
 TEST(Proyecto, DuplicarCopiaLaInstantaneaSinCompartirNada) {
     auto p = Proyecto::crear();
-    p->qiv()->datosEnvolvente()[0].push(Valor::lista({"Muro"}));
-    // The import from the snapshot belongs to the exchange with the host, not built yet.
-    EXPECT_THROW(p->duplicarProyecto(), modelo::ErrorModelo);
-    auto copia = Proyecto::objects.last();
+    p->qiv()->set("version", Valor::bytes("QIVv2.3 Residencial"));
+    auto datosGen = p->qiv()->datosGen();
+    for (int i : {6, 7, 8, 9, 16}) datosGen[i] = Valor(2.5);
+    p->relacionado("datosCliente")->set("nombre", "Cliente");
+    auto copia = p->duplicarProyecto();
     ASSERT_NE(copia, p);
-    auto lista = copia->qiv()->datosEnvolvente()[0];
-    EXPECT_EQ(lista.size(), 1u);
-    lista.push(Valor("otro"));
-    EXPECT_EQ(p->qiv()->datosEnvolvente()[0].size(), 1u);
+    ASSERT_NE(copia->qiv(), p->qiv());
+    EXPECT_EQ(copia->getText("programa"), "Residencial");
+    EXPECT_DOUBLE_EQ(copia->getFloat("numeroVersion"), 2.3);
+    // What the import does not read stays as the constructor left it.
+    EXPECT_TRUE(copia->relacionado("datosCliente")->get("nombre").esNone() ||
+                copia->relacionado("datosCliente")->getText("nombre").empty());
+    EXPECT_DOUBLE_EQ(copia->getFloat("alturaMediaLibre"), 2.5);
+    auto lista = copia->qiv()->datosGen();
+    EXPECT_FALSE(lista.mismoObjeto(datosGen));
+    lista[7] = Valor("otro");
+    copia->qiv()->datosEnvolvente()[0].push(Valor::lista({"Muro"}));
+    EXPECT_TRUE(datosGen[7] == Valor(2.5));
+    EXPECT_TRUE(p->qiv()->datosEnvolvente()[0].empty());
+    EXPECT_EQ(p->getText("programa"), "Residencial");
 }
 
 TEST(Proyecto, AnnadirConjuntoAlargaLaListaDeLaInstantanea) {
