@@ -178,8 +178,8 @@ class Proyecto : public InstalacionesAuxiliar {
     using ResultadoComprobacion = std::pair<bool, std::string>;
     void calculoCalificacion();
     void exportarYCalculoCalificacion();
-    // Exchange with the host (proyectoIntercambio.cpp): until it is built both
-    // throw modelo::ErrorModelo saying so.
+    // Exchange with the host (proyectoIntercambio.cpp): the import runs the
+    // import driver; the export throws modelo::ErrorModelo until it is built.
     void exportarAAplicacionQiv();
     void importarDeQivCasoBaseDatosMinimosParaCalculo();
     ResultadoComprobacion comprobarDatosParaCertificar();
