@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 
 namespace libreriaQV4Z {
 
@@ -32,10 +32,7 @@ std::array<double, 12> doce(const nlohmann::json& j, const std::string& que) {
 
 std::unique_ptr<ClimaMensual> leer(const std::string& zona) {
     auto ruta = noPyd::directorioActual() / "ISO52016" / "climas" / (zona + ".json");
-    std::ifstream f(ruta);
-    if (!f) throw ErrorEntrada("cargarClimaZona: no se puede abrir " + ruta.string());
-    try {
-        auto j = nlohmann::json::parse(f);
+    return leerJson(ruta, "cargarClimaZona", [&](const nlohmann::json& j) {
         auto c = std::make_unique<ClimaMensual>();
         c->zona = zona;
         c->latitud = j.at("latitud").get<double>();
@@ -43,9 +40,7 @@ std::unique_ptr<ClimaMensual> leer(const std::string& zona) {
             doce(j.at("temperaturaMediaMensual"), "temperaturaMediaMensual");
         for (auto& [o, v] : j.at("radiacion").items()) c->radiacion[o] = doce(v, "radiacion " + o);
         return c;
-    } catch (const nlohmann::json::exception& e) {
-        throw ErrorEntrada("cargarClimaZona: " + ruta.string() + " no es válido: " + e.what());
-    }
+    });
 }
 
 }  // namespace

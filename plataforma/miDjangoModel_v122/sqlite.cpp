@@ -143,8 +143,8 @@ std::vector<std::pair<const Columna*, const Dato*>> columnasDe(const Clase& c,
     std::vector<std::pair<const Columna*, const Dato*>> res;
     const auto& cols = c.columnasSqlite();
     for (const auto& [n, v] : dicc) {
-        auto it =
-            std::find_if(cols.begin(), cols.end(), [&](const Columna& x) { return x.nombre == n; });
+        auto it = std::find_if(cols.begin(), cols.end(),
+                               [&n = n](const Columna& x) { return x.nombre == n; });
         if (it == cols.end()) {
             throw ErrorSqlite("La columna " + n + " no pertenece a la tabla " +
                               c.nombreTablaSqlite());
@@ -303,7 +303,7 @@ std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos()
         auto r = crearRegistro();
         for (auto& [n, v] : fila) {
             auto col = std::find_if(cols.begin(), cols.end(),
-                                    [&](const Columna& c) { return c.nombre == n; });
+                                    [&n = n](const Columna& c) { return c.nombre == n; });
             if (col == cols.end() || col->campo.empty()) continue;
             if (col->campo == "id") {
                 if (v.esEntero()) r->setId(v.comoEntero());

@@ -1,5 +1,7 @@
 #include "plataforma/qv4z/pickle.h"
 
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -12,7 +14,7 @@
 namespace qv4z {
 
 ErrorPickle::ErrorPickle(const std::string& mensaje, std::size_t posicion)
-    : std::runtime_error(mensaje + " (byte " + std::to_string(posicion) + ")"),
+    : FalloHost(mensaje + " (byte " + std::to_string(posicion) + ")"),
       mensaje_(mensaje),
       posicion_(posicion) {}
 
@@ -955,12 +957,10 @@ void registrarClasesArchivoHost() {
 }
 
 void EscritorArchivoHost::guardar(const std::filesystem::path& ruta) const {
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    if (!f) throw ErrorPickle("cannot write " + ruta.string(), 0);
-    std::string c = contenido();
-    f.write(c.data(), static_cast<std::streamsize>(c.size()));
-    f.flush();
-    if (!f) throw ErrorPickle("cannot write " + ruta.string(), 0);
+    const std::string c = contenido();
+    const std::error_code ec = archivoAtomico::escribirAtomico(
+        ruta, [&](const std::filesystem::path& t) { return archivoAtomico::escribirBytes(t, c); });
+    if (ec) throw ErrorPickle("cannot write " + ruta.string() + ": " + ec.message(), 0);
 }
 
 }  // namespace qv4z

@@ -19,7 +19,7 @@ namespace qv4z {
 
 // Broken or refused input (or a value that cannot be written), with the
 // byte offset where it was found.
-class ErrorPickle : public std::runtime_error {
+class ErrorPickle : public FalloHost {
   public:
     ErrorPickle(const std::string& mensaje, std::size_t posicion);
     std::size_t posicion() const { return posicion_; }
@@ -118,7 +118,7 @@ class EscritorArchivoHost {
   public:
     void escribir(const Valor& v) { escritor_.escribir(v); }
     std::string contenido() const { return lfACrlf(escritor_.datos()); }
-    // Creates or empties the file and writes the records; ErrorPickle when it cannot.
+    // Replaces the file whole with the records (never half-written); ErrorPickle when it cannot.
     void guardar(const std::filesystem::path& ruta) const;
 
   private:

@@ -1,6 +1,8 @@
 // Yearly energy cost of a building from its final energy by fuel.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <array>
@@ -16,9 +18,9 @@ inline constexpr std::array<std::string_view, 8> combustiblesHost{
 
 // A consumption or price the routine cannot use (unknown fuel, a price
 // missing for a fuel that is consumed, a value that is not a number).
-class ErrorCosteEnergetico : public std::invalid_argument {
+class ErrorCosteEnergetico : public FalloHost {
   public:
-    using std::invalid_argument::invalid_argument;
+    using FalloHost::FalloHost;
 };
 
 struct ArgsPrecioCombustible {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "plataforma/libreriaQV4Z/errores.h"
-#include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 
 namespace qv4z::Envolvente::apendiceE {
 
@@ -31,17 +30,8 @@ struct Tablas {
 };
 
 const Tablas& tablas() {
-    static const Tablas t = [] {
-        auto ruta = libreriaQV4Z::noPyd::directorioActual() / "plataforma" / "envolvente" /
-                    "apendice-e.json";
-        std::ifstream f(ruta);
-        if (!f) throw ErrorEntrada("apendiceE: no se puede abrir " + ruta.string());
-        try {
-            return Tablas{nlohmann::json::parse(f)};
-        } catch (const nlohmann::json::exception& e) {
-            throw ErrorEntrada("apendiceE: " + ruta.string() + " no es válido: " + e.what());
-        }
-    }();
+    static const Tablas t{
+        libreriaQV4Z::leerJsonDatos("plataforma/envolvente/apendice-e.json", "apendiceE")};
     return t;
 }
 

@@ -1,11 +1,11 @@
 #include "plataforma/qv4z/Envolvente/libreriaVidriosMarcos.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 
 namespace qv4z::Envolvente::libreriaVidriosMarcos {
 
@@ -17,15 +17,10 @@ struct Libreria {
 };
 
 const Libreria& libreria() {
-    static const Libreria l = [] {
-        auto ruta = libreriaQV4Z::noPyd::directorioActual() / "plataforma" / "envolvente" /
-                    "libreria-vidrios-marcos.json";
-        std::ifstream f(ruta);
-        if (!f)
-            throw libreriaQV4Z::ErrorEntrada("libreriaVidriosMarcos: no se puede abrir " +
-                                             ruta.string());
-        try {
-            auto j = nlohmann::json::parse(f);
+    static const Libreria l = libreriaQV4Z::leerJson(
+        libreriaQV4Z::noPyd::directorioActual() / "plataforma" / "envolvente" /
+            "libreria-vidrios-marcos.json",
+        "libreriaVidriosMarcos", [](const nlohmann::json& j) {
             Libreria r;
             for (const auto& v : j.at("vidrios"))
                 r.vidrios.push_back({v.at("nombre"), v.at("grupo"), v.at("U"), v.at("g")});
@@ -33,11 +28,7 @@ const Libreria& libreria() {
                 r.marcos.push_back(
                     {m.at("nombre"), m.at("grupo"), m.at("U"), m.at("absortividad")});
             return r;
-        } catch (const nlohmann::json::exception& e) {
-            throw libreriaQV4Z::ErrorEntrada("libreriaVidriosMarcos: " + ruta.string() +
-                                             " no es válido: " + e.what());
-        }
-    }();
+        });
     return l;
 }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "plataforma/libreriaQV4Z/errores.h"
-#include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 #include "plataforma/qv4z/Envolvente/apendiceE.h"
 
 namespace qv4z::Envolvente::tablasValores {
@@ -20,18 +19,8 @@ namespace {
 constexpr const char* kF = "tablasValores";
 
 const nlohmann::json& tabla() {
-    static const nlohmann::json j = [] {
-        auto ruta = libreriaQV4Z::noPyd::directorioActual() / "plataforma" / "envolvente" /
-                    "tablas-valores.json";
-        std::ifstream f(ruta);
-        if (!f) throw ErrorEntrada(std::string(kF) + ": no se puede abrir " + ruta.string());
-        try {
-            return nlohmann::json::parse(f);
-        } catch (const nlohmann::json::exception& e) {
-            throw ErrorEntrada(std::string(kF) + ": " + ruta.string() +
-                               " no es válido: " + e.what());
-        }
-    }();
+    static const nlohmann::json j =
+        libreriaQV4Z::leerJsonDatos("plataforma/envolvente/tablas-valores.json", kF);
     return j;
 }
 

@@ -1,11 +1,11 @@
 #include "plataforma/qv4z/Escala/tablasCalificacion.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 
 namespace qv4z::Escala {
 namespace {
@@ -13,12 +13,10 @@ namespace {
 using nlohmann::json;
 
 json leer(const std::filesystem::path& ruta) {
-    std::ifstream f(ruta);
-    if (!f) throw ErrorTablasCalificacion("no se puede abrir " + ruta.string());
     try {
-        return json::parse(f);
-    } catch (const json::exception& e) {
-        throw ErrorTablasCalificacion(ruta.string() + " no es JSON válido: " + e.what());
+        return libreriaQV4Z::leerJson(ruta, "tablasCalificacion");
+    } catch (const libreriaQV4Z::ErrorEntrada& e) {
+        throw ErrorTablasCalificacion(e.what());
     }
 }
 

@@ -3,6 +3,8 @@
 // systems and the anchors of the rating scale. Loaded once, at first use.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -12,9 +14,9 @@
 namespace qv4z::Escala {
 
 // The shipped table is missing or broken.
-class ErrorTablasCalificacion : public std::runtime_error {
+class ErrorTablasCalificacion : public FalloHost {
   public:
-    using std::runtime_error::runtime_error;
+    using FalloHost::FalloHost;
 };
 
 struct FactoresVector {

@@ -1,11 +1,12 @@
 #include "plataforma/qv4z/Informes/generaDocumento.h"
 
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <glib.h>
 #include <pango/pangocairo.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -379,36 +380,33 @@ void GeneraInforme(const ArgsGeneraInforme& a) {
     const DatosCertificado d = moduloXML::leerDatosCertificado(
         a.objEdificio, a.datosAdmin, a.listadoConjuntosMMUsuario, a.datosConfiguracionInforme);
 
-    // Draw into a file beside the target and move it over only when complete,
-    // so a failure never leaves a broken or half-written report in its place.
-    fs::path temporal = destino;
-    temporal += ".tmp" + std::to_string(::getpid());
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> sup(
-        cairo_pdf_surface_create(temporal.c_str(), kAncho, kAlto), cairo_surface_destroy);
     auto fallo = [&](const std::string& motivo) {
-        std::error_code ec;
-        fs::remove(temporal, ec);
         throw std::runtime_error("GeneraInforme: no se pudo escribir " + destino.string() + ": " +
                                  motivo);
     };
-    if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
-        fallo(cairo_status_to_string(cairo_surface_status(sup.get())));
-    const std::string titulo = "Certificado de eficiencia energética" +
-                               (d.nombreEdificio.empty() ? "" : " · " + d.nombreEdificio);
-    cairo_pdf_surface_set_metadata(sup.get(), CAIRO_PDF_METADATA_TITLE, titulo.c_str());
-    {
-        std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(sup.get()),
-                                                              cairo_destroy);
-        dibujar(cr.get(), d);
-        cairo_show_page(cr.get());
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-            fallo(cairo_status_to_string(cairo_status(cr.get())));
-    }
-    cairo_surface_finish(sup.get());
-    if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
-        fallo(cairo_status_to_string(cairo_surface_status(sup.get())));
-    std::error_code ec;
-    fs::rename(temporal, destino, ec);
+    // A failure never leaves a broken or half-written report in place of the earlier one.
+    const std::error_code ec =
+        archivoAtomico::escribirAtomico(destino, [&](const fs::path& temporal) {
+            std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> sup(
+                cairo_pdf_surface_create(temporal.c_str(), kAncho, kAlto), cairo_surface_destroy);
+            if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
+                fallo(cairo_status_to_string(cairo_surface_status(sup.get())));
+            const std::string titulo = "Certificado de eficiencia energética" +
+                                       (d.nombreEdificio.empty() ? "" : " · " + d.nombreEdificio);
+            cairo_pdf_surface_set_metadata(sup.get(), CAIRO_PDF_METADATA_TITLE, titulo.c_str());
+            {
+                std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(sup.get()),
+                                                                      cairo_destroy);
+                dibujar(cr.get(), d);
+                cairo_show_page(cr.get());
+                if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+                    fallo(cairo_status_to_string(cairo_status(cr.get())));
+            }
+            cairo_surface_finish(sup.get());
+            if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
+                fallo(cairo_status_to_string(cairo_surface_status(sup.get())));
+            return true;
+        });
     if (ec) fallo(ec.message());
 }
 

@@ -1,11 +1,9 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/pickle.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -204,29 +202,12 @@ void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view
     if (fs::is_directory(ruta, ec))
         throw ErrorProyectoHost("cannot write the project file " + ruta.string() +
                                 ": it is a folder");
-    // Beside the target, so the rename stays on one file system.
-    fs::path temporal = ruta;
-    static std::atomic<unsigned> contador{0};
-    temporal += ".tmp" + std::to_string(static_cast<unsigned long>(::getpid())) + "-" +
-                std::to_string(contador++);
-    {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        if (!f) throw ErrorProyectoHost("cannot create the project file " + ruta.string());
-        f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(temporal, ec);
-            throw ErrorProyectoHost("cannot write the project file " + ruta.string());
-        }
-    }
-    fs::rename(temporal, ruta, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(temporal, ec2);
+    ec = archivoAtomico::escribirAtomico(ruta, [&](const fs::path& temporal) {
+        return archivoAtomico::escribirBytes(temporal, contenido);
+    });
+    if (ec)
         throw ErrorProyectoHost("cannot write the project file " + ruta.string() + ": " +
                                 ec.message());
-    }
 }
 
 void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const ProyectoHost& p) {

@@ -2,6 +2,8 @@
 // measures, and the other project file of a whole-building measure.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -11,9 +13,9 @@ namespace qv4z::datosEdificio {
 
 // A group whose data cannot give an improved building (no original building,
 // a malformed measure list, an unreadable or refused project file).
-class ErrorGrupo : public std::runtime_error {
+class ErrorGrupo : public FalloHost {
   public:
-    using std::runtime_error::runtime_error;
+    using FalloHost::FalloHost;
 };
 
 // Builds the improved building of a measure group (its attribute `mejoras`) from

@@ -2,6 +2,8 @@
 // the monthly method, its services' final energy, primary energy and CO2.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -14,9 +16,9 @@
 namespace qv4z::datosEdificio {
 
 // The host data cannot be rated; the message says what is missing or wrong.
-class DatosNoValidos : public std::runtime_error {
+class DatosNoValidos : public FalloHost {
   public:
-    using std::runtime_error::runtime_error;
+    using FalloHost::FalloHost;
 };
 
 // The eight fuels of the host, in host order.

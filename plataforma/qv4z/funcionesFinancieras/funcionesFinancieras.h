@@ -2,6 +2,8 @@
 // package of measures and their internal rate of return.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -9,16 +11,16 @@ namespace qv4z::funcionesFinancieras {
 
 // Inputs that cannot make a cash flow (lists of different lengths, a life
 // that is not a positive number, a value that is not finite).
-class ErrorDatosFinancieros : public std::invalid_argument {
+class ErrorDatosFinancieros : public FalloHost {
   public:
-    using std::invalid_argument::invalid_argument;
+    using FalloHost::FalloHost;
 };
 
 // The cash flows have no internal rate of return (no sign change of the
 // present value between -99 % and 1000 %). The caller turns it into "no value".
-class SinTasaInterna : public std::runtime_error {
+class SinTasaInterna : public FalloHost {
   public:
-    using std::runtime_error::runtime_error;
+    using FalloHost::FalloHost;
 };
 
 // Yearly cash flows, index 0 = today, over the longest useful life N:

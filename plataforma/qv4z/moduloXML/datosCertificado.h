@@ -2,6 +2,8 @@
 // report) tell about a rated building, read by name from the host's objects.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <array>
@@ -14,9 +16,9 @@ namespace qv4z::moduloXML {
 
 // The certificate cannot be made: no rated building, or a figure it must
 // state is missing. The message names what is missing.
-class ErrorCertificacion : public std::runtime_error {
+class ErrorCertificacion : public FalloHost {
   public:
-    using std::runtime_error::runtime_error;
+    using FalloHost::FalloHost;
 };
 
 // One rated indicator: value per m² and year, its letter "A"–"G" and,

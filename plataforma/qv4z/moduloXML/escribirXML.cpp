@@ -1,6 +1,7 @@
 #include "plataforma/qv4z/moduloXML/escribirXML.h"
 
-#include <unistd.h>
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -138,20 +139,13 @@ std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a) {
     const std::string nombre = a.filename.esTexto() ? a.filename.comoTexto() : "";
     r->archivo = rutaArchivoXML(nombre);
     if (r->archivo.empty()) return r;
-    // Written beside the target and moved over it only when complete, so a
-    // failure never leaves a half-written file in place of the earlier one.
-    std::filesystem::path temporal = r->archivo;
-    temporal += ".tmp" + std::to_string(::getpid());
-    std::error_code ec;
-    if (r->documento.save_file(temporal.c_str(), "  ",
-                               pugi::format_default | pugi::format_no_declaration,
-                               pugi::encoding_utf8))
-        std::filesystem::rename(temporal, r->archivo, ec);
-    else
-        ec = std::make_error_code(std::errc::io_error);
+    const std::error_code ec =
+        archivoAtomico::escribirAtomico(r->archivo, [&](const std::filesystem::path& temporal) {
+            return r->documento.save_file(temporal.c_str(), "  ",
+                                          pugi::format_default | pugi::format_no_declaration,
+                                          pugi::encoding_utf8);
+        });
     if (ec) {
-        std::error_code ignorado;
-        std::filesystem::remove(temporal, ignorado);
         throw std::runtime_error("escribirXML: no se pudo escribir el archivo " +
                                  r->archivo.string() + ": " + ec.message());
     }

@@ -1,10 +1,9 @@
 #include "plataforma/qv4z/radiacionSolarCTE2020/radiacionSolarCTE2020.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "plataforma/libreriaQV4Z/errores.h"
-#include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 
 namespace qv4z::radiacionSolarCTE2020 {
 
@@ -13,18 +12,8 @@ using libreriaQV4Z::ErrorEntrada;
 namespace {
 
 const nlohmann::json& datos() {
-    static const nlohmann::json j = [] {
-        auto ruta = libreriaQV4Z::noPyd::directorioActual() / "plataforma" / "solar" /
-                    "irradiacion-julio.json";
-        std::ifstream f(ruta);
-        if (!f) throw ErrorEntrada("radiacionSolarCTE2020: no se puede abrir " + ruta.string());
-        try {
-            return nlohmann::json::parse(f);
-        } catch (const nlohmann::json::exception& e) {
-            throw ErrorEntrada("radiacionSolarCTE2020: " + ruta.string() +
-                               " no es válido: " + e.what());
-        }
-    }();
+    static const nlohmann::json j = libreriaQV4Z::leerJsonDatos(
+        "plataforma/solar/irradiacion-julio.json", "radiacionSolarCTE2020");
     return j;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 namespace qv4z {
 
 class Valor;
@@ -25,9 +28,9 @@ class ObjetoHost;
 using Lista = std::vector<Valor>;
 
 // A value used with the wrong kind (a list read as a number, a missing key...).
-class ErrorValor : public std::runtime_error {
+class ErrorValor : public FalloHost {
   public:
-    using std::runtime_error::runtime_error;
+    using FalloHost::FalloHost;
 };
 
 // Memo of a deep copy: original object address -> its copy, so shared
@@ -73,8 +76,9 @@ class Valor {
     = delete;
     Valor(std::shared_ptr<ObjetoHost> objeto);
     // Typed host classes convert in one step (Valor::lista({grupo}) with a shared_ptr<Grupo>).
+    // Asked through the pointer: a variant may weigh this with T still incomplete.
     template <typename T>
-    requires(std::is_base_of_v<ObjetoHost, T> && !std::is_same_v<T, ObjetoHost>)
+    requires(!std::is_same_v<T, ObjetoHost> && std::is_convertible_v<T*, ObjetoHost*>)
         Valor(std::shared_ptr<T> objeto)
         : Valor(std::shared_ptr<ObjetoHost>(std::move(objeto))) {}
 
@@ -193,6 +197,9 @@ class Valor {
                  std::shared_ptr<ObjetoHost>>
         datos_;
 };
+
+// An open keyword set of a host call: argument name -> value.
+using Kwargs = std::map<std::string, Valor, std::less<>>;
 
 struct HashValor {
     std::size_t operator()(const Valor& v) const { return v.hash(); }

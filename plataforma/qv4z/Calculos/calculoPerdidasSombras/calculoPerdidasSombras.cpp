@@ -1,12 +1,11 @@
 #include "plataforma/qv4z/Calculos/calculoPerdidasSombras/calculoPerdidasSombras.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/libreriaQV4Z/geometriaSolar.h"
-#include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 
 namespace qv4z::Calculos::calculoPerdidasSombras {
 
@@ -18,18 +17,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kF = "calculoPorcentajesSombras";
 
 const nlohmann::json& provincias() {
-    static const nlohmann::json j = [] {
-        auto ruta = libreriaQV4Z::noPyd::directorioActual() / "plataforma" / "solar" /
-                    "provincias-clima.json";
-        std::ifstream f(ruta);
-        if (!f) throw ErrorEntrada(std::string(kF) + ": no se puede abrir " + ruta.string());
-        try {
-            return nlohmann::json::parse(f);
-        } catch (const nlohmann::json::exception& e) {
-            throw ErrorEntrada(std::string(kF) + ": " + ruta.string() +
-                               " no es válido: " + e.what());
-        }
-    }();
+    static const nlohmann::json j =
+        libreriaQV4Z::leerJsonDatos("plataforma/solar/provincias-clima.json", kF);
     return j;
 }
 

@@ -1,6 +1,8 @@
 // Small host calculations: the building's mean internal load and the lamp table.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -9,9 +11,9 @@
 namespace qv4z::Calculos::funcionesCalculo {
 
 // A host calculation given arguments it cannot work with.
-class ErrorCalculo : public std::invalid_argument {
+class ErrorCalculo : public FalloHost {
   public:
-    using std::invalid_argument::invalid_argument;
+    using FalloHost::FalloHost;
 };
 
 struct ArgsCalculoCargasEdificio {

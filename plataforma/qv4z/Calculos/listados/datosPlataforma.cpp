@@ -1,16 +1,14 @@
 #include "plataforma/qv4z/Calculos/listados/datosPlataforma.h"
 
-#include <cstdlib>
+#include "plataforma/libreriaQV4Z/noPyd.h"
+
 #include <fstream>
 #include <sstream>
 
 namespace qv4z::Calculos::listados {
 
 std::filesystem::path carpetaDatos() {
-    if (const char* d = std::getenv("NORV_DATOS"); d && *d) return d;
-    if (const char* r = std::getenv("NORV_RAIZ"); r && *r)
-        return std::filesystem::path(r) / "datos";
-    return std::filesystem::path(NORV_RAIZ_FUENTE) / "datos";
+    return libreriaQV4Z::noPyd::directorioActual();
 }
 
 std::filesystem::path rutaDatosPlataforma(const std::string& archivo) {

@@ -1,6 +1,8 @@
 // Where the stand-in's own tables (datos/plataforma/*.json) are read from.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -8,9 +10,9 @@
 namespace qv4z::Calculos::listados {
 
 // A shipped table is missing or unreadable: the installation is broken.
-class ErrorDatosPlataforma : public std::runtime_error {
+class ErrorDatosPlataforma : public FalloHost {
   public:
-    using std::runtime_error::runtime_error;
+    using FalloHost::FalloHost;
 };
 
 // datos/ folder: $NORV_DATOS, else $NORV_RAIZ/datos, else the source tree's datos/.

@@ -2,14 +2,16 @@
 // The "...2" models interpolate a table of steps; the others follow a cubic curve.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <stdexcept>
 #include <vector>
 
 namespace qv4z::Instalaciones::equipos {
 
-class ErrorEquipo : public std::invalid_argument {
+class ErrorEquipo : public FalloHost {
   public:
-    using std::invalid_argument::invalid_argument;
+    using FalloHost::FalloHost;
 };
 
 // Steps: `fcp` holds load fractions (ascending), `escalonesPotencia` the power

@@ -2,6 +2,8 @@
 // building's climate zone and use.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -12,12 +14,12 @@
 namespace qv4z::Instalaciones::funcionCalculoRendimientoEstacional {
 
 // Keyword arguments by name.
-using Kwargs = std::map<std::string, Valor, std::less<>>;
+using Kwargs = qv4z::Kwargs;
 
 // Inputs the calculation cannot work with (a missing keyword, a number out of range...).
-class ErrorRendimiento : public std::invalid_argument {
+class ErrorRendimiento : public FalloHost {
   public:
-    using std::invalid_argument::invalid_argument;
+    using FalloHost::FalloHost;
 };
 
 // Common keywords: zonaHE1, programa, tipoEdificio (the use profile),

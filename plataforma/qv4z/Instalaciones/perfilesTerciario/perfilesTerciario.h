@@ -2,6 +2,8 @@
 // spreads over ten load bins centred at 0.05, 0.15, ... 0.95.
 #pragma once
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -13,9 +15,9 @@ inline constexpr std::size_t kTramos = 10;
 // Centre of bin k: 0.05 + 0.1·k.
 double centroTramo(std::size_t k);
 
-class ErrorPerfil : public std::invalid_argument {
+class ErrorPerfil : public FalloHost {
   public:
-    using std::invalid_argument::invalid_argument;
+    using FalloHost::FalloHost;
 };
 
 // Item k is proportional to the share of the season's demand in bin k; the

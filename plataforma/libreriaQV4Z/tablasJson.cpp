@@ -1,0 +1,29 @@
+#include "plataforma/libreriaQV4Z/tablasJson.h"
+
+#include <fstream>
+
+#include "plataforma/libreriaQV4Z/noPyd.h"
+
+namespace libreriaQV4Z {
+
+void jsonNoValido(std::string_view quien, const std::filesystem::path& ruta,
+                  std::string_view detalle) {
+    throw ErrorEntrada(std::string(quien) + ": " + ruta.string() +
+                       " no es válido: " + std::string(detalle));
+}
+
+nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien) {
+    std::ifstream f(ruta);
+    if (!f) throw ErrorEntrada(std::string(quien) + ": no se puede abrir " + ruta.string());
+    try {
+        return nlohmann::json::parse(f);
+    } catch (const nlohmann::json::exception& e) {
+        jsonNoValido(quien, ruta, e.what());
+    }
+}
+
+nlohmann::json leerJsonDatos(const std::filesystem::path& relativa, std::string_view quien) {
+    return leerJson(noPyd::directorioActual() / relativa, quien);
+}
+
+}  // namespace libreriaQV4Z

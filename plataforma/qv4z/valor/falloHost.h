@@ -1,0 +1,14 @@
+// The one exception type of a failing host call: every error type of the host
+// stand-in derives from it, so a caller at the boundary catches them all at once.
+#pragma once
+
+#include <stdexcept>
+
+namespace qv4z {
+
+class FalloHost : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace qv4z

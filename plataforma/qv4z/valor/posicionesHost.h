@@ -1,0 +1,86 @@
+// Positions of the host arrays (project data, envelope, services), named once
+// for every part of the host stand-in that reads or writes them.
+#pragma once
+
+#include <cstddef>
+
+namespace qv4z::posiciones {
+
+namespace datosGen {
+inline constexpr int normativaVigente = 0, tipoEdificio = 1, provincia = 2, localidad = 3, HE1 = 4,
+                     HE4 = 5, superficie = 6, alturaLibre = 7, numeroPlantas = 8, consumoACS = 9,
+                     masaParticiones = 10, extrapeninsular = 11, otraLocalidad = 12,
+                     ensayoEstanqueidad = 13, fijo = 14, NBE = 15, ventilacion = 16, imagen = 17,
+                     plano = 18, anyoConstruccion = 19, perfilDeUso = 20;
+inline constexpr std::size_t tamano = 21;
+}  // namespace datosGen
+
+namespace datosAdmin {
+inline constexpr int nombreEdificio = 0, direccion = 1, localidad = 2, provincia = 3,
+                     otraLocalidad = 4, clienteNombre = 5, clienteContacto = 6,
+                     clienteDireccion = 7, clienteTelefono = 8, clienteEmail = 9,
+                     certificadorEmpresa = 10, certificadorNombre = 11, certificadorTelefono = 12,
+                     certificadorEmail = 13, codigoPostal = 14, referenciasCatastrales = 15,
+                     clienteLocalidad = 16, clienteProvincia = 17, clienteCodigoPostal = 18,
+                     certificadorNif = 19, certificadorCif = 20, certificadorDireccion = 21,
+                     certificadorProvincia = 22, certificadorLocalidad = 23,
+                     certificadorCodigoPostal = 24, certificadorTitulacion = 25;
+inline constexpr std::size_t tamano = 26;
+}  // namespace datosAdmin
+
+namespace datosEnvolvente {
+inline constexpr int elementos = 0, huecos = 1, puentesTermicos = 2, zonas = 3;
+inline constexpr std::size_t tamano = 4;
+}  // namespace datosEnvolvente
+
+// Opaque element array: fixed head, the tail counted from the end.
+namespace elemento {
+inline constexpr int nombre = 0, tipo = 1, superficie = 2, U = 3, masa = 4, orientacion = 5,
+                     patronSombras = 7, modo = 8, bloque = 9, longitud = -5, altura = -4,
+                     multiplicador = -3, zona = -2, contacto = -1;
+inline constexpr std::size_t tamanoMinimo = 13;  // party walls have the short form
+}  // namespace elemento
+
+namespace puenteTermico {
+inline constexpr int nombre = 0, marca = 1, tipo = 2, psi = 3, longitud = 4, origenPsi = 5,
+                     origen = 6, elemento = 7, zona = 8;
+inline constexpr std::size_t tamano = 9;
+}  // namespace puenteTermico
+
+namespace datosInstalaciones {
+inline constexpr int ACS = 0, calefaccion = 1, refrigeracion = 2, climatizacion = 3, mixto2 = 4,
+                     mixto3 = 5, contribuciones = 6, iluminacion = 7, aireprimario = 8,
+                     ventiladores = 9, bombas = 10, torres = 11;
+inline constexpr int primerGrupoGeneradores = ACS, ultimoGrupoGeneradores = mixto3;
+inline constexpr std::size_t tamano = 12;
+}  // namespace datosInstalaciones
+
+// Generator row: the zone is the last item. The efficiencies are [ACS, Cal, Ref];
+// each coverage is a pair [area, %].
+namespace generador {
+inline constexpr int nombre = 0, servicio = 1, rendimientos = 2, tipo = 3, combustible = 4,
+                     cobertura = 5, modo = 6, bloque = 7, acumulacion = 8, zona = -1;
+inline constexpr int servicioACS = 0, servicioCal = 1, servicioRef = 2;
+inline constexpr int coberturaArea = 0, coberturaPorcentaje = 1;
+inline constexpr std::size_t tamanoMinimo = 9;
+}  // namespace generador
+
+namespace iluminacion {
+inline constexpr int nombre = 0, potencia = 2;
+}
+
+// Fans, pumps and towers carry their annual consumption (kWh) at item 2.
+namespace auxiliar {
+inline constexpr int nombre = 0, consumo = 2;
+}
+
+namespace datosAnalisis {
+inline constexpr int pasa = 0, precios = 1, costes = 2;
+inline constexpr std::size_t numeroPrecios = 10;
+}  // namespace datosAnalisis
+
+namespace configuracionInforme {
+inline constexpr std::size_t tamano = 7;
+}
+
+}  // namespace qv4z::posiciones
