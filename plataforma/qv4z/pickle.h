@@ -8,6 +8,7 @@
 
 #include "plataforma/qv4z/valor/valor.h"
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <stdexcept>
@@ -100,6 +101,22 @@ class LectorArchivoHost {
 // A host project file holds 14 records; the last two may be missing.
 constexpr std::size_t kRegistrosArchivoHost = 14;
 constexpr std::size_t kRegistrosObligatorios = 12;
+// What each record holds, in file order.
+inline constexpr std::array<const char*, kRegistrosArchivoHost> nombresRegistrosArchivoHost = {
+    "version",
+    "datosAdmin",
+    "datosGen",
+    "datosEnvolvente",
+    "datosInstalaciones",
+    "listadoConjuntosMMUsuario",
+    "datosAnalisis",
+    "libreriaVidriosMarcos",
+    "listadoComposicionesCerramientos",
+    "datosSombras",
+    "nuevoListadoSombras",
+    "configuracionInforme",
+    "diccInformacionExtra",
+    "esEdificioExistente"};
 
 // The records of a host project file by the file's rules: the first 12 are
 // required (ErrorPickle, with the record number, when one is missing or

@@ -11,23 +11,9 @@
 namespace qv4z::application {
 namespace {
 
-const char* const nombresRegistros[] = {"version",
-                                        "datosAdmin",
-                                        "datosGen",
-                                        "datosEnvolvente",
-                                        "datosInstalaciones",
-                                        "listadoConjuntosMMUsuario",
-                                        "datosAnalisis",
-                                        "libreriaVidriosMarcos",
-                                        "listadoComposicionesCerramientos",
-                                        "datosSombras",
-                                        "nuevoListadoSombras",
-                                        "configuracionInforme",
-                                        "diccInformacionExtra",
-                                        "esEdificioExistente"};
-
 std::string registro(int n) {
-    return "record " + std::to_string(n + 1) + " (" + nombresRegistros[n] + ")";
+    return "record " + std::to_string(n + 1) + " (" +
+           nombresRegistrosArchivoHost[static_cast<std::size_t>(n)] + ")";
 }
 
 }  // namespace
