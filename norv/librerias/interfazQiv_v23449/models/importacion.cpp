@@ -100,6 +100,7 @@ void importarConReversion(Proyecto& p, F&& importar) {
             if (auto r = p.relacionado(n))
                 copiarEstado(*r, registroDe<modelo::Model>(*t, n), true, memo);
         }
+        t->set("avisosImportacion", qv4z::Valor::lista());  // those of this import only
         importar(*t);
     } catch (...) {
         descartar(*t);

@@ -63,7 +63,8 @@ TEST_F(Importacion, ElEjemploLlenaLosRegistrosYSeCalifica) {
 
     EXPECT_EQ(version(*p), Valor::bytesDesdeUtf8("QIVv2.3 Residencial"));
     EXPECT_EQ(HE1invierno(*p), std::optional<std::string>("D"));
-    EXPECT_FALSE(avisosImportacion(*p).empty());  // envelope kinds not importable yet
+    const auto avisos = avisosImportacion(*p);  // envelope kinds not importable yet
+    EXPECT_FALSE(avisos.empty());
     EXPECT_GT(costeEnergeticoAnual(*p), 0.0);
     EXPECT_GT(costeEnergeticoRealAnual(*p), 0.0);
     const auto combustibles = getListadoCombustiblesUtilizados(*p);
@@ -71,6 +72,10 @@ TEST_F(Importacion, ElEjemploLlenaLosRegistrosYSeCalifica) {
               combustibles.end());
     const auto clima = getValoresClimaHorarios(*p);
     EXPECT_FALSE(clima.empty());
+
+    // A second import notes only its own missing kinds.
+    importarDeArchivoQiv(*p, kEjemplo);
+    EXPECT_EQ(avisosImportacion(*p), avisos);
 }
 
 TEST_F(Importacion, UnaImportacionFallidaDejaElProyectoComoEstaba) {

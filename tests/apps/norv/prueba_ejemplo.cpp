@@ -1,0 +1,92 @@
+// norv ejemplo: the sample project end to end, and host projects it must refuse.
+#include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kEjemplo =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+struct Resultado {
+    int codigo;
+    std::string salida;
+};
+
+Resultado ejecutar(const std::string& argumentos) {
+    const std::string orden = std::string(NORV_EJECUTABLE) + " ejemplo " + argumentos + " 2>&1";
+    FILE* p = popen(orden.c_str(), "r");
+    Resultado r{-1, ""};
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.salida.append(buf, n);
+    const int estado = pclose(p);
+    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return r;
+}
+
+class Ejemplo : public ::testing::Test {
+  protected:
+    fs::path dir = fs::temp_directory_path() / ("norv_ejemplo_" + std::to_string(getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
+    auto r = ejecutar("--salida '" + (dir / "salida").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    for (const char* texto :
+         {"Proyecto: Residencial Las Eras", "Calificación: emisiones",
+          "Comprobaciones antes de certificar:", "cliente: correcto", "Resumen JSON: "})
+        EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    std::ifstream f(dir / "salida" / "resumen.json");
+    ASSERT_TRUE(f) << r.salida;
+    const auto resumen = nlohmann::json::parse(f);
+    EXPECT_TRUE(resumen.is_object());
+    EXPECT_EQ(resumen.value("nombreYApellidosTecnico", ""), "Javier Sanz Gómez");
+}
+
+TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosGen[6] = qv4z::Valor("1.240,50");  // area typed with a decimal comma
+    qv4z::application::escribirArchivoProyectoHost(dir / "coma.qiv", host);
+    { std::ofstream(dir / "basura.qiv") << "esto no es un proyecto\n"; }
+
+    for (const char* nombre : {"coma.qiv", "basura.qiv", "no-existe.qiv"}) {
+        auto r = ejecutar("--proyecto '" + (dir / nombre).string() + "' --salida '" +
+                          (dir / "salida").string() + "'");
+        EXPECT_EQ(r.codigo, 1) << nombre << "\n" << r.salida;
+        EXPECT_NE(r.salida.find("norv ejemplo: "), std::string::npos) << r.salida;
+        EXPECT_FALSE(fs::exists(dir / "salida" / "resumen.json")) << nombre;
+    }
+}
+
+TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosGen[2] = qv4z::Valor("Provincia Inventada");
+    host.datosGen[4] = qv4z::Valor("Z9");
+    host.datosGen[6] = qv4z::Valor("0");
+    qv4z::application::escribirArchivoProyectoHost(dir / "mal.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "mal.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.salida.find("Revise los siguientes datos del proyecto"), std::string::npos)
+        << r.salida;
+    EXPECT_NE(r.salida.find("Zona HE1"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("Superficie"), std::string::npos) << r.salida;
+}
+
+}  // namespace
