@@ -105,6 +105,40 @@ TEST_F(Importacion, UnaImportacionFallidaDejaElProyectoComoEstaba) {
     EXPECT_EQ(admin->get("nombre").valor(), Valor("Cambiado a mano"));
 }
 
+TEST_F(Importacion, CaminosDesdeElAnfitrionEnMarcha) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.diccInformacionExtra[Valor("norv")] = Valor("{\"conjuntos\": []}");
+    qv4z::application::application()->main->cargarProyecto(host);
+
+    auto completo = Proyecto::crear();
+    importarDeAplicacionQiv(*completo);
+    EXPECT_EQ(completo->relacionado("datosAdministrativos")->get("nombre").valor(),
+              Valor("Residencial Las Eras"));
+    EXPECT_DOUBLE_EQ(completo->getFloat("superficie"), 1240.0);
+    ASSERT_EQ(completo->relacionados("informacionExtra").size(), 1u);
+    EXPECT_EQ(completo->relacionados("informacionExtra")[0]->get("nombre").valor(), Valor("norv"));
+
+    // Only what the rating needs: the additional records stay as made.
+    auto minimo = Proyecto::crear();
+    importarDeAplicacionQivCasoBaseSoloDatosNecesariosParaElCalculo(*minimo);
+    EXPECT_DOUBLE_EQ(minimo->getFloat("superficie"), 1240.0);
+    EXPECT_EQ(minimo->relacionado("datosAdministrativos")->get("nombre").valor(), Valor());
+    EXPECT_EQ(minimo->relacionados("informacionExtra").size(), 0u);
+    EXPECT_TRUE(minimo->casoValido());
+
+    // From the host's rated building object, with the prices of the economic data.
+    auto desdeEdificio = Proyecto::crear();
+    importarDeDatosEdificioQiv(*desdeEdificio, completo->qiv()->datosEdificio(), Valor::lista(),
+                               completo->qiv()->datosAnalisis(), Valor("QIVv2.3 Residencial"));
+    EXPECT_EQ(desdeEdificio->get("HE1").valor(), Valor("D2"));
+    EXPECT_TRUE(
+        desdeEdificio->relacionado<PreciosEnergia>("preciosEnergia")->estanTodosPreciosEnergia());
+    auto sinAnalisis = Proyecto::crear();
+    EXPECT_ANY_THROW(importarDeDatosEdificioQiv(*sinAnalisis, completo->qiv()->datosEdificio()));
+    EXPECT_TRUE(sinAnalisis->get("HE1").esNone());
+}
+
 TEST_F(Importacion, VersionYProgramaDelTextoDeVersion) {
     struct Caso {
         const char* version;
