@@ -47,18 +47,13 @@ double calculoCargasEdificio(const ArgsCalculoCargasEdificio& a) {
 }
 
 const std::map<std::string, std::pair<double, double>>& diccLuminarias() {
-    static const auto tabla = [] {
-        const auto ruta = listados::rutaDatosPlataforma("listadosWeb.json");
-        std::map<std::string, std::pair<double, double>> t;
-        try {
-            const auto j = nlohmann::json::parse(listados::leerArchivoDatos(ruta));
+    static const auto tabla =
+        listados::leerTablaPlataforma("listadosWeb.json", [](const nlohmann::json& j) {
+            std::map<std::string, std::pair<double, double>> t;
             for (const auto& [k, v] : j.at("diccLuminarias").items())
                 t.emplace(k, std::pair{v.at(0).get<double>(), v.at(1).get<double>()});
-        } catch (const nlohmann::json::exception& e) {
-            throw listados::ErrorDatosPlataforma(ruta.string() + ": " + e.what());
-        }
-        return t;
-    }();
+            return t;
+        });
     return tabla;
 }
 

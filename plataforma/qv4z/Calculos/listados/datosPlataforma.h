@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "plataforma/libreriaQV4Z/tablasJson.h"
 
 namespace qv4z::Calculos::listados {
 
@@ -21,5 +24,17 @@ std::filesystem::path carpetaDatos();
 std::filesystem::path rutaDatosPlataforma(const std::string& archivo);
 // The whole content of a file; ErrorDatosPlataforma naming the path when it cannot be read.
 std::string leerArchivoDatos(const std::filesystem::path& ruta);
+
+// extraer(json) of a JSON table of datos/plataforma/; ErrorDatosPlataforma naming the
+// path when the file cannot be read, is not JSON or lacks what extraer reads.
+template <typename Extraer>
+auto leerTablaPlataforma(const std::string& archivo, Extraer&& extraer) {
+    try {
+        return libreriaQV4Z::leerJson(rutaDatosPlataforma(archivo), archivo,
+                                      std::forward<Extraer>(extraer));
+    } catch (const libreriaQV4Z::ErrorEntrada& e) {
+        throw ErrorDatosPlataforma(e.what());
+    }
+}
 
 }  // namespace qv4z::Calculos::listados

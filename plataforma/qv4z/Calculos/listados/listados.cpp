@@ -23,10 +23,8 @@ Municipio municipioDe(const nlohmann::json& fila) {
 }
 
 Tabla cargar() {
-    const auto ruta = rutaDatosPlataforma("localizacion.json");
-    Tabla t;
-    try {
-        const auto j = nlohmann::json::parse(leerArchivoDatos(ruta));
+    return leerTablaPlataforma("localizacion.json", [](const nlohmann::json& j) {
+        Tabla t;
         for (const auto& p : j.at("provincias")) {
             Provincia pr;
             pr.nombre = p.at("nombre").get<std::string>();
@@ -43,10 +41,8 @@ Tabla cargar() {
         }
         for (const auto& [zona, ciudad] : j.at("ciudadesRepresentativas").items())
             t.representativas.emplace(zona, ciudad.get<std::string>());
-    } catch (const nlohmann::json::exception& e) {
-        throw ErrorDatosPlataforma(ruta.string() + ": " + e.what());
-    }
-    return t;
+        return t;
+    });
 }
 
 const Tabla& tabla() {

@@ -11,15 +11,13 @@ namespace {
 using listados::ErrorDatosPlataforma;
 
 std::map<std::string, Listado, std::less<>> cargar() {
-    const auto ruta = listados::rutaDatosPlataforma("listadosWeb.json");
-    std::map<std::string, Listado, std::less<>> res;
-    try {
-        const auto j = nlohmann::json::parse(listados::leerArchivoDatos(ruta));
+    return listados::leerTablaPlataforma("listadosWeb.json", [](const nlohmann::json& j) {
+        std::map<std::string, Listado, std::less<>> res;
         for (const auto& [nombre, filas] : j.at("listas").items()) {
             Listado l;
             for (const auto& f : filas) {
                 if (!f.is_array() || f.empty() || !f[0].is_string())
-                    throw ErrorDatosPlataforma(ruta.string() + ": an entry of " + nombre +
+                    throw ErrorDatosPlataforma("listadosWeb.json: an entry of " + nombre +
                                                " has no text");
                 Entrada e{f[0].get<std::string>(), {}};
                 for (std::size_t i = 1; i < f.size(); ++i) e.numeros.push_back(f[i].get<double>());
@@ -27,10 +25,8 @@ std::map<std::string, Listado, std::less<>> cargar() {
             }
             res.emplace(nombre, std::move(l));
         }
-    } catch (const nlohmann::json::exception& e) {
-        throw ErrorDatosPlataforma(ruta.string() + ": " + e.what());
-    }
-    return res;
+        return res;
+    });
 }
 
 const std::map<std::string, Listado, std::less<>>& todas() {
