@@ -38,16 +38,7 @@ prueba::Edificio edificioGrande() {
 
 void BM_calificacion200Elementos(benchmark::State& s) {
     auto e = edificioGrande();
-    qv4z::datosEdificio::Args a{
-        e.gen,
-        e.env,
-        e.inst,
-        Valor::bytes("Residencial"),
-        Valor::lista(),
-        Valor::lista(),
-        Valor(std::make_shared<qv4z::Escala::escalaCalificacion::escalaResidencial>()),
-        Valor(true)};
-    qv4z::datosEdificio::datosEdificio d(a);
+    qv4z::datosEdificio::datosEdificio d(prueba::argumentos(e));
     d.calificacion();  // tables and climate loaded once, as in a session
     if (!d.casoValido()) {
         s.SkipWithError(d.mensajeError().c_str());

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "plataforma/qv4z/Escala/escalaCalificacion.h"
+#include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace prueba {
@@ -57,6 +59,21 @@ inline Valor generador(const std::string& nombre, const std::string& combustible
 struct Edificio {
     Valor gen, env, inst;
 };
+
+// Rating arguments of e: an existing building, no measure groups, no shading;
+// the residential programme and scale, or the large tertiary ones.
+inline qv4z::datosEdificio::Args argumentos(const Edificio& e, bool terciario = false) {
+    namespace ec = qv4z::Escala::escalaCalificacion;
+    return {e.gen,
+            e.env,
+            e.inst,
+            Valor::bytes(terciario ? "Gran Terciario" : "Residencial"),
+            Valor::lista(),
+            Valor::lista(),
+            terciario ? Valor(std::make_shared<ec::escalaTerciario>())
+                      : Valor(std::make_shared<ec::escalaResidencial>()),
+            Valor(true)};
+}
 
 // A 10 m × 10 m single-storey dwelling of 100 m² (free height 2.5 m), 4 facades
 // of 25 m² (U 0.6) with a 4 m² window on each, a roof (U 0.4) and a ground

@@ -21,15 +21,7 @@ using qv4z::MedidasDeMejora::objetoGrupoMejoras::grupoMedidasMejora;
 using qv4z::MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto;
 
 std::shared_ptr<datosEdificio> original(const prueba::Edificio& e) {
-    Args a{e.gen,
-           e.env,
-           e.inst,
-           Valor::bytes("Residencial"),
-           Valor::lista(),
-           Valor::lista(),
-           Valor(std::make_shared<qv4z::Escala::escalaCalificacion::escalaResidencial>()),
-           Valor(true)};
-    auto d = std::make_shared<datosEdificio>(a);
+    auto d = std::make_shared<datosEdificio>(prueba::argumentos(e));
     d->calificacion();
     return d;
 }

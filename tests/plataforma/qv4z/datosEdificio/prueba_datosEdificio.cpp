@@ -13,33 +13,16 @@ namespace {
 
 using namespace qv4z::datosEdificio;
 using qv4z::Valor;
-namespace ec = qv4z::Escala::escalaCalificacion;
 
 // Weighting factors of the recognised document (peninsular supply).
 constexpr double kGasNren = 1.19, kGasCo2 = 0.252, kElecNren = 1.954, kElecCo2 = 0.331;
 
 std::shared_ptr<datosEdificio> residencial(const prueba::Edificio& e) {
-    Args a{e.gen,
-           e.env,
-           e.inst,
-           Valor::bytes("Residencial"),
-           Valor::lista(),
-           Valor::lista(),
-           Valor(std::make_shared<ec::escalaResidencial>()),
-           Valor(true)};
-    return std::make_shared<datosEdificio>(a);
+    return std::make_shared<datosEdificio>(prueba::argumentos(e));
 }
 
 std::shared_ptr<datosEdificio> terciario(const prueba::Edificio& e) {
-    Args a{e.gen,
-           e.env,
-           e.inst,
-           Valor::bytes("Gran Terciario"),
-           Valor::lista(),
-           Valor::lista(),
-           Valor(std::make_shared<ec::escalaTerciario>()),
-           Valor(true)};
-    return std::make_shared<datosEdificioTerciario>(a);
+    return std::make_shared<datosEdificioTerciario>(prueba::argumentos(e, true));
 }
 
 // Madrid mains water (°C, Jan..Dec) and 100 l/day heated to 60 °C:
