@@ -1,0 +1,86 @@
+// The import of the general and administrative data and their way back to
+// the host, with a value read from the input placed anywhere in the sample's
+// host lists: a clear error or a result, never a crash.
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/qiv.h"
+#include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/pickle.h"
+
+namespace {
+
+using qv4z::Valor;
+using namespace norv::interfazQiv;
+
+const qv4z::application::ProyectoHost& ejemplo() {
+    static const qv4z::application::ProyectoHost p = [] {
+        qv4z::application::iniciarAplicacion();
+        inicializarModels();
+        return qv4z::application::leerArchivoProyectoHost(std::filesystem::path(NORV_RAIZ_FUENTE) /
+                                                          "datos" / "ejemplos" /
+                                                          "bloque-viviendas-medina-del-campo.qiv");
+    }();
+    return p;
+}
+
+Valor valorDe(std::string_view datos) {
+    try {
+        return qv4z::leerPickle(datos, {32, 1 << 12});
+    } catch (const qv4z::ErrorPickle&) {
+        return Valor::texto(std::string(datos));
+    }
+}
+
+void colocar(Valor& raiz, const uint8_t* sel, std::size_t n, Valor v) {
+    Valor* actual = &raiz;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!actual->esSecuencia() || actual->empty()) break;
+        auto k = static_cast<std::int64_t>(sel[i] % actual->size());
+        if (i + 1 == n || !(*actual)[k].esSecuencia()) {
+            (*actual)[k] = std::move(v);
+            return;
+        }
+        actual = &(*actual)[k];
+    }
+    *actual = std::move(v);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    const auto& h = ejemplo();
+    Valor todo =
+        Valor::lista({h.datosGen.copiaProfunda(), h.datosAdmin.copiaProfunda(),
+                      h.datosAnalisis.copiaProfunda(), h.configuracionInforme.copiaProfunda()});
+    colocar(todo, data, 3,
+            valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3)));
+    auto p = Proyecto::crear();
+    auto q = p->qiv();
+    q->set("version", h.version);
+    q->set("datosGen", todo[0]);
+    q->set("datosAdmin", todo[1]);
+    q->set("datosAnalisis", todo[2]);
+    q->set("configuracionInforme", todo[3]);
+    try {
+        importarDeQivCasoBaseDatosAdicionales(*p);
+        importarDeQivVersion(*p);
+        importarDeQivDatosGenerales(*p);
+        p->relacionado<DatosAdministrativos>("datosAdministrativos")->exportarAAplicacionQiv();
+        p->relacionado<DatosGenerales>("datosGenerales")->exportarAAplicacionQiv();
+        p->relacionado<PreciosEnergia>("preciosEnergia")->exportarAAplicacionQiv();
+        p->relacionado<DatosInforme>("datosInforme")->exportarAAplicacionQiv();
+    } catch (const std::exception&) {
+        // Broken host data: a clear error is the expected outcome.
+    }
+    Proyecto::resetTodosObjetos();
+    p->delete_();
+    return 0;
+}
