@@ -381,8 +381,7 @@ void GeneraInforme(const ArgsGeneraInforme& a) {
         a.objEdificio, a.datosAdmin, a.listadoConjuntosMMUsuario, a.datosConfiguracionInforme);
 
     auto fallo = [&](const std::string& motivo) {
-        throw std::runtime_error("GeneraInforme: no se pudo escribir " + destino.string() + ": " +
-                                 motivo);
+        throw FalloHost("GeneraInforme: no se pudo escribir " + destino.string() + ": " + motivo);
     };
     // A failure never leaves a broken or half-written report in place of the earlier one.
     const std::error_code ec =

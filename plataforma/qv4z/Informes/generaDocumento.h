@@ -22,7 +22,7 @@ struct ArgsGeneraInforme {
 // complete). A figure the rating lacks is printed as "no disponible".
 // Throws std::invalid_argument for an empty or non-text filename,
 // ErrorCertificacion when the building has no results, and
-// std::runtime_error naming the file when it cannot be written.
+// FalloHost (a std::runtime_error) naming the file when it cannot be written.
 void GeneraInforme(const ArgsGeneraInforme& a);
 
 }  // namespace qv4z::Informes::generaDocumento

@@ -1,5 +1,7 @@
 #include "plataforma/qv4z/directorios/directorios.h"
 
+#include "plataforma/qv4z/valor/falloHost.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -42,7 +44,7 @@ fs::path carpetaPersonal() {
     if (const passwd* pw = getpwuid(getuid());
         pw != nullptr && pw->pw_dir != nullptr && pw->pw_dir[0] != '\0')
         return fs::path(pw->pw_dir);
-    throw std::runtime_error(
+    throw FalloHost(
         "No se encuentra la carpeta personal del usuario (HOME no está definida); indique las "
         "carpetas con QV4Z_DIRECTORIO y QV4Z_DIRECTORIO_DOC");
 }

@@ -10,7 +10,7 @@ namespace qv4z::directorios {
 // Directorio: the host's installation folder; DirectorioDoc: the user's documents folder.
 // Order for each: a value fixed by the host program (fijarDirectorios), then the environment
 // (QV4Z_DIRECTORIO, QV4Z_DIRECTORIO_DOC), then a default under the user's home. Throws
-// std::runtime_error when no home can be found.
+// FalloHost (a std::runtime_error) when no home can be found.
 struct BuscaDirectorios {
     BuscaDirectorios();
     std::filesystem::path Directorio;

@@ -146,8 +146,8 @@ std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a) {
                                           pugi::encoding_utf8);
         });
     if (ec) {
-        throw std::runtime_error("escribirXML: no se pudo escribir el archivo " +
-                                 r->archivo.string() + ": " + ec.message());
+        throw FalloHost("escribirXML: no se pudo escribir el archivo " + r->archivo.string() +
+                        ": " + ec.message());
     }
     return r;
 }

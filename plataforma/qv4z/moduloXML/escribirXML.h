@@ -47,7 +47,7 @@ std::filesystem::path rutaArchivoXML(std::string_view filename);
 // Builds the document and, unless `filename` is empty, writes it (UTF-8).
 // Throws ErrorCertificacion when the building is not rated or a main figure
 // (CO2 emissions, non-renewable primary energy and their letters) is
-// missing, and std::runtime_error naming the file when it cannot be written.
+// missing, and FalloHost (a std::runtime_error) naming the file when it cannot be written.
 std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a);
 
 }  // namespace qv4z::moduloXML::escribirXML
