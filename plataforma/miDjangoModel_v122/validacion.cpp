@@ -76,7 +76,13 @@ Errores Model::getListaErroresDeDescriptor(std::string_view nombreDescriptor,
     const Dato& v = get(nombreDescriptor);
     const std::string e = entreComillas(*d);
     Errores errores;
-    if (ausente(v)) {
+    // An empty text that the field lists among its choices is a value the user
+    // chose ("no profile"), not a missing one.
+    const bool opcionDeclarada =
+        d->choices && v.esValor() &&
+        std::any_of(d->choices->begin(), d->choices->end(),
+                    [&](const qv4z::Valor& o) { return o == v.valor(); });
+    if (ausente(v) && !opcionDeclarada) {
         if (required.value_or(d->required)) errores.push_back(e + " es obligatorio.");
         return errores;
     }

@@ -183,3 +183,34 @@ TEST(Mro, LaPrimeraBaseGanaYCadaCampoUnaVez) {
 
 }  // namespace
 }  // namespace prueba
+
+namespace prueba {
+namespace {
+
+// A required choice whose choices include the empty text (a project's use
+// profile: "" means a dwelling) accepts it; without it, "" is still missing.
+class ConPerfil : public virtual Model {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c =
+            modelo::Declaracion<ConPerfil>("ConPerfil")
+                .campos({modelo::ChoiceField("perfil").required(true).choices({"Alta", ""}).default_(
+                             ""),
+                         modelo::ChoiceField("uso").required(true).choices({"Alta", "Baja"})})
+                .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+};
+
+TEST(ValidacionOpciones, TextoVacioDeclaradoEntreLasOpcionesNoFalta) {
+    auto r = modelo::crear<ConPerfil>({{"uso", ""}});
+    EXPECT_TRUE(r->getListaErroresDeDescriptor("perfil").empty());
+    auto errores = r->getListaErroresDeDescriptor("uso");
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_NE(errores[0].find("obligatorio"), std::string::npos);
+    r->delete_();
+}
+
+}  // namespace
+}  // namespace prueba
