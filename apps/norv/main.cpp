@@ -17,23 +17,6 @@
 namespace {
 
 // Attribute of the project snapshot each record of a host project file holds.
-constexpr const char* kRegistros[] = {
-    "version",
-    "datosAdmin",
-    "datosGen",
-    "datosEnvolvente",
-    "datosInstalaciones",
-    "listadoConjuntosMMUsuario",
-    "datosAnalisis",
-    "libreriaVidriosMarcos",
-    "listadoComposicionesCerramientos",
-    "datosSombras",
-    "nuevoListadoSombras",
-    "configuracionInforme",
-    "diccInformacionExtra",
-    "esEdificioExistente",
-};
-constexpr std::size_t kObligatorios = 12;
 
 std::string resumen(const qv4z::Valor& v, std::size_t largo) {
     std::string r = v.repr();
@@ -50,21 +33,17 @@ int volcar(const std::string& archivo, bool completo) {
     qv4z::registrarClasesArchivoHost();
     try {
         auto lector = qv4z::LectorArchivoHost::desdeArchivo(archivo);
-        for (std::size_t i = 0; i < std::size(kRegistros); ++i) {
-            qv4z::Valor v;
-            try {
-                v = lector.leer();
-            } catch (const qv4z::ErrorPickle& e) {
-                if (i < kObligatorios) throw;
-                std::cout << i + 1 << " " << kRegistros[i] << ": missing or damaged, default used ("
-                          << e.what() << ")\n";
-                break;
+        const auto& nombres = qv4z::nombresRegistrosArchivoHost;
+        for (std::size_t i = 0; i < nombres.size(); ++i) {
+            if (i >= qv4z::kRegistrosObligatorios && lector.fin()) {
+                std::cout << i + 1 << " " << nombres[i] << ": absent, default used\n";
+                continue;
             }
-            std::cout << i + 1 << " " << kRegistros[i] << ": " << resumen(v, completo ? 0 : 160)
+            auto v = lector.leer();
+            std::cout << i + 1 << " " << nombres[i] << ": " << resumen(v, completo ? 0 : 160)
                       << "\n";
         }
-        if (lector.registrosLeidos() == std::size(kRegistros) && !lector.fin())
-            std::cout << "(data after the last record ignored)\n";
+        if (!lector.fin()) std::cout << "(data after the last record ignored)\n";
     } catch (const qv4z::ErrorPickle& e) {
         std::cerr << "norv volcar: " << archivo << ": " << e.what() << "\n";
         return 1;

@@ -929,12 +929,10 @@ std::vector<Valor> leerRegistrosArchivoHost(std::string_view contenido, LimitesP
     LectorArchivoHost lector(contenido, limites);
     std::vector<Valor> registros;
     while (registros.size() < kRegistrosArchivoHost) {
-        try {
-            registros.push_back(lector.leer());
-        } catch (const ErrorPickle&) {
-            if (registros.size() < kRegistrosObligatorios) throw;
-            break;
-        }
+        // Older files end after record 12 or 13; a record that is there must be
+        // sound, or a damaged one would silently lose what it holds.
+        if (registros.size() >= kRegistrosObligatorios && lector.fin()) break;
+        registros.push_back(lector.leer());
     }
     return registros;
 }

@@ -120,8 +120,9 @@ inline constexpr std::array<const char*, kRegistrosArchivoHost> nombresRegistros
 
 // The records of a host project file by the file's rules: the first 12 are
 // required (ErrorPickle, with the record number, when one is missing or
-// damaged); records 13 and 14 are read when they are there and sound, and
-// reading stops at the first that is not; data after record 14 is ignored.
+// damaged); records 13 and 14 may be absent when the data ends cleanly
+// before them, but one that is there must be sound; data after record 14 is
+// ignored.
 std::vector<Valor> leerRegistrosArchivoHost(std::string_view contenido, LimitesPickle limites = {});
 
 // The host classes a host project file may hold (measure groups, wall

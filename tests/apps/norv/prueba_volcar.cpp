@@ -54,7 +54,14 @@ TEST_F(Volcar, ImprimeCadaRegistro) {
     EXPECT_NE(r.salida.find("ventanaSubgrupo.claseZona({'nombre': 'Planta baja'})"),
               std::string::npos)
         << r.salida;
-    EXPECT_NE(r.salida.find("14 esEdificioExistente: missing"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("14 esEdificioExistente: absent, default used"), std::string::npos)
+        << r.salida;
+
+    // A last record that is there but damaged is an error, not a default.
+    std::ofstream(dir / "bien.qiv", std::ios::binary | std::ios::app) << "I0";
+    r = ejecutar(dir / "bien.qiv");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.salida.find("record 14"), std::string::npos) << r.salida;
 }
 
 TEST_F(Volcar, ArchivoRotoDaErrorYCodigoUno) {

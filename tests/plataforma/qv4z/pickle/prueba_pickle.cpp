@@ -192,10 +192,14 @@ TEST_F(Pickle, RegistrosOpcionalesYDatosFinales) {
         {doce + dicc, 13},
         {doce + dicc + "I00\r\n.", 14},
         {doce + dicc + "I00\r\n." + "basura sin fin", 14},
-        {doce + "(dp0\r\nI1\r\n", 12},      // record 13 cut short
-        {doce + "(dp0\r\ns.I01\r\n.", 12},  // record 13 damaged
-        {doce + dicc + "I0", 13},           // record 14 cut short
     };
+    // A record 13 or 14 that is there but damaged is an error: defaulting it
+    // would silently drop what it holds (the maker's stored measure sets).
+    for (const std::string& roto : {doce + "(dp0\r\nI1\r\n",       // record 13 cut short
+                                    doce + "(dp0\r\ns.I01\r\n.",   // record 13 damaged
+                                    doce + dicc + "I0"}) {          // record 14 cut short
+        EXPECT_THROW(leerRegistrosArchivoHost(roto), ErrorPickle) << roto;
+    }
     for (const auto& c : casos) {
         auto r = leerRegistrosArchivoHost(c.contenido);
         ASSERT_EQ(r.size(), c.registros) << c.contenido;
