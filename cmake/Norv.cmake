@@ -6,6 +6,11 @@ set(NORV_RAIZ ${PROJECT_SOURCE_DIR})
 if(NORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # GCC's uninitialised-use analysis misreads the sanitizers' instrumentation
+  # (false reports on moved variants); the plain build keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 if(NORV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)

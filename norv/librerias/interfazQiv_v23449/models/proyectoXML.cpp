@@ -3,14 +3,17 @@
 #include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto.h"
+#include "plataforma/qv4z/moduloXML/escribirXML.h"
 
 namespace norv::interfazQiv {
 
 namespace {
 
 constexpr const char* kEspacioGbXML = "http://www.gbxml.org/schema";
-// Namespace of the energy-data document, the host maker's.
-constexpr const char* kEspacioDatosEnergeticos = "http://www.qv4z.es/schema/datosEnergeticos";
+// Namespace of the energy-data document: the host's, so that the project's
+// document and the host's own carry the same one.
+const std::string kEspacioDatosEnergeticos{
+    qv4z::moduloXML::escribirXML::espacioNombresPorDefecto};
 
 std::unique_ptr<pugi::xml_document> raiz(const char* etiqueta, const char* espacio) {
     auto doc = std::make_unique<pugi::xml_document>();
@@ -33,7 +36,7 @@ std::unique_ptr<pugi::xml_document> raiz(const char* etiqueta, const char* espac
 }  // namespace
 
 std::unique_ptr<pugi::xml_document> Proyecto::getRootXML() const {
-    return raiz("Drelkxml", kEspacioDatosEnergeticos);
+    return raiz("Drelkxml", kEspacioDatosEnergeticos.c_str());
 }
 
 std::unique_ptr<pugi::xml_document> Proyecto::getRootGbXML() const {
