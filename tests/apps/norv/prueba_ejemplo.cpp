@@ -2,12 +2,11 @@
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
+#include "tests/apps/norv/ejecutarNorv.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -18,29 +17,13 @@ namespace fs = std::filesystem;
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
 
-struct Resultado {
-    int codigo;
-    std::string salida;
-};
-
-Resultado ejecutar(const std::string& argumentos) {
-    const std::string orden = std::string(NORV_EJECUTABLE) + " ejemplo " + argumentos + " 2>&1";
-    FILE* p = popen(orden.c_str(), "r");
-    Resultado r{-1, ""};
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.salida.append(buf, n);
-    const int estado = pclose(p);
-    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return r;
+pruebasNorv::Resultado ejecutar(const std::string& argumentos) {
+    return pruebasNorv::ejecutarNorv("ejemplo " + argumentos);
 }
 
-class Ejemplo : public ::testing::Test {
+class Ejemplo : public pruebasNorv::ConCarpetaTemporal {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("norv_ejemplo_" + std::to_string(getpid()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    Ejemplo() : ConCarpetaTemporal("norv_ejemplo_") {}
 };
 
 TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {

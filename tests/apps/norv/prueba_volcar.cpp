@@ -1,11 +1,10 @@
 // norv volcar on a sound and on a broken host project file.
 #include "plataforma/qv4z/pickle.h"
 
+#include "tests/apps/norv/ejecutarNorv.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -13,29 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int codigo;
-    std::string salida;
-};
-
-Resultado ejecutar(const fs::path& archivo) {
-    std::string orden = std::string(NORV_EJECUTABLE) + " volcar '" + archivo.string() + "' 2>&1";
-    FILE* p = popen(orden.c_str(), "r");
-    Resultado r{-1, ""};
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.salida.append(buf, n);
-    int estado = pclose(p);
-    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return r;
+pruebasNorv::Resultado ejecutar(const fs::path& archivo) {
+    return pruebasNorv::ejecutarNorv("volcar '" + archivo.string() + "'");
 }
 
-class Volcar : public ::testing::Test {
+class Volcar : public pruebasNorv::ConCarpetaTemporal {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("norv_volcar_" + std::to_string(getpid()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    Volcar() : ConCarpetaTemporal("norv_volcar_") {}
 };
 
 TEST_F(Volcar, ImprimeCadaRegistro) {
