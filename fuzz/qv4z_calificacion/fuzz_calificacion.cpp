@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/comun/valorEnPosicion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/pickle.h"
 #include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
@@ -13,30 +14,6 @@ namespace {
 
 using qv4z::Valor;
 
-// The value to place: a host value when the input reads as one, else its bytes as text.
-Valor valorDe(std::string_view datos) {
-    try {
-        return qv4z::leerPickle(datos, {64, 1 << 16});
-    } catch (const qv4z::ErrorPickle&) {
-        return Valor::bytes(std::string(datos));
-    }
-}
-
-// Walks `raiz` down the path given by the selector bytes and replaces what it reaches.
-void colocar(Valor& raiz, const uint8_t* sel, std::size_t n, Valor v) {
-    Valor* actual = &raiz;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!actual->esSecuencia() || actual->empty()) break;
-        auto k = static_cast<std::int64_t>(sel[i] % actual->size());
-        if (i + 1 == n || !(*actual)[k].esSecuencia()) {
-            (*actual)[k] = std::move(v);
-            return;
-        }
-        actual = &(*actual)[k];
-    }
-    *actual = std::move(v);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -44,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto e = prueba::vivienda();
     e.inst[4].push(prueba::generador("Caldera", "Gas Natural", "85", "85", "", 100.0));
     Valor todo = Valor::lista({e.gen, e.env, e.inst});
-    colocar(todo, data, 3,
-            valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3)));
+    fuzzComun::colocar(
+        todo, data, 3,
+        fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3),
+                           {64, 1 << 16}, fuzzComun::SiNoEsPickle::bytes));
     qv4z::datosEdificio::Args a{
         todo[0],        todo[1],        todo[2], Valor::bytes("Residencial"),
         Valor::lista(), Valor::lista(), Valor(), Valor(true)};

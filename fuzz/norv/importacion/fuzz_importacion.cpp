@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "fuzz/comun/valorEnPosicion.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -30,28 +31,6 @@ const qv4z::application::ProyectoHost& ejemplo() {
     return p;
 }
 
-Valor valorDe(std::string_view datos) {
-    try {
-        return qv4z::leerPickle(datos, {32, 1 << 12});
-    } catch (const qv4z::ErrorPickle&) {
-        return Valor::texto(std::string(datos));
-    }
-}
-
-void colocar(Valor& raiz, const uint8_t* sel, std::size_t n, Valor v) {
-    Valor* actual = &raiz;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!actual->esSecuencia() || actual->empty()) break;
-        auto k = static_cast<std::int64_t>(sel[i] % actual->size());
-        if (i + 1 == n || !(*actual)[k].esSecuencia()) {
-            (*actual)[k] = std::move(v);
-            return;
-        }
-        actual = &(*actual)[k];
-    }
-    *actual = std::move(v);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -60,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Valor todo =
         Valor::lista({h.datosGen.copiaProfunda(), h.datosAdmin.copiaProfunda(),
                       h.datosAnalisis.copiaProfunda(), h.configuracionInforme.copiaProfunda()});
-    colocar(todo, data, 3,
-            valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3)));
+    fuzzComun::colocar(
+        todo, data, 3,
+        fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3),
+                           {32, 1 << 12}, fuzzComun::SiNoEsPickle::texto));
     auto p = Proyecto::crear();
     auto q = p->qiv();
     q->set("version", h.version);
