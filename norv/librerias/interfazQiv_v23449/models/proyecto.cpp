@@ -14,31 +14,47 @@
 
 namespace norv::interfazQiv {
 
+namespace {
+
+// A locality and a project carry the same climate zones, with the same codes.
+modelo::Campo campoZonaHE1() {
+    return modelo::ChoiceField("HE1")
+        .required(true)
+        .verbose_name("Zona HE1")
+        .choices(
+            opciones({"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
+                      "B3",     "B4",     "C1",     "C2",     "C3", "C4", "D1", "D2", "D3", "E1"}));
+}
+
+modelo::Campo campoZonaHE4() {
+    return modelo::ChoiceField("HE4")
+        .required(true)
+        .verbose_name("Zona HE4")
+        .choices(opciones({"I", "II", "III", "IV", "V"}));
+}
+
+modelo::Campo campoZonaNBE() {
+    return modelo::ChoiceField("NBE")
+        .required(true)
+        .verbose_name("Zona NBE")
+        .choices(opciones({"V", "W", "X", "Y", "Z"}));
+}
+
+}  // namespace
+
 modelo::Clase& LocalidadQiv::claseModelo() {
-    static modelo::Clase& c =
-        modelo::Declaracion<LocalidadQiv>("LocalidadQiv")
-            .campos({
-                modelo::CharField("nombre").required(true),
-                modelo::ChoiceField("HE1")
-                    .required(true)
-                    .verbose_name("Zona HE1")
-                    .choices(opciones({"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3",
-                                       "A4",     "B1",     "B2",     "B3",     "B4", "C1", "C2",
-                                       "C3",     "C4",     "D1",     "D2",     "D3", "E1"})),
-                modelo::ChoiceField("HE4")
-                    .required(true)
-                    .verbose_name("Zona HE4")
-                    .choices(opciones({"I", "II", "III", "IV", "V"})),
-                modelo::ChoiceField("NBE")
-                    .required(true)
-                    .verbose_name("Zona NBE")
-                    .choices(opciones({"V", "W", "X", "Y", "Z"})),
-                modelo::ChoiceField("provincia")
-                    .required(true)
-                    .verbose_name("Provincia")
-                    .choices(choicesProvincias()),
-            })
-            .registrar();
+    static modelo::Clase& c = modelo::Declaracion<LocalidadQiv>("LocalidadQiv")
+                                  .campos({
+                                      modelo::CharField("nombre").required(true),
+                                      campoZonaHE1(),
+                                      campoZonaHE4(),
+                                      campoZonaNBE(),
+                                      modelo::ChoiceField("provincia")
+                                          .required(true)
+                                          .verbose_name("Provincia")
+                                          .choices(choicesProvincias()),
+                                  })
+                                  .registrar();
     return c;
 }
 
@@ -110,20 +126,9 @@ modelo::Clase& Proyecto::claseModelo() {
                     .required(true)
                     .minNoPuedeSerIgual(0.0)
                     .verbose_name("Superficie (m²)"),
-                modelo::ChoiceField("HE1")
-                    .required(true)
-                    .verbose_name("Zona HE1")
-                    .choices(opciones({"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3",
-                                       "A4",     "B1",     "B2",     "B3",     "B4", "C1", "C2",
-                                       "C3",     "C4",     "D1",     "D2",     "D3", "E1"})),
-                modelo::ChoiceField("HE4")
-                    .required(true)
-                    .verbose_name("Zona HE4")
-                    .choices(opciones({"I", "II", "III", "IV", "V"})),
-                modelo::ChoiceField("NBE")
-                    .required(true)
-                    .verbose_name("Zona NBE")
-                    .choices(opciones({"V", "W", "X", "Y", "Z"})),
+                campoZonaHE1(),
+                campoZonaHE4(),
+                campoZonaNBE(),
                 modelo::FloatField("alturaMediaLibre")
                     .required(true)
                     .minNoPuedeSerIgual(0.0)

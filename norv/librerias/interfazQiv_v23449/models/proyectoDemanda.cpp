@@ -25,6 +25,14 @@ FabricaProyectoISO52016 fabricaActual() {
     return fabrica();
 }
 
+// One run of the installed demand model over `proyecto`.
+std::unique_ptr<AdaptadorISO52016> adaptadorISO52016(Proyecto& proyecto,
+                                                     std::optional<double> tasaVentilacion) {
+    auto f = fabricaActual();
+    return f(ArgsProyectoISO52016{std::dynamic_pointer_cast<Proyecto>(proyecto.shared_from_this()),
+                                  proyecto.datosEdificio()->get("datosGlobales"), tasaVentilacion});
+}
+
 struct FilaAguaRed {
     std::string_view capital;
     double altitud;  // m; kept with the row, not used by the correction
@@ -114,9 +122,7 @@ bool modeloDemandaDisponible() {
 }
 
 std::shared_ptr<qv4z::ObjetoHost> Proyecto::calculoISO52016() {
-    auto f = fabricaActual();
-    auto adaptador = f(ArgsProyectoISO52016{std::dynamic_pointer_cast<Proyecto>(shared_from_this()),
-                                            datosEdificio()->get("datosGlobales")});
+    auto adaptador = adaptadorISO52016(*this, std::nullopt);
     adaptador->generaResultado();
     return adaptador->resultado();
 }
@@ -126,10 +132,7 @@ std::shared_ptr<qv4z::ObjetoHost> Proyecto::calculoISO52016Horario(
     if (auto it = resultadosHorarios_.find(tasaVentilacion); it != resultadosHorarios_.end()) {
         return it->second;
     }
-    auto f = fabricaActual();
-    auto adaptador =
-        f(ArgsProyectoISO52016{std::dynamic_pointer_cast<Proyecto>(shared_from_this()),
-                               datosEdificio()->get("datosGlobales"), tasaVentilacion});
+    auto adaptador = adaptadorISO52016(*this, tasaVentilacion);
     adaptador->generaResultadoHorario(barraProgreso);
     auto resultado = adaptador->resultado();
     // Kept per rate: the hourly run is costly, but a result for another rate is another result.
