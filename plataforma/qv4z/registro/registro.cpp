@@ -48,17 +48,13 @@ std::string leerIdioma() {
     {
         auto& f = fijado();
         std::lock_guard l(f.m);
-        if (f.idioma) {
-            if (auto i = idiomaDeLocale(*f.idioma)) return *i;
-            return "es";
-        }
+        if (f.idioma) return idiomaDeLocale(*f.idioma).value_or("es");
     }
     for (const char* var : {"QV4Z_IDIOMA", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
         if (v == nullptr || *v == '\0') continue;
         // The first variable that is set decides, as the C library does.
-        if (auto i = idiomaDeLocale(v)) return *i;
-        return "es";
+        return idiomaDeLocale(v).value_or("es");
     }
     return "es";
 }
