@@ -81,17 +81,59 @@ struct Rejilla {
     Vec filas, columnas;
     Tabla u;
 };
-const Rejilla& rejilla(const char* nombre, const char* filas, const char* columnas) {
+const Rejilla& rejilla(const char* nombre, const char* filas, const char* columnas,
+                       const char* valores = "U") {
     static std::mutex cerrojo;
     static std::map<std::string, Rejilla> cache;
     std::lock_guard<std::mutex> l(cerrojo);
-    auto it = cache.find(nombre);
+    const std::string clave = std::string(nombre) + "/" + valores;
+    auto it = cache.find(clave);
     if (it == cache.end()) {
         const auto& t = tablas().t(nombre);
-        it = cache.emplace(nombre, Rejilla{vec(t.at(filas)), vec(t.at(columnas)), tabla(t.at("U"))})
+        it = cache
+                 .emplace(clave,
+                          Rejilla{vec(t.at(filas)), vec(t.at(columnas)), tabla(t.at(valores))})
                  .first;
     }
     return it->second;
+}
+
+// Slab case 1 as four B' × Ra tables over the edge-band width D = 0, 0.5, 1, ≥ 1.5.
+struct SolerasCaso1 {
+    Vec bs, ejeRa;
+    Tabla porD[4];
+};
+SolerasCaso1 construirCaso1() {
+    const auto& t = tablas().t("tabla_3_Us_soleras_caso1");
+    SolerasCaso1 s;
+    s.bs = vec(t.at("B_prima"));
+    Vec raCol = vec(t.at("Ra_columnas"));
+    Vec ra0 = vec(t.at("Ra_0"));
+    // Ra = 0 as a first column of every D table.
+    s.ejeRa = {0.0};
+    s.ejeRa.insert(s.ejeRa.end(), raCol.begin(), raCol.end());
+    auto conRa0 = [&](Tabla tb) {
+        for (std::size_t i = 0; i < tb.size(); ++i) tb[i].insert(tb[i].begin(), ra0[i]);
+        return tb;
+    };
+    Tabla d10 = conRa0(tabla(t.at("D_1_0")));
+    Tabla d15 = conRa0(tabla(t.at("D_mayor_igual_1_5")));
+    // The empty cell B' = 1 with D ≥ 1.5: a slab of B' = 1 m is fully covered
+    // by a 1 m band already, so it equals D = 1.0.
+    for (std::size_t j = 0; j < d15[0].size(); ++j)
+        if (std::isnan(d15[0][j])) d15[0][j] = d10[0][j];
+    // D = 0 (no edge band) is the uninsulated column for every Ra.
+    Tabla d0(s.bs.size(), Vec(s.ejeRa.size()));
+    for (std::size_t i = 0; i < s.bs.size(); ++i) std::fill(d0[i].begin(), d0[i].end(), ra0[i]);
+    s.porD[0] = std::move(d0);
+    s.porD[1] = conRa0(tabla(t.at("D_0_5")));
+    s.porD[2] = std::move(d10);
+    s.porD[3] = std::move(d15);
+    return s;
+}
+const SolerasCaso1& solerasCaso1() {
+    static const SolerasCaso1 s = construirCaso1();
+    return s;
 }
 
 double rsExterior(const char* f, const std::string& dir) {
@@ -156,31 +198,13 @@ double sueloTerrenoCaso1(double D, double Ra, double Bprima) {
     exigirNoNegativo(f, "D", D);
     exigirNoNegativo(f, "Ra", Ra);
     bPrima(f, Bprima);
-    const auto& t = tablas().t("tabla_3_Us_soleras_caso1");
-    Vec bs = vec(t.at("B_prima")), raCol = vec(t.at("Ra_columnas"));
-    Vec ra0 = vec(t.at("Ra_0"));
-    // Ra = 0 as a first column of every D table.
-    Vec ejeRa{0.0};
-    ejeRa.insert(ejeRa.end(), raCol.begin(), raCol.end());
-    auto conRa0 = [&](Tabla tb) {
-        for (std::size_t i = 0; i < tb.size(); ++i) tb[i].insert(tb[i].begin(), ra0[i]);
-        return tb;
-    };
-    Tabla d05 = conRa0(tabla(t.at("D_0_5"))), d10 = conRa0(tabla(t.at("D_1_0")));
-    Tabla d15 = conRa0(tabla(t.at("D_mayor_igual_1_5")));
-    // The empty cell B' = 1 with D ≥ 1.5: a slab of B' = 1 m is fully covered
-    // by a 1 m band already, so it equals D = 1.0.
-    for (std::size_t j = 0; j < d15[0].size(); ++j)
-        if (std::isnan(d15[0][j])) d15[0][j] = d10[0][j];
-    // D = 0 (no edge band) is the uninsulated column for every Ra.
-    Tabla d0(bs.size(), Vec(ejeRa.size()));
-    for (std::size_t i = 0; i < bs.size(); ++i) std::fill(d0[i].begin(), d0[i].end(), ra0[i]);
+    const SolerasCaso1& s = solerasCaso1();
+    const Vec &bs = s.bs, &ejeRa = s.ejeRa;
     const Vec ejeD{0.0, 0.5, 1.0, 1.5};
-    const Tabla* porD[] = {&d0, &d05, &d10, &d15};
     auto valor = [&](double ra) {
         auto [k, w] = situar(ejeD, D);
-        return lin(bilineal(bs, ejeRa, *porD[k], Bprima, ra),
-                   bilineal(bs, ejeRa, *porD[k + 1], Bprima, ra), w);
+        return lin(bilineal(bs, ejeRa, s.porD[k], Bprima, ra),
+                   bilineal(bs, ejeRa, s.porD[k + 1], Bprima, ra), w);
     };
     if (Ra <= ejeRa.back()) return valor(Ra);
     // Whole-slab insulation beyond the table adds in series; an edge band
@@ -194,13 +218,13 @@ double sueloTerrenoCaso2(double z, double Rf, double Bprima) {
     exigirPositivo(f, "z", z);  // up to 1 m reads the 0.5-1 m band; beyond 3 m the "> 3" one
     exigirNoNegativo(f, "Rf", Rf);
     bPrima(f, Bprima);
-    const auto& t = tablas().t("tabla_4_Us_soleras_caso2");
-    Vec bs = vec(t.at("B_prima")), rf = vec(t.at("Rf_columnas"));
     const char* banda = z <= 1.0   ? "z_0_5_a_1_0"
                         : z <= 2.0 ? "z_1_0_a_2_0"
                         : z <= 3.0 ? "z_2_0_a_3_0"
                                    : "z_mayor_3_0";
-    Tabla u = tabla(t.at(banda));
+    const auto& r = rejilla("tabla_4_Us_soleras_caso2", "B_prima", "Rf_columnas", banda);
+    const Vec &bs = r.filas, &rf = r.columnas;
+    const Tabla& u = r.u;
     if (Rf <= rf.back()) return bilineal(bs, rf, u, Bprima, Rf);
     return conSerie(bilineal(bs, rf, u, Bprima, rf.back()), Rf - rf.back());
 }
