@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
@@ -304,13 +306,18 @@ void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdifici
         error("el archivo del edificio mejorado no es un archivo normal");
 
     registrarClasesArchivoHost();
-    std::array<Valor, 14> r;
+    std::vector<Valor> r;
     try {
-        auto lector = LectorArchivoHost::desdeArchivo(real);
-        for (std::size_t i = 0; i < r.size() && !lector.fin(); ++i) r[i] = lector.leer();
+        std::ifstream f(real, std::ios::binary);
+        if (!f) error("no se puede abrir el archivo del edificio mejorado: " + real.string());
+        const std::string contenido((std::istreambuf_iterator<char>(f)),
+                                    std::istreambuf_iterator<char>());
+        r = leerRegistrosArchivoHost(contenido);
     } catch (const ErrorPickle& e) {
         error("el archivo del edificio mejorado no se puede leer: " + std::string(e.what()));
     }
+    // Older files end before the existing-building flag.
+    r.resize(kRegistrosArchivoHost);
     if (r[registro::esEdificioExistente].esNone()) r[registro::esEdificioExistente] = Valor(true);
     const std::string version = texto(r[registro::version]);
     auto blanco = version.find(' ');
