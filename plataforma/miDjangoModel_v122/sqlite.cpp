@@ -366,13 +366,8 @@ DiccColumnas Model::diccionarioTablaSqlite() const {
 
 namespace {
 DiccColumnas claveDe(const Model& r) {
-    const auto& cols = r.clase().columnasSqlite();
-    bool conId =
-        std::any_of(cols.begin(), cols.end(), [](const Columna& c) { return c.campo == "id"; });
-    if (conId) {
-        for (const auto& c : cols) {
-            if (c.campo == "id") return {{c.nombre, Dato(r.id())}};
-        }
+    for (const auto& c : r.clase().columnasSqlite()) {
+        if (c.campo == "id") return {{c.nombre, Dato(r.id())}};
     }
     return r.diccionarioTablaSqlite();
 }
