@@ -30,4 +30,11 @@ std::array<std::vector<PosicionSolar>, 12> posicionesMensuales(double latitud) {
     return r;
 }
 
+const std::map<std::string, double>& azimutesOrientaciones() {
+    static const std::map<std::string, double> k{{"Sur", 0},    {"SO", 45},     {"Oeste", 90},
+                                                 {"NO", 135},   {"Norte", 180}, {"NE", -135},
+                                                 {"Este", -90}, {"SE", -45}};
+    return k;
+}
+
 }  // namespace libreriaQV4Z::geometriaSolar

@@ -4,6 +4,8 @@
 // shading calculations.
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace libreriaQV4Z::geometriaSolar {
@@ -17,5 +19,8 @@ struct PosicionSolar {
 
 // By month (January first), for a latitude in degrees [-90, 90].
 std::array<std::vector<PosicionSolar>, 12> posicionesMensuales(double latitud);
+
+// Facade orientations ("Sur", "SO", ..., "SE") by azimuth in degrees, as PosicionSolar::azimut.
+const std::map<std::string, double>& azimutesOrientaciones();
 
 }  // namespace libreriaQV4Z::geometriaSolar

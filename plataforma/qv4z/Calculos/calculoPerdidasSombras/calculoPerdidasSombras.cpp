@@ -77,9 +77,7 @@ PorcentajesSombras porcentajesSombras(const std::vector<std::array<double, 8>>& 
             else
                 libreriaQV4Z::exigirEntre(kF, "azimut", p[k], -360.0, 360.0);
         }
-    static const std::map<std::string, double> kOr{{"Sur", 0},    {"SO", 45},     {"Oeste", 90},
-                                                   {"NO", 135},   {"Norte", 180}, {"NE", -135},
-                                                   {"Este", -90}, {"SE", -45}};
+    const auto& kOr = libreriaQV4Z::geometriaSolar::azimutesOrientaciones();
     auto soles = libreriaQV4Z::geometriaSolar::posicionesMensuales(latitud(provincia));
     PorcentajesSombras r;
     for (auto [nombre, az] : kOr) r[nombre] = {};

@@ -36,9 +36,7 @@ const std::array<std::vector<Sol>, 12>& soles() {
 }
 
 double azimutOrientacion(const char* f, const std::string& o) {
-    static const std::map<std::string, double> k{{"Sur", 0},    {"SO", 45},     {"Oeste", 90},
-                                                 {"NO", 135},   {"Norte", 180}, {"NE", -135},
-                                                 {"Este", -90}, {"SE", -45}};
+    const auto& k = libreriaQV4Z::geometriaSolar::azimutesOrientaciones();
     auto it = k.find(o);
     if (it == k.end()) {
         throw ErrorEntrada(std::string(f) + ": Orientacion = \"" + o +
