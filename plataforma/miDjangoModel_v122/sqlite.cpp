@@ -236,10 +236,15 @@ void Clase::eliminarTablaSqlite() {
     });
 }
 
-std::vector<std::vector<qv4z::Valor>> Clase::leerTablaSqlite() const {
+namespace {
+// Every row of the class's table; the column names go to `nombres` when given.
+std::vector<std::vector<qv4z::Valor>> leerFilas(const Clase& c, std::vector<std::string>* nombres) {
     return protegido([&] {
-        SQLite::Database db(ruta(*this), SQLite::OPEN_READONLY);
-        SQLite::Statement q(db, "SELECT * FROM " + identificador(nombreTablaSqlite()));
+        SQLite::Database db(ruta(c), SQLite::OPEN_READONLY);
+        SQLite::Statement q(db, "SELECT * FROM " + identificador(c.nombreTablaSqlite()));
+        if (nombres) {
+            for (int i = 0; i < q.getColumnCount(); ++i) nombres->emplace_back(q.getColumnName(i));
+        }
         std::vector<std::vector<qv4z::Valor>> filas;
         while (q.executeStep()) {
             std::vector<qv4z::Valor> fila;
@@ -249,6 +254,11 @@ std::vector<std::vector<qv4z::Valor>> Clase::leerTablaSqlite() const {
         }
         return filas;
     });
+}
+}  // namespace
+
+std::vector<std::vector<qv4z::Valor>> Clase::leerTablaSqlite() const {
+    return leerFilas(*this, nullptr);
 }
 
 void Clase::rellenarTablaSqlite() {
@@ -281,29 +291,17 @@ void Clase::rellenarTablaSqlite() {
 }
 
 std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos() {
-    auto filas = protegido([&] {
-        SQLite::Database db(ruta(*this), SQLite::OPEN_READONLY);
-        SQLite::Statement q(db, "SELECT * FROM " + identificador(nombreTablaSqlite()));
-        std::vector<std::string> nombres;
-        for (int i = 0; i < q.getColumnCount(); ++i) nombres.emplace_back(q.getColumnName(i));
-        std::vector<std::vector<std::pair<std::string, qv4z::Valor>>> res;
-        while (q.executeStep()) {
-            std::vector<std::pair<std::string, qv4z::Valor>> fila;
-            for (int i = 0; i < q.getColumnCount(); ++i) {
-                fila.emplace_back(nombres[static_cast<std::size_t>(i)],
-                                  leerColumna(q.getColumn(i)));
-            }
-            res.push_back(std::move(fila));
-        }
-        return res;
-    });
+    std::vector<std::string> nombres;
+    auto filas = leerFilas(*this, &nombres);
     const auto& cols = columnasSqlite();
     std::vector<std::shared_ptr<Model>> hechos;
     for (auto& fila : filas) {
         auto r = crearRegistro();
-        for (auto& [n, v] : fila) {
+        for (std::size_t i = 0; i < fila.size(); ++i) {
+            const std::string& n = nombres[i];
+            const qv4z::Valor& v = fila[i];
             auto col = std::find_if(cols.begin(), cols.end(),
-                                    [&n = n](const Columna& c) { return c.nombre == n; });
+                                    [&n](const Columna& c) { return c.nombre == n; });
             if (col == cols.end() || col->campo.empty()) continue;
             if (col->campo == "id") {
                 if (v.esEntero()) r->setId(v.comoEntero());
