@@ -22,8 +22,6 @@ class ErrorDatosPlataforma : public FalloHost {
 std::filesystem::path carpetaDatos();
 // A file of datos/plataforma/.
 std::filesystem::path rutaDatosPlataforma(const std::string& archivo);
-// The whole content of a file; ErrorDatosPlataforma naming the path when it cannot be read.
-std::string leerArchivoDatos(const std::filesystem::path& ruta);
 
 // extraer(json) of a JSON table of datos/plataforma/; ErrorDatosPlataforma naming the
 // path when the file cannot be read, is not JSON or lacks what extraer reads.
