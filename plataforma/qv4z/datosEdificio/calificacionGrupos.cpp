@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/datosEdificio/disposicion.h"
+#include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
 #include "plataforma/qv4z/pickle.h"
 
 namespace qv4z::datosEdificio {
@@ -63,30 +63,9 @@ inline constexpr int version = 0, datosGen = 2, datosEnvolvente = 3, datosInstal
     throw ErrorGrupo(s);
 }
 
-std::string texto(const Valor& v) {
-    if (v.esTexto()) return v.comoTexto();
-    if (v.esNone()) return "";
-    return v.str();
-}
-
-bool numero(const Valor& v, double& x) {
-    if (v.esNumero()) {
-        x = v.comoFloat();
-        return std::isfinite(x);
-    }
-    if (!v.esTexto()) return false;
-    std::string s = v.comoTexto();
-    s.erase(0, s.find_first_not_of(" \t"));
-    s.erase(s.find_last_not_of(" \t") + 1);
-    std::replace(s.begin(), s.end(), ',', '.');
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), x);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(x);
-}
-
 double numeroPositivo(const Valor& v, const std::string& que) {
     double x;
-    if (!numero(v, x) || x <= 0) error(que + " no es un número positivo: " + v.repr());
+    if (!leerNumero(v, x) || x <= 0) error(que + " no es un número positivo: " + v.repr());
     return x;
 }
 
@@ -150,8 +129,8 @@ void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& el
     for (std::size_t i = 0; i < elementos.size(); ++i) {
         Valor& f = elementos[i];
         if (!f.esSecuencia() || f.size() < pos::elemento::tamanoMinimo) continue;
-        const std::string tipo = texto(f[pos::elemento::tipo]);
-        const std::string contacto = texto(f[pos::elemento::contacto]);
+        const std::string tipo = textoDe(f[pos::elemento::tipo]);
+        const std::string contacto = textoDe(f[pos::elemento::contacto]);
         bool aplica = (fachada && tipo == "Fachada" && contacto != "edificio") ||
                       (cubierta && tipo == "Cubierta") || (suelo && tipo == "Suelo") ||
                       (pv && contacto == "vertical") || (ps && contacto == "horizontal superior") ||
@@ -159,7 +138,7 @@ void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& el
         if (!aplica) continue;
         if (soloEstos && !soloEstos->contiene(f[pos::elemento::nombre])) continue;
         double U;
-        if (!numero(f[pos::elemento::U], U) || U < 0) continue;  // the rating reports it
+        if (!leerNumero(f[pos::elemento::U], U) || U < 0) continue;  // the rating reports it
         // Insulation never raises a U-value.
         double nueva = porU ? std::min(nuevaU, U) : (U > 0 ? 1.0 / (1.0 / U + resistencia) : U);
         f[pos::elemento::U] = Valor(nueva);
@@ -168,8 +147,8 @@ void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& el
 }
 
 int indiceOrientacion(const ObjetoHost& h) {
-    if (texto(h.get("tipo", Valor(""))) == "Lucernario") return 6;
-    std::string o = texto(h.get("orientacion", Valor("")));
+    if (textoDe(h.get("tipo", Valor(""))) == "Lucernario") return 6;
+    std::string o = textoDe(h.get("orientacion", Valor("")));
     if (o == "N") o = "Norte";
     if (o == "S") o = "Sur";
     if (o == "O") o = "Oeste";
@@ -194,7 +173,7 @@ void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos,
         if (datos[mh::vidrioCheck].verdad()) {
             h->set("Uvidrio", numeroPositivo(datos[mh::Uvidrio], que + ", U del vidrio"));
             double g;
-            if (numero(datos[mh::factorSolar], g)) {
+            if (leerNumero(datos[mh::factorSolar], g)) {
                 if (g < 0 || g > 1) error(que + ": factor solar fuera de [0, 1]");
                 h->set("Gvidrio", g);
             }
@@ -203,12 +182,12 @@ void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos,
             h->set("Umarco", numeroPositivo(datos[mh::Umarco], que + ", U del marco"));
         if (datos[mh::marcoPorcCheck].verdad()) {
             double p;
-            if (!numero(datos[mh::marcoPorc], p) || p < 0 || p > 100)
+            if (!leerNumero(datos[mh::marcoPorc], p) || p < 0 || p > 100)
                 error(que + ": porcentaje de marco fuera de [0, 100]");
             h->set("porcMarco", Valor(textoNumero(p)));
         }
         if (datos[mh::permeabilidadCheck].verdad())
-            h->set("permeabilidadValor", Valor(texto(datos[mh::permeabilidad])));
+            h->set("permeabilidadValor", Valor(textoDe(datos[mh::permeabilidad])));
         mejorados.push(huecos[i]);
     }
 }
@@ -222,12 +201,12 @@ void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puente
         Valor& f = puentes[i];
         if (!f.esSecuencia() || f.size() <= static_cast<std::size_t>(pos::puenteTermico::psi))
             continue;
-        const std::string tipo = texto(f[2]);
+        const std::string tipo = textoDe(f[2]);
         for (std::size_t k = 0; k < mp::kTipos.size(); ++k) {
             if (tipo != mp::kTipos[k] || !datos[static_cast<std::int64_t>(2 * k)].verdad())
                 continue;
             double psi;
-            if (!numero(datos[static_cast<std::int64_t>(2 * k + 1)], psi) || psi < 0)
+            if (!leerNumero(datos[static_cast<std::int64_t>(2 * k + 1)], psi) || psi < 0)
                 error(que + ": transmitancia lineal no válida para " + mp::kTipos[k]);
             f[pos::puenteTermico::psi] = Valor(psi);
             mejorados.push(f);
@@ -257,7 +236,7 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
         const Valor& m = envolvente[i];
         if (!m.esSecuencia() || m.size() < 3)
             error("una medida de envolvente del grupo no tiene [nombre, tipo, datos]");
-        const std::string nombre = texto(m[0]), tipo = texto(m[1]);
+        const std::string nombre = textoDe(m[0]), tipo = textoDe(m[1]);
         if (tipo == kAislamiento)
             aplicarAislamiento(nombre, m[2], env[pos::datosEnvolvente::elementos],
                                alcance(g, nombre), cerramientos);
@@ -319,7 +298,7 @@ void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdifici
     // Older files end before the existing-building flag.
     r.resize(kRegistrosArchivoHost);
     if (r[registro::esEdificioExistente].esNone()) r[registro::esEdificioExistente] = Valor(true);
-    const std::string version = texto(r[registro::version]);
+    const std::string version = textoDe(r[registro::version]);
     auto blanco = version.find(' ');
     if (version.rfind("QIVv", 0) != 0 || blanco == std::string::npos)
         error("el archivo del edificio mejorado no es un proyecto: versión '" + version + "'");

@@ -36,7 +36,8 @@ std::string recortar(std::string s) {
     return s.substr(a, b - a + 1);
 }
 
-// A host number: a number, or a text that reads whole as one (decimal comma accepted).
+}  // namespace
+
 bool leerNumero(const Valor& v, double& x) {
     if (v.esNumero()) {
         x = v.comoFloat();
@@ -50,14 +51,16 @@ bool leerNumero(const Valor& v, double& x) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(x);
 }
 
-bool vacio(const Valor& v) {
-    return v.esNone() || (v.esTexto() && recortar(v.comoTexto()).empty());
-}
-
 std::string textoDe(const Valor& v) {
     if (v.esTexto()) return v.comoTexto();
     if (v.esNone()) return "";
     return v.str();
+}
+
+namespace {
+
+bool vacio(const Valor& v) {
+    return v.esNone() || (v.esTexto() && recortar(v.comoTexto()).empty());
 }
 
 const Valor& item(const Valor& lista, int i, const std::string& que) {

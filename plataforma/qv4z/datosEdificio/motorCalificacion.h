@@ -113,6 +113,12 @@ struct Calculo {
     double enFinalUso(std::size_t uso) const;
 };
 
+// A host number: a number, or a text that reads whole as one (blanks around
+// it and a decimal comma accepted); false when it is not a finite number.
+bool leerNumero(const Valor& v, double& x);
+// A host text; None gives "" and anything else its str().
+std::string textoDe(const Valor& v);
+
 // Throws DatosNoValidos when the climate or tables cannot serve the model.
 Calculo calcular(const ModeloEdificio& m);
 
