@@ -168,7 +168,7 @@ double murosEnContactoConElTerreno(double Rm, double z) {
     const char* f = "murosEnContactoConElTerreno";
     exigirNoNegativo(f, "Rm", Rm);
     exigirNoNegativo(f, "z", z);  // up to 0.5 m reads the 0.5 m column; beyond 6 m the "≥ 6" one
-    const auto& r = rejilla("tabla_5_UT_muros_enterrados", "Rm", "z");
+    static const Rejilla& r = rejilla("tabla_5_UT_muros_enterrados", "Rm", "z");
     const Vec &rm = r.filas, &zs = r.columnas;
     const Tabla& u = r.u;
     if (Rm <= rm.back()) return bilineal(rm, zs, u, Rm, z);
@@ -186,7 +186,7 @@ double camaraSanitaria(double B, double R) {
     const char* f = "camaraSanitaria";
     bPrima(f, B);
     exigirNoNegativo(f, "R", R);
-    const auto& r = rejilla("tabla_9_Us_camaras_sanitarias", "B_prima", "Rf_columnas");
+    static const Rejilla& r = rejilla("tabla_9_Us_camaras_sanitarias", "B_prima", "Rf_columnas");
     const Vec &bs = r.filas, &rf = r.columnas;
     const Tabla& u = r.u;
     if (R <= rf.back()) return bilineal(bs, rf, u, B, R);
