@@ -773,9 +773,9 @@ void Mapa::asignar(const Valor& clave, Valor valor) {
         *v = std::move(valor);
         return;
     }
-    clave.hash();  // refuse unhashable keys before storing them
+    const std::size_t h = clave.hash();  // refuses unhashable keys before storing them
     pares_.emplace_back(clave, std::move(valor));
-    if (indiceValido_) indice_.emplace(clave.hash(), pares_.size() - 1);
+    if (indiceValido_) indice_.emplace(h, pares_.size() - 1);
 }
 
 bool Mapa::borrar(const Valor& clave) {
