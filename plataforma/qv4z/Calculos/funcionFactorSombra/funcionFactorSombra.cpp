@@ -108,14 +108,24 @@ double perfil(double h, double g) {
     return std::tan(h) / std::max(std::cos(g), 1e-9);
 }
 
-Soleado voladizo(double L, double H, double D) {
+double comprobarLongitud(const char* f, const char* arg, double v) {
+    return exigirNoNegativo(f, arg, v);
+}
+
+Soleado voladizo(const char* f, double L, double H, double D) {
+    comprobarLongitud(f, "L", L);
+    exigirPositivo(f, "H", H);
+    comprobarLongitud(f, "D", D);
     return [=](double h, double g) {
         double sombra = L * perfil(h, g) - D;
         return 1.0 - std::clamp(sombra, 0.0, H) / H;
     };
 }
 
-Soleado retranqueo(double R, double H, double W) {
+Soleado retranqueo(const char* f, double R, double H, double W) {
+    comprobarLongitud(f, "R", R);
+    exigirPositivo(f, "H", H);
+    exigirPositivo(f, "W", W);
     return [=](double h, double g) {
         double v = std::max(0.0, H - R * perfil(h, g)) / H;
         double l = std::max(0.0, W - R * std::abs(std::tan(g))) / W;
@@ -125,7 +135,8 @@ Soleado retranqueo(double R, double H, double W) {
 
 // Slats as deep as their spacing: blocked share |sin β + cos β·tan α| with α the
 // ray's angle in the plane across the slats.
-Soleado lamas(double beta, bool horizontales) {
+Soleado lamas(const char* f, double beta, bool horizontales) {
+    exigirEntre(f, "Beta", beta, -90.0, 90.0);
     double b = beta * kGrado;
     return [=](double h, double g) {
         double tanA = horizontales ? perfil(h, g) : std::tan(g);
@@ -142,10 +153,6 @@ Soleado toldo(double angulo, double tau, bool conLaterales) {
         if (!conLaterales) sombra *= std::max(0.0, 1.0 - std::sin(a) * std::abs(std::tan(g)));
         return 1.0 - (1.0 - tau) * sombra;
     };
-}
-
-double comprobarLongitud(const char* f, const char* arg, double v) {
-    return exigirNoNegativo(f, arg, v);
 }
 
 double toldoComun(const char* f, const std::string& tejido, const std::string& o, double angulo,
@@ -167,57 +174,49 @@ double toldoComun(const char* f, const std::string& tejido, const std::string& o
 
 double Factor_Sombra_Voladizos(double L, double H, double D, const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Voladizos";
-    comprobarLongitud(f, "L", L);
-    exigirPositivo(f, "H", H);
-    comprobarLongitud(f, "D", D);
-    return factorVertical(voladizo(L, H, D), azimutOrientacion(f, Orientacion), todo);
+    Soleado s = voladizo(f, L, H, D);
+    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
 }
 InviernoVerano Factor_Sombra_Voladizos_Calculos(double L, double H, double D,
                                                 const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Voladizos_Calculos";
-    comprobarLongitud(f, "L", L);
-    exigirPositivo(f, "H", H);
-    comprobarLongitud(f, "D", D);
-    return par(voladizo(L, H, D), azimutOrientacion(f, Orientacion));
+    Soleado s = voladizo(f, L, H, D);
+    return par(s, azimutOrientacion(f, Orientacion));
 }
 
 double Factor_Sombra_Retranqueo(double R, double H, double W, const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Retranqueo";
-    comprobarLongitud(f, "R", R);
-    exigirPositivo(f, "H", H);
-    exigirPositivo(f, "W", W);
-    return factorVertical(retranqueo(R, H, W), azimutOrientacion(f, Orientacion), todo);
+    Soleado s = retranqueo(f, R, H, W);
+    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
 }
 InviernoVerano Factor_Sombra_Retranqueo_Calculos(double R, double H, double W,
                                                  const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Retranqueo_Calculos";
-    comprobarLongitud(f, "R", R);
-    exigirPositivo(f, "H", H);
-    exigirPositivo(f, "W", W);
-    return par(retranqueo(R, H, W), azimutOrientacion(f, Orientacion));
+    Soleado s = retranqueo(f, R, H, W);
+    return par(s, azimutOrientacion(f, Orientacion));
 }
 
 double Factor_Sombra_Lamas_Horizontales(double Beta, const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Lamas_Horizontales";
-    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
-    return factorVertical(lamas(Beta, true), azimutOrientacion(f, Orientacion), todo);
+    Soleado s = lamas(f, Beta, true);
+    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
 }
 InviernoVerano Factor_Sombra_Lamas_Horizontales_Calculos(double Beta,
                                                          const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Lamas_Horizontales_Calculos";
-    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
-    return par(lamas(Beta, true), azimutOrientacion(f, Orientacion));
+    Soleado s = lamas(f, Beta, true);
+    return par(s, azimutOrientacion(f, Orientacion));
 }
 double Factor_Sombra_Lamas_Verticales(double Beta, const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Lamas_Verticales";
-    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
-    return factorVertical(lamas(Beta, false), azimutOrientacion(f, Orientacion), todo);
+    Soleado s = lamas(f, Beta, false);
+    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
 }
 InviernoVerano Factor_Sombra_Lamas_Verticales_Calculos(double Beta,
                                                        const std::string& Orientacion) {
     const char* f = "Factor_Sombra_Lamas_Verticales_Calculos";
-    exigirEntre(f, "Beta", Beta, -90.0, 90.0);
-    return par(lamas(Beta, false), azimutOrientacion(f, Orientacion));
+    Soleado s = lamas(f, Beta, false);
+    return par(s, azimutOrientacion(f, Orientacion));
 }
 
 double Factor_Sombra_Toldos_A(const std::string& tipo_tejido, const std::string& Orientacion,
