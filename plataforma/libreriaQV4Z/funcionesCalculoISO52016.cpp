@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "plataforma/libreriaQV4Z/geometriaSolar.h"
+
 namespace libreriaQV4Z::funcionesCalculoISO52016 {
 
 namespace {
@@ -39,9 +41,7 @@ bool esHorizontal(const std::string& o) {
     return o == "Techo" || o == "Cubierta";
 }
 bool recibeSol(const std::string& o) {
-    static const char* const kOr[] = {"Norte", "NE",    "Este", "SE",    "Sur",
-                                      "SO",    "Oeste", "NO",   "Techo", "Cubierta"};
-    return std::find(std::begin(kOr), std::end(kOr), o) != std::end(kOr);
+    return esHorizontal(o) || geometriaSolar::azimutesOrientaciones().contains(o);
 }
 
 void comprobarElemento(const char* f, const Elemento& e) {
