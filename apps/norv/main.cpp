@@ -16,8 +16,6 @@
 
 namespace {
 
-// Attribute of the project snapshot each record of a host project file holds.
-
 std::string resumen(const qv4z::Valor& v, std::size_t largo) {
     std::string r = v.repr();
     if (largo && r.size() > largo) {
