@@ -1,10 +1,11 @@
 // Runs the norv program built alongside the tests and keeps what it printed.
 #pragma once
 
+#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,15 +31,11 @@ inline Resultado ejecutarNorv(const std::string& argumentos) {
     return r;
 }
 
-// A fresh folder for each test, named per process so parallel runs do not collide.
+// A fresh folder for each test (each test makes its own fixture object).
 class ConCarpetaTemporal : public ::testing::Test {
   protected:
-    explicit ConCarpetaTemporal(const std::string& prefijo)
-        : dir(std::filesystem::temp_directory_path() / (prefijo + std::to_string(getpid()))) {}
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path dir;
+    pruebas::CarpetaTemporal carpeta_;
+    const std::filesystem::path dir = carpeta_.ruta();
 };
 
 }  // namespace pruebasNorv

@@ -21,10 +21,7 @@ pruebasNorv::Resultado ejecutar(const std::string& argumentos) {
     return pruebasNorv::ejecutarNorv("ejemplo " + argumentos);
 }
 
-class Ejemplo : public pruebasNorv::ConCarpetaTemporal {
-  protected:
-    Ejemplo() : ConCarpetaTemporal("norv_ejemplo_") {}
-};
+class Ejemplo : public pruebasNorv::ConCarpetaTemporal {};
 
 TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
     auto r = ejecutar("--salida '" + (dir / "salida").string() + "'");

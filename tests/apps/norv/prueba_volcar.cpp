@@ -16,10 +16,7 @@ pruebasNorv::Resultado ejecutar(const fs::path& archivo) {
     return pruebasNorv::ejecutarNorv("volcar '" + archivo.string() + "'");
 }
 
-class Volcar : public pruebasNorv::ConCarpetaTemporal {
-  protected:
-    Volcar() : ConCarpetaTemporal("norv_volcar_") {}
-};
+class Volcar : public pruebasNorv::ConCarpetaTemporal {};
 
 TEST_F(Volcar, ImprimeCadaRegistro) {
     qv4z::registrarClasesArchivoHost();
