@@ -1,6 +1,8 @@
 // Yearly energy cost of a building from its final energy by fuel.
 #pragma once
 
+#include "plataforma/qv4z/valor/combustiblesHost.h"
+
 #include "plataforma/qv4z/valor/falloHost.h"
 
 #include "plataforma/qv4z/valor/valor.h"
@@ -12,9 +14,7 @@
 namespace qv4z::AnalisisEconomico::funcionesCalculoAnalisisEconomico {
 
 // The eight host fuel names, the keys of both maps.
-inline constexpr std::array<std::string_view, 8> combustiblesHost{
-    "Gas Natural", "Gasóleo-C",     "Electricidad",      "GLP",
-    "Carbón",      "Biocarburante", "Biomasa/Renovable", "BiomasaDens"};
+using qv4z::combustiblesHost;
 
 // A consumption or price the routine cannot use (unknown fuel, a price
 // missing for a fuel that is consumed, a value that is not a number).

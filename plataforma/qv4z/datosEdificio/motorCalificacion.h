@@ -2,6 +2,8 @@
 // the monthly method, its services' final energy, primary energy and CO2.
 #pragma once
 
+#include "plataforma/qv4z/valor/combustiblesHost.h"
+
 #include "plataforma/qv4z/valor/falloHost.h"
 
 #include <array>
@@ -22,13 +24,9 @@ class DatosNoValidos : public FalloHost {
 };
 
 // The eight fuels of the host, in host order.
-inline constexpr std::array<const char*, 8> kCombustibles{
-    "Gas Natural", "Gasóleo-C",     "Electricidad",      "GLP",
-    "Carbón",      "Biocarburante", "Biomasa/Renovable", "BiomasaDens"};
+inline constexpr const auto& kCombustibles = qv4z::combustiblesHost;
 // Suffix of each fuel in the enFinalReal_ figures, same order.
-inline constexpr std::array<const char*, 8> kSufijosReal{
-    "GasNatural", "Gasoil",        "Electricidad",  "GLP",
-    "Carbon",     "Biocarburante", "BiomasaNoDens", "BiomasaDens"};
+inline constexpr const auto& kSufijosReal = qv4z::sufijosCombustiblesHost;
 // Uses of final energy, as the enFinal<uso>_<fuel> figures name them.
 inline constexpr std::array<const char*, 8> kUsos{"ACS",  "Cal",          "Ref",    "Contrib",
                                                   "Ilum", "Ventiladores", "Bombas", "TorresRef"};

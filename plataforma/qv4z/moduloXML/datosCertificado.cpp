@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "plataforma/qv4z/valor/combustiblesHost.h"
+
 namespace qv4z::moduloXML {
 
 namespace {
@@ -17,15 +19,6 @@ constexpr int kGenZonaHE1 = 4, kGenSuperficie = 6, kGenAno = 19;
 constexpr int kInfComentarios = 3, kInfFecha = 5, kInfVisita = 6;
 
 // Real final-energy attribute suffix -> host fuel name.
-constexpr std::pair<const char*, const char*> kCombustiblesReales[] = {
-    {"GasNatural", "Gas Natural"},
-    {"Gasoil", "Gasóleo-C"},
-    {"Electricidad", "Electricidad"},
-    {"GLP", "GLP"},
-    {"Carbon", "Carbón"},
-    {"Biocarburante", "Biocarburante"},
-    {"BiomasaNoDens", "Biomasa/Renovable"},
-    {"BiomasaDens", "BiomasaDens"}};
 
 constexpr const char* kLimites[] = {"AB", "BC", "CD", "DE", "EF", "FG"};
 
@@ -165,9 +158,12 @@ DatosCertificado leerDatosCertificado(const Valor& objEdificio, const Valor& dat
     d.ddaBrutaCal = atributoNumero(*res, "ddaBrutaCal");
     d.ddaBrutaRef = atributoNumero(*res, "ddaBrutaRef");
     d.ddaBrutaACS = atributoNumero(*res, "ddaBrutaACS");
-    for (const auto& [sufijo, nombre] : kCombustiblesReales)
+    for (std::size_t f = 0; f < combustiblesHost.size(); ++f) {
+        const char* sufijo = sufijosCombustiblesHost[f];
+        const char* nombre = combustiblesHost[f];
         if (auto v = atributoNumero(*res, std::string("enFinalReal_") + sufijo))
             d.consumoPorCombustible.emplace_back(nombre, *v);
+    }
 
     if (listadoConjuntosMMUsuario.esSecuencia()) {
         for (const Valor& g : listadoConjuntosMMUsuario.comoLista()) {
