@@ -1,6 +1,7 @@
 // Administrative, client and certifier records and their host administrative list.
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/localidadesQiv.h"
 
@@ -12,13 +13,6 @@ qv4z::Valor listaAdminVacia() {
     qv4z::Valor lista = qv4z::Valor::lista();
     for (int i = 0; i < 26; ++i) lista.push(i == 15 ? qv4z::Valor::lista() : qv4z::Valor(""));
     return lista;
-}
-
-// The host value of a field (a record or a date would not fit a host list).
-qv4z::Valor valorDe(const modelo::Model& r, std::string_view campo) {
-    const modelo::Dato& d = r.get(campo);
-    if (d.esValor()) return d.valor();
-    return qv4z::Valor(d.repr());
 }
 
 // A postcode for the host: always text, five digits for a whole number.

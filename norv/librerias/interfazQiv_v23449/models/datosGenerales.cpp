@@ -1,6 +1,7 @@
 // General building data and the host general-data list.
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
@@ -8,12 +9,6 @@
 namespace norv::interfazQiv {
 
 namespace {
-
-qv4z::Valor valorDe(const modelo::Model& r, std::string_view campo) {
-    const modelo::Dato& d = r.get(campo);
-    if (d.esValor()) return d.valor();
-    return qv4z::Valor(d.repr());
-}
 
 // Two decimals for a number; anything else goes unchanged.
 qv4z::Valor dosDecimales(const qv4z::Valor& v) {

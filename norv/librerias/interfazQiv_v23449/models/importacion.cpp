@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "norv/librerias/interfazQiv_v23449/models/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/qiv.h"
@@ -19,19 +20,6 @@ namespace norv::interfazQiv {
 namespace {
 
 namespace fae = qv4z::AnalisisEconomico::funcionesCalculoAnalisisEconomico;
-
-Qiv& snapshot(const Proyecto& p) {
-    auto q = p.qiv();
-    if (!q) throw modelo::ErrorModelo("El proyecto no tiene instantánea del anfitrión");
-    return *q;
-}
-
-template <class T>
-T& registroDe(const Proyecto& p, std::string_view nombre) {
-    auto r = p.relacionado<T>(nombre);
-    if (!r) throw modelo::ErrorModelo("El proyecto no tiene " + std::string(nombre));
-    return *r;
-}
 
 // The one-to-one data records a project owns, by related name.
 constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme",

@@ -2,6 +2,7 @@
 // certification report.
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/qiv.h"
@@ -18,12 +19,6 @@ Proyecto::ResultadoComprobacion comprobar(modelo::Model& r, std::string_view cab
     std::string mensaje = qv4z::registro::_(cabecera);
     for (const auto& e : r.getListaErrores(kw)) mensaje += "     - " + e + "\n";
     return {false, mensaje};
-}
-
-modelo::Model& registroDe(Proyecto& p, std::string_view nombre) {
-    auto r = p.relacionado(nombre);
-    if (!r) throw modelo::ErrorModelo("El proyecto no tiene " + std::string(nombre));
-    return *r;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto.h"
@@ -60,12 +61,6 @@ Json resultadosConjunto(const modelo::Model& conjunto) {
                              {"emisiones_nota", "emisiones_nota"},
                              {"enPrimNoRen", "enPrimNoRen"},
                              {"enPrimNoRen_nota", "enPrimNoRen_nota"}});
-}
-
-modelo::Model& registroDe(Proyecto& p, std::string_view nombre) {
-    auto r = p.relacionado(nombre);
-    if (!r) throw modelo::ErrorModelo("El proyecto no tiene " + std::string(nombre));
-    return *r;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/qiv.h"
@@ -36,12 +37,6 @@ double potenciaReal(const modelo::Model& i) {
     if (!i.getBool("controlDeLaIluminacion")) return potencia(i);
     throw modelo::ErrorModelo(
         "La potencia de una iluminación con control por luz natural aún no se calcula");
-}
-
-Qiv& snapshot(const Proyecto& p) {
-    auto q = p.qiv();
-    if (!q) throw modelo::ErrorModelo("El proyecto no tiene instantánea");
-    return *q;
 }
 
 // Folder part of a path (up to and with its last separator, either kind) and its name.
