@@ -51,6 +51,13 @@ void cerrarPaginas(Pasos pasos) {
     }
 }
 
+// Page p leaves both the notebook and the list of open pages.
+void quitarPagina(std::size_t p) {
+    main_()->notebook1->RemovePage(p);
+    auto& paneles = main_()->paneles;
+    paneles.erase(paneles.begin() + static_cast<std::ptrdiff_t>(p));
+}
+
 template <class Pagina>
 bool paginaAbierta() {
     for (const auto& p : main_()->paneles)
@@ -469,20 +476,14 @@ void Qiv::actualizarTodosLosPanelesEnAplicacionQiv() {
 }
 
 void Qiv::cerrarPanelCalificacionEnAplicacionQiv() {
-    cerrarPaginas<app::panelCalificacion>([](std::size_t p) {
-        main_()->notebook1->RemovePage(p);
-        auto& paneles = main_()->paneles;
-        paneles.erase(paneles.begin() + static_cast<std::ptrdiff_t>(p));
-    });
+    cerrarPaginas<app::panelCalificacion>(quitarPagina);
 }
 
 void Qiv::cerrarPanelMMEnAplicacionQiv() {
     cerrarPaginas<app::panelMedidasMejora>([](std::size_t p) {
         main_()->menuCalificar->GetMenuItems().at(1)->Enable(true);
         main_()->botonMejoras11->Enable(true);
-        main_()->notebook1->RemovePage(p);
-        auto& paneles = main_()->paneles;
-        paneles.erase(paneles.begin() + static_cast<std::ptrdiff_t>(p));
+        quitarPagina(p);
         main_()->panelMedidasMejora->Show(false);
     });
 }
@@ -491,9 +492,7 @@ void Qiv::cerrarPanelAnalisisEconomicoEnAplicacionQiv() {
     cerrarPaginas<app::Panel1>([](std::size_t p) {
         main_()->menuCalificar->GetMenuItems().at(2)->Enable(true);
         main_()->botonEconomico11->Enable(true);
-        main_()->notebook1->RemovePage(p);
-        auto& paneles = main_()->paneles;
-        paneles.erase(paneles.begin() + static_cast<std::ptrdiff_t>(p));
+        quitarPagina(p);
         main_()->panelAnalisisEconomico->Show(false);
     });
 }
