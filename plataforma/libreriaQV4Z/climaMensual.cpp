@@ -53,10 +53,18 @@ const ClimaMensual& cargarClimaZona(const std::string& zona) {
     }
     static std::mutex cerrojo;
     static std::map<std::string, std::unique_ptr<ClimaMensual>> cache;
+    // A zone without a climate file is remembered too: callers that try the
+    // peninsular name before the Canary one would otherwise read the disk each time.
+    static std::map<std::string, std::string> ausentes;
     std::lock_guard<std::mutex> l(cerrojo);
-    auto& c = cache[zona];
-    if (!c) c = leer(zona);
-    return *c;
+    if (auto a = ausentes.find(zona); a != ausentes.end()) throw ErrorEntrada(a->second);
+    if (auto it = cache.find(zona); it != cache.end()) return *it->second;
+    try {
+        return *cache.emplace(zona, leer(zona)).first->second;
+    } catch (const ErrorEntrada& e) {
+        ausentes.emplace(zona, e.what());
+        throw;
+    }
 }
 
 }  // namespace libreriaQV4Z
