@@ -4,6 +4,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/valoresTexto.h"
+#include "plataforma/qv4z/valor/combustiblesHost.h"
 
 namespace norv::interfazQiv {
 
@@ -39,9 +40,8 @@ const std::vector<std::string>& PreciosEnergia::camposPrecio() {
 }
 
 const std::vector<std::string>& PreciosEnergia::combustiblesHost() {
-    static const std::vector<std::string> nombres{
-        "Gas Natural", "Gasóleo-C",     "Electricidad",      "GLP",
-        "Carbón",      "Biocarburante", "Biomasa/Renovable", "BiomasaDens"};
+    static const std::vector<std::string> nombres(qv4z::combustiblesHost.begin(),
+                                                  qv4z::combustiblesHost.end());
     return nombres;
 }
 
