@@ -110,6 +110,16 @@ TEST_F(EjemploBloque, ResultadoHorarioDaLaEnergiaPrimaria) {
               << "\n";
 }
 
+TEST_F(EjemploBloque, VaciarLosRegistrosDelProyectoNoTocaLosDatosDeReferencia) {
+    const auto* antes = iso::datosReferencia().calendarios.all().at(0).get();
+    Proyecto::resetTodosObjetos();
+    EXPECT_EQ(iso::datosReferencia().calendarios.all().size(), 45u);
+    EXPECT_EQ(iso::datosReferencia().calendarios.all().at(0).get(), antes);
+    auto q = Proyecto::crear();
+    importarDeArchivoQiv(*q, kEjemplo);
+    EXPECT_EQ(q->calculoISO52016()->get("demandaCalefaccion").size(), 12u);
+}
+
 TEST_F(EjemploBloque, DatosDelAnfitrionRechazadosDanElErrorDelLector) {
     p->datosEdificio()->set("datosGenerales", qv4z::Valor("basura"));
     EXPECT_THROW(p->calculoISO52016(), qv4z::datosEdificio::DatosNoValidos);

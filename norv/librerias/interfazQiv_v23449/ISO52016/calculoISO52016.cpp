@@ -464,23 +464,18 @@ ListaMensual CalculoISO52016::potenciaMediaMensualCargasSensiblesOcupacion() con
     const std::string uso = tipoEdificio();
     if (uso == "Vivienda Individual" || uso == "Unifamiliar" || uso == "Bloque de Viviendas")
         return ListaMensual(12, 1.51 * getSuperficie());
-    auto contiene = [&](const char* w) { return uso.find(w) != std::string::npos; };
-    double potencia = 0.0;
-    if (contiene("Baja"))
-        potencia = 2.0;
-    else if (contiene("Media"))
-        potencia = 6.0;
-    else if (contiene("Alta"))
-        potencia = 10.0;
-    double factor = 0.0;
-    if (contiene("8h"))
-        factor = 0.29;
-    else if (contiene("12h"))
-        factor = 0.4;
-    else if (contiene("16h"))
-        factor = 0.52;
-    else if (contiene("24h"))
-        factor = 0.76;
+    // The first word found decides ("18h" holds "8h").
+    static constexpr std::pair<const char*, double> kIntensidad[]{
+        {"Baja", 2.0}, {"Media", 6.0}, {"Alta", 10.0}};  // W/m²
+    static constexpr std::pair<const char*, double> kDuracion[]{
+        {"8h", 0.29}, {"12h", 0.4}, {"16h", 0.52}, {"24h", 0.76}};
+    auto primera = [&](const auto& tabla) {
+        for (const auto& [palabra, x] : tabla)
+            if (uso.find(palabra) != std::string::npos) return x;
+        return 0.0;
+    };
+    const double potencia = primera(kIntensidad);
+    const double factor = primera(kDuracion);
     if (potencia == 0.0 || factor == 0.0)
         throw ErrorISO52016(nombreEnErrores() + ": el uso \"" + uso +
                             "\" no es de vivienda ni indica intensidad (Baja, Media, Alta) y "

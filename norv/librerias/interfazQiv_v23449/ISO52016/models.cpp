@@ -36,6 +36,24 @@ void annadir(Registro<T>& r, Id id, std::shared_ptr<T> x) {
     if (!r.annadir(id, std::move(x))) throw ErrorCampo("pk", "identificador repetido");
 }
 
+// Periods of the schedule tables: each finds its owner among the records of
+// the previous pass and joins the owner's `periodos`, in creation order.
+template <class Periodo, class Dueno>
+void pasadaPeriodos(const nlohmann::json& lista, const char* nombreLista, const char* claveDueno,
+                    const char* queDueno, Registro<Dueno>& duenos, Registro<Periodo>& periodos) {
+    long n = 0;
+    pasada(lista, kArchivoCalendarios, nombreLista, [&](Id id, const nlohmann::json& f) {
+        const Id idDueno = Campos(f).id(claveDueno);
+        auto dueno = duenos.buscar(idDueno);
+        if (!dueno)
+            throw ErrorCampo(claveDueno, std::string("no hay ") + queDueno + " con pk " +
+                                             std::to_string(idDueno));
+        auto p = std::make_shared<Periodo>(id, f, *dueno, ++n);
+        annadir(periodos, id, p);
+        dueno->periodos.push_back(p);
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<const Calendario> DatosReferencia::calendarioPorNombre(
@@ -57,30 +75,10 @@ DatosReferencia construirDatosReferencia(const TablasHorarios& h, const TablasMe
     pasada(h.calendarios, kArchivoCalendarios, "calendarios", [&](Id id, const nlohmann::json& f) {
         annadir(d.calendarios, id, std::make_shared<Calendario>(id, f, ++n));
     });
-    n = 0;
-    pasada(h.periodosAnuales, kArchivoCalendarios, "periodosAnuales",
-           [&](Id id, const nlohmann::json& f) {
-               const Id idCal = Campos(f).id("calendario");
-               auto cal = d.calendarios.buscar(idCal);
-               if (!cal)
-                   throw ErrorCampo("calendario",
-                                    "no hay calendario con pk " + std::to_string(idCal));
-               auto pa = std::make_shared<PeriodoAnual>(id, f, *cal, ++n);
-               annadir(d.periodosAnuales, id, pa);
-               cal->periodos.push_back(pa);
-           });
-    n = 0;
-    pasada(h.periodosDiarios, kArchivoCalendarios, "periodosDiarios",
-           [&](Id id, const nlohmann::json& f) {
-               const Id idPa = Campos(f).id("periodoAnual");
-               auto pa = d.periodosAnuales.buscar(idPa);
-               if (!pa)
-                   throw ErrorCampo("periodoAnual",
-                                    "no hay periodo anual con pk " + std::to_string(idPa));
-               auto pd = std::make_shared<PeriodoDiario>(id, f, *pa, ++n);
-               annadir(d.periodosDiarios, id, pd);
-               pa->periodos.push_back(pd);
-           });
+    pasadaPeriodos(h.periodosAnuales, "periodosAnuales", "calendario", "calendario", d.calendarios,
+                   d.periodosAnuales);
+    pasadaPeriodos(h.periodosDiarios, "periodosDiarios", "periodoAnual", "periodo anual",
+                   d.periodosAnuales, d.periodosDiarios);
     pasada(m.climas, kArchivoClima, "climas", [&](Id id, const nlohmann::json& f) {
         annadir(d.climas, id, std::make_shared<Clima>(id, f));
     });

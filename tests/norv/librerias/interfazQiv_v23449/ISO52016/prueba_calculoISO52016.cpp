@@ -66,8 +66,8 @@ class Caja : public iso::CalculoISO52016 {
     std::string getTipoConstruccion() const override { return "Media"; }
     double getVentilacion() const override { return 0.5; }
     const iso::Calendario* getCalendarioVentilacion() const override { return nullptr; }
-    const iso::Calendario* getCalendarioTermostatoCalefaccion() const override { return nullptr; }
-    const iso::Calendario* getCalendarioTermostatoRefrigeracion() const override { return nullptr; }
+    const iso::Calendario* getCalendarioTermostatoCalefaccion() const override { return termCal; }
+    const iso::Calendario* getCalendarioTermostatoRefrigeracion() const override { return termRef; }
     const iso::Clima& getClima() const override { return clima_; }
     iso::ListaMensual potenciaMediaMensualIluminacion() const override {
         return iso::ListaMensual(12, 200);
@@ -83,6 +83,8 @@ class Caja : public iso::CalculoISO52016 {
     const iso::CalendarioConsigna& calendarioRefrigeracion() const override { return ref; }
 
     iso::CalendarioConsigna cal, ref;
+    const iso::Calendario* termCal = nullptr;
+    const iso::Calendario* termRef = nullptr;
     double neta = 100;
     bool calefaccion = true, refrigeracion = true, residencial = false;
     std::string uso = "Intensidad Media - 12h";
@@ -239,6 +241,41 @@ TEST_F(Demanda, VentilacionMedia) {
     const auto v = caja.determinaVentilacionMedia();
     EXPECT_EQ(v[0], 0.5);
     EXPECT_DOUBLE_EQ(v[6], (0.5 * 16 + 32.0) / 24.0);
+}
+
+TEST_F(Demanda, DiasDisponiblesYFraccionesDeLosTermostatos) {
+    EXPECT_THROW(caja.determinaDiasIntermitenciaCalefaccion(), iso::ErrorISO52016);
+    EXPECT_EQ(caja.temperaturasConsignaEnModoCuasiContinuo(),
+              std::make_pair(iso::ListaMensual(12, 0.0), iso::ListaMensual(12, 99.0)));
+    // Heating 20 °C but on Saturdays (31 December 2016, a Saturday, is never
+    // written: 365 days); cooling 99 every day (366) but 25 °C on Mondays.
+    constexpr std::array<bool, 7> kSinSabado{true, true, true, true, true, false, true};
+    constexpr std::array<bool, 7> kLunes{true, false, false, false, false, false, false};
+    auto t = datos(
+        json::array({calendario(1, "Calor"), calendario(2, "Frio")}),
+        json::array({periodoAnual(1, 1, 1, 1, 31, 12, kSinSabado), periodoAnual(2, 2, 1, 1, 31, 12),
+                     periodoAnual(3, 2, 1, 1, 31, 12, kLunes)}),
+        json::array({periodoDiario(1, 1, 0, 23, 20), periodoDiario(2, 2, 0, 23, 99),
+                     periodoDiario(3, 3, 0, 23, 25)}));
+    caja.termCal = t.calendarios.all()[0].get();
+    caja.termRef = t.calendarios.all()[1].get();
+    const auto calor = caja.determinaDiasIntermitenciaCalefaccion();
+    const auto frio = caja.determinaDiasIntermitenciaRefrigeracion();
+    ASSERT_EQ(calor.size(), 365u);
+    ASSERT_EQ(frio.size(), 366u);
+    EXPECT_EQ(calor[1], 0);  // Saturday 2 January
+    EXPECT_EQ(frio[3], 1);   // Monday 4 January
+    EXPECT_EQ(frio[4], 0);
+    const auto ambos = caja.determinaDiasIntermitenciaCalefaccionORefrigeracion();
+    ASSERT_EQ(ambos.size(), 365u);
+    EXPECT_EQ(ambos[1], 0);
+    EXPECT_EQ(ambos[3], 1);
+    // January of the year 1 has four Saturdays and five Mondays.
+    const auto horas = caja.fraccionHorasConsignaCalefaccionEnCadaMes();
+    ASSERT_EQ(horas.size(), 12u);
+    EXPECT_DOUBLE_EQ(horas[0], 27.0 / 31);
+    EXPECT_DOUBLE_EQ(caja.fraccionDiasConsignaRefrigeracionEnCadaMes()[0], 5.0 / 31);
+    EXPECT_DOUBLE_EQ(caja.temperaturasConsignaEnModoCuasiContinuo().first[0], 20.0 * 27 / 31);
 }
 
 TEST(GradosHora, CalefaccionYRefrigeracion) {
