@@ -86,6 +86,14 @@ std::string reprFloat(double x) {
     return negativo ? "-" + r : r;
 }
 
+double consignaConIntermitencia(double temperaturaExterior, double temperaturaConsigna,
+                                double aNoche, double aDia, double aFinde) {
+    // Each kind of set-back takes its own shortfall from 1; the combined
+    // factor stays a share of the set-point's excess over outdoors.
+    const double a = std::clamp(1.0 - (1.0 - aNoche) - (1.0 - aDia) - (1.0 - aFinde), 0.0, 1.0);
+    return temperaturaExterior + a * (temperaturaConsigna - temperaturaExterior);
+}
+
 std::string reprLista(const std::vector<double>& l) {
     std::string r = "[";
     for (std::size_t i = 0; i < l.size(); ++i) r += (i ? ", " : "") + reprFloat(l[i]);
@@ -355,11 +363,8 @@ ListaMensual CalculoISO52016::temperaturaConsignaCalefaccionConIntermitencia(
     ListaMensual r;
     const std::size_t n = comun({&noche, &dia, &finde, &te});
     for (std::size_t m = 0; m < n; ++m) {
-        // Each kind of set-back takes its own shortfall from 1; the combined
-        // factor stays a share of the set-point's excess over outdoors.
-        const double a =
-            std::clamp(1.0 - (1.0 - noche[m]) - (1.0 - dia[m]) - (1.0 - finde[m]), 0.0, 1.0);
-        r.push_back(te[m] + a * (c.temperaturaConsigna - te[m]));
+        r.push_back(
+            consignaConIntermitencia(te[m], c.temperaturaConsigna, noche[m], dia[m], finde[m]));
     }
     return r;
 }

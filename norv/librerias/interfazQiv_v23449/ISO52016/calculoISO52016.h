@@ -116,6 +116,11 @@ class CalculoISO52016 : public libreriaQV4Z::funcionesCalculoISO52016::RegistroD
     std::string nombreEnErrores() const;
 };
 
+// The month's heating set-point with set-back: outdoors plus the combined
+// factor (night + day + weekend − 2, kept within [0, 1]) of the set-point's excess.
+double consignaConIntermitencia(double temperaturaExterior, double temperaturaConsigna,
+                                double aNoche, double aDia, double aFinde);
+
 // A float as the verbose lines show it: shortest text that reads back the
 // same number, whole numbers with ".0" ("20.0", "0.1", "1e-05").
 std::string reprFloat(double x);

@@ -278,6 +278,13 @@ TEST_F(Demanda, DiasDisponiblesYFraccionesDeLosTermostatos) {
     EXPECT_DOUBLE_EQ(caja.temperaturasConsignaEnModoCuasiContinuo().first[0], 20.0 * 27 / 31);
 }
 
+TEST(Intermitencia, FactoresCombinadosDeLaConsigna) {
+    EXPECT_DOUBLE_EQ(iso::consignaConIntermitencia(8, 20, 0.9, 0.95, 1.0), 18.2);
+    EXPECT_DOUBLE_EQ(iso::consignaConIntermitencia(8, 20, 1, 1, 1), 20.0);
+    EXPECT_DOUBLE_EQ(iso::consignaConIntermitencia(8, 20, 0.3, 0.3, 0.3),
+                     8.0);  // never below outdoors
+}
+
 TEST(GradosHora, CalefaccionYRefrigeracion) {
     EXPECT_EQ(iso::CalculoISO52016::gradosHoraCalefaccion(10, {20, 20, 0, 5, 15}), 25.0);
     EXPECT_EQ(iso::CalculoISO52016::gradosHoraRefrigeracion(20, {25, 99, 35, 30}), 5.0);
