@@ -4,6 +4,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/pickle.h"
 
@@ -61,6 +62,29 @@ std::string textoDe(const modelo::Dato& d) {
     return d.esValor() ? d.valor().str() : d.repr();
 }
 
+// The monthly demand model's needs and the primary energy through the
+// project's systems; a failure of the model is reported and the job goes on.
+void imprimirDemandaISO52016(norv::interfazQiv::Proyecto& p) {
+    try {
+        const auto r = p.calculoISO52016();
+        auto linea = [&](const char* que, const char* clave) {
+            std::cout << "  " << que << ":";
+            for (const auto& x : r->get(clave).comoLista())
+                std::cout << " " << qv4z::formatoFijo(x.comoFloat(), 1);
+            std::cout << "\n";
+        };
+        std::cout << "Demanda mensual ISO 52016 (kWh/m²):\n";
+        linea("calefacción", "demandaCalefaccion");
+        linea("refrigeración", "demandaRefrigeracion");
+        const auto h = p.calculoISO52016Horario();
+        std::cout << "  energía primaria " << qv4z::formatoFijo(h->get("enPrim").comoFloat(), 1)
+                  << ", no renovable " << qv4z::formatoFijo(h->get("enPrimNoRen").comoFloat(), 1)
+                  << " kWh/m²·año\n";
+    } catch (const std::exception& e) {
+        std::cout << "Demanda mensual ISO 52016: no se puede calcular: " << e.what() << "\n";
+    }
+}
+
 // Imports the host project, rates it, prints the checks and writes the JSON
 // summary to <salida>/resumen.json. 1 with a message when the input is broken.
 int ejemplo(const std::filesystem::path& archivo, const std::filesystem::path& salida) {
@@ -88,6 +112,7 @@ int ejemplo(const std::filesystem::path& archivo, const std::filesystem::path& s
                       << r->get("enPrimNoRen_nota").str() << ")\n";
             std::cout << "Coste energético anual: "
                       << qv4z::formatoFijo(costeEnergeticoAnual(*p), 2) << " €\n";
+            imprimirDemandaISO52016(*p);
         } else {
             const auto edificio = p->datosEdificio();
             const auto error = edificio->get("mensajeError", qv4z::Valor(""));
@@ -129,6 +154,8 @@ int ejemplo(const std::filesystem::path& archivo, const std::filesystem::path& s
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The demand model answers the project's demand calls.
+    libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();
     CLI::App app{"norv: improvement measure sets of a host building project"};
     app.require_subcommand(1);
     std::string salida = ".";

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace libreriaQV4Z {
 
@@ -16,19 +17,19 @@ class ErrorEntrada : public std::runtime_error {
 };
 
 // "funcion: argumento = valor fuera de rango [min, max] (motivo)"
-[[noreturn]] inline void fueraDeRango(const std::string& funcion, const std::string& argumento,
-                                      double valor, const std::string& rango) {
+[[noreturn]] inline void fueraDeRango(std::string_view funcion, std::string_view argumento,
+                                      double valor, std::string_view rango) {
     std::ostringstream s;
     s << funcion << ": " << argumento << " = " << valor << " fuera de rango " << rango;
     throw ErrorEntrada(s.str());
 }
 
-inline double exigirFinito(const std::string& funcion, const std::string& argumento, double v) {
+inline double exigirFinito(std::string_view funcion, std::string_view argumento, double v) {
     if (!std::isfinite(v)) fueraDeRango(funcion, argumento, v, "(número finito)");
     return v;
 }
 
-inline double exigirEntre(const std::string& funcion, const std::string& argumento, double v,
+inline double exigirEntre(std::string_view funcion, std::string_view argumento, double v,
                           double minimo, double maximo) {
     if (!std::isfinite(v) || v < minimo || v > maximo) {
         std::ostringstream r;
@@ -38,12 +39,12 @@ inline double exigirEntre(const std::string& funcion, const std::string& argumen
     return v;
 }
 
-inline double exigirPositivo(const std::string& funcion, const std::string& argumento, double v) {
+inline double exigirPositivo(std::string_view funcion, std::string_view argumento, double v) {
     if (!std::isfinite(v) || v <= 0) fueraDeRango(funcion, argumento, v, "(0, inf)");
     return v;
 }
 
-inline double exigirNoNegativo(const std::string& funcion, const std::string& argumento, double v) {
+inline double exigirNoNegativo(std::string_view funcion, std::string_view argumento, double v) {
     if (!std::isfinite(v) || v < 0) fueraDeRango(funcion, argumento, v, "[0, inf)");
     return v;
 }

@@ -529,8 +529,6 @@ double Calculo::enFinalUso(std::size_t u) const {
 }
 
 Calculo calcular(const ModeloEdificio& m) {
-    const auto& t = tablasCalificacion();
-    Calculo c;
     const auto& clima = libreriaQV4Z::cargarClimaZona(m.claveClima);
     Registro reg(m);
     iso::EntradaBalance e;
@@ -548,11 +546,7 @@ Calculo calcular(const ModeloEdificio& m) {
     } catch (const libreriaQV4Z::ErrorEntrada& err) {
         invalido(std::string("datos de la envolvente no válidos: ") + err.what());
     }
-    const auto reparto = repartoMensualACS();
-    double acsAnual = 0;
-    for (std::size_t mes = 0; mes < 12; ++mes)
-        acsAnual += m.litrosACS * iso::kDiasMes[mes] * t.calorEspecificoAgua *
-                    std::max(0.0, t.temperaturaACS - m.aguaRed[mes]);
+    std::array<double, 12> calefaccion{}, refrigeracion{};
     for (std::size_t mes = 0; mes < 12; ++mes) {
         // Intermittent heating and cooling: the reduction factors of EN ISO 13790
         // (13.2.2 and 13.2.3, default b_red = 3 and τ_0 = 15 h), bounded by the
@@ -564,10 +558,26 @@ Calculo calcular(const ModeloEdificio& m) {
         };
         const double aH = reduccion(b.gammaH[mes], m.fraccionHorasCalefaccion);
         const double aC = reduccion(b.gammaC[mes], m.fraccionDiasRefrigeracion);
-        c.ddaCalMensual[mes] =
+        calefaccion[mes] =
             m.mesesCalefaccion[mes] ? aH * iso::tokWh(b.calefaccion[mes]) / m.superficie : 0.0;
-        c.ddaRefMensual[mes] =
+        refrigeracion[mes] =
             m.mesesRefrigeracion[mes] ? aC * iso::tokWh(b.refrigeracion[mes]) / m.superficie : 0.0;
+    }
+    return calcularConDemandas(m, calefaccion, refrigeracion);
+}
+
+Calculo calcularConDemandas(const ModeloEdificio& m, const std::array<double, 12>& calefaccion,
+                            const std::array<double, 12>& refrigeracion) {
+    const auto& t = tablasCalificacion();
+    Calculo c;
+    const auto reparto = repartoMensualACS();
+    double acsAnual = 0;
+    for (std::size_t mes = 0; mes < 12; ++mes)
+        acsAnual += m.litrosACS * iso::kDiasMes[mes] * t.calorEspecificoAgua *
+                    std::max(0.0, t.temperaturaACS - m.aguaRed[mes]);
+    for (std::size_t mes = 0; mes < 12; ++mes) {
+        c.ddaCalMensual[mes] = calefaccion[mes];
+        c.ddaRefMensual[mes] = refrigeracion[mes];
         c.ddaACSMensual[mes] = acsAnual * reparto[mes] / m.superficie;
         c.ddaCal += c.ddaCalMensual[mes];
         c.ddaRef += c.ddaRefMensual[mes];

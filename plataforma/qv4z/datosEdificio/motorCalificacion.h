@@ -118,7 +118,12 @@ bool leerNumero(const Valor& v, double& x);
 std::string textoDe(const Valor& v);
 
 // Throws DatosNoValidos when the climate or tables cannot serve the model.
+// The demands through the monthly method, then calcularConDemandas.
 Calculo calcular(const ModeloEdificio& m);
+// The systems part alone: DHW, contributions, final and primary energy and CO2
+// from given monthly heating and cooling needs (kWh/m², both ≥ 0).
+Calculo calcularConDemandas(const ModeloEdificio& m, const std::array<double, 12>& calefaccion,
+                            const std::array<double, 12>& refrigeracion);
 
 // Share of the year's DHW demand in each month (mains-water weighted, daily
 // profile the same every day); adds up to 1.

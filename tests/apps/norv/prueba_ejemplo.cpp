@@ -28,6 +28,7 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
     ASSERT_EQ(r.codigo, 0) << r.salida;
     for (const char* texto :
          {"Proyecto: Residencial Las Eras", "Calificación: emisiones",
+          "Demanda mensual ISO 52016 (kWh/m²):", "energía primaria ",
           "Comprobaciones antes de certificar:", "cliente: correcto", "Resumen JSON: "})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
     std::ifstream f(dir / "salida" / "resumen.json");
