@@ -334,6 +334,7 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     if (!leerNumero(gen[dg::alturaLibre], m.alturaLibre) || m.alturaLibre <= 0)
         invalido("falta la altura libre de planta");
     m.zonaHE1 = recortar(textoDe(gen[dg::HE1]));
+    m.zonaHE4 = recortar(textoDe(gen[dg::HE4]));
     if (t.indiceInvierno(m.zonaHE1) < 0)
         invalido("falta la zona climática HE1 o no se conoce: '" + m.zonaHE1 + "'");
     const std::string provincia = textoDe(gen[dg::provincia]);
@@ -458,8 +459,20 @@ ModeloEdificio modeloReferencia(const ModeloEdificio& m) {
                 break;
         }
     }
-    r.generadores.clear();  // every service by the default systems
+    r.generadores.clear();  // dwellings: every service by the default systems
     r.porcRenovable = {};
+    if (!m.residencial) {
+        for (std::size_t s = 0; s < kClaveServicio.size(); ++s) {
+            const auto& d = t.sistemasReferenciaTerciario.at(kClaveServicio[s]);
+            Generador g;
+            g.nombre = std::string("referencia ") + kNombreServicio[s];
+            g.combustible = d.combustible;
+            g.fraccion[s] = 1.0;
+            g.rendimiento[s] = d.rendimiento;
+            r.generadores.push_back(g);
+        }
+        r.porcRenovable[0] = t.contribucionSolarMinimaACS(m.litrosACS, m.zonaHE4);
+    }
     r.recuperado = {};
     r.electricidadGenerada = 0;
     r.consumoContribuciones = {};

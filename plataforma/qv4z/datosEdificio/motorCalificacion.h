@@ -57,6 +57,7 @@ struct ModeloEdificio {
     double cargaInterna = 0;  // mean internal gain, W/m²
     std::string claseInercia = "Media";
     std::string zonaHE1;     // as the general data hold it
+    std::string zonaHE4;     // solar zone "I".."V", or "" when not given
     std::string claveClima;  // file of the reference climate ("D3", "A2c")
     std::string uso;         // "Residencial" or the use profile
     std::string sistemaElectrico;
@@ -84,7 +85,8 @@ struct ModeloEdificio {
 ModeloEdificio leerModelo(bool residencial, const Valor& datosGenerales,
                           const Valor& datosEnvolvente, const Valor& datosInstalaciones);
 
-// The same geometry with the reference U-values and the default systems.
+// The same geometry with the reference U-values; dwellings on the default
+// systems, other uses on the reference systems of their kind.
 ModeloEdificio modeloReferencia(const ModeloEdificio& m);
 
 struct Calculo {

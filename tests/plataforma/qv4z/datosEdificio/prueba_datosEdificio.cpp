@@ -113,7 +113,7 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
     EXPECT_EQ(r->numero("ddaNetaCal"), r->numero("ddaBrutaCal"));
     EXPECT_NEAR(r->numero("enFinalACS_Electricidad"), 0.4 * kACSMadrid / 0.9, 1e-9);
     EXPECT_NEAR(r->numero("enFinalContrib_Electricidad"), -5.0, 1e-9);
-    const double defecto = r->numero("ddaBrutaRef") / 2.0;  // no cooling system
+    const double defecto = r->numero("ddaBrutaRef") / 2.6;  // no cooling system
     const double elec = 0.4 * kACSMadrid / 0.9 + defecto - 5.0;
     EXPECT_NEAR(r->calculoConsumoEnFinalSegunCombustible()["Electricidad"].comoFloat(), elec, 1e-9);
     EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), std::max(0.0, elec - defecto), 1e-9);
@@ -143,8 +143,26 @@ TEST(calificacionResidencial, sinCalefaccionSeCalculaConElSistemaPorDefectoYLoAv
     EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), kACSMadrid / 0.95, 1e-9);
     auto c = r->calculoConsumoEnFinalSegunCombustible();
     EXPECT_NEAR(c["Gas Natural"].comoFloat(), r->numero("ddaBrutaCal") / 0.92, 1e-9);
-    EXPECT_NEAR(c["Electricidad"].comoFloat(), kACSMadrid / 0.95 + r->numero("ddaBrutaRef") / 2.0,
+    // Default cooling of a dwelling: electric, 2.60 (DB-HE 2019, Table 4.5-HE0).
+    EXPECT_NEAR(c["Electricidad"].comoFloat(), kACSMadrid / 0.95 + r->numero("ddaBrutaRef") / 2.6,
                 1e-9);
+}
+
+TEST(calificacionResidencial, elFrioPorDefectoDe260PesaMenosQueElDe200) {
+    // No cooling system: the building and its reference both cool on the default
+    // system, so the cooling share of each indicator is ddaRef / 2.60 × factor,
+    // 2.0 / 2.6 of what the 2013 figure gave.
+    auto e = prueba::vivienda("Sevilla", "B4");
+    e.inst[4].push(prueba::generador("Caldera", "Gas Natural", "90", "90", "", 100.0));
+    auto d = residencial(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto r = d->resultados(), ref = d->resultadosEdifRef();
+    ASSERT_GT(r->numero("ddaBrutaRef"), 1.0);
+    EXPECT_NEAR(r->numero("enFinalRef_Electricidad"), r->numero("ddaBrutaRef") / 2.6, 1e-9);
+    EXPECT_NEAR(r->numero("enPrimNoRenRef"), r->numero("ddaBrutaRef") / 2.6 * kElecNren, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalRef_Electricidad"), ref->numero("ddaBrutaRef") / 2.6, 1e-9);
+    EXPECT_EQ(r->numero("enFinalReal_Electricidad"), 0.0);
 }
 
 TEST(calificacionResidencial, elEdificioDeReferenciaSaleConLetraD) {
@@ -239,6 +257,52 @@ TEST(calificacionTerciario, oficinaConIluminacionYAuxiliares) {
     EXPECT_EQ(r->texto("emisiones_nota").size(), 1u);
     // Lighting also warms the building: it is counted in the internal gains.
     EXPECT_GT(r->numero("ddaBrutaRef"), 0.0);
+}
+
+TEST(calificacionTerciario, referenciaConSusSistemasYLetraPorElIndiceC) {
+    // An office with a heat pump for heating and cooling and an electric water
+    // heater; 200 l/day of DHW, no solar zone given (zone I: 30 % solar minimum).
+    auto e = prueba::vivienda("Madrid", "D3");
+    e.gen[20] = Valor("Intensidad Baja - 8h");
+    e.gen[9] = Valor("200");
+    e.inst[0].push(prueba::generador("Termo", "Electricidad", "100", "", "", 100.0));
+    e.inst[3].push(prueba::generador("Bomba de calor", "Electricidad", "", "300", "250", 100.0));
+    auto d = terciario(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto r = d->resultados(), ref = d->resultadosEdifRef();
+    // Reference systems of other uses: heating on diesel oil at 0.7, cooling
+    // electric at 1.7, DHW at 1.0 (electric) after the 30 % solar share.
+    const double cal = ref->numero("ddaBrutaCal"), frio = ref->numero("ddaBrutaRef");
+    const double acs = ref->numero("ddaBrutaACS");
+    ASSERT_GT(cal, 0.0);
+    ASSERT_GT(frio, 0.0);
+    EXPECT_NEAR(acs, 2.0 * kACSMadrid, 1e-9);
+    EXPECT_NEAR(ref->numero("ddaNetaACS"), 0.7 * acs, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalTotal_Gasoil"), cal / 0.7, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalRef_Electricidad"), frio / 1.7, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalACS_Electricidad"), 0.7 * acs, 1e-9);
+    // Diesel oil 1.179 / 0.311, peninsular electricity 1.954 / 0.331.
+    const double elecRef = frio / 1.7 + 0.7 * acs + ref->numero("enFinalIlum_Electricidad");
+    const double co2Ref = cal / 0.7 * 0.311 + elecRef * kElecCo2;
+    EXPECT_NEAR(ref->numero("emisiones"), co2Ref, 1e-9);
+    // The building: all electric.
+    const double elec = r->numero("ddaBrutaCal") / 3.0 + r->numero("ddaBrutaRef") / 2.5 + acs +
+                        r->numero("enFinalIlum_Electricidad");
+    EXPECT_NEAR(r->numero("emisiones"), elec * kElecCo2, 1e-9);
+    // Letter by C = Io / Ir on 0.40 / 0.65 / 1.00 / 1.3 / 1.6 / 2.
+    const double C = r->numero("emisiones") / co2Ref;
+    const char* letra = C < 0.40   ? "A"
+                        : C < 0.65 ? "B"
+                        : C < 1.0  ? "C"
+                        : C < 1.3  ? "D"
+                        : C < 1.6  ? "E"
+                        : C < 2.0  ? "F"
+                                   : "G";
+    EXPECT_EQ(r->texto("emisiones_nota"), letra) << "C = " << C;
+    EXPECT_NEAR(r->numero("emisiones_limiteAB"), 0.40 * co2Ref, 1e-9);
+    EXPECT_NEAR(r->numero("emisiones_limiteFG"), 2.0 * co2Ref, 1e-9);
+    EXPECT_EQ(ref->texto("emisiones_nota"), "D");
 }
 
 TEST(calificacionTerciario, menosHorasDeUsoMenosDemandaDeCalefaccion) {
