@@ -125,6 +125,7 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
         e.el.U = U;
         const bool aire = contacto == "aire";
         e.el.alExterior = aire;
+        e.el.contraTerreno = contacto == "terreno";
         if (tipo == iso::kFachada) {
             e.el.tipo = iso::kFachada;
             e.categoria = Categoria::Muro;
@@ -150,6 +151,28 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
             invalido(que + " tiene un contacto desconocido: '" + contacto + "'");
         m.elementos.push_back(std::move(e));
     }
+}
+
+// Elements against the ground lose to the monthly ground temperature of the
+// building's slab (EN ISO 13370, Annex A): its floors on the ground as one
+// square slab (perimeter 4·√A, own assumption: the host arrays give no
+// perimeter), or every ground element when no floor touches the ground.
+void aplicarTemperaturaTerreno(ModeloEdificio& m) {
+    double area = 0, ua = 0;
+    for (bool soloSuelos : {true, false}) {
+        for (const auto& e : m.elementos)
+            if (e.el.contraTerreno && (!soloSuelos || e.el.tipo == iso::kSuelo)) {
+                area += e.el.area;
+                ua += e.el.area * e.el.U;
+            }
+        if (area > 0) break;
+    }
+    if (!(area > 0) || !(ua > 0)) return;
+    const auto& clima = libreriaQV4Z::cargarClimaZona(m.claveClima);
+    const auto t = iso::temperaturaTerrenoMensual(clima.temperaturaMediaMensual, area,
+                                                  4.0 * std::sqrt(area), ua / area);
+    for (auto& e : m.elementos)
+        if (e.el.contraTerreno) e.el.temperaturaTerreno = t;
 }
 
 double atributoNumero(const ObjetoHost& o, const char* nombre, const std::string& que) {
@@ -432,6 +455,7 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         if (psi < 0 || l < 0) invalido(que + " tiene ψ o longitud negativa");
         m.sumaPsiL += psi * l;
     }
+    aplicarTemperaturaTerreno(m);
     leerGeneradores(inst, m);
     leerContribuciones(lista(inst, pos::datosInstalaciones::contribuciones,
                              "la lista de contribuciones energéticas"),
@@ -459,6 +483,7 @@ ModeloEdificio modeloReferencia(const ModeloEdificio& m) {
                 break;
         }
     }
+    aplicarTemperaturaTerreno(r);
     r.generadores.clear();  // dwellings: every service by the default systems
     r.porcRenovable = {};
     if (!m.residencial) {
