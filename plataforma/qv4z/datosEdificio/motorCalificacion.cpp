@@ -219,10 +219,61 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         double ver = std::clamp(atributoNumero(o, "correctorFSVerano", 1.0), 0.0, 1.0);
         for (std::size_t mes = 0; mes < 12; ++mes)
             e.el.factorSombra[mes] = mesesVerano[mes] ? ver : inv;
+        double q;
+        if (o.has("permeabilidadValor") && leerNumero(o.get("permeabilidadValor"), q)) {
+            if (q < 0) invalido(que + " tiene una permeabilidad negativa");
+            e.permeabilidad = q;
+        }
         std::string muro = textoDe(o.get("cerramientoAsociado", Valor("")));
         if (!muro.empty()) porElemento[muro] += area;
         m.elementos.push_back(std::move(e));
     }
+}
+
+// Infiltration added to the ventilation: n50 from the air-tightness test, or
+// from the permeability at 100 Pa of the openings and the opaque envelope
+// against outdoor air (n50 = (50/100)^0.67 · Σ C·A / V, the building code's
+// expression), then n_inf = 2·e·ε·n50 with e = 0.02 and ε = 1 (EN 12831,
+// moderate shielding). Without a test or any opening permeability the
+// building keeps the ventilation alone.
+void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
+    const auto& d = Escala::tablasCalificacion().porDefectoExistentes;
+    const double volumen = m.superficie * m.alturaLibre;
+    double n50 = -1;
+    double q50, n;
+    if (ensayo.esSecuencia() && ensayo.size() >= 3 && ensayo[0].verdad()) {
+        if (!leerNumero(ensayo[1], q50) || q50 <= 0)
+            invalido("el ensayo de estanqueidad no da un caudal a 50 Pa (l/s)");
+        if (leerNumero(ensayo[2], n) && n < 0)
+            invalido("el ensayo de estanqueidad tiene un exponente negativo");
+        n50 = q50 * 3.6 / volumen;
+        m.origenInfiltracion = "ensayo de estanqueidad";
+    } else {
+        bool hayDatos = false;
+        for (const auto& e : m.elementos) hayDatos = hayDatos || e.permeabilidad >= 0;
+        if (hayDatos) {
+            double ca = 0;
+            for (const auto& e : m.elementos) {
+                if (e.categoria == Categoria::Hueco) {
+                    // Openings without a figure: doors (no glazing) and the leakiest window class.
+                    double c = e.permeabilidad >= 0 ? e.permeabilidad
+                               : e.el.g > 0         ? d.C100Ventanas.at("1")
+                                                    : d.C100Puertas;
+                    ca += c * e.el.area;
+                } else if (e.el.alExterior) {
+                    ca += (existente ? d.C100OpacosExistente : d.C100OpacosNuevo) * e.el.area;
+                }
+            }
+            n50 = std::pow(50.0 / 100.0, d.exponenteInfiltracion) * ca / volumen;
+            m.origenInfiltracion = "permeabilidad de huecos y opacos";
+        }
+    }
+    if (n50 < 0) {
+        m.origenInfiltracion = "sin datos de permeabilidad: solo ventilación";
+        return;
+    }
+    m.infiltracion = 2.0 * 0.02 * 1.0 * n50;
+    m.renovaciones += m.infiltracion;
 }
 
 void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
@@ -345,7 +396,8 @@ bool partirPerfil(const std::string& perfil, std::string& intensidad, std::strin
 
 }  // namespace
 
-ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, const Valor& inst) {
+ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, const Valor& inst,
+                          bool existente) {
     namespace dg = pos::datosGen;
     const auto& t = tablasCalificacion();
     ModeloEdificio m;
@@ -456,6 +508,7 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         m.sumaPsiL += psi * l;
     }
     aplicarTemperaturaTerreno(m);
+    leerInfiltracion(gen[dg::ensayoEstanqueidad], existente, m);
     leerGeneradores(inst, m);
     leerContribuciones(lista(inst, pos::datosInstalaciones::contribuciones,
                              "la lista de contribuciones energéticas"),

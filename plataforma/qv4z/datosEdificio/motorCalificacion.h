@@ -38,6 +38,8 @@ struct ElementoEdificio {
     std::string nombre;
     Categoria categoria = Categoria::Muro;
     libreriaQV4Z::funcionesCalculoISO52016::Elemento el;
+    // Openings: air permeability at 100 Pa, m³/(h·m²); < 0 when not given.
+    double permeabilidad = -1;
 };
 
 struct Generador {
@@ -50,11 +52,13 @@ struct Generador {
 // A building as the engine sees it (all inputs checked).
 struct ModeloEdificio {
     bool residencial = true;
-    double superficie = 0;    // m²
-    double alturaLibre = 0;   // m
-    double renovaciones = 0;  // 1/h
-    double litrosACS = 0;     // l/day at 60 °C
-    double cargaInterna = 0;  // mean internal gain, W/m²
+    double superficie = 0;           // m²
+    double alturaLibre = 0;          // m
+    double renovaciones = 0;         // 1/h, ventilation plus infiltration
+    double infiltracion = 0;         // 1/h, the infiltration part
+    std::string origenInfiltracion;  // what the infiltration was worked out from
+    double litrosACS = 0;            // l/day at 60 °C
+    double cargaInterna = 0;         // mean internal gain, W/m²
     std::string claseInercia = "Media";
     std::string zonaHE1;     // as the general data hold it
     std::string zonaHE4;     // solar zone "I".."V", or "" when not given
@@ -82,8 +86,10 @@ struct ModeloEdificio {
 };
 
 // Reads and checks the host arrays; throws DatosNoValidos naming what is wrong.
+// `existente`: an existing building (opaque air leakage of an existing one).
 ModeloEdificio leerModelo(bool residencial, const Valor& datosGenerales,
-                          const Valor& datosEnvolvente, const Valor& datosInstalaciones);
+                          const Valor& datosEnvolvente, const Valor& datosInstalaciones,
+                          bool existente = true);
 
 // The same geometry with the reference U-values; dwellings on the default
 // systems, other uses on the reference systems of their kind.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
@@ -163,6 +164,46 @@ TEST(calificacionResidencial, elFrioPorDefectoDe260PesaMenosQueElDe200) {
     EXPECT_NEAR(r->numero("enPrimNoRenRef"), r->numero("ddaBrutaRef") / 2.6 * kElecNren, 1e-9);
     EXPECT_NEAR(ref->numero("enFinalRef_Electricidad"), ref->numero("ddaBrutaRef") / 2.6, 1e-9);
     EXPECT_EQ(r->numero("enFinalReal_Electricidad"), 0.0);
+}
+
+TEST(calificacionResidencial, infiltracionDelEnsayoODeLaPermeabilidad) {
+    auto renovaciones = [](const prueba::Edificio& e, bool existente = true) {
+        auto args = prueba::argumentos(e);
+        args.esEdificioExistente = Valor(existente);
+        auto d = std::make_shared<datosEdificio>(args);
+        d->calificacion();
+        EXPECT_EQ(d->mensajeError(), "");
+        auto g = d->get("datosGlobales").comoObjeto();
+        return std::make_pair(g->get("renovacionesHora").comoFloat(),
+                              g->get("origenInfiltracion").comoTexto());
+    };
+    // No test and no opening permeability: the ventilation alone, and it says so.
+    auto e = prueba::vivienda();
+    auto [n, origen] = renovaciones(e);
+    EXPECT_DOUBLE_EQ(n, 0.63);
+    EXPECT_NE(origen.find("sin datos"), std::string::npos);
+    // Windows of class 2 (27 m³/h·m² at 100 Pa): 4 × 4 m² × 27 = 432 m³/h; opaque
+    // envelope against outdoor air, 4 × 21 m² of facade + 100 m² of roof at 29
+    // (existing building) = 5336 m³/h. n50 = 0.5^0.67 × 5768 / 250 m³;
+    // n_inf = 2 × 0.02 × n50 = 0.9122 h⁻¹ on top of the 0.63 of ventilation.
+    for (std::size_t i = 0; i < e.env[1].size(); ++i)
+        e.env[1][i].comoObjeto()->set("permeabilidadValor", Valor("27"));
+    std::tie(n, origen) = renovaciones(e);
+    EXPECT_NEAR(n, 0.63 + 0.04 * std::pow(0.5, 0.67) * 5768.0 / 250.0, 1e-12);
+    EXPECT_EQ(origen, "permeabilidad de huecos y opacos");
+    // A new building's opaque envelope leaks 16.
+    std::tie(n, origen) = renovaciones(e, false);
+    EXPECT_NEAR(n, 0.63 + 0.04 * std::pow(0.5, 0.67) * (432.0 + 184.0 * 16.0) / 250.0, 1e-12);
+    // An air-tightness test wins: 100 l/s at 50 Pa over 250 m³ is n50 = 1.44 h⁻¹.
+    e.gen[13] = Valor::lista({Valor(true), Valor("100"), Valor("0,67")});
+    std::tie(n, origen) = renovaciones(e);
+    EXPECT_NEAR(n, 0.63 + 0.04 * 1.44, 1e-12);
+    EXPECT_EQ(origen, "ensayo de estanqueidad");
+    // A ticked test without its flow is an error, not a default.
+    e.gen[13] = Valor::lista({Valor(true), Valor(""), Valor("")});
+    auto d = residencial(e);
+    d->calificacion();
+    EXPECT_NE(d->mensajeError().find("estanqueidad"), std::string::npos);
 }
 
 TEST(calificacionResidencial, elEdificioDeReferenciaSaleConLetraD) {
