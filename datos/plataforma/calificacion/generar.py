@@ -37,9 +37,9 @@ COMBUSTIBLES = {
 }
 vectores = {}
 for clave, v in factores["vectores"].items():
-    if clave.startswith("red_distrito") or clave in ("energia_ambiente", "solar_termica", "electricidad_producida_in_situ"):
-        continue
     vectores[clave] = {"fp_nren": v["fp_nren"], "fp_ren": v["fp_ren"], "co2": v["co2"]}
+    if "nota" in v and (clave.startswith("red_distrito") or clave in ("energia_ambiente", "solar_termica", "electricidad_producida_in_situ")):
+        vectores[clave]["nota"] = v["nota"]
 
 # Electricity system and mains water of each host province (matched by capital).
 # Both tables list the provinces in INE code order.
@@ -126,6 +126,7 @@ salida = {
     "factoresPaso": {
         "fuente": factores["fuente"][:2],
         "unidades": "fp_nren, fp_ren: kWh primaria / kWh final; co2: kg CO2 / kWh final",
+        "notaRenovables": "Electricidad producida in situ, energía ambiente (bombas de calor) y solar térmica: mismas fuentes; pesan la energía renovable captada o producida en el edificio (ponderación de la UNE-EN ISO 52000-1). Las redes de distrito no tienen combustible en el programa anfitrión; sus factores por defecto NO son normativos.",
         "combustibles": COMBUSTIBLES,
         "vectores": vectores,
     },

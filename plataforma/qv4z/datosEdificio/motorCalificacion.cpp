@@ -587,6 +587,36 @@ const Escala::FactoresVector& factoresDe(std::size_t combustible, const ModeloEd
 
 }  // namespace
 
+namespace {
+
+// Energy captured or made on site, weighted as EN ISO 52000-1 does: the PV
+// electricity used in the building, the ambient heat of electric heat pumps
+// for heating and DHW (delivered heat less their electricity; cooling takes
+// none) and the renewable share of the demand, each by its own factors.
+void sumarRenovablesInSitu(const ModeloEdificio& m, const std::array<double, 3>& bruta,
+                           const std::array<double, 3>& demanda, double pvUsado, Calculo& c) {
+    const auto& t = tablasCalificacion();
+    double ambiente = 0, solar = 0;
+    for (const auto& g : m.generadores) {
+        if (indiceCombustible(g.combustible) != kElectricidad) continue;
+        for (std::size_t s : {std::size_t{0}, std::size_t{1}})
+            if (g.fraccion[s] > 0 && g.rendimiento[s] > 100.0)
+                ambiente += demanda[s] * g.fraccion[s] * (1.0 - 100.0 / g.rendimiento[s]);
+    }
+    for (std::size_t s = 0; s < 3; ++s)
+        solar += bruta[s] * std::min(1.0, m.porcRenovable[s] / 100.0);
+    for (auto [x, vector] :
+         {std::pair{pvUsado, "electricidad_producida_in_situ"},
+          std::pair{ambiente, "energia_ambiente"}, std::pair{solar, "solar_termica"}}) {
+        const auto& fp = t.factores(vector);
+        c.enPrimNoRen += x * fp.fpNoRenovable;
+        c.enPrim += x * (fp.fpNoRenovable + fp.fpRenovable);
+        c.emisiones += x * fp.co2;
+    }
+}
+
+}  // namespace
+
 std::array<double, 12> repartoMensualACS() {
     // Monthly weight k/42 of the mains-water temperature; the daily profile is
     // the same every day, so a month weighs its days times k.
@@ -701,8 +731,8 @@ Calculo calcular(const ModeloEdificio& m) {
     for (std::size_t f = 0; f < kCombustibles.size(); ++f)
         c.enFinal[f][kUsoContrib] += m.consumoContribuciones[f] / m.superficie;
     double usoElectrico = c.enFinalCombustible(kElectricidad);
-    c.enFinal[kElectricidad][kUsoContrib] -=
-        std::min(usoElectrico, m.electricidadGenerada / m.superficie);
+    const double pvUsado = std::min(usoElectrico, m.electricidadGenerada / m.superficie);
+    c.enFinal[kElectricidad][kUsoContrib] -= pvUsado;
     for (std::size_t f = 0; f < kCombustibles.size(); ++f) {
         const auto& fp = factoresDe(f, m);
         for (std::size_t u = 0; u < kUsos.size(); ++u) {
@@ -718,6 +748,7 @@ Calculo calcular(const ModeloEdificio& m) {
         c.emisionesCal += c.enFinal[f][1] * fp.co2;
         c.emisionesRef += c.enFinal[f][2] * fp.co2;
     }
+    sumarRenovablesInSitu(m, bruta, demanda, pvUsado, c);
     for (const auto& el : m.elementos) {
         if (el.categoria == Categoria::Hueco)
             c.UA_huecos += el.el.U * el.el.area;

@@ -127,6 +127,34 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
     EXPECT_EQ(d->resultados()->numero("ddaNetaACS"), 0.0);
 }
 
+TEST(calificacionResidencial, energiaPrimariaRenovableDeLaFotovoltaicaYLaBombaDeCalor) {
+    // All electric: a water heater and a heat pump of 300 % for heating; cooling
+    // on the default electric system. Primary energy is weighted as EN ISO
+    // 52000-1 does with the recognised document's factors (peninsular grid
+    // 1.954 non-renewable, 0.414 renewable; on-site PV and ambient heat 0 / 1).
+    auto e = prueba::vivienda();
+    e.inst[0].push(prueba::generador("Termo", "Electricidad", "100", "", "", 100.0));
+    e.inst[3].push(prueba::generador("Bomba de calor", "Electricidad", "", "300", "", 100.0));
+    auto d = residencial(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto sinPV = d->resultados();
+    const double cal = sinPV->numero("ddaBrutaCal");
+    const double red = sinPV->numero("enFinalTotal_Electricidad");
+    const double ambiente = cal * (1.0 - 1.0 / 3.0);  // the heat pump's ambient heat
+    EXPECT_NEAR(sinPV->numero("enPrimNoRen"), red * 1.954, 1e-9);
+    EXPECT_NEAR(sinPV->numero("enPrimRen"), red * 0.414 + ambiente * 1.0, 1e-9);
+    // 500 kWh of PV over 100 m², all of it used in the building: the grid
+    // delivers 5 kWh/m² less and the PV yield counts at its renewable factor 1.0.
+    e.inst[6].push(contribucion("", "500.0"));
+    d = residencial(e);
+    d->calificacion();
+    auto conPV = d->resultados();
+    EXPECT_NEAR(conPV->numero("enPrimNoRen"), (red - 5.0) * 1.954, 1e-9);
+    EXPECT_NEAR(conPV->numero("enPrimRen"), (red - 5.0) * 0.414 + 5.0 * 1.0 + ambiente, 1e-9);
+    EXPECT_NEAR(conPV->numero("emisiones"), (red - 5.0) * kElecCo2, 1e-9);
+}
+
 TEST(calificacionResidencial, sinCalefaccionSeCalculaConElSistemaPorDefectoYLoAvisa) {
     auto e = prueba::vivienda();
     e.inst[0].push(prueba::generador("Termo", "Electricidad", "95", "", "", 100.0));
