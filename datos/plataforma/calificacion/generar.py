@@ -69,6 +69,7 @@ cal = res["consignas"]["calefaccion_consigna_baja"]
 ref_ = res["consignas"]["refrigeracion_consigna_alta"]
 cal_h = [t for t in cal["horario"] if t is not None]
 ref_h = [t for t in ref_["horario"] if t is not None]
+noct = res["implementacion_referencia_openstudio"]["ventilacion_nocturna_verano"]
 residencial = {
     "mesesCalefaccion": cal["meses"],
     "mesesRefrigeracion": ref_["meses"],
@@ -76,6 +77,12 @@ residencial = {
     "consignaRefrigeracion": round(sum(ref_h) / len(ref_h), 4),
     "cargaInternaMedia": round(carga_res, 4),
     "renovacionesHora": res["implementacion_referencia_openstudio"]["ventilacion_renovaciones_base_h"],
+    "fraccionHorasRefrigeracion": round(len(ref_h) / len(ref_["horario"]), 6),
+    "ventilacionNocturna": {
+        "meses": noct["meses"],
+        "horasDia": len(noct["horas"]),
+        "renovacionesHora": noct["renovaciones_h"],
+    },
 }
 
 ter = perfiles["terciario"]
@@ -141,7 +148,8 @@ salida = {
     },
     "perfiles": {
         "fuente": perfiles["fuente"] + [
-            "Medias propias: consigna media de las horas con consigna; carga interna media semanal (ocupación sensible + iluminación + equipos).",
+            "Medias propias: consigna media de las horas con consigna; carga interna media semanal (ocupación sensible + iluminación + equipos), la misma todos los meses (media temporal de las cargas, como admite el método mensual de la UNE-EN ISO 13790).",
+            "Residencial: fracción de horas con consigna de refrigeración (16 de 24: el perfil deja libres de 7 a 15 h); ventilación nocturna de verano de 4 ren/h de 0 a 8 h de junio a septiembre (modelo OpenStudio de referencia, perfiles-uso.json), como media diaria del caudal (caudal medio en el tiempo, como admite el método mensual de la UNE-EN ISO 13790).",
             "Terciario: fracción de días de uso = días de la semana con alguna hora de funcionamiento / 7.",
             "Terciario: carga sensible por intensidad = equipos + ocupación total × (2,0 / 3,26), el reparto sensible/total de la intensidad baja aplicado a media y alta (supuesto propio); fracción de horas de uso = horas de funcionamiento de la semana / 168.",
         ],

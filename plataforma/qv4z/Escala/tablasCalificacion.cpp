@@ -60,6 +60,12 @@ TablasCalificacion cargar() {
         t.residencial.consignaRefrigeracion = res.at("consignaRefrigeracion").get<double>();
         t.residencial.cargaInternaMedia = res.at("cargaInternaMedia").get<double>();
         t.residencial.renovacionesHora = res.at("renovacionesHora").get<double>();
+        t.residencial.fraccionHorasRefrigeracion =
+            res.at("fraccionHorasRefrigeracion").get<double>();
+        const auto& noche = res.at("ventilacionNocturna");
+        t.residencial.mesesVentilacionNocturna = noche.at("meses").get<std::vector<int>>();
+        t.residencial.horasVentilacionNocturna = noche.at("horasDia").get<double>();
+        t.residencial.renovacionesVentilacionNocturna = noche.at("renovacionesHora").get<double>();
         const auto& ter = d.at("perfiles").at("terciario");
         for (auto& [k, v] : ter.at("duraciones").items())
             t.duraciones[k] = {
@@ -108,9 +114,18 @@ TablasCalificacion cargar() {
         for (const auto& fila : web.at("listas").at("listadoOpcionesAislamientoCaldera"))
             t.perdidasCaldera[fila.at(0).get<std::string>()] = fila.at(1).get<double>();
     } catch (const json::exception& e) {
-        throw ErrorTablasCalificacion(std::string("tablas de calificación incompletas: ") +
-                                      e.what());
+        throw ErrorTablasCalificacion("tablas de calificación incompletas (" +
+                                      (carpeta / "calificacion" / "calificacion.json").string() +
+                                      " o " + (carpeta / "listadosWeb.json").string() +
+                                      "): " + e.what());
     }
+    for (const auto* meses : {&t.residencial.mesesCalefaccion, &t.residencial.mesesRefrigeracion,
+                              &t.residencial.mesesVentilacionNocturna})
+        for (int mes : *meses)
+            if (mes < 1 || mes > 12)
+                throw ErrorTablasCalificacion(
+                    "tablas de calificación: mes fuera de 1..12 en " +
+                    (carpeta / "calificacion" / "calificacion.json").string());
     const std::size_t n = t.zonasInvierno.size();
     for (const auto* v : {&t.Umuros, &t.UcubiertasSuelos, &t.Uhuecos, &t.Uparticiones,
                           &t.limiteNuevosResidencial, &t.limiteReformasResidencial})

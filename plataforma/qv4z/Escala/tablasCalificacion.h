@@ -36,6 +36,10 @@ struct PerfilResidencial {
     double consignaCalefaccion = 0, consignaRefrigeracion = 0;
     double cargaInternaMedia = 0;  // W/m²
     double renovacionesHora = 0;
+    double fraccionHorasRefrigeracion = 1;  // share of the day with a cooling set-point
+    // Summer night ventilation: months 1..12, hours a day, air changes per hour.
+    std::vector<int> mesesVentilacionNocturna;
+    double horasVentilacionNocturna = 0, renovacionesVentilacionNocturna = 0;
 };
 
 struct DuracionTerciario {

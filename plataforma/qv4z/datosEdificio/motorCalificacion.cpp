@@ -458,6 +458,14 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         m.consignaRefrigeracion = t.residencial.consignaRefrigeracion;
         m.cargaInterna = t.residencial.cargaInternaMedia;
         m.renovaciones = achDado ? ach : t.residencial.renovacionesHora;
+        // No cooling in the hours the profile leaves free; the summer nights
+        // ventilated at their own rate, as a daily mean.
+        m.fraccionDiasRefrigeracion = t.residencial.fraccionHorasRefrigeracion;
+        const auto& r = t.residencial;
+        for (int mes : r.mesesVentilacionNocturna)
+            m.ventilacionAdicional[static_cast<std::size_t>(mes - 1)] =
+                std::max(0.0, r.renovacionesVentilacionNocturna - m.renovaciones) *
+                r.horasVentilacionNocturna / 24.0;
     } else {
         std::string intensidad, duracion;
         for (int p : {dg::perfilDeUso, dg::tipoEdificio}) {
@@ -660,6 +668,8 @@ Calculo calcular(const ModeloEdificio& m) {
     e.consignaCalefaccion.assign(12, m.consignaCalefaccion);
     e.consignaRefrigeracion.assign(12, m.consignaRefrigeracion);
     e.renovacionesHora.assign(12, m.renovaciones);
+    for (std::size_t mes = 0; mes < 12; ++mes)
+        e.renovacionesHora[mes] += m.ventilacionAdicional[mes];
     e.alturaLibre = m.alturaLibre;
     e.claseInercia = m.claseInercia;
     e.cargasInternas.assign(12, m.cargaInterna * m.superficie);

@@ -68,8 +68,11 @@ struct ModeloEdificio {
     std::array<double, 12> aguaRed{};
     std::array<bool, 12> mesesCalefaccion{}, mesesRefrigeracion{};
     double consignaCalefaccion = 0, consignaRefrigeracion = 0;
-    // Intermittent use: share of the hours with heating, of the days with cooling (1 = continuous).
+    // Intermittent use: share of the hours with heating, of the days (other uses)
+    // or hours (dwellings) with cooling; 1 = continuous.
     double fraccionHorasCalefaccion = 1, fraccionDiasRefrigeracion = 1;
+    // Monthly mean air changes added to `renovaciones` (summer night ventilation), 1/h.
+    std::array<double, 12> ventilacionAdicional{};
     std::vector<ElementoEdificio> elementos;
     double sumaPsiL = 0;  // W/K
     std::vector<Generador> generadores;

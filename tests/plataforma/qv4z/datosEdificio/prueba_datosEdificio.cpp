@@ -8,6 +8,7 @@
 
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
 #include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
 
 namespace {
@@ -232,6 +233,25 @@ TEST(calificacionResidencial, infiltracionDelEnsayoODeLaPermeabilidad) {
     auto d = residencial(e);
     d->calificacion();
     EXPECT_NE(d->mensajeError().find("estanqueidad"), std::string::npos);
+}
+
+TEST(calificacionResidencial, perfilResidencialNochesDeVeranoYHorasSinFrio) {
+    // DB-HE 2019 residential profile: cooling set-points in 16 of the 24 hours
+    // (7 to 15 h free); June to September nights (0 to 8 h) ventilated at
+    // 4 h⁻¹ in place of 0.63: a daily mean of (4 − 0.63)·8/24 = 1.1233 h⁻¹ more.
+    auto e = prueba::vivienda();
+    auto m = leerModelo(true, e.gen, e.env, e.inst);
+    EXPECT_NEAR(m.fraccionDiasRefrigeracion, 16.0 / 24.0, 1e-6);
+    for (std::size_t mes = 0; mes < 12; ++mes)
+        EXPECT_NEAR(m.ventilacionAdicional[mes], mes >= 5 && mes <= 8 ? 3.37 * 8.0 / 24.0 : 0.0,
+                    1e-12)
+            << mes;
+    EXPECT_DOUBLE_EQ(m.renovaciones, 0.63);
+    // Both cut the cooling need of a continuously cooled dwelling.
+    auto continuo = m;
+    continuo.fraccionDiasRefrigeracion = 1.0;
+    continuo.ventilacionAdicional = {};
+    EXPECT_LT(calcular(m).ddaRef, calcular(continuo).ddaRef);
 }
 
 TEST(calificacionResidencial, elEdificioDeReferenciaSaleConLetraD) {
