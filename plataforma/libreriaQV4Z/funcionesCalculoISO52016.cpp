@@ -583,12 +583,15 @@ ResultadoBalance balanceMensual(const RegistroDemanda& p, const ClimaSolar& clim
     // Elements against the ground lose to the ground's monthly temperature:
     // the transmission at outdoor air less Σ H·(θ_gr − θ_e), W.
     ListaMensual correccionTerreno(12, 0.0);
-    for (const auto& el : p.elementos()) {
-        if (!el.contraTerreno || !h.contains(el.tipo)) continue;
+    if (!e.temperaturaTerreno.empty()) {
+        if (e.temperaturaTerreno.size() != 12)
+            throw ErrorEntrada(std::string(f) + ": temperaturaTerreno debe tener 12 valores");
+        comprobarFinitos(f, "temperaturaTerreno", e.temperaturaTerreno);
+        double hTerreno = 0.0;
+        for (const auto& el : p.elementos())
+            if (el.contraTerreno && h.contains(el.tipo)) hTerreno += el.b * el.U * el.area;
         for (int m = 0; m < 12; ++m)
-            correccionTerreno[m] +=
-                el.b * el.U * el.area *
-                (exigirFinito(f, "elemento.temperaturaTerreno", el.temperaturaTerreno[m]) - te[m]);
+            correccionTerreno[m] = hTerreno * (e.temperaturaTerreno[m] - te[m]);
     }
     double htr = exigirNoNegativo(f, "sumaPsiL", p.sumaPsiL());
     for (auto& [k, v] : h) htr += v;

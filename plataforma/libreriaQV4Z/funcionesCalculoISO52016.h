@@ -40,10 +40,9 @@ struct Elemento {
     double g = 0.0;              // openings: g of the glazing at normal incidence, [0, 1]
     double fraccionMarco = 0.0;  // openings: frame share of the area, [0, 1]
     double absortividad = 0.6;   // opaque: solar absorptance of the outer face, [0, 1]
-    // Against the ground: the element loses to temperaturaTerreno, month by
-    // month, in place of the outdoor air.
+    // Against the ground: the element loses to the balance's ground
+    // temperature, when it gives one, in place of the outdoor air.
     bool contraTerreno = false;
-    std::array<double, 12> temperaturaTerreno{};
     // Share of the solar gain left after shading (obstacles and devices), per month.
     std::array<double, 12> factorSombra{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
@@ -172,6 +171,9 @@ struct EntradaBalance {
     double alturaLibre = 2.7;             // m
     std::string claseInercia = "Media";
     ListaMensual cargasInternas;  // mean internal gains, W, 12 values
+    // Monthly ground temperature of the elements against the ground, 12
+    // values; empty: they lose to the outdoor air.
+    ListaMensual temperaturaTerreno;
 };
 struct ResultadoBalance {
     ListaMensual calefaccion;    // MJ per month, ≥ 0

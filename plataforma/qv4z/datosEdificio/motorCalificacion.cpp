@@ -167,12 +167,12 @@ void aplicarTemperaturaTerreno(ModeloEdificio& m) {
             }
         if (area > 0) break;
     }
+    m.temperaturaTerreno.clear();
     if (!(area > 0) || !(ua > 0)) return;
     const auto& clima = libreriaQV4Z::cargarClimaZona(m.claveClima);
     const auto t = iso::temperaturaTerrenoMensual(clima.temperaturaMediaMensual, area,
                                                   4.0 * std::sqrt(area), ua / area);
-    for (auto& e : m.elementos)
-        if (e.el.contraTerreno) e.el.temperaturaTerreno = t;
+    m.temperaturaTerreno.assign(t.begin(), t.end());
 }
 
 double atributoNumero(const ObjetoHost& o, const char* nombre, const std::string& que) {
@@ -673,6 +673,7 @@ Calculo calcular(const ModeloEdificio& m) {
     e.alturaLibre = m.alturaLibre;
     e.claseInercia = m.claseInercia;
     e.cargasInternas.assign(12, m.cargaInterna * m.superficie);
+    e.temperaturaTerreno = m.temperaturaTerreno;
     iso::ResultadoBalance b;
     try {
         b = iso::balanceMensual(reg, clima, e);

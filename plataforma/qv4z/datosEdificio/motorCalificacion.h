@@ -60,6 +60,8 @@ struct ModeloEdificio {
     double litrosACS = 0;            // l/day at 60 °C
     double cargaInterna = 0;         // mean internal gain, W/m²
     std::string claseInercia = "Media";
+    // Monthly temperature the elements against the ground lose to; empty: none.
+    std::vector<double> temperaturaTerreno;
     std::string zonaHE1;     // as the general data hold it
     std::string zonaHE4;     // solar zone "I".."V", or "" when not given
     std::string claveClima;  // file of the reference climate ("D3", "A2c")

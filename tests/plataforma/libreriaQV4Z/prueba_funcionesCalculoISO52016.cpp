@@ -301,10 +301,11 @@ TEST(Terreno, ElBalanceCuentaElSueloContraElTerreno) {
     for (auto& el : b.lista)
         if (el.tipo == f::kSuelo) {
             el.contraTerreno = true;
-            el.temperaturaTerreno.fill(12.0);
             h += el.b * el.U * el.area;
         }
     ASSERT_GT(h, 0.0);
+    EXPECT_EQ(f::balanceMensual(b, clima, e).calefaccion, aire.calefaccion);  // no ground given
+    e.temperaturaTerreno.assign(12, 12.0);
     auto terreno = f::balanceMensual(b, clima, e);
     EXPECT_NEAR(aire.calefaccion[0] - terreno.calefaccion[0], h * 7.0 * 31 * 24 * 3600 / 1e6, 1e-9);
     EXPECT_EQ(aire.htr[0], terreno.htr[0]);  // the time constant is the building's own
