@@ -421,8 +421,9 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     m.claveClima = m.zonaHE1 + (prov->second.climaCanario ? "c" : "");
     try {
         libreriaQV4Z::cargarClimaZona(m.claveClima);
-    } catch (const libreriaQV4Z::ErrorEntrada&) {
-        invalido("no hay clima de referencia para la zona " + m.zonaHE1 + " en " + provincia);
+    } catch (const libreriaQV4Z::ErrorEntrada& e) {
+        invalido("no hay clima de referencia para la zona " + m.zonaHE1 + " en " + provincia +
+                 " (" + e.what() + ")");
     }
     // Thermal mass class of the partitions ("Ligera", "Media", "Pesada").
     std::string masa = textoDe(gen[dg::masaParticiones]);
