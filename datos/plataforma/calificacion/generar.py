@@ -77,7 +77,7 @@ residencial = {
     "consignaRefrigeracion": round(sum(ref_h) / len(ref_h), 4),
     "cargaInternaMedia": round(carga_res, 4),
     "renovacionesHora": res["implementacion_referencia_openstudio"]["ventilacion_renovaciones_base_h"],
-    "fraccionHorasRefrigeracion": round(len(ref_h) / len(ref_["horario"]), 6),
+    "fraccionHorasRefrigeracion": len(ref_h) / len(ref_["horario"]),
     "ventilacionNocturna": {
         "meses": noct["meses"],
         "horasDia": len(noct["horas"]),

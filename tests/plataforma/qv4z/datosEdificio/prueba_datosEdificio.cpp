@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "plataforma/libreriaQV4Z/climaMensual.h"
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
@@ -252,6 +253,46 @@ TEST(calificacionResidencial, perfilResidencialNochesDeVeranoYHorasSinFrio) {
     continuo.fraccionDiasRefrigeracion = 1.0;
     continuo.ventilacionAdicional = {};
     EXPECT_LT(calcular(m).ddaRef, calcular(continuo).ddaRef);
+}
+
+TEST(calificacionResidencial, elBalanceRecibeElPerfilElTerrenoYLaVentilacion) {
+    // The test dwelling (100 m², 2.5 m, Madrid D3), its balance assembled by
+    // hand from the published inputs:
+    //   set-points 19 / 26 °C (DB-HE 2019 Annex D, time averages), gains
+    //   4.8119 W/m² (same profile, weekly mean), 0.63 h⁻¹ plus (4 − 0.63)·8/24 on
+    //   June-September nights, the ground at the slab temperature of EN ISO 13370
+    //   (100 m² slab, P = 40 m, U 0.5), cooling reduced for 16 h of 24 with
+    //   a = max(f, 1 − 3·(15/τ)·γ_C·(1 − f)), f = 16/24 (EN ISO 13790, b_red 3, τ_0 15 h).
+    namespace iso = libreriaQV4Z::funcionesCalculoISO52016;
+    auto e = prueba::vivienda();
+    auto m = leerModelo(true, e.gen, e.env, e.inst);
+    struct Registro : iso::RegistroDemanda {
+        std::vector<iso::Elemento> els;
+        const std::vector<iso::Elemento>& elementos() const override { return els; }
+        double sumaPsiL() const override { return 0.5 * 40.0; }
+        double superficie() const override { return 100.0; }
+    } reg;
+    for (const auto& el : m.elementos) reg.els.push_back(el.el);
+    const auto& clima = libreriaQV4Z::cargarClimaZona("D3");
+    iso::EntradaBalance b;
+    b.temperaturasExteriores.assign(clima.temperaturaMediaMensual.begin(),
+                                    clima.temperaturaMediaMensual.end());
+    b.consignaCalefaccion.assign(12, 19.0);
+    b.consignaRefrigeracion.assign(12, 26.0);
+    b.renovacionesHora.assign(12, 0.63);
+    for (int mes = 5; mes <= 8; ++mes) b.renovacionesHora[mes] += (4.0 - 0.63) * 8.0 / 24.0;
+    b.alturaLibre = 2.5;
+    b.cargasInternas.assign(12, 4.8119 * 100.0);
+    auto suelo = iso::temperaturaTerrenoMensual(clima.temperaturaMediaMensual, 100.0, 40.0, 0.5);
+    b.temperaturaTerreno.assign(suelo.begin(), suelo.end());
+    auto r = iso::balanceMensual(reg, clima, b);
+    auto c = calcular(m);
+    EXPECT_NEAR(c.ddaCalMensual[0], iso::tokWh(r.calefaccion[0]) / 100.0, 1e-9);
+    const double f = 16.0 / 24.0;
+    const double a = std::max(f, 1.0 - 3.0 * (15.0 / r.constanteTiempo[6]) * r.gammaC[6] * (1 - f));
+    ASSERT_GT(r.refrigeracion[6], 0.0);
+    EXPECT_NEAR(c.ddaRefMensual[6], a * iso::tokWh(r.refrigeracion[6]) / 100.0, 1e-9);
+    EXPECT_EQ(c.ddaCalMensual[6], 0.0);  // July is outside the heating season
 }
 
 TEST(calificacionResidencial, elEdificioDeReferenciaSaleConLetraD) {
