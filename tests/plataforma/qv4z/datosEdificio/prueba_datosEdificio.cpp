@@ -409,7 +409,7 @@ TEST(calificacionTerciario, referenciaConSusSistemasYLetraPorElIndiceC) {
     ASSERT_GT(frio, 0.0);
     EXPECT_NEAR(acs, 2.0 * kACSMadrid, 1e-9);
     EXPECT_NEAR(ref->numero("ddaNetaACS"), 0.7 * acs, 1e-9);
-    EXPECT_NEAR(ref->numero("enFinalTotal_Gasoil"), cal / 0.7, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalCal_Gasóleo-C"), cal / 0.7, 1e-9);
     EXPECT_NEAR(ref->numero("enFinalRef_Electricidad"), frio / 1.7, 1e-9);
     EXPECT_NEAR(ref->numero("enFinalACS_Electricidad"), 0.7 * acs, 1e-9);
     // Diesel oil 1.179 / 0.311, peninsular electricity 1.954 / 0.331.
