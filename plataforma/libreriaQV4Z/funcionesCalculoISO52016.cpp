@@ -497,6 +497,58 @@ double determinacionFraccionDiasEnConsignaRefrigeracion(const ListaMensual& cons
     return static_cast<double>(conFrio) / static_cast<double>(dias);
 }
 
+namespace {
+constexpr double kLambdaTerreno = 2.0;  // W/(m·K), EN ISO 13370 default soil
+constexpr double kDeltaTerreno = 3.2;   // m, periodic penetration depth of that soil
+}  // namespace
+
+double transmitanciaSoleraTerreno(double Bprima, double dt) {
+    const char* f = "transmitanciaSoleraTerreno";
+    exigirPositivo(f, "Bprima", Bprima);
+    exigirPositivo(f, "dt", dt);
+    constexpr double pi = 3.14159265358979323846;
+    if (dt < Bprima)
+        return 2.0 * kLambdaTerreno / (pi * Bprima + dt) * std::log(pi * Bprima / dt + 1.0);
+    return kLambdaTerreno / (0.457 * Bprima + dt);
+}
+
+std::array<double, 12> temperaturaTerrenoMensual(const std::array<double, 12>& te, double area,
+                                                 double perimetro, double U) {
+    const char* f = "temperaturaTerrenoMensual";
+    for (double t : te) exigirFinito(f, "temperaturasExteriores", t);
+    exigirPositivo(f, "area", area);
+    exigirPositivo(f, "perimetro", perimetro);
+    exigirPositivo(f, "U", U);
+    const double bPrima = area / (0.5 * perimetro);
+    // d_t from U: U falls as d_t grows; bisection on a log scale.
+    double lo = 1e-4, hi = 1e4;
+    if (U >= transmitanciaSoleraTerreno(bPrima, lo)) {
+        hi = lo;
+    } else if (U <= transmitanciaSoleraTerreno(bPrima, hi)) {
+        lo = hi;
+    } else {
+        for (int i = 0; i < 100; ++i) {
+            const double mid = std::sqrt(lo * hi);
+            (transmitanciaSoleraTerreno(bPrima, mid) > U ? lo : hi) = mid;
+        }
+    }
+    const double dt = std::sqrt(lo * hi);
+    const double lnD = std::log(kDeltaTerreno / dt + 1.0);
+    const double hpe = 0.37 * perimetro * kLambdaTerreno * lnD;
+    const double beta = 1.5 - 0.42 * lnD;
+    const auto [mn, mx] = std::minmax_element(te.begin(), te.end());
+    const double tau = static_cast<double>(mn - te.begin()) + 1.0;  // months 1..12
+    double medio = 0.0;
+    for (double t : te) medio += t / 12.0;
+    const double amplitud = 0.5 * (*mx - *mn);
+    constexpr double pi = 3.14159265358979323846;
+    std::array<double, 12> r{};
+    for (std::size_t m = 0; m < 12; ++m)
+        r[m] = medio - hpe / (area * U) * amplitud *
+                           std::cos(2.0 * pi * (static_cast<double>(m + 1) - tau + beta) / 12.0);
+    return r;
+}
+
 double media(const ListaMensual& valores) {
     comprobarFinitos("media", "valores", valores);
     if (valores.empty()) return 0.0;
@@ -528,6 +580,19 @@ ResultadoBalance balanceMensual(const RegistroDemanda& p, const ClimaSolar& clim
         comprobarElemento(f, el);
         it->second += el.b * el.U * el.area;
     }
+    // Elements against the ground lose to the ground's monthly temperature:
+    // the transmission at outdoor air less Σ H·(θ_gr − θ_e), W.
+    ListaMensual correccionTerreno(12, 0.0);
+    if (!e.temperaturaTerreno.empty()) {
+        if (e.temperaturaTerreno.size() != 12)
+            throw ErrorEntrada(std::string(f) + ": temperaturaTerreno debe tener 12 valores");
+        comprobarFinitos(f, "temperaturaTerreno", e.temperaturaTerreno);
+        double hTerreno = 0.0;
+        for (const auto& el : p.elementos())
+            if (el.contraTerreno && h.contains(el.tipo)) hTerreno += el.b * el.U * el.area;
+        for (int m = 0; m < 12; ++m)
+            correccionTerreno[m] = hTerreno * (e.temperaturaTerreno[m] - te[m]);
+    }
     double htr = exigirNoNegativo(f, "sumaPsiL", p.sumaPsiL());
     for (auto& [k, v] : h) htr += v;
     r.htr = ListaMensual(12, htr);
@@ -541,6 +606,10 @@ ResultadoBalance balanceMensual(const RegistroDemanda& p, const ClimaSolar& clim
     for (int m = 0; m < 12; ++m) hTot[m] = r.htr[m] + r.hVe[m];
     auto qhtH = getTransferenciaTotalDeCalorPorTransmision(hTot, tc, te);
     auto qhtC = getTransferenciaTotalDeCalorPorTransmision(hTot, tr, te);
+    for (int m = 0; m < 12; ++m) {
+        qhtH[m] -= correccionTerreno[m] * mjPorVatio(m);
+        qhtC[m] -= correccionTerreno[m] * mjPorVatio(m);
+    }
     auto solGl = getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(p, clima);
     auto solOp = getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(p, clima);
     auto internas = getTransferenciaDeCalorPorIluminacion(e.cargasInternas);

@@ -40,6 +40,9 @@ struct Elemento {
     double g = 0.0;              // openings: g of the glazing at normal incidence, [0, 1]
     double fraccionMarco = 0.0;  // openings: frame share of the area, [0, 1]
     double absortividad = 0.6;   // opaque: solar absorptance of the outer face, [0, 1]
+    // Against the ground: the element loses to the balance's ground
+    // temperature, when it gives one, in place of the outdoor air.
+    bool contraTerreno = false;
     // Share of the solar gain left after shading (obstacles and devices), per month.
     std::array<double, 12> factorSombra{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
@@ -139,6 +142,20 @@ double determinacionFraccionHorasEnConsignaCalefaccion(const ListaMensual& consi
 // Share of days (24 h blocks) with at least one cooling hour (set-point < 99).
 double determinacionFraccionDiasEnConsignaRefrigeracion(const ListaMensual& consignasHorarias);
 
+// --- Ground (EN ISO 13370, Annex A: periodic heat flow, monthly values) ---
+// Monthly virtual ground temperature of a slab on the ground of area A (m²),
+// exposed perimeter P (m) and steady-state U (W/(m²·K), ground included):
+// the θ with H_g·(θ_i − θ_m) = Φ_m for a constant θ_i,
+//   θ_m = θ̄_e − (H_pe / H_g)·θ̂_e·cos(2π(m − τ + β)/12),
+// H_g = A·U, H_pe = 0.37·P·λ·ln(δ/d_t + 1), β = 1.5 − 0.42·ln(δ/d_t + 1)
+// months, τ the coldest month, θ̄_e the annual mean and θ̂_e half the spread of
+// the monthly means; d_t is the equivalent thickness that gives U for
+// B′ = A/(P/2). Soil λ = 2.0 W/(m·K), periodic penetration depth δ = 3.2 m.
+std::array<double, 12> temperaturaTerrenoMensual(
+    const std::array<double, 12>& temperaturasExteriores, double area, double perimetro, double U);
+// Steady-state U of a slab on the ground for B′ (m) and d_t (m).
+double transmitanciaSoleraTerreno(double Bprima, double dt);
+
 // Arithmetic mean; 0.0 for an empty list (a month without available days).
 double media(const ListaMensual& valores);
 inline double tokWh(double mj) {
@@ -154,6 +171,9 @@ struct EntradaBalance {
     double alturaLibre = 2.7;             // m
     std::string claseInercia = "Media";
     ListaMensual cargasInternas;  // mean internal gains, W, 12 values
+    // Monthly ground temperature of the elements against the ground, 12
+    // values; empty: they lose to the outdoor air.
+    ListaMensual temperaturaTerreno;
 };
 struct ResultadoBalance {
     ListaMensual calefaccion;    // MJ per month, ≥ 0

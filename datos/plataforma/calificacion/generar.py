@@ -37,9 +37,9 @@ COMBUSTIBLES = {
 }
 vectores = {}
 for clave, v in factores["vectores"].items():
-    if clave.startswith("red_distrito") or clave in ("energia_ambiente", "solar_termica", "electricidad_producida_in_situ"):
-        continue
     vectores[clave] = {"fp_nren": v["fp_nren"], "fp_ren": v["fp_ren"], "co2": v["co2"]}
+    if "nota" in v and (clave.startswith("red_distrito") or clave in ("energia_ambiente", "solar_termica", "electricidad_producida_in_situ")):
+        vectores[clave]["nota"] = v["nota"]
 
 # Electricity system and mains water of each host province (matched by capital).
 # Both tables list the provinces in INE code order.
@@ -69,6 +69,7 @@ cal = res["consignas"]["calefaccion_consigna_baja"]
 ref_ = res["consignas"]["refrigeracion_consigna_alta"]
 cal_h = [t for t in cal["horario"] if t is not None]
 ref_h = [t for t in ref_["horario"] if t is not None]
+noct = res["implementacion_referencia_openstudio"]["ventilacion_nocturna_verano"]
 residencial = {
     "mesesCalefaccion": cal["meses"],
     "mesesRefrigeracion": ref_["meses"],
@@ -76,6 +77,12 @@ residencial = {
     "consignaRefrigeracion": round(sum(ref_h) / len(ref_h), 4),
     "cargaInternaMedia": round(carga_res, 4),
     "renovacionesHora": res["implementacion_referencia_openstudio"]["ventilacion_renovaciones_base_h"],
+    "fraccionHorasRefrigeracion": len(ref_h) / len(ref_["horario"]),
+    "ventilacionNocturna": {
+        "meses": noct["meses"],
+        "horasDia": len(noct["horas"]),
+        "renovacionesHora": noct["renovaciones_h"],
+    },
 }
 
 ter = perfiles["terciario"]
@@ -106,6 +113,18 @@ lim = normativa["cte_he1_limites"]["he1_2013"]
 t23 = lim["tabla_2_3_transmitancia_maxima_y_permeabilidad"]
 t24 = lim["tabla_2_4_particiones_distinto_uso_zonas_comunes_medianerias"]
 he0 = escala["limites_DB_HE_2019_HE0"]
+sis19 = escala["edificio_referencia"]["sistemas_de_referencia_residencial_privado"]["DB_HE_2019"]
+er = escala["edificio_referencia"]["borrador_2018_condiciones_tecnicas"]
+t23s = er["tabla_23_sistemas_otros_usos"]
+he4 = normativa["zonas_solares_he4"]["he4_2013_tabla_2_1_contribucion_solar_minima_acs"]
+res_esc = escala["metodo"]["residencial"]
+ter_esc = escala["metodo"]["terciario"]
+assert [f["letra"] for f in res_esc] == list("ABCDEFG") and [f["letra"] for f in ter_esc] == list("ABCDEFG")
+defecto = leer("valores-defecto-periodo.json")["condiciones_tecnicas_borrador_2018"]
+vdoc = "'" + defecto["documento"]["titulo"] + "', " + defecto["documento"]["version"]
+vd = defecto["valores_por_defecto"]["infiltracion_y_ventilacion"]
+inf = vd
+vdh = defecto["valores_por_defecto"]["huecos"]
 
 salida = {
     "fuente": [
@@ -114,6 +133,7 @@ salida = {
     "factoresPaso": {
         "fuente": factores["fuente"][:2],
         "unidades": "fp_nren, fp_ren: kWh primaria / kWh final; co2: kg CO2 / kWh final",
+        "notaRenovables": "Electricidad producida in situ, energía ambiente (bombas de calor) y solar térmica: mismas fuentes; pesan la energía renovable captada o producida en el edificio (ponderación de la UNE-EN ISO 52000-1). Las redes de distrito no tienen combustible en el programa anfitrión; sus factores por defecto NO son normativos.",
         "combustibles": COMBUSTIBLES,
         "vectores": vectores,
     },
@@ -128,7 +148,8 @@ salida = {
     },
     "perfiles": {
         "fuente": perfiles["fuente"] + [
-            "Medias propias: consigna media de las horas con consigna; carga interna media semanal (ocupación sensible + iluminación + equipos).",
+            "Medias propias: consigna media de las horas con consigna; carga interna media semanal (ocupación sensible + iluminación + equipos), la misma todos los meses (media temporal de las cargas, como admite el método mensual de la UNE-EN ISO 13790).",
+            "Residencial: fracción de horas con consigna de refrigeración (16 de 24: el perfil deja libres de 7 a 15 h); ventilación nocturna de verano de 4 ren/h de 0 a 8 h de junio a septiembre (modelo OpenStudio de referencia, perfiles-uso.json), como media diaria del caudal (caudal medio en el tiempo, como admite el método mensual de la UNE-EN ISO 13790).",
             "Terciario: fracción de días de uso = días de la semana con alguna hora de funcionamiento / 7.",
             "Terciario: carga sensible por intensidad = equipos + ocupación total × (2,0 / 3,26), el reparto sensible/total de la intensidad baja aplicado a media y alta (supuesto propio); fracción de horas de uso = horas de funcionamiento de la semana / 168.",
         ],
@@ -152,22 +173,53 @@ salida = {
         "Uparticiones": t24["particiones_horizontales_y_verticales"],
     },
     "sistemasPorDefecto": {
-        "fuente": "Sistemas de sustitución del procedimiento cuando falta un sistema (y sistemas del edificio de referencia): caldera de gas natural de rendimiento estacional 92 % para calefacción y ACS, máquina frigorífica eléctrica de rendimiento estacional 200 % para refrigeración. Cifras de los sistemas de referencia del CTE DB-HE (HE0), recogidas de memoria y NO cotejadas con el PDF en esta versión: ver docs/calificacion.md.",
-        "ACS": {"combustible": "Gas Natural", "rendimiento": 92.0},
-        "Cal": {"combustible": "Gas Natural", "rendimiento": 92.0},
-        "Ref": {"combustible": "Electricidad", "rendimiento": 200.0},
+        "fuente": sis19["fuente"] + " Sistemas que toma el procedimiento cuando el edificio no define equipos para un servicio, y sistemas del edificio de referencia de uso residencial. El 0,92 de la caldera es sobre el poder calorífico superior (PCS), la base de los factores de paso del documento reconocido; se aplica tal cual. Los mismos sistemas suplen los servicios sin equipo de los edificios de otros usos (elección propia: la tabla se da para uso residencial privado).",
+        "ACS": {"combustible": "Gas Natural", "rendimiento": round(100 * sis19["produccion_de_calor_y_ACS"]["rendimiento_nominal"], 6)},
+        "Cal": {"combustible": "Gas Natural", "rendimiento": round(100 * sis19["produccion_de_calor_y_ACS"]["rendimiento_nominal"], 6)},
+        "Ref": {"combustible": "Electricidad", "rendimiento": round(100 * sis19["produccion_de_frio"]["rendimiento_nominal"], 6)},
+    },
+    "sistemasReferenciaTerciario": {
+        "fuente": [
+            "Edificio de referencia de otros usos: " + er["fuente"] + " Tabla 23: calefacción de gasóleo de rendimiento medio estacional 0,7, refrigeración eléctrica de 1,7, ACS de rendimiento 1,0 con la contribución solar mínima del DB-HE4 (borrador sin valor oficial).",
+            "Vector del ACS: la Tabla 23 no lo dice; se toma electricidad, la que corresponde a un rendimiento de 1,0 (efecto Joule). Valor típico, propio de este sustituto.",
+            "Contribución solar mínima: DB-HE 2013 con comentarios, HE4 Tabla 2.1 (zona solar I-V y demanda en l/día a 60 °C), vía datos-referencia/normativa-historica.json; sin zona solar en los datos generales se toma la zona I (elección propia).",
+        ],
+        "ACS": {"combustible": "Electricidad", "rendimiento": round(100 * t23s["ACS_generacion_rendimiento_medio_estacional"], 6)},
+        "Cal": {"combustible": "Gasóleo-C", "rendimiento": round(100 * t23s["calefaccion"]["rendimiento_medio_estacional"], 6)},
+        "Ref": {"combustible": "Electricidad", "rendimiento": round(100 * t23s["refrigeracion"]["rendimiento_medio_estacional"], 6)},
+        "contribucionSolarMinimaACS": {
+            "zonas": he4["zonas"],
+            "filas": [{"desde_l_dia": f.get("desde_l_dia", f.get("mayor_que_l_dia")),
+                       "hasta_l_dia_incl": f.get("hasta_l_dia_incl"),
+                       "porcentaje": f["porcentaje"]} for f in he4["filas"]],
+        },
+    },
+    "valoresPorDefectoExistentes": {
+        "fuente": vd["tabla"] + " y " + vdh["tabla"] + " del documento " + vdoc + " (borrador sin valor oficial), vía datos-referencia/valores-defecto-periodo.json.",
+        "exponenteInfiltracion": inf["exponente_n_opacos_y_huecos"],
+        "C100Opacos": {"existente": inf["C_opacos"]["edificio_existente"],
+                       "nuevoOIntervenido": inf["C_opacos"]["edificio_nuevo_o_existente_con_intervencion_que_reduce_la_infiltracion"]},
+        "C100Ventanas": {k.replace("clase_", ""): v for k, v in inf["C_ventanas_por_clase_UNE_EN_12207"].items()},
+        "C100Puertas": inf["C_puertas"],
+        "Upuertas": vdh["U_puertas_sin_datos"],
+        "fraccionMarco": vdh["fraccion_de_marco_FM_simplificada"],
+        "gVidrioPorTipo": vdh["g_perpendicular_por_tipo_de_vidrio"],
+        "ventilacionNocturnaVerano": inf["ventilacion_nocturna_verano_opcional_ren_h"],
     },
     "escala": {
-        "fuente": escala["fuente"] + [
-            "Anclajes PROPIOS de este sustituto (no son los del documento oficial, cuyos valores Ir, R, Is y R' por zona no son públicos): C1 = Io / Ir con Ir el indicador del edificio de referencia; C2 = Io / Is con Is = Ir × (límite de reformas / límite de obra nueva) del HE0 2019 para la letra de invierno.",
+        "fuente": [
+            "Viviendas: umbrales de C1 (0,15 / 0,50 / 1,00 / 1,75) y de C2 (1,00 / 1,50): RD 47/2007, Anexo II, apartado 4, Tabla I (fuente primaria, norma derogada; mismos umbrales que la Tabla I del 'Modelo de etiqueta' del Ministerio de Industria). C1 = 1,75 exacto se toma como E (convenio de datos-referencia/escala-calificacion.json, metodo.notas_residencial).",
+            "Otros usos: C = Io / Ir, umbrales 0,40 / 0,65 / 1,00 / 1,3 / 1,6 / 2: RD 47/2007, Anexo II, apartado 5, Tabla II (fuente primaria, norma derogada).",
+            escala["convenio_limites_de_clase"]["regla"] + " " + escala["convenio_limites_de_clase"]["fuente"],
+            "Anclajes PROPIOS de este sustituto para viviendas (no son los del documento oficial, cuyos valores Ir, R, Is y R' por zona no son públicos): C1 = Io / Ir con Ir el indicador del edificio de referencia del sustituto; C2 = Io / Is con Is = Ir × (límite de reformas / límite de obra nueva) del HE0 2019 (Tablas 3.1.a) para la letra de invierno.",
+            "Otros usos: C = Io / Ir con Ir el indicador del edificio de referencia del sustituto, un índice para cada indicador (emisiones y energía primaria no renovable).",
         ],
-        "umbralesC1": [0.15, 0.5, 1.0, 1.75],
-        "umbralesC2": [1.0, 1.5],
+        "umbralesC1": [f["C1_max"] for f in res_esc[:4]],
+        "umbralesC2": [f["C2_max"] for f in res_esc[4:6]],
+        "umbralesTerciario": [f["C_max"] for f in ter_esc[:6]],
         "zonasInvierno": he0["zonas_invierno"],
         "limiteNuevosResidencial": he0["Cep_nren_lim_residencial_privado"]["nuevos_y_ampliaciones"],
         "limiteReformasResidencial": he0["Cep_nren_lim_residencial_privado"]["cambios_de_uso_y_reformas"],
-        "cocienteExistenteTerciario": 2.0,
-        "fuenteCocienteTerciario": "Supuesto propio: el HE0 2019 no da límite de reformas para otros usos; se toma Is = 2 × Ir, del orden del cociente reformas/nuevos de uso residencial (1,84 a 2,03).",
     },
 }
 with open(os.path.join(AQUI, "calificacion.json"), "w", encoding="utf-8") as f:

@@ -95,7 +95,7 @@ out = {
                            "EPS": 0.037, "XPS": 0.034, "MW": 0.040, "PUR": 0.028, "Otro": 0.040},
         "aislanteParticion": {"R": 1.0, "fuente": "Estimación propia: 4 cm de lana mineral"}},
     "huecos": {
-        "fuente": "DA DB-HE/1, tabla 11 (vidrios tipo) y Catálogo de Elementos Constructivos del CTE (marcos en posición vertical), datos-referencia/vidrios-marcos.json",
+        "fuente": "DA DB-HE/1, tabla 11 (vidrios tipo; los mismos g que la Tabla 16 del borrador 2018 de las Condiciones técnicas, datos-referencia/valores-defecto-periodo.json) y Catálogo de Elementos Constructivos del CTE (marcos en posición vertical), datos-referencia/vidrios-marcos.json. Una puerta sin marco conocido toma el metálico sin RPT, 5,7: la U de puertas sin datos de la Tabla 16 del mismo borrador.",
         "vidrios": {"Simple": {"U": 5.7, "g": 0.85}, "Doble": {"U": 3.0, "g": 0.75}, "Doble bajo emisivo": {"U": 1.6, "g": 0.67}},
         "marcos": {"Metálico sin RPT": 5.7, "Metálico con RPT": 4.0, "PVC": 2.2, "Madera": 2.2}},
 }

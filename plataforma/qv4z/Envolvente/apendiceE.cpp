@@ -13,6 +13,7 @@
 namespace qv4z::Envolvente::apendiceE {
 
 using libreriaQV4Z::ErrorEntrada;
+using libreriaQV4Z::exigirFinito;
 using libreriaQV4Z::exigirNoNegativo;
 using libreriaQV4Z::exigirPositivo;
 
@@ -215,7 +216,11 @@ double sueloTerrenoCaso1(double D, double Ra, double Bprima) {
 
 double sueloTerrenoCaso2(double z, double Rf, double Bprima) {
     const char* f = "sueloTerrenoCaso2";
-    exigirPositivo(f, "z", z);  // up to 1 m reads the 0.5-1 m band; beyond 3 m the "> 3" one
+    // A slab 0.5 m down or less is a shallow slab (sueloTerrenoCaso1): the
+    // deep-slab table starts at 0.5 m and would answer its 0.5-1 m band.
+    if (!(z > 0.5))
+        libreriaQV4Z::fueraDeRango(f, "z", z, "(0.5, inf) m; a menos, sueloTerrenoCaso1");
+    exigirFinito(f, "z", z);  // up to 1 m reads the 0.5-1 m band; beyond 3 m the "> 3" one
     exigirNoNegativo(f, "Rf", Rf);
     bPrima(f, Bprima);
     const char* banda = z <= 1.0   ? "z_0_5_a_1_0"
@@ -249,30 +254,54 @@ double particionesInterioresCaso1(double Api, double Ae, const std::string& caso
                            "\"Ambos\"");
     double r = Api / Ae;
     for (const auto& fila : tablas().t("tabla_7_coeficiente_b").at("filas")) {
-        // Rows are ranges "desde < r ≤ hasta" (first: r < 0.25; last: r > 3).
-        if (fila.at("hasta").is_null() || r <= fila.at("hasta").get<double>())
+        // Rows as their labels read: "<0,25" leaves 0.25 out, "0,25 ≤0,50"
+        // takes both ends, "≤3,00" keeps 3 from the last row ">3,00".
+        const auto& hasta = fila.at("hasta");
+        const bool estricto = fila.at("etiqueta_original").get<std::string>().rfind("<", 0) == 0;
+        if (hasta.is_null() || r < hasta.get<double>() || (!estricto && r == hasta.get<double>()))
             return fila.at(columna).at(idxVent == 0 ? "caso1" : "caso2").get<double>();
     }
     throw ErrorEntrada(std::string(f) + ": tabla de b incompleta");
 }
 
-double particionesInterioresCaso2(double Api, double Up, double Ae, int idxVent, double V) {
-    const char* f = "particionesInterioresCaso2";
+namespace {
+double bEspacioEnterrado(const char* f, double Api, double Up, double Ae, double V, double Ue,
+                         double n) {
     exigirNoNegativo(f, "Api", Api);
     exigirNoNegativo(f, "Up", Up);
     exigirPositivo(f, "Ae", Ae);
     exigirNoNegativo(f, "V", V);
+    double hue = Ue * Ae + 0.34 * n * V;  // 0.34 Wh/(m³·K) = ρ·c of air
+    double hiu = Up * Api;
+    return hue / (hiu + hue);
+}
+}  // namespace
+
+double renovacionesNoHabitable(int nivelEstanqueidad) {
+    for (const auto& n : tablas().t("tabla_8_renovaciones_no_habitables").at("niveles"))
+        if (n.at("nivel").get<int>() == nivelEstanqueidad)
+            return n.at("renovaciones").get<double>();
+    libreriaQV4Z::fueraDeRango("renovacionesNoHabitable", "nivelEstanqueidad", nivelEstanqueidad,
+                               "{1, 2, 3, 4, 5}");
+}
+
+double particionesInterioresCaso2(double Api, double Up, double Ae, int idxVent, double V) {
+    const char* f = "particionesInterioresCaso2";
     if (idxVent != 0 && idxVent != 1) libreriaQV4Z::fueraDeRango(f, "idxVent", idxVent, "{0, 1}");
     // The envelope of a buried space is taken as uninsulated construction
     // against the ground: U_e = 0.7 W/(m²·K), between a bare 3 m buried wall
     // (≈ 1.15, support-document Table 5) and a large bare slab (≈ 0.4).
     constexpr double kUe = 0.7;
-    // Air changes: slightly ventilated 0.5 h⁻¹ (tightness level 2), very
-    // ventilated 5 h⁻¹ (level 4) — support-document Table 8.
-    double n = idxVent == 0 ? 0.5 : 5.0;
-    double hue = kUe * Ae + 0.34 * n * V;  // 0.34 Wh/(m³·K) = ρ·c of air
-    double hiu = Up * Api;
-    return hue / (hiu + hue);
+    // Air changes: slightly ventilated at tightness level 2, very ventilated
+    // at level 4 (support-document Table 8).
+    return bEspacioEnterrado(f, Api, Up, Ae, V, kUe, renovacionesNoHabitable(idxVent == 0 ? 2 : 4));
+}
+
+double particionesInterioresCaso2(double Api, double Up, double Ae, double V,
+                                  const EnvolventeNoHabitable& e) {
+    const char* f = "particionesInterioresCaso2";
+    exigirPositivo(f, "Ue", e.Ue);
+    return bEspacioEnterrado(f, Api, Up, Ae, V, e.Ue, renovacionesNoHabitable(e.nivelEstanqueidad));
 }
 
 double particionesInterioresResistencias(double U, const std::string& pos) {

@@ -27,7 +27,8 @@ double camaraSanitaria(double B, double R);
 // Slab on the ground or at most 0.5 m below: edge insulation width D (m) ≥ 0
 // (≥ 1.5 = whole slab), insulation resistance Ra ≥ 0, B' > 0.
 double sueloTerrenoCaso1(double D, double Ra, double Bprima);
-// Slab deeper than 0.5 m: depth z > 0, slab resistance Rf ≥ 0, B' > 0.
+// Slab deeper than 0.5 m: depth z > 0.5 (shallower slabs are case 1), slab
+// resistance Rf ≥ 0, B' > 0.
 double sueloTerrenoCaso2(double z, double Rf, double Bprima);
 // Reduction factor b of an unheated space from the area ratio Api/Ae:
 // caso "Ninguno", "AisladoParticion", "AisladoCerramiento", "Ambos";
@@ -35,7 +36,20 @@ double sueloTerrenoCaso2(double z, double Rf, double Bprima);
 double particionesInterioresCaso1(double Api, double Ae, const std::string& caso, int idxVent);
 // b = H_ue/(H_iu + H_ue) (EN ISO 13789) of a buried unheated space (garage):
 // H_iu = Up·Api, H_ue = U_e·Ae + 0.34·n·V. b in (0, 1]; b·Up increases with Up.
+// The enclosure is taken as bare construction against the ground (U_e 0.7)
+// with the air changes of tightness level 2 (idxVent 0) or 4 (idxVent 1).
 double particionesInterioresCaso2(double Api, double Up, double Ae, int idxVent, double V);
+// What the caller knows of the buried space's own enclosure.
+struct EnvolventeNoHabitable {
+    double Ue = 0;              // W/(m²·K) of its envelope to the ground and outside, > 0
+    int nivelEstanqueidad = 2;  // support-document Table 8 level, 1..5
+};
+// The same b with the enclosure's own U and air changes.
+double particionesInterioresCaso2(double Api, double Up, double Ae, double V,
+                                  const EnvolventeNoHabitable& e);
+// Air changes (h⁻¹) between an unheated space and outside by tightness level
+// 1..5: 0, 0.5, 1, 5, 10 (support-document Table 8).
+double renovacionesNoHabitable(int nivelEstanqueidad);
 // Up = 1/(1/U + 2·Rsi) of a partition: pos "Vertical" (0.26),
 // "HorizontalSuperior" (0.20), "HorizontalInferior" (0.34).
 double particionesInterioresResistencias(double U, const std::string& pos);

@@ -14,8 +14,8 @@ int indiceZona(const std::string& zonaHE1) {
 }
 }  // namespace
 
-std::array<double, 6> escalaCalificacion::limites(double referencia,
-                                                  const std::string& zonaHE1) const {
+std::array<double, 6> escalaResidencial::limites(double referencia,
+                                                 const std::string& zonaHE1) const {
     const auto& t = tablasCalificacion();
     const double ir = std::max(0.0, referencia);
     const double is = ir * cocienteExistente(zonaHE1);
@@ -43,9 +43,13 @@ double escalaResidencial::cocienteExistente(const std::string& zonaHE1) const {
     return t.limiteReformasResidencial[i] / t.limiteNuevosResidencial[i];
 }
 
-double escalaTerciario::cocienteExistente(const std::string& zonaHE1) const {
+std::array<double, 6> escalaTerciario::limites(double referencia,
+                                               const std::string& zonaHE1) const {
     indiceZona(zonaHE1);
-    return tablasCalificacion().cocienteExistenteTerciario;
+    const double ir = std::max(0.0, referencia);
+    std::array<double, 6> l = tablasCalificacion().umbralesTerciario;
+    for (double& x : l) x *= ir;
+    return l;
 }
 
 }  // namespace qv4z::Escala::escalaCalificacion

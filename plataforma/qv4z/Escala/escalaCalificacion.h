@@ -22,21 +22,22 @@ class escalaCalificacion : public ObjetoHost {
     using ObjetoHost::ObjetoHost;
 
     // Six ascending class limits AB, BC, CD, DE, EF, FG in the indicator's units,
-    // for the reference value `referencia` (Ir) in the HE1 zone `zonaHE1`.
+    // for the reference value `referencia` (Ir) in the HE1 zone `zonaHE1`. Each
+    // is the upper limit of its class, not included in it.
     // Throws Escala::ErrorTablasCalificacion for an unknown zone.
-    std::array<double, 6> limites(double referencia, const std::string& zonaHE1) const;
+    virtual std::array<double, 6> limites(double referencia, const std::string& zonaHE1) const = 0;
     // The letter of `indicador` (Io): the first class whose upper limit it is below.
     // A reference of 0 or less gives "A" for an indicator of 0 or less, else "G".
     std::string letra(double indicador, double referencia, const std::string& zonaHE1) const;
-
-    // Is / Ir: how far the existing-stock anchor lies above the reference.
-    virtual double cocienteExistente(const std::string& zonaHE1) const = 0;
 };
 
 class escalaResidencial : public escalaCalificacion {
   public:
     escalaResidencial() : escalaCalificacion(claseEscalaResidencial) {}
-    double cocienteExistente(const std::string& zonaHE1) const override;
+    // A to D by C1 = Io / Ir; E to G by C2 = Io / Is.
+    std::array<double, 6> limites(double referencia, const std::string& zonaHE1) const override;
+    // Is / Ir: how far the existing-stock anchor lies above the reference.
+    double cocienteExistente(const std::string& zonaHE1) const;
     std::shared_ptr<ObjetoHost> crearCopia() const override {
         return std::make_shared<escalaResidencial>(*this);
     }
@@ -45,7 +46,8 @@ class escalaResidencial : public escalaCalificacion {
 class escalaTerciario : public escalaCalificacion {
   public:
     escalaTerciario() : escalaCalificacion(claseEscalaTerciario) {}
-    double cocienteExistente(const std::string& zonaHE1) const override;
+    // One index C = Io / Ir for every class.
+    std::array<double, 6> limites(double referencia, const std::string& zonaHE1) const override;
     std::shared_ptr<ObjetoHost> crearCopia() const override {
         return std::make_shared<escalaTerciario>(*this);
     }

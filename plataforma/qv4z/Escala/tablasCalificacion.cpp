@@ -1,6 +1,7 @@
 #include "plataforma/qv4z/Escala/tablasCalificacion.h"
 
 #include <filesystem>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,10 @@ std::array<double, N> arreglo(const json& j) {
     std::array<double, N> r{};
     for (std::size_t i = 0; i < N; ++i) r[i] = j.at(i).get<double>();
     return r;
+}
+
+SistemaPorDefecto sistema(const json& v) {
+    return {v.at("combustible").get<std::string>(), v.at("rendimiento").get<double>()};
 }
 
 TablasCalificacion cargar() {
@@ -55,6 +60,12 @@ TablasCalificacion cargar() {
         t.residencial.consignaRefrigeracion = res.at("consignaRefrigeracion").get<double>();
         t.residencial.cargaInternaMedia = res.at("cargaInternaMedia").get<double>();
         t.residencial.renovacionesHora = res.at("renovacionesHora").get<double>();
+        t.residencial.fraccionHorasRefrigeracion =
+            res.at("fraccionHorasRefrigeracion").get<double>();
+        const auto& noche = res.at("ventilacionNocturna");
+        t.residencial.mesesVentilacionNocturna = noche.at("meses").get<std::vector<int>>();
+        t.residencial.horasVentilacionNocturna = noche.at("horasDia").get<double>();
+        t.residencial.renovacionesVentilacionNocturna = noche.at("renovacionesHora").get<double>();
         const auto& ter = d.at("perfiles").at("terciario");
         for (auto& [k, v] : ter.at("duraciones").items())
             t.duraciones[k] = {
@@ -71,22 +82,50 @@ TablasCalificacion cargar() {
         t.Uhuecos = er.at("Uhuecos").get<std::vector<double>>();
         t.Uparticiones = er.at("Uparticiones").get<std::vector<double>>();
         for (const char* s : {"ACS", "Cal", "Ref"}) {
-            const auto& v = d.at("sistemasPorDefecto").at(s);
-            t.sistemasPorDefecto[s] = {v.at("combustible").get<std::string>(),
-                                       v.at("rendimiento").get<double>()};
+            t.sistemasPorDefecto[s] = sistema(d.at("sistemasPorDefecto").at(s));
+            t.sistemasReferenciaTerciario[s] = sistema(d.at("sistemasReferenciaTerciario").at(s));
         }
+        const auto& solar = d.at("sistemasReferenciaTerciario").at("contribucionSolarMinimaACS");
+        if (solar.at("zonas") != json{"I", "II", "III", "IV", "V"} || solar.at("filas").empty())
+            throw ErrorTablasCalificacion("contribución solar mínima: tabla incompleta");
+        t.litrosMinimosContribucionSolar = solar.at("filas").at(0).at("desde_l_dia").get<double>();
+        for (const auto& f : solar.at("filas")) {
+            const auto& h = f.at("hasta_l_dia_incl");
+            t.contribucionSolarMinima.push_back(
+                {h.is_null() ? std::numeric_limits<double>::infinity() : h.get<double>(),
+                 arreglo<5>(f.at("porcentaje"))});
+        }
+        const auto& pd = d.at("valoresPorDefectoExistentes");
+        auto& e = t.porDefectoExistentes;
+        e.exponenteInfiltracion = pd.at("exponenteInfiltracion").get<double>();
+        e.C100OpacosExistente = pd.at("C100Opacos").at("existente").get<double>();
+        e.C100OpacosNuevo = pd.at("C100Opacos").at("nuevoOIntervenido").get<double>();
+        e.C100Ventanas = pd.at("C100Ventanas").get<std::map<std::string, double>>();
+        e.C100Puertas = pd.at("C100Puertas").get<double>();
+        e.Upuertas = pd.at("Upuertas").get<double>();
+        e.fraccionMarco = pd.at("fraccionMarco").get<double>();
+        e.ventilacionNocturnaVerano = pd.at("ventilacionNocturnaVerano").get<double>();
         const auto& es = d.at("escala");
         t.umbralesC1 = arreglo<4>(es.at("umbralesC1"));
         t.umbralesC2 = arreglo<2>(es.at("umbralesC2"));
+        t.umbralesTerciario = arreglo<6>(es.at("umbralesTerciario"));
         t.limiteNuevosResidencial = es.at("limiteNuevosResidencial").get<std::vector<double>>();
         t.limiteReformasResidencial = es.at("limiteReformasResidencial").get<std::vector<double>>();
-        t.cocienteExistenteTerciario = es.at("cocienteExistenteTerciario").get<double>();
         for (const auto& fila : web.at("listas").at("listadoOpcionesAislamientoCaldera"))
             t.perdidasCaldera[fila.at(0).get<std::string>()] = fila.at(1).get<double>();
     } catch (const json::exception& e) {
-        throw ErrorTablasCalificacion(std::string("tablas de calificación incompletas: ") +
-                                      e.what());
+        throw ErrorTablasCalificacion("tablas de calificación incompletas (" +
+                                      (carpeta / "calificacion" / "calificacion.json").string() +
+                                      " o " + (carpeta / "listadosWeb.json").string() +
+                                      "): " + e.what());
     }
+    for (const auto* meses : {&t.residencial.mesesCalefaccion, &t.residencial.mesesRefrigeracion,
+                              &t.residencial.mesesVentilacionNocturna})
+        for (int mes : *meses)
+            if (mes < 1 || mes > 12)
+                throw ErrorTablasCalificacion(
+                    "tablas de calificación: mes fuera de 1..12 en " +
+                    (carpeta / "calificacion" / "calificacion.json").string());
     const std::size_t n = t.zonasInvierno.size();
     for (const auto* v : {&t.Umuros, &t.UcubiertasSuelos, &t.Uhuecos, &t.Uparticiones,
                           &t.limiteNuevosResidencial, &t.limiteReformasResidencial})
@@ -112,6 +151,18 @@ const FactoresVector& TablasCalificacion::factores(const std::string& vector) co
     if (it == vectores.end())
         throw ErrorTablasCalificacion("vector energético desconocido: " + vector);
     return it->second;
+}
+
+double TablasCalificacion::contribucionSolarMinimaACS(double litrosDia,
+                                                      const std::string& zonaHE4) const {
+    if (litrosDia < litrosMinimosContribucionSolar) return 0.0;
+    constexpr std::array<const char*, 5> kZonas{"I", "II", "III", "IV", "V"};
+    std::size_t z = 0;
+    for (std::size_t i = 0; i < kZonas.size(); ++i)
+        if (zonaHE4 == kZonas[i]) z = i;
+    for (const auto& f : contribucionSolarMinima)
+        if (litrosDia <= f.hastaLitrosDia) return f.porcentaje[z];
+    return contribucionSolarMinima.back().porcentaje[z];
 }
 
 const TablasCalificacion& tablasCalificacion() {

@@ -36,6 +36,10 @@ struct PerfilResidencial {
     double consignaCalefaccion = 0, consignaRefrigeracion = 0;
     double cargaInternaMedia = 0;  // W/m²
     double renovacionesHora = 0;
+    double fraccionHorasRefrigeracion = 1;  // share of the day with a cooling set-point
+    // Summer night ventilation: months 1..12, hours a day, air changes per hour.
+    std::vector<int> mesesVentilacionNocturna;
+    double horasVentilacionNocturna = 0, renovacionesVentilacionNocturna = 0;
 };
 
 struct DuracionTerciario {
@@ -48,6 +52,23 @@ struct DuracionTerciario {
 struct SistemaPorDefecto {
     std::string combustible;  // host fuel name
     double rendimiento = 0;   // %
+};
+
+// Rows of the minimum solar share of DHW by daily demand and solar zone.
+struct FilaContribucionSolar {
+    double hastaLitrosDia = 0;           // inclusive; infinity on the last row
+    std::array<double, 5> porcentaje{};  // solar zones I..V
+};
+
+// Defaults of existing buildings without data (infiltration, doors, frames).
+struct ValoresPorDefectoExistentes {
+    double exponenteInfiltracion = 0;
+    double C100OpacosExistente = 0, C100OpacosNuevo = 0;  // m³/(h·m²) at 100 Pa
+    std::map<std::string, double> C100Ventanas;           // by class "1".."4"
+    double C100Puertas = 0;
+    double Upuertas = 0;
+    double fraccionMarco = 0;
+    double ventilacionNocturnaVerano = 0;  // 1/h
 };
 
 struct TablasCalificacion {
@@ -64,17 +85,25 @@ struct TablasCalificacion {
     std::vector<std::string> zonasInvierno;
     std::vector<double> Umuros, UcubiertasSuelos, Uhuecos, Uparticiones;
     std::map<std::string, SistemaPorDefecto> sistemasPorDefecto;  // "ACS", "Cal", "Ref"
-    // Scale anchors.
+    // Systems of the reference building of other uses, same keys.
+    std::map<std::string, SistemaPorDefecto> sistemasReferenciaTerciario;
+    double litrosMinimosContribucionSolar = 0;  // below it no solar share is required
+    std::vector<FilaContribucionSolar> contribucionSolarMinima;
+    ValoresPorDefectoExistentes porDefectoExistentes;
+    // Scale thresholds: dwellings C1 (A..D) and C2 (E, F); other uses C (A..F).
     std::array<double, 4> umbralesC1{};
     std::array<double, 2> umbralesC2{};
+    std::array<double, 6> umbralesTerciario{};
     std::vector<double> limiteNuevosResidencial, limiteReformasResidencial;
-    double cocienteExistenteTerciario = 0;
     // Boiler shell losses by insulation state (host value list).
     std::map<std::string, double> perdidasCaldera;
 
     // Index of the winter letter of an HE1 zone ("alpha1" -> 0, "D3" -> 4); -1 if unknown.
     int indiceInvierno(const std::string& zonaHE1) const;
     const FactoresVector& factores(const std::string& vector) const;
+    // Minimum solar share (%) of the DHW demand for `litrosDia` in solar zone
+    // `zonaHE4` ("I".."V"; any other text takes zone I, the lowest).
+    double contribucionSolarMinimaACS(double litrosDia, const std::string& zonaHE4) const;
 };
 
 // Throws ErrorTablasCalificacion when a file is missing or malformed.

@@ -81,7 +81,8 @@ void datosEdificio::calificacion() {
     Calculo calc, calcRef;
     try {
         modelo = leerModelo(residencial_, get("datosGenerales", Valor()),
-                            get("datosEnvolvente", Valor()), get("datosInstalaciones", Valor()));
+                            get("datosEnvolvente", Valor()), get("datosInstalaciones", Valor()),
+                            get("esEdificioExistente", Valor(true)).verdad());
         iniciales->set("zonaHE1PeninsularOExtrapeninsular", modelo.claveClima);
         calc = calcular(modelo);
         calcRef = calcular(modeloReferencia(modelo));
@@ -124,6 +125,8 @@ void datosEdificio::calificacion() {
     globales->set("superficie", modelo.superficie);
     globales->set("alturaLibre", modelo.alturaLibre);
     globales->set("renovacionesHora", modelo.renovaciones);
+    globales->set("infiltracion", modelo.infiltracion);
+    globales->set("origenInfiltracion", modelo.origenInfiltracion);
     globales->set("zonaClima", modelo.claveClima);
 
     // Heating and DHW left without any system: rated with the default systems,

@@ -23,6 +23,7 @@ void datosResultados::rellenar(const Calculo& c, const Letras& l, bool calculado
     set("enPrimNoRen", c.enPrimNoRen);
     set("enPrimNoRen_nota", l.enPrimNoRen);
     set("enPrim", c.enPrim);
+    set("enPrimRen", c.enPrim - c.enPrimNoRen);
     set("enPrimNoRenCal", c.enPrimNoRenCal);
     set("enPrimNoRenRef", c.enPrimNoRenRef);
     set("enPrimNoRenACS", c.enPrimNoRenACS);

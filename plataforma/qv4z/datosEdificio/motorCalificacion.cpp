@@ -125,6 +125,7 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
         e.el.U = U;
         const bool aire = contacto == "aire";
         e.el.alExterior = aire;
+        e.el.contraTerreno = contacto == "terreno";
         if (tipo == iso::kFachada) {
             e.el.tipo = iso::kFachada;
             e.categoria = Categoria::Muro;
@@ -150,6 +151,28 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
             invalido(que + " tiene un contacto desconocido: '" + contacto + "'");
         m.elementos.push_back(std::move(e));
     }
+}
+
+// Elements against the ground lose to the monthly ground temperature of the
+// building's slab (EN ISO 13370, Annex A): its floors on the ground as one
+// square slab (perimeter 4·√A, own assumption: the host arrays give no
+// perimeter), or every ground element when no floor touches the ground.
+void aplicarTemperaturaTerreno(ModeloEdificio& m) {
+    double area = 0, ua = 0;
+    for (bool soloSuelos : {true, false}) {
+        for (const auto& e : m.elementos)
+            if (e.el.contraTerreno && (!soloSuelos || e.el.tipo == iso::kSuelo)) {
+                area += e.el.area;
+                ua += e.el.area * e.el.U;
+            }
+        if (area > 0) break;
+    }
+    m.temperaturaTerreno.clear();
+    if (!(area > 0) || !(ua > 0)) return;
+    const auto& clima = libreriaQV4Z::cargarClimaZona(m.claveClima);
+    const auto t = iso::temperaturaTerrenoMensual(clima.temperaturaMediaMensual, area,
+                                                  4.0 * std::sqrt(area), ua / area);
+    m.temperaturaTerreno.assign(t.begin(), t.end());
 }
 
 double atributoNumero(const ObjetoHost& o, const char* nombre, const std::string& que) {
@@ -196,10 +219,61 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         double ver = std::clamp(atributoNumero(o, "correctorFSVerano", 1.0), 0.0, 1.0);
         for (std::size_t mes = 0; mes < 12; ++mes)
             e.el.factorSombra[mes] = mesesVerano[mes] ? ver : inv;
+        double q;
+        if (o.has("permeabilidadValor") && leerNumero(o.get("permeabilidadValor"), q)) {
+            if (q < 0) invalido(que + " tiene una permeabilidad negativa");
+            e.permeabilidad = q;
+        }
         std::string muro = textoDe(o.get("cerramientoAsociado", Valor("")));
         if (!muro.empty()) porElemento[muro] += area;
         m.elementos.push_back(std::move(e));
     }
+}
+
+// Infiltration added to the ventilation: n50 from the air-tightness test, or
+// from the permeability at 100 Pa of the openings and the opaque envelope
+// against outdoor air (n50 = (50/100)^0.67 · Σ C·A / V, the building code's
+// expression), then n_inf = 2·e·ε·n50 with e = 0.02 and ε = 1 (EN 12831,
+// moderate shielding). Without a test or any opening permeability the
+// building keeps the ventilation alone.
+void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
+    const auto& d = Escala::tablasCalificacion().porDefectoExistentes;
+    const double volumen = m.superficie * m.alturaLibre;
+    double n50 = -1;
+    double q50, n;
+    if (ensayo.esSecuencia() && ensayo.size() >= 3 && ensayo[0].verdad()) {
+        if (!leerNumero(ensayo[1], q50) || q50 <= 0)
+            invalido("el ensayo de estanqueidad no da un caudal a 50 Pa (l/s)");
+        if (leerNumero(ensayo[2], n) && n < 0)
+            invalido("el ensayo de estanqueidad tiene un exponente negativo");
+        n50 = q50 * 3.6 / volumen;
+        m.origenInfiltracion = "ensayo de estanqueidad";
+    } else {
+        bool hayDatos = false;
+        for (const auto& e : m.elementos) hayDatos = hayDatos || e.permeabilidad >= 0;
+        if (hayDatos) {
+            double ca = 0;
+            for (const auto& e : m.elementos) {
+                if (e.categoria == Categoria::Hueco) {
+                    // Openings without a figure: doors (no glazing) and the leakiest window class.
+                    double c = e.permeabilidad >= 0 ? e.permeabilidad
+                               : e.el.g > 0         ? d.C100Ventanas.at("1")
+                                                    : d.C100Puertas;
+                    ca += c * e.el.area;
+                } else if (e.el.alExterior) {
+                    ca += (existente ? d.C100OpacosExistente : d.C100OpacosNuevo) * e.el.area;
+                }
+            }
+            n50 = std::pow(50.0 / 100.0, d.exponenteInfiltracion) * ca / volumen;
+            m.origenInfiltracion = "permeabilidad de huecos y opacos";
+        }
+    }
+    if (n50 < 0) {
+        m.origenInfiltracion = "sin datos de permeabilidad: solo ventilación";
+        return;
+    }
+    m.infiltracion = 2.0 * 0.02 * 1.0 * n50;
+    m.renovaciones += m.infiltracion;
 }
 
 void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
@@ -322,7 +396,8 @@ bool partirPerfil(const std::string& perfil, std::string& intensidad, std::strin
 
 }  // namespace
 
-ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, const Valor& inst) {
+ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, const Valor& inst,
+                          bool existente) {
     namespace dg = pos::datosGen;
     const auto& t = tablasCalificacion();
     ModeloEdificio m;
@@ -334,6 +409,7 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     if (!leerNumero(gen[dg::alturaLibre], m.alturaLibre) || m.alturaLibre <= 0)
         invalido("falta la altura libre de planta");
     m.zonaHE1 = recortar(textoDe(gen[dg::HE1]));
+    m.zonaHE4 = recortar(textoDe(gen[dg::HE4]));
     if (t.indiceInvierno(m.zonaHE1) < 0)
         invalido("falta la zona climática HE1 o no se conoce: '" + m.zonaHE1 + "'");
     const std::string provincia = textoDe(gen[dg::provincia]);
@@ -345,8 +421,9 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     m.claveClima = m.zonaHE1 + (prov->second.climaCanario ? "c" : "");
     try {
         libreriaQV4Z::cargarClimaZona(m.claveClima);
-    } catch (const libreriaQV4Z::ErrorEntrada&) {
-        invalido("no hay clima de referencia para la zona " + m.zonaHE1 + " en " + provincia);
+    } catch (const libreriaQV4Z::ErrorEntrada& e) {
+        invalido("no hay clima de referencia para la zona " + m.zonaHE1 + " en " + provincia +
+                 " (" + e.what() + ")");
     }
     // Thermal mass class of the partitions ("Ligera", "Media", "Pesada").
     std::string masa = textoDe(gen[dg::masaParticiones]);
@@ -382,6 +459,14 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         m.consignaRefrigeracion = t.residencial.consignaRefrigeracion;
         m.cargaInterna = t.residencial.cargaInternaMedia;
         m.renovaciones = achDado ? ach : t.residencial.renovacionesHora;
+        // No cooling in the hours the profile leaves free; the summer nights
+        // ventilated at their own rate, as a daily mean.
+        m.fraccionDiasRefrigeracion = t.residencial.fraccionHorasRefrigeracion;
+        const auto& r = t.residencial;
+        for (int mes : r.mesesVentilacionNocturna)
+            m.ventilacionAdicional[static_cast<std::size_t>(mes - 1)] =
+                std::max(0.0, r.renovacionesVentilacionNocturna - m.renovaciones) *
+                r.horasVentilacionNocturna / 24.0;
     } else {
         std::string intensidad, duracion;
         for (int p : {dg::perfilDeUso, dg::tipoEdificio}) {
@@ -431,6 +516,8 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         if (psi < 0 || l < 0) invalido(que + " tiene ψ o longitud negativa");
         m.sumaPsiL += psi * l;
     }
+    aplicarTemperaturaTerreno(m);
+    leerInfiltracion(gen[dg::ensayoEstanqueidad], existente, m);
     leerGeneradores(inst, m);
     leerContribuciones(lista(inst, pos::datosInstalaciones::contribuciones,
                              "la lista de contribuciones energéticas"),
@@ -458,8 +545,21 @@ ModeloEdificio modeloReferencia(const ModeloEdificio& m) {
                 break;
         }
     }
-    r.generadores.clear();  // every service by the default systems
+    aplicarTemperaturaTerreno(r);
+    r.generadores.clear();  // dwellings: every service by the default systems
     r.porcRenovable = {};
+    if (!m.residencial) {
+        for (std::size_t s = 0; s < kClaveServicio.size(); ++s) {
+            const auto& d = t.sistemasReferenciaTerciario.at(kClaveServicio[s]);
+            Generador g;
+            g.nombre = std::string("referencia ") + kNombreServicio[s];
+            g.combustible = d.combustible;
+            g.fraccion[s] = 1.0;
+            g.rendimiento[s] = d.rendimiento;
+            r.generadores.push_back(g);
+        }
+        r.porcRenovable[0] = t.contribucionSolarMinimaACS(m.litrosACS, m.zonaHE4);
+    }
     r.recuperado = {};
     r.electricidadGenerada = 0;
     r.consumoContribuciones = {};
@@ -492,6 +592,36 @@ const Escala::FactoresVector& factoresDe(std::size_t combustible, const ModeloEd
     const auto& t = tablasCalificacion();
     if (combustible == kElectricidad) return t.factores(m.sistemaElectrico);
     return t.factores(t.combustibleAVector.at(kCombustibles[combustible]));
+}
+
+}  // namespace
+
+namespace {
+
+// Energy captured or made on site, weighted as EN ISO 52000-1 does: the PV
+// electricity used in the building, the ambient heat of electric heat pumps
+// for heating and DHW (delivered heat less their electricity; cooling takes
+// none) and the renewable share of the demand, each by its own factors.
+void sumarRenovablesInSitu(const ModeloEdificio& m, const std::array<double, 3>& bruta,
+                           const std::array<double, 3>& demanda, double pvUsado, Calculo& c) {
+    const auto& t = tablasCalificacion();
+    double ambiente = 0, solar = 0;
+    for (const auto& g : m.generadores) {
+        if (indiceCombustible(g.combustible) != kElectricidad) continue;
+        for (std::size_t s : {std::size_t{0}, std::size_t{1}})
+            if (g.fraccion[s] > 0 && g.rendimiento[s] > 100.0)
+                ambiente += demanda[s] * g.fraccion[s] * (1.0 - 100.0 / g.rendimiento[s]);
+    }
+    for (std::size_t s = 0; s < 3; ++s)
+        solar += bruta[s] * std::min(1.0, m.porcRenovable[s] / 100.0);
+    for (auto [x, vector] :
+         {std::pair{pvUsado, "electricidad_producida_in_situ"},
+          std::pair{ambiente, "energia_ambiente"}, std::pair{solar, "solar_termica"}}) {
+        const auto& fp = t.factores(vector);
+        c.enPrimNoRen += x * fp.fpNoRenovable;
+        c.enPrim += x * (fp.fpNoRenovable + fp.fpRenovable);
+        c.emisiones += x * fp.co2;
+    }
 }
 
 }  // namespace
@@ -537,9 +667,12 @@ Calculo calcular(const ModeloEdificio& m) {
     e.consignaCalefaccion.assign(12, m.consignaCalefaccion);
     e.consignaRefrigeracion.assign(12, m.consignaRefrigeracion);
     e.renovacionesHora.assign(12, m.renovaciones);
+    for (std::size_t mes = 0; mes < 12; ++mes)
+        e.renovacionesHora[mes] += m.ventilacionAdicional[mes];
     e.alturaLibre = m.alturaLibre;
     e.claseInercia = m.claseInercia;
     e.cargasInternas.assign(12, m.cargaInterna * m.superficie);
+    e.temperaturaTerreno = m.temperaturaTerreno;
     iso::ResultadoBalance b;
     try {
         b = iso::balanceMensual(reg, clima, e);
@@ -620,8 +753,8 @@ Calculo calcularConDemandas(const ModeloEdificio& m, const std::array<double, 12
     for (std::size_t f = 0; f < kCombustibles.size(); ++f)
         c.enFinal[f][kUsoContrib] += m.consumoContribuciones[f] / m.superficie;
     double usoElectrico = c.enFinalCombustible(kElectricidad);
-    c.enFinal[kElectricidad][kUsoContrib] -=
-        std::min(usoElectrico, m.electricidadGenerada / m.superficie);
+    const double pvUsado = std::min(usoElectrico, m.electricidadGenerada / m.superficie);
+    c.enFinal[kElectricidad][kUsoContrib] -= pvUsado;
     for (std::size_t f = 0; f < kCombustibles.size(); ++f) {
         const auto& fp = factoresDe(f, m);
         for (std::size_t u = 0; u < kUsos.size(); ++u) {
@@ -637,6 +770,7 @@ Calculo calcularConDemandas(const ModeloEdificio& m, const std::array<double, 12
         c.emisionesCal += c.enFinal[f][1] * fp.co2;
         c.emisionesRef += c.enFinal[f][2] * fp.co2;
     }
+    sumarRenovablesInSitu(m, bruta, demanda, pvUsado, c);
     for (const auto& el : m.elementos) {
         if (el.categoria == Categoria::Hueco)
             c.UA_huecos += el.el.U * el.el.area;

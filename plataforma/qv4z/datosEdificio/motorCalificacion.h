@@ -38,6 +38,8 @@ struct ElementoEdificio {
     std::string nombre;
     Categoria categoria = Categoria::Muro;
     libreriaQV4Z::funcionesCalculoISO52016::Elemento el;
+    // Openings: air permeability at 100 Pa, m³/(h·m²); < 0 when not given.
+    double permeabilidad = -1;
 };
 
 struct Generador {
@@ -50,21 +52,29 @@ struct Generador {
 // A building as the engine sees it (all inputs checked).
 struct ModeloEdificio {
     bool residencial = true;
-    double superficie = 0;    // m²
-    double alturaLibre = 0;   // m
-    double renovaciones = 0;  // 1/h
-    double litrosACS = 0;     // l/day at 60 °C
-    double cargaInterna = 0;  // mean internal gain, W/m²
+    double superficie = 0;           // m²
+    double alturaLibre = 0;          // m
+    double renovaciones = 0;         // 1/h, ventilation plus infiltration
+    double infiltracion = 0;         // 1/h, the infiltration part
+    std::string origenInfiltracion;  // what the infiltration was worked out from
+    double litrosACS = 0;            // l/day at 60 °C
+    double cargaInterna = 0;         // mean internal gain, W/m²
     std::string claseInercia = "Media";
+    // Monthly temperature the elements against the ground lose to; empty: none.
+    std::vector<double> temperaturaTerreno;
     std::string zonaHE1;     // as the general data hold it
+    std::string zonaHE4;     // solar zone "I".."V", or "" when not given
     std::string claveClima;  // file of the reference climate ("D3", "A2c")
     std::string uso;         // "Residencial" or the use profile
     std::string sistemaElectrico;
     std::array<double, 12> aguaRed{};
     std::array<bool, 12> mesesCalefaccion{}, mesesRefrigeracion{};
     double consignaCalefaccion = 0, consignaRefrigeracion = 0;
-    // Intermittent use: share of the hours with heating, of the days with cooling (1 = continuous).
+    // Intermittent use: share of the hours with heating, of the days (other uses)
+    // or hours (dwellings) with cooling; 1 = continuous.
     double fraccionHorasCalefaccion = 1, fraccionDiasRefrigeracion = 1;
+    // Monthly mean air changes added to `renovaciones` (summer night ventilation), 1/h.
+    std::array<double, 12> ventilacionAdicional{};
     std::vector<ElementoEdificio> elementos;
     double sumaPsiL = 0;  // W/K
     std::vector<Generador> generadores;
@@ -81,10 +91,13 @@ struct ModeloEdificio {
 };
 
 // Reads and checks the host arrays; throws DatosNoValidos naming what is wrong.
+// `existente`: an existing building (opaque air leakage of an existing one).
 ModeloEdificio leerModelo(bool residencial, const Valor& datosGenerales,
-                          const Valor& datosEnvolvente, const Valor& datosInstalaciones);
+                          const Valor& datosEnvolvente, const Valor& datosInstalaciones,
+                          bool existente = true);
 
-// The same geometry with the reference U-values and the default systems.
+// The same geometry with the reference U-values; dwellings on the default
+// systems, other uses on the reference systems of their kind.
 ModeloEdificio modeloReferencia(const ModeloEdificio& m);
 
 struct Calculo {

@@ -5,23 +5,33 @@
 
 namespace qv4z {
 
+namespace {
+// Names are stored as 8-bit texts, which equal a text name only when ASCII:
+// a non-ASCII name ("enFinalCal_Gasóleo-C") is looked up as bytes as well.
+template <class Estado>
+auto buscarNombre(Estado& estado, std::string_view nombre) {
+    auto* v = estado.buscar(Valor(nombre));
+    return v ? v : estado.buscar(Valor::bytes(std::string(nombre)));
+}
+}  // namespace
+
 bool ObjetoHost::has(std::string_view nombre) const {
-    return estado_.contiene(Valor(nombre));
+    return buscarNombre(estado_, nombre) != nullptr;
 }
 
 const Valor& ObjetoHost::get(std::string_view nombre) const {
-    if (const Valor* v = estado_.buscar(Valor(nombre))) return *v;
+    if (const Valor* v = buscarNombre(estado_, nombre)) return *v;
     throw ErrorValor(clase_.completo() + " instance has no attribute '" + std::string(nombre) +
                      "'");
 }
 
 Valor ObjetoHost::get(std::string_view nombre, Valor porDefecto) const {
-    const Valor* v = estado_.buscar(Valor(nombre));
+    const Valor* v = buscarNombre(estado_, nombre);
     return v ? *v : porDefecto;
 }
 
 void ObjetoHost::set(std::string_view nombre, Valor valor) {
-    if (Valor* v = estado_.buscar(Valor(nombre))) {
+    if (Valor* v = buscarNombre(estado_, nombre)) {
         *v = std::move(valor);
         return;
     }
@@ -29,7 +39,7 @@ void ObjetoHost::set(std::string_view nombre, Valor valor) {
 }
 
 bool ObjetoHost::borrar(std::string_view nombre) {
-    return estado_.borrar(Valor(nombre));
+    return estado_.borrar(Valor(nombre)) || estado_.borrar(Valor::bytes(std::string(nombre)));
 }
 
 std::shared_ptr<ObjetoHost> ObjetoHost::copiaProfunda() const {

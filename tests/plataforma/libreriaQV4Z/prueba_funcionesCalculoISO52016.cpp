@@ -254,3 +254,61 @@ TEST(Climas, SeLeenDeLaCarpetaDeDatos) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Terreno, TemperaturaMensualDeUnaSoleraCalculadaAMano) {
+    // EN ISO 13370, Annex A, slab on the ground: A = 100 m², P = 40 m, so
+    // B' = 100 / 20 = 5 m; a slab of d_t = 1 m has
+    // U = 2·2 / (π·5 + 1) · ln(π·5/1 + 1) = 0.674142 W/(m²·K).
+    // Outdoor means: coldest January (τ = 1), mean 15 °C, amplitude (25 − 5)/2 = 10 K.
+    // ln(δ/d_t + 1) = ln(3.2 + 1) = 1.435085; H_pe = 0.37·40·2·1.435085 = 42.4785 W/K;
+    // β = 1.5 − 0.42·1.435085 = 0.897264 months; H_g = 100·U = 67.4142 W/K.
+    // January: θ = 15 − (42.4785 / 67.4142)·10·cos(2π·(1 − 1 + 0.897264)/12)
+    //            = 15 − 0.630112·10·0.891656 = 9.3816 °C; July mirrors it: 20.6184 °C.
+    const std::array<double, 12> te{5, 7, 11, 15, 19, 23, 25, 23, 19, 15, 11, 7};
+    const double U = 2.0 * 2.0 / (M_PI * 5.0 + 1.0) * std::log(M_PI * 5.0 + 1.0);
+    auto t = f::temperaturaTerrenoMensual(te, 100.0, 40.0, U);
+    EXPECT_NEAR(t[0], 9.381570, 1e-5);
+    EXPECT_NEAR(t[6], 20.618430, 1e-5);
+    // Over the year the ground follows the outdoor mean; milder than the air.
+    double media = 0;
+    for (double x : t) media += x / 12.0;
+    EXPECT_NEAR(media, 15.0, 1e-9);
+    EXPECT_GT(t[0], te[0]);
+    EXPECT_THROW(f::temperaturaTerrenoMensual(te, 100.0, 0.0, U), ErrorEntrada);
+    EXPECT_THROW(f::temperaturaTerrenoMensual(te, 100.0, 40.0, 0.0), ErrorEntrada);
+}
+
+TEST(Terreno, ElBalanceCuentaElSueloContraElTerreno) {
+    // The same box with its floor at the outdoor air or at a ground 7 K warmer:
+    // with no gains the January need falls by exactly H·7 K·t.
+    struct SinSol : f::ClimaSolar {
+        std::array<double, 12> radiacionPorOrientacion(const std::string&) const override {
+            return {};
+        }
+    } clima;
+    auto b = caja();
+    for (auto& el : b.lista) el.alExterior = false;  // no sky losses either
+    f::EntradaBalance e;
+    e.temperaturasExteriores.assign(12, 5.0);
+    e.consignaCalefaccion.assign(12, 20.0);
+    e.consignaRefrigeracion.assign(12, 25.0);
+    e.renovacionesHora.assign(12, 0.5);
+    e.cargasInternas.assign(12, 0.0);
+    auto aire = f::balanceMensual(b, clima, e);
+    double h = 0;
+    for (auto& el : b.lista)
+        if (el.tipo == f::kSuelo) {
+            el.contraTerreno = true;
+            h += el.b * el.U * el.area;
+        }
+    ASSERT_GT(h, 0.0);
+    EXPECT_EQ(f::balanceMensual(b, clima, e).calefaccion, aire.calefaccion);  // no ground given
+    e.temperaturaTerreno.assign(12, 12.0);
+    auto terreno = f::balanceMensual(b, clima, e);
+    EXPECT_NEAR(aire.calefaccion[0] - terreno.calefaccion[0], h * 7.0 * 31 * 24 * 3600 / 1e6, 1e-9);
+    EXPECT_EQ(aire.htr[0], terreno.htr[0]);  // the time constant is the building's own
+}
+
+}  // namespace

@@ -61,6 +61,22 @@ TEST(ApendiceE, TablasDelTerreno) {
     EXPECT_THROW(ae::camaraSanitaria(5.0, -1.0), ErrorEntrada);
 }
 
+TEST(ApendiceE, LaSoleraProfundaEmpiezaPasadoMedioMetro) {
+    // Table 4 starts at 0.5 m: a slab 0.3 m down is a Table 3 slab (bare B' 5:
+    // 0.85), not the 0.5-1 m band of Table 4 (0.64); the deep-slab call names z.
+    EXPECT_NEAR(ae::sueloTerrenoCaso1(0.0, 0.0, 5.0), 0.85, 1e-9);
+    for (double z : {0.3, 0.5}) {
+        try {
+            ae::sueloTerrenoCaso2(z, 0.0, 5.0);
+            ADD_FAILURE() << "z = " << z << " aceptado";
+        } catch (const ErrorEntrada& e) {
+            EXPECT_NE(std::string(e.what()).find("z = "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("sueloTerrenoCaso1"), std::string::npos);
+        }
+    }
+    EXPECT_NO_THROW(ae::sueloTerrenoCaso2(0.51, 0.0, 5.0));
+}
+
 TEST(ApendiceE, CamaraSanitariaDecreceEstrictamenteConR) {
     // The crawl-space search walks R up in steps of 0.01, beyond the table too.
     for (double B : {1.0, 4.5, 20.0, 36.0, 50.0}) {
@@ -82,8 +98,15 @@ TEST(ApendiceE, CoeficienteBDeEspaciosNoHabitables) {
     } casos[] = {
         // Table 7: ratio 0.2 (< 0.25), bare both sides, slightly ventilated → 0.94
         {20, 100, "Ninguno", 0, 0.94},
-        // ratio 0.5 belongs to "0.25 < r ≤ 0.50": insulated partition, very ventilated → 0.99
+        // Row edges as the labels read: "<0,25" leaves 0.25 out, so 25 m² against
+        // 100 m² is the "0,25 ≤0,50" row (0.85, not 0.94); that row keeps 0.50.
+        {24.99, 100, "Ninguno", 0, 0.94},
+        {25, 100, "Ninguno", 0, 0.85},
         {50, 100, "AisladoParticion", 1, 0.99},
+        {50.01, 100, "AisladoParticion", 1, 0.98},
+        // "2,50 ≤3,00" keeps 3; the last row is "> 3,00".
+        {300, 100, "Ninguno", 0, 0.43},
+        {301, 100, "Ninguno", 0, 0.39},
         {60, 100, "AisladoCerramiento", 0, 0.67},
         // both insulated read as both bare
         {60, 100, "Ambos", 0, 0.77},
@@ -112,6 +135,18 @@ TEST(ApendiceE, CoeficienteBDeEspaciosNoHabitables) {
         anterior = b * up;
     }
     EXPECT_THROW(ae::particionesInterioresCaso2(50, 2, 0, 0, 0), ErrorEntrada);
+
+    // The enclosure's own U and tightness level (Table 8: 0, 0.5, 1, 5, 10 h⁻¹):
+    // Ue 0.4, level 3: H_ue = 0.4·200 + 0.34·1·300 = 182 → b = 182/282.
+    EXPECT_DOUBLE_EQ(ae::particionesInterioresCaso2(50, 2, 200, 300, {0.4, 3}), 182.0 / 282.0);
+    // Level 2 with U_e 0.7 is the slightly ventilated default.
+    EXPECT_DOUBLE_EQ(ae::particionesInterioresCaso2(50, 2, 200, 300, {0.7, 2}),
+                     ae::particionesInterioresCaso2(50, 2, 200, 0, 300));
+    const double n[] = {0, 0.5, 1, 5, 10};
+    for (int nivel = 1; nivel <= 5; ++nivel)
+        EXPECT_DOUBLE_EQ(ae::renovacionesNoHabitable(nivel), n[nivel - 1]);
+    EXPECT_THROW(ae::renovacionesNoHabitable(6), ErrorEntrada);
+    EXPECT_THROW(ae::particionesInterioresCaso2(50, 2, 200, 300, {0.0, 2}), ErrorEntrada);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
+#include "plataforma/libreriaQV4Z/climaMensual.h"
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
 #include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
 
 namespace {
@@ -113,7 +116,7 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
     EXPECT_EQ(r->numero("ddaNetaCal"), r->numero("ddaBrutaCal"));
     EXPECT_NEAR(r->numero("enFinalACS_Electricidad"), 0.4 * kACSMadrid / 0.9, 1e-9);
     EXPECT_NEAR(r->numero("enFinalContrib_Electricidad"), -5.0, 1e-9);
-    const double defecto = r->numero("ddaBrutaRef") / 2.0;  // no cooling system
+    const double defecto = r->numero("ddaBrutaRef") / 2.6;  // no cooling system
     const double elec = 0.4 * kACSMadrid / 0.9 + defecto - 5.0;
     EXPECT_NEAR(r->calculoConsumoEnFinalSegunCombustible()["Electricidad"].comoFloat(), elec, 1e-9);
     EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), std::max(0.0, elec - defecto), 1e-9);
@@ -124,6 +127,34 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
     EXPECT_EQ(d->resultados()->calculoConsumoEnFinalSegunCombustible()["Electricidad"].comoFloat(),
               0.0);
     EXPECT_EQ(d->resultados()->numero("ddaNetaACS"), 0.0);
+}
+
+TEST(calificacionResidencial, energiaPrimariaRenovableDeLaFotovoltaicaYLaBombaDeCalor) {
+    // All electric: a water heater and a heat pump of 300 % for heating; cooling
+    // on the default electric system. Primary energy is weighted as EN ISO
+    // 52000-1 does with the recognised document's factors (peninsular grid
+    // 1.954 non-renewable, 0.414 renewable; on-site PV and ambient heat 0 / 1).
+    auto e = prueba::vivienda();
+    e.inst[0].push(prueba::generador("Termo", "Electricidad", "100", "", "", 100.0));
+    e.inst[3].push(prueba::generador("Bomba de calor", "Electricidad", "", "300", "", 100.0));
+    auto d = residencial(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto sinPV = d->resultados();
+    const double cal = sinPV->numero("ddaBrutaCal");
+    const double red = sinPV->numero("enFinalTotal_Electricidad");
+    const double ambiente = cal * (1.0 - 1.0 / 3.0);  // the heat pump's ambient heat
+    EXPECT_NEAR(sinPV->numero("enPrimNoRen"), red * 1.954, 1e-9);
+    EXPECT_NEAR(sinPV->numero("enPrimRen"), red * 0.414 + ambiente * 1.0, 1e-9);
+    // 500 kWh of PV over 100 m², all of it used in the building: the grid
+    // delivers 5 kWh/m² less and the PV yield counts at its renewable factor 1.0.
+    e.inst[6].push(contribucion("", "500.0"));
+    d = residencial(e);
+    d->calificacion();
+    auto conPV = d->resultados();
+    EXPECT_NEAR(conPV->numero("enPrimNoRen"), (red - 5.0) * 1.954, 1e-9);
+    EXPECT_NEAR(conPV->numero("enPrimRen"), (red - 5.0) * 0.414 + 5.0 * 1.0 + ambiente, 1e-9);
+    EXPECT_NEAR(conPV->numero("emisiones"), (red - 5.0) * kElecCo2, 1e-9);
 }
 
 TEST(calificacionResidencial, sinCalefaccionSeCalculaConElSistemaPorDefectoYLoAvisa) {
@@ -143,8 +174,125 @@ TEST(calificacionResidencial, sinCalefaccionSeCalculaConElSistemaPorDefectoYLoAv
     EXPECT_NEAR(r->numero("enFinalReal_Electricidad"), kACSMadrid / 0.95, 1e-9);
     auto c = r->calculoConsumoEnFinalSegunCombustible();
     EXPECT_NEAR(c["Gas Natural"].comoFloat(), r->numero("ddaBrutaCal") / 0.92, 1e-9);
-    EXPECT_NEAR(c["Electricidad"].comoFloat(), kACSMadrid / 0.95 + r->numero("ddaBrutaRef") / 2.0,
+    // Default cooling of a dwelling: electric, 2.60 (DB-HE 2019, Table 4.5-HE0).
+    EXPECT_NEAR(c["Electricidad"].comoFloat(), kACSMadrid / 0.95 + r->numero("ddaBrutaRef") / 2.6,
                 1e-9);
+}
+
+TEST(calificacionResidencial, elFrioPorDefectoDe260PesaMenosQueElDe200) {
+    // No cooling system: the building and its reference both cool on the default
+    // system, so the cooling share of each indicator is ddaRef / 2.60 × factor,
+    // 2.0 / 2.6 of what the 2013 figure gave.
+    auto e = prueba::vivienda("Sevilla", "B4");
+    e.inst[4].push(prueba::generador("Caldera", "Gas Natural", "90", "90", "", 100.0));
+    auto d = residencial(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto r = d->resultados(), ref = d->resultadosEdifRef();
+    ASSERT_GT(r->numero("ddaBrutaRef"), 1.0);
+    EXPECT_NEAR(r->numero("enFinalRef_Electricidad"), r->numero("ddaBrutaRef") / 2.6, 1e-9);
+    EXPECT_NEAR(r->numero("enPrimNoRenRef"), r->numero("ddaBrutaRef") / 2.6 * kElecNren, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalRef_Electricidad"), ref->numero("ddaBrutaRef") / 2.6, 1e-9);
+    EXPECT_EQ(r->numero("enFinalReal_Electricidad"), 0.0);
+}
+
+TEST(calificacionResidencial, infiltracionDelEnsayoODeLaPermeabilidad) {
+    auto renovaciones = [](const prueba::Edificio& e, bool existente = true) {
+        auto args = prueba::argumentos(e);
+        args.esEdificioExistente = Valor(existente);
+        auto d = std::make_shared<datosEdificio>(args);
+        d->calificacion();
+        EXPECT_EQ(d->mensajeError(), "");
+        auto g = d->get("datosGlobales").comoObjeto();
+        return std::make_pair(g->get("renovacionesHora").comoFloat(),
+                              g->get("origenInfiltracion").comoTexto());
+    };
+    // No test and no opening permeability: the ventilation alone, and it says so.
+    auto e = prueba::vivienda();
+    auto [n, origen] = renovaciones(e);
+    EXPECT_DOUBLE_EQ(n, 0.63);
+    EXPECT_NE(origen.find("sin datos"), std::string::npos);
+    // Windows of class 2 (27 m³/h·m² at 100 Pa): 4 × 4 m² × 27 = 432 m³/h; opaque
+    // envelope against outdoor air, 4 × 21 m² of facade + 100 m² of roof at 29
+    // (existing building) = 5336 m³/h. n50 = 0.5^0.67 × 5768 / 250 m³;
+    // n_inf = 2 × 0.02 × n50 = 0.9122 h⁻¹ on top of the 0.63 of ventilation.
+    for (std::size_t i = 0; i < e.env[1].size(); ++i)
+        e.env[1][i].comoObjeto()->set("permeabilidadValor", Valor("27"));
+    std::tie(n, origen) = renovaciones(e);
+    EXPECT_NEAR(n, 0.63 + 0.04 * std::pow(0.5, 0.67) * 5768.0 / 250.0, 1e-12);
+    EXPECT_EQ(origen, "permeabilidad de huecos y opacos");
+    // A new building's opaque envelope leaks 16.
+    std::tie(n, origen) = renovaciones(e, false);
+    EXPECT_NEAR(n, 0.63 + 0.04 * std::pow(0.5, 0.67) * (432.0 + 184.0 * 16.0) / 250.0, 1e-12);
+    // An air-tightness test wins: 100 l/s at 50 Pa over 250 m³ is n50 = 1.44 h⁻¹.
+    e.gen[13] = Valor::lista({Valor(true), Valor("100"), Valor("0,67")});
+    std::tie(n, origen) = renovaciones(e);
+    EXPECT_NEAR(n, 0.63 + 0.04 * 1.44, 1e-12);
+    EXPECT_EQ(origen, "ensayo de estanqueidad");
+    // A ticked test without its flow is an error, not a default.
+    e.gen[13] = Valor::lista({Valor(true), Valor(""), Valor("")});
+    auto d = residencial(e);
+    d->calificacion();
+    EXPECT_NE(d->mensajeError().find("estanqueidad"), std::string::npos);
+}
+
+TEST(calificacionResidencial, perfilResidencialNochesDeVeranoYHorasSinFrio) {
+    // DB-HE 2019 residential profile: cooling set-points in 16 of the 24 hours
+    // (7 to 15 h free); June to September nights (0 to 8 h) ventilated at
+    // 4 h⁻¹ in place of 0.63: a daily mean of (4 − 0.63)·8/24 = 1.1233 h⁻¹ more.
+    auto e = prueba::vivienda();
+    auto m = leerModelo(true, e.gen, e.env, e.inst);
+    EXPECT_NEAR(m.fraccionDiasRefrigeracion, 16.0 / 24.0, 1e-6);
+    for (std::size_t mes = 0; mes < 12; ++mes)
+        EXPECT_NEAR(m.ventilacionAdicional[mes], mes >= 5 && mes <= 8 ? 3.37 * 8.0 / 24.0 : 0.0,
+                    1e-12)
+            << mes;
+    EXPECT_DOUBLE_EQ(m.renovaciones, 0.63);
+    // Both cut the cooling need of a continuously cooled dwelling.
+    auto continuo = m;
+    continuo.fraccionDiasRefrigeracion = 1.0;
+    continuo.ventilacionAdicional = {};
+    EXPECT_LT(calcular(m).ddaRef, calcular(continuo).ddaRef);
+}
+
+TEST(calificacionResidencial, elBalanceRecibeElPerfilElTerrenoYLaVentilacion) {
+    // The test dwelling (100 m², 2.5 m, Madrid D3), its balance assembled by
+    // hand from the published inputs:
+    //   set-points 19 / 26 °C (DB-HE 2019 Annex D, time averages), gains
+    //   4.8119 W/m² (same profile, weekly mean), 0.63 h⁻¹ plus (4 − 0.63)·8/24 on
+    //   June-September nights, the ground at the slab temperature of EN ISO 13370
+    //   (100 m² slab, P = 40 m, U 0.5), cooling reduced for 16 h of 24 with
+    //   a = max(f, 1 − 3·(15/τ)·γ_C·(1 − f)), f = 16/24 (EN ISO 13790, b_red 3, τ_0 15 h).
+    namespace iso = libreriaQV4Z::funcionesCalculoISO52016;
+    auto e = prueba::vivienda();
+    auto m = leerModelo(true, e.gen, e.env, e.inst);
+    struct Registro : iso::RegistroDemanda {
+        std::vector<iso::Elemento> els;
+        const std::vector<iso::Elemento>& elementos() const override { return els; }
+        double sumaPsiL() const override { return 0.5 * 40.0; }
+        double superficie() const override { return 100.0; }
+    } reg;
+    for (const auto& el : m.elementos) reg.els.push_back(el.el);
+    const auto& clima = libreriaQV4Z::cargarClimaZona("D3");
+    iso::EntradaBalance b;
+    b.temperaturasExteriores.assign(clima.temperaturaMediaMensual.begin(),
+                                    clima.temperaturaMediaMensual.end());
+    b.consignaCalefaccion.assign(12, 19.0);
+    b.consignaRefrigeracion.assign(12, 26.0);
+    b.renovacionesHora.assign(12, 0.63);
+    for (int mes = 5; mes <= 8; ++mes) b.renovacionesHora[mes] += (4.0 - 0.63) * 8.0 / 24.0;
+    b.alturaLibre = 2.5;
+    b.cargasInternas.assign(12, 4.8119 * 100.0);
+    auto suelo = iso::temperaturaTerrenoMensual(clima.temperaturaMediaMensual, 100.0, 40.0, 0.5);
+    b.temperaturaTerreno.assign(suelo.begin(), suelo.end());
+    auto r = iso::balanceMensual(reg, clima, b);
+    auto c = calcular(m);
+    EXPECT_NEAR(c.ddaCalMensual[0], iso::tokWh(r.calefaccion[0]) / 100.0, 1e-9);
+    const double f = 16.0 / 24.0;
+    const double a = std::max(f, 1.0 - 3.0 * (15.0 / r.constanteTiempo[6]) * r.gammaC[6] * (1 - f));
+    ASSERT_GT(r.refrigeracion[6], 0.0);
+    EXPECT_NEAR(c.ddaRefMensual[6], a * iso::tokWh(r.refrigeracion[6]) / 100.0, 1e-9);
+    EXPECT_EQ(c.ddaCalMensual[6], 0.0);  // July is outside the heating season
 }
 
 TEST(calificacionResidencial, elEdificioDeReferenciaSaleConLetraD) {
@@ -239,6 +387,52 @@ TEST(calificacionTerciario, oficinaConIluminacionYAuxiliares) {
     EXPECT_EQ(r->texto("emisiones_nota").size(), 1u);
     // Lighting also warms the building: it is counted in the internal gains.
     EXPECT_GT(r->numero("ddaBrutaRef"), 0.0);
+}
+
+TEST(calificacionTerciario, referenciaConSusSistemasYLetraPorElIndiceC) {
+    // An office with a heat pump for heating and cooling and an electric water
+    // heater; 200 l/day of DHW, no solar zone given (zone I: 30 % solar minimum).
+    auto e = prueba::vivienda("Madrid", "D3");
+    e.gen[20] = Valor("Intensidad Baja - 8h");
+    e.gen[9] = Valor("200");
+    e.inst[0].push(prueba::generador("Termo", "Electricidad", "100", "", "", 100.0));
+    e.inst[3].push(prueba::generador("Bomba de calor", "Electricidad", "", "300", "250", 100.0));
+    auto d = terciario(e);
+    d->calificacion();
+    ASSERT_TRUE(d->casoValido()) << d->mensajeError();
+    auto r = d->resultados(), ref = d->resultadosEdifRef();
+    // Reference systems of other uses: heating on diesel oil at 0.7, cooling
+    // electric at 1.7, DHW at 1.0 (electric) after the 30 % solar share.
+    const double cal = ref->numero("ddaBrutaCal"), frio = ref->numero("ddaBrutaRef");
+    const double acs = ref->numero("ddaBrutaACS");
+    ASSERT_GT(cal, 0.0);
+    ASSERT_GT(frio, 0.0);
+    EXPECT_NEAR(acs, 2.0 * kACSMadrid, 1e-9);
+    EXPECT_NEAR(ref->numero("ddaNetaACS"), 0.7 * acs, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalCal_Gasóleo-C"), cal / 0.7, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalRef_Electricidad"), frio / 1.7, 1e-9);
+    EXPECT_NEAR(ref->numero("enFinalACS_Electricidad"), 0.7 * acs, 1e-9);
+    // Diesel oil 1.179 / 0.311, peninsular electricity 1.954 / 0.331.
+    const double elecRef = frio / 1.7 + 0.7 * acs + ref->numero("enFinalIlum_Electricidad");
+    const double co2Ref = cal / 0.7 * 0.311 + elecRef * kElecCo2;
+    EXPECT_NEAR(ref->numero("emisiones"), co2Ref, 1e-9);
+    // The building: all electric.
+    const double elec = r->numero("ddaBrutaCal") / 3.0 + r->numero("ddaBrutaRef") / 2.5 + acs +
+                        r->numero("enFinalIlum_Electricidad");
+    EXPECT_NEAR(r->numero("emisiones"), elec * kElecCo2, 1e-9);
+    // Letter by C = Io / Ir on 0.40 / 0.65 / 1.00 / 1.3 / 1.6 / 2.
+    const double C = r->numero("emisiones") / co2Ref;
+    const char* letra = C < 0.40   ? "A"
+                        : C < 0.65 ? "B"
+                        : C < 1.0  ? "C"
+                        : C < 1.3  ? "D"
+                        : C < 1.6  ? "E"
+                        : C < 2.0  ? "F"
+                                   : "G";
+    EXPECT_EQ(r->texto("emisiones_nota"), letra) << "C = " << C;
+    EXPECT_NEAR(r->numero("emisiones_limiteAB"), 0.40 * co2Ref, 1e-9);
+    EXPECT_NEAR(r->numero("emisiones_limiteFG"), 2.0 * co2Ref, 1e-9);
+    EXPECT_EQ(ref->texto("emisiones_nota"), "D");
 }
 
 TEST(calificacionTerciario, menosHorasDeUsoMenosDemandaDeCalefaccion) {

@@ -236,6 +236,14 @@ TEST(ObjetoHost, AtributosYRegistro) {
     EXPECT_EQ(o.estado().size(), 1u);
     EXPECT_TRUE(o.estado().claves()[0].esBytes());
     EXPECT_EQ(o.get("nombre"), Valor("V2"));
+    // A name beyond ASCII (a per-fuel result) reads back, and a second set replaces it.
+    o.set("enFinalCal_Gasóleo-C", Valor(1.5));
+    o.set("enFinalCal_Gasóleo-C", Valor(2.5));
+    EXPECT_TRUE(o.has("enFinalCal_Gasóleo-C"));
+    EXPECT_EQ(o.get("enFinalCal_Gasóleo-C"), Valor(2.5));
+    EXPECT_EQ(o.estado().size(), 2u);
+    EXPECT_TRUE(o.borrar("enFinalCal_Gasóleo-C"));
+    EXPECT_FALSE(o.has("enFinalCal_Gasóleo-C"));
     o.setClase({"Envolvente.objetosEnvolvente", "HuecoConocidas"});
     EXPECT_EQ(o.clase().completo(), "Envolvente.objetosEnvolvente.HuecoConocidas");
     auto copia = o.copiaProfunda();
