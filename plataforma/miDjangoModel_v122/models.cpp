@@ -6,6 +6,7 @@
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "plataforma/miDjangoModel_v122/interno.h"
 
@@ -512,14 +513,9 @@ void sacar(Model& r, const Clase* exclusion) {
 }  // namespace detalle
 
 ListaRelacionada::ListaRelacionada(std::shared_ptr<Model> duenno, std::string nombre)
-    : duenno_(std::move(duenno)), nombre_(std::move(nombre)), objetos_(std::make_shared<Vector>()) {
-    if (auto* l = duenno_->in_->inversa(nombre_, false)) {
-        objetos_->reserve(l->size());
-        for (auto& e : *l) {
-            if (auto r = e.w.lock()) objetos_->push_back(std::move(r));
-        }
-    }
-}
+    : duenno_(std::move(duenno)),
+      nombre_(std::move(nombre)),
+      objetos_(std::make_shared<Vector>(std::as_const(*duenno_).relacionados(nombre_))) {}
 
 bool ListaRelacionada::contiene(const Model& r) const {
     return indice(r).has_value();
@@ -700,6 +696,17 @@ std::shared_ptr<Model> Model::getRegistro(std::string_view nombre) const {
 
 ListaRelacionada Model::relacionados(std::string_view related_name) {
     return ListaRelacionada(shared_from_this(), std::string(related_name));
+}
+
+std::vector<std::shared_ptr<Model>> Model::relacionados(std::string_view related_name) const {
+    std::vector<std::shared_ptr<Model>> res;
+    if (auto* l = in_->inversa(related_name, false)) {
+        res.reserve(l->size());
+        for (auto& e : *l) {
+            if (auto r = e.w.lock()) res.push_back(std::move(r));
+        }
+    }
+    return res;
 }
 
 std::shared_ptr<Model> Model::relacionado(std::string_view related_name) const {

@@ -509,6 +509,8 @@ class Model : public std::enable_shared_from_this<Model> {
     // --- reverse relations
     // Empty before the first link.
     ListaRelacionada relacionados(std::string_view related_name);
+    // Read-only: the records linked here now, without the list's remove().
+    std::vector<std::shared_ptr<Model>> relacionados(std::string_view related_name) const;
     template <class T>
     std::vector<std::shared_ptr<T>> relacionadosDe(std::string_view related_name) {
         return relacionados(related_name).template de<T>();

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
 
 #include "plataforma/miDjangoModel_v122/interno.h"
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -294,9 +296,33 @@ std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos()
     std::vector<std::string> nombres;
     auto filas = leerFilas(*this, &nombres);
     const auto& cols = columnasSqlite();
+    // id -> record of each class a link points to, made on first use. Record
+    // constructors make no records, so only the records made here join later:
+    // each one enters the maps of its classes under its id as that changes.
+    // The first record with an id wins, as a scan in creation order would find.
+    using PorId = std::unordered_map<std::int64_t, std::shared_ptr<Model>>;
+    std::unordered_map<const Clase*, PorId> porClase;
+    auto indice = [&](const Clase& destino) -> const PorId& {
+        auto [it, nuevo] = porClase.try_emplace(&destino);
+        if (nuevo) {
+            for (auto& o : destino.registros()) it->second.try_emplace(o->id(), o);
+        }
+        return it->second;
+    };
+    auto anotar = [&](const std::shared_ptr<Model>& r, std::optional<std::int64_t> anterior) {
+        for (auto& [c, m] : porClase) {
+            if (!r->esInstanciaDe(*c)) continue;
+            if (anterior) {
+                auto it = m.find(*anterior);
+                if (it != m.end() && it->second == r) m.erase(it);
+            }
+            m.try_emplace(r->id(), r);
+        }
+    };
     std::vector<std::shared_ptr<Model>> hechos;
     for (auto& fila : filas) {
         auto r = crearRegistro();
+        anotar(r, std::nullopt);
         for (std::size_t i = 0; i < fila.size(); ++i) {
             const std::string& n = nombres[i];
             const qv4z::Valor& v = fila[i];
@@ -304,7 +330,11 @@ std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos()
                                     [&n](const Columna& c) { return c.nombre == n; });
             if (col == cols.end() || col->campo.empty()) continue;
             if (col->campo == "id") {
-                if (v.esEntero()) r->setId(v.comoEntero());
+                if (v.esEntero()) {
+                    const auto anterior = r->id();
+                    r->setId(v.comoEntero());
+                    anotar(r, anterior);
+                }
                 continue;
             }
             const Campo* f = campo(col->campo);
@@ -325,12 +355,8 @@ std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos()
                         Clase* destino = f->descriptor().claseModelo();
                         d = Dato();
                         if (destino && v.esEntero()) {
-                            for (auto& o : destino->registros()) {
-                                if (o->id() == v.comoEntero()) {
-                                    d = Dato(o);
-                                    break;
-                                }
-                            }
+                            const auto& m = indice(*destino);
+                            if (auto o = m.find(v.comoEntero()); o != m.end()) d = Dato(o->second);
                         }
                         break;
                     }

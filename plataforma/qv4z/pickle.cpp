@@ -1,6 +1,7 @@
 #include "plataforma/qv4z/pickle.h"
 
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/valor/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -782,18 +783,9 @@ class Escritor {
         std::size_t i = 0;
         char buf[16];
         while (i < t.size()) {
-            auto c = static_cast<unsigned char>(t[i]);
-            std::uint32_t cp;
-            int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-            if (n < 0 || i + static_cast<std::size_t>(n) >= t.size())
-                throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
-            cp = n == 0 ? c : (c & (0x3f >> n));
-            for (int k = 1; k <= n; ++k) {
-                auto cc = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
-                if ((cc >> 6) != 2) throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
-                cp = (cp << 6) | (cc & 0x3f);
-            }
-            i += static_cast<std::size_t>(n) + 1;
+            auto leido = leerCodigoUtf8(t, i);
+            if (!leido) throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
+            const std::uint32_t cp = *leido;
             if (cp == '\\' || cp == '\n' || cp == '\r' || cp == 0 || cp == 0x1a ||
                 (cp >= 0x100 && cp < 0x10000)) {
                 std::snprintf(buf, sizeof buf, "\\u%04x", cp);

@@ -4,6 +4,7 @@
 
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/qv4z/Envolvente/tablasValores.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace qv4z::Envolvente::objetosEnvolvente {
 
@@ -18,19 +19,8 @@ Valor b(const char* s) {
 // A number or a number text; "" and none read as 0 (no glass).
 double numero(const ObjetoHost& o, const char* atributo) {
     Valor v = o.get(atributo, Valor());
-    if (v.esNone()) return 0.0;
-    if (v.esNumero()) return v.comoFloat();
-    if (v.esTexto()) {
-        std::string s = v.comoTexto();
-        if (s.empty()) return 0.0;
-        std::replace(s.begin(), s.end(), ',', '.');
-        try {
-            std::size_t n = 0;
-            double d = std::stod(s, &n);
-            if (n == s.size() && d >= 0) return d;
-        } catch (const std::exception&) {
-        }
-    }
+    if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return 0.0;
+    if (auto x = qv4z::leerNumero(v); x && *x >= 0) return *x;
     throw ErrorEntrada(std::string("calculoPropiedadesTermicas: ") + atributo + " = " + v.repr() +
                        " no es un número no negativo");
 }

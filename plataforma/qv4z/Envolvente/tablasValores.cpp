@@ -7,6 +7,7 @@
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/libreriaQV4Z/tablasJson.h"
 #include "plataforma/qv4z/Envolvente/apendiceE.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace qv4z::Envolvente::tablasValores {
 
@@ -40,19 +41,8 @@ const Valor& item(const Lista& l, std::size_t i) {
 
 // A number or a number text (decimal comma allowed); none when unset.
 std::optional<double> numero(const Valor& v, const char* que) {
-    if (v.esNone()) return std::nullopt;
-    if (v.esNumero()) return v.comoFloat();
-    if (v.esTexto()) {
-        std::string s = v.comoTexto();
-        if (s.empty()) return std::nullopt;
-        std::replace(s.begin(), s.end(), ',', '.');
-        try {
-            std::size_t n = 0;
-            double d = std::stod(s, &n);
-            if (n == s.size()) return d;
-        } catch (const std::exception&) {
-        }
-    }
+    if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return std::nullopt;
+    if (auto x = qv4z::leerNumero(v)) return x;
     throw ErrorEntrada(std::string(kF) + ": " + que + " = " + v.repr() + " no es un número");
 }
 

@@ -8,6 +8,7 @@
 #include "plataforma/libreriaQV4Z/climaMensual.h"
 #include "plataforma/qv4z/Escala/tablasCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/disposicion.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace qv4z::datosEdificio {
 
@@ -39,16 +40,9 @@ std::string recortar(std::string s) {
 }  // namespace
 
 bool leerNumero(const Valor& v, double& x) {
-    if (v.esNumero()) {
-        x = v.comoFloat();
-        return std::isfinite(x);
-    }
-    if (!v.esTexto()) return false;
-    std::string s = recortar(v.comoTexto());
-    std::replace(s.begin(), s.end(), ',', '.');
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), x);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(x);
+    auto leido = qv4z::leerNumero(v);
+    if (leido) x = *leido;
+    return leido.has_value();
 }
 
 std::string textoDe(const Valor& v) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plataforma/qv4z/valor/combustiblesHost.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace qv4z::moduloXML {
 
@@ -36,20 +37,8 @@ std::string texto(const Valor* v) {
 
 // A number, or a text holding only a number (host arrays keep areas as texts).
 std::optional<double> numero(const Valor& v) {
-    double x = 0.0;
-    if (v.esNumero() && !v.esBool()) {
-        x = v.comoFloat();
-    } else if (v.esTexto()) {
-        const std::string t = v.comoTexto();
-        if (t.empty() || std::isspace(static_cast<unsigned char>(t[0]))) return std::nullopt;
-        char* fin = nullptr;
-        x = std::strtod(t.c_str(), &fin);
-        if (fin != t.c_str() + t.size()) return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
+    if (v.esBool()) return std::nullopt;
+    return qv4z::leerNumero(v);
 }
 
 std::optional<double> atributoNumero(const ObjetoHost& o, const std::string& nombre) {

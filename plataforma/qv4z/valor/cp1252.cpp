@@ -1,4 +1,5 @@
 // cp1252 <-> UTF-8 at the host boundary, through iconv.
+#include "plataforma/qv4z/valor/utf8.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <iconv.h>
@@ -54,13 +55,10 @@ class Conversor {
     iconv_t cd_;
 };
 
+// Bytes of the character iconv stopped at; a broken sequence is skipped one byte at a time.
 std::size_t largoUtf8(std::string_view t) {
-    auto c = static_cast<unsigned char>(t[0]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (n > t.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(t[k]) >> 6) != 2) return 1;
-    return n;
+    std::size_t i = 0;
+    return leerCodigoUtf8(t, i) ? i : 1;
 }
 
 }  // namespace

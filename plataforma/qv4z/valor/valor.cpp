@@ -1,4 +1,5 @@
 #include "plataforma/qv4z/valor/valor.h"
+#include "plataforma/qv4z/valor/utf8.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,23 +67,8 @@ void escaparBytes(std::string& s, std::string_view b) {
 
 // Next code point of UTF-8 text; a broken sequence gives its first byte.
 std::uint32_t siguienteCodigo(std::string_view t, std::size_t& i) {
-    unsigned char c = static_cast<unsigned char>(t[i]);
-    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n <= 0 || i + static_cast<std::size_t>(n) >= t.size()) {
-        ++i;
-        return c;
-    }
-    std::uint32_t cp = c & (0x3f >> n);
-    for (int k = 1; k <= n; ++k) {
-        unsigned char cc = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
-        if ((cc >> 6) != 2) {
-            ++i;
-            return c;
-        }
-        cp = (cp << 6) | (cc & 0x3f);
-    }
-    i += static_cast<std::size_t>(n) + 1;
-    return cp;
+    if (auto cp = leerCodigoUtf8(t, i)) return *cp;
+    return static_cast<unsigned char>(t[i++]);
 }
 
 void escaparUnicode(std::string& s, std::string_view t) {

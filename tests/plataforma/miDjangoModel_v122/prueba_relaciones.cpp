@@ -152,6 +152,12 @@ TEST_F(ConRegistrosVacios, ListaInversaContarIndicePertenencia) {
     EXPECT_EQ(e.a->relacionadosDe<Muro>("elementos").front(), e.m1);
     // A name nothing ever linked under reads empty.
     EXPECT_TRUE(e.a->relacionados("nadaEnlazado").empty());
+    // Read-only through a const record: the same records, unlinks seen.
+    const Model& soloLectura = *e.a;
+    EXPECT_EQ(soloLectura.relacionados("elementos"), l.objetos());
+    e.m1->set("edificio", Dato());
+    EXPECT_EQ(soloLectura.relacionados("elementos"), (std::vector<std::shared_ptr<Model>>{e.m3}));
+    EXPECT_TRUE(soloLectura.relacionados("nadaEnlazado").empty());
 }
 
 TEST_F(ConRegistrosVacios, UnoAUnoDaElRegistroONinguno) {

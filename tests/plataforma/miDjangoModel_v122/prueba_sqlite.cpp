@@ -97,6 +97,40 @@ TEST_F(TablasSqlite, ColumnasDeclaradasTiposYRelacion) {
     EXPECT_EQ(hechos[1]->getValor("espesor"), Valor(2));
 }
 
+TEST_F(TablasSqlite, EnlacesPorId) {
+    auto g1 = modelo::crear<Grupo>({{"nombre", "G1"}});
+    auto g2 = modelo::crear<Grupo>({{"nombre", "G2"}});
+    auto g3 = modelo::crear<Grupo>({{"nombre", "G3"}});
+    for (const auto& g : {g2, g1, g3, g2}) modelo::crear<Capa>({{"grupo", g}});
+    auto& c = Capa::claseModelo();
+    c.rellenarTablaSqlite();
+    c.reset();
+    g3->delete_();  // a link to a record gone reads none
+    auto hechos = c.generarInstanciasDesdeLaBaseDeDatos();
+    ASSERT_EQ(hechos.size(), 4u);
+    EXPECT_EQ(hechos[0]->getRegistro<Grupo>("grupo"), g2);
+    EXPECT_EQ(hechos[1]->getRegistro<Grupo>("grupo"), g1);
+    EXPECT_EQ(hechos[2]->getRegistro<Grupo>("grupo"), nullptr);
+    EXPECT_EQ(hechos[3]->getRegistro<Grupo>("grupo"), g2);
+    EXPECT_EQ(g2->relacionados("capas").size(), 2u);
+
+    // Links within the table reach the records made earlier in the same read.
+    auto& e = Edificio::claseModelo();
+    e.setRutaBaseDatos(ruta);
+    auto raiz = modelo::crear<Edificio>({{"nombre", "A"}});
+    auto hijo = modelo::crear<Edificio>({{"nombre", "B"}, {"padre", raiz}});
+    modelo::crear<Edificio>({{"nombre", "C"}, {"padre", hijo}});
+    e.rellenarTablaSqlite();
+    e.reset();
+    auto edificios = e.generarInstanciasDesdeLaBaseDeDatos();
+    ASSERT_EQ(edificios.size(), 3u);
+    EXPECT_EQ(edificios[0]->getRegistro("padre"), nullptr);
+    EXPECT_EQ(edificios[1]->getRegistro("padre"), edificios[0]);
+    EXPECT_EQ(edificios[2]->getRegistro("padre"), edificios[1]);
+    EXPECT_EQ(edificios[0]->relacionados("hijos").size(), 1u);
+    e.setRutaBaseDatos(std::nullopt);
+}
+
 TEST_F(TablasSqlite, OperacionesDeFila) {
     auto& c = Capa::claseModelo();
     c.crearTablaSqlite();

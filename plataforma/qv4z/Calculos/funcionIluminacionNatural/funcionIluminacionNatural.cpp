@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "plataforma/libreriaQV4Z/errores.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 namespace qv4z::Calculos::funcionIluminacionNatural {
@@ -22,17 +23,8 @@ Valor atributo(const Valor& h, const char* n) {
 }
 
 double numero(const Valor& v, double porDefecto) {
-    if (v.esNone()) return porDefecto;
-    if (v.esNumero()) return v.comoFloat();
-    if (v.esTexto()) {
-        std::string s = v.comoTexto();
-        if (s.empty()) return porDefecto;
-        std::replace(s.begin(), s.end(), ',', '.');
-        try {
-            return std::stod(s);
-        } catch (const std::exception&) {
-        }
-    }
+    if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return porDefecto;
+    if (auto x = qv4z::leerNumero(v)) return *x;
     throw ErrorEntrada(std::string(kF) + ": " + v.repr() + " no es un número");
 }
 

@@ -47,8 +47,8 @@ modelo::Clase& InstalacionesAuxiliar::claseModelo() {
     return c;
 }
 
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesPropias() {
-    return relacionados("instalaciones").objetos();
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesPropias() const {
+    return relacionados("instalaciones");
 }
 
 bool InstalacionesAuxiliar::tieneInstalaciones() {
@@ -58,7 +58,7 @@ bool InstalacionesAuxiliar::tieneInstalaciones() {
 }
 
 InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::getInstalacionesSgServicio(
-    bool cubreServicioACS, bool cubreServicioCal, bool cubreServicioRef) {
+    bool cubreServicioACS, bool cubreServicioCal, bool cubreServicioRef) const {
     const bool esProyecto = esInstanciaDe<Proyecto>();
     const bool esMedida = !esProyecto && esInstanciaDe<MedidaMejoraInstalaciones>();
     Instalaciones res;
@@ -75,26 +75,26 @@ InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::getInstalacionesSgSe
     return res;
 }
 
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesSoloACS() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesSoloACS() const {
     return getInstalacionesSgServicio(true, false, false);
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesSoloCal() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesSoloCal() const {
     return getInstalacionesSgServicio(false, true, false);
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesSoloRef() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesSoloRef() const {
     return getInstalacionesSgServicio(false, false, true);
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesClima() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesClima() const {
     return getInstalacionesSgServicio(false, true, true);
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesMixto2() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesMixto2() const {
     return getInstalacionesSgServicio(true, true, false);
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesMixto3() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesMixto3() const {
     return getInstalacionesSgServicio(true, true, true);
 }
 
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesTermicas() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesTermicas() const {
     Instalaciones res;
     for (auto vista :
          {&InstalacionesAuxiliar::instalacionesSoloACS,
@@ -108,13 +108,13 @@ InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesTermica
     return res;
 }
 
-double InstalacionesAuxiliar::supCal() {
+double InstalacionesAuxiliar::supCal() const {
     double s = 0;
     for (const auto& r : instalacionesTermicas()) s += r->getFloat("supCal");
     return s;
 }
 
-double InstalacionesAuxiliar::supRef() {
+double InstalacionesAuxiliar::supRef() const {
     double s = 0;
     for (const auto& r : instalacionesTermicas()) s += r->getFloat("supRef");
     return s;
@@ -132,22 +132,22 @@ InstalacionesAuxiliar::Instalaciones deClase(const InstalacionesAuxiliar::Instal
 
 }  // namespace
 
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::contribucionesEnergeticas() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::contribucionesEnergeticas() const {
     return deClase<ContribucionEnergetica>(instalacionesPropias());
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesIluminacion() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesIluminacion() const {
     return deClase<Iluminacion, IluminacionConocida>(instalacionesPropias());
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesAirePrimario() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::instalacionesAirePrimario() const {
     return deClase<AirePrimario>(instalacionesPropias());
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::ventiladores() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::ventiladores() const {
     return deClase<Ventilador>(instalacionesPropias());
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::bombas() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::bombas() const {
     return deClase<Bomba>(instalacionesPropias());
 }
-InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::torresRefrigeracion() {
+InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::torresRefrigeracion() const {
     return deClase<TorreRefrigeracion>(instalacionesPropias());
 }
 

@@ -19,25 +19,25 @@ class InstalacionesAuxiliar : public virtual modelo::Model {
 
     using Instalaciones = std::vector<std::shared_ptr<modelo::Model>>;
     // Heating / cooling area served by the thermal generators, m².
-    double supCal();
-    double supRef();
-    Instalaciones instalacionesTermicas();
+    double supCal() const;
+    double supRef() const;
+    Instalaciones instalacionesTermicas() const;
     // The generators covering exactly that combination of services.
     Instalaciones getInstalacionesSgServicio(bool cubreServicioACS = false,
                                              bool cubreServicioCal = false,
-                                             bool cubreServicioRef = false);
-    Instalaciones instalacionesSoloACS();
-    Instalaciones instalacionesSoloCal();
-    Instalaciones instalacionesSoloRef();
-    Instalaciones instalacionesClima();
-    Instalaciones instalacionesMixto2();
-    Instalaciones instalacionesMixto3();
-    Instalaciones contribucionesEnergeticas();
-    Instalaciones instalacionesIluminacion();
-    Instalaciones instalacionesAirePrimario();
-    Instalaciones ventiladores();
-    Instalaciones bombas();
-    Instalaciones torresRefrigeracion();
+                                             bool cubreServicioRef = false) const;
+    Instalaciones instalacionesSoloACS() const;
+    Instalaciones instalacionesSoloCal() const;
+    Instalaciones instalacionesSoloRef() const;
+    Instalaciones instalacionesClima() const;
+    Instalaciones instalacionesMixto2() const;
+    Instalaciones instalacionesMixto3() const;
+    Instalaciones contribucionesEnergeticas() const;
+    Instalaciones instalacionesIluminacion() const;
+    Instalaciones instalacionesAirePrimario() const;
+    Instalaciones ventiladores() const;
+    Instalaciones bombas() const;
+    Instalaciones torresRefrigeracion() const;
     // Host rows of the installations that pass validation; the others go to
     // the project's erroresExportacion (the records themselves).
     qv4z::Valor getArrayAplicacionQivInstalacionesSegunTipo(
@@ -49,7 +49,7 @@ class InstalacionesAuxiliar : public virtual modelo::Model {
     bool tieneInstalaciones();
 
   private:
-    Instalaciones instalacionesPropias();
+    Instalaciones instalacionesPropias() const;
     std::vector<std::shared_ptr<modelo::Model>>& listaErroresExportacion();
 };
 

@@ -46,7 +46,7 @@ double sumaNeta(const Cerramientos& lista) {
 }
 
 template <class Cond>
-double sumaPorContacto(Proyecto& p, Cond&& cuenta) {
+double sumaPorContacto(const Proyecto& p, Cond&& cuenta) {
     double s = 0.0;
     for (const auto& e : p.relacionados("cerramientos")) {
         if (cuenta(e->get("enContactoCon"))) s += e->getFloat("superficie");
@@ -66,11 +66,6 @@ modelo::Dato orientacion(const Hueco& h) {
                                   " no tiene cerramiento");
     if (esTexto(e->get("tipo"), "Cubierta")) return modelo::Dato("Techo");
     return e->get("orientacion");
-}
-
-Proyecto& mutable_(const Proyecto& p) {
-    // Reverse lists are read through a handle that needs the owning pointer.
-    return const_cast<Proyecto&>(p);
 }
 
 }  // namespace
@@ -138,34 +133,31 @@ double Proyecto::superficieParticionesInterioresHorizontalesInferiores() const {
 }
 
 double Proyecto::superficieEnvolvente() const {
-    return sumaPorContacto(mutable_(*this), [](const modelo::Dato& c) {
-        return esTexto(c, "aire") || esTexto(c, "terreno");
-    });
+    return sumaPorContacto(
+        *this, [](const modelo::Dato& c) { return esTexto(c, "aire") || esTexto(c, "terreno"); });
 }
 
 double Proyecto::superficieEnvolventeEnContactoConAire() const {
-    return sumaPorContacto(mutable_(*this),
-                           [](const modelo::Dato& c) { return esTexto(c, "aire"); });
+    return sumaPorContacto(*this, [](const modelo::Dato& c) { return esTexto(c, "aire"); });
 }
 
 double Proyecto::superficie_envolvente() const {
-    return sumaPorContacto(mutable_(*this),
-                           [](const modelo::Dato& c) { return !esTexto(c, "edificio"); });
+    return sumaPorContacto(*this, [](const modelo::Dato& c) { return !esTexto(c, "edificio"); });
 }
 
 double Proyecto::superficie_envolvente_porcentaje() const {
-    return sumaPorContacto(mutable_(*this), [](const modelo::Dato&) { return true; });
+    return sumaPorContacto(*this, [](const modelo::Dato&) { return true; });
 }
 
 double Proyecto::superficieHuecos() const {
     double s = 0.0;
-    for (const auto& h : mutable_(*this).relacionados("huecos")) s += h->getFloat("superficie");
+    for (const auto& h : relacionados("huecos")) s += h->getFloat("superficie");
     return s;
 }
 
 double Proyecto::permeabilidadMediaHuecos() const {
     double ponderada = 0.0, area = 0.0;
-    for (const auto& h : mutable_(*this).relacionados("huecos")) {
+    for (const auto& h : relacionados("huecos")) {
         const double a = h->getFloat("superficie");
         ponderada += h->getFloat("permeabilidad") * a;
         area += a;

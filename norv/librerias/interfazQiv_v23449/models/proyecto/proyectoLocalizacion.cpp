@@ -15,14 +15,6 @@ namespace norv::interfazQiv {
 
 namespace {
 
-Proyecto& mutable_(const Proyecto& p) {
-    return const_cast<Proyecto&>(p);
-}
-
-std::vector<std::shared_ptr<modelo::Model>> iluminaciones(const Proyecto& p) {
-    return mutable_(p).instalacionesIluminacion();
-}
-
 // Installed power of one lighting installation. Stands in for the lighting
 // classes' own figure: the known kind gives its installed power; the
 // estimated kind's lamp table is not reachable from here yet.
@@ -76,13 +68,13 @@ bool Proyecto::esExtrapeninsular() const {
 
 double Proyecto::potenciaIluminacion() const {
     double s = 0.0;
-    for (const auto& i : iluminaciones(*this)) s += potenciaReal(*i);
+    for (const auto& i : instalacionesIluminacion()) s += potenciaReal(*i);
     return s;
 }
 
 double Proyecto::potenciaInstaladaIluminacion() const {
     double s = 0.0;
-    for (const auto& i : iluminaciones(*this)) s += potencia(*i);
+    for (const auto& i : instalacionesIluminacion()) s += potencia(*i);
     return s;
 }
 

@@ -9,13 +9,18 @@ using qv4z::Valor;
 
 namespace {
 
-Valor hueco(double area, double g, const char* zona, const char* orientacion = "Sur") {
-    return Valor::mapa({{Valor("superficie"), Valor::bytes(std::to_string(area))},
+Valor hueco(const std::string& superficie, double g, const char* zona,
+            const char* orientacion = "Sur") {
+    return Valor::mapa({{Valor("superficie"), Valor::bytes(superficie)},
                         {Valor("Gvidrio"), g},
                         {Valor("porcMarco"), Valor::bytes("20.0")},
                         {Valor("correctorFSCTE"), 1.0},
                         {Valor("orientacion"), Valor(orientacion)},
                         {Valor("subgrupo"), Valor(zona)}});
+}
+
+Valor hueco(double area, double g, const char* zona) {
+    return hueco(std::to_string(area), g, zona);
 }
 
 TEST(IluminacionNatural, FactorDeLuzDiurnaMedio) {
@@ -28,6 +33,20 @@ TEST(IluminacionNatural, FactorDeLuzDiurnaMedio) {
         il::calculoRadiacionSolarHuecosParaIluminacion(Valor::lista({}), 100, "Oficinas"), 0.0);
     EXPECT_THROW(il::calculoRadiacionSolarHuecosParaIluminacion(huecos, 0, "Oficinas"),
                  ErrorEntrada);
+}
+
+TEST(IluminacionNatural, SuperficieComoTextoDelHost) {
+    auto conSuperficie = [](const char* superficie) {
+        return Valor::lista({hueco(superficie, 0.75, "Oficinas")});
+    };
+    const double esperado = 0.825 * 8 * 80 / (4.5 * 100 * 0.75);
+    EXPECT_NEAR(
+        il::calculoRadiacionSolarHuecosParaIluminacion(conSuperficie("10,0"), 100, "Oficinas"),
+        esperado, 1e-12);
+    // A number with a tail used to be read as its leading part.
+    EXPECT_THROW(
+        il::calculoRadiacionSolarHuecosParaIluminacion(conSuperficie("10abc"), 100, "Oficinas"),
+        ErrorEntrada);
 }
 
 TEST(IluminacionNatural, FraccionDelConsumo) {

@@ -1,0 +1,83 @@
+#include "plataforma/qv4z/valor/lecturaNumero.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace qv4z {
+
+namespace {
+
+bool esBlanco(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool esDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool igualSinMayusculas(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (x != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> leerNumeroTexto(std::string_view s, FormaNumero forma) {
+    while (!s.empty() && esBlanco(s.front())) s.remove_prefix(1);
+    while (!s.empty() && esBlanco(s.back())) s.remove_suffix(1);
+    bool negativo = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negativo = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty()) return std::nullopt;
+    if (forma.noFinitos) {
+        if (igualSinMayusculas(s, "inf") || igualSinMayusculas(s, "infinity"))
+            return negativo ? -HUGE_VAL : HUGE_VAL;
+        if (igualSinMayusculas(s, "nan")) return std::nan("");
+    }
+    // Only the plain decimal grammar, checked here: from_chars alone would
+    // take "inf", "nan" and hexadecimal forms.
+    std::string t(s);
+    std::size_t i = 0, digitos = 0;
+    while (i < t.size() && esDigito(t[i])) ++i, ++digitos;
+    if (i < t.size() && (t[i] == '.' || (forma.comaDecimal && t[i] == ','))) {
+        t[i++] = '.';
+        while (i < t.size() && esDigito(t[i])) ++i, ++digitos;
+    }
+    if (digitos == 0) return std::nullopt;
+    bool exponenteNegativo = false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) exponenteNegativo = t[i++] == '-';
+        std::size_t exp = 0;
+        while (i < t.size() && esDigito(t[i])) ++i, ++exp;
+        if (exp == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double x = 0.0;
+    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
+    if (ec == std::errc::result_out_of_range)
+        x = exponenteNegativo ? 0.0 : HUGE_VAL;
+    else if (ec != std::errc() || fin != t.data() + t.size())
+        return std::nullopt;
+    return negativo ? -x : x;
+}
+
+std::optional<double> leerNumero(const Valor& v, FormaNumero forma) {
+    std::optional<double> x;
+    if (v.esNumero())
+        x = v.comoFloat();
+    else if (v.esTexto())
+        x = leerNumeroTexto(v.comoTexto(), forma);
+    if (x && !forma.noFinitos && !std::isfinite(*x)) return std::nullopt;
+    return x;
+}
+
+}  // namespace qv4z

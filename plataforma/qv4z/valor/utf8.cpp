@@ -1,0 +1,33 @@
+#include "plataforma/qv4z/valor/utf8.h"
+
+namespace qv4z {
+
+std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i) {
+    if (i >= t.size()) return std::nullopt;
+    const auto c = static_cast<unsigned char>(t[i]);
+    std::size_t n;
+    char32_t cp, minimo;
+    if (c < 0x80) {
+        ++i;
+        return c;
+    } else if ((c >> 5) == 0x6) {
+        n = 1, cp = c & 0x1f, minimo = 0x80;
+    } else if ((c >> 4) == 0xe) {
+        n = 2, cp = c & 0x0f, minimo = 0x800;
+    } else if ((c >> 3) == 0x1e) {
+        n = 3, cp = c & 0x07, minimo = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (t.size() - i <= n) return std::nullopt;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const auto cc = static_cast<unsigned char>(t[i + k]);
+        if ((cc >> 6) != 0x2) return std::nullopt;
+        cp = (cp << 6) | (cc & 0x3f);
+    }
+    if (cp < minimo || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return std::nullopt;
+    i += n + 1;
+    return cp;
+}
+
+}  // namespace qv4z

@@ -1,0 +1,17 @@
+// Decoding UTF-8 one code point at a time, with failure reported.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace qv4z {
+
+// The code point that starts at t[i], and i moved past it; nullopt, with i
+// unchanged, when no well-formed sequence starts there: a stray continuation
+// byte, an invalid lead byte, a sequence cut short or broken, an overlong
+// form, an encoded surrogate or a value past U+10FFFF. What to do then
+// (replace, keep the byte, refuse) is the caller's choice.
+std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i);
+
+}  // namespace qv4z
