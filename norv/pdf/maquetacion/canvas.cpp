@@ -1,0 +1,275 @@
+#include "norv/pdf/maquetacion/canvas.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "norv/pdf/maquetacion/imagen.h"
+
+namespace norv::pdf::maquetacion {
+
+namespace {
+
+struct ColorNombrado {
+    const char* nombre;
+    int r, g, b;
+};
+// The names the catalogue texts use, with the usual HTML values.
+constexpr std::array<ColorNombrado, 22> kColores{{
+    {"black", 0, 0, 0},          {"white", 255, 255, 255},     {"red", 255, 0, 0},
+    {"green", 0, 128, 0},        {"blue", 0, 0, 255},          {"grey", 128, 128, 128},
+    {"gray", 128, 128, 128},     {"darkblue", 0, 0, 139},      {"navy", 0, 0, 128},
+    {"yellow", 255, 255, 0},     {"orange", 255, 165, 0},      {"lightgrey", 211, 211, 211},
+    {"darkgrey", 169, 169, 169}, {"lightblue", 173, 216, 230}, {"darkgreen", 0, 100, 0},
+    {"darkred", 139, 0, 0},      {"brown", 165, 42, 42},       {"purple", 128, 0, 128},
+    {"pink", 255, 192, 203},     {"cyan", 0, 255, 255},        {"magenta", 255, 0, 255},
+    {"silver", 192, 192, 192},
+}};
+
+int hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<Color> colorDeTexto(std::string_view t) {
+    if (t.size() == 7 && t[0] == '#') {
+        int v[6];
+        for (int i = 0; i < 6; ++i)
+            if ((v[i] = hex(t[static_cast<std::size_t>(i) + 1])) < 0) return std::nullopt;
+        return Color::rgb255(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]);
+    }
+    std::string bajo(t);
+    for (char& c : bajo) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& c : kColores)
+        if (bajo == c.nombre) return Color::rgb255(c.r, c.g, c.b);
+    return std::nullopt;
+}
+
+Color HexColor(std::string_view t) {
+    auto c = colorDeTexto(t);
+    if (!c) throw std::invalid_argument("Color no válido: " + std::string(t));
+    return *c;
+}
+
+std::string escaparAtributoCairo(std::string_view uri) {
+    std::string r;
+    for (char c : uri) {
+        if (c == '\'' || c == '\\') r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+bool esEnlaceSeguro(std::string_view uri) {
+    auto empieza = [&](std::string_view p) {
+        if (uri.size() <= p.size()) return false;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(uri[i])) != p[i]) return false;
+        return true;
+    };
+    if (!empieza("http://") && !empieza("https://")) return false;
+    return std::none_of(uri.begin(), uri.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
+Canvas::Canvas(cairo_t* cr, double altoPagina, RegistroFuentes& fuentes)
+    : cr_(cr), fuentes_(fuentes) {
+    cairo_identity_matrix(cr_);
+    cairo_translate(cr_, 0, altoPagina);
+    cairo_scale(cr_, 1, -1);
+}
+
+Canvas::~Canvas() {
+    if (contexto_) g_object_unref(contexto_);
+}
+
+PangoContext* Canvas::contextoPango() {
+    if (!contexto_) {
+        contexto_ = pango_font_map_create_context(fuentes_.mapa());
+        cairo_font_options_t* op = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(op, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(op, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(contexto_, op);
+        cairo_font_options_destroy(op);
+        pango_context_set_round_glyph_positions(contexto_, FALSE);
+    }
+    return contexto_;
+}
+
+void Canvas::saveState() {
+    cairo_save(cr_);
+    pila_.push_back({relleno_, trazo_, anchoLinea_, fuente_, tamano_});
+}
+
+void Canvas::restoreState() {
+    if (pila_.empty()) return;
+    cairo_restore(cr_);
+    const Estado& e = pila_.back();
+    relleno_ = e.relleno;
+    trazo_ = e.trazo;
+    anchoLinea_ = e.anchoLinea;
+    fuente_ = e.fuente;
+    tamano_ = e.tamano;
+    pila_.pop_back();
+}
+
+void Canvas::translate(double dx, double dy) {
+    cairo_translate(cr_, dx, dy);
+}
+
+void Canvas::scale(double sx, double sy) {
+    cairo_scale(cr_, sx, sy);
+}
+
+void Canvas::setFont(const std::string& nombre, double tamano) {
+    if (!fuentes_.registrada(nombre))
+        throw ErrorFuente("La fuente " + nombre + " no está registrada");
+    fuente_ = nombre;
+    tamano_ = tamano;
+}
+
+void Canvas::drawPath(const Path& p, bool stroke, bool fill) {
+    cairo_new_path(cr_);
+    for (const auto& q : p.puntos_) {
+        if (q.mover)
+            cairo_move_to(cr_, q.x, q.y);
+        else
+            cairo_line_to(cr_, q.x, q.y);
+    }
+    if (p.cerrar_) cairo_close_path(cr_);
+    if (fill) {
+        cairo_set_source_rgb(cr_, relleno_.r, relleno_.g, relleno_.b);
+        if (stroke)
+            cairo_fill_preserve(cr_);
+        else
+            cairo_fill(cr_);
+    }
+    if (stroke) {
+        cairo_set_source_rgb(cr_, trazo_.r, trazo_.g, trazo_.b);
+        cairo_set_line_width(cr_, anchoLinea_);
+        cairo_stroke(cr_);
+    }
+    cairo_new_path(cr_);
+}
+
+void Canvas::rect(double x, double y, double w, double h, bool stroke, bool fill) {
+    Path p;
+    p.moveTo(x, y);
+    p.lineTo(x + w, y);
+    p.lineTo(x + w, y + h);
+    p.lineTo(x, y + h);
+    p.close();
+    drawPath(p, stroke, fill);
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2) {
+    Path p;
+    p.moveTo(x1, y1);
+    p.lineTo(x2, y2);
+    drawPath(p, true, false);
+}
+
+void Canvas::texto(double x, double y, std::string_view t, Alineacion a) {
+    if (fuente_.empty()) throw ErrorFuente("No se ha elegido fuente");
+    PangoLayout* capa = pango_layout_new(contextoPango());
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, fuente_.c_str());
+    pango_font_description_set_absolute_size(fd, tamano_ * PANGO_SCALE);
+    pango_layout_set_font_description(capa, fd);
+    pango_font_description_free(fd);
+    pango_layout_set_text(capa, t.data(), static_cast<int>(t.size()));
+    PangoLayoutLine* linea = pango_layout_get_line_readonly(capa, 0);
+    double ancho = 0;
+    if (linea) {
+        PangoRectangle logico;
+        pango_layout_line_get_extents(linea, nullptr, &logico);
+        ancho = logico.width / static_cast<double>(PANGO_SCALE);
+    }
+    double x0 = a == Alineacion::Izquierda ? x
+                : a == Alineacion::Centro  ? x - ancho / 2
+                                           : x - ancho;
+    cairo_save(cr_);
+    cairo_translate(cr_, x0, y);
+    cairo_scale(cr_, 1, -1);
+    cairo_set_source_rgb(cr_, relleno_.r, relleno_.g, relleno_.b);
+    pango_cairo_update_layout(cr_, capa);
+    if (linea) {
+        cairo_move_to(cr_, 0, 0);
+        pango_cairo_show_layout_line(cr_, linea);
+    }
+    cairo_restore(cr_);
+    g_object_unref(capa);
+}
+
+void Canvas::drawString(double x, double y, std::string_view t) {
+    texto(x, y, t, Alineacion::Izquierda);
+}
+
+void Canvas::drawCentredString(double x, double y, std::string_view t) {
+    texto(x, y, t, Alineacion::Centro);
+}
+
+void Canvas::drawRightString(double x, double y, std::string_view t) {
+    texto(x, y, t, Alineacion::Derecha);
+}
+
+double Canvas::stringWidth(std::string_view t, const std::string& fuente, double tamano) {
+    if (!fuentes_.registrada(fuente))
+        throw ErrorFuente("La fuente " + fuente + " no está registrada");
+    PangoLayout* capa = pango_layout_new(contextoPango());
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, fuente.c_str());
+    pango_font_description_set_absolute_size(fd, tamano * PANGO_SCALE);
+    pango_layout_set_font_description(capa, fd);
+    pango_font_description_free(fd);
+    pango_layout_set_text(capa, t.data(), static_cast<int>(t.size()));
+    PangoRectangle logico;
+    pango_layout_get_extents(capa, nullptr, &logico);
+    g_object_unref(capa);
+    return logico.width / static_cast<double>(PANGO_SCALE);
+}
+
+void Canvas::drawImage(const Imagen& imagen, double x, double y, double w, double h) {
+    if (w <= 0 || h <= 0) return;
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y + h);
+    cairo_scale(cr_, w / imagen.anchoPixeles(), -h / imagen.altoPixeles());
+    cairo_set_source_surface(cr_, imagen.superficie(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr_, 0, 0, imagen.anchoPixeles(), imagen.altoPixeles());
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+void Canvas::linkURL(std::string_view uri, double x, double y, double w, double h) {
+    if (!esEnlaceSeguro(uri)) return;
+    // The link box in the page's own units, top-left origin.
+    double xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr_, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]);
+        x1 = std::max(x1, xs[i]);
+        y0 = std::min(y0, ys[i]);
+        y1 = std::max(y1, ys[i]);
+    }
+    char caja[160];
+    std::snprintf(caja, sizeof caja, " rect=[%.3f %.3f %.3f %.3f]", x0, y0, x1 - x0, y1 - y0);
+    std::string atributos = "uri='" + escaparAtributoCairo(uri) + "'" + caja;
+    cairo_tag_begin(cr_, CAIRO_TAG_LINK, atributos.c_str());
+    cairo_tag_end(cr_, CAIRO_TAG_LINK);
+}
+
+}  // namespace norv::pdf::maquetacion

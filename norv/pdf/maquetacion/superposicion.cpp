@@ -1,0 +1,58 @@
+#include "norv/pdf/maquetacion/superposicion.h"
+
+#define POINTERHOLDER_TRANSITION 4  // std::shared_ptr throughout
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <exception>
+
+namespace norv::pdf::maquetacion {
+
+std::string superponerPaginas(std::string_view base, std::string_view encima) {
+    try {
+        QPDF b, e;
+        b.setSuppressWarnings(true);
+        e.setSuppressWarnings(true);
+        std::string bytesBase(base), bytesEncima(encima);
+        b.processMemoryFile("base", bytesBase.data(), bytesBase.size());
+        e.processMemoryFile("encima", bytesEncima.data(), bytesEncima.size());
+        auto paginasBase = QPDFPageDocumentHelper(b).getAllPages();
+        auto paginasEncima = QPDFPageDocumentHelper(e).getAllPages();
+        for (std::size_t i = 0; i < paginasBase.size() && i < paginasEncima.size(); ++i) {
+            QPDFPageObjectHelper& pagina = paginasBase[i];
+            QPDFObjectHandle forma = b.copyForeignObject(paginasEncima[i].getFormXObjectForPage());
+            QPDFObjectHandle recursos = pagina.getAttribute("/Resources", true);
+            if (!recursos.isDictionary()) {
+                recursos = QPDFObjectHandle::newDictionary();
+                pagina.getObjectHandle().replaceKey("/Resources", recursos);
+            }
+            QPDFObjectHandle xobjetos = recursos.getKey("/XObject");
+            if (!xobjetos.isDictionary()) {
+                xobjetos = QPDFObjectHandle::newDictionary();
+                recursos.replaceKey("/XObject", xobjetos);
+            }
+            std::string nombre;
+            for (int k = 0; nombre.empty() || xobjetos.hasKey(nombre); ++k)
+                nombre = "/Sup" + std::to_string(k);
+            xobjetos.replaceKey(nombre, forma);
+            std::string dibujo = pagina.placeFormXObject(
+                forma, nombre, pagina.getTrimBox().getArrayAsRectangle(), true, true, true);
+            // The base page's graphics state must not leak into the overlay.
+            pagina.addPageContents(QPDFObjectHandle::newStream(&b, "q\n"), true);
+            pagina.addPageContents(QPDFObjectHandle::newStream(&b, "\nQ\nq\n" + dibujo + "\nQ\n"),
+                                   false);
+        }
+        QPDFWriter w(b);
+        w.setOutputMemory();
+        w.write();
+        auto buffer = w.getBufferSharedPointer();
+        return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+    } catch (const std::exception& ex) {
+        throw ErrorPdf(std::string("No se pudieron superponer las páginas: ") + ex.what());
+    }
+}
+
+}  // namespace norv::pdf::maquetacion
