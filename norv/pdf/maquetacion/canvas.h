@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "norv/pdf/maquetacion/color.h"
 #include "norv/pdf/maquetacion/registroFuentes.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoContext PangoContext;
 
 namespace norv::pdf::maquetacion {
@@ -19,27 +21,6 @@ inline constexpr double cm = 72.0 / 2.54;
 inline constexpr double mm = cm / 10.0;
 inline constexpr double inch = 72.0;
 inline constexpr std::pair<double, double> A4{595.2755905511812, 841.8897637795277};
-
-struct Color {
-    double r = 0, g = 0, b = 0;
-    // PDF output here has no CMYK: the usual conversion, (1-c)(1-k) and so on.
-    static Color cmyk(double c, double m, double y, double k) {
-        return {(1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k)};
-    }
-    static Color rgb255(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
-    friend bool operator==(const Color&, const Color&) = default;
-};
-
-// "#RRGGBB" or a colour name (black, white, grey, red, ...); nothing for anything else.
-std::optional<Color> colorDeTexto(std::string_view texto);
-// As colorDeTexto, throwing std::invalid_argument for a text that is no colour.
-Color HexColor(std::string_view texto);
-
-namespace colors {
-inline constexpr Color black{0, 0, 0};
-inline constexpr Color white{1, 1, 1};
-inline constexpr Color grey{128 / 255.0, 128 / 255.0, 128 / 255.0};
-}  // namespace colors
 
 class Imagen;
 
@@ -129,9 +110,10 @@ class Canvas {
     std::vector<Estado> pila_;
 };
 
+// A cairo PDF surface whose bytes are appended to *destino; the caller destroys it.
+cairo_surface_t* superficiePdfEnMemoria(std::string* destino, double ancho, double alto);
+
 // The URI as a cairo tag attribute value: quotes and backslashes escaped.
 std::string escaparAtributoCairo(std::string_view uri);
-// True for an absolute http or https address without control characters.
-bool esEnlaceSeguro(std::string_view uri);
 
 }  // namespace norv::pdf::maquetacion

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 
+#include "norv/pdf/maquetacion/superposicion.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
 namespace norv::pdf::maquetacion {
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr double kRelleno = 6;  // frame padding
-}
+
+}  // namespace
 
 SimpleDocTemplate::SimpleDocTemplate(fs::path f, std::pair<double, double> tamano)
     : filename(std::move(f)), pagesize(tamano) {}
@@ -26,11 +28,12 @@ void SimpleDocTemplate::build(Story story, const PageCallback& onFirstPage,
     const double alto = height() - 2 * kRelleno;
     if (ancho <= 0 || alto <= 0) throw LayoutError("Los márgenes no dejan sitio en la página");
 
-    auto escribir = [&](const fs::path& temporal) {
+    std::string pdf;
+    {
         std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> sup(
-            cairo_pdf_surface_create(temporal.c_str(), pagesize.first, pagesize.second),
-            cairo_surface_destroy);
-        if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS) return false;
+            superficiePdfEnMemoria(&pdf, pagesize.first, pagesize.second), cairo_surface_destroy);
+        if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error("No se pudo crear el PDF en memoria");
         if (!title.empty())
             cairo_pdf_surface_set_metadata(sup.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
         if (!author.empty())
@@ -92,9 +95,14 @@ void SimpleDocTemplate::build(Story story, const PageCallback& onFirstPage,
         cairo_show_page(cr.get());
         cr.reset();
         cairo_surface_finish(sup.get());
-        return cairo_surface_status(sup.get()) == CAIRO_STATUS_SUCCESS;
-    };
-    std::error_code ec = qv4z::archivoAtomico::escribirAtomico(filename, escribir);
+        if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error("No se pudo componer el PDF");
+    }
+    pdf = reescribirPdf(pdf);
+    std::error_code ec =
+        qv4z::archivoAtomico::escribirAtomico(filename, [&](const fs::path& temporal) {
+            return qv4z::archivoAtomico::escribirBytes(temporal, pdf);
+        });
     if (ec)
         throw std::runtime_error("No se pudo escribir " + filename.string() + ": " + ec.message());
 }

@@ -202,8 +202,36 @@ std::vector<Pieza> trocear(std::string_view t) {
 
 }  // namespace
 
+std::string utf8Valido(std::string_view t) {
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        auto c = static_cast<unsigned char>(t[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool bien = n > 0 && i + n <= t.size();
+        std::uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+        for (std::size_t k = 1; bien && k < n; ++k) {
+            auto d = static_cast<unsigned char>(t[i + k]);
+            bien = (d & 0xC0) == 0x80;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not text either.
+        static constexpr std::uint32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
+        bien = bien && cp >= kMinimo[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (bien && (cp >= 0x20 || cp == '\t' || cp == '\n' || cp == '\r')) {
+            r.append(t.substr(i, n));
+            i += n;
+        } else {
+            r += bien ? " " : "\xEF\xBF\xBD";  // control characters blank, bad bytes U+FFFD
+            i += bien ? n : 1;
+        }
+    }
+    return r;
+}
+
 std::vector<Tramo> analizarMarcado(std::string_view marcado) {
-    std::vector<Pieza> piezas = trocear(marcado);
+    const std::string valido = utf8Valido(marcado);
+    std::vector<Pieza> piezas = trocear(valido);
     // Tags count only in matched pairs; the rest is shown as written.
     std::vector<std::size_t> pila;
     for (std::size_t i = 0; i < piezas.size(); ++i) {
@@ -267,9 +295,11 @@ std::vector<Tramo> analizarMarcado(std::string_view marcado) {
     bool previoBlanco = true;
     for (Tramo& t : tramos) {
         if (t.texto == "\n") {
-            if (!salida.empty() && !salida.back().texto.empty() &&
-                salida.back().texto.back() == ' ' && salida.back().texto != "\n")
+            if (!salida.empty() && salida.back().texto != "\n" &&
+                salida.back().texto.back() == ' ') {
                 salida.back().texto.pop_back();
+                if (salida.back().texto.empty()) salida.pop_back();
+            }
             salida.push_back(t);
             previoBlanco = true;
             continue;

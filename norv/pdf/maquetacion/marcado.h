@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "norv/pdf/maquetacion/canvas.h"
+#include "norv/pdf/maquetacion/color.h"
 
 namespace norv::pdf::maquetacion {
 
@@ -22,6 +22,10 @@ struct Tramo {
     std::string enlace;  // http(s) target, empty when none
     friend bool operator==(const Tramo&, const Tramo&) = default;
 };
+
+// The text as valid UTF-8: a byte that starts no character becomes U+FFFD, a control
+// character (other than tab and line breaks) a blank.
+std::string utf8Valido(std::string_view texto);
 
 // Runs of text with their styles, white space collapsed: runs of blanks, tabs and line
 // feeds become one blank, and blanks at the start and end vanish.

@@ -55,4 +55,32 @@ std::string superponerPaginas(std::string_view base, std::string_view encima) {
     }
 }
 
+std::string reescribirPdf(std::string_view pdf) {
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        std::string bytes(pdf);
+        q.processMemoryFile("pdf", bytes.data(), bytes.size());
+        QPDFWriter w(q);
+        w.setOutputMemory();
+        w.write();
+        auto buffer = w.getBufferSharedPointer();
+        return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+    } catch (const std::exception& ex) {
+        throw ErrorPdf(std::string("PDF ilegible: ") + ex.what());
+    }
+}
+
+int contarPaginas(std::string_view pdf) {
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        std::string bytes(pdf);
+        q.processMemoryFile("pdf", bytes.data(), bytes.size());
+        return static_cast<int>(QPDFPageDocumentHelper(q).getAllPages().size());
+    } catch (const std::exception& ex) {
+        throw ErrorPdf(std::string("PDF ilegible: ") + ex.what());
+    }
+}
+
 }  // namespace norv::pdf::maquetacion

@@ -17,4 +17,11 @@ class ErrorPdf : public std::runtime_error {
 // Throws ErrorPdf when either is not a readable PDF.
 std::string superponerPaginas(std::string_view base, std::string_view encima);
 
+// The PDF written again by qpdf: cross-reference table rebuilt, unused objects dropped
+// (cairo's link annotations leave a reserved object unwritten).
+std::string reescribirPdf(std::string_view pdf);
+
+// Pages of a PDF; throws ErrorPdf when it is not a readable PDF.
+int contarPaginas(std::string_view pdf);
+
 }  // namespace norv::pdf::maquetacion

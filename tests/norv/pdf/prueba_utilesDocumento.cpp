@@ -52,4 +52,40 @@ TEST(FormateaNumero, FallaSinNumeroFinitoODecimalesNegativos) {
     EXPECT_THROW(formateaNumero(1.0, -1), std::invalid_argument);
 }
 
+TEST(FormateaNumero, ValorDelHost) {
+    EXPECT_EQ(formateaNumero(qv4z::Valor(5)), "5,0");
+    EXPECT_EQ(formateaNumero(qv4z::Valor(1234.5), 2), "1.234,50");
+    EXPECT_THROW(formateaNumero(qv4z::Valor("12")), std::invalid_argument);
+    EXPECT_THROW(formateaNumero(qv4z::Valor()), std::invalid_argument);
+}
+
+TEST(GetPosicion, LetrasDeLaEscala) {
+    using norv::pdf::getPosicion;
+    EXPECT_EQ(getPosicion("A"), 1);
+    EXPECT_EQ(getPosicion("D"), 4);
+    EXPECT_EQ(getPosicion("G"), 7);
+    for (const char* otra : {"a", "A ", "AB", "H", ""}) EXPECT_EQ(getPosicion(otra), 8) << otra;
+    EXPECT_EQ(getPosicion(qv4z::Valor("C")), 3);
+    EXPECT_EQ(getPosicion(qv4z::Valor()), 8);
+    EXPECT_EQ(getPosicion(qv4z::Valor(1)), 8);
+}
+
+TEST(GetImagenBool, VerdadDelHost) {
+    using norv::pdf::getImagenBool;
+    for (const qv4z::Valor& v : {qv4z::Valor(true), qv4z::Valor(1), qv4z::Valor("x")})
+        EXPECT_EQ(getImagenBool(v), "cumple6.png");
+    for (const qv4z::Valor& v : {qv4z::Valor(false), qv4z::Valor(0), qv4z::Valor(""), qv4z::Valor()})
+        EXPECT_EQ(getImagenBool(v), "noCumple6.png");
+}
+
+TEST(ErroresInforme, TextoEnEspanolSinCatalogo) {
+    norv::pdf::BorradoInformeCertificacion b;
+    EXPECT_STREQ(b.what(),
+                 "No se ha podido generar el informe. Si hay algún documento abierto con el mismo "
+                 "nombre debe cerrarlo.");
+    EXPECT_EQ(std::string(norv::pdf::FuenteAusente().what()),
+              "Falta la fuente Verdana. Debe instalarla en su ordenador para obtener el informe de "
+              "certificación.");
+}
+
 }  // namespace
