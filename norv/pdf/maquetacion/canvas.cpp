@@ -36,7 +36,6 @@ std::string escaparAtributoCairo(std::string_view uri) {
     return r;
 }
 
-
 Canvas::Canvas(cairo_t* cr, double altoPagina, RegistroFuentes& fuentes)
     : cr_(cr), fuentes_(fuentes) {
     cairo_identity_matrix(cr_);

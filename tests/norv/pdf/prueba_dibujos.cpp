@@ -35,8 +35,7 @@ fs::path pagina(const fs::path& dir, const std::string& nombre, Dibujo dibujo) {
     std::string pdf;
     {
         std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> s(
-            maquetacion::superficiePdfEnMemoria(&pdf, A4.first, A4.second),
-            cairo_surface_destroy);
+            maquetacion::superficiePdfEnMemoria(&pdf, A4.first, A4.second), cairo_surface_destroy);
         cairo_t* cr = cairo_create(s.get());
         {
             maquetacion::Canvas c(cr, A4.second);
@@ -70,6 +69,10 @@ struct Escala {
     double escala;
     const char* nombre;
 };
+
+void PrintTo(const Escala& e, std::ostream* os) {
+    *os << e.escala;
+}
 
 class EscalaConLimites : public ::testing::TestWithParam<Escala> {};
 
@@ -196,10 +199,13 @@ TEST(NumberPDF, ElTotalEsElDadoAunqueSeAnadanOtrasPaginas) {
     n.add_page();
     fs::path dir = hp::carpetaArtefactos("numberpdf");
     n.output(dir / "n.pdf");
-    auto textos = hp::textoPorPagina(dir / "n.pdf");
-    ASSERT_EQ(textos.size(), 2u);
-    EXPECT_NE(textos[0].find("1 / 3"), std::string::npos);
-    EXPECT_NE(textos[1].find("2 / 3"), std::string::npos);
+    auto paginas = hp::cajas(dir / "n.pdf");
+    ASSERT_EQ(paginas.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        std::string texto;
+        for (const auto& p : paginas[static_cast<std::size_t>(i)].palabras) texto += p.texto + " ";
+        EXPECT_EQ(texto, std::to_string(i + 1) + " / 3 ");
+    }
 }
 
 }  // namespace

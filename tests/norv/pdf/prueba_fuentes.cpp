@@ -66,7 +66,7 @@ struct Entorno {
     ~Entorno() { fs::remove_all(dir); }
 };
 
-const std::vector<std::string> kNombres{"Arial",    "ArialN",   "ArialB",  "ArialI",
+const std::vector<std::string> kNombres{"Arial",    "ArialN",   "ArialB",   "ArialI",
                                         "Calibri",  "CalibriB", "CalibriI", "Verdana",
                                         "VerdanaB", "VerdanaK", "VerdanaBK"};
 
@@ -78,6 +78,10 @@ struct Caso {
     bool fuenteAusente;
     std::map<std::string, fs::path> archivoDe;  // registered name -> expected file
 };
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class Fuentes : public ::testing::TestWithParam<Caso> {};
 
@@ -105,8 +109,7 @@ TEST_P(Fuentes, Ramas) {
     std::string avisos;
     for (int i = 0; i < c.avisos; ++i) avisos += "No funciona la fuente\n";
     EXPECT_EQ(salida.str(), avisos);
-    for (const auto& n : kNombres)
-        EXPECT_EQ(registro.registrada(n), !c.sinRegistrar.count(n)) << n;
+    for (const auto& n : kNombres) EXPECT_EQ(registro.registrada(n), !c.sinRegistrar.count(n)) << n;
     for (const auto& [n, archivo] : c.archivoDe) EXPECT_EQ(registro.archivo(n), archivo) << n;
 }
 
@@ -117,42 +120,71 @@ std::set<std::string> desde(std::size_t i) {
 INSTANTIATE_TEST_SUITE_P(
     Filas, Fuentes,
     ::testing::Values(
-        Caso{"todas", [](Entorno&) {}, {}, 0, false,
-             {{"Verdana", kDejavu / "DejaVuSans.ttf"}}},
-        Caso{"sinCarpetaCalibri", [](Entorno& e) { fs::remove_all(e.dir / "calibriFont"); },
-             {"Calibri", "CalibriB", "CalibriI"}, 1, false, {}},
+        Caso{"todas", [](Entorno&) {}, {}, 0, false, {{"Verdana", kDejavu / "DejaVuSans.ttf"}}},
+        Caso{"sinCarpetaCalibri",
+             [](Entorno& e) { fs::remove_all(e.dir / "calibriFont"); },
+             {"Calibri", "CalibriB", "CalibriI"},
+             1,
+             false,
+             {}},
         Caso{"sinCalibriItalic",
              [](Entorno& e) { fs::remove(e.dir / "calibriFont/calibriItalic.ttf"); },
-             {"CalibriI"}, 1, false, {}},
-        Caso{"sinVerdanaUsaArial", [](Entorno& e) { e.busqueda.archivos.erase("Verdana.ttf"); },
-             {}, 0, false, {{"Verdana", kLiberation / "LiberationSans-Regular.ttf"}}},
+             {"CalibriI"},
+             1,
+             false,
+             {}},
+        Caso{"sinVerdanaUsaArial",
+             [](Entorno& e) { e.busqueda.archivos.erase("Verdana.ttf"); },
+             {},
+             0,
+             false,
+             {{"Verdana", kLiberation / "LiberationSans-Regular.ttf"}}},
         Caso{"sinVerdanazUsaArialbi",
-             [](Entorno& e) { e.busqueda.archivos.erase("Verdanaz.ttf"); }, {}, 0, false,
+             [](Entorno& e) { e.busqueda.archivos.erase("Verdanaz.ttf"); },
+             {},
+             0,
+             false,
              {{"VerdanaBK", kLiberation / "LiberationSans-BoldItalic.ttf"}}},
         Caso{"verdanaNoEsFuente",
              [](Entorno& e) {
                  std::ofstream(e.dir / "Verdana.ttf") << "no soy una fuente";
                  e.busqueda.archivos["Verdana.ttf"] = e.dir / "Verdana.ttf";
              },
-             {}, 0, false, {{"Verdana", kLiberation / "LiberationSans-Regular.ttf"}}},
+             {},
+             0,
+             false,
+             {{"Verdana", kLiberation / "LiberationSans-Regular.ttf"}}},
         Caso{"verdanaTruncada",
              [](Entorno& e) {
                  fs::copy_file(kDejavu / "DejaVuSans.ttf", e.dir / "Verdana.ttf");
                  fs::resize_file(e.dir / "Verdana.ttf", 2000);
                  e.busqueda.archivos["Verdana.ttf"] = e.dir / "Verdana.ttf";
              },
-             {}, 0, false, {{"Verdana", kLiberation / "LiberationSans-Regular.ttf"}}},
-        Caso{"sinArialn", [](Entorno& e) { fs::remove(e.dir / "arialFont/arialn.ttf"); },
-             desde(1), 0, true, {}},
+             {},
+             0,
+             false,
+             {{"Verdana", kLiberation / "LiberationSans-Regular.ttf"}}},
+        Caso{"sinArialn",
+             [](Entorno& e) { fs::remove(e.dir / "arialFont/arialn.ttf"); },
+             desde(1),
+             0,
+             true,
+             {}},
         Caso{"arialNoEsFuente",
              [](Entorno& e) { std::ofstream(e.dir / "arialFont/arial.ttf") << "basura"; },
-             desde(0), 0, true, {}},
+             desde(0),
+             0,
+             true,
+             {}},
         Caso{"sinVerdanaiNiAriali",
              [](Entorno& e) {
                  e.busqueda.archivos.erase("Verdanai.ttf");
                  e.busqueda.archivos.erase("ariali.ttf");
              },
-             desde(9), 0, true, {}}),
+             desde(9),
+             0,
+             true,
+             {}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(FuentesProceso, DosVecesSeguidasYSoloReleeLoCambiado) {

@@ -18,6 +18,10 @@ struct CasoNumero {
     const char* nombre;
 };
 
+void PrintTo(const CasoNumero& c, std::ostream* os) {
+    *os << c.numero << " (" << c.decimales << ")";
+}
+
 class FormateaNumero : public ::testing::TestWithParam<CasoNumero> {};
 
 TEST_P(FormateaNumero, TextoEspanol) {
@@ -74,7 +78,8 @@ TEST(GetImagenBool, VerdadDelHost) {
     using norv::pdf::getImagenBool;
     for (const qv4z::Valor& v : {qv4z::Valor(true), qv4z::Valor(1), qv4z::Valor("x")})
         EXPECT_EQ(getImagenBool(v), "cumple6.png");
-    for (const qv4z::Valor& v : {qv4z::Valor(false), qv4z::Valor(0), qv4z::Valor(""), qv4z::Valor()})
+    for (const qv4z::Valor& v :
+         {qv4z::Valor(false), qv4z::Valor(0), qv4z::Valor(""), qv4z::Valor()})
         EXPECT_EQ(getImagenBool(v), "noCumple6.png");
 }
 

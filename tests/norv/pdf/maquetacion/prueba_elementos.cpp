@@ -95,9 +95,7 @@ TEST_F(Elementos, ElementoQueNoCabeEnPaginaVaciaEsErrorQueLoNombra) {
 }
 
 TEST_F(Elementos, ImagenMalaEsErrorQueNombraElArchivo) {
-    {
-        std::ofstream(dir / "rota.png") << "\x89PNG\r\n\x1a\n esto no sigue";
-    }
+    { std::ofstream(dir / "rota.png") << "\x89PNG\r\n\x1a\n esto no sigue"; }
     for (const char* nombre : {"rota.png", "falta.jpg"}) {
         try {
             Imagen::abrir(dir / nombre);
