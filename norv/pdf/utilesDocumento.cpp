@@ -35,6 +35,16 @@ constexpr const char* kTextoBorrado =
     "No se ha podido generar el informe. Si hay algún documento abierto con el mismo nombre "
     "debe cerrarlo.";
 
+// The translated text kept in the error, so what() can hand out a pointer to it.
+const char* textoEn(std::string& cache, const char* espanol) noexcept {
+    try {
+        cache = traducir(espanol);
+        return cache.c_str();
+    } catch (...) {
+        return espanol;
+    }
+}
+
 }  // namespace
 
 std::string FuenteAusente::texto() const {
@@ -42,12 +52,7 @@ std::string FuenteAusente::texto() const {
 }
 
 const char* FuenteAusente::what() const noexcept {
-    try {
-        cache_ = texto();
-    } catch (...) {
-        return kTextoFuenteAusente;
-    }
-    return cache_.c_str();
+    return textoEn(cache_, kTextoFuenteAusente);
 }
 
 std::string BorradoInformeCertificacion::texto() const {
@@ -55,12 +60,7 @@ std::string BorradoInformeCertificacion::texto() const {
 }
 
 const char* BorradoInformeCertificacion::what() const noexcept {
-    try {
-        cache_ = texto();
-    } catch (...) {
-        return kTextoBorrado;
-    }
-    return cache_.c_str();
+    return textoEn(cache_, kTextoBorrado);
 }
 
 std::string formateaNumero(double numero, int numeroDecimales) {

@@ -47,16 +47,20 @@ Canvas::~Canvas() {
     if (contexto_) g_object_unref(contexto_);
 }
 
+PangoContext* nuevoContextoPango(PangoFontMap* mapa) {
+    // Unhinted metrics: text is measured and placed as the PDF will show it.
+    PangoContext* ctx = pango_font_map_create_context(mapa);
+    cairo_font_options_t* op = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(op, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(op, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(ctx, op);
+    cairo_font_options_destroy(op);
+    pango_context_set_round_glyph_positions(ctx, FALSE);
+    return ctx;
+}
+
 PangoContext* Canvas::contextoPango() {
-    if (!contexto_) {
-        contexto_ = pango_font_map_create_context(fuentes_.mapa());
-        cairo_font_options_t* op = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(op, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(op, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(contexto_, op);
-        cairo_font_options_destroy(op);
-        pango_context_set_round_glyph_positions(contexto_, FALSE);
-    }
+    if (!contexto_) contexto_ = nuevoContextoPango(fuentes_.mapa());
     return contexto_;
 }
 
@@ -133,16 +137,23 @@ void Canvas::line(double x1, double y1, double x2, double y2) {
     drawPath(p, true, false);
 }
 
-void Canvas::texto(double x, double y, std::string_view t, Alineacion a) {
-    if (fuente_.empty()) throw ErrorFuente("No se ha elegido fuente");
+PangoLayout* Canvas::capaTexto(std::string_view t, const std::string& fuente, double tamano) {
+    if (!fuentes_.registrada(fuente))
+        throw ErrorFuente("La fuente " + fuente + " no está registrada");
     PangoLayout* capa = pango_layout_new(contextoPango());
     PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, fuente_.c_str());
-    pango_font_description_set_absolute_size(fd, tamano_ * PANGO_SCALE);
+    pango_font_description_set_family(fd, fuente.c_str());
+    pango_font_description_set_absolute_size(fd, tamano * PANGO_SCALE);
     pango_layout_set_font_description(capa, fd);
     pango_font_description_free(fd);
     const std::string valido = utf8Valido(t);
     pango_layout_set_text(capa, valido.data(), static_cast<int>(valido.size()));
+    return capa;
+}
+
+void Canvas::texto(double x, double y, std::string_view t, Alineacion a) {
+    if (fuente_.empty()) throw ErrorFuente("No se ha elegido fuente");
+    PangoLayout* capa = capaTexto(t, fuente_, tamano_);
     PangoLayoutLine* linea = pango_layout_get_line_readonly(capa, 0);
     double ancho = 0;
     if (linea) {
@@ -179,16 +190,7 @@ void Canvas::drawRightString(double x, double y, std::string_view t) {
 }
 
 double Canvas::stringWidth(std::string_view t, const std::string& fuente, double tamano) {
-    if (!fuentes_.registrada(fuente))
-        throw ErrorFuente("La fuente " + fuente + " no está registrada");
-    PangoLayout* capa = pango_layout_new(contextoPango());
-    PangoFontDescription* fd = pango_font_description_new();
-    pango_font_description_set_family(fd, fuente.c_str());
-    pango_font_description_set_absolute_size(fd, tamano * PANGO_SCALE);
-    pango_layout_set_font_description(capa, fd);
-    pango_font_description_free(fd);
-    const std::string valido = utf8Valido(t);
-    pango_layout_set_text(capa, valido.data(), static_cast<int>(valido.size()));
+    PangoLayout* capa = capaTexto(t, fuente, tamano);
     PangoRectangle logico;
     pango_layout_get_extents(capa, nullptr, &logico);
     g_object_unref(capa);

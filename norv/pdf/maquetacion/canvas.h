@@ -14,6 +14,7 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
 
 namespace norv::pdf::maquetacion {
 
@@ -93,6 +94,7 @@ class Canvas {
     Color colorRelleno() const { return relleno_; }
 
   private:
+    PangoLayout* capaTexto(std::string_view t, const std::string& fuente, double tamano);
     void texto(double x, double y, std::string_view t, Alineacion a);
     struct Estado {
         Color relleno, trazo;
@@ -109,6 +111,9 @@ class Canvas {
     double tamano_ = 10;
     std::vector<Estado> pila_;
 };
+
+// A pango context over `mapa` with unhinted metrics; the caller unrefs it.
+PangoContext* nuevoContextoPango(PangoFontMap* mapa);
 
 // A cairo PDF surface whose bytes are appended to *destino; the caller destroys it.
 cairo_surface_t* superficiePdfEnMemoria(std::string* destino, double ancho, double alto);

@@ -34,13 +34,7 @@ PangoContext* contextoMedida() {
     if (ctx && mapa == actual) return ctx;
     if (ctx) g_object_unref(ctx);
     mapa = actual;
-    ctx = pango_font_map_create_context(actual);
-    cairo_font_options_t* op = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(op, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(op, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(ctx, op);
-    cairo_font_options_destroy(op);
-    pango_context_set_round_glyph_positions(ctx, FALSE);
+    ctx = nuevoContextoPango(actual);
     return ctx;
 }
 

@@ -11,14 +11,30 @@
 
 namespace norv::pdf::maquetacion {
 
+namespace {
+
+void leer(QPDF& q, const std::string& bytes, const char* nombre) {
+    q.setSuppressWarnings(true);
+    q.processMemoryFile(nombre, bytes.data(), bytes.size());
+}
+
+std::string escribir(QPDF& q) {
+    QPDFWriter w(q);
+    w.setOutputMemory();
+    w.write();
+    auto buffer = w.getBufferSharedPointer();
+    return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+}  // namespace
+
 std::string superponerPaginas(std::string_view base, std::string_view encima) {
     try {
+        // The bytes outlive the documents that read them.
+        const std::string bytesBase(base), bytesEncima(encima);
         QPDF b, e;
-        b.setSuppressWarnings(true);
-        e.setSuppressWarnings(true);
-        std::string bytesBase(base), bytesEncima(encima);
-        b.processMemoryFile("base", bytesBase.data(), bytesBase.size());
-        e.processMemoryFile("encima", bytesEncima.data(), bytesEncima.size());
+        leer(b, bytesBase, "base");
+        leer(e, bytesEncima, "encima");
         auto paginasBase = QPDFPageDocumentHelper(b).getAllPages();
         auto paginasEncima = QPDFPageDocumentHelper(e).getAllPages();
         for (std::size_t i = 0; i < paginasBase.size() && i < paginasEncima.size(); ++i) {
@@ -45,11 +61,7 @@ std::string superponerPaginas(std::string_view base, std::string_view encima) {
             pagina.addPageContents(QPDFObjectHandle::newStream(&b, "\nQ\nq\n" + dibujo + "\nQ\n"),
                                    false);
         }
-        QPDFWriter w(b);
-        w.setOutputMemory();
-        w.write();
-        auto buffer = w.getBufferSharedPointer();
-        return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+        return escribir(b);
     } catch (const std::exception& ex) {
         throw ErrorPdf(std::string("No se pudieron superponer las páginas: ") + ex.what());
     }
@@ -57,15 +69,10 @@ std::string superponerPaginas(std::string_view base, std::string_view encima) {
 
 std::string reescribirPdf(std::string_view pdf) {
     try {
+        const std::string bytes(pdf);
         QPDF q;
-        q.setSuppressWarnings(true);
-        std::string bytes(pdf);
-        q.processMemoryFile("pdf", bytes.data(), bytes.size());
-        QPDFWriter w(q);
-        w.setOutputMemory();
-        w.write();
-        auto buffer = w.getBufferSharedPointer();
-        return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+        leer(q, bytes, "pdf");
+        return escribir(q);
     } catch (const std::exception& ex) {
         throw ErrorPdf(std::string("PDF ilegible: ") + ex.what());
     }
@@ -73,10 +80,9 @@ std::string reescribirPdf(std::string_view pdf) {
 
 int contarPaginas(std::string_view pdf) {
     try {
+        const std::string bytes(pdf);
         QPDF q;
-        q.setSuppressWarnings(true);
-        std::string bytes(pdf);
-        q.processMemoryFile("pdf", bytes.data(), bytes.size());
+        leer(q, bytes, "pdf");
         return static_cast<int>(QPDFPageDocumentHelper(q).getAllPages().size());
     } catch (const std::exception& ex) {
         throw ErrorPdf(std::string("PDF ilegible: ") + ex.what());
