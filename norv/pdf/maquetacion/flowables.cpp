@@ -194,6 +194,7 @@ std::shared_ptr<Paragraph::Capa> Paragraph::disponer(double ancho) const {
             break;
         case TA_JUSTIFY:
             pango_layout_set_justify(c->capa, TRUE);
+            pango_layout_set_justify_last_line(c->capa, justificarUltima_);
             break;
         case TA_LEFT:
             break;
@@ -249,8 +250,10 @@ Story Paragraph::split(double availWidth, double availHeight) {
     for (const auto& t : tramos_) total += t.texto.size();
     auto primero = std::shared_ptr<Paragraph>(
         new Paragraph(cortar(tramos_, 0, corte), estilo_, continuacion_));
+    primero->justificarUltima_ = true;  // its last line goes on in the rest
     auto resto =
         std::shared_ptr<Paragraph>(new Paragraph(cortar(tramos_, corte, total), estilo_, true));
+    resto->justificarUltima_ = justificarUltima_;
     return {primero, resto};
 }
 

@@ -116,6 +116,7 @@ class Paragraph : public Flowable {
     std::vector<Tramo> tramos_;
     ParagraphStyle estilo_;
     bool continuacion_ = false;
+    bool justificarUltima_ = false;  // the first part of a split justified paragraph
     double anchoDispuesto_ = -1;
     int lineas_ = 0;
 };
