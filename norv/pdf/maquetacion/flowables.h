@@ -22,6 +22,10 @@ class Flowable {
     virtual ~Flowable() = default;
     // The size the element takes in the given room; zero unless the element says otherwise.
     virtual std::pair<double, double> wrap(double availWidth, double availHeight);
+    // wrap for an element drawn straight on a page (page callbacks), outside the frame.
+    std::pair<double, double> wrapOn(Canvas&, double availWidth, double availHeight) {
+        return wrap(availWidth, availHeight);
+    }
     // The element cut to fit availHeight and its rest; empty when it cannot be cut.
     virtual Story split(double availWidth, double availHeight);
     // Draws with the origin at (x, y), placed by hAlign inside `_sW` points of spare width.

@@ -144,6 +144,9 @@ TEST_F(Documento, TresPaginasConTodosLosElementos) {
             c.setFont("Verdana", 6);
             c.setFillColor(colors::grey);
             c.drawString(72, 30, "Pie de la página " + std::to_string(d.page()));
+            Paragraph pie("<i>Pie</i> en párrafo", estilo(6, 8, TA_LEFT));
+            pie.wrapOn(c, 200, 20);
+            pie.drawOn(c, 300, 24);
         });
 
     fs::path pdf = dir / "documento.pdf";
