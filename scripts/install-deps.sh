@@ -9,8 +9,9 @@ paquetes=(
   nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
   libspdlog-dev libcli11-dev libpugixml-dev libxml2-dev
   gettext
-  libcairo2-dev libpango1.0-dev
-  fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libqpdf-dev
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-carlito
+  poppler-utils qpdf
 )
 
 faltan=()

@@ -2,14 +2,13 @@
 
 #include "plataforma/qv4z/moduloXML/edificioPrueba.h"
 
+#include "comun/herramientasPdf.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 
 // fontconfig keeps its font cache for the life of the process; the leak
@@ -41,32 +40,6 @@ std::string leer(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// Page count by poppler's pdfinfo when it is installed; -1 when it is not.
-int paginasSegunPdfinfo(const fs::path& pdf) {
-    if (!fs::exists("/usr/bin/pdfinfo")) return -1;
-    const std::string orden = "/usr/bin/pdfinfo '" + pdf.string() + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    if (!p) return -1;
-    std::string salida;
-    std::array<char, 256> buf{};
-    while (fgets(buf.data(), buf.size(), p.get())) salida += buf.data();
-    const auto pos = salida.find("Pages:");
-    if (pos == std::string::npos) return 0;
-    return std::stoi(salida.substr(pos + 6));
-}
-
-// The PDF's text by poppler's pdftotext when it is installed; empty when it is not.
-std::string textoSegunPdftotext(const fs::path& pdf) {
-    if (!fs::exists("/usr/bin/pdftotext")) return {};
-    const std::string orden = "/usr/bin/pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    if (!p) return {};
-    std::string salida;
-    std::array<char, 256> buf{};
-    while (fgets(buf.data(), buf.size(), p.get())) salida += buf.data();
-    return salida;
-}
-
 // A complete PDF: header, end-of-file marker, one page object.
 void esperarPdfDeUnaPagina(const fs::path& pdf) {
     ASSERT_TRUE(fs::exists(pdf));
@@ -74,9 +47,8 @@ void esperarPdfDeUnaPagina(const fs::path& pdf) {
     ASSERT_GT(t.size(), 1000u);
     EXPECT_EQ(t.rfind("%PDF-", 0), 0u);
     EXPECT_NE(t.find("%%EOF", t.size() - 32), std::string::npos);
-    if (const int n = paginasSegunPdfinfo(pdf); n >= 0) {
-        EXPECT_EQ(n, 1);
-    }
+    EXPECT_EQ(pruebas::pdf::info(pdf).at("Pages"), "1");
+    EXPECT_EQ(pruebas::pdf::comprobar(pdf), "");
 }
 
 gd::ArgsGeneraInforme argumentos(const fs::path& pdf) {
@@ -96,12 +68,10 @@ TEST(GeneraInforme, escribeUnPdfDeUnaPagina) {
     esperarPdfDeUnaPagina(pdf);
     // Project texts are shown as they are (markup characters included), with
     // the building's figures and letters.
-    if (const std::string t = textoSegunPdftotext(pdf); !t.empty()) {
-        for (const char* esperado :
-             {"Edificio Almendro & Cía <bloque 2>", "Calle del Olmo, 14, 3º B", "160,20", "38,47",
-              "92,50 m²", "Aislamiento de fachada"})
-            EXPECT_NE(t.find(esperado), std::string::npos) << esperado << "\n" << t;
-    }
+    const std::string t = pruebas::pdf::textoPorPagina(pdf).at(0);
+    for (const char* esperado : {"Edificio Almendro & Cía <bloque 2>", "Calle del Olmo, 14, 3º B",
+                                 "160,20", "38,47", "92,50 m²", "Aislamiento de fachada"})
+        EXPECT_NE(t.find(esperado), std::string::npos) << esperado << "\n" << t;
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta), fs::directory_iterator()), 1);
 }

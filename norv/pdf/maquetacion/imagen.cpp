@@ -1,0 +1,107 @@
+#include "norv/pdf/maquetacion/imagen.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace norv::pdf::maquetacion {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fallar(const fs::path& archivo, const std::string& motivo) {
+    throw ErrorImagen("No se puede leer la imagen " + archivo.string() + ": " + motivo);
+}
+
+// Premultiplied ARGB for cairo from the pixbuf's RGB(A).
+cairo_surface_t* aSuperficie(GdkPixbuf* pb) {
+    int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+    int canales = gdk_pixbuf_get_n_channels(pb), paso = gdk_pixbuf_get_rowstride(pb);
+    bool alfa = gdk_pixbuf_get_has_alpha(pb);
+    const guchar* src = gdk_pixbuf_read_pixels(pb);
+    cairo_surface_t* s =
+        cairo_image_surface_create(alfa ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    unsigned char* dst = cairo_image_surface_get_data(s);
+    int pasoDst = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        const guchar* p = src + static_cast<std::ptrdiff_t>(y) * paso;
+        auto* q = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * pasoDst);
+        for (int x = 0; x < w; ++x, p += canales) {
+            uint32_t a = alfa ? p[3] : 255;
+            uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
+            q[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+}  // namespace
+
+std::shared_ptr<const Imagen> Imagen::abrir(const fs::path& archivo) {
+    std::error_code ec;
+    if (!fs::is_regular_file(archivo, ec)) fallar(archivo, "no existe");
+    int w = 0, h = 0;
+    GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
+    if (!formato) fallar(archivo, "formato desconocido");
+    gchar* nombre = gdk_pixbuf_format_get_name(formato);
+    std::string tipo = nombre ? nombre : "";
+    g_free(nombre);
+    if (tipo != "png" && tipo != "jpeg") fallar(archivo, "no es PNG ni JPEG");
+    if (w <= 0 || h <= 0) fallar(archivo, "tamaño no válido");
+    if (static_cast<long long>(w) * h > kMaxPixelesImagen)
+        fallar(archivo, "tiene más de 40 megapíxeles");
+
+    GError* error = nullptr;
+    GdkPixbuf* pb = gdk_pixbuf_new_from_file(archivo.c_str(), &error);
+    if (!pb) {
+        std::string motivo = error ? error->message : "no se puede decodificar";
+        if (error) g_error_free(error);
+        fallar(archivo, motivo);
+    }
+    std::shared_ptr<Imagen> img(new Imagen);
+    img->archivo_ = archivo;
+    img->ancho_ = gdk_pixbuf_get_width(pb);
+    img->alto_ = gdk_pixbuf_get_height(pb);
+    img->superficie_ = aSuperficie(pb);
+    g_object_unref(pb);
+    if (!img->superficie_) fallar(archivo, "sin memoria para la imagen");
+
+    if (tipo == "jpeg") {
+        // The PDF carries the JPEG stream itself rather than re-encoded pixels.
+        std::ifstream f(archivo, std::ios::binary);
+        std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (!f.bad() && !datos.empty()) {
+            auto* copia = static_cast<unsigned char*>(g_malloc(datos.size()));
+            std::memcpy(copia, datos.data(), datos.size());
+            cairo_surface_set_mime_data(img->superficie_, CAIRO_MIME_TYPE_JPEG, copia, datos.size(),
+                                        g_free, copia);
+        }
+    }
+    return img;
+}
+
+Imagen::~Imagen() {
+    if (superficie_) cairo_surface_destroy(superficie_);
+}
+
+std::shared_ptr<const Imagen> CacheImagenes::abrir(const fs::path& archivo) {
+    std::lock_guard l(m_);
+    auto it = imagenes_.find(archivo);
+    if (it != imagenes_.end()) return it->second;
+    auto img = Imagen::abrir(archivo);
+    imagenes_.emplace(archivo, img);
+    return img;
+}
+
+}  // namespace norv::pdf::maquetacion
