@@ -288,7 +288,8 @@ void importarDeQivInformacionExtra(Proyecto& p) {
 void importarDeQivVersion(Proyecto& p) {
     const auto [numero, programa] = snapshot(p).getVersion();
     auto x = leerDecimal(numero, true);
-    if (!x) throw qv4z::ErrorValor("the host version number is no number: " + numero);
+    if (!x)
+        throw qv4z::ErrorValor("the host version number is no number: " + qv4z::extracto(numero));
     p.set("numeroVersion", *x);
     if (programa == "Residencial")
         p.set("programa", "Residencial");
