@@ -334,6 +334,12 @@ std::string bomba(int niveles, bool tuplas = false) {
     return s;
 }
 
+std::string veces(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
 TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
     LimitesPickle lim;
     lim.pesoMaximo = 1000;
@@ -345,22 +351,9 @@ TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
         {bomba(8) + ".", ""},  // 2^8 items: within the limit
         {bomba(40) + ".", "shared references expand a value beyond 1000"},
         {"(dp0\n" + bomba(40, true) + "I1\ns.", "shared references expand"},  // a bomb as a key
-        {texto + "(l" +
-             [] {
-                 std::string s;
-                 for (int i = 0; i < 20; ++i) s += "g0\na";
-                 return s;
-             }() +
-             ".",
-         "shared references expand a value beyond 1000"},
-        {texto + "0" +
-             [] {  // copies left on the stack, never stored
-                 std::string s;
-                 for (int i = 0; i < 20; ++i) s += "g0\n";
-                 return s;
-             }() +
-             ".",
-         "shared references copy texts"},
+        {texto + "(l" + veces("g0\na", 20) + ".", "shared references expand a value beyond 1000"},
+        // copies left on the stack, never stored
+        {texto + "0" + veces("g0\n", 20) + ".", "shared references copy texts"},
     };
     for (const auto& c : casos) {
         if (!*c.mensaje) {
