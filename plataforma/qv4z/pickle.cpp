@@ -12,6 +12,7 @@
 #include <fstream>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,6 +94,7 @@ class Lector {
 
     Valor leer() {
         if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
+        buscarReferencias();
         for (;;) {
             if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
             op_ = pos_;
@@ -108,6 +110,86 @@ class Lector {
 
   private:
     [[noreturn]] void error(const std::string& m) const { throw ErrorPickle(m, op_); }
+
+    // The memo keys this record's GETs name. The host puts every text and
+    // container in the memo, but fetches few again: only those are kept, so
+    // the memo holds no copy of the rest. A record this scan cannot follow
+    // keeps every entry (the reading proper reports what is wrong).
+    void buscarReferencias() {
+        auto finDeLinea = [&](std::size_t& i) {
+            const void* p = std::memchr(d_.data() + i, '\n', d_.size() - i);
+            if (!p) return false;
+            i = static_cast<std::size_t>(static_cast<const char*>(p) - d_.data()) + 1;
+            return true;
+        };
+        std::size_t i = pos_;
+        while (i < d_.size()) {
+            const char c = d_[i++];
+            switch (c) {
+                case '.':
+                    return;
+                case 'g': {
+                    const std::size_t inicio = i;
+                    if (!finDeLinea(i)) return guardarTodo();
+                    std::int64_t n = 0;
+                    const char* a = d_.data() + inicio;
+                    const char* b = d_.data() + i - 1;
+                    auto [p, ec] = std::from_chars(a, b, n);
+                    if (ec != std::errc() || p != b || n < 0) return guardarTodo();
+                    if (static_cast<std::uint64_t>(n) < d_.size()) {
+                        const auto k = static_cast<std::size_t>(n);
+                        if (k >= usados_.size()) usados_.resize(k + 1);
+                        usados_[k] = true;
+                    } else {
+                        usadosGrandes_.insert(n);
+                    }
+                    break;
+                }
+                case 'I':
+                case 'L':
+                case 'F':
+                case 'S':
+                case 'V':
+                case 'p':
+                    if (!finDeLinea(i)) return guardarTodo();
+                    break;
+                case 'c':
+                case 'i':
+                    if (!finDeLinea(i) || !finDeLinea(i)) return guardarTodo();
+                    break;
+                case '(':
+                case '0':
+                case '1':
+                case '2':
+                case 'N':
+                case ']':
+                case ')':
+                case '}':
+                case 'l':
+                case 't':
+                case 'd':
+                case 'a':
+                case 'e':
+                case 's':
+                case 'u':
+                case 'R':
+                case 'b':
+                    break;
+                default:
+                    return guardarTodo();
+            }
+        }
+        guardarTodo();  // no STOP: the reading proper reports it
+    }
+
+    void guardarTodo() { todosUsados_ = true; }
+
+    bool seUsa(std::int64_t n) const {
+        if (todosUsados_) return true;
+        const auto k = static_cast<std::uint64_t>(n);
+        if (k < usados_.size()) return usados_[static_cast<std::size_t>(k)];
+        return k >= d_.size() && usadosGrandes_.count(n);
+    }
 
     std::string_view linea() {
         const void* p = std::memchr(d_.data() + pos_, '\n', d_.size() - pos_);
@@ -159,7 +241,7 @@ class Lector {
     }
 
     // Checks that `hijo` may go into the container of `receptor` and notes it.
-    void colocar(const Ranura& hijo, Info* receptor, const void* idReceptor) {
+    void colocar(Ranura& hijo, Info* receptor, const void* idReceptor) {
         if (esGlobal(hijo.v) || (hijo.info && hijo.info->conClases))
             error("a class reference cannot be stored as a value");
         if (receptor && receptor->colocado)
@@ -171,6 +253,8 @@ class Lector {
             receptor->profundidad = std::max(receptor->profundidad, hijo.info->profundidad + 1);
             if (receptor->profundidad > lim_.profundidadMaxima) error("values nested too deep");
         }
+        // A stored list never changes again: the room kept for appending goes.
+        if (!hijo.info->colocado && hijo.v.esLista()) hijo.v.comoLista().shrink_to_fit();
         hijo.info->colocado = true;
     }
 
@@ -349,6 +433,7 @@ class Lector {
             case 'p': {
                 std::int64_t n = indiceMemo(linea());
                 Ranura& r = cima();
+                if (!seUsa(n)) return;
                 // Keys are dense from 0 in what writers produce; odd ones go to a map.
                 auto k = static_cast<std::size_t>(n);
                 ++puts_;
@@ -607,6 +692,9 @@ class Lector {
     std::vector<Memo> memoDenso_;
     std::size_t puts_ = 0;
     std::uint64_t copiados_ = 0;
+    std::vector<bool> usados_;  // memo keys some GET of the record names
+    std::unordered_set<std::int64_t> usadosGrandes_;
+    bool todosUsados_ = false;
     std::unordered_map<std::int64_t, Memo> memo_;
     std::deque<Info> infos_;
 };
