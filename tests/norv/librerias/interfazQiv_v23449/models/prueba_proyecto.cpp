@@ -135,6 +135,9 @@ struct CasoZonas {
     bool he1Distinta, he4Distinta, nbeDistinta, nbeNinguna;
     std::size_t erroresHE1, erroresHE4, erroresNBE;
 };
+void PrintTo(const CasoZonas& c, std::ostream* os) {
+    *os << c.nombre;
+}
 class ZonasDeLaLocalidad : public ::testing::TestWithParam<CasoZonas> {};
 
 TEST_P(ZonasDeLaLocalidad, ComparaConLaLocalidad) {
