@@ -6,11 +6,6 @@ set(NORV_RAIZ ${PROJECT_SOURCE_DIR})
 if(NORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-  # GCC's uninitialised-use analysis misreads the sanitizers' instrumentation
-  # (false reports on moved variants); the plain build keeps the warning.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-maybe-uninitialized)
-  endif()
 endif()
 if(NORV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
@@ -19,6 +14,12 @@ endif()
 # Our own code: warnings are errors.
 function(norv_avisos destino)
   target_compile_options(${destino} PRIVATE -Wall -Wextra -Werror)
+  # GCC's uninitialised-use analysis misreads the sanitizers' instrumentation
+  # (false reports on moved variants); the plain build keeps the warning. After
+  # -Wall, which would turn it on again.
+  if(NORV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${destino} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # norv_biblioteca(nombre fuente... [DEPENDE lib...] [PUBLICO lib...])

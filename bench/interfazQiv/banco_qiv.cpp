@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "norv/librerias/interfazQiv_v23449/models/qiv.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 

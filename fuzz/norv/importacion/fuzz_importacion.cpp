@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "fuzz/comun/valorEnPosicion.h"
-#include "norv/librerias/interfazQiv_v23449/models/datosProyecto.h"
-#include "norv/librerias/interfazQiv_v23449/models/importacion.h"
-#include "norv/librerias/interfazQiv_v23449/models/moduloModels.h"
-#include "norv/librerias/interfazQiv_v23449/models/qiv.h"
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"

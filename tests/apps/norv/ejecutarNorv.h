@@ -1,7 +1,7 @@
 // Runs the norv program built alongside the tests and keeps what it printed.
 #pragma once
 
-#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace le = norv::lenguaExtension;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
-#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace fs = std::filesystem;
 using norv::lenguaExtension::_C;

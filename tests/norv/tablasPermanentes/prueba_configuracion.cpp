@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace tp = norv::tablasPermanentes;
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace qd = qv4z::directorios;
 namespace fs = std::filesystem;

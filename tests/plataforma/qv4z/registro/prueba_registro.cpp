@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/plataforma/qv4z/directorios/entornoPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace qr = qv4z::registro;
 

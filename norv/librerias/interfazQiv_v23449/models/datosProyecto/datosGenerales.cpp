@@ -1,0 +1,162 @@
+// General building data and the host general-data list.
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+// Two decimals for a number; anything else goes unchanged.
+qv4z::Valor dosDecimales(const qv4z::Valor& v) {
+    if (v.esNumero()) return qv4z::Valor(qv4z::formatoFijo(v.comoFloat(), 2));
+    return v;
+}
+
+// The plain text form ("{0}"): 3.0 -> "3.0", 3 -> "3", none -> "None".
+qv4z::Valor textoPlano(const qv4z::Valor& v) {
+    return v.esTexto() ? v : qv4z::Valor(v.str());
+}
+
+// A test result: two decimals for a floating-point number, else the empty text.
+qv4z::Valor textoEnsayo(const qv4z::Valor& v) {
+    return v.esReal() ? qv4z::Valor(qv4z::formatoFijo(v.comoFloat(), 2)) : qv4z::Valor("");
+}
+
+bool vacio(const modelo::Dato& d) {
+    return d.esNone() || (d.esValor() && d.valor() == qv4z::Valor(""));
+}
+
+}  // namespace
+
+DatosGenerales::DatosGenerales() {
+    // Placeholder only: the import replaces it before reading.
+    qv4z::Valor lista = qv4z::Valor::lista();
+    for (int i = 0; i < 26; ++i) lista.push(i == 15 ? qv4z::Valor::lista() : qv4z::Valor(""));
+    set("datosOriginalQiv", lista);
+}
+
+void DatosGenerales::importarDeQiv() {
+    const qv4z::Valor& L = get("datosOriginalQiv").valor();
+    if (!L.esSecuencia()) throw qv4z::ErrorValor("the host general-data list is not a list");
+    set("normativaVigente", L[0]);
+    set("masaParticiones", L[10]);
+    const qv4z::Valor& ensayo = L[13];
+    if (!ensayo.esSecuencia())
+        throw qv4z::ErrorValor(
+            "item 13 of the host general-data list (air-tightness test) is "
+            "not a list");
+    set("blowerDoorTestCheck", ensayo[0]);
+    const bool ensayado = ensayo[0].verdad();
+    set("blowerDoorTestQ50", ensayado ? modelo::Dato(ensayo[1]) : modelo::Dato());
+    set("blowerDoorTestN", ensayado ? modelo::Dato(ensayo[2]) : modelo::Dato());
+    set("extrapeninsular", L[11]);
+    set("imagen", L[17]);
+    set("plano", L[18]);
+    set("anyoConstruccion", L[19]);
+}
+
+qv4z::Valor DatosGenerales::exportarAAplicacionQiv() const {
+    auto p = getRegistro<Proyecto>("proyecto");
+    if (!p) throw modelo::ErrorModelo("DatosGenerales has no project");
+    const auto errores = p->getDiccErrores();
+    const auto hayError = [&](const char* campo) { return errores.contains(campo); };
+
+    qv4z::Valor provincia(""), localidad(""), HE1(""), HE4(""), otraLocalidad(""), NBE("");
+    const qv4z::Valor localidadProyecto = valorDe(*p, "localidad");
+    if (hayError("provincia")) {
+        otraLocalidad = localidadProyecto;
+    } else {
+        provincia = valorDe(*p, "provincia");
+        std::shared_ptr<LocalidadQiv> registro;
+        if (localidadEnListaDeQiv(*p))
+            registro = LocalidadQiv::objects.get({{"provincia", modelo::Dato(provincia)},
+                                                  {"nombre", modelo::Dato(localidadProyecto)}});
+        if (registro) {
+            // The host's zones of the locality go to the host; the project
+            // itself is left as it is (an export never changes the model).
+            localidad = localidadProyecto;
+            HE1 = valorDe(*registro, "HE1");
+            HE4 = valorDe(*registro, "HE4");
+            NBE = valorDe(*registro, "NBE");
+        } else {
+            if (!(localidadProyecto == qv4z::Valor(""))) {
+                localidad = qv4z::Valor("Otro");
+                otraLocalidad = localidadProyecto;
+            }
+            if (!hayError("HE1")) HE1 = valorDe(*p, "HE1");
+            if (!hayError("HE4")) HE4 = valorDe(*p, "HE4");
+            if (!(HE1 == qv4z::Valor("")))
+                NBE = qv4z::Valor(instanciaClaseLocalizacionQiv().getCiudadRepresentativa(
+                    HE1.esTexto() ? HE1.comoTexto() : HE1.str()));
+        }
+    }
+    const bool residencial = valorDe(*p, "programa") == qv4z::Valor("Residencial");
+
+    qv4z::Valor datos = qv4z::Valor::lista();
+    datos.push(hayError("normativaVigente") ? qv4z::Valor("") : valorDe(*this, "normativaVigente"));
+    datos.push(valorDe(*p, residencial ? "tipoEdificio" : "perfilDeUso"));
+    datos.push(provincia);
+    datos.push(localidad);
+    datos.push(HE1);
+    datos.push(HE4);
+    datos.push(dosDecimales(valorDe(*p, "superficie")));
+    datos.push(dosDecimales(valorDe(*p, "alturaMediaLibre")));
+    datos.push(textoPlano(valorDe(*p, "numeroPlantas")));
+    datos.push(dosDecimales(valorDe(*p, "consumoDiarioACS")));
+    datos.push(valorDe(*this, "masaParticiones"));
+    datos.push(valorDe(*this, "extrapeninsular"));
+    datos.push(otraLocalidad);
+    datos.push(qv4z::Valor::lista({valorDe(*this, "blowerDoorTestCheck"),
+                                   textoEnsayo(valorDe(*this, "blowerDoorTestQ50")),
+                                   textoEnsayo(valorDe(*this, "blowerDoorTestN"))}));
+    datos.push(false);
+    datos.push(NBE);
+    datos.push(dosDecimales(valorDe(*p, "ventilacion")));
+    datos.push(valorDe(*this, "imagen"));
+    datos.push(valorDe(*this, "plano"));
+    datos.push(textoPlano(valorDe(*this, "anyoConstruccion")));
+    datos.push(valorDe(*p, residencial ? "perfilDeUso" : "tipoEdificio"));
+    return datos;
+}
+
+namespace {
+
+modelo::Errores validarImagen(modelo::Model& r, const char* campo, const modelo::Kwargs& kw) {
+    modelo::Errores errores;
+    bool requerida;
+    if (auto it = kw.find(campo); it != kw.end())
+        requerida = it->second == modelo::Dato("required");
+    else
+        requerida = r.getInstanciaDescriptor(campo).required;
+    if (!vacio(r.get(campo))) return errores;
+    if (requerida) errores.push_back("El campo es obligatorio");
+    return errores;
+}
+
+modelo::Errores validarEnsayo(const modelo::Model& r, const char* campo) {
+    if (!r.get("blowerDoorTestCheck").verdad()) return {};
+    const modelo::Dato& d = r.get(campo);
+    if (d.esValor() && d.valor().esReal()) return {};
+    return {"El campo debe ser flotante"};
+}
+
+}  // namespace
+
+modelo::Errores DatosGenerales::validador_imagen(const modelo::Kwargs& kw) {
+    return validarImagen(*this, "imagen", kw);
+}
+modelo::Errores DatosGenerales::validador_plano(const modelo::Kwargs& kw) {
+    return validarImagen(*this, "plano", kw);
+}
+modelo::Errores DatosGenerales::validador_blowerDoorTestQ50(const modelo::Kwargs&) {
+    return validarEnsayo(*this, "blowerDoorTestQ50");
+}
+modelo::Errores DatosGenerales::validador_blowerDoorTestN(const modelo::Kwargs&) {
+    return validarEnsayo(*this, "blowerDoorTestN");
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,176 @@
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+modelo::Clase& Toldo::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<Toldo>("Toldo")
+            .campos({
+                modelo::OneToOneField("hueco").model<Hueco>().related_name("toldo"),
+                modelo::ChoiceField("tipo")
+                    .required(true)
+                    .verbose_name(
+                        "Indique como se se define el ángulo de apertura del toldo: A ó B")
+                    .choices(opciones({"A", "B"})),
+                modelo::ChoiceField("tipoTejido")
+                    .required(true)
+                    .verbose_name("Indique si el tejido es opaco o translúcido")
+                    .choices(opciones({"opaco", "translúcido"})),
+                modelo::FloatField("angulo").required(true).min(0.0).max(360.0).verbose_name(
+                    "Indique el ángulo abarcado por el toldo [º]"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& Voladizo::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<Voladizo>("Voladizo")
+            .campos({
+                modelo::OneToOneField("hueco").model<Hueco>().related_name("voladizo"),
+                modelo::FloatField("longitud")
+                    .required(true)
+                    .min(0.0)
+                    .max(1000.0)
+                    .verbose_name("Indique longitud del vuelo [m]"),
+                modelo::FloatField("distancia")
+                    .required(true)
+                    .min(0.0)
+                    .max(1000.0)
+                    .verbose_name("Indique la distancia sobre el capialzado [m]"),
+                modelo::FloatField("altura").required(true).min(0.0).max(1000.0).verbose_name(
+                    "Indique la altura del hueco [m]"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& Retranqueo::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<Retranqueo>("Retranqueo")
+            .campos({
+                modelo::OneToOneField("hueco").model<Hueco>().related_name("retranqueo"),
+                modelo::FloatField("altura").required(true).min(0.0).max(1000.0).verbose_name(
+                    "Indique la altura del hueco [m]"),
+                modelo::FloatField("anchura").required(true).min(0.0).max(1000.0).verbose_name(
+                    "Indique la anchura del hueco [m]"),
+                modelo::FloatField("profundidad")
+                    .required(true)
+                    .min(0.0)
+                    .max(1000.0)
+                    .verbose_name("Indique la profundidad del retranqueo del hueco [m]"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& OtroElementoCorrectorSolar::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<OtroElementoCorrectorSolar>("OtroElementoCorrectorSolar")
+            .campos({
+                modelo::OneToOneField("hueco").model<Hueco>().related_name(
+                    "otroElementoControlSolar"),
+                modelo::FloatField("correctorFactorSolarInvierno")
+                    .required(true)
+                    .min(0.0)
+                    .max(1.0)
+                    .verbose_name("Corrector factor solar invierno"),
+                modelo::FloatField("correctorFactorSolarVerano")
+                    .required(true)
+                    .min(0.0)
+                    .max(1.0)
+                    .verbose_name("Corrector factor solar verano"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& LamasHorizontales::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<LamasHorizontales>("LamasHorizontales")
+            .campos({
+                modelo::OneToOneField("hueco").model<Hueco>().related_name("lamasHorizontales"),
+                modelo::FloatField("angulo").required(true).min(0.0).max(360.0).verbose_name(
+                    "Indique el ángulo de inclinación [º]"),
+                modelo::FloatField("transmisividad")
+                    .required(false)
+                    .default_(0.5)
+                    .min(0.0)
+                    .max(1.0)
+                    .verbose_name("Indique la transmisividad de la lama []"),
+                modelo::FloatField("reflectividad")
+                    .required(false)
+                    .default_(0.5)
+                    .min(0.0)
+                    .max(1.0)
+                    .verbose_name("Indique la reflectividad de la lama []"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& LamasVerticales::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<LamasVerticales>("LamasVerticales")
+            .campos({
+                modelo::OneToOneField("hueco").model<Hueco>().related_name("lamasVerticales"),
+                modelo::FloatField("angulo").required(true).min(0.0).max(360.0).verbose_name(
+                    "Indique el ángulo de orientación [º]"),
+                modelo::FloatField("transmisividad")
+                    .required(false)
+                    .default_(0.5)
+                    .min(0.0)
+                    .max(1.0)
+                    .verbose_name("Indique la transmisividad de la lama []"),
+                modelo::FloatField("reflectividad")
+                    .required(false)
+                    .default_(0.5)
+                    .min(0.0)
+                    .max(1.0)
+                    .verbose_name("Indique la reflectividad de la lama []"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& Lucernario::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<Lucernario>("Lucernario")
+            .campos({
+                modelo::OneToOneField("hueco").model<Hueco>().related_name("lucernario"),
+                modelo::FloatField("altura").required(true).min(0.0).verbose_name(
+                    "Dimensión X [m]"),
+                modelo::FloatField("anchura").required(true).min(0.0).verbose_name(
+                    "Dimensión Y [m]"),
+                modelo::FloatField("profundidad")
+                    .required(true)
+                    .min(0.0)
+                    .verbose_name("Dimensión Z [m]"),
+            })
+            .registrar();
+    return c;
+}
+
+// --- hooks: what a device gives until its kind gives its own
+
+void ProteccionSolar::importarDeQiv(const qv4z::Valor&) {
+    sinGancho(*this, "importarDeQiv");
+}
+qv4z::Valor ProteccionSolar::exportarAAplicacionQiv() {
+    sinGancho(*this, "exportarAAplicacionQiv");
+}
+double ProteccionSolar::correctorFactorSolarVerano() {
+    sinGancho(*this, "correctorFactorSolarVerano");
+}
+double ProteccionSolar::correctorFactorSolarInvierno() {
+    sinGancho(*this, "correctorFactorSolarInvierno");
+}
+void ProteccionSolar::importarDesdeDrelkAQiv(const ArgsDrelk&) {
+    sinGancho(*this, "importarDesdeDrelkAQiv");
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,194 @@
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+modelo::Clase& Instalacion::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<Instalacion>("Instalacion")
+            .campos({
+                modelo::ForeignKey("proyecto").model<Proyecto>().related_name("instalaciones"),
+                modelo::ForeignKey("medida").model<MedidaMejoraInstalaciones>().related_name(
+                    "instalaciones"),
+                modelo::CharField("nombre").required(true).verbose_name("Nombre").unico(false),
+                modelo::ForeignKey("zona").model<Zona>().related_name("instalaciones"),
+                modelo::ListField("datosOriginalQiv").required(false),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& EquipoGeneracion::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<EquipoGeneracion>("EquipoGeneracion")
+            .campos({
+                modelo::BooleanField("servicioACS")
+                    .verbose_name("Cubre el servicio de ACS")
+                    .default_(false),
+                modelo::BooleanField("servicioCal")
+                    .verbose_name("Cubre el servicio de Calefacción")
+                    .default_(false),
+                modelo::BooleanField("servicioRef")
+                    .verbose_name("Cubre el servicio de Refrigeración")
+                    .default_(false),
+                modelo::FloatField("supACS").required(false).default_(0.0).min(0.0).verbose_name(
+                    "Superficie cubierta de ACS [m²]"),
+                modelo::FloatField("supCal").required(false).default_(0.0).min(0.0).verbose_name(
+                    "Superficie cubierta de calefacción [m²]"),
+                modelo::FloatField("supRef").required(false).default_(0.0).min(0.0).verbose_name(
+                    "Superficie cubierta de refrigeración [m²]"),
+                modelo::ChoiceField("combustible")
+                    .required(true)
+                    .verbose_name("Combustible")
+                    .default_("Gas Natural")
+                    .choices(opciones({"Gas Natural", "Gasóleo-C", "Electricidad", "GLP", "Carbón",
+                                       "Biocarburante", "Biomasa/Renovable", "BiomasaDens"})),
+                modelo::ChoiceField("tipo")
+                    .required(true)
+                    .verbose_name("Tipo de generador")
+                    .choices(opciones({"Caldera Estándar", "Caldera Condensación",
+                                       "Caldera Baja Temperatura", "Bomba de Calor",
+                                       "Bomba de Calor - Caudal Ref. Variable", "Efecto Joule",
+                                       "Equipo de Rendimiento Constante", "Maquina frigorífica",
+                                       "Máquina frigorífica - Caudal Ref. Variable"})),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& DepositoAcumulacion::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<DepositoAcumulacion>("DepositoAcumulacion")
+            .campos({
+                modelo::OneToOneField("equipoGeneracion")
+                    .model<EquipoGeneracion>()
+                    .related_name("depositoAcumulacion"),
+                modelo::FloatField("temperaturaBaja")
+                    .required(true)
+                    .min(0.0)
+                    .max(1000.0)
+                    .verbose_name("Temperatura baja (ºC) de funcionamiento del depósito")
+                    .default_(60.0),
+                modelo::FloatField("temperaturaAlta")
+                    .required(true)
+                    .min(0.0)
+                    .max(1000.0)
+                    .verbose_name("Temperatura alta (ºC) de funcionamiento del depósito")
+                    .default_(80.0),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& DepositoAcumulacionConocido::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<DepositoAcumulacionConocido>("DepositoAcumulacionConocido",
+                                                         {&DepositoAcumulacion::claseModelo()})
+            .campos({
+                modelo::FloatField("uAConocida")
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(100.0)
+                    .verbose_name("Transmitancia térmica de la superficie [W/m²K] por metros "
+                                  "cuadrados de superficie de envolvente"),
+                modelo::FloatField("temperaturaAlta")
+                    .required(true)
+                    .default_(62.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(100.0)
+                    .verbose_name("Temperatura alta de acumulación"),
+                modelo::FloatField("temperaturaBaja")
+                    .required(true)
+                    .default_(58.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(100.0)
+                    .verbose_name("Temperatura baja de acumulación"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& DepositoAcumulacionEstimado::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<DepositoAcumulacionEstimado>("DepositoAcumulacionEstimado",
+                                                         {&DepositoAcumulacion::claseModelo()})
+            .campos({
+                modelo::FloatField("volumen").required(true).minNoPuedeSerIgual(0.0).verbose_name(
+                    "Volumen (m3)"),
+                modelo::FloatField("multiplicador")
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .verbose_name("Multiplicador"),
+                modelo::FloatField("espesorAislamiento")
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .verbose_name("Espesor del aislamiento (m)"),
+                modelo::ChoiceField("tipoAislamiento")
+                    .required(true)
+                    .verbose_name("Tipo de aislamiento")
+                    .choices(
+                        opciones({"Poliuretano Rígido", "Espuma de Poliuretano",
+                                  "Poliuretano Proyectado", "Resina de Melanina",
+                                  "Espuma de Polietileno", "Lana de Vidrio", "Poliestireno",
+                                  "Lana Mineral", "Espuma Elastomérica", "Silicato de Calcio"})),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& DepositoAcumulacionDefecto::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<DepositoAcumulacionDefecto>("DepositoAcumulacionDefecto",
+                                                        {&DepositoAcumulacion::claseModelo()})
+            .campos({
+                modelo::FloatField("volumen").required(true).minNoPuedeSerIgual(0.0).verbose_name(
+                    "Volumen (m3)"),
+                modelo::FloatField("multiplicador")
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .verbose_name("Multiplicador"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& EquipoRendimientoConstante::claseModelo() {
+    static modelo::Clase& c = modelo::Declaracion<EquipoRendimientoConstante>(
+                                  "EquipoRendimientoConstante",
+                                  {&Instalacion::claseModelo(), &EquipoGeneracion::claseModelo()})
+                                  .campos({
+                                      modelo::FloatField("rendACSConocido")
+                                          .required(false)
+                                          .min(0.0)
+                                          .verbose_name("rendACSConocido"),
+                                      modelo::FloatField("rendCalConocido")
+                                          .required(false)
+                                          .min(0.0)
+                                          .verbose_name("rendCalConocido"),
+                                      modelo::FloatField("rendRefConocido")
+                                          .required(false)
+                                          .min(0.0)
+                                          .verbose_name("rendRefConocid"),
+                                  })
+                                  .registrar();
+    return c;
+}
+
+// --- hooks: what the installation base gives until a kind gives its own
+
+void Instalacion::importarDeQiv(const qv4z::Valor&) {
+    sinGancho(*this, "importarDeQiv");
+}
+qv4z::Valor Instalacion::exportarAAplicacionQiv() {
+    throw modelo::ErrorModelo("the installation class " + nombreClase() +
+                              " has no host row (exportarAAplicacionQiv)");
+}
+void Instalacion::importarDesdeDrelkAQiv(const ArgsDrelk&) {
+    sinGancho(*this, "importarDesdeDrelkAQiv");
+}
+
+}  // namespace norv::interfazQiv

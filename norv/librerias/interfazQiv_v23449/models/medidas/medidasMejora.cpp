@@ -1,0 +1,335 @@
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+modelo::Clase& MedidaMejora::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<MedidaMejora>("MedidaMejora")
+            .campos({
+                modelo::ForeignKey("conjunto")
+                    .model<ConjuntoMedidaMejora>()
+                    .related_name("medidas"),
+                modelo::CharField("nombre").required(true).verbose_name(
+                    "Nombre de la medida de mejora"),
+                modelo::FloatField("inversion")
+                    .required(false)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("Inversión de la medida de mejora"),
+                modelo::FloatField("vidaUtil")
+                    .required(false)
+                    .min(0.0)
+                    .default_(15.0)
+                    .verbose_name("Vida útil de la medida de mejora"),
+                modelo::FloatField("costeMantenimiento")
+                    .required(false)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("Coste de mantenimiento de la medida de mejora"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& MedidaMejoraAislamiento::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<MedidaMejoraAislamiento>("MedidaMejoraAislamiento",
+                                                     {&MedidaMejora::claseModelo()})
+            .campos({
+                modelo::FloatField("nuevaU").required(false).min(0.0).default_(0.0).verbose_name(
+                    "nuevoU"),
+                modelo::FloatField("nuevoEspesor")
+                    .required(false)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoEspesor"),
+                modelo::FloatField("conductividadAislamiento")
+                    .required(false)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("conductividadAislamiento"),
+                modelo::BooleanField("aislaFachada")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿aislaFachada?"),
+                modelo::BooleanField("aislaCubierta")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿aislaCubierta?"),
+                modelo::BooleanField("aislaSuelo")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿aislaSuelo?"),
+                modelo::BooleanField("aislaVertical")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿aislaVertical?"),
+                modelo::BooleanField("aislaHorizontalInferior")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿aislaHorizontalInferior?"),
+                modelo::BooleanField("aislaHorizontalSuperior")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿aislaHorizontalSuperior?"),
+                modelo::BooleanField("porExterior")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿porExterior?"),
+                modelo::FloatField("nuevoPT1")
+                    .required(true)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoPT1"),
+                modelo::FloatField("nuevoPT2")
+                    .required(true)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoPT2"),
+                modelo::FloatField("nuevoPT3")
+                    .required(true)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoPT3"),
+                modelo::FloatField("nuevoPT4")
+                    .required(true)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoPT4"),
+                modelo::FloatField("nuevoPT5")
+                    .required(true)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoPT5"),
+                modelo::FloatField("nuevoPT6")
+                    .required(true)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoPT6"),
+                modelo::FloatField("nuevoPT7")
+                    .required(true)
+                    .min(0.0)
+                    .default_(0.0)
+                    .verbose_name("nuevoPT7"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& MedidaMejoraHueco::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<MedidaMejoraHueco>("MedidaMejoraHueco", {&MedidaMejora::claseModelo()})
+            .campos({
+                modelo::BooleanField("UvidrioRadio")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("UvidrioRadio"),
+                modelo::FloatField("nuevaUvidrio")
+                    .required(true)
+                    .min(0.0)
+                    .default_(2.0)
+                    .verbose_name("nuevaUvidrio"),
+                modelo::FloatField("nuevoFS")
+                    .required(true)
+                    .min(0.0)
+                    .verbose_name("nuevoFS")
+                    .default_(2.0),
+                modelo::BooleanField("huecosNorteCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿Norte?"),
+                modelo::BooleanField("huecosNOCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿NO?"),
+                modelo::BooleanField("huecosNECheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿NE?"),
+                modelo::BooleanField("huecosSurCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿Sur?"),
+                modelo::BooleanField("huecosSOCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿SO?"),
+                modelo::BooleanField("huecosSECheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿SE?"),
+                modelo::BooleanField("huecosOesteCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿Oeste?"),
+                modelo::BooleanField("huecosEsteCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿Este?"),
+                modelo::BooleanField("huecosLucernariosCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿Lucernario?"),
+                modelo::BooleanField("propiedadesVidrioCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("¿Propiedades vidrio?"),
+                modelo::ChoiceField("libreriaVidriosChoice")
+                    .verbose_name("libreriaVidriosChoice")
+                    .default_(nullptr)
+                    .choices(opciones({}, true)),
+                modelo::BooleanField("claseVentanasRadio")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("claseVentanasRadio"),
+                modelo::ChoiceField("claseVentanasChoice")
+                    .verbose_name("claseVentanasChoice")
+                    .default_(nullptr)
+                    .choices(opciones({}, true)),
+                modelo::BooleanField("permeabilidadCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("permeabilidadCheck"),
+                modelo::BooleanField("permeabilidadRadio")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("permeabilidadRadio"),
+                modelo::ChoiceField("permeabilidadChoice")
+                    .verbose_name("Permeabilidad")
+                    .default_(nullptr)
+                    .choices(opciones({"Poco estanco", "Estanco", "Valor conocido"}, true)),
+                modelo::FloatField("permeabilidadAire")
+                    .required(true)
+                    .min(0.0)
+                    .default_(100.0)
+                    .verbose_name("permeabilidadAire"),
+                modelo::BooleanField("porcentajeMarcoCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("porcentajeMarcoCheck"),
+                modelo::FloatField("porcentajeMarco")
+                    .required(true)
+                    .min(0.0)
+                    .default_(20.0)
+                    .verbose_name("porcentajeMarco"),
+                modelo::BooleanField("propiedadesMarcoCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("propiedadesMarcoCheck"),
+                modelo::BooleanField("UmarcoRadio")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("UmarcoRadio"),
+                modelo::FloatField("nuevaUmarco")
+                    .required(true)
+                    .min(0.0)
+                    .default_(2.0)
+                    .verbose_name("nuevaUmarco"),
+                modelo::ChoiceField("libreriaMarcosChoice")
+                    .verbose_name("libreriaMarcosChoice")
+                    .default_(nullptr)
+                    .choices(opciones({}, true)),
+                modelo::BooleanField("tieneDobleVentanaCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("tieneDobleVentanaCheck"),
+                modelo::ChoiceField("tipoDobleVentanaChoice")
+                    .verbose_name("tipoDobleVentanaChoice")
+                    .default_(nullptr)
+                    .choices(opciones({}, true)),
+                modelo::BooleanField("dipositivosProteccionCheck")
+                    .required(true)
+                    .default_(false)
+                    .verbose_name("dipositivosProteccionCheck"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& MedidaMejoraPT::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<MedidaMejoraPT>("MedidaMejoraPT", {&MedidaMejora::claseModelo()})
+            .campos({
+                modelo::ChoiceField("tipo")
+                    .required(true)
+                    .verbose_name("Tipos de puente termico")
+                    .choices(opciones(
+                        {"Pilar integrado en fachada", "Pilar en Esquina", "Contorno de hueco",
+                         "Caja de Persiana", "Encuentro de fachada con forjado",
+                         "Encuentro de fachada con voladizo", "Encuentro de fachada con cubierta",
+                         "Encuentro de fachada con suelo en contacto con el aire",
+                         "Encuentro de fachada con solera"})),
+                modelo::FloatField("transmitanciaPilarEnFachada")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Pilar integrado en fachada"),
+                modelo::FloatField("transmitanciaPilarEnEsquina")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Pilar en Esquina"),
+                modelo::FloatField("transmitanciaContornoDeHueco")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Contorno de hueco"),
+                modelo::FloatField("transmitanciaCajaDePersiana")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Caja de Persiana"),
+                modelo::FloatField("transmitanciaFachadaConForjado")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Encuentro de fachada con forjado"),
+                modelo::FloatField("transmitanciaFachadaConVoladizo")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Encuentro de fachada con voladizo"),
+                modelo::FloatField("transmitanciaFachadaConCubierta")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Encuentro de fachada con cubierta"),
+                modelo::FloatField("transmitanciaFachadaConSueloAire")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Encuentro de fachada con suelo en contacto con el aire"),
+                modelo::FloatField("transmitanciaFachadaConSolera")
+                    .required(false)
+                    .min(0.0)
+                    .verbose_name("Encuentro de fachada con solera"),
+            })
+            .registrar();
+    return c;
+}
+
+modelo::Clase& MedidaMejoraEdificioCompleto::claseModelo() {
+    static modelo::Clase& c = modelo::Declaracion<MedidaMejoraEdificioCompleto>(
+                                  "MedidaMejoraEdificioCompleto", {&MedidaMejora::claseModelo()})
+                                  .registrar();
+    return c;
+}
+
+modelo::Clase& MedidaMejoraInstalaciones::claseModelo() {
+    static modelo::Clase& c =
+        modelo::Declaracion<MedidaMejoraInstalaciones>(
+            "MedidaMejoraInstalaciones",
+            {&MedidaMejora::claseModelo(), &InstalacionesAuxiliar::claseModelo()})
+            .registrar();
+    return c;
+}
+
+// --- hooks: what the measure base gives until a kind gives its own
+
+void MedidaMejora::importarDeQiv(const qv4z::Valor&) {
+    sinGancho(*this, "importarDeQiv");
+}
+qv4z::Valor MedidaMejora::exportarAAplicacionQiv() {
+    sinGancho(*this, "exportarAAplicacionQiv");
+}
+qv4z::Valor MedidaMejora::exportarAAplicacionQivDatosAnalisisEconomico() {
+    sinGancho(*this, "exportarAAplicacionQivDatosAnalisisEconomico");
+}
+
+}  // namespace norv::interfazQiv

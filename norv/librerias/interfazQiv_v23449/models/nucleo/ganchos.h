@@ -1,0 +1,40 @@
+// What the hooks of every record family share: the companion application's
+// documents handed to a kind's reader, and the failure of a hook that a kind
+// does not give.
+//
+// A family's base class (Cerramiento, PuenteTermico, Hueco, ProteccionSolar,
+// Instalacion, MedidaMejora, Zona, PatronSombra) declares its hooks as virtual
+// members with the base's behaviour; each kind overrides what it gives. A
+// writer hook that a kind lacks writes nothing, so a walk over every record
+// never fails for want of one; a reader or a value that a kind lacks fails
+// with ErrorModelo naming class and hook.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "plataforma/miDjangoModel_v122/models.h"
+
+namespace norv::interfazQiv {
+
+class Proyecto;
+
+// One record of the companion application: its gbXML and XML documents, the
+// project being filled, the XML namespace, and the element that stands for the
+// record (in the XML document when `estaXML`, else in the gbXML one).
+struct ArgsDrelk {
+    pugi::xml_node raizGbXML;
+    pugi::xml_node raizXML;
+    std::shared_ptr<Proyecto> proyecto;
+    std::string ns;
+    pugi::xml_node elemento;
+    bool estaXML = false;
+};
+
+// The failure of a hook that the record's kind does not give.
+[[noreturn]] void sinGancho(const modelo::Model& registro, std::string_view gancho);
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,93 @@
+// The project's import from its host snapshot: the roads that fill and rate
+// the snapshot, the fixed chain of import steps, and the values the project
+// gives of itself from the snapshot (version text, report path, winter
+// climate letter, energy costs, hourly climate).
+//
+//   auto p = Proyecto::crear();
+//   importarDeArchivoQiv(*p, ruta);  // file -> snapshot -> rating -> records
+//   avisosImportacion(*p);           // host rows of kinds not yet importable
+//
+// A road that fails leaves the project as it was: the chain runs on a new
+// project of its own, and only a complete import is moved over.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace norv::interfazQiv {
+
+// --- roads in (each fills the project's snapshot, has it rated, imports)
+void importarDeArchivoQiv(Proyecto& p, const std::filesystem::path& rutaArchivo = "");
+void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& rutaArchivo = "");
+void importarDeAplicacionQiv(Proyecto& p);
+void importarDeAplicacionQivCasoBase(Proyecto& p);
+// Only what the rating needs; the snapshot is rated a second time at the end.
+void importarDeAplicacionQivCasoBaseSoloDatosNecesariosParaElCalculo(Proyecto& p);
+void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio = {},
+                                qv4z::Valor listadoConjuntosMM = qv4z::Valor::lista(),
+                                qv4z::Valor datosAnalisisEconomico = qv4z::Valor::lista(),
+                                qv4z::Valor versionQiv = qv4z::Valor(""));
+
+// --- the driver, on the project itself (no rollback: the roads add it)
+void importarDeQiv(Proyecto& p);
+void importarDeQivCasoBase(Proyecto& p);
+void importarDeQivCasoBaseDatosAdicionales(Proyecto& p);
+void importarDeQivCasoBaseDatosMinimosParaCalculo(Proyecto& p);
+void importarDeQivCasoBaseDatosMinimosGenerarArchivo(Proyecto& p);
+
+// --- the steps of the general and administrative data
+void importarDeQivDatosAdmin(Proyecto& p);
+void importarDeQivDatosCertificador(Proyecto& p);
+void importarDeQivDatosCliente(Proyecto& p);
+void importarDeQivInformacionExtra(Proyecto& p);
+void importarDeQivPreciosEnergia(Proyecto& p);
+void importarDeQivDatosInforme(Proyecto& p);
+void importarDeQivDatosGenerales(Proyecto& p);
+// Version number and programme from the snapshot's version text.
+void importarDeQivVersion(Proyecto& p);
+
+// --- the per-kind steps: zones, shading patterns, opaque elements, openings,
+// thermal bridges, services, measure sets. A kind's import registers itself
+// here; a kind with host rows and no registered import is noted in the
+// project's avisosImportacion instead.
+using PasoImportacion = std::function<void(Proyecto&)>;
+void registrarPasoImportacion(std::string_view nombrePaso, PasoImportacion paso);
+void importarDeQivZonas(Proyecto& p);
+void importarDeQivPatronesSombra(Proyecto& p);
+void importarDeQivCerramientos(Proyecto& p);
+void importarDeQivHuecos(Proyecto& p);
+void importarDeQivPuentesTermicos(Proyecto& p);
+void importarDeQivInstalaciones(Proyecto& p);
+void importarDeQivConjuntos(Proyecto& p);
+// "<what>: <n> host rows not imported yet", one per kind, of the last import.
+std::vector<std::string> avisosImportacion(const Proyecto& p);
+
+// --- identity values
+// "QIVv2.3 Residencial" (8-bit host text; the programme without blanks), or
+// none for a programme outside the three.
+qv4z::Valor version(const Proyecto& p);
+// <folder of the host project file>/<its name without extension>_<fabricante>.pdf.
+// modelo::ErrorModelo when the snapshot has no file path.
+std::string rutaInforme(const Proyecto& p, std::string_view fabricante = "");
+// "alpha", "A" ... "E" from the project's HE1 zone; nullopt when none fits.
+std::optional<std::string> HE1invierno(const Proyecto& p);
+
+// --- energy cost (€/year) and fuels in use, from the host's last rating
+double costeEnergeticoAnual(const Proyecto& p);
+double costeEnergeticoRealAnual(const Proyecto& p);
+std::vector<std::string> getListadoCombustiblesUtilizados(const Proyecto& p);
+
+// --- hourly climate of the project's HE1 zone (the shipped JSON file, as read).
+// std::invalid_argument for a zone text that is no known HE1 zone.
+nlohmann::json getValoresClimaHorarios(const Proyecto& p);
+
+}  // namespace norv::interfazQiv

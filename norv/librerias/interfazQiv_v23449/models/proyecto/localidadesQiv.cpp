@@ -1,0 +1,95 @@
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+modelo::Campo campoZonaHE1() {
+    return modelo::ChoiceField("HE1")
+        .required(true)
+        .verbose_name("Zona HE1")
+        .choices(
+            opciones({"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
+                      "B3",     "B4",     "C1",     "C2",     "C3", "C4", "D1", "D2", "D3", "E1"}));
+}
+
+modelo::Campo campoZonaHE4() {
+    return modelo::ChoiceField("HE4")
+        .required(true)
+        .verbose_name("Zona HE4")
+        .choices(opciones({"I", "II", "III", "IV", "V"}));
+}
+
+modelo::Campo campoZonaNBE() {
+    return modelo::ChoiceField("NBE")
+        .required(true)
+        .verbose_name("Zona NBE")
+        .choices(opciones({"V", "W", "X", "Y", "Z"}));
+}
+
+modelo::Clase& LocalidadQiv::claseModelo() {
+    static modelo::Clase& c = modelo::Declaracion<LocalidadQiv>("LocalidadQiv")
+                                  .campos({
+                                      modelo::CharField("nombre").required(true),
+                                      campoZonaHE1(),
+                                      campoZonaHE4(),
+                                      campoZonaNBE(),
+                                      modelo::ChoiceField("provincia")
+                                          .required(true)
+                                          .verbose_name("Provincia")
+                                          .choices(choicesProvincias()),
+                                  })
+                                  .registrar();
+    return c;
+}
+
+void LocalidadQiv::create() {
+    for (const auto& provincia : fuenteHost().listadoGeneral()) {
+        std::vector<std::string> tomados;
+        for (const auto& fila : provincia.localidades) {
+            if (std::find(tomados.begin(), tomados.end(), fila.nombre) != tomados.end()) continue;
+            auto registro = modelo::crear<LocalidadQiv>();
+            registro->set("provincia", provincia.nombre);
+            registro->set("nombre", fila.nombre);
+            registro->set("HE1", fila.HE1);
+            registro->set("NBE", fila.NBE);
+            registro->set("HE4", fila.HE4);
+            tomados.push_back(fila.nombre);
+        }
+    }
+}
+
+std::string LocalidadQiv::repr() const {
+    std::string ascii;
+    for (char c : getText("nombre"))
+        if (static_cast<unsigned char>(c) < 0x80) ascii += c;
+    return "Municipio: " + ascii;
+}
+
+bool localidadEnListaDeQiv(const Proyecto& p) {
+    const modelo::Dato& localidad = p.get("localidad");
+    const modelo::Dato& provincia = p.get("provincia");
+    if (!localidad.esValor() || !localidad.valor().esTexto()) return false;
+    if (!provincia.esValor() || !provincia.valor().esTexto()) return false;
+    const std::string nombre = localidad.valor().comoTexto();
+    if (nombre == "Otro") return false;
+    const auto& municipios =
+        instanciaClaseLocalizacionQiv().getLocalidadesDeProvincia(provincia.valor().comoTexto());
+    return std::any_of(municipios.begin(), municipios.end(),
+                       [&](const auto& m) { return m.nombre == nombre; });
+}
+
+bool esZonaHE1Conocida(std::string_view zona) {
+    static constexpr std::array<std::string_view, 20> zonas{
+        "alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
+        "B3",     "B4",     "C1",     "C2",     "C3", "C4", "D1", "D2", "D3", "E1"};
+    return std::find(zonas.begin(), zonas.end(), zona) != zonas.end();
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,211 @@
+// Envelope of a project: its elements by kind and contact, gross and net
+// areas, volume, compactness, opening permeability and openings by orientation.
+// Every element and opening counts once, with its area as stored (the
+// multiplier is not applied here).
+#include <optional>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+using Cerramientos = Proyecto::Cerramientos;
+
+Cerramientos elementos(const Proyecto& p, const char* tipo, const char* contacto = nullptr) {
+    const modelo::Dato t{tipo};
+    const std::optional<modelo::Dato> c =
+        contacto ? std::optional<modelo::Dato>(modelo::Dato(contacto)) : std::nullopt;
+    return Cerramiento::objects.filter([&](const Cerramiento& e) {
+        return e.getRegistro("proyecto").get() == &p && e.get("tipo") == t &&
+               (!c || e.get("enContactoCon") == *c);
+    });
+}
+
+// Gross area less the areas of the element's own openings; not clamped at zero.
+// Stands in for the element's own net area until the element classes offer it.
+double superficieNeta(Cerramiento& e) {
+    double neta = e.getFloat("superficie");
+    for (const auto& h : e.relacionados("huecos")) neta -= h->getFloat("superficie");
+    return neta;
+}
+
+double sumaBruta(const Cerramientos& lista) {
+    double s = 0.0;
+    for (const auto& e : lista) s += e->getFloat("superficie");
+    return s;
+}
+
+double sumaNeta(const Cerramientos& lista) {
+    double s = 0.0;
+    for (const auto& e : lista) s += superficieNeta(*e);
+    return s;
+}
+
+template <class Cond>
+double sumaPorContacto(Proyecto& p, Cond&& cuenta) {
+    double s = 0.0;
+    for (const auto& e : p.relacionados("cerramientos")) {
+        if (cuenta(e->get("enContactoCon"))) s += e->getFloat("superficie");
+    }
+    return s;
+}
+
+bool esTexto(const modelo::Dato& d, const char* t) {
+    return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == t;
+}
+
+// The opening's orientation: "Techo" in a roof, else its element's orientation.
+modelo::Dato orientacion(const Hueco& h) {
+    auto e = h.getRegistro("cerramiento");
+    if (!e)
+        throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").str() +
+                                  " no tiene cerramiento");
+    if (esTexto(e->get("tipo"), "Cubierta")) return modelo::Dato("Techo");
+    return e->get("orientacion");
+}
+
+Proyecto& mutable_(const Proyecto& p) {
+    // Reverse lists are read through a handle that needs the owning pointer.
+    return const_cast<Proyecto&>(p);
+}
+
+}  // namespace
+
+Cerramientos Proyecto::listadoFachadas() const {
+    return elementos(*this, "Fachada");
+}
+Cerramientos Proyecto::listadoCubiertas() const {
+    return elementos(*this, "Cubierta");
+}
+Cerramientos Proyecto::listadoSuelos() const {
+    return elementos(*this, "Suelo");
+}
+Cerramientos Proyecto::listadoSuelosTerreno() const {
+    return elementos(*this, "Suelo", "terreno");
+}
+Cerramientos Proyecto::listadoSuelosAire() const {
+    return elementos(*this, "Suelo", "aire");
+}
+Cerramientos Proyecto::listadoParticionesInterioresVerticales() const {
+    return elementos(*this, "Partición Interior", "vertical");
+}
+Cerramientos Proyecto::listadoParticionesInterioresHorizontalesSuperiores() const {
+    return elementos(*this, "Partición Interior", "horizontal superior");
+}
+Cerramientos Proyecto::listadoParticionesInterioresHorizontalesInferiores() const {
+    return elementos(*this, "Partición Interior", "horizontal inferior");
+}
+Cerramientos Proyecto::listadoParticionesInterioresHorizontales() const {
+    auto res = listadoParticionesInterioresHorizontalesSuperiores();
+    auto inferiores = listadoParticionesInterioresHorizontalesInferiores();
+    res.insert(res.end(), inferiores.begin(), inferiores.end());
+    return res;
+}
+
+double Proyecto::superficieBrutaFachadas() const {
+    return sumaBruta(listadoFachadas());
+}
+double Proyecto::superficieNetaFachadas() const {
+    return sumaNeta(listadoFachadas());
+}
+double Proyecto::superficieBrutaCubiertas() const {
+    return sumaBruta(listadoCubiertas());
+}
+double Proyecto::superficieNetaCubiertas() const {
+    return sumaNeta(listadoCubiertas());
+}
+double Proyecto::superficieSuelos() const {
+    return sumaNeta(listadoSuelos());
+}
+double Proyecto::superficieSuelosTerreno() const {
+    return sumaNeta(listadoSuelosTerreno());
+}
+double Proyecto::superficieSuelosAire() const {
+    return sumaNeta(listadoSuelosAire());
+}
+double Proyecto::superficieParticionesInterioresVerticales() const {
+    return sumaNeta(listadoParticionesInterioresVerticales());
+}
+double Proyecto::superficieParticionesInterioresHorizontalesSuperiores() const {
+    return sumaNeta(listadoParticionesInterioresHorizontalesSuperiores());
+}
+double Proyecto::superficieParticionesInterioresHorizontalesInferiores() const {
+    return sumaNeta(listadoParticionesInterioresHorizontalesInferiores());
+}
+
+double Proyecto::superficieEnvolvente() const {
+    return sumaPorContacto(mutable_(*this), [](const modelo::Dato& c) {
+        return esTexto(c, "aire") || esTexto(c, "terreno");
+    });
+}
+
+double Proyecto::superficieEnvolventeEnContactoConAire() const {
+    return sumaPorContacto(mutable_(*this),
+                           [](const modelo::Dato& c) { return esTexto(c, "aire"); });
+}
+
+double Proyecto::superficie_envolvente() const {
+    return sumaPorContacto(mutable_(*this),
+                           [](const modelo::Dato& c) { return !esTexto(c, "edificio"); });
+}
+
+double Proyecto::superficie_envolvente_porcentaje() const {
+    return sumaPorContacto(mutable_(*this), [](const modelo::Dato&) { return true; });
+}
+
+double Proyecto::superficieHuecos() const {
+    double s = 0.0;
+    for (const auto& h : mutable_(*this).relacionados("huecos")) s += h->getFloat("superficie");
+    return s;
+}
+
+double Proyecto::permeabilidadMediaHuecos() const {
+    double ponderada = 0.0, area = 0.0;
+    for (const auto& h : mutable_(*this).relacionados("huecos")) {
+        const double a = h->getFloat("superficie");
+        ponderada += h->getFloat("permeabilidad") * a;
+        area += a;
+    }
+    return area > 0 ? ponderada / area : 0.0;
+}
+
+Proyecto::Huecos Proyecto::listadoHuecosSegunOrientacion(
+    const std::vector<std::string>& orientaciones) const {
+    Huecos res;
+    for (auto& h : Hueco::objects.filter(
+             [this](const Hueco& x) { return x.getRegistro("proyecto").get() == this; })) {
+        const auto o = orientacion(*h);
+        for (const auto& buscada : orientaciones) {
+            if (esTexto(o, buscada.c_str())) {
+                res.push_back(h);
+                break;
+            }
+        }
+    }
+    return res;
+}
+
+double Proyecto::superficieNetaEnvolvente() const {
+    return superficieEnvolvente() - superficieHuecos();
+}
+
+double Proyecto::superficieNetaEnvolventeAire() const {
+    return superficieEnvolventeEnContactoConAire() - superficieHuecos();
+}
+
+double Proyecto::volumen() const {
+    return getFloat("superficie") * getFloat("alturaMediaLibre");
+}
+
+double Proyecto::compacidad() const {
+    const double envolvente = superficieEnvolvente();
+    // A project with nothing against air or ground has no compactness to speak of.
+    if (envolvente == 0.0) return 0.0;
+    return volumen() / envolvente;
+}
+
+}  // namespace norv::interfazQiv

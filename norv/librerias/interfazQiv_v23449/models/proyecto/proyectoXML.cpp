@@ -1,0 +1,49 @@
+// Roots of the project's energy-data XML document and of its gbXML document:
+// namespaces, schema location, units and version; the writers add the body.
+#include <pugixml.hpp>
+
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/moduloXML/escribirXML.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+constexpr const char* kEspacioGbXML = "http://www.gbxml.org/schema";
+// Namespace of the energy-data document: the host's, so that the project's
+// document and the host's own carry the same one.
+const std::string kEspacioDatosEnergeticos{qv4z::moduloXML::escribirXML::espacioNombresPorDefecto};
+
+std::unique_ptr<pugi::xml_document> raiz(const char* etiqueta, const char* espacio) {
+    auto doc = std::make_unique<pugi::xml_document>();
+    auto r = doc->append_child(etiqueta);
+    r.append_attribute("xmlns") = espacio;
+    r.append_attribute("xmlns:xhtml") = "http://www.w3.org/1999/xhtml";
+    r.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    r.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+    r.append_attribute("xsi:schemaLocation") =
+        "http://www.gbxml.org/schema http://www.gbxml.org/schema/6-01/GreenBuildingXML_Ver6.01.xsd";
+    r.append_attribute("temperatureUnit") = "C";
+    r.append_attribute("lengthUnit") = "Meters";
+    r.append_attribute("areaUnit") = "SquareMeters";
+    r.append_attribute("volumeUnit") = "CubicMeters";
+    r.append_attribute("useSIUnitsForResults") = "true";
+    r.append_attribute("version") = "6.01";
+    return doc;
+}
+
+}  // namespace
+
+std::unique_ptr<pugi::xml_document> Proyecto::getRootXML() const {
+    return raiz("Drelkxml", kEspacioDatosEnergeticos.c_str());
+}
+
+std::unique_ptr<pugi::xml_document> Proyecto::getRootGbXML() const {
+    auto doc = raiz("gbXML", kEspacioGbXML);
+    auto r = doc->document_element();
+    r.append_attribute("SurfaceReferenceLocation") = "Centerline";
+    r.append_attribute("xmlns:other") = "other";
+    return doc;
+}
+
+}  // namespace norv::interfazQiv
