@@ -13,6 +13,10 @@ inline constexpr int normativaVigente = 0, tipoEdificio = 1, provincia = 2, loca
                      ensayoEstanqueidad = 13, fijo = 14, NBE = 15, ventilacion = 16, imagen = 17,
                      plano = 18, anyoConstruccion = 19, perfilDeUso = 20;
 inline constexpr std::size_t tamano = 21;
+// The air-tightness test item: done, q50 (m³/h·m²) and n50 (1/h).
+namespace ensayo {
+inline constexpr int realizado = 0, q50 = 1, n50 = 2;
+}
 }  // namespace datosGen
 
 namespace datosAdmin {
@@ -66,12 +70,13 @@ inline constexpr std::size_t tamanoMinimo = 9;
 }  // namespace generador
 
 namespace iluminacion {
-inline constexpr int nombre = 0, potencia = 2;
+inline constexpr int nombre = 0, potencia = 2, modo = 8;
 }
 
-// Fans, pumps and towers carry their annual consumption (kWh) at item 2.
+// Fans, pumps and towers carry their annual consumption (kWh) at item 2, their
+// single-speed or variable type at 3 and their definition mode at 6.
 namespace auxiliar {
-inline constexpr int nombre = 0, consumo = 2;
+inline constexpr int nombre = 0, consumo = 2, tipo = 3, modo = 6;
 }
 
 namespace datosAnalisis {
@@ -79,8 +84,10 @@ inline constexpr int pasa = 0, precios = 1, costes = 2;
 inline constexpr std::size_t numeroPrecios = 10;
 }  // namespace datosAnalisis
 
+// Report settings: five texts, then the report and visit dates.
 namespace configuracionInforme {
-inline constexpr std::size_t tamano = 7;
-}
+inline constexpr int primerTexto = 0, fechaInforme = 5, fechaVisita = 6;
+inline constexpr std::size_t numeroTextos = 5, tamano = 7;
+}  // namespace configuracionInforme
 
 }  // namespace qv4z::posiciones

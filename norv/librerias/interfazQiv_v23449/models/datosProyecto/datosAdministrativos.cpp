@@ -1,18 +1,65 @@
 // Administrative, client and certifier records and their host administrative list.
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
 namespace {
 
+namespace pa = qv4z::posiciones::datosAdmin;
+
 qv4z::Valor listaAdminVacia() {
     qv4z::Valor lista = qv4z::Valor::lista();
-    for (int i = 0; i < 26; ++i) lista.push(i == 15 ? qv4z::Valor::lista() : qv4z::Valor(""));
+    for (int i = 0; i < static_cast<int>(pa::tamano); ++i)
+        lista.push(i == pa::referenciasCatastrales ? qv4z::Valor::lista() : qv4z::Valor(""));
     return lista;
+}
+
+// Client and certifier fields and their positions in the host administrative
+// list, in reading order; import and export both go by these.
+constexpr std::pair<const char*, int> kPosicionesCliente[] = {
+    {"nombre", pa::clienteNombre},       {"contacto", pa::clienteContacto},
+    {"direccion", pa::clienteDireccion}, {"telefono", pa::clienteTelefono},
+    {"email", pa::clienteEmail},         {"localidad", pa::clienteLocalidad},
+    {"provincia", pa::clienteProvincia}, {"codigoPostal", pa::clienteCodigoPostal}};
+constexpr std::pair<const char*, int> kPosicionesCertificador[] = {
+    {"empresa", pa::certificadorEmpresa},
+    {"nombre", pa::certificadorNombre},
+    {"telefono", pa::certificadorTelefono},
+    {"email", pa::certificadorEmail},
+    {"nif", pa::certificadorNif},
+    {"cif", pa::certificadorCif},
+    {"direccion", pa::certificadorDireccion},
+    {"provincia", pa::certificadorProvincia},
+    {"localidad", pa::certificadorLocalidad},
+    {"codigoPostal", pa::certificadorCodigoPostal},
+    {"titulacion", pa::certificadorTitulacion}};
+
+qv4z::Valor textoCodigoPostal(const modelo::Model& r, std::string_view campo);
+
+// Fields read from their positions; the postcode kept as text (a number would
+// lose its leading zero).
+template <std::size_t N>
+void leerCampos(modelo::Model& r, const qv4z::Valor& L,
+                const std::pair<const char*, int> (&posiciones)[N]) {
+    for (const auto& [campo, i] : posiciones)
+        r.set(campo,
+              std::string_view(campo) == "codigoPostal" ? codigoPostalComoTexto(L[i]) : L[i]);
+}
+
+// One client or certifier field as the host list holds it: the province is
+// blank when the project's province fails its check, the postcode always text.
+qv4z::Valor valorParaAnfitrion(const modelo::Model& r, std::string_view campo,
+                               bool provinciaErronea) {
+    if (campo == "provincia") return provinciaErronea ? qv4z::Valor("") : valorDe(r, campo);
+    if (campo == "codigoPostal") return textoCodigoPostal(r, campo);
+    return valorDe(r, campo);
 }
 
 // A postcode for the host: always text, five digits for a whole number.
@@ -46,11 +93,11 @@ DatosAdministrativos::DatosAdministrativos() {
 
 void DatosAdministrativos::importarDeQiv() {
     const qv4z::Valor& L = listaOriginal(*this);
-    set("nombre", L[0]);
-    set("direccion", L[1]);
+    set("nombre", L[pa::nombreEdificio]);
+    set("direccion", L[pa::direccion]);
     // Kept as text: a number would lose the leading zero of the postcode.
-    set("codigoPostal", codigoPostalComoTexto(L[14]));
-    set("listadoReferenciasCatastrales", L[15]);
+    set("codigoPostal", codigoPostalComoTexto(L[pa::codigoPostal]));
+    set("listadoReferenciasCatastrales", L[pa::referenciasCatastrales]);
 }
 
 qv4z::Valor DatosAdministrativos::exportarAAplicacionQiv() const {
@@ -69,31 +116,21 @@ qv4z::Valor DatosAdministrativos::exportarAAplicacionQiv() const {
             otraLocalidad = localidadProyecto;
         }
     }
-    auto cliente = p->relacionado("datosCliente");
-    auto certificador = p->relacionado("datosCertificador");
-    auto de = [](const std::shared_ptr<modelo::Model>& r, std::string_view campo) {
-        return r ? valorDe(*r, campo) : qv4z::Valor("");
-    };
-    qv4z::Valor datos = qv4z::Valor::lista();
-    datos.push(valorDe(*this, "nombre"));
-    datos.push(valorDe(*this, "direccion"));
-    datos.push(localidad);
-    datos.push(provincia);
-    datos.push(otraLocalidad);
-    for (const char* c : {"nombre", "contacto", "direccion", "telefono", "email"})
-        datos.push(de(cliente, c));
-    for (const char* c : {"empresa", "nombre", "telefono", "email"})
-        datos.push(de(certificador, c));
-    datos.push(textoCodigoPostal(*this, "codigoPostal"));
-    datos.push(valorDe(*this, "listadoReferenciasCatastrales"));
-    datos.push(de(cliente, "localidad"));
-    datos.push(p->getDiccErrores().contains("provincia") ? qv4z::Valor("")
-                                                         : de(cliente, "provincia"));
-    datos.push(cliente ? textoCodigoPostal(*cliente, "codigoPostal") : qv4z::Valor(""));
-    for (const char* c : {"nif", "cif", "direccion", "provincia", "localidad"})
-        datos.push(de(certificador, c));
-    datos.push(certificador ? textoCodigoPostal(*certificador, "codigoPostal") : qv4z::Valor(""));
-    datos.push(de(certificador, "titulacion"));
+    qv4z::Valor datos = listaAdminVacia();
+    datos[pa::nombreEdificio] = valorDe(*this, "nombre");
+    datos[pa::direccion] = valorDe(*this, "direccion");
+    datos[pa::localidad] = localidad;
+    datos[pa::provincia] = provincia;
+    datos[pa::otraLocalidad] = otraLocalidad;
+    datos[pa::codigoPostal] = textoCodigoPostal(*this, "codigoPostal");
+    datos[pa::referenciasCatastrales] = valorDe(*this, "listadoReferenciasCatastrales");
+    // The client's province follows the project's check; the certifier's its own.
+    if (auto cliente = p->relacionado("datosCliente"))
+        for (const auto& [campo, i] : kPosicionesCliente)
+            datos[i] = valorParaAnfitrion(*cliente, campo, errores.contains("provincia"));
+    if (auto certificador = p->relacionado("datosCertificador"))
+        for (const auto& [campo, i] : kPosicionesCertificador)
+            datos[i] = valorParaAnfitrion(*certificador, campo, false);
     return datos;
 }
 
@@ -117,26 +154,13 @@ void DatosCliente::importarDeQiv() {
     if (!d.esValor() || !d.valor().esSecuencia())
         throw qv4z::ErrorValor("the client's data need the host administrative list");
     const qv4z::Valor& L = d.valor();
-    set("nombre", L[5]);
-    set("contacto", L[6]);
-    set("direccion", L[7]);
-    set("telefono", L[8]);
-    set("email", L[9]);
-    set("localidad", L[16]);
-    set("provincia", L[17]);
-    set("codigoPostal", codigoPostalComoTexto(L[18]));
+    leerCampos(*this, L, kPosicionesCliente);
 }
 
 qv4z::Valor DatosCliente::exportarAAplicacionQiv(qv4z::Valor datos) {
     const auto errores = getDiccErrores();
-    datos[5] = valorDe(*this, "nombre");
-    datos[6] = valorDe(*this, "contacto");
-    datos[7] = valorDe(*this, "direccion");
-    datos[8] = valorDe(*this, "telefono");
-    datos[9] = valorDe(*this, "email");
-    datos[16] = valorDe(*this, "localidad");
-    datos[17] = errores.contains("provincia") ? qv4z::Valor("") : valorDe(*this, "provincia");
-    datos[18] = textoCodigoPostal(*this, "codigoPostal");
+    for (const auto& [campo, i] : kPosicionesCliente)
+        datos[i] = valorParaAnfitrion(*this, campo, errores.contains("provincia"));
     return datos;
 }
 
@@ -146,33 +170,15 @@ DatosCertificador::DatosCertificador() {
     set("datosOriginalQiv", listaAdminVacia());
 }
 
-namespace {
-// Certifier field and its position in the host administrative list, in reading order.
-constexpr std::pair<const char*, int> kPosicionesCertificador[] = {
-    {"empresa", 10},   {"nombre", 11},       {"telefono", 12},  {"email", 13},
-    {"nif", 19},       {"cif", 20},          {"direccion", 21}, {"provincia", 22},
-    {"localidad", 23}, {"codigoPostal", 24}, {"titulacion", 25}};
-}  // namespace
-
 void DatosCertificador::importarDeQiv() {
     const qv4z::Valor& L = listaOriginal(*this);
-    for (const auto& [campo, i] : kPosicionesCertificador) {
-        const qv4z::Valor& v = L[i];
-        set(campo, std::string_view(campo) == "codigoPostal" ? codigoPostalComoTexto(v) : v);
-    }
+    leerCampos(*this, L, kPosicionesCertificador);
 }
 
 qv4z::Valor DatosCertificador::exportarAAplicacionQiv(qv4z::Valor datos) {
     const auto errores = getDiccErrores();
-    for (const auto& [campo, i] : kPosicionesCertificador) {
-        const std::string_view c(campo);
-        if (c == "provincia")
-            datos[i] = errores.contains("provincia") ? qv4z::Valor("") : valorDe(*this, c);
-        else if (c == "codigoPostal")
-            datos[i] = textoCodigoPostal(*this, c);
-        else
-            datos[i] = valorDe(*this, c);
-    }
+    for (const auto& [campo, i] : kPosicionesCertificador)
+        datos[i] = valorParaAnfitrion(*this, campo, errores.contains("provincia"));
     return datos;
 }
 

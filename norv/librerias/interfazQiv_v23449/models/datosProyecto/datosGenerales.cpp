@@ -1,14 +1,18 @@
 // General building data and the host general-data list.
+#include <cstddef>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
 namespace {
+
+namespace pg = qv4z::posiciones::datosGen;
 
 // Two decimals for a number; anything else goes unchanged.
 qv4z::Valor dosDecimales(const qv4z::Valor& v) {
@@ -35,28 +39,27 @@ bool vacio(const modelo::Dato& d) {
 DatosGenerales::DatosGenerales() {
     // Placeholder only: the import replaces it before reading.
     qv4z::Valor lista = qv4z::Valor::lista();
-    for (int i = 0; i < 26; ++i) lista.push(i == 15 ? qv4z::Valor::lista() : qv4z::Valor(""));
+    for (std::size_t i = 0; i < pg::tamano; ++i) lista.push(qv4z::Valor(""));
     set("datosOriginalQiv", lista);
 }
 
 void DatosGenerales::importarDeQiv() {
     const qv4z::Valor& L = get("datosOriginalQiv").valor();
     if (!L.esSecuencia()) throw qv4z::ErrorValor("the host general-data list is not a list");
-    set("normativaVigente", L[0]);
-    set("masaParticiones", L[10]);
-    const qv4z::Valor& ensayo = L[13];
+    set("normativaVigente", L[pg::normativaVigente]);
+    set("masaParticiones", L[pg::masaParticiones]);
+    const qv4z::Valor& ensayo = L[pg::ensayoEstanqueidad];
     if (!ensayo.esSecuencia())
-        throw qv4z::ErrorValor(
-            "item 13 of the host general-data list (air-tightness test) is "
-            "not a list");
-    set("blowerDoorTestCheck", ensayo[0]);
-    const bool ensayado = ensayo[0].verdad();
-    set("blowerDoorTestQ50", ensayado ? modelo::Dato(ensayo[1]) : modelo::Dato());
-    set("blowerDoorTestN", ensayado ? modelo::Dato(ensayo[2]) : modelo::Dato());
-    set("extrapeninsular", L[11]);
-    set("imagen", L[17]);
-    set("plano", L[18]);
-    set("anyoConstruccion", L[19]);
+        throw qv4z::ErrorValor("item " + std::to_string(pg::ensayoEstanqueidad) +
+                               " of the host general-data list (air-tightness test) is not a list");
+    set("blowerDoorTestCheck", ensayo[pg::ensayo::realizado]);
+    const bool ensayado = ensayo[pg::ensayo::realizado].verdad();
+    set("blowerDoorTestQ50", ensayado ? modelo::Dato(ensayo[pg::ensayo::q50]) : modelo::Dato());
+    set("blowerDoorTestN", ensayado ? modelo::Dato(ensayo[pg::ensayo::n50]) : modelo::Dato());
+    set("extrapeninsular", L[pg::extrapeninsular]);
+    set("imagen", L[pg::imagen]);
+    set("plano", L[pg::plano]);
+    set("anyoConstruccion", L[pg::anyoConstruccion]);
 }
 
 qv4z::Valor DatosGenerales::exportarAAplicacionQiv() const {
@@ -97,29 +100,32 @@ qv4z::Valor DatosGenerales::exportarAAplicacionQiv() const {
     const bool residencial = valorDe(*p, "programa") == qv4z::Valor("Residencial");
 
     qv4z::Valor datos = qv4z::Valor::lista();
-    datos.push(hayError("normativaVigente") ? qv4z::Valor("") : valorDe(*this, "normativaVigente"));
-    datos.push(valorDe(*p, residencial ? "tipoEdificio" : "perfilDeUso"));
-    datos.push(provincia);
-    datos.push(localidad);
-    datos.push(HE1);
-    datos.push(HE4);
-    datos.push(dosDecimales(valorDe(*p, "superficie")));
-    datos.push(dosDecimales(valorDe(*p, "alturaMediaLibre")));
-    datos.push(textoPlano(valorDe(*p, "numeroPlantas")));
-    datos.push(dosDecimales(valorDe(*p, "consumoDiarioACS")));
-    datos.push(valorDe(*this, "masaParticiones"));
-    datos.push(valorDe(*this, "extrapeninsular"));
-    datos.push(otraLocalidad);
-    datos.push(qv4z::Valor::lista({valorDe(*this, "blowerDoorTestCheck"),
-                                   textoEnsayo(valorDe(*this, "blowerDoorTestQ50")),
-                                   textoEnsayo(valorDe(*this, "blowerDoorTestN"))}));
-    datos.push(false);
-    datos.push(NBE);
-    datos.push(dosDecimales(valorDe(*p, "ventilacion")));
-    datos.push(valorDe(*this, "imagen"));
-    datos.push(valorDe(*this, "plano"));
-    datos.push(textoPlano(valorDe(*this, "anyoConstruccion")));
-    datos.push(valorDe(*p, residencial ? "perfilDeUso" : "tipoEdificio"));
+    for (std::size_t i = 0; i < pg::tamano; ++i) datos.push(qv4z::Valor(""));
+    datos[pg::normativaVigente] =
+        hayError("normativaVigente") ? qv4z::Valor("") : valorDe(*this, "normativaVigente");
+    // The host keeps a dwelling's building type and a tertiary use profile in one slot.
+    datos[pg::tipoEdificio] = valorDe(*p, residencial ? "tipoEdificio" : "perfilDeUso");
+    datos[pg::provincia] = provincia;
+    datos[pg::localidad] = localidad;
+    datos[pg::HE1] = HE1;
+    datos[pg::HE4] = HE4;
+    datos[pg::superficie] = dosDecimales(valorDe(*p, "superficie"));
+    datos[pg::alturaLibre] = dosDecimales(valorDe(*p, "alturaMediaLibre"));
+    datos[pg::numeroPlantas] = textoPlano(valorDe(*p, "numeroPlantas"));
+    datos[pg::consumoACS] = dosDecimales(valorDe(*p, "consumoDiarioACS"));
+    datos[pg::masaParticiones] = valorDe(*this, "masaParticiones");
+    datos[pg::extrapeninsular] = valorDe(*this, "extrapeninsular");
+    datos[pg::otraLocalidad] = otraLocalidad;
+    datos[pg::ensayoEstanqueidad] = qv4z::Valor::lista(
+        {valorDe(*this, "blowerDoorTestCheck"), textoEnsayo(valorDe(*this, "blowerDoorTestQ50")),
+         textoEnsayo(valorDe(*this, "blowerDoorTestN"))});
+    datos[pg::fijo] = qv4z::Valor(false);
+    datos[pg::NBE] = NBE;
+    datos[pg::ventilacion] = dosDecimales(valorDe(*p, "ventilacion"));
+    datos[pg::imagen] = valorDe(*this, "imagen");
+    datos[pg::plano] = valorDe(*this, "plano");
+    datos[pg::anyoConstruccion] = textoPlano(valorDe(*this, "anyoConstruccion"));
+    datos[pg::perfilDeUso] = valorDe(*p, residencial ? "perfilDeUso" : "tipoEdificio");
     return datos;
 }
 

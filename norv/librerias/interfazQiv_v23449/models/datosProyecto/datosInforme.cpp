@@ -3,10 +3,13 @@
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
 namespace {
+
+namespace pc = qv4z::posiciones::configuracionInforme;
 
 constexpr const char* kTextosInforme[] = {
     "conjunto1SeleccionadoNombre", "conjunto2SeleccionadoNombre", "conjunto3SeleccionadoNombre",
@@ -57,13 +60,14 @@ void DatosInforme::importarDeQiv() {
         return;
     }
     const qv4z::Valor L = d.valor();
-    for (int i = 0; i < 5; ++i) set(kTextosInforme[i], L[i]);
-    if (L.size() > 5)
-        leerFecha(*this, "fechaInforme", L[5]);
+    for (std::size_t i = 0; i < pc::numeroTextos; ++i)
+        set(kTextosInforme[i], L[pc::primerTexto + static_cast<int>(i)]);
+    if (L.size() > static_cast<std::size_t>(pc::fechaInforme))
+        leerFecha(*this, "fechaInforme", L[pc::fechaInforme]);
     else
         set("fechaInforme", modelo::Dato());
-    if (L.size() > 6)
-        leerFecha(*this, "fechaVisita", L[6]);
+    if (L.size() > static_cast<std::size_t>(pc::fechaVisita))
+        leerFecha(*this, "fechaVisita", L[pc::fechaVisita]);
     else
         set("fechaVisita", modelo::Dato());
 }

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -76,5 +77,10 @@ class PuenteTermico : public virtual modelo::Model {
     virtual void exportarAGbXML(pugi::xml_node /*elementoPadre*/) {}
     virtual void importarDesdeDrelkAQiv(const ArgsDrelk& args);
 };
+
+// The class each host element array and each host thermal-bridge row becomes
+// (tiposCerramiento.cpp).
+const TablaTipos<Cerramiento>& tablaTiposCerramiento();
+const TablaTipos<PuenteTermico>& tablaTiposPuenteTermico();
 
 }  // namespace norv::interfazQiv

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -49,5 +50,8 @@ class HuecoConocido : public Hueco {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
 };
+
+// The class each host opening object becomes (tiposHueco.cpp).
+const TablaTipos<Hueco>& tablaTiposHueco();
 
 }  // namespace norv::interfazQiv

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -57,5 +58,9 @@ class PoligonoSombra : public virtual modelo::Model {
 
 // A plain object, no record: what it holds comes with its constructor.
 class EnvolventeOpacaQiv {};
+
+// The class each host zone object and shading-pattern entry becomes (tiposZona.cpp).
+const TablaTipos<Zona>& tablaTiposZona();
+const TablaTipos<PatronSombra>& tablaTiposPatronSombra();
 
 }  // namespace norv::interfazQiv

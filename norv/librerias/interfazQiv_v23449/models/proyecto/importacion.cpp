@@ -1,25 +1,28 @@
 // The project's import from its host snapshot and the values it reads back from it.
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 
-#include <fstream>
-#include <map>
-#include <stdexcept>
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
-#include "plataforma/libreriaQV4Z/noPyd.h"
-#include "plataforma/qv4z/AnalisisEconomico/funcionesCalculoAnalisisEconomico.h"
-#include "plataforma/qv4z/datosEdificio/datosResultados.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
 namespace {
 
-namespace fae = qv4z::AnalisisEconomico::funcionesCalculoAnalisisEconomico;
+namespace pe = qv4z::posiciones::datosEnvolvente;
+namespace pg = qv4z::posiciones::datosGen;
 
 // The one-to-one data records a project owns, by related name.
 constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme",
@@ -113,13 +116,6 @@ void importarConReversion(Proyecto& p, F&& importar) {
     descartar(*t);
 }
 
-// --- per-kind steps -----------------------------------------------------------
-
-std::map<std::string, PasoImportacion, std::less<>>& pasos() {
-    static std::map<std::string, PasoImportacion, std::less<>> m;
-    return m;
-}
-
 void anotarAviso(Proyecto& p, const std::string& aviso) {
     qv4z::Valor avisos = p.tieneAtributo("avisosImportacion") ? p.getValor("avisosImportacion")
                                                               : qv4z::Valor::lista();
@@ -127,19 +123,63 @@ void anotarAviso(Proyecto& p, const std::string& aviso) {
     p.set("avisosImportacion", avisos);
 }
 
-std::size_t filas(const qv4z::Valor& v) {
-    return v.esSecuencia() || v.esMapa() ? v.size() : 0;
+// --- per-kind steps: each family's table says what a host entry becomes ---------
+
+// Host entries of a family left out by the last walk.
+struct Recuento {
+    std::size_t noImportables = 0;  // their kind cannot be read from the host yet
+    std::size_t desconocidas = 0;   // no row of the table admits them
+};
+
+void anotarRecuento(Proyecto& p, const char* que, const Recuento& r) {
+    if (r.noImportables > 0)
+        anotarAviso(p, std::string(que) + ": " + std::to_string(r.noImportables) +
+                           " sin importar (tipo aún no importable)");
+    if (r.desconocidas > 0)
+        anotarAviso(p, std::string(que) + ": " + std::to_string(r.desconocidas) +
+                           " sin importar (tipo desconocido)");
 }
 
-void pasoPorTipo(Proyecto& p, std::string_view nombre, const char* que, std::size_t filasHost) {
-    auto& m = pasos();
-    if (auto it = m.find(nombre); it != m.end()) {
-        it->second(p);
-        return;
+// One record per host entry whose row is importable, in host order: made,
+// given the project, prepared by `preparar`, then filled by its importarDeQiv.
+template <class Base, class Preparar>
+std::vector<std::shared_ptr<Base>> importarEntradas(Proyecto& p, const TablaTipos<Base>& tabla,
+                                                    const qv4z::Valor& entradas, Recuento& recuento,
+                                                    Preparar&& preparar) {
+    std::vector<std::shared_ptr<Base>> creados;
+    if (!entradas.esSecuencia()) return creados;
+    auto yo = std::dynamic_pointer_cast<Proyecto>(p.shared_from_this());
+    for (const qv4z::Valor& entrada : entradas.comoLista()) {
+        const FilaTipo<Base>* fila = tabla.buscar(entrada);
+        if (!fila) {
+            ++recuento.desconocidas;
+            continue;
+        }
+        if (!fila->importable) {
+            ++recuento.noImportables;
+            continue;
+        }
+        auto r = fila->crear();
+        r->set("proyecto", yo);
+        preparar(*r);
+        r->importarDeQiv(entrada);
+        creados.push_back(r);
     }
-    if (filasHost > 0)
-        anotarAviso(p, std::string(que) + ": " + std::to_string(filasHost) +
-                           " sin importar (tipo aún no importable)");
+    return creados;
+}
+
+template <class Base>
+std::vector<std::shared_ptr<Base>> importarEntradas(Proyecto& p, const char* que,
+                                                    const TablaTipos<Base>& tabla,
+                                                    const qv4z::Valor& entradas) {
+    Recuento recuento;
+    auto creados = importarEntradas(p, tabla, entradas, recuento, [](Base&) {});
+    anotarRecuento(p, que, recuento);
+    return creados;
+}
+
+std::size_t filas(const qv4z::Valor& v) {
+    return v.esSecuencia() || v.esMapa() ? v.size() : 0;
 }
 
 qv4z::Valor envolvente(const Proyecto& p, int i) {
@@ -270,7 +310,7 @@ void importarDeQivDatosInforme(Proyecto& p) {
 void importarDeQivPreciosEnergia(Proyecto& p) {
     auto& r = registroDe<PreciosEnergia>(p, "preciosEnergia");
     const qv4z::Valor analisis = snapshot(p).datosAnalisis();
-    r.set("datosOriginalQiv", analisis[1]);
+    r.set("datosOriginalQiv", analisis[qv4z::posiciones::datosAnalisis::precios]);
     r.importarDeQiv();
 }
 
@@ -302,24 +342,26 @@ void importarDeQivVersion(Proyecto& p) {
 void importarDeQivDatosGenerales(Proyecto& p) {
     const qv4z::Valor G = snapshot(p).datosGen();
     if (G.esSecuencia() && G.empty()) return;
-    p.set("superficie", numeroDe(G, 6, "superficie"));
-    p.set("provincia", G[2]);
-    p.set("localidad", G[3] == qv4z::Valor("Otro") ? G[12] : G[3]);
+    p.set("superficie", numeroDe(G, pg::superficie, "superficie"));
+    p.set("provincia", G[pg::provincia]);
+    p.set("localidad",
+          G[pg::localidad] == qv4z::Valor("Otro") ? G[pg::otraLocalidad] : G[pg::localidad]);
     if (p.get("programa") == modelo::Dato("Residencial")) {
-        p.set("tipoEdificio", G[1]);
-        (void)G[20];
+        p.set("tipoEdificio", G[pg::tipoEdificio]);
+        (void)G[pg::perfilDeUso];
         p.set("perfilDeUso", "");
     } else {
-        p.set("tipoEdificio", G[20]);
-        p.set("perfilDeUso", G[1]);
+        // The host keeps a tertiary use profile where a dwelling's building type goes.
+        p.set("tipoEdificio", G[pg::perfilDeUso]);
+        p.set("perfilDeUso", G[pg::tipoEdificio]);
     }
-    p.set("HE1", G[4]);
-    p.set("HE4", G[5]);
-    p.set("NBE", G[15]);
-    p.set("ventilacion", numeroDe(G, 16, "ventilacion"));
-    p.set("alturaMediaLibre", numeroDe(G, 7, "alturaMediaLibre"));
-    p.set("numeroPlantas", numeroDe(G, 8, "numeroPlantas"));
-    p.set("consumoDiarioACS", numeroDe(G, 9, "consumoDiarioACS"));
+    p.set("HE1", G[pg::HE1]);
+    p.set("HE4", G[pg::HE4]);
+    p.set("NBE", G[pg::NBE]);
+    p.set("ventilacion", numeroDe(G, pg::ventilacion, "ventilacion"));
+    p.set("alturaMediaLibre", numeroDe(G, pg::alturaLibre, "alturaMediaLibre"));
+    p.set("numeroPlantas", numeroDe(G, pg::numeroPlantas, "numeroPlantas"));
+    p.set("consumoDiarioACS", numeroDe(G, pg::consumoACS, "consumoDiarioACS"));
     auto& r = registroDe<DatosGenerales>(p, "datosGenerales");
     r.set("datosOriginalQiv", G);
     r.set("proyecto", std::dynamic_pointer_cast<Proyecto>(p.shared_from_this()));
@@ -328,36 +370,52 @@ void importarDeQivDatosGenerales(Proyecto& p) {
 
 // --- per-kind steps ----------------------------------------------------------------
 
-void registrarPasoImportacion(std::string_view nombrePaso, PasoImportacion paso) {
-    pasos()[std::string(nombrePaso)] = std::move(paso);
-}
-
 void importarDeQivZonas(Proyecto& p) {
-    pasoPorTipo(p, "importarDeQivZonas", "zonas", filas(envolvente(p, 3)));
+    importarEntradas(p, "zonas", tablaTiposZona(), envolvente(p, pe::zonas));
 }
 void importarDeQivPatronesSombra(Proyecto& p) {
-    pasoPorTipo(p, "importarDeQivPatronesSombra", "patrones de sombra",
-                filas(snapshot(p).datosSombras()));
+    importarEntradas(p, "patrones de sombra", tablaTiposPatronSombra(), snapshot(p).datosSombras());
 }
 void importarDeQivCerramientos(Proyecto& p) {
-    pasoPorTipo(p, "importarDeQivCerramientos", "cerramientos", filas(envolvente(p, 0)));
+    importarEntradas(p, "cerramientos", tablaTiposCerramiento(), envolvente(p, pe::elementos));
 }
 void importarDeQivHuecos(Proyecto& p) {
-    pasoPorTipo(p, "importarDeQivHuecos", "huecos", filas(envolvente(p, 1)));
+    importarEntradas(p, "huecos", tablaTiposHueco(), envolvente(p, pe::huecos));
 }
 void importarDeQivPuentesTermicos(Proyecto& p) {
-    pasoPorTipo(p, "importarDeQivPuentesTermicos", "puentes térmicos", filas(envolvente(p, 2)));
+    importarEntradas(p, "puentes térmicos", tablaTiposPuenteTermico(),
+                     envolvente(p, pe::puentesTermicos));
 }
 void importarDeQivInstalaciones(Proyecto& p) {
-    std::size_t n = 0;
-    const qv4z::Valor inst = snapshot(p).datosInstalaciones();
-    if (inst.esSecuencia())
-        for (const auto& lista : inst.comoLista()) n += filas(lista);
-    pasoPorTipo(p, "importarDeQivInstalaciones", "instalaciones", n);
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    // The services a generator list stands for: hot water, heating, cooling.
+    constexpr bool kServicios[][3] = {{true, false, false}, {false, true, false},
+                                      {false, false, true}, {false, true, true},
+                                      {true, true, false},  {true, true, true}};
+    const qv4z::Valor listas = snapshot(p).datosInstalaciones();
+    Recuento recuento;
+    if (listas.esSecuencia()) {
+        const int n = static_cast<int>(std::min(listas.size(), pi::tamano));
+        for (int i = 0; i < n; ++i) {
+            const bool generadores =
+                i >= pi::primerGrupoGeneradores && i <= pi::ultimoGrupoGeneradores;
+            importarEntradas(p, tablaTiposInstalacion(i), listas[i], recuento, [&](Instalacion& r) {
+                if (!generadores) return;
+                r.set("servicioACS", kServicios[i][0]);
+                r.set("servicioCal", kServicios[i][1]);
+                r.set("servicioRef", kServicios[i][2]);
+            });
+        }
+    }
+    anotarRecuento(p, "instalaciones", recuento);
 }
+// The measure sets find their record by the host group or make it: their own
+// step, not a table walk.
 void importarDeQivConjuntos(Proyecto& p) {
-    pasoPorTipo(p, "importarDeQivConjuntos", "conjuntos de medidas de mejora",
-                filas(snapshot(p).listadoConjuntosMMUsuario()));
+    const std::size_t n = filas(snapshot(p).listadoConjuntosMMUsuario());
+    if (n > 0)
+        anotarAviso(p, "conjuntos de medidas de mejora: " + std::to_string(n) +
+                           " sin importar (tipo aún no importable)");
 }
 
 std::vector<std::string> avisosImportacion(const Proyecto& p) {
@@ -410,74 +468,6 @@ std::optional<std::string> HE1invierno(const Proyecto& p) {
     for (const char* letra : {"alpha", "A", "B", "C", "D", "E"})
         if (zona.find(letra) != std::string::npos) return std::string(letra);
     return std::nullopt;
-}
-
-// --- energy cost ---------------------------------------------------------------------
-
-namespace {
-
-std::shared_ptr<qv4z::datosEdificio::datosResultados> resultadosHost(const Proyecto& p) {
-    auto r = std::dynamic_pointer_cast<qv4z::datosEdificio::datosResultados>(p.resultados());
-    if (!r) throw modelo::ErrorModelo("El proyecto no tiene resultados de la calificación");
-    return r;
-}
-
-double coste(const Proyecto& p, qv4z::Valor consumo) {
-    fae::ArgsPrecioCombustible a;
-    a.diccConsumoCombustible = std::move(consumo);
-    a.diccPreciosCombustibles =
-        registroDe<PreciosEnergia>(p, "preciosEnergia").diccPreciosCombustibles();
-    a.area = p.getFloat("superficie");
-    return fae::calculoPrecioCombustibleConsumido(a);
-}
-
-}  // namespace
-
-double costeEnergeticoAnual(const Proyecto& p) {
-    return coste(p, resultadosHost(p)->calculoConsumoEnFinalSegunCombustible());
-}
-
-double costeEnergeticoRealAnual(const Proyecto& p) {
-    auto r = resultadosHost(p);
-    constexpr std::pair<const char*, const char*> figuras[] = {
-        {"Gasóleo-C", "enFinalReal_Gasoil"},
-        {"GLP", "enFinalReal_GLP"},
-        {"Electricidad", "enFinalReal_Electricidad"},
-        {"Biocarburante", "enFinalReal_Biocarburante"},
-        {"BiomasaDens", "enFinalReal_BiomasaDens"},
-        {"Biomasa/Renovable", "enFinalReal_BiomasaNoDens"},
-        {"Carbón", "enFinalReal_Carbon"},
-        {"Gas Natural", "enFinalReal_GasNatural"}};
-    qv4z::Valor consumo = qv4z::Valor::mapa();
-    for (const auto& [combustible, figura] : figuras)
-        consumo[qv4z::Valor(combustible)] = r->get(figura);
-    return coste(p, consumo);
-}
-
-std::vector<std::string> getListadoCombustiblesUtilizados(const Proyecto& p) {
-    std::vector<std::string> res;
-    const qv4z::Valor consumo = resultadosHost(p)->calculoConsumoEnFinalSegunCombustible();
-    for (const auto& [combustible, valor] : consumo.comoMapa())
-        if (valor.esNumero() && valor.comoFloat() > 0.0) res.push_back(combustible.comoTexto());
-    return res;
-}
-
-// --- hourly climate ------------------------------------------------------------------
-
-nlohmann::json getValoresClimaHorarios(const Proyecto& p) {
-    auto iniciales = p.datosEdificio()->get("datosIniciales").comoObjeto();
-    const qv4z::Valor z = iniciales->get("zonaHE1PeninsularOExtrapeninsular");
-    const std::string zona = z.esTexto() ? z.comoTexto() : z.str();
-    // The zone names a file: only the known zones, in either form, reach the path.
-    const bool extrapeninsular = !zona.empty() && zona.back() == 'c';
-    if (!esZonaHE1Conocida(extrapeninsular ? std::string_view(zona).substr(0, zona.size() - 1)
-                                           : std::string_view(zona)))
-        throw std::invalid_argument("unknown HE1 climate zone: " + z.repr());
-    const auto ruta =
-        libreriaQV4Z::noPyd::directorioActual() / "ISO52016" / "climas" / (zona + ".json");
-    std::ifstream archivo(ruta);
-    if (!archivo) throw std::runtime_error("cannot read the climate file " + ruta.string());
-    return nlohmann::json::parse(archivo);
 }
 
 }  // namespace norv::interfazQiv

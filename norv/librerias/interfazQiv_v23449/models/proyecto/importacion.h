@@ -1,7 +1,7 @@
 // The project's import from its host snapshot: the roads that fill and rate
 // the snapshot, the fixed chain of import steps, and the values the project
 // gives of itself from the snapshot (version text, report path, winter
-// climate letter, energy costs, hourly climate).
+// climate letter). Energy costs: costeEnergetico.h; hourly climate: climaHorario.h.
 //
 //   auto p = Proyecto::crear();
 //   importarDeArchivoQiv(*p, ruta);  // file -> snapshot -> rating -> records
@@ -12,13 +12,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/valor.h"
@@ -56,11 +53,9 @@ void importarDeQivDatosGenerales(Proyecto& p);
 void importarDeQivVersion(Proyecto& p);
 
 // --- the per-kind steps: zones, shading patterns, opaque elements, openings,
-// thermal bridges, services, measure sets. A kind's import registers itself
-// here; a kind with host rows and no registered import is noted in the
-// project's avisosImportacion instead.
-using PasoImportacion = std::function<void(Proyecto&)>;
-void registrarPasoImportacion(std::string_view nombrePaso, PasoImportacion paso);
+// thermal bridges, services, measure sets. Each walks its family's table
+// (tablaTipos.h): an entry whose kind is importable becomes a record; the others
+// are noted in the project's avisosImportacion, by family and reason.
 void importarDeQivZonas(Proyecto& p);
 void importarDeQivPatronesSombra(Proyecto& p);
 void importarDeQivCerramientos(Proyecto& p);
@@ -80,14 +75,5 @@ qv4z::Valor version(const Proyecto& p);
 std::string rutaInforme(const Proyecto& p, std::string_view fabricante = "");
 // "alpha", "A" ... "E" from the project's HE1 zone; nullopt when none fits.
 std::optional<std::string> HE1invierno(const Proyecto& p);
-
-// --- energy cost (€/year) and fuels in use, from the host's last rating
-double costeEnergeticoAnual(const Proyecto& p);
-double costeEnergeticoRealAnual(const Proyecto& p);
-std::vector<std::string> getListadoCombustiblesUtilizados(const Proyecto& p);
-
-// --- hourly climate of the project's HE1 zone (the shipped JSON file, as read).
-// std::invalid_argument for a zone text that is no known HE1 zone.
-nlohmann::json getValoresClimaHorarios(const Proyecto& p);
 
 }  // namespace norv::interfazQiv

@@ -235,9 +235,10 @@ Valor Qiv::procesarDatosGeneralesQiv(Valor datos) const {
     const Valor& ensayo = datos[G::ensayoEstanqueidad];
     if (!ensayo.esSecuencia() || ensayo.size() < 3)
         throw ErrorQiv("the host's air-tightness test (general data item 13) needs three items");
-    Valor primero = ensayo[0];
-    datos[G::ensayoEstanqueidad] = Valor::lista(
-        {primero, procesadoValoresFlotantes(ensayo[1]), procesadoValoresFlotantes(ensayo[2])});
+    Valor primero = ensayo[G::ensayo::realizado];
+    datos[G::ensayoEstanqueidad] =
+        Valor::lista({primero, procesadoValoresFlotantes(ensayo[G::ensayo::q50]),
+                      procesadoValoresFlotantes(ensayo[G::ensayo::n50])});
     datos[G::ventilacion] = procesadoValoresFlotantes(datos[G::ventilacion]);
     return datos;
 }

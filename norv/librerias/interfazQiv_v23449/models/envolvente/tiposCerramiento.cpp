@@ -1,0 +1,84 @@
+// The classes that host element arrays and thermal-bridge rows become.
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+namespace pe = qv4z::posiciones::elemento;
+
+// Kind, contact and definition mode, read in that order before any test.
+std::optional<std::vector<std::string>> clavesElemento(const qv4z::Valor& array) {
+    auto tipo = textoDeEntrada(array, pe::tipo);
+    auto contacto = textoDeEntrada(array, pe::contacto);
+    auto modo = textoDeEntrada(array, pe::modo);
+    if (!tipo || !contacto || !modo) return std::nullopt;
+    return std::vector<std::string>{*tipo, *contacto, *modo};
+}
+
+template <class T>
+FilaTipo<Cerramiento> fila(Clave tipo, Clave contacto, Clave modo) {
+    return {
+        {std::move(tipo), std::move(contacto), std::move(modo)}, &fabricar<T, Cerramiento>, false};
+}
+
+std::optional<std::vector<std::string>> sinClaves(const qv4z::Valor&) {
+    return std::vector<std::string>{};
+}
+
+}  // namespace
+
+const TablaTipos<Cerramiento>& tablaTiposCerramiento() {
+    static const TablaTipos<Cerramiento> tabla{
+        &clavesElemento,
+        {
+            fila<FachadaExteriorEstimada>("Fachada", "aire", "Estimadas"),
+            fila<FachadaExteriorDefecto>("Fachada", "aire", "Por defecto"),
+            fila<FachadaExteriorConocida>("Fachada", "aire", "Conocidas"),
+            fila<FachadaTerrenoEstimada>("Fachada", "terreno", "Estimadas"),
+            fila<FachadaTerrenoDefecto>("Fachada", "terreno", "Por defecto"),
+            fila<FachadaTerrenoConocida>("Fachada", "terreno", "Conocidas"),
+            fila<Medianera>("Fachada", "edificio", Clave::cualquiera()),
+            fila<CubiertaExteriorEstimada>("Cubierta", "aire", "Estimadas"),
+            fila<CubiertaExteriorDefecto>("Cubierta", "aire", "Por defecto"),
+            fila<CubiertaExteriorConocida>("Cubierta", "aire", "Conocidas"),
+            fila<CubiertaTerrenoEstimada>("Cubierta", "terreno", "Estimadas"),
+            fila<CubiertaTerrenoDefecto>("Cubierta", "terreno", "Por defecto"),
+            fila<CubiertaTerrenoConocida>("Cubierta", "terreno", "Conocidas"),
+            fila<SueloExteriorEstimada>("Suelo", "aire", "Estimadas"),
+            fila<SueloExteriorDefecto>("Suelo", "aire", "Por defecto"),
+            fila<SueloExteriorConocida>("Suelo", "aire", "Conocidas"),
+            fila<SueloTerrenoEstimado>("Suelo", "terreno", "Estimadas"),
+            fila<SueloTerrenoDefecto>("Suelo", "terreno", "Por defecto"),
+            // Any other mode of a floor on the ground is the known one.
+            fila<SueloTerrenoConocido>("Suelo", "terreno", Clave::cualquiera()),
+            fila<ParticionInteriorVerticalEstimada>("Partición Interior", "vertical", "Estimadas"),
+            fila<ParticionInteriorVerticalDefecto>("Partición Interior", "vertical", "Por defecto"),
+            fila<ParticionInteriorVerticalConocida>("Partición Interior", "vertical", "Conocidas"),
+            fila<ParticionHorizontalSuperiorEstimada>("Partición Interior", "horizontal superior",
+                                                      "Estimadas"),
+            fila<ParticionHorizontalSuperiorDefecto>("Partición Interior", "horizontal superior",
+                                                     "Por defecto"),
+            fila<ParticionHorizontalSuperiorConocida>("Partición Interior", "horizontal superior",
+                                                      "Conocidas"),
+            fila<ParticionHorizontalInferiorEstimada>("Partición Interior", "horizontal inferior",
+                                                      "Estimadas"),
+            fila<ParticionHorizontalInferiorDefecto>("Partición Interior", "horizontal inferior",
+                                                     "Por defecto"),
+            fila<ParticionHorizontalInferiorConocida>("Partición Interior", "horizontal inferior",
+                                                      "Conocidas"),
+        }};
+    return tabla;
+}
+
+const TablaTipos<PuenteTermico>& tablaTiposPuenteTermico() {
+    static const TablaTipos<PuenteTermico> tabla{
+        &sinClaves, {{{}, &fabricar<PuenteTermico, PuenteTermico>, false}}};
+    return tabla;
+}
+
+}  // namespace norv::interfazQiv

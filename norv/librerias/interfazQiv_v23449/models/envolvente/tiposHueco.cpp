@@ -1,0 +1,36 @@
+// The classes that host opening objects become.
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+// The host object's class word and its frame share as text ("100": all frame, a door).
+std::optional<std::vector<std::string>> clavesHueco(const qv4z::Valor& objeto) {
+    if (!objeto.esObjeto()) return std::nullopt;
+    const auto o = objeto.comoObjeto();
+    const qv4z::Valor tipo = o->get("__tipo__", qv4z::Valor());
+    const qv4z::Valor marco = o->get("porcMarco", qv4z::Valor());
+    return std::vector<std::string>{tipo.esTexto() ? tipo.comoTexto() : tipo.str(),
+                                    marco.esTexto() ? marco.comoTexto() : marco.str()};
+}
+
+template <class T>
+FilaTipo<Hueco> fila(Clave tipo, Clave marco) {
+    return {{std::move(tipo), std::move(marco)}, &fabricar<T, Hueco>, false};
+}
+
+}  // namespace
+
+const TablaTipos<Hueco>& tablaTiposHueco() {
+    static const TablaTipos<Hueco> tabla{
+        &clavesHueco,
+        {
+            fila<PuertaEstimada>("HuecoEstimadas", "100"),
+            fila<HuecoEstimado>("HuecoEstimadas", Clave::cualquiera()),
+            fila<HuecoConocido>(Clave::cualquiera(), Clave::cualquiera()),
+        }};
+    return tabla;
+}
+
+}  // namespace norv::interfazQiv

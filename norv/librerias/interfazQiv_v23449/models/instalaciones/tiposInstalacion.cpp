@@ -1,0 +1,123 @@
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+namespace pi = qv4z::posiciones::datosInstalaciones;
+namespace pg = qv4z::posiciones::generador;
+namespace pa = qv4z::posiciones::auxiliar;
+
+template <int... Items>
+std::optional<std::vector<std::string>> items(const qv4z::Valor& fila) {
+    std::vector<std::string> res;
+    for (int i : {Items...}) {
+        auto t = textoDeEntrada(fila, i);
+        if (!t) return std::nullopt;
+        res.push_back(std::move(*t));
+    }
+    return res;
+}
+
+std::optional<std::vector<std::string>> sinClaves(const qv4z::Valor&) {
+    return std::vector<std::string>{};
+}
+
+template <class T>
+FilaTipo<Instalacion> fila(std::vector<Clave> claves) {
+    return {std::move(claves), &fabricar<T, Instalacion>, false};
+}
+
+const Clave kCalderas{"Caldera Estándar", "Caldera Condensación", "Caldera Baja Temperatura"};
+const Clave kBombasDeCalor{"Bomba de Calor", "Bomba de Calor - Caudal Ref. Variable",
+                           "Maquina frigorífica", "Máquina frigorífica - Caudal Ref. Variable"};
+constexpr const char* kConocido = "Conocido (Ensayado/justificado)";
+
+const TablaTipos<Instalacion>& generadores() {
+    const Clave cualquiera = Clave::cualquiera();
+    static const TablaTipos<Instalacion> tabla{
+        &items<pg::tipo, pg::combustible, pg::modo>,
+        {
+            fila<CalderaConocida>({kCalderas, Clave::salvo("Electricidad"), kConocido}),
+            fila<CalderaEstimada>(
+                {kCalderas, Clave::salvo("Electricidad"), "Estimado según Instalación"}),
+            fila<CalderaEstimadaPorCurva>(
+                {kCalderas, Clave::salvo("Electricidad"), "Estimado según curva de rendimiento"}),
+            fila<CalderaElectricaConocida>({kCalderas, "Electricidad", kConocido}),
+            fila<CalderaElectricaEstimada>({kCalderas, "Electricidad", cualquiera}),
+            fila<EfectoJouleConocida>({"Efecto Joule", cualquiera, kConocido}),
+            fila<EfectoJouleEstimada>({"Efecto Joule", cualquiera, cualquiera}),
+            fila<EquipoRendimientoConstante>(
+                {"Equipo de Rendimiento Constante", cualquiera, cualquiera}),
+            fila<BombaDeCalorConocida>({kBombasDeCalor, cualquiera, kConocido}),
+            fila<BombaDeCalorEstimada>({kBombasDeCalor, cualquiera, "Estimado según Instalación"}),
+            fila<BombaDeCalorEstimadaPorCurva>(
+                {kBombasDeCalor, cualquiera, "Estimado según curva de rendimiento"}),
+        }};
+    return tabla;
+}
+
+// Fans, pumps and towers: the single-speed or variable type, then the mode.
+template <class Conocido, class Estimado, class PorEscalones, class PorCurva>
+TablaTipos<Instalacion> auxiliares(const char* unaVelocidad, const char* variable) {
+    return {&items<pa::tipo, pa::modo>,
+            {
+                fila<Conocido>({unaVelocidad, kConocido}),
+                fila<Estimado>({unaVelocidad, "Estimado"}),
+                fila<Conocido>({variable, kConocido}),
+                fila<PorEscalones>({variable, "Estimado por escalones"}),
+                fila<PorCurva>({variable, "Estimado por curva"}),
+            }};
+}
+
+}  // namespace
+
+const TablaTipos<Instalacion>& tablaTiposInstalacion(int posicion) {
+    static const TablaTipos<Instalacion> contribuciones{&sinClaves,
+                                                        {fila<ContribucionEnergetica>({})}};
+    static const TablaTipos<Instalacion> iluminacion{
+        &items<qv4z::posiciones::iluminacion::modo>,
+        {fila<IluminacionConocida>({"Conocido(ensayado/justificado)"}),
+         fila<IluminacionEstimada>({"Estimado"})}};
+    static const TablaTipos<Instalacion> airePrimario{&sinClaves, {fila<AirePrimario>({})}};
+    static const TablaTipos<Instalacion> ventiladores =
+        auxiliares<VentiladorConocido, VentiladorEstimado, VentiladorEstimadoPorEscalones,
+                   VentiladorEstimadoPorCurva>("Ventilador de caudal constante",
+                                               "Ventilador de varias velocidades");
+    static const TablaTipos<Instalacion> bombas =
+        auxiliares<BombaConocida, BombaEstimada, BombaEstimadaPorEscalones, BombaEstimadaPorCurva>(
+            "Bomba de caudal constante", "Bomba de varias velocidades");
+    static const TablaTipos<Instalacion> torres =
+        auxiliares<TorreRefrigeracionConocida, TorreRefrigeracionEstimada,
+                   TorreRefrigeracionEstimadaPorEscalones, TorreRefrigeracionEstimadaPorCurva>(
+            "Torre de refrigeración: 1 velocidad", "Torre de refrigeración: velocidad variable");
+    if (posicion >= pi::primerGrupoGeneradores && posicion <= pi::ultimoGrupoGeneradores)
+        return generadores();
+    switch (posicion) {
+        case pi::contribuciones:
+            return contribuciones;
+        case pi::iluminacion:
+            return iluminacion;
+        case pi::aireprimario:
+            return airePrimario;
+        case pi::ventiladores:
+            return ventiladores;
+        case pi::bombas:
+            return bombas;
+        case pi::torres:
+            return torres;
+        default:
+            throw std::out_of_range("no list " + std::to_string(posicion) +
+                                    " in the host installations array");
+    }
+}
+
+}  // namespace norv::interfazQiv
