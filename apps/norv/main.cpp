@@ -6,32 +6,50 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/pickle.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// A file name as the user reads it in a message: quoted, cut, nothing raw.
+std::string nombrado(const fs::path& archivo) {
+    return "«" + qv4z::extracto(archivo.string(), 200) + "»";
+}
+
+// The reason of an error about `archivo`, without the file name the readers put in front.
+std::string motivo(const std::exception& e, const fs::path& archivo) {
+    std::string_view m = e.what();
+    const std::string prefijo = archivo.string() + ": ";
+    if (m.starts_with(prefijo)) m.remove_prefix(prefijo.size());
+    return qv4z::extracto(m, 400);
+}
+
 std::string resumen(const qv4z::Valor& v, std::size_t largo) {
-    std::string r = v.repr();
-    if (largo && r.size() > largo) {
-        r.resize(largo);
-        r += "...";
-    }
+    std::string r = largo ? v.repr(largo) : v.repr();
     if (v.esSecuencia() || v.esMapa()) r += "  [" + std::to_string(v.size()) + " items]";
     return r;
 }
 
 // Prints each record of a host project file; 1 when the file is broken.
-int volcar(const std::string& archivo, bool completo) {
-    qv4z::registrarClasesArchivoHost();
+int volcar(const fs::path& archivo, bool completo) {
     try {
+        qv4z::registrarClasesArchivoHost();
         auto lector = qv4z::LectorArchivoHost::desdeArchivo(archivo);
         const auto& nombres = qv4z::nombresRegistrosArchivoHost;
         for (std::size_t i = 0; i < nombres.size(); ++i) {
@@ -44,8 +62,13 @@ int volcar(const std::string& archivo, bool completo) {
                       << "\n";
         }
         if (!lector.fin()) std::cout << "(data after the last record ignored)\n";
-    } catch (const qv4z::ErrorPickle& e) {
-        std::cerr << "norv volcar: " << archivo << ": " << e.what() << "\n";
+    } catch (const std::bad_alloc&) {
+        std::cerr << "norv volcar: No se puede leer el proyecto " << nombrado(archivo)
+                  << ": no hay memoria suficiente\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "norv volcar: No se puede leer el proyecto " << nombrado(archivo) << ": "
+                  << motivo(e, archivo) << "\n";
         return 1;
     }
     return 0;
@@ -85,15 +108,76 @@ void imprimirDemandaISO52016(norv::interfazQiv::Proyecto& p) {
     }
 }
 
+// Texts of the summary that are not valid Unicode (a host text may hold a
+// lone surrogate) get U+FFFD for each broken sequence; their fields are
+// named in `campos`. One such text must not cost the whole summary.
+void sanearTextos(nlohmann::ordered_json& j, const std::string& campo,
+                  std::vector<std::string>& campos) {
+    auto valido = [](const std::string& t) {
+        try {
+            (void)nlohmann::json(t).dump();
+            return true;
+        } catch (const nlohmann::json::type_error&) {
+            return false;
+        }
+    };
+    auto reparado = [](const std::string& t) {
+        return nlohmann::json::parse(
+                   nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+            .get<std::string>();
+    };
+    if (j.is_string()) {
+        if (valido(j.get_ref<const std::string&>())) return;
+        j = reparado(j.get_ref<const std::string&>());
+        campos.push_back(campo);
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i)
+            sanearTextos(j[i], campo + "[" + std::to_string(i) + "]", campos);
+    } else if (j.is_object()) {
+        auto limpio = nlohmann::ordered_json::object();
+        for (auto& [clave, valor] : j.items()) {
+            std::string k = clave;
+            if (!valido(k)) {
+                k = reparado(k);
+                campos.push_back((campo.empty() ? "" : campo + ".") + k + " (nombre)");
+            }
+            sanearTextos(valor, campo.empty() ? k : campo + "." + k, campos);
+            limpio[k] = std::move(valor);
+        }
+        j = std::move(limpio);
+    }
+}
+
+// Empty when the summary can go into `salida` (made when missing), else why not.
+std::string motivoCarpetaNoEscribible(const fs::path& salida) {
+    std::error_code ec;
+    fs::create_directories(salida, ec);
+    if (ec) return ec.message();
+    if (!fs::is_directory(salida, ec)) return "no es una carpeta";
+    if (::access(salida.c_str(), W_OK | X_OK) != 0) return std::generic_category().message(errno);
+    return "";
+}
+
 // Imports the host project, rates it, prints the checks and writes the JSON
-// summary to <salida>/resumen.json. 1 with a message when the input is broken.
-int ejemplo(const std::filesystem::path& archivo, const std::filesystem::path& salida) {
+// summary to <salida>/resumen.json. 1 with a message when the input is broken;
+// the summary of an earlier run is then left as it was.
+int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
+    const std::string lead = "norv ejemplo: ";
+    // Checked first: a run that cannot keep its result should not run at all.
+    if (auto porque = motivoCarpetaNoEscribible(salida); !porque.empty()) {
+        std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(salida)
+                  << ": " << qv4z::extracto(porque, 400) << "\n";
+        return 1;
+    }
+    const auto ruta = salida / "resumen.json";
+    std::string fase = "No se puede abrir el proyecto ";
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
         auto p = Proyecto::crear();
         importarDeArchivoQiv(*p, archivo);
+        fase = "No se puede completar el trabajo con el proyecto ";
         auto admin = p->relacionado("datosAdministrativos");
         std::cout << "Proyecto: " << textoDe(admin->get("nombre")) << "\n"
                   << "Dirección: "
@@ -135,17 +219,25 @@ int ejemplo(const std::filesystem::path& archivo, const std::filesystem::path& s
                 std::cout << mensaje;
         }
 
-        std::filesystem::create_directories(salida);
-        const auto ruta = salida / "resumen.json";
-        const auto resumen = p->getDiccParaJson();
-        std::ofstream f(ruta);
-        f << resumen.dump(2) << "\n";
-        f.close();
-        if (!f) throw std::runtime_error("cannot write " + ruta.string());
+        // The whole text first, then the file replaced in one step: a failure
+        // leaves the previous summary as it was.
+        auto resumen = p->getDiccParaJson();
+        std::vector<std::string> campos;
+        sanearTextos(resumen, "", campos);
+        for (const auto& campo : campos)
+            std::cout << "Aviso: el campo «" << qv4z::extracto(campo) << "» del resumen no es "
+                      << "Unicode válido; se escribe con el carácter de sustitución (U+FFFD)\n";
+        const std::string texto = resumen.dump(2) + "\n";
+        fase = "No se puede escribir el resumen del proyecto ";
+        const auto ec = qv4z::archivoAtomico::escribirAtomico(
+            ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
+        if (ec) throw std::runtime_error(ruta.string() + ": " + ec.message());
         std::cout << "Resumen JSON: " << ruta.string() << "\n";
+    } catch (const std::bad_alloc&) {
+        std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";
+        return 1;
     } catch (const std::exception& e) {
-        // The errors name the file themselves.
-        std::cerr << "norv ejemplo: " << e.what() << "\n";
+        std::cerr << lead << fase << nombrado(archivo) << ": " << motivo(e, archivo) << "\n";
         return 1;
     }
     return 0;
@@ -159,12 +251,28 @@ int main(int argc, char** argv) {
     CLI::App app{"norv: improvement measure sets of a host building project"};
     app.require_subcommand(1);
     std::string salida = ".";
-    auto* ejemplo =
-        app.add_subcommand("ejemplo", "Runs the main job on the shipped sample project");
-    ejemplo->add_option("--salida", salida, "Folder for the outputs");
+    auto* ejemplo = app.add_subcommand(
+        "ejemplo",
+        "Imports a host project (the shipped sample by default), rates it, prints the "
+        "checks before certification and writes its JSON summary");
+    // The last of repeated options holds, so a wrapper's defaults can be overridden.
+    ejemplo
+        ->add_option("--salida", salida,
+                     "Folder of the JSON summary <salida>/resumen.json (made when missing; "
+                     "default: the current folder)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string proyectoEjemplo = ejemploPorDefecto().string();
-    ejemplo->add_option("--proyecto", proyectoEjemplo,
-                        "Host project file (the shipped sample by default)");
+    ejemplo
+        ->add_option("--proyecto", proyectoEjemplo,
+                     "Host project file, relative to the current folder (default: the shipped "
+                     "sample)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    ejemplo->footer(
+        "Settings:\n"
+        "  NORV_RAIZ   folder holding datos/ (sample projects, climates, tables); default: the "
+        "source tree\n"
+        "  NORV_DATOS  the data folder itself; default: $NORV_RAIZ/datos\n"
+        "See docs/configuracion.md.\n");
     std::string archivo;
     bool completo = false;
     auto* cmdVolcar = app.add_subcommand("volcar", "Prints the records of a host project file");

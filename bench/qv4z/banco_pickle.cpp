@@ -1,7 +1,56 @@
-// Reading and writing a large host project file (about 10 MB).
+// Reading and writing a large host project file (about 10 MB), and the
+// peak memory of reading it.
 #include "plataforma/qv4z/pickle.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <unordered_map>
+
+// Live and peak bytes on the heap, for the memory counters.
+namespace {
+std::atomic<std::size_t> vivos{0};
+std::atomic<std::size_t> pico{0};
+
+void* reservar(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const std::size_t ahora = vivos += malloc_usable_size(p);
+    std::size_t antes = pico.load();
+    while (ahora > antes && !pico.compare_exchange_weak(antes, ahora)) {
+    }
+    return p;
+}
+
+void liberar(void* p) {
+    if (!p) return;
+    vivos -= malloc_usable_size(p);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    return reservar(n);
+}
+void* operator new[](std::size_t n) {
+    return reservar(n);
+}
+void operator delete(void* p) noexcept {
+    liberar(p);
+}
+void operator delete[](void* p) noexcept {
+    liberar(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    liberar(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    liberar(p);
+}
 
 namespace {
 
@@ -110,6 +159,64 @@ void BM_LeerProyecto(benchmark::State& estado) {
     estado.counters["MB"] = static_cast<double>(c.size()) / 1e6;
 }
 BENCHMARK(BM_LeerProyecto)->Unit(benchmark::kMillisecond);
+
+// The same records as the host writes them: every text put in the memo
+// (memo keys renumbered in order). Line ends LF.
+std::string formaHost(const std::string& crlf) {
+    const std::string lf = qv4z::crlfALf(crlf);
+    std::string s;
+    s.reserve(lf.size() * 5 / 4);
+    std::unordered_map<std::string, std::string> nuevas;
+    long siguiente = 0;
+    std::size_t i = 0;
+    auto linea = [&] {
+        const std::size_t fin = lf.find('\n', i);
+        std::string l = lf.substr(i, fin - i);
+        i = fin + 1;
+        return l;
+    };
+    while (i < lf.size()) {
+        const char op = lf[i++];
+        if (op == '.') {  // a record ends: its memo too
+            nuevas.clear();
+            siguiente = 0;
+        }
+        if (op == 'p' || op == 'g') {
+            const std::string n = linea();
+            if (op == 'p') nuevas[n] = std::to_string(siguiente++);
+            s += op + nuevas[n] + "\n";
+            continue;
+        }
+        s += op;
+        if (op == 'c' || op == 'i') {
+            s += linea() + "\n";
+            s += linea() + "\n";
+        }
+        if (op == 'I' || op == 'L' || op == 'F' || op == 'S' || op == 'V') s += linea() + "\n";
+        if (op == 'S' || op == 'V') s += "p" + std::to_string(siguiente++) + "\n";
+    }
+    return qv4z::lfACrlf(s);
+}
+
+// Reading the host's own form; "MiB pico" is the peak heap while it is read
+// and its records kept (the content itself not counted).
+void BM_LeerProyectoFormaHost(benchmark::State& estado) {
+    static const std::string c = formaHost(contenido());
+    double mib = 0;
+    for (auto _ : estado) {
+        const std::size_t base = vivos.load();
+        pico = base;
+        {
+            auto registros = leerTodo(c);
+            benchmark::DoNotOptimize(registros);
+        }
+        mib = static_cast<double>(pico.load() - base) / (1 << 20);
+    }
+    estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * c.size()));
+    estado.counters["MB"] = static_cast<double>(c.size()) / 1e6;
+    estado.counters["MiB pico"] = mib;
+}
+BENCHMARK(BM_LeerProyectoFormaHost)->Unit(benchmark::kMillisecond);
 
 void BM_EscribirProyecto(benchmark::State& estado) {
     auto registros = leerTodo(contenido());

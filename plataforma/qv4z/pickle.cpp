@@ -4,13 +4,20 @@
 #include "plataforma/qv4z/valor/utf8.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <system_error>
 #include <unordered_map>
+#include <unordered_set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv4z {
 
@@ -35,6 +42,7 @@ class ReferenciaGlobal : public ObjetoHost {
 // keeps the result acyclic and its depth known).
 struct Info {
     std::uint32_t profundidad = 1;
+    std::uint64_t peso = 1;  // items and text bytes inside, shared ones counted each time
     bool colocado = false;
     bool conClases = false;  // a tuple of class references: only an argument of REDUCE
 };
@@ -87,6 +95,7 @@ class Lector {
 
     Valor leer() {
         if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
+        buscarReferencias();
         for (;;) {
             if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
             op_ = pos_;
@@ -102,6 +111,86 @@ class Lector {
 
   private:
     [[noreturn]] void error(const std::string& m) const { throw ErrorPickle(m, op_); }
+
+    // The memo keys this record's GETs name. The host puts every text and
+    // container in the memo, but fetches few again: only those are kept, so
+    // the memo holds no copy of the rest. A record this scan cannot follow
+    // keeps every entry (the reading proper reports what is wrong).
+    void buscarReferencias() {
+        auto finDeLinea = [&](std::size_t& i) {
+            const void* p = std::memchr(d_.data() + i, '\n', d_.size() - i);
+            if (!p) return false;
+            i = static_cast<std::size_t>(static_cast<const char*>(p) - d_.data()) + 1;
+            return true;
+        };
+        std::size_t i = pos_;
+        while (i < d_.size()) {
+            const char c = d_[i++];
+            switch (c) {
+                case '.':
+                    return;
+                case 'g': {
+                    const std::size_t inicio = i;
+                    if (!finDeLinea(i)) return guardarTodo();
+                    std::int64_t n = 0;
+                    const char* a = d_.data() + inicio;
+                    const char* b = d_.data() + i - 1;
+                    auto [p, ec] = std::from_chars(a, b, n);
+                    if (ec != std::errc() || p != b || n < 0) return guardarTodo();
+                    if (static_cast<std::uint64_t>(n) < d_.size()) {
+                        const auto k = static_cast<std::size_t>(n);
+                        if (k >= usados_.size()) usados_.resize(k + 1);
+                        usados_[k] = true;
+                    } else {
+                        usadosGrandes_.insert(n);
+                    }
+                    break;
+                }
+                case 'I':
+                case 'L':
+                case 'F':
+                case 'S':
+                case 'V':
+                case 'p':
+                    if (!finDeLinea(i)) return guardarTodo();
+                    break;
+                case 'c':
+                case 'i':
+                    if (!finDeLinea(i) || !finDeLinea(i)) return guardarTodo();
+                    break;
+                case '(':
+                case '0':
+                case '1':
+                case '2':
+                case 'N':
+                case ']':
+                case ')':
+                case '}':
+                case 'l':
+                case 't':
+                case 'd':
+                case 'a':
+                case 'e':
+                case 's':
+                case 'u':
+                case 'R':
+                case 'b':
+                    break;
+                default:
+                    return guardarTodo();
+            }
+        }
+        guardarTodo();  // no STOP: the reading proper reports it
+    }
+
+    void guardarTodo() { todosUsados_ = true; }
+
+    bool seUsa(std::int64_t n) const {
+        if (todosUsados_) return true;
+        const auto k = static_cast<std::uint64_t>(n);
+        if (k < usados_.size()) return usados_[static_cast<std::size_t>(k)];
+        return k >= d_.size() && usadosGrandes_.count(n);
+    }
 
     std::string_view linea() {
         const void* p = std::memchr(d_.data() + pos_, '\n', d_.size() - pos_);
@@ -140,18 +229,33 @@ class Lector {
 
     void empujarContenedor(Valor v) { empujar(std::move(v), nuevaInfo()); }
 
+    static std::uint64_t pesoDe(const Ranura& r) {
+        if (r.info) return r.info->peso;
+        return 1 + (r.v.esTexto() ? r.v.size() : 0);
+    }
+
+    void pesar(Info& receptor, std::uint64_t peso) {
+        receptor.peso = std::min(receptor.peso + peso, lim_.pesoMaximo + 1);
+        if (receptor.peso > lim_.pesoMaximo)
+            error("shared references expand a value beyond " + std::to_string(lim_.pesoMaximo) +
+                  " items and text bytes");
+    }
+
     // Checks that `hijo` may go into the container of `receptor` and notes it.
-    void colocar(const Ranura& hijo, Info* receptor, const void* idReceptor) {
+    void colocar(Ranura& hijo, Info* receptor, const void* idReceptor) {
         if (esGlobal(hijo.v) || (hijo.info && hijo.info->conClases))
             error("a class reference cannot be stored as a value");
         if (receptor && receptor->colocado)
             error("a value is changed after it was stored in another (unsupported)");
+        if (receptor) pesar(*receptor, pesoDe(hijo));
         if (!hijo.info) return;
         if (hijo.v.identidad() == idReceptor) error("a value contains itself (cycles unsupported)");
         if (receptor) {
             receptor->profundidad = std::max(receptor->profundidad, hijo.info->profundidad + 1);
             if (receptor->profundidad > lim_.profundidadMaxima) error("values nested too deep");
         }
+        // A stored list never changes again: the room kept for appending goes.
+        if (!hijo.info->colocado && hijo.v.esLista()) hijo.v.comoLista().shrink_to_fit();
         hijo.info->colocado = true;
     }
 
@@ -163,6 +267,15 @@ class Lector {
         pila_.resize(m);
         marcas_.pop_back();
         return items;
+    }
+
+    // A text pushed again is a copy: their bytes are bounded like a value's weight.
+    void copiarTexto(const Valor& v) {
+        if (!v.esTexto()) return;
+        copiados_ += v.size();
+        if (copiados_ > lim_.pesoMaximo)
+            error("shared references copy texts beyond " + std::to_string(lim_.pesoMaximo) +
+                  " bytes");
     }
 
     Ranura secuencia(std::vector<Ranura> items, bool tupla) {
@@ -224,6 +337,7 @@ class Lector {
                 return;
             case '2': {
                 Ranura& r = cima();
+                copiarTexto(r.v);
                 empujar(r.v, r.info);
                 return;
             }
@@ -320,6 +434,7 @@ class Lector {
             case 'p': {
                 std::int64_t n = indiceMemo(linea());
                 Ranura& r = cima();
+                if (!seUsa(n)) return;
                 // Keys are dense from 0 in what writers produce; odd ones go to a map.
                 auto k = static_cast<std::size_t>(n);
                 ++puts_;
@@ -342,6 +457,7 @@ class Lector {
                     m = &it->second;
                 }
                 if (!m) error("memo key " + std::to_string(n) + " not defined");
+                copiarTexto(m->v);
                 return empujar(m->v, m->info);
             }
             case 'c': {
@@ -383,7 +499,10 @@ class Lector {
                 o->setForma(FormaPickle::Reconstructor);
                 o->setClaseBase(base);
                 Info* info = nuevaInfo();
-                if (args.info) info->profundidad = args.info->profundidad;
+                if (args.info) {
+                    info->profundidad = args.info->profundidad;
+                    info->peso = args.info->peso;
+                }
                 o->setEstadoBase(a[2]);
                 return empujar(Valor(std::move(o)), info);
             }
@@ -573,6 +692,10 @@ class Lector {
     std::vector<std::size_t> marcas_;
     std::vector<Memo> memoDenso_;
     std::size_t puts_ = 0;
+    std::uint64_t copiados_ = 0;
+    std::vector<bool> usados_;  // memo keys some GET of the record names
+    std::unordered_set<std::int64_t> usadosGrandes_;
+    bool todosUsados_ = false;
     std::unordered_map<std::int64_t, Memo> memo_;
     std::deque<Info> infos_;
 };
@@ -583,8 +706,8 @@ class Escritor {
   public:
     explicit Escritor(std::string& s) : s_(s) {}
 
-    void valor(const Valor& v) {
-        if (++profundidad_ > 5000) throw ErrorPickle("value nested too deep to write", s_.size());
+    // Writes v; returns its nesting as the reader counts it (0 for a scalar).
+    std::size_t valor(const Valor& v) {
         switch (v.tipo()) {
             case Valor::Tipo::Nada:
                 s_ += 'N';
@@ -618,22 +741,48 @@ class Escritor {
                 s_ += '\n';
                 break;
             case Valor::Tipo::Lista:
-                lista(v);
-                break;
+                return anidado(v, &Escritor::lista);
             case Valor::Tipo::Tupla:
-                tupla(v);
-                break;
+                return anidado(v, &Escritor::tupla);
             case Valor::Tipo::Mapa:
-                mapa(v);
-                break;
+                return anidado(v, &Escritor::mapa);
             case Valor::Tipo::Objeto:
-                objeto(v);
-                break;
+                return anidado(v, &Escritor::objeto);
         }
-        --profundidad_;
+        return 0;
     }
 
   private:
+    // A container or object: refused past the reader's nesting limit, on the
+    // way down (bounded recursion) and by its height (shared items included).
+    std::size_t anidado(const Valor& v, std::size_t (Escritor::*escribir)(const Valor&)) {
+        if (++profundidad_ > kProfundidadPickle) demasiadoProfundo();
+        const std::size_t altura = (this->*escribir)(v);
+        --profundidad_;
+        if (altura > kProfundidadPickle) demasiadoProfundo();
+        alturas_[v.identidad()] = altura;
+        return altura;
+    }
+
+    [[noreturn]] void demasiadoProfundo() const {
+        throw ErrorPickle("value nested deeper than " + std::to_string(kProfundidadPickle) +
+                              " levels, more than a reader takes",
+                          s_.size());
+    }
+
+    // Height of a container already written (reached again through the memo).
+    std::size_t alturaEscrita(const void* id) const {
+        auto it = alturas_.find(id);
+        return it == alturas_.end() ? 1 : it->second;
+    }
+
+    // One level above the deepest item.
+    std::size_t items(const Lista& l) {
+        std::size_t h = 0;
+        for (const Valor& x : l) h = std::max(h, valor(x));
+        return h + 1;
+    }
+
     void numero(long long n) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, n);
@@ -674,41 +823,50 @@ class Escritor {
         return false;
     }
 
-    void lista(const Valor& v) {
-        if (obtenerOAbrir(v.identidad(), "(l")) return;
+    std::size_t lista(const Valor& v) {
+        if (obtenerOAbrir(v.identidad(), "(l")) return alturaEscrita(v.identidad());
+        std::size_t h = 0;
         for (const Valor& x : v.comoLista()) {
-            valor(x);
+            h = std::max(h, valor(x));
             s_ += 'a';
         }
+        return h + 1;
     }
 
-    void mapa(const Valor& v) {
-        if (obtenerOAbrir(v.identidad(), "(d")) return;
-        for (const auto& [k, x] : v.comoMapa()) {
-            valor(k);
-            valor(x);
+    std::size_t pares(const Mapa& m) {
+        std::size_t h = 0;
+        for (const auto& [k, x] : m) {
+            h = std::max(h, valor(k));
+            h = std::max(h, valor(x));
             s_ += 's';
         }
+        return h + 1;
     }
 
-    void tupla(const Valor& v) {
+    std::size_t mapa(const Valor& v) {
+        if (obtenerOAbrir(v.identidad(), "(d")) return alturaEscrita(v.identidad());
+        return pares(v.comoMapa());
+    }
+
+    std::size_t tupla(const Valor& v) {
         const Lista& l = v.comoLista();
         if (l.empty()) {
             s_ += "(t";
-            return;
+            return 1;
         }
-        if (obtener(v.identidad())) return;
+        if (obtener(v.identidad())) return alturaEscrita(v.identidad());
         s_ += '(';
-        for (const Valor& x : l) valor(x);
+        const std::size_t h = items(l);
         // A tuple reached again through its own items was written inside
         // them: drop this copy and refer to that one.
         if (memo_.count(v.identidad())) {
             s_.append(l.size() + 1, '0');
             obtener(v.identidad());
-            return;
+            return h;
         }
         s_ += 't';
         poner(v.identidad());
+        return h;
     }
 
     void global(const ReferenciaClase& r) {
@@ -730,41 +888,39 @@ class Escritor {
         s_ += '\n';
     }
 
-    void estado(const ObjetoHost& o) {
+    // The state dict; its height.
+    std::size_t estado(const ObjetoHost& o) {
         s_ += "(d";
         poner(&o.estado());
-        for (const auto& [k, x] : o.estado()) {
-            valor(k);
-            valor(x);
-            s_ += 's';
-        }
+        return pares(o.estado());
     }
 
-    void objeto(const Valor& v) {
+    std::size_t objeto(const Valor& v) {
         auto o = v.comoObjeto();
-        if (obtener(o.get())) return;
+        if (obtener(o.get())) return alturaEscrita(o.get());
         o->prepararEstado();
         const ReferenciaClase& c = o->clase();
         if (c.modulo.find('\n') != std::string::npos || c.nombre.find('\n') != std::string::npos)
             throw ErrorPickle("class name with a line end: " + c.completo(), s_.size());
         if (o->forma() == FormaPickle::Inst) {
             s_ += '(';
-            for (const Valor& a : o->argumentosInst()) valor(a);
+            std::size_t h = 0;
+            for (const Valor& a : o->argumentosInst()) h = std::max(h, valor(a));
             s_ += 'i';
             s_ += c.modulo;
             s_ += '\n';
             s_ += c.nombre;
             s_ += '\n';
             poner(o.get());
-            estado(*o);
+            h = std::max(h, estado(*o));
             s_ += 'b';
-            return;
+            return h + 1;
         }
         global(kReconstructor);
         s_ += '(';
         global(c);
         global(o->claseBase());
-        valor(o->estadoBase());
+        std::size_t h = valor(o->estadoBase());
         s_ += 't';
         siguiente_++;  // the argument tuple is never shared: number it like the host, unused
         s_ += 'p';
@@ -773,9 +929,10 @@ class Escritor {
         s_ += 'R';
         poner(o.get());
         if (!o->estado().empty()) {
-            estado(*o);
+            h = std::max(h, estado(*o));
             s_ += 'b';
         }
+        return h + 1;
     }
 
     // Raw-unicode-escape with the characters a text line cannot carry escaped.
@@ -783,7 +940,7 @@ class Escritor {
         std::size_t i = 0;
         char buf[16];
         while (i < t.size()) {
-            auto leido = leerCodigoUtf8(t, i);
+            auto leido = leerCodigoUtf8(t, i, true);
             if (!leido) throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
             const std::uint32_t cp = *leido;
             if (cp == '\\' || cp == '\n' || cp == '\r' || cp == 0 || cp == 0x1a ||
@@ -800,10 +957,11 @@ class Escritor {
     }
 
     std::string& s_;
-    int profundidad_ = 0;
+    std::size_t profundidad_ = 0;
     int siguiente_ = 0;
     std::unordered_map<const void*, int> memo_;
     std::unordered_map<std::string, int> globales_;
+    std::unordered_map<const void*, std::size_t> alturas_;
 };
 
 }  // namespace
@@ -883,16 +1041,50 @@ LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle l
     }
 }
 
+std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo) {
+    auto fallo = [&](const std::string& porque) {
+        return ErrorArchivo(ruta.string() + ": " + porque);
+    };
+    auto delSistema = [&](const char* que) {
+        return fallo(std::string(que) + ": " + std::generic_category().message(errno));
+    };
+    // Not blocking: opening a FIFO nobody writes to would wait for ever.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw delSistema("cannot open");
+    struct Cerrar {
+        int fd;
+        ~Cerrar() { ::close(fd); }
+    } cerrar{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw delSistema("cannot read");
+    if (S_ISDIR(st.st_mode)) throw fallo("is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) throw fallo("not a regular file (a device, pipe or socket)");
+    const auto tamano = static_cast<std::uint64_t>(st.st_size);
+    auto demasiado = [&] { return fallo("larger than " + std::to_string(maximo) + " bytes"); };
+    if (tamano > maximo) throw demasiado();
+    std::string contenido;
+    contenido.resize(static_cast<std::size_t>(tamano) + 1);
+    std::size_t leido = 0;
+    // The file may grow while it is read: never past the limit.
+    for (;;) {
+        if (leido == contenido.size()) {
+            if (contenido.size() > maximo) throw demasiado();
+            contenido.resize(std::min(maximo + 1, contenido.size() * 2));
+        }
+        const ssize_t n = ::read(fd, contenido.data() + leido, contenido.size() - leido);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw delSistema("cannot read");
+        if (n == 0) break;
+        leido += static_cast<std::size_t>(n);
+    }
+    if (leido > maximo) throw demasiado();
+    contenido.resize(leido);
+    return contenido;
+}
+
 LectorArchivoHost LectorArchivoHost::desdeArchivo(const std::filesystem::path& ruta,
                                                   LimitesPickle limites) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ruta, ec))
-        throw ErrorPickle("cannot open " + ruta.string() + ": not a readable file", 0);
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw ErrorPickle("cannot open " + ruta.string(), 0);
-    std::string contenido((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) throw ErrorPickle("cannot read " + ruta.string(), 0);
-    return LectorArchivoHost(contenido, limites);
+    return LectorArchivoHost(leerArchivoAcotado(ruta, limites.bytesMaximos), limites);
 }
 
 bool LectorArchivoHost::fin() const {
@@ -912,7 +1104,11 @@ Valor LectorArchivoHost::leer() {
         ++leidos_;
         return v;
     } catch (const ErrorPickle& e) {
-        throw ErrorPickle("record " + std::to_string(leidos_ + 1) + ": " + e.mensaje(),
+        const std::size_t n = std::min(leidos_, kRegistrosArchivoHost - 1);
+        throw ErrorPickle("record " + std::to_string(leidos_ + 1) + " (" +
+                              (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n]
+                                                               : "after the last") +
+                              "): " + e.mensaje(),
                           posicionOriginal(e.posicion()));
     }
 }

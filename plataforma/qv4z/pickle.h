@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -31,10 +32,29 @@ class ErrorPickle : public FalloHost {
     std::size_t posicion_;
 };
 
-struct LimitesPickle {
-    std::size_t profundidadMaxima = 500;    // nesting of lists, tuples, maps and objects
-    std::size_t bytesMaximos = 128u << 20;  // whole input (host project files are a few MB)
+// A file that cannot be read, or is not a regular file of a bounded size:
+// "<path>: <reason>".
+class ErrorArchivo : public FalloHost {
+  public:
+    using FalloHost::FalloHost;
 };
+
+// Nesting of lists, tuples, maps and objects the reader takes and the writer
+// writes: one limit, so whatever is written reads back.
+constexpr std::size_t kProfundidadPickle = 500;
+
+struct LimitesPickle {
+    std::size_t profundidadMaxima = kProfundidadPickle;
+    std::size_t bytesMaximos = 128u << 20;  // whole input (host project files are a few MB)
+    // Items and text bytes of one record, each shared reference counted as a
+    // copy: memo references multiply work and memory while the input stays small.
+    std::uint64_t pesoMaximo = std::uint64_t{1} << 26;
+};
+
+// The whole of a regular file of at most `maximo` bytes, checked before it
+// is read (a FIFO, a device or a folder is refused at once). ErrorArchivo
+// with the system's reason otherwise.
+std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo);
 
 // Reads the streams of a buffer one after another. The buffer has LF line
 // ends (see LectorArchivoHost for files with CRLF).
@@ -81,7 +101,7 @@ std::string lfACrlf(std::string_view datos);
 class LectorArchivoHost {
   public:
     explicit LectorArchivoHost(std::string_view contenido, LimitesPickle limites = {});
-    // Reads the whole file; ErrorPickle (offset 0) when it cannot be opened or read.
+    // Reads the whole file; ErrorArchivo when it cannot (leerArchivoAcotado).
     static LectorArchivoHost desdeArchivo(const std::filesystem::path& ruta,
                                           LimitesPickle limites = {});
     Valor leer();  // next record
@@ -119,7 +139,7 @@ inline constexpr std::array<const char*, kRegistrosArchivoHost> nombresRegistros
     "esEdificioExistente"};
 
 // The records of a host project file by the file's rules: the first 12 are
-// required (ErrorPickle, with the record number, when one is missing or
+// required (ErrorPickle, with the record's number and name, when one is missing or
 // damaged); records 13 and 14 may be absent when the data ends cleanly
 // before them, but one that is there must be sound; data after record 14 is
 // ignored.

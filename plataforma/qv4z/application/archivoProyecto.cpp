@@ -4,9 +4,7 @@
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/pickle.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace qv4z::application {
 namespace {
@@ -25,7 +23,8 @@ std::pair<std::string, std::string> partirVersion(const Valor& version) {
     const auto blanco = t.find(' ');
     if (t.rfind("QIVv", 0) != 0 || blanco == std::string::npos || blanco == 4 ||
         blanco + 1 == t.size())
-        throw ErrorProyectoHost("the version \"" + t + "\" is not \"QIVv<version> <programme>\"");
+        throw ErrorProyectoHost("the version \"" + extracto(t) +
+                                "\" is not \"QIVv<version> <programme>\"");
     return {t.substr(4, blanco - 4), t.substr(blanco + 1)};
 }
 
@@ -74,8 +73,8 @@ ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
         try {
             r[leidos] = lector->leer();
         } catch (const ErrorPickle& e) {
-            throw ErrorProyectoHost("the project file is broken at " +
-                                    registro(static_cast<int>(leidos)) + ": " + e.what());
+            // the error names the record
+            throw ErrorProyectoHost(std::string("the project file is broken at ") + e.what());
         }
         const Valor& v = r[leidos];
         switch (leidos) {
@@ -129,15 +128,11 @@ ProyectoHost leerProyectoHost(std::string_view contenido) {
 }
 
 std::string leerContenidoArchivo(const std::filesystem::path& ruta) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(ruta, ec))
-        throw ErrorProyectoHost("the project file " + ruta.string() + " is a folder");
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw ErrorProyectoHost("cannot open the project file " + ruta.string());
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (f.bad()) throw ErrorProyectoHost("cannot read the project file " + ruta.string());
-    return s.str();
+    try {
+        return leerArchivoAcotado(ruta, LimitesPickle{}.bytesMaximos);
+    } catch (const ErrorArchivo& e) {
+        throw ErrorProyectoHost(e.what());
+    }
 }
 
 ProyectoHost leerArchivoProyectoHost(const std::filesystem::path& ruta) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -287,11 +286,9 @@ void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdifici
     registrarClasesArchivoHost();
     std::vector<Valor> r;
     try {
-        std::ifstream f(real, std::ios::binary);
-        if (!f) error("no se puede abrir el archivo del edificio mejorado: " + real.string());
-        const std::string contenido((std::istreambuf_iterator<char>(f)),
-                                    std::istreambuf_iterator<char>());
-        r = leerRegistrosArchivoHost(contenido);
+        r = leerRegistrosArchivoHost(leerArchivoAcotado(real, LimitesPickle{}.bytesMaximos));
+    } catch (const ErrorArchivo& e) {
+        error("no se puede abrir el archivo del edificio mejorado: " + std::string(e.what()));
     } catch (const ErrorPickle& e) {
         error("el archivo del edificio mejorado no se puede leer: " + std::string(e.what()));
     }

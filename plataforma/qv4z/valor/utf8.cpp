@@ -2,7 +2,7 @@
 
 namespace qv4z {
 
-std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i) {
+std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i, bool admitirSustitutos) {
     if (i >= t.size()) return std::nullopt;
     const auto c = static_cast<unsigned char>(t[i]);
     std::size_t n;
@@ -25,7 +25,8 @@ std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i) {
         if ((cc >> 6) != 0x2) return std::nullopt;
         cp = (cp << 6) | (cc & 0x3f);
     }
-    if (cp < minimo || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return std::nullopt;
+    const bool sustituto = cp >= 0xd800 && cp <= 0xdfff;
+    if (cp < minimo || cp > 0x10ffff || (sustituto && !admitirSustitutos)) return std::nullopt;
     i += n + 1;
     return cp;
 }

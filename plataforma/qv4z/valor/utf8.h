@@ -12,6 +12,10 @@ namespace qv4z {
 // byte, an invalid lead byte, a sequence cut short or broken, an overlong
 // form, an encoded surrogate or a value past U+10FFFF. What to do then
 // (replace, keep the byte, refuse) is the caller's choice.
-std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i);
+// Host texts may hold lone surrogates (the host runtime's Unicode is UTF-16
+// without checks); the reader keeps them encoded as three bytes, and callers
+// that carry host texts on (text form, pickle writer) admit them.
+std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i,
+                                       bool admitirSustitutos = false);
 
 }  // namespace qv4z

@@ -1,14 +1,19 @@
 #include "plataforma/qv4z/valor/valor.h"
 #include "plataforma/qv4z/valor/utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace qv4z {
 
 namespace {
+
+// How much of a value an error message shows.
+constexpr std::size_t kEco = 80;
 
 // Comparing or printing a cyclic tree must not recurse for ever.
 constexpr int kProfundidadMaxima = 2000;
@@ -67,7 +72,7 @@ void escaparBytes(std::string& s, std::string_view b) {
 
 // Next code point of UTF-8 text; a broken sequence gives its first byte.
 std::uint32_t siguienteCodigo(std::string_view t, std::size_t& i) {
-    if (auto cp = leerCodigoUtf8(t, i)) return *cp;
+    if (auto cp = leerCodigoUtf8(t, i, true)) return *cp;
     return static_cast<unsigned char>(t[i++]);
 }
 
@@ -106,10 +111,15 @@ void escaparUnicode(std::string& s, std::string_view t) {
     s += q;
 }
 
+// Thrown inside Impresora once the text passes its budget.
+struct Cortado {};
+
 struct Impresora {
     std::unordered_set<const void*> enCurso;
+    std::size_t maximo = std::string::npos;
 
     void escribir(std::string& s, const Valor& v) {
+        if (s.size() > maximo) throw Cortado{};
         GuardaProfundidad guarda;
         switch (v.tipo()) {
             case Valor::Tipo::Nada:
@@ -169,6 +179,7 @@ struct Impresora {
         s += '{';
         bool primero = true;
         for (const auto& [k, val] : m) {
+            if (s.size() > maximo) throw Cortado{};
             if (!primero) s += ", ";
             primero = false;
             escribir(s, k);
@@ -178,6 +189,10 @@ struct Impresora {
         s += '}';
     }
 };
+
+// Tuple hashes known during one top-level hash() call.
+using HashesEnCurso = std::unordered_map<const void*, std::size_t>;
+thread_local HashesEnCurso* hashesEnCurso = nullptr;
 
 // Python 2 ranks unlike kinds by their type names; numbers come first.
 std::string rangoTipo(const Valor& v) {
@@ -220,7 +235,7 @@ Valor Valor::enteroDesdeTexto(std::string_view t, bool largo) {
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) negativo = t[i++] == '-';
     std::size_t inicio = i;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
-    if (i == inicio || i != t.size()) throw ErrorValor("not an integer: '" + std::string(t) + "'");
+    if (i == inicio || i != t.size()) throw ErrorValor("not an integer: '" + extracto(t) + "'");
     while (inicio + 1 < t.size() && t[inicio] == '0') ++inicio;
     std::string_view digitos = t.substr(inicio);
     // Up to 18 digits always fit; 19 may.
@@ -316,7 +331,8 @@ const char* Valor::nombreTipo() const {
 }
 
 void Valor::errorTipo(const char* que) const {
-    throw ErrorValor(std::string("expected ") + que + ", got " + nombreTipo() + " " + repr());
+    throw ErrorValor(std::string("expected ") + que + ", got " + nombreTipo() + " " +
+                     extracto(repr(kEco), kEco));
 }
 
 void Valor::exigir(Tipo t, const char* que) const {
@@ -619,9 +635,26 @@ std::size_t Valor::hash() const {
         case Tipo::Bytes:
             return std::hash<std::string>()(std::get<std::string>(datos_));
         case Tipo::Tupla: {
-            GuardaProfundidad guarda;
+            // A tuple reached again through shared references is hashed once
+            // per call: nested sharing would otherwise cost 2^depth.
+            const Lista& l = comoLista();
             std::size_t h = 0x345678;
-            for (const Valor& v : comoLista()) h = (h ^ v.hash()) * 1000003ULL;
+            if (std::none_of(l.begin(), l.end(), [](const Valor& v) { return v.esTupla(); })) {
+                for (const Valor& v : l) h = (h ^ v.hash()) * 1000003ULL;
+                return h;
+            }
+            HashesEnCurso* previos = hashesEnCurso;
+            HashesEnCurso propios;
+            if (!previos) hashesEnCurso = &propios;
+            struct Restaurar {
+                HashesEnCurso* p;
+                ~Restaurar() { hashesEnCurso = p; }
+            } restaurar{previos};
+            auto [it, nuevo] = hashesEnCurso->try_emplace(identidad(), 0);
+            if (!nuevo) return it->second;
+            GuardaProfundidad guarda;
+            for (const Valor& v : l) h = (h ^ v.hash()) * 1000003ULL;
+            (*hashesEnCurso)[identidad()] = h;
             return h;
         }
         case Tipo::Objeto:
@@ -654,6 +687,19 @@ std::string Valor::repr() const {
     Impresora imp;
     imp.escribir(s, *this);
     return s;
+}
+
+std::string Valor::repr(std::size_t maximo) const {
+    std::string s;
+    Impresora imp;
+    imp.maximo = maximo;
+    try {
+        imp.escribir(s, *this);
+    } catch (const Cortado&) {
+    }
+    if (s.size() <= maximo) return s;
+    s.resize(maximo);
+    return s + "...";
 }
 
 // ---------------------------------------------------------------- deep copy
@@ -751,7 +797,7 @@ Valor& Mapa::operator[](const Valor& clave) {
 
 const Valor& Mapa::at(const Valor& clave) const {
     if (const Valor* v = buscar(clave)) return *v;
-    throw ErrorValor("key not found: " + clave.repr());
+    throw ErrorValor("key not found: " + extracto(clave.repr(kEco), kEco));
 }
 
 void Mapa::asignar(const Valor& clave, Valor valor) {
@@ -784,6 +830,30 @@ std::vector<Valor> Mapa::claves() const {
     r.reserve(pares_.size());
     for (const auto& p : pares_) r.push_back(p.first);
     return r;
+}
+
+// ---------------------------------------------------------------- messages
+
+std::string extracto(std::string_view texto, std::size_t maximo) {
+    std::string s;
+    std::size_t i = 0, caracteres = 0;
+    while (i < texto.size()) {
+        if (caracteres == maximo) return s + "...";
+        const std::size_t inicio = i;
+        const std::uint32_t cp = siguienteCodigo(texto, i);
+        char buf[16];
+        // a lone first byte: not UTF-8
+        const bool roto = i == inicio + 1 && static_cast<unsigned char>(texto[inicio]) >= 0x80;
+        if (roto || cp < 0x20 || cp == 0x7f || (cp >= 0x80 && cp < 0xa0) ||
+            (cp >= 0xd800 && cp < 0xe000)) {
+            std::snprintf(buf, sizeof buf, roto ? "\\x%02x" : "\\u%04x", cp);
+            s += buf;
+        } else {
+            s.append(texto, inicio, i - inicio);
+        }
+        ++caracteres;
+    }
+    return s;
 }
 
 }  // namespace qv4z

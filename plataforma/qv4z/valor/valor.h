@@ -178,6 +178,9 @@ class Valor {
     // --- text forms as the host prints them
     std::string str() const;   // str(): texts as UTF-8, 27.0 as "27.0"
     std::string repr() const;  // repr(): 'a', u'\xf3', 2.5, [1, 2], {'a': 1}, <modulo.Clase ...>
+    // The first `maximo` bytes of repr() and "..." when there was more; the
+    // work stops at the cut, so a value with many shared references prints fast.
+    std::string repr(std::size_t maximo) const;
 
     Valor copiaProfunda() const;
     Valor copiaProfunda(MemoCopia& memo) const;
@@ -251,6 +254,11 @@ std::string formatoFijo(double x, int decimales);  // "{:.Nf}": halves to even o
 std::string cp1252AUtf8(std::string_view bytes);
 std::string utf8ACp1252(std::string_view utf8);
 bool esAscii(std::string_view bytes);
+
+// Outside input echoed in a message: at most `maximo` characters, then "...";
+// control characters and bytes that are not UTF-8 written as escapes, so
+// nothing reaches a terminal raw.
+std::string extracto(std::string_view texto, std::size_t maximo = 60);
 
 }  // namespace qv4z
 

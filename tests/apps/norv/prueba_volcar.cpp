@@ -48,12 +48,13 @@ TEST_F(Volcar, ArchivoRotoDaErrorYCodigoUno) {
     std::ofstream(dir / "roto.qiv", std::ios::binary) << "S'QIVv2'\r\n.(lp0\r\nI1\r\nx.";
     auto r = ejecutar(dir / "roto.qiv");
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_NE(r.salida.find("record 2: unknown or unsupported opcode 0x78 (byte 21)"),
+    EXPECT_NE(r.salida.find("record 2 (datosAdmin): unknown or unsupported opcode 0x78 (byte 21)"),
               std::string::npos)
         << r.salida;
     r = ejecutar(dir / "no-existe.qiv");
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_NE(r.salida.find("cannot open"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("cannot open: No such file or directory"), std::string::npos)
+        << r.salida;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -174,9 +175,9 @@ TEST_F(Pickle, ArchivoConVariosRegistrosYFinDeLineaCrlf) {
     auto desdeDisco = LectorArchivoHost::desdeArchivo(ruta);
     EXPECT_EQ(desdeDisco.leer(), Valor("QIVv2.1 Residencial"));
     std::filesystem::remove(ruta);
-    EXPECT_THROW(LectorArchivoHost::desdeArchivo(ruta), ErrorPickle);
+    EXPECT_THROW(LectorArchivoHost::desdeArchivo(ruta), ErrorArchivo);
     EXPECT_THROW(LectorArchivoHost::desdeArchivo(std::filesystem::temp_directory_path()),
-                 ErrorPickle);
+                 ErrorArchivo);
 }
 
 TEST_F(Pickle, RegistrosOpcionalesYDatosFinales) {
@@ -195,9 +196,9 @@ TEST_F(Pickle, RegistrosOpcionalesYDatosFinales) {
     };
     // A record 13 or 14 that is there but damaged is an error: defaulting it
     // would silently drop what it holds (the maker's stored measure sets).
-    for (const std::string& roto : {doce + "(dp0\r\nI1\r\n",       // record 13 cut short
-                                    doce + "(dp0\r\ns.I01\r\n.",   // record 13 damaged
-                                    doce + dicc + "I0"}) {          // record 14 cut short
+    for (const std::string& roto : {doce + "(dp0\r\nI1\r\n",      // record 13 cut short
+                                    doce + "(dp0\r\ns.I01\r\n.",  // record 13 damaged
+                                    doce + dicc + "I0"}) {        // record 14 cut short
         EXPECT_THROW(leerRegistrosArchivoHost(roto), ErrorPickle) << roto;
     }
     for (const auto& c : casos) {
@@ -217,8 +218,10 @@ TEST_F(Pickle, RegistrosOpcionalesYDatosFinales) {
             leerRegistrosArchivoHost(corto);
             ADD_FAILURE() << "a file without 12 records was read";
         } catch (const ErrorPickle& e) {
-            EXPECT_NE(std::string(e.what()).find(corto.empty() ? "record 1:" : "record 12:"),
-                      std::string::npos)
+            EXPECT_NE(
+                std::string(e.what()).find(corto.empty() ? "record 1 (version):"
+                                                         : "record 12 (configuracionInforme):"),
+                std::string::npos)
                 << e.what();
         }
     }
@@ -318,6 +321,107 @@ TEST_F(Pickle, LimiteDeTamano) {
     lim.bytesMaximos = 4;
     EXPECT_THROW(LectorPickle("I123\n.", lim), ErrorPickle);
     EXPECT_THROW(LectorArchivoHost("I123\n.", lim), ErrorPickle);
+}
+
+// `niveles` lists (or tuples), each holding the one below twice through the memo.
+std::string bomba(int niveles, bool tuplas = false) {
+    std::string s = tuplas ? "(I1\ntp0\n" : "(lp0\n";
+    for (int k = 1; k <= niveles; ++k) {
+        const std::string previo = "g" + std::to_string(k - 1) + "\n";
+        s += tuplas ? "(" + previo + previo + "tp" + std::to_string(k) + "\n"
+                    : "(lp" + std::to_string(k) + "\n" + previo + "a" + previo + "a";
+    }
+    return s;
+}
+
+std::string veces(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
+    LimitesPickle lim;
+    lim.pesoMaximo = 1000;
+    const std::string texto = "V" + std::string(100, 'x') + "\np0\n";
+    const struct {
+        std::string datos;
+        const char* mensaje;  // empty: reads
+    } casos[] = {
+        {bomba(8) + ".", ""},  // 2^8 items: within the limit
+        {bomba(40) + ".", "shared references expand a value beyond 1000"},
+        {"(dp0\n" + bomba(40, true) + "I1\ns.", "shared references expand"},  // a bomb as a key
+        {texto + "(l" + veces("g0\na", 20) + ".", "shared references expand a value beyond 1000"},
+        // copies left on the stack, never stored
+        {texto + "0" + veces("g0\n", 20) + ".", "shared references copy texts"},
+    };
+    for (const auto& c : casos) {
+        if (!*c.mensaje) {
+            EXPECT_NO_THROW(leerPickle(c.datos, lim));
+            continue;
+        }
+        try {
+            leerPickle(c.datos, lim);
+            ADD_FAILURE() << "read: " << c.datos.substr(0, 60);
+        } catch (const ErrorPickle& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+            EXPECT_GT(e.posicion(), 0u);
+        }
+    }
+    // the default limit stops a 40-level bomb too
+    EXPECT_THROW(leerPickle(bomba(40) + "."), ErrorPickle);
+}
+
+// The writer refuses what the reader would refuse, so the project never
+// writes a file it cannot read back.
+TEST_F(Pickle, EscritorYLectorUnMismoLimiteDeAnidamiento) {
+    auto anidada = [](std::size_t niveles, Valor hoja) {
+        Valor v = std::move(hoja);
+        for (std::size_t i = 0; i < niveles; ++i) v = Valor::lista({v});
+        return v;
+    };
+    const Valor justa = anidada(kProfundidadPickle, 1);
+    EXPECT_NO_THROW(leerPickle(escribirPickle(justa)));
+    EXPECT_THROW(escribirPickle(anidada(kProfundidadPickle + 1, 1)), ErrorPickle);
+    // a deep value shared first near the top, then again at depth: its height counts
+    const Valor honda = anidada(kProfundidadPickle - 5, 1);
+    const Valor ambas = Valor::lista({honda, anidada(10, honda)});
+    EXPECT_THROW(escribirPickle(ambas), ErrorPickle);
+    // objects count their state dict as a level, like the reader
+    auto o = std::make_shared<ObjetoHost>(kGrupo, FormaPickle::Inst);
+    o->set("x", anidada(kProfundidadPickle - 2, 1));
+    EXPECT_NO_THROW(leerPickle(escribirPickle(Valor(o))));
+    o->set("x", anidada(kProfundidadPickle - 1, 1));
+    EXPECT_THROW(escribirPickle(Valor(o)), ErrorPickle);
+}
+
+TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("prueba_pickle_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    { std::ofstream(dir / "bien.qiv", std::ios::binary) << "I1\r\n."; }
+    { std::ofstream(dir / "grande.qiv", std::ios::binary) << std::string(100, 'N'); }
+    ::mkfifo((dir / "fifo").c_str(), 0600);
+    EXPECT_EQ(leerArchivoAcotado(dir / "bien.qiv", 100), "I1\r\n.");
+    const struct {
+        std::filesystem::path ruta;
+        const char* motivo;
+    } casos[] = {
+        {dir / "grande.qiv", "larger than 50 bytes"},
+        {dir / "fifo", "not a regular file (a device, pipe or socket)"},
+        {"/dev/zero", "not a regular file (a device, pipe or socket)"},
+        {dir, "is a folder, not a file"},
+        {dir / "nada.qiv", "cannot open: No such file or directory"},
+    };
+    for (const auto& c : casos) {
+        try {
+            leerArchivoAcotado(c.ruta, 50);
+            ADD_FAILURE() << c.ruta;
+        } catch (const ErrorArchivo& e) {
+            EXPECT_EQ(std::string(e.what()), c.ruta.string() + ": " + c.motivo);
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

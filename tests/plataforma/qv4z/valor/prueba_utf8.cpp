@@ -71,7 +71,16 @@ TEST(DecodificacionUtf8, ReprMuestraLosBytesRotos) {
     EXPECT_EQ(qv4z::Valor("a\x80z").repr(), "u'a\\x80z'");
     // An overlong '/' is two bad bytes, not a slash.
     EXPECT_EQ(qv4z::Valor("a\xC0\xAF").repr(), "u'a\\xc0\\xaf'");
-    EXPECT_EQ(qv4z::Valor("\xED\xA0\x80").repr(), "u'\\xed\\xa0\\x80'");
+    // A lone surrogate is a host text's own character, not a broken sequence.
+    EXPECT_EQ(qv4z::Valor("\xED\xA0\x80").repr(), "u'\\ud800'");
+}
+
+TEST(DecodificacionUtf8, SustitutosSoloCuandoSeAdmiten) {
+    const std::string t = "\xED\xA0\x80";
+    std::size_t i = 0;
+    EXPECT_EQ(leerCodigoUtf8(t, i), std::nullopt);
+    EXPECT_EQ(leerCodigoUtf8(t, i, true), char32_t{0xD800});
+    EXPECT_EQ(i, 3u);
 }
 
 TEST(DecodificacionUtf8, Cp1252CambiaLoRotoPorInterrogacion) {

@@ -266,5 +266,48 @@ TEST(ObjetoHost, AtributosYRegistro) {
     EXPECT_EQ(dynamic_cast<Medida*>(mc.get())->valor, 4.5);  // typed members copied too
 }
 
+// Values made of shared references: hash and text form cost what the
+// shared values are, not 2^depth (a test that never ends is the failure).
+TEST(Valor, ReferenciasCompartidasNoMultiplicanElTrabajo) {
+    Valor tupla = Valor::tupla({1});
+    Valor lista = Valor::lista({1});
+    for (int i = 0; i < 64; ++i) {
+        tupla = Valor::tupla({tupla, tupla});
+        lista = Valor::lista({lista, lista});
+    }
+    EXPECT_EQ(tupla.hash(), tupla.hash());
+    EXPECT_NE(tupla.hash(), Valor::tupla({tupla, 1}).hash());
+    Valor mapa = Valor::mapa({{tupla, 1}});
+    EXPECT_EQ(mapa.get(tupla), Valor(1));
+
+    EXPECT_EQ(lista.repr(40), std::string(40, '[') + "...");
+    EXPECT_EQ(Valor::lista({1, 2}).repr(40), "[1, 2]");
+    EXPECT_EQ(Valor("abcdef").repr(4), "u'ab...");
+}
+
+TEST(Valor, ExtractoCortaYEscapa) {
+    const struct {
+        std::string entrada;
+        std::size_t maximo;
+        std::string salida;
+    } casos[] = {
+        {"Salón", 60, "Salón"},
+        {std::string(100, 'x'), 10, std::string(10, 'x') + "..."},
+        {"ññññ", 2, "ññ..."},  // characters, not bytes
+        {"a\x1b[2Jb\n", 60, "a\\u001b[2Jb\\u000a"},
+        {"mal\xff", 60, "mal\\xff"},
+        {"\xed\xa0\x80", 60, "\\ud800"},  // lone surrogate as the reader keeps it
+        {"\xc2\x9b", 60, "\\u009b"},      // C1 control
+    };
+    for (const auto& c : casos) EXPECT_EQ(extracto(c.entrada, c.maximo), c.salida) << c.entrada;
+    // errors echo a bounded excerpt of what they were given
+    try {
+        Valor::enteroDesdeTexto(std::string(1 << 20, '9') + "x");
+        FAIL();
+    } catch (const ErrorValor& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u);
+    }
+}
+
 }  // namespace
 }  // namespace qv4z

@@ -36,8 +36,11 @@ double numeroDe(const qv4z::Valor& lista, int i, const char* que) {
     if (v.esTexto()) {
         if (auto x = leerDecimal(v.comoTexto(), true)) return *x;
     }
-    throw qv4z::ErrorValor("item " + std::to_string(i) + " of the host general data (" + que +
-                           ") is no number: " + v.repr());
+    if (v.esTexto() && v.empty())
+        throw qv4z::ErrorValor(std::string("the general data field ") + que +
+                               " is empty: a blank template, not a project to rate");
+    throw qv4z::ErrorValor(std::string("the general data field ") + que +
+                           " is no number: " + qv4z::extracto(v.repr(80), 80));
 }
 
 // --- building into a project of its own -------------------------------------
@@ -325,7 +328,8 @@ void importarDeQivInformacionExtra(Proyecto& p) {
 void importarDeQivVersion(Proyecto& p) {
     const auto [numero, programa] = snapshot(p).getVersion();
     auto x = leerDecimal(numero, true);
-    if (!x) throw qv4z::ErrorValor("the host version number is no number: " + numero);
+    if (!x)
+        throw qv4z::ErrorValor("the host version number is no number: " + qv4z::extracto(numero));
     p.set("numeroVersion", *x);
     if (programa == "Residencial")
         p.set("programa", "Residencial");

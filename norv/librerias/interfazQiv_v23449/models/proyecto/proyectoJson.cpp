@@ -1,11 +1,16 @@
 // JSON summary of a project: what and where the building is, who certifies it,
 // and either its base case or its measure sets, each with its rating results.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -97,6 +102,28 @@ std::string textoModificado(std::chrono::system_clock::time_point instante) {
     return texto;
 }
 
+std::chrono::system_clock::time_point horaEnZona(std::chrono::system_clock::time_point instante,
+                                                 const std::string& zona) {
+    // The C library converts only in the process's zone: switch it for the
+    // call, under a lock, and put it back.
+    static std::mutex cerrojo;
+    const std::lock_guard<std::mutex> guarda(cerrojo);
+    const char* antes = std::getenv("TZ");
+    const std::optional<std::string> previo =
+        antes ? std::optional<std::string>(antes) : std::nullopt;
+    ::setenv("TZ", (":" + zona).c_str(), 1);
+    ::tzset();
+    const std::time_t t = std::chrono::system_clock::to_time_t(instante);
+    std::tm local{};
+    const bool bien = ::localtime_r(&t, &local) != nullptr;
+    if (previo)
+        ::setenv("TZ", previo->c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    return bien ? instante + std::chrono::seconds(local.tm_gmtoff) : instante;
+}
+
 Json Proyecto::getDiccParaJson(const std::string& versionComplemento, bool guardarInfoCasoBase,
                                bool guardarInfoEnvolvente, bool guardarInfoInstalaciones,
                                bool guardarResultados) {
@@ -118,10 +145,11 @@ Json Proyecto::getDiccParaJson_datosGenerales(const std::string& versionCompleme
                                               bool guardarInfoCasoBase) {
     auto& admin = registroDe(*this, "datosAdministrativos");
     auto& generales = registroDe(*this, "datosGenerales");
+    const std::string zona = zonaHorariaLocal();
     const modelo::Valores dicc{
         {"versionComplemento", versionComplemento},
-        {"zonaHoraria", zonaHorariaLocal()},
-        {"modificado", textoModificado(std::chrono::system_clock::now())},
+        {"zonaHoraria", zona},
+        {"modificado", textoModificado(horaEnZona(std::chrono::system_clock::now(), zona))},
         {"idReporte", get("idReporte")},
         {"nombreEdificio", admin.get("nombre")},
         {"nuevoORehabilitacion", guardarInfoCasoBase ? "Nuevo" : "Rehabilitación"},

@@ -63,6 +63,14 @@ struct CasoOpcion {
     bool valido;
 };
 
+// Readable test names and failure output in place of the raw bytes of a case.
+void PrintTo(const CasoOpcion& c, std::ostream* os) {
+    *os << c.clase << "." << c.campo;
+}
+std::string nombreCasoOpcion(const ::testing::TestParamInfo<CasoOpcion>& i) {
+    return std::string(i.param.clase) + "_" + i.param.campo + "_" + std::to_string(i.index);
+}
+
 class OpcionesPorTipo : public ::testing::TestWithParam<CasoOpcion> {};
 
 TEST_P(OpcionesPorTipo, ElValorPasaONoLasComprobacionesDeSuCampo) {
@@ -85,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcion{"CubiertaTerrenoConocida", "espesorCapaProteccionTierra", nullptr, true},
         CasoOpcion{"PatronSombra", "datosOriginalQiv", nullptr, true},
         CasoOpcion{"TorreRefrigeracion", "servicio", nullptr, true},
-        CasoOpcion{"Ventilador", "servicio", nullptr, false}));
+        CasoOpcion{"Ventilador", "servicio", nullptr, false}),
+    nombreCasoOpcion);
 
 INSTANTIATE_TEST_SUITE_P(
     OpcionesConAcentos, OpcionesPorTipo,
@@ -119,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcion{"CalderaEstimada", "combustible", "Electricidad", false},
         CasoOpcion{"CalderaConocida", "combustible", "Electricidad", true},
         CasoOpcion{"EfectoJouleConocida", "combustible", "Gas Natural", false},
-        CasoOpcion{"BombaDeCalorEstimada", "combustible", "Gasóleo-C", true}));
+        CasoOpcion{"BombaDeCalorEstimada", "combustible", "Gasóleo-C", true}),
+    nombreCasoOpcion);
 
 INSTANTIATE_TEST_SUITE_P(
     MinimoIncluido, OpcionesPorTipo,
@@ -131,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOpcion{"PuenteTermico", "transmitanciaTermicaLineal", -0.2, true},
                       CasoOpcion{"PuenteTermico", "longitud", -0.2, false},
                       CasoOpcion{"EquipoGeneracion", "supCal", 0.0, true},
-                      CasoOpcion{"CalderaEstimada", "fraccionPotenciaTotalAportada", 1.5, true}));
+                      CasoOpcion{"CalderaEstimada", "fraccionPotenciaTotalAportada", 1.5, true}),
+    nombreCasoOpcion);
 
 INSTANTIATE_TEST_SUITE_P(
     MaximoIncluido, OpcionesPorTipo,
@@ -160,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcion{"EquipoElectricoGranTerciarioEstimado", "numeroHorasHayDemanda", 8761.0, false},
         CasoOpcion{"EquipoElectricoGranTerciarioEstimadoPorEscalones",
                    "fraccionPotenciaEscalon10Porc", 1.01, false},
-        CasoOpcion{"DepositoAcumulacionEstimado", "temperaturaAlta", 1000.0, true}));
+        CasoOpcion{"DepositoAcumulacionEstimado", "temperaturaAlta", 1000.0, true}),
+    nombreCasoOpcion);
 
 INSTANTIATE_TEST_SUITE_P(
     MinimoNoPuedeSerIgualRechazaCero, OpcionesPorTipo,
@@ -175,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOpcion{"DepositoAcumulacionConocido", "temperaturaAlta", 100.0, true},
                       CasoOpcion{"DepositoAcumulacionConocido", "temperaturaAlta", 100.5, false},
                       CasoOpcion{"DepositoAcumulacionConocido", "uAConocida", 0.0, false},
-                      CasoOpcion{"DepositoAcumulacionDefecto", "volumen", 1e6, true}));
+                      CasoOpcion{"DepositoAcumulacionDefecto", "volumen", 1e6, true}),
+    nombreCasoOpcion);
 
 INSTANTIATE_TEST_SUITE_P(
     UmbralProteccionSolar, OpcionesPorTipo,
@@ -186,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOpcion{"Proyecto", "umbralActivacionProteccionSolar", 250.0, false},
                       CasoOpcion{"Hueco", "umbralActivacionProteccionSolar", nullptr, true},
                       CasoOpcion{"Hueco", "umbralActivacionProteccionSolar", 500.0, true},
-                      CasoOpcion{"Hueco", "umbralActivacionProteccionSolar", 250.0, false}));
+                      CasoOpcion{"Hueco", "umbralActivacionProteccionSolar", 250.0, false}),
+    nombreCasoOpcion);
 
 TEST(Declaraciones, ElPerfilDeUsoVacioEstaEntreLasOpciones) {
     // The empty text is the declared default and one of the choices. The
@@ -331,6 +345,13 @@ struct CasoGanadora {
     const char* ganadora;  // nullptr: no class along the order defines it
 };
 
+void PrintTo(const CasoGanadora& c, std::ostream* os) {
+    *os << c.clase << "." << c.operacion;
+}
+std::string nombreCasoGanadora(const ::testing::TestParamInfo<CasoGanadora>& i) {
+    return std::string(i.param.clase) + "_" + i.param.operacion + "_" + std::to_string(i.index);
+}
+
 class OperacionGanadora : public ::testing::TestWithParam<CasoGanadora> {};
 
 TEST_P(OperacionGanadora, LaDefinicionQueValeEsLaDeLaTabla) {
@@ -374,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGanadora{"CubiertaExteriorConocida", "importarDesdeDrelkAQiv", "CerramientoConocido"},
         CasoGanadora{"CubiertaExteriorDefecto", "calculoPropiedadesTermicas", "CerramientoDefecto"},
         CasoGanadora{"FachadaExteriorEstimada", "anadirAislamientoACerramiento",
-                     "AnadirAislamientoACerramiento"}));
+                     "AnadirAislamientoACerramiento"}),
+    nombreCasoGanadora);
 
 INSTANTIATE_TEST_SUITE_P(
     Suelos, OperacionGanadora,
@@ -392,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGanadora{"SueloExteriorDefecto", "getDatosConcretosParaExportarAAplicacionQiv",
                      "CerramientoDefecto"},
         CasoGanadora{"SueloTerrenoEstimado", "anadirAislamiento_terreno_sueloEstimadas",
-                     "AnadirAislamientoACerramiento"}));
+                     "AnadirAislamientoACerramiento"}),
+    nombreCasoGanadora);
 
 INSTANTIATE_TEST_SUITE_P(
     MedianerasYParticiones, OperacionGanadora,
@@ -423,7 +446,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGanadora{"ParticionHorizontalInferiorDefecto", "exportarAXML", nullptr},
         CasoGanadora{"ParticionHorizontalInferiorEstimada",
                      "convertirACerramientoConocidoDatosConcretos", "ParticionInteriorHorizontal"},
-        CasoGanadora{"ParticionHorizontalInferiorEstimada", "getCasoAislamiento", nullptr}));
+        CasoGanadora{"ParticionHorizontalInferiorEstimada", "getCasoAislamiento", nullptr}),
+    nombreCasoGanadora);
 
 INSTANTIATE_TEST_SUITE_P(
     Generadores, OperacionGanadora,
@@ -456,7 +480,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGanadora{"CalderaElectricaConocida", "consumoACS", "Instalacion"},
         CasoGanadora{"ContribucionEnergetica", "consumoACS", "ContribucionEnergetica"},
         CasoGanadora{"MedidaMejoraInstalaciones", "supCal", "InstalacionesAuxiliar"},
-        CasoGanadora{"MedidaMejoraInstalaciones", "importarDeQiv", "MedidaMejora"}));
+        CasoGanadora{"MedidaMejoraInstalaciones", "importarDeQiv", "MedidaMejora"}),
+    nombreCasoGanadora);
 
 INSTANTIATE_TEST_SUITE_P(
     EquiposGranTerciario, OperacionGanadora,
@@ -494,7 +519,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "validador_funcionaCuandoNoHayDemanda", "TorreRefrigeracionEstimada"},
         CasoGanadora{"BombaEstimadaPorEscalones", "arrayFraccionPotenciaEscalones",
                      "EquipoElectricoGranTerciarioEstimadoPorEscalones"},
-        CasoGanadora{"TorreRefrigeracionConocida", "exportarAAplicacionQivServicio", nullptr}));
+        CasoGanadora{"TorreRefrigeracionConocida", "exportarAAplicacionQivServicio", nullptr}),
+    nombreCasoGanadora);
 
 TEST(ArbolClases, OrdenesDeResolucionDeLasClasesConVariasBases) {
     struct Caso {

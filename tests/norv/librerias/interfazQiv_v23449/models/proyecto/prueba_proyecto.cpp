@@ -134,6 +134,9 @@ struct CasoZonas {
     bool he1Distinta, he4Distinta, nbeDistinta, nbeNinguna;
     std::size_t erroresHE1, erroresHE4, erroresNBE;
 };
+void PrintTo(const CasoZonas& c, std::ostream* os) {
+    *os << c.nombre;
+}
 class ZonasDeLaLocalidad : public ::testing::TestWithParam<CasoZonas> {};
 
 TEST_P(ZonasDeLaLocalidad, ComparaConLaLocalidad) {
@@ -516,6 +519,18 @@ TEST(Json, FechaDeModificacionSinCeros) {
              {sys_days{2026y / 12 / 31} + 23h + 59min + 59s, "2026-12-31 23:59:59"}}) {
         EXPECT_EQ(textoModificado(instante + milliseconds(999)), texto);
     }
+}
+
+// The summary's time is the wall-clock time of the zone it names.
+TEST(Json, FechaDeModificacionEnLaZona) {
+    using namespace std::chrono;
+    if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Madrid"))
+        GTEST_SKIP() << "no zone data";
+    const sys_seconds invierno = sys_days{2027y / 1 / 5} + 7h + 3min + 9s;
+    const sys_seconds verano = sys_days{2027y / 7 / 5} + 23h + 30min;
+    EXPECT_EQ(textoModificado(horaEnZona(invierno, "Europe/Madrid")), "2027-1-5 8:3:9");
+    EXPECT_EQ(textoModificado(horaEnZona(verano, "Europe/Madrid")), "2027-7-6 1:30:0");
+    EXPECT_EQ(textoModificado(horaEnZona(invierno, "UTC")), "2027-1-5 7:3:9");
 }
 
 TEST(Json, ZonaHoraria) {
