@@ -1,0 +1,86 @@
+// The walks that call every record's hooks: a kind without a writer writes
+// nothing, a failing writer leaves nothing and is reported, records that fail
+// their check stay out of the host arrays.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
+#include "tests/comun/fuenteHostFalsa.h"
+
+namespace {
+
+using namespace norv::interfazQiv;
+using qv4z::Valor;
+
+class EntornoModels : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        fijarFuenteHost(std::make_shared<pruebas::FuenteFalsa>());
+        inicializarModels();
+    }
+};
+const auto* const entorno = ::testing::AddGlobalTestEnvironment(new EntornoModels);
+
+// A bridge kind that writes one record, or fails half-way when told to.
+class PuentePrueba : public PuenteTermico {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c =
+            modelo::Declaracion<PuentePrueba>("PuentePrueba", {&PuenteTermico::claseModelo()})
+                .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAXML(pugi::xml_node padre) override {
+        padre.append_child("ThermalBridge").append_attribute("name") = getText("nombre").c_str();
+        if (tiene("fallar")) throw std::runtime_error("sin longitud");
+        padre.append_child("Fin");
+    }
+    Valor exportarAAplicacionQiv() override { return Valor::lista({Valor(getText("nombre"))}); }
+};
+
+TEST(Recorridos, DocumentoEnergeticoConEscritoresQueFaltanOFallan) {
+    auto p = modelo::crear<Proyecto>();
+    // A kind with no writer of its own.
+    modelo::crear<Cerramiento>({{"proyecto", p}, {"nombre", "Muro"}});
+    modelo::crear<PuentePrueba>({{"proyecto", p}, {"nombre", "PT1"}});
+    auto roto = modelo::crear<PuentePrueba>({{"proyecto", p}, {"nombre", "PT2"}});
+    roto->set("fallar", true);
+
+    pugi::xml_document doc;
+    auto raiz = doc.append_child("EnergyPerformanceCertificate");
+    const auto errores = escribirRegistrosXML(*p, raiz);
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0], "Error al exportar PuentePrueba: PT2: sin longitud");
+    // Only the complete record is in the document.
+    int n = 0;
+    for (auto hijo : raiz.children()) {
+        (void)hijo;
+        ++n;
+    }
+    EXPECT_EQ(n, 2);
+    EXPECT_STREQ(raiz.first_child().attribute("name").value(), "PT1");
+
+    // The gbXML walk has no guard.
+    pugi::xml_document gb;
+    EXPECT_NO_THROW(escribirRegistrosGbXML(*p, gb.append_child("Campus")));
+    EXPECT_FALSE(gb.first_child().first_child());
+}
+
+TEST(Recorridos, ArraysDelAnfitrionSinLosRegistrosIncorrectos) {
+    auto p = modelo::crear<Proyecto>();
+    auto bien = modelo::crear<PuentePrueba>({{"proyecto", p}, {"nombre", "PT1"}});
+    const Valor arrays = arraysEnvolventeAplicacionQiv(*p);
+    ASSERT_EQ(arrays.size(), 4u);
+    const bool correcto = bien->esCorrecto();
+    EXPECT_EQ(arrays[2].size(), correcto ? 1u : 0u);
+    EXPECT_EQ(p->erroresExportacion.size(), correcto ? 0u : 1u);
+    EXPECT_TRUE(arrays[0].empty() && arrays[1].empty() && arrays[3].empty());
+}
+
+}  // namespace
