@@ -11,6 +11,9 @@ paquetes=(
   gettext
   libcairo2-dev libpango1.0-dev
   fonts-dejavu-core
+  # windows: wxWidgets, GTK headers for the test harness's screenshots,
+  # a virtual display for the tests, and the metric twin of "Arial"
+  libwxgtk3.2-dev libgtk-3-dev xvfb xauth fonts-liberation2
 )
 
 faltan=()
