@@ -9,6 +9,7 @@
 #include "apps/qv4z/marcoQv4z.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class AppQv4z : public wxApp {
   public:
     bool OnInit() override {
         wxInitAllImageHandlers();
+        panelesExternos::registrarPanelesExternos();
         auto app = ::qv4z::application::iniciarAplicacion();
         auto* marco = new apps::qv4z::MarcoQv4z(app);
         marco->Show();
