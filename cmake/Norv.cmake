@@ -33,18 +33,24 @@ function(norv_biblioteca nombre)
   norv_avisos(${nombre})
 endfunction()
 
-# norv_prueba(nombre fuente... [DEPENDE lib...])
-# A GoogleTest program registered test by test with CTest.
-function(norv_prueba nombre)
+# The test program both kinds of tests share.
+function(norv_programa_prueba nombre)
   cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
   find_package(GTest REQUIRED)
-  include(GoogleTest)
   add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${nombre} PRIVATE ${NORV_RAIZ} ${NORV_RAIZ}/tests)
-  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} GTest::gtest GTest::gmock)
   target_compile_definitions(${nombre} PRIVATE NORV_RAIZ_FUENTE="${NORV_RAIZ}"
                              NORV_DIR_FIXTURES="${NORV_RAIZ}/tests/fixtures")
   norv_avisos(${nombre})
+endfunction()
+
+# norv_prueba(nombre fuente... [DEPENDE lib...])
+# A GoogleTest program registered test by test with CTest.
+function(norv_prueba nombre)
+  include(GoogleTest)
+  norv_programa_prueba(${nombre} ${ARGN})
+  target_link_libraries(${nombre} PRIVATE GTest::gtest_main)
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "NORV_RAIZ=${NORV_RAIZ}")
 endfunction()
@@ -54,15 +60,9 @@ endfunction()
 # listing the tests needs no display, running them happens under xvfb-run -a
 # (each test its own display, so ctest -j is safe).
 function(norv_prueba_wx nombre)
-  cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
-  find_package(GTest REQUIRED)
   include(GoogleTest)
-  add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
-  target_include_directories(${nombre} PRIVATE ${NORV_RAIZ} ${NORV_RAIZ}/tests)
-  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} pruebaVentanas GTest::gtest GTest::gmock)
-  target_compile_definitions(${nombre} PRIVATE NORV_RAIZ_FUENTE="${NORV_RAIZ}"
-                             NORV_DIR_FIXTURES="${NORV_RAIZ}/tests/fixtures")
-  norv_avisos(${nombre})
+  norv_programa_prueba(${nombre} ${ARGN})
+  target_link_libraries(${nombre} PRIVATE pruebaVentanas)
   # The variables go on the launcher's command line (ctest's ENVIRONMENT keeps only one
   # through test discovery).
   set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR

@@ -128,12 +128,13 @@ void MarcoQv4z::refrescar() {
     Layout();
 }
 
-bool MarcoQv4z::abrir(const fs::path& ruta) {
+bool MarcoQv4z::conArchivo(const std::string& fallo, const fs::path& ruta,
+                           const std::function<void()>& f) {
     try {
-        ventana().abrirArchivo(ruta);
+        f();
     } catch (const std::exception& e) {
-        norv::miWx::aviso(_C("No se pudo abrir el proyecto") + " " + ruta.string() + ":\n" +
-                          e.what());
+        // The project is untouched: the host checks a whole file before taking it.
+        norv::miWx::aviso(fallo + " " + ruta.string() + ":\n" + e.what());
         return false;
     }
     modificado = false;
@@ -141,17 +142,14 @@ bool MarcoQv4z::abrir(const fs::path& ruta) {
     return true;
 }
 
+bool MarcoQv4z::abrir(const fs::path& ruta) {
+    return conArchivo(_C("No se pudo abrir el proyecto"), ruta,
+                      [&] { ventana().abrirArchivo(ruta); });
+}
+
 bool MarcoQv4z::guardar(const fs::path& ruta) {
-    try {
-        ventana().guardarArchivo(ruta);
-    } catch (const std::exception& e) {
-        norv::miWx::aviso(_C("No se pudo guardar el proyecto") + " " + ruta.string() + ":\n" +
-                          e.what());
-        return false;
-    }
-    modificado = false;
-    refrescar();
-    return true;
+    return conArchivo(_C("No se pudo guardar el proyecto"), ruta,
+                      [&] { ventana().guardarArchivo(ruta); });
 }
 
 void MarcoQv4z::ejecutarComplemento() {

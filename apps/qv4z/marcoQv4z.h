@@ -45,6 +45,9 @@ class MarcoQv4z : public miWxBases::MiFrame {
     wxStaticText* resumen() { return resumen_; }
 
   private:
+    // Runs a file operation; a failure is a notice naming the file.
+    bool conArchivo(const std::string& fallo, const std::filesystem::path& ruta,
+                    const std::function<void()>& f);
     void OnAbrir();
     void OnGuardar(bool preguntarRuta);
     std::shared_ptr<::qv4z::application::Aplicacion> app_;
