@@ -34,20 +34,41 @@ function(norv_biblioteca nombre)
   norv_avisos(${nombre})
 endfunction()
 
-# norv_prueba(nombre fuente... [DEPENDE lib...])
-# A GoogleTest program registered test by test with CTest.
-function(norv_prueba nombre)
+# The test program both kinds of tests share.
+function(norv_programa_prueba nombre)
   cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
   find_package(GTest REQUIRED)
-  include(GoogleTest)
   add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${nombre} PRIVATE ${NORV_RAIZ} ${NORV_RAIZ}/tests)
-  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} GTest::gtest GTest::gmock)
   target_compile_definitions(${nombre} PRIVATE NORV_RAIZ_FUENTE="${NORV_RAIZ}"
                              NORV_DIR_FIXTURES="${NORV_RAIZ}/tests/fixtures")
   norv_avisos(${nombre})
+endfunction()
+
+# norv_prueba(nombre fuente... [DEPENDE lib...])
+# A GoogleTest program registered test by test with CTest.
+function(norv_prueba nombre)
+  include(GoogleTest)
+  norv_programa_prueba(${nombre} ${ARGN})
+  target_link_libraries(${nombre} PRIVATE GTest::gtest_main)
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "NORV_RAIZ=${NORV_RAIZ}")
+endfunction()
+
+# norv_prueba_wx(nombre fuente... [DEPENDE lib...])
+# A window test program: the harness of tests/comun starts the toolkit once;
+# listing the tests needs no display, running them happens under xvfb-run -a
+# (each test its own display, so ctest -j is safe).
+function(norv_prueba_wx nombre)
+  include(GoogleTest)
+  norv_programa_prueba(${nombre} ${ARGN})
+  target_link_libraries(${nombre} PRIVATE pruebaVentanas)
+  # The variables go on the launcher's command line (ctest's ENVIRONMENT keeps only one
+  # through test discovery).
+  set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;QV4Z_DIRECTORIO=${CMAKE_BINARY_DIR}/qv4z;QV4Z_DIRECTORIO_DOC=${CMAKE_BINARY_DIR}/documentosPruebas;${NORV_XVFB_RUN};-a;-s;-screen 0 1280x1024x24")
+  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # norv_banco(nombre fuente... [DEPENDE lib...]): a Google Benchmark program.

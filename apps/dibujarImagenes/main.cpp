@@ -1,0 +1,130 @@
+// Draws the plug-in's own window pictures (banners and button pictures) as
+// PNG files. The pictures are committed under datos/imagenes/; run this
+// again only to change them:  dibujarImagenes datos/imagenes
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kAzul[3] = {35 / 255.0, 47 / 255.0, 97 / 255.0};
+
+void rectanguloRedondeado(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+bool guardar(cairo_surface_t* s, const fs::path& archivo) {
+    if (cairo_surface_write_to_png(s, archivo.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "dibujarImagenes: no se pudo escribir %s\n", archivo.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A banner: the step's title on a band that fades from the header blue.
+bool banner(const fs::path& carpeta, const char* archivo, const char* titulo,
+            const char* subtitulo) {
+    const int w = 460, h = 64;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, kAzul[0], kAzul[1], kAzul[2]);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.20, 0.42, 0.68);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // A light leaf of insulation layers at the right.
+    for (int i = 0; i < 4; ++i) {
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.10 + 0.08 * i);
+        cairo_rectangle(cr, w - 70 + 14 * i, 10, 10, h - 20);
+        cairo_fill(cr);
+    }
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 20);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, 16, 30);
+    cairo_show_text(cr, titulo);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    cairo_set_source_rgb(cr, 0.85, 0.90, 1.0);
+    cairo_move_to(cr, 16, 50);
+    cairo_show_text(cr, subtitulo);
+    cairo_destroy(cr);
+    bool ok = guardar(s, carpeta / archivo);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// A button: a rounded plate with an arrow and its word; the hover picture is lighter.
+bool boton(const fs::path& carpeta, const char* archivo, const char* texto, bool adelante,
+           bool encima) {
+    const int w = 120, h = 36;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    rectanguloRedondeado(cr, 1, 1, w - 2, h - 2, 8);
+    if (encima)
+        cairo_set_source_rgb(cr, 0.22, 0.48, 0.78);
+    else
+        cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    const double cy = h / 2.0;
+    const double ax = adelante ? w - 22 : 22;
+    const double d = adelante ? 1 : -1;
+    cairo_move_to(cr, ax - 6 * d, cy - 7);
+    cairo_line_to(cr, ax + 3 * d, cy);
+    cairo_line_to(cr, ax - 6 * d, cy + 7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 14);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, texto, &e);
+    const double tx = adelante ? 14 : w - 14 - e.x_advance;
+    cairo_move_to(cr, tx, cy + e.height / 2 - 1);
+    cairo_show_text(cr, texto);
+    cairo_destroy(cr);
+    bool ok = guardar(s, carpeta / archivo);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: dibujarImagenes CARPETA\n");
+        return 2;
+    }
+    const fs::path carpeta = argv[1];
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+    bool ok = true;
+    ok &= banner(carpeta, "banner_01.png", "Selección de elementos",
+                 "Marque los elementos de la envolvente que quiere aislar");
+    ok &= banner(carpeta, "banner_01_2.png", "Conjuntos de medidas de mejora",
+                 "Los conjuntos del proyecto abierto");
+    ok &= banner(carpeta, "banner_01_3.png", "Nombre del conjunto",
+                 "Dé un nombre al nuevo conjunto de medidas");
+    ok &= banner(carpeta, "banner_01_4.png", "Solución y resultados",
+                 "Elija la solución y compare el edificio antes y después");
+    ok &= banner(carpeta, "banner_01_5.png", "Nuevo conjunto de medidas",
+                 "Elija los tipos de elemento que quiere mejorar");
+    ok &= boton(carpeta, "botonAnterior.png", "Atrás", false, false);
+    ok &= boton(carpeta, "botonAnterior_Over.png", "Atrás", false, true);
+    ok &= boton(carpeta, "botonSiguiente.png", "Siguiente", true, false);
+    ok &= boton(carpeta, "botonSiguiente_Over.png", "Siguiente", true, true);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,42 @@
+// qv4z: the desktop stand-in of the host with the plug-in's menu.
+//   qv4z [PROYECTO.qiv]
+#include <spdlog/spdlog.h>
+#include <wx/app.h>
+#include <wx/image.h>
+
+#include <exception>
+
+#include "apps/qv4z/marcoQv4z.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/dialogos.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+
+namespace {
+
+class AppQv4z : public wxApp {
+  public:
+    bool OnInit() override {
+        wxInitAllImageHandlers();
+        panelesExternos::registrarPanelesExternos();
+        auto app = ::qv4z::application::iniciarAplicacion();
+        auto* marco = new apps::qv4z::MarcoQv4z(app);
+        marco->Show();
+        if (argc > 1) marco->abrir(argv[1].utf8_string());
+        return true;
+    }
+    // A failure that escapes a handler is shown; the program goes on.
+    bool OnExceptionInMainLoop() override {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            spdlog::error("{}", e.what());
+            norv::miWx::aviso(norv::lenguaExtension::_C("Se ha producido un error:") + "\n" +
+                              e.what());
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP(AppQv4z);

@@ -1,0 +1,59 @@
+// Desktop stand-in of the host: a frame around the headless main window
+// that opens and saves host project files, shows the project's name,
+// programme, rating and each page's host list, and runs the plug-in.
+#pragma once
+
+#include <wx/stattext.h>
+#include <wx/treectrl.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "plataforma/miWxBases/miFrame.h"
+#include "plataforma/qv4z/application/application.h"
+
+namespace apps::qv4z {
+
+class MarcoQv4z;
+
+// The plug-in's entry routine, run from Complementos -> Norv with the host
+// frame as the owner of its windows; returns when the plug-in has ended.
+// While none is installed the menu item is disabled.
+using RutinaComplemento = std::function<void(MarcoQv4z& marco)>;
+void fijarRutinaComplemento(RutinaComplemento r);
+
+class MarcoQv4z : public miWxBases::MiFrame {
+  public:
+    explicit MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app);
+
+    // Opens a host project file: false (and a notice naming the file) when
+    // it cannot be read; the project shown is then unchanged.
+    bool abrir(const std::filesystem::path& ruta);
+    // Saves to `ruta`; false (and a notice) on failure.
+    bool guardar(const std::filesystem::path& ruta);
+    // Re-reads the project into the views (after the plug-in ends).
+    void refrescar();
+    // Runs the plug-in's entry routine, then refreshes the views.
+    void ejecutarComplemento();
+    // On closing: unsaved changes are asked about (Yes closes without saving).
+    bool puedeCerrar();
+
+    bool modificado = false;
+    ::qv4z::application::VentanaPrincipal& ventana() { return *app_->main; }
+    wxTreeCtrl* arbol() { return arbol_; }
+    wxStaticText* resumen() { return resumen_; }
+
+  private:
+    // Runs a file operation; a failure is a notice naming the file.
+    bool conArchivo(const std::string& fallo, const std::filesystem::path& ruta,
+                    const std::function<void()>& f);
+    void OnAbrir();
+    void OnGuardar(bool preguntarRuta);
+    std::shared_ptr<::qv4z::application::Aplicacion> app_;
+    wxStaticText* resumen_ = nullptr;
+    wxTreeCtrl* arbol_ = nullptr;
+    wxMenuItem* menuNorv_ = nullptr;
+};
+
+}  // namespace apps::qv4z

@@ -1,0 +1,77 @@
+#include "norv/miWx/baseAsistente.h"
+
+#include <spdlog/spdlog.h>
+#include <wx/dialog.h>
+
+#include "norv/miWx/manejadores.h"
+
+namespace norv::miWx {
+
+BaseAsistente::BaseAsistente(miWxBases::MiFrame* parent_, OpcionesAsistente opciones)
+    : miWxBases::MiFrame(parent_, opciones.title, opciones.size,
+                         wxDEFAULT_DIALOG_STYLE | wxMINIMIZE_BOX),
+      borderPanelCuerpo(opciones.borderPanelCuerpo),
+      title(opciones.title),
+      parent(parent_),
+      opciones_(std::move(opciones)) {
+    Centre(wxBOTH);
+}
+
+void BaseAsistente::construirPaneles(const FabricaPanel& cabeceraPorDefecto,
+                                     const FabricaPanel& botonesPorDefecto) {
+    const auto& o = opciones_;
+    const FabricaPanel* especifico = o.panelParteEspecifica ? &*o.panelParteEspecifica : nullptr;
+    _init_ctrls(parent, o.PanelCuerpo, o.PanelCabecera ? o.PanelCabecera : cabeceraPorDefecto,
+                o.PanelBotones ? o.PanelBotones : botonesPorDefecto, especifico);
+    enlazar(*this, wxEVT_CLOSE_WINDOW, this, [this](wxCloseEvent& e) { OnCloseWindow(e); });
+}
+
+void BaseAsistente::_init_ctrls(miWxBases::MiFrame*, const FabricaCuerpo& PanelCuerpo,
+                                const FabricaPanel& PanelCabecera, const FabricaPanel& PanelBotones,
+                                const FabricaPanel* panelParteEspecifica) {
+    if (!PanelCabecera || !PanelBotones) throw std::invalid_argument("falta una clase de panel");
+    panelCabecera = PanelCabecera(*this);
+    panelBotones = PanelBotones(*this);
+    if (!PanelCuerpo) throw std::invalid_argument("la ventana no tiene clase de cuerpo");
+    panelCuerpo = PanelCuerpo(*this, panelParteEspecifica);
+
+    vbox = new wxBoxSizer(wxVERTICAL);
+    hbox1 = new wxBoxSizer(wxHORIZONTAL);
+    hbox1->Add(panelCabecera, 1, wxEXPAND);
+    vbox->Add(hbox1, 0, wxEXPAND);
+    hbox2 = new wxBoxSizer(wxHORIZONTAL);
+    if (!borderPanelCuerpo)
+        hbox2->Add(panelCuerpo, 1, wxEXPAND);
+    else
+        hbox2->Add(panelCuerpo, 1, wxEXPAND | wxALL, *borderPanelCuerpo);
+    vbox->Add(hbox2, 1, wxEXPAND);
+    hbox3 = new wxBoxSizer(wxHORIZONTAL);
+    hbox3->Add(panelBotones, 1, wxEXPAND);
+    vbox->Add(hbox3, 0, wxEXPAND);
+    SetSizer(vbox);
+}
+
+void BaseAsistente::OnCloseWindow(wxEvent&) {
+    funcionCerrarPantalla();
+}
+void BaseAsistente::OnButtonSiguiente(wxEvent&) {
+    funcionCerrarPantalla();
+}
+void BaseAsistente::OnButtonAnterior(wxEvent&) {
+    funcionCerrarPantalla();
+}
+
+void BaseAsistente::funcionCerrarPantalla() {
+    try {
+        MakeModal(false);
+        Destroy();
+        if (!parent) throw std::runtime_error("la ventana no tiene propietaria");
+        parent->MakeModal(true);
+    } catch (const std::exception& e) {
+        // Closing goes on; the failure is only worth a line in the log.
+        spdlog::warn("al cerrar {}: {}", nombreClase(), e.what());
+        Destroy();
+    }
+}
+
+}  // namespace norv::miWx

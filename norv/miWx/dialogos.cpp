@@ -1,0 +1,39 @@
+#include "norv/miWx/dialogos.h"
+
+#include <wx/msgdlg.h>
+
+#include "norv/lenguaExtension/lenguaExtension.h"
+
+namespace norv::miWx {
+
+using lenguaExtension::_C;
+
+namespace {
+Respondedor& respondedor() {
+    static Respondedor r;
+    return r;
+}
+}  // namespace
+
+void fijarRespondedor(Respondedor r) {
+    respondedor() = std::move(r);
+}
+
+void aviso(const std::string& mensaje) {
+    Dialogo d{TipoDialogo::Aviso, mensaje, _C("Aviso")};
+    if (respondedor()) {
+        respondedor()(d);
+        return;
+    }
+    wxMessageBox(wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo));
+}
+
+bool pregunta(const std::string& mensaje) {
+    Dialogo d{TipoDialogo::Pregunta, mensaje, _C("Aviso")};
+    if (respondedor()) return respondedor()(d);
+    wxMessageDialog m(nullptr, wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo),
+                      wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    return m.ShowModal() == wxID_YES;
+}
+
+}  // namespace norv::miWx

@@ -1,0 +1,29 @@
+// Notices and Yes/No questions of every window. Tests (and any caller that
+// must not block) install an answerer that sees each dialog instead of the user.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace norv::miWx {
+
+enum class TipoDialogo { Aviso, Pregunta };
+
+struct Dialogo {
+    TipoDialogo tipo;
+    std::string mensaje;  // already translated
+    std::string titulo;
+};
+
+// Gives the answer of a question (true = Yes); a notice's answer is ignored.
+using Respondedor = std::function<bool(const Dialogo&)>;
+
+// Installs the answerer; an empty one shows the toolkit's dialogs again.
+void fijarRespondedor(Respondedor r);
+
+// A notice with the caption _C("Aviso"), no parent window.
+void aviso(const std::string& mensaje);
+// A question with Yes and No, No preselected, a question icon; true on Yes.
+bool pregunta(const std::string& mensaje);
+
+}  // namespace norv::miWx

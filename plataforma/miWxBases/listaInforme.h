@@ -1,0 +1,113 @@
+// Report list: a scrolled grid of rows under a bold header. Columns have
+// fixed widths; a cell holds a text (drawn by the list) or a window of the
+// caller's, placed at its natural size or stretched to the cell (expand). A
+// row is as high as its tallest cell; rules separate the rows.
+#pragma once
+
+#include <wx/listbase.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <set>
+#include <vector>
+
+namespace miWxBases {
+
+// Style flags the windows pass (agwStyle).
+enum : long {
+    ULC_REPORT = 0x1,
+    ULC_HAS_VARIABLE_ROW_HEIGHT = 0x2,
+    ULC_ALIGN_LEFT = 0x4,
+    ULC_HRULES = 0x8,
+    ULC_BORDER_SELECT = 0x10,
+    ULC_FORMAT_CENTER = 0x20,
+    ULC_NO_HEADER = 0x40,
+};
+
+class ListaInforme : public wxScrolledWindow {
+  public:
+    ListaInforme(wxWindow* parent, wxWindowID id = wxID_ANY, const wxSize& size = wxDefaultSize,
+                 long agwStyle = ULC_REPORT | ULC_HRULES);
+    ~ListaInforme() override;
+
+    // Columns are set before the first row. `alineacion`: wxALIGN_LEFT or
+    // wxALIGN_CENTRE_HORIZONTAL (header and text cells of the column).
+    int InsertColumn(int col, const wxString& titulo, int ancho, int alineacion = wxALIGN_LEFT);
+    void SetColumnWidth(int col, int ancho);
+    int GetColumnCount() const { return static_cast<int>(columnas_.size()); }
+
+    // A new row at `fila` (clamped to the end) with `texto` in column 0; its index.
+    long InsertStringItem(long fila, const wxString& texto);
+    void SetStringItem(long fila, int col, const wxString& texto);
+    // A window created with this list as parent becomes the cell's content;
+    // the list owns it from then on.
+    void SetItemWindow(long fila, int col, wxWindow* ventana, bool expand = false);
+    wxWindow* GetItemWindow(long fila, int col) const;
+    wxString GetItemText(long fila, int col = 0) const;
+    long GetItemCount() const { return static_cast<long>(filas_.size()); }
+    // Removing rows is safe inside a handler of one of their own cells: the
+    // windows are hidden at once and deleted after the handler returns.
+    bool DeleteItem(long fila);
+    bool DeleteAllItems();
+
+    bool Layout() override;
+    // Row and column under a point of the list's client area, or -1s.
+    std::pair<long, int> celdaEn(const wxPoint& cliente) const;
+    // The cell's rectangle in client coordinates.
+    wxRect rectanguloCelda(long fila, int col) const;
+
+  protected:
+    struct Celda {
+        wxString texto;
+        wxWindow* ventana = nullptr;
+        bool expand = false;
+    };
+    struct Columna {
+        wxString titulo;
+        int ancho;
+        int alineacion;
+    };
+    const Celda* celda(long fila, int col) const;
+
+  private:
+    void reconstruir();
+    void pedirRecolocar();
+    void quitarVentana(wxWindow* w);
+    void OnPaint(wxPaintEvent&);
+
+    long estilo_;
+    std::vector<Columna> columnas_;
+    std::vector<std::vector<Celda>> filas_;
+    wxFlexGridSizer* rejilla_ = nullptr;
+    int altoTexto_ = 0;
+    bool recolocarPendiente_ = false;
+    bool sucio_ = true;
+    bool enDisposicion_ = false;
+};
+
+// The report list whose cells in the columns of `columnaEditable` the user
+// edits by a double click: Enter or leaving the entry ends the edit with
+// EVT_LIST_END_LABEL_EDIT (row, column, text) and keeps the text in the
+// cell; Escape cancels.
+class MiEditableListCtrl : public ListaInforme {
+  public:
+    MiEditableListCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, long agwStyle = ULC_REPORT,
+                       const wxSize& size = wxDefaultSize, std::set<int> columnaEditable = {},
+                       wxString textoEditable = "Float");
+    std::set<int> columnaEditable;
+    wxString textoEditable;
+
+    // Opens the editor on a cell (a double click does this); false when the
+    // cell is not editable.
+    bool editar(long fila, int col);
+    wxTextCtrl* editor() const { return editor_; }
+
+  private:
+    void terminar(bool aceptar);
+    wxTextCtrl* editor_ = nullptr;
+    long filaEditada_ = -1;
+    int colEditada_ = -1;
+};
+
+}  // namespace miWxBases

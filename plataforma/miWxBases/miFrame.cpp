@@ -1,0 +1,83 @@
+#include "plataforma/miWxBases/miFrame.h"
+
+#include <cxxabi.h>
+#include <wx/app.h>
+#include <wx/weakref.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace miWxBases {
+
+namespace {
+
+struct EstadoModal {
+    wxWeakRef<MiFrame> modal;
+    std::vector<wxWeakRef<wxWindow>> deshabilitadas;
+};
+
+EstadoModal& estado() {
+    static EstadoModal e;
+    return e;
+}
+
+void rehabilitar() {
+    auto& e = estado();
+    for (auto& w : e.deshabilitadas)
+        if (w) w->Enable(true);
+    e.deshabilitadas.clear();
+    e.modal = nullptr;
+}
+
+}  // namespace
+
+MiFrame::MiFrame(wxWindow* parent, const wxString& title, const wxSize& size, long style)
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, size, style) {}
+
+MiFrame::~MiFrame() {
+    // A modal frame that goes away without giving its state back would leave
+    // every other window disabled.
+    if (estado().modal.get() == this) rehabilitar();
+}
+
+void MiFrame::MakeModal(bool modal) {
+    rehabilitar();
+    if (!modal) return;
+    auto& e = estado();
+    e.modal = this;
+    for (wxWindow* w : wxTopLevelWindows) {
+        if (w == this || !w->IsEnabled()) continue;
+        w->Enable(false);
+        e.deshabilitadas.emplace_back(w);
+    }
+}
+
+bool MiFrame::Destroy() {
+    if (destruccionPedida_) return true;
+    destruccionPedida_ = true;
+    if (estado().modal.get() == this) rehabilitar();
+    return wxFrame::Destroy();
+}
+
+std::string MiFrame::nombreClase() const {
+    return nombreClaseDinamica(typeid(*this));
+}
+
+MiFrame* ventanaModal() {
+    return estado().modal.get();
+}
+
+std::string nombreClaseDinamica(const std::type_info& tipo) {
+    int st = 0;
+    std::unique_ptr<char, void (*)(void*)> d(
+        abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &st), std::free);
+    std::string n = st == 0 && d ? d.get() : tipo.name();
+    // Template arguments are not part of a window's class name.
+    if (auto a = n.find('<'); a != std::string::npos) n.resize(a);
+    if (auto p = n.rfind("::"); p != std::string::npos) n.erase(0, p + 2);
+    return n;
+}
+
+}  // namespace miWxBases

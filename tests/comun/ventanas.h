@@ -1,0 +1,51 @@
+// Harness of the window tests: the toolkit is started once by the test
+// program's main (not when only listing the tests), and these helpers drive it.
+#pragma once
+
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "norv/miWx/dialogos.h"
+
+#include <wx/app.h>
+
+namespace pruebas {
+
+// The tests' application object: lets the harness delete pending windows.
+class AppPrueba : public wxApp {
+  public:
+    void borrarPendientes() { DeletePendingObjects(); }
+};
+
+// Runs the pending events, idle work and delayed deletions until none is left.
+void drenar();
+
+// Shows the window, lets it paint, and saves what is on screen of it as
+// <build>/capturas/<nombre>.png. Returns the file; the picture is checked
+// to be not blank (more than one colour).
+std::filesystem::path capturar(wxWindow& ventana, const std::string& nombre);
+
+// Answers every notice and question in place of the user while it lives,
+// recording them; questions get `respuesta`.
+class RespondedorDialogos {
+  public:
+    explicit RespondedorDialogos(bool respuesta = false);
+    ~RespondedorDialogos();
+    RespondedorDialogos(const RespondedorDialogos&) = delete;
+    RespondedorDialogos& operator=(const RespondedorDialogos&) = delete;
+
+    bool respuesta;
+    std::vector<norv::miWx::Dialogo> vistos;
+};
+
+// A left click (down and up) at the centre of a window, through its handlers.
+void pulsar(wxWindow& w);
+// The pointer entering or leaving a window.
+void entrar(wxWindow& w);
+void salir(wxWindow& w);
+
+}  // namespace pruebas
