@@ -10,6 +10,7 @@ paquetes=(
   libspdlog-dev libcli11-dev libpugixml-dev libxml2-dev
   gettext
   libcairo2-dev libpango1.0-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   fonts-dejavu-core
 )
 
