@@ -15,12 +15,7 @@ namespace {
 using nlohmann::json;
 
 std::string identificador(std::string_view n) {
-    std::string r = "\"";
-    for (char c : n) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + "\"";
+    return modelo::identificadorSqlite(n);
 }
 
 std::string ruta(const modelo::Clase& c) {
@@ -241,6 +236,19 @@ void insertar(SQLite::Database& db, modelo::Clase& cls, const std::vector<Fila>&
     }
 }
 
+// Deletes the rows of the class's table that meet `condicion` (one bound value); a missing
+// table holds nothing to delete.
+void borrarDonde(const modelo::Clase& c, const std::string& condicion, const std::string& valor) {
+    protegido(c.nombreTablaSqlite(), [&] {
+        SQLite::Database db(ruta(c), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        if (!existeTabla(db, c.nombreTablaSqlite())) return;
+        SQLite::Statement q(
+            db, "DELETE FROM " + identificador(c.nombreTablaSqlite()) + " WHERE " + condicion);
+        q.bind(1, valor);
+        q.exec();
+    });
+}
+
 std::string escaparLike(std::string_view palabra) {
     std::string r;
     for (char c : palabra) {
@@ -345,14 +353,8 @@ void eliminarTodosElementosConPalabra(const std::string& palabra, modelo::Clase&
     if (!clasePadre.campo(atributo))
         throw ErrorDatos(atributo + " no es un campo de " + clasePadre.nombre());
     const std::string columna = columnaDeCampo(clasePadre, atributo);
-    protegido(clasePadre.nombreTablaSqlite(), [&] {
-        SQLite::Database db(ruta(clasePadre), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        if (!existeTabla(db, clasePadre.nombreTablaSqlite())) return;
-        SQLite::Statement q(db, "DELETE FROM " + identificador(clasePadre.nombreTablaSqlite()) +
-                                    " WHERE " + identificador(columna) + " LIKE ? ESCAPE '\\'");
-        q.bind(1, "%" + escaparLike(palabra) + "%");
-        q.exec();
-    });
+    borrarDonde(clasePadre, identificador(columna) + " LIKE ? ESCAPE '\\'",
+                "%" + escaparLike(palabra) + "%");
     if (!tambienRegistro) return;
     for (auto& r : clasePadre.registros()) {
         const auto& v = r->get(atributo);
@@ -398,14 +400,7 @@ void eliminarTodosElementosDeGrupo(const std::string& nombreGrupoAEliminar,
 
 void eliminarFilasIguales(modelo::Clase& cls, const std::string& campo, const std::string& valor) {
     const std::string columna = columnaDeCampo(cls, campo);
-    protegido(cls.nombreTablaSqlite(), [&] {
-        SQLite::Database db(ruta(cls), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        if (!existeTabla(db, cls.nombreTablaSqlite())) return;
-        SQLite::Statement q(db, "DELETE FROM " + identificador(cls.nombreTablaSqlite()) +
-                                    " WHERE " + identificador(columna) + " = ?");
-        q.bind(1, valor);
-        q.exec();
-    });
+    borrarDonde(cls, identificador(columna) + " = ?", valor);
 }
 
 }  // namespace libreriaQV4Z::funcionesBD

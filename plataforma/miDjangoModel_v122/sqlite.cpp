@@ -16,12 +16,7 @@ namespace {
 const char* kSinRuta = "No se ha indicado la ruta a la base de datos.";
 
 std::string identificador(std::string_view n) {
-    std::string r = "\"";
-    for (char c : n) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + "\"";
+    return identificadorSqlite(n);
 }
 
 std::string ruta(const Clase& c) {
@@ -165,6 +160,15 @@ std::string condicion(const std::vector<std::pair<const Columna*, const Dato*>>&
 }
 
 }  // namespace
+
+std::string identificadorSqlite(std::string_view n) {
+    std::string r = "\"";
+    for (char c : n) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
 
 std::optional<std::string> Clase::rutaBaseDatos() const {
     for (auto* c : mro_) {

@@ -278,5 +278,20 @@ TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
     EXPECT_NE(log.str().find("warning: Exception: "), std::string::npos) << log.str();
 }
 
+TEST_F(Catalogo, RellenarVersionActualCreaLaTablaYPoneElIdEnLasFilas) {
+    auto& c = cc::VersionActual::claseModelo();
+    c.setRutaBaseDatos((dir / "version.dat").string());
+    auto vacia = nlohmann::json::array();
+    cc::rellenarVersionActual(vacia);
+    EXPECT_TRUE(c.existeTablaSqlite());
+    EXPECT_TRUE(c.leerTablaSqlite().empty());
+    auto filas = R"([{"pk": 4, "fields": {"version": "9.1"}}])"_json;
+    cc::rellenarVersionActual(filas);
+    EXPECT_EQ(filas[0]["fields"]["id"], 4);
+    ASSERT_EQ(c.leerTablaSqlite().size(), 1u);
+    EXPECT_EQ(cc::VersionActual::objects.last()->id(), 4);
+    EXPECT_EQ(cc::VersionActual::objects.last()->version(), "9.1");
+}
+
 }  // namespace
 }  // namespace pruebasNorv
