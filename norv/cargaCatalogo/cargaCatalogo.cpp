@@ -12,6 +12,7 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
+#include "plataforma/miDjangoModel_v122/conexion.h"
 
 namespace norv::cargaCatalogo {
 
@@ -86,11 +87,13 @@ class CopiaDeTrabajo {
         fs::create_directories(rutaBD.parent_path());
         fs::remove(trabajo_);
         if (copiar && fs::exists(rutaBD)) fs::copy_file(rutaBD, trabajo_);
+        modelo::marcarArchivoDeTrabajo(trabajo_.string(), true);
         ponerRutas(trabajo_);
     }
     CopiaDeTrabajo(const CopiaDeTrabajo&) = delete;
     CopiaDeTrabajo& operator=(const CopiaDeTrabajo&) = delete;
     ~CopiaDeTrabajo() {
+        modelo::marcarArchivoDeTrabajo(trabajo_.string(), false);
         if (confirmada_) return;
         std::error_code e;
         fs::remove(trabajo_, e);
@@ -100,6 +103,8 @@ class CopiaDeTrabajo {
 
     // The work replaces the database; the records in memory are rebuilt from it.
     void confirmar() {
+        if (!modelo::sincronizarArchivo(trabajo_))
+            throw std::runtime_error("No se puede guardar " + trabajo_.string());
         fs::rename(trabajo_, rutaBD_);
         confirmada_ = true;
         ponerRutas(rutaBD_);

@@ -1,5 +1,7 @@
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 
+#include "plataforma/miDjangoModel_v122/conexion.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
@@ -240,7 +242,7 @@ void insertar(SQLite::Database& db, modelo::Clase& cls, const std::vector<Fila>&
 // table holds nothing to delete.
 void borrarDonde(const modelo::Clase& c, const std::string& condicion, const std::string& valor) {
     protegido(c.nombreTablaSqlite(), [&] {
-        SQLite::Database db(ruta(c), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Database db = modelo::abrirBaseDatos(ruta(c));
         if (!existeTabla(db, c.nombreTablaSqlite())) return;
         SQLite::Statement q(
             db, "DELETE FROM " + identificador(c.nombreTablaSqlite()) + " WHERE " + condicion);
@@ -308,12 +310,12 @@ std::vector<Fila> escribirElementosBD(modelo::Clase& cls, const nlohmann::json& 
     return protegido(quien, [&] {
         std::vector<Fila> filas;
         {
-            SQLite::Database db(ruta(cls), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Database db = modelo::abrirBaseDatos(ruta(cls));
             filas = comprobarFilas(db, cls, lista, quien);
         }
         // Only checked rows get this far; the table is made by the class's own layout.
         cls.crearTablaSqlite();
-        SQLite::Database db(ruta(cls), SQLite::OPEN_READWRITE);
+        SQLite::Database db = modelo::abrirBaseDatos(ruta(cls));
         SQLite::Transaction t(db);
         insertar(db, cls, filas, quien);
         t.commit();
@@ -378,7 +380,7 @@ void eliminarTodosElementosDeGrupo(const std::string& nombreGrupoAEliminar,
     if (!enlace)
         throw ErrorDatos(claseHija.nombre() + " no tiene relación con " + clasePadre.nombre());
     protegido(claseHija.nombreTablaSqlite(), [&] {
-        SQLite::Database db(ruta(claseHija), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Database db = modelo::abrirBaseDatos(ruta(claseHija));
         if (!existeTabla(db, claseHija.nombreTablaSqlite()) ||
             !existeTabla(db, clasePadre.nombreTablaSqlite()))
             return;

@@ -50,8 +50,12 @@ std::string peticion(const std::string& url, const std::string* cuerpoPost, cons
     iniciarCurl();
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
         throw ErrorConexion(url + ": solo se admiten direcciones http:// o https://");
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(), &curl_easy_cleanup);
+    // One handle per thread, reset before each request: its connection to a host is kept for
+    // the next request to the same host (a catalogue download makes dozens).
+    thread_local std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(),
+                                                                       &curl_easy_cleanup);
     if (!c) throw ErrorConexion(url + ": no se pudo iniciar la conexión");
+    curl_easy_reset(c.get());
     Transferencia t;
     t.o = &o;
     char error[CURL_ERROR_SIZE] = {};

@@ -3,9 +3,15 @@
 // parameter. Each operation commits before it returns.
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/miDjangoModel_v122/interno.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 
@@ -35,7 +41,16 @@ auto protegido(F&& f) -> decltype(f()) {
 }
 
 SQLite::Database abrir(const Clase& c) {
-    return SQLite::Database(ruta(c), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    return abrirBaseDatos(ruta(c));
+}
+
+struct ArchivosDeTrabajo {
+    std::mutex m;
+    std::set<std::string> rutas;
+};
+ArchivosDeTrabajo& archivosDeTrabajo() {
+    static ArchivosDeTrabajo a;
+    return a;
 }
 
 nlohmann::json aJson(const qv4z::Valor& v) {
@@ -160,6 +175,33 @@ std::string condicion(const std::vector<std::pair<const Columna*, const Dato*>>&
 }
 
 }  // namespace
+
+SQLite::Database abrirBaseDatos(const std::string& ruta) {
+    SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    auto& t = archivosDeTrabajo();
+    std::lock_guard l(t.m);
+    if (t.rutas.count(ruta)) {
+        db.exec("PRAGMA synchronous = OFF");
+        db.exec("PRAGMA journal_mode = MEMORY");
+    }
+    return db;
+}
+
+void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo) {
+    auto& t = archivosDeTrabajo();
+    std::lock_guard l(t.m);
+    if (esDeTrabajo)
+        t.rutas.insert(ruta);
+    else
+        t.rutas.erase(ruta);
+}
+
+bool sincronizarArchivo(const std::filesystem::path& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
 
 std::string identificadorSqlite(std::string_view n) {
     std::string r = "\"";
