@@ -1,6 +1,7 @@
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 
 #include "plataforma/miDjangoModel_v122/conexion.h"
+#include "plataforma/miDjangoModel_v122/valorJson.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -54,41 +55,6 @@ auto protegido(const std::string& que, F&& f) -> decltype(f()) {
     throw ErrorDatos(s.str());
 }
 
-qv4z::Valor valorDeJson(const json& j) {
-    if (j.is_null()) return {};
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<std::int64_t>();
-    if (j.is_number()) return j.get<double>();
-    if (j.is_string()) return j.get<std::string>();
-    qv4z::Lista l;
-    for (const auto& x : j) l.push_back(valorDeJson(x));
-    return qv4z::Valor::lista(std::move(l));
-}
-
-void enlazar(SQLite::Statement& q, int i, const qv4z::Valor& v, const modelo::Campo* campo) {
-    using T = qv4z::Valor::Tipo;
-    switch (v.tipo()) {
-        case T::Nada:
-            return q.bind(i);
-        case T::Booleano:
-            return q.bind(i, v.comoBool() ? 1 : 0);
-        case T::Entero:
-            return q.bind(i, static_cast<std::int64_t>(v.comoEntero()));
-        case T::Real:
-            return q.bind(i, v.comoFloat());
-        case T::Lista:
-        case T::Tupla: {
-            auto a = json::array();
-            for (const auto& x : v.comoLista())
-                a.push_back(x.esEntero() ? json(x.comoEntero()) : json(x.str()));
-            return q.bind(i, a.dump());
-        }
-        default:
-            (void)campo;
-            return q.bind(i, v.str());
-    }
-}
-
 // The pk of the target row, or nullopt when absent: by pk (integer) or by "nombre" (text).
 std::optional<std::int64_t> buscarDestino(SQLite::Database& db, const modelo::Clase& destino,
                                           const json& valor) {
@@ -135,7 +101,7 @@ qv4z::Valor comprobarValor(SQLite::Database& db, const modelo::Campo& campo, con
             for (const auto& x : v)
                 if (!x.is_number_integer() && !x.is_string() && !x.is_number())
                     malo("una lista de números o textos");
-            return valorDeJson(v);
+            return modelo::valorDesdeJson(v);
         case TipoCampo::ForeignKey:
         case TipoCampo::OneToOneField: {
             auto* destino = campo.descriptor().claseModelo();
@@ -230,8 +196,8 @@ void insertar(SQLite::Database& db, modelo::Clase& cls, const std::vector<Fila>&
             }
             auto it = std::find_if(f.campos.begin(), f.campos.end(),
                                    [&](const auto& p) { return p.first == col.campo; });
-            enlazar(q, n, it != f.campos.end() ? it->second.valor() : valorPorDefecto(*campo),
-                    campo);
+            modelo::enlazarValor(
+                q, n, it != f.campos.end() ? it->second : modelo::Dato(valorPorDefecto(*campo)));
         }
         q.exec();
         q.reset();

@@ -8,10 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "plataforma/miDjangoModel_v122/models.h"
+
 namespace modelo {
 
 // A read-write connection (the file created when missing).
 SQLite::Database abrirBaseDatos(const std::string& ruta);
+
+// Binds a value as the layer stores it: records by id, dates as "d/m/y", lists as JSON text.
+void enlazarValor(SQLite::Statement& q, int indice, const Dato& d);
 
 void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo);
 

@@ -14,6 +14,7 @@
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/miDjangoModel_v122/interno.h"
 #include "plataforma/miDjangoModel_v122/models.h"
+#include "plataforma/miDjangoModel_v122/valorJson.h"
 
 namespace modelo {
 
@@ -76,47 +77,7 @@ nlohmann::json aJson(const qv4z::Valor& v) {
 }
 
 qv4z::Valor deJson(const nlohmann::json& j) {
-    if (j.is_null()) return {};
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<std::int64_t>();
-    if (j.is_number()) return j.get<double>();
-    if (j.is_string()) return j.get<std::string>();
-    if (j.is_array()) {
-        qv4z::Lista l;
-        for (const auto& x : j) l.push_back(deJson(x));
-        return qv4z::Valor::lista(std::move(l));
-    }
-    return j.dump();
-}
-
-void enlazarParametro(SQLite::Statement& q, int i, const Dato& d) {
-    if (d.esNone()) return q.bind(i);
-    if (auto r = d.registro()) return q.bind(i, static_cast<std::int64_t>(r->id()));
-    if (auto f = d.fecha()) return q.bind(i, detalle::textoFecha(*f));
-    const auto& v = d.valor();
-    using T = qv4z::Valor::Tipo;
-    switch (v.tipo()) {
-        case T::Booleano:
-            return q.bind(i, v.comoBool() ? 1 : 0);
-        case T::Entero:
-            return q.bind(i, static_cast<std::int64_t>(v.comoEntero()));
-        case T::EnteroGrande:
-            return q.bind(i, v.crudo());
-        case T::Real:
-            return q.bind(i, v.comoFloat());
-        case T::Texto:
-            return q.bind(i, v.crudo());
-        case T::Bytes: {
-            const auto& b = v.crudo();
-            return q.bind(i, static_cast<const void*>(b.data()), static_cast<int>(b.size()));
-        }
-        case T::Lista:
-        case T::Tupla:
-            return q.bind(i, aJson(v).dump());
-        default:
-            throw ErrorSqlite("Un valor de tipo " + std::string(v.nombreTipo()) +
-                              " no se puede guardar en la base de datos");
-    }
+    return valorDesdeJson(j);
 }
 
 qv4z::Valor leerColumna(const SQLite::Column& c) {
@@ -176,6 +137,36 @@ std::string condicion(const std::vector<std::pair<const Columna*, const Dato*>>&
 
 }  // namespace
 
+void enlazarValor(SQLite::Statement& q, int i, const Dato& d) {
+    if (d.esNone()) return q.bind(i);
+    if (auto r = d.registro()) return q.bind(i, static_cast<std::int64_t>(r->id()));
+    if (auto f = d.fecha()) return q.bind(i, detalle::textoFecha(*f));
+    const auto& v = d.valor();
+    using T = qv4z::Valor::Tipo;
+    switch (v.tipo()) {
+        case T::Booleano:
+            return q.bind(i, v.comoBool() ? 1 : 0);
+        case T::Entero:
+            return q.bind(i, static_cast<std::int64_t>(v.comoEntero()));
+        case T::EnteroGrande:
+            return q.bind(i, v.crudo());
+        case T::Real:
+            return q.bind(i, v.comoFloat());
+        case T::Texto:
+            return q.bind(i, v.crudo());
+        case T::Bytes: {
+            const auto& b = v.crudo();
+            return q.bind(i, static_cast<const void*>(b.data()), static_cast<int>(b.size()));
+        }
+        case T::Lista:
+        case T::Tupla:
+            return q.bind(i, aJson(v).dump());
+        default:
+            throw ErrorSqlite("Un valor de tipo " + std::string(v.nombreTipo()) +
+                              " no se puede guardar en la base de datos");
+    }
+}
+
 SQLite::Database abrirBaseDatos(const std::string& ruta) {
     SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     auto& t = archivosDeTrabajo();
@@ -201,6 +192,20 @@ bool sincronizarArchivo(const std::filesystem::path& ruta) {
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
+}
+
+qv4z::Valor valorDesdeJson(const nlohmann::json& j) {
+    if (j.is_null()) return {};
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<std::int64_t>();
+    if (j.is_number()) return j.get<double>();
+    if (j.is_string()) return j.get<std::string>();
+    if (j.is_array()) {
+        qv4z::Lista l;
+        for (const auto& x : j) l.push_back(valorDesdeJson(x));
+        return qv4z::Valor::lista(std::move(l));
+    }
+    return j.dump();
 }
 
 std::string identificadorSqlite(std::string_view n) {
@@ -326,8 +331,7 @@ void Clase::rellenarTablaSqlite() {
             for (std::size_t i = 0; i < cols.size(); ++i) {
                 auto it = std::find_if(dicc.begin(), dicc.end(),
                                        [&](const auto& p) { return p.first == cols[i].nombre; });
-                enlazarParametro(q, static_cast<int>(i + 1),
-                                 it == dicc.end() ? Dato() : it->second);
+                enlazarValor(q, static_cast<int>(i + 1), it == dicc.end() ? Dato() : it->second);
             }
             q.exec();
             q.reset();
@@ -427,7 +431,7 @@ bool Model::existeInstanciaEnTablaSqlite(const ArgsFila& args) {
         SQLite::Statement q(db, "SELECT 1 FROM " + identificador(c.nombreTablaSqlite()) +
                                     condicion(k) + " LIMIT 1");
         int i = 1;
-        for (const auto& [col, v] : k) enlazarParametro(q, i++, *v);
+        for (const auto& [col, v] : k) enlazarValor(q, i++, *v);
         return q.executeStep();
     });
 }
@@ -451,7 +455,7 @@ void Model::crearInstanciaEnTablaSqlite(const ArgsFila& args) {
         }
         SQLite::Statement q(db, sql);
         int i = 1;
-        for (const auto& [col, d] : v) enlazarParametro(q, i++, *d);
+        for (const auto& [col, d] : v) enlazarValor(q, i++, *d);
         q.exec();
     });
 }
@@ -471,8 +475,8 @@ void Model::actualizarInstanciaEnTablaSqlite(const ArgsFila& args) {
         }
         SQLite::Statement q(db, sql + condicion(k));
         int i = 1;
-        for (const auto& [col, d] : v) enlazarParametro(q, i++, *d);
-        for (const auto& [col, d] : k) enlazarParametro(q, i++, *d);
+        for (const auto& [col, d] : v) enlazarValor(q, i++, *d);
+        for (const auto& [col, d] : k) enlazarValor(q, i++, *d);
         q.exec();
     });
 }
@@ -486,7 +490,7 @@ void Model::borrarInstanciaEnTablaSqlite(const DiccColumnas& coincidencias) {
         SQLite::Statement q(db,
                             "DELETE FROM " + identificador(c.nombreTablaSqlite()) + condicion(k));
         int i = 1;
-        for (const auto& [col, d] : k) enlazarParametro(q, i++, *d);
+        for (const auto& [col, d] : k) enlazarValor(q, i++, *d);
         q.exec();
     });
 }
