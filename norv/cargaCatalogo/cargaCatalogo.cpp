@@ -174,7 +174,7 @@ class Descarga {
         if (principal) {
             libreria(version);
         } else {
-            // Written out as before; the catalogue is still taken only whole.
+            // The library part says so when it fails; the catalogue is still taken only whole.
             try {
                 libreria(version);
             } catch (const std::exception& e) {
