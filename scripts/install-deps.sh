@@ -15,6 +15,7 @@ paquetes=(
   # windows: wxWidgets, GTK headers for the test harness's screenshots,
   # a virtual display for the tests, and the metric twin of "Arial"
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth fonts-liberation2
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
 )
 
 faltan=()

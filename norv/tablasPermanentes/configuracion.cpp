@@ -185,6 +185,7 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
         {"server", lectorTexto(origen, c.server)},
         {"serverImagenes", lectorTexto(origen, c.serverImagenes)},
         {"serverRecogidaDatos", lectorTexto(origen, c.serverRecogidaDatos)},
+        {"certificadosCA", lectorTexto(origen, c.certificadosCA)},
     };
     const std::map<std::string, Lector> caes{
         {"server", lectorTexto(origen, c.caes.server)},
@@ -207,6 +208,9 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     };
     leerSeccion(origen, j, "", raiz);
 
+    // A relative authorities file is taken from the settings file's folder.
+    if (!c.certificadosCA.empty() && fs::path(c.certificadosCA).is_relative())
+        c.certificadosCA = (origen.parent_path() / c.certificadosCA).string();
     comprobarDireccion(origen, "servidorComplemento.url_Web", c.url_Web, {false, "/", false});
     comprobarDireccion(origen, "servidorComplemento.server", c.server, {false, "", true});
     comprobarDireccion(origen, "servidorComplemento.serverImagenes", c.serverImagenes,

@@ -46,6 +46,9 @@ struct Configuracion {
     std::string server;          // catalogue base, no trailing "/"
     std::string serverImagenes;  // picture base, ends with "/"
     std::string serverRecogidaDatos;
+    // PEM file of the certificate authorities the plug-in server's certificate is checked
+    // against; empty: the system's store.
+    std::string certificadosCA;
     // Savings-certificate servers.
     struct Caes {
         std::string server;      // account server, ends with "/"

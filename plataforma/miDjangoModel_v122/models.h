@@ -110,6 +110,9 @@ class ErrorSqlite : public ErrorModelo {
     using ErrorModelo::ErrorModelo;
 };
 
+// A table or column name quoted for SQL text ("a""b"); values are always bound instead.
+std::string identificadorSqlite(std::string_view nombre);
+
 // ---------------------------------------------------------------------------
 // Dato: what a field or a plain attribute holds.
 class Dato {

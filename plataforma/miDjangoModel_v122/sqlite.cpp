@@ -3,13 +3,20 @@
 // parameter. Each operation commits before it returns.
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 #include <optional>
 #include <unordered_map>
 
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/miDjangoModel_v122/interno.h"
 #include "plataforma/miDjangoModel_v122/models.h"
+#include "plataforma/miDjangoModel_v122/valorJson.h"
 
 namespace modelo {
 
@@ -18,12 +25,7 @@ namespace {
 const char* kSinRuta = "No se ha indicado la ruta a la base de datos.";
 
 std::string identificador(std::string_view n) {
-    std::string r = "\"";
-    for (char c : n) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + "\"";
+    return identificadorSqlite(n);
 }
 
 std::string ruta(const Clase& c) {
@@ -42,7 +44,16 @@ auto protegido(F&& f) -> decltype(f()) {
 }
 
 SQLite::Database abrir(const Clase& c) {
-    return SQLite::Database(ruta(c), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    return abrirBaseDatos(ruta(c));
+}
+
+struct ArchivosDeTrabajo {
+    std::mutex m;
+    std::set<std::string> rutas;
+};
+ArchivosDeTrabajo& archivosDeTrabajo() {
+    static ArchivosDeTrabajo a;
+    return a;
 }
 
 nlohmann::json aJson(const qv4z::Valor& v) {
@@ -68,47 +79,7 @@ nlohmann::json aJson(const qv4z::Valor& v) {
 }
 
 qv4z::Valor deJson(const nlohmann::json& j) {
-    if (j.is_null()) return {};
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<std::int64_t>();
-    if (j.is_number()) return j.get<double>();
-    if (j.is_string()) return j.get<std::string>();
-    if (j.is_array()) {
-        qv4z::Lista l;
-        for (const auto& x : j) l.push_back(deJson(x));
-        return qv4z::Valor::lista(std::move(l));
-    }
-    return j.dump();
-}
-
-void enlazarParametro(SQLite::Statement& q, int i, const Dato& d) {
-    if (d.esNone()) return q.bind(i);
-    if (auto r = d.registro()) return q.bind(i, static_cast<std::int64_t>(r->id()));
-    if (auto f = d.fecha()) return q.bind(i, detalle::textoFecha(*f));
-    const auto& v = d.valor();
-    using T = qv4z::Valor::Tipo;
-    switch (v.tipo()) {
-        case T::Booleano:
-            return q.bind(i, v.comoBool() ? 1 : 0);
-        case T::Entero:
-            return q.bind(i, static_cast<std::int64_t>(v.comoEntero()));
-        case T::EnteroGrande:
-            return q.bind(i, v.crudo());
-        case T::Real:
-            return q.bind(i, v.comoFloat());
-        case T::Texto:
-            return q.bind(i, v.crudo());
-        case T::Bytes: {
-            const auto& b = v.crudo();
-            return q.bind(i, static_cast<const void*>(b.data()), static_cast<int>(b.size()));
-        }
-        case T::Lista:
-        case T::Tupla:
-            return q.bind(i, aJson(v).dump());
-        default:
-            throw ErrorSqlite("Un valor de tipo " + std::string(v.nombreTipo()) +
-                              " no se puede guardar en la base de datos");
-    }
+    return valorDesdeJson(j);
 }
 
 qv4z::Valor leerColumna(const SQLite::Column& c) {
@@ -167,6 +138,86 @@ std::string condicion(const std::vector<std::pair<const Columna*, const Dato*>>&
 }
 
 }  // namespace
+
+void enlazarValor(SQLite::Statement& q, int i, const Dato& d) {
+    if (d.esNone()) return q.bind(i);
+    if (auto r = d.registro()) return q.bind(i, static_cast<std::int64_t>(r->id()));
+    if (auto f = d.fecha()) return q.bind(i, detalle::textoFecha(*f));
+    const auto& v = d.valor();
+    using T = qv4z::Valor::Tipo;
+    switch (v.tipo()) {
+        case T::Booleano:
+            return q.bind(i, v.comoBool() ? 1 : 0);
+        case T::Entero:
+            return q.bind(i, static_cast<std::int64_t>(v.comoEntero()));
+        case T::EnteroGrande:
+            return q.bind(i, v.crudo());
+        case T::Real:
+            return q.bind(i, v.comoFloat());
+        case T::Texto:
+            return q.bind(i, v.crudo());
+        case T::Bytes: {
+            const auto& b = v.crudo();
+            return q.bind(i, static_cast<const void*>(b.data()), static_cast<int>(b.size()));
+        }
+        case T::Lista:
+        case T::Tupla:
+            return q.bind(i, aJson(v).dump());
+        default:
+            throw ErrorSqlite("Un valor de tipo " + std::string(v.nombreTipo()) +
+                              " no se puede guardar en la base de datos");
+    }
+}
+
+SQLite::Database abrirBaseDatos(const std::string& ruta) {
+    SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    auto& t = archivosDeTrabajo();
+    std::lock_guard l(t.m);
+    if (t.rutas.count(ruta)) {
+        db.exec("PRAGMA synchronous = OFF");
+        db.exec("PRAGMA journal_mode = MEMORY");
+    }
+    return db;
+}
+
+void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo) {
+    auto& t = archivosDeTrabajo();
+    std::lock_guard l(t.m);
+    if (esDeTrabajo)
+        t.rutas.insert(ruta);
+    else
+        t.rutas.erase(ruta);
+}
+
+bool sincronizarArchivo(const std::filesystem::path& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+qv4z::Valor valorDesdeJson(const nlohmann::json& j) {
+    if (j.is_null()) return {};
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<std::int64_t>();
+    if (j.is_number()) return j.get<double>();
+    if (j.is_string()) return j.get<std::string>();
+    if (j.is_array()) {
+        qv4z::Lista l;
+        for (const auto& x : j) l.push_back(valorDesdeJson(x));
+        return qv4z::Valor::lista(std::move(l));
+    }
+    return j.dump();
+}
+
+std::string identificadorSqlite(std::string_view n) {
+    std::string r = "\"";
+    for (char c : n) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
 
 std::optional<std::string> Clase::rutaBaseDatos() const {
     for (auto* c : mro_) {
@@ -282,8 +333,7 @@ void Clase::rellenarTablaSqlite() {
             for (std::size_t i = 0; i < cols.size(); ++i) {
                 auto it = std::find_if(dicc.begin(), dicc.end(),
                                        [&](const auto& p) { return p.first == cols[i].nombre; });
-                enlazarParametro(q, static_cast<int>(i + 1),
-                                 it == dicc.end() ? Dato() : it->second);
+                enlazarValor(q, static_cast<int>(i + 1), it == dicc.end() ? Dato() : it->second);
             }
             q.exec();
             q.reset();
@@ -407,7 +457,7 @@ bool Model::existeInstanciaEnTablaSqlite(const ArgsFila& args) {
         SQLite::Statement q(db, "SELECT 1 FROM " + identificador(c.nombreTablaSqlite()) +
                                     condicion(k) + " LIMIT 1");
         int i = 1;
-        for (const auto& [col, v] : k) enlazarParametro(q, i++, *v);
+        for (const auto& [col, v] : k) enlazarValor(q, i++, *v);
         return q.executeStep();
     });
 }
@@ -431,7 +481,7 @@ void Model::crearInstanciaEnTablaSqlite(const ArgsFila& args) {
         }
         SQLite::Statement q(db, sql);
         int i = 1;
-        for (const auto& [col, d] : v) enlazarParametro(q, i++, *d);
+        for (const auto& [col, d] : v) enlazarValor(q, i++, *d);
         q.exec();
     });
 }
@@ -451,8 +501,8 @@ void Model::actualizarInstanciaEnTablaSqlite(const ArgsFila& args) {
         }
         SQLite::Statement q(db, sql + condicion(k));
         int i = 1;
-        for (const auto& [col, d] : v) enlazarParametro(q, i++, *d);
-        for (const auto& [col, d] : k) enlazarParametro(q, i++, *d);
+        for (const auto& [col, d] : v) enlazarValor(q, i++, *d);
+        for (const auto& [col, d] : k) enlazarValor(q, i++, *d);
         q.exec();
     });
 }
@@ -466,7 +516,7 @@ void Model::borrarInstanciaEnTablaSqlite(const DiccColumnas& coincidencias) {
         SQLite::Statement q(db,
                             "DELETE FROM " + identificador(c.nombreTablaSqlite()) + condicion(k));
         int i = 1;
-        for (const auto& [col, d] : k) enlazarParametro(q, i++, *d);
+        for (const auto& [col, d] : k) enlazarValor(q, i++, *d);
         q.exec();
     });
 }

@@ -1,0 +1,457 @@
+#include "norv/cargaCatalogo/cargaCatalogo.h"
+
+#include <spdlog/spdlog.h>
+
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/librerias/conexionServidorZenbrova_v2311/enlaceRemoto.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/libreriaQV4Z/funcionesBD.h"
+#include "plataforma/libreriaQV4Z/https.h"
+#include "plataforma/miDjangoModel_v122/conexion.h"
+
+namespace norv::cargaCatalogo {
+
+namespace fs = std::filesystem;
+namespace bd = libreriaQV4Z::funcionesBD;
+namespace https = libreriaQV4Z::https;
+using estadoComun::vg;
+using nlohmann::json;
+
+AjustesCatalogo ajustesDeTablas() {
+    const auto& t = tablasPermanentes::tablas();
+    return {t.server,
+            t.serverImagenes,
+            std::string(tablasPermanentes::fabricante),
+            t.DirectorioComplemento,
+            t.rutaBD,
+            t.DirectorioImagenesLibreriaMateriales,
+            t.DirectorioImagenesVistas,
+            t.DirectorioImagenesProductos,
+            t.DirectorioImagenesInforme,
+            tablasPermanentes::configuracion().certificadosCA};
+}
+
+const std::vector<TablaInstantanea>& tablasInstantanea() {
+    static const std::vector<TablaInstantanea> t = {
+        {"grupo.json", &GrupoMaterialInterfazQiv::claseModelo},
+        {"material.json", &MaterialInterfazQiv::claseModelo},
+        {"compone.json", &ComponeInterfazQiv::claseModelo},
+        {"cerramiento.json", &CerramientoBDInterfazQiv::claseModelo},
+        {"elementos.json", &ElementoAsociado::claseModelo},
+        {"informacionInforme.json", &InformacionInforme::claseModelo},
+        {"tipoSolucion.json", &TipoSolucion::claseModelo},
+        {"producto.json", &Producto::claseModelo},
+        {"caracteristicas.json", &Caracteristicas::claseModelo},
+        {"solucion.json", &Solucion::claseModelo},
+    };
+    return t;
+}
+
+std::vector<modelo::Clase*> clasesCargadas() {
+    std::vector<modelo::Clase*> r;
+    for (const auto& t : tablasInstantanea()) r.push_back(&t.clase());
+    r.push_back(&VersionActual::claseModelo());
+    return r;
+}
+
+namespace {
+
+const char* kArchivoVersion = "versionActual.json";
+const char* kPalabraFabricante = "NORV-";
+
+// The records of the classes rebuilt from the database, replacing those in memory.
+void reconstruirRegistros(const std::vector<modelo::Clase*>& clases) {
+    for (auto it = clases.rbegin(); it != clases.rend(); ++it) (*it)->reset();
+    for (auto* c : clases)
+        if (c->existeTablaSqlite()) c->generarInstanciasDesdeLaBaseDeDatos();
+}
+
+void ponerRutas(const fs::path& ruta) {
+    for (auto* c : clasesCargadas()) c->setRutaBaseDatos(ruta.string());
+}
+
+// A file beside the catalogue database that every loaded class writes to until it is renamed
+// over the database. Destroyed unconfirmed, it is removed and the classes point back where
+// they pointed before.
+class CopiaDeTrabajo {
+  public:
+    CopiaDeTrabajo(const fs::path& rutaBD, bool copiar) : rutaBD_(rutaBD) {
+        trabajo_ = rutaBD;
+        trabajo_ += ".nuevo";
+        for (auto* c : clasesCargadas()) anteriores_.emplace_back(c, c->rutaBaseDatos());
+        fs::create_directories(rutaBD.parent_path());
+        fs::remove(trabajo_);
+        if (copiar && fs::exists(rutaBD)) fs::copy_file(rutaBD, trabajo_);
+        modelo::marcarArchivoDeTrabajo(trabajo_.string(), true);
+        ponerRutas(trabajo_);
+    }
+    CopiaDeTrabajo(const CopiaDeTrabajo&) = delete;
+    CopiaDeTrabajo& operator=(const CopiaDeTrabajo&) = delete;
+    ~CopiaDeTrabajo() {
+        modelo::marcarArchivoDeTrabajo(trabajo_.string(), false);
+        if (confirmada_) return;
+        std::error_code e;
+        fs::remove(trabajo_, e);
+        for (auto& [c, r] : anteriores_) c->setRutaBaseDatos(r);
+    }
+    const fs::path& ruta() const { return trabajo_; }
+
+    // The work replaces the database; the records in memory are rebuilt from it.
+    void confirmar() {
+        if (!modelo::sincronizarArchivo(trabajo_))
+            throw std::runtime_error("No se puede guardar " + trabajo_.string());
+        fs::rename(trabajo_, rutaBD_);
+        confirmada_ = true;
+        ponerRutas(rutaBD_);
+        reconstruirRegistros(clasesCargadas());
+    }
+
+  private:
+    fs::path rutaBD_;
+    fs::path trabajo_;
+    std::vector<std::pair<modelo::Clase*, std::optional<std::string>>> anteriores_;
+    bool confirmada_ = false;
+};
+
+bool hayVersionLocal() {
+    auto& c = VersionActual::claseModelo();
+    return c.existeTablaSqlite() && !c.leerTablaSqlite().empty();
+}
+
+std::string versionDeFilas(const json& filas, const std::string& origen) {
+    if (filas.empty() || !filas.back().is_object() || !filas.back().contains("fields") ||
+        !filas.back()["fields"].is_object() || !filas.back()["fields"].contains("version") ||
+        !filas.back()["fields"]["version"].is_string())
+        throw bd::ErrorDatos(origen + ": la última fila no trae el texto version");
+    return filas.back()["fields"]["version"].get<std::string>();
+}
+
+bool preguntarServidor(const AjustesCatalogo& a) {
+    return bd::OnComprobarVersionBDActual(a.server, "esLaVersionActual", a.fabricante,
+                                          vg().versionActualBD);
+}
+
+std::string textoCampo(const bd::Fila& f, std::string_view campo) {
+    for (const auto& [n, v] : f.campos)
+        if (n == campo && v.esValor() && v.valor().esUnicode()) return v.valor().comoTexto();
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Download
+
+struct Imagen {
+    fs::path AjustesCatalogo::*directorio;
+    const char* carpetaUrl;
+    const char* prefijo;
+};
+
+class Descarga {
+  public:
+    Descarga(const AjustesCatalogo& a, Progreso* p) : a_(a), p_(p) {}
+
+    // Runs one sequence over a fresh copy of the database; the reduced one shows no progress
+    // and fetches one picture per solution type and product.
+    void ejecutar() {
+        const bool principal = p_ != nullptr;
+        if (principal)
+            p_->iniciar(lenguaExtension::_C("Descargando base de datos del servidor..."),
+                        lenguaExtension::_C("Espere mientras se descargan los datos..."));
+        avanzar(5);
+        CopiaDeTrabajo copia(a_.rutaBD, true);
+        json version;
+        // The maker's entries go first, so a repeated download never doubles them.
+        bd::eliminarTodosElementosConPalabra(
+            kPalabraFabricante, CerramientoBDInterfazQiv::claseModelo(), "nombre", false);
+        avanzar(10);
+        bd::eliminarTodosElementosConPalabra(kPalabraFabricante, ComponeInterfazQiv::claseModelo(),
+                                             "name_cerr", false);
+        if (principal) {
+            libreria(version);
+        } else {
+            // The library part says so when it fails; the catalogue is still taken only whole.
+            try {
+                libreria(version);
+            } catch (const std::exception& e) {
+                std::cout << "error carga libreria\n" << e.what() << std::endl;
+                throw;
+            }
+        }
+        tablaCatalogo(ElementoAsociado::claseModelo(), "descargaElementoAsociado", {});
+        avanzar(60);
+        tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", {});
+        avanzar(65);
+        std::vector<Imagen> tipos = {{&AjustesCatalogo::DirectorioImagenesVistas, "vistas", ""}};
+        if (principal)
+            tipos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
+        tablaCatalogo(TipoSolucion::claseModelo(), "descargaTipoSolucion", tipos);
+        avanzar(70);
+        std::vector<Imagen> productos = {
+            {&AjustesCatalogo::DirectorioImagenesProductos, "productos", ""}};
+        if (principal) {
+            productos.push_back(
+                {&AjustesCatalogo::DirectorioImagenesProductos, "productos", "mini_"});
+            productos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
+        }
+        tablaCatalogo(Producto::claseModelo(), "descargaProducto", productos);
+        avanzar(80);
+        tablaCatalogo(Caracteristicas::claseModelo(), "descargaCaracteristicas", {});
+        avanzar(90);
+        tablaCatalogo(Solucion::claseModelo(), "descargaSolucion", {});
+        // The version last: a database is current only once everything else is in it.
+        VersionActual::claseModelo().eliminarTablaSqlite();
+        bd::escribirElementosBD(VersionActual::claseModelo(), version, "descargaVersionActual");
+        copia.confirmar();
+        avanzar(100);
+        if (p_) p_->cerrar();
+    }
+
+    int imagenesFallidas() const { return fallidas_; }
+
+  private:
+    void avanzar(int v) {
+        if (p_) p_->actualizar(v);
+    }
+
+    json descargar(const char* funcion) {
+        return bd::descargaDatosDelServidor(a_.server, a_.fabricante, funcion)[0];
+    }
+
+    void imagenes(const std::vector<bd::Fila>& filas, const std::vector<Imagen>& tipos) {
+        for (const auto& f : filas) {
+            const std::string imagen = textoCampo(f, "imagen");
+            for (const auto& t : tipos) {
+                auto motivo = conexionServidorZenbrova::descargarImagen(
+                    std::string(t.prefijo) + imagen, a_.*t.directorio, t.carpetaUrl, a_.fabricante,
+                    a_.serverImagenes);
+                if (!motivo.empty()) {
+                    ++fallidas_;
+                    std::cout << motivo << std::endl;
+                }
+            }
+        }
+    }
+
+    // The construction library: the server's groups lose their materials and rows, then the
+    // server's groups, materials, layers and constructions are written.
+    void libreria(json& version) {
+        auto& grupos = GrupoMaterialInterfazQiv::claseModelo();
+        auto& materiales = MaterialInterfazQiv::claseModelo();
+        const json quitar = descargar("descargaGrupo");
+        for (std::size_t i = 0; i < quitar.size(); ++i) {
+            const auto& f = quitar[i];
+            if (!f.is_object() || !f.contains("fields") || !f["fields"].is_object() ||
+                !f["fields"].contains("nombre") || !f["fields"]["nombre"].is_string())
+                throw bd::ErrorDatos("descargaGrupo, fila " + std::to_string(i + 1) +
+                                     ": falta el texto nombre");
+            const std::string nombre = f["fields"]["nombre"].get<std::string>();
+            bd::eliminarTodosElementosDeGrupo(nombre, grupos, materiales, false);
+            bd::eliminarFilasIguales(grupos, "nombre", nombre);
+        }
+        avanzar(15);
+        version = descargar("descargaVersionActual");
+        avanzar(20);
+        bd::escribirElementosBD(grupos, descargar("descargaGrupo"), "descargaGrupo");
+        avanzar(25);
+        const json filasMateriales = descargar("descargaMaterial");
+        avanzar(30);
+        imagenes(bd::escribirElementosBD(materiales, filasMateriales, "descargaMaterial"),
+                 {{&AjustesCatalogo::DirectorioImagenesLibreriaMateriales, "qiv", ""}});
+        avanzar(35);
+        bd::escribirElementosBD(ComponeInterfazQiv::claseModelo(), descargar("descargaCompone"),
+                                "descargaCompone");
+        avanzar(40);
+        bd::escribirElementosBD(CerramientoBDInterfazQiv::claseModelo(),
+                                descargar("descargaCerramiento"), "descargaCerramiento");
+        avanzar(50);
+    }
+
+    void tablaCatalogo(modelo::Clase& c, const char* funcion, const std::vector<Imagen>& tipos) {
+        c.eliminarTablaSqlite();
+        auto filas = bd::escribirElementosBD(c, descargar(funcion), funcion);
+        imagenes(filas, tipos);
+    }
+
+    const AjustesCatalogo& a_;
+    Progreso* p_;
+    int fallidas_ = 0;
+};
+
+// Long transfers show how far they got, every megabyte.
+class DetalleTransferencias {
+  public:
+    explicit DetalleTransferencias(Progreso& p) : anteriores_(https::opciones()) {
+        auto o = anteriores_;
+        o.progreso = [&p, ultimo = std::uint64_t{0}](std::uint64_t recibidos,
+                                                     std::uint64_t) mutable {
+            const std::uint64_t mb = recibidos >> 20;
+            if (mb > ultimo) {
+                ultimo = mb;
+                p.detalle(std::to_string(mb) + " MB recibidos");
+            }
+        };
+        https::fijarOpciones(std::move(o));
+    }
+    ~DetalleTransferencias() { https::fijarOpciones(anteriores_); }
+
+  private:
+    https::Opciones anteriores_;
+};
+
+void copiarImagenesInstantanea(const AjustesCatalogo& a) {
+    const std::pair<const char*, fs::path> carpetas[] = {
+        {"qiv", a.DirectorioImagenesLibreriaMateriales},
+        {"vistas", a.DirectorioImagenesVistas},
+        {"productos", a.DirectorioImagenesProductos},
+        {"informe", a.DirectorioImagenesInforme}};
+    for (const auto& [origen, destino] : carpetas) {
+        const fs::path desde = a.DirectorioComplemento / "imagenes" / origen;
+        if (!fs::is_directory(desde)) continue;
+        std::error_code e;
+        fs::create_directories(destino, e);
+        fs::copy(desde, destino, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 e);
+        if (e)
+            spdlog::warn("No se pudieron copiar las imágenes de {}: {}", desde.string(),
+                         e.message());
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+bool comprobarVersion(const AjustesCatalogo& a) {
+    VersionActual::claseModelo().setRutaBaseDatos(a.rutaBD.string());
+    VersionActual::claseModelo().reset();
+    VersionActual::claseModelo().generarInstanciasDesdeLaBaseDeDatos();
+    auto ultima = VersionActual::objects.last();
+    vg().versionActualBD = ultima ? ultima->version() : "";
+    return preguntarServidor(a);
+}
+
+void rellenarVersionActual(json& lista) {
+    auto& c = VersionActual::claseModelo();
+    c.crearTablaSqlite();
+    for (auto& fila : lista) {
+        fila["fields"]["id"] = fila["pk"];
+        auto r = c.crearRegistro();
+        r->setId(fila["pk"].get<std::int64_t>());
+        r->set("version", fila["fields"].value("version", ""));
+    }
+    c.rellenarTablaSqlite();
+}
+
+void cargarJsonBD(const AjustesCatalogo& a) {
+    CopiaDeTrabajo copia(a.rutaBD, false);
+    for (const auto& t : tablasInstantanea()) {
+        const json lista = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
+        bd::escribirElementosBD(t.clase(), lista, (a.DirectorioComplemento / t.archivo).string());
+    }
+    bd::escribirElementosBD(VersionActual::claseModelo(),
+                            bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
+                            (a.DirectorioComplemento / kArchivoVersion).string());
+    copia.confirmar();
+    copiarImagenesInstantanea(a);
+}
+
+int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
+    DetalleTransferencias detalle(progreso);
+    try {
+        Descarga d(a, &progreso);
+        d.ejecutar();
+        return d.imagenesFallidas();
+    } catch (const std::exception& e) {
+        progreso.cerrar();
+        std::cout << e.what() << std::endl;
+    }
+    Descarga d(a, nullptr);
+    d.ejecutar();
+    return d.imagenesFallidas();
+}
+
+ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
+    ResultadoInicio r;
+    if (!a.certificadosCA.empty()) {
+        auto o = https::opciones();
+        o.ficheroCA = a.certificadosCA;
+        https::fijarOpciones(std::move(o));
+    }
+    ponerRutas(a.rutaBD);
+    const bool primerUso = !hayVersionLocal();
+    const auto sinServidor = [&](const std::exception& e) {
+        r.aviso = "No se pudo usar el servidor del catálogo " + a.server + ": " + e.what() +
+                  (primerUso ? "; se usa el catálogo incluido en el complemento"
+                             : "; se sigue usando el catálogo local");
+        spdlog::warn("{}", r.aviso);
+    };
+    std::optional<bool> esVersionActual;
+    try {
+        if (primerUso) {
+            vg().versionActualBD = versionDeFilas(
+                bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
+                (a.DirectorioComplemento / kArchivoVersion).string());
+            esVersionActual = preguntarServidor(a);
+        } else {
+            esVersionActual = comprobarVersion(a);
+        }
+    } catch (const https::ErrorConexion& e) {
+        sinServidor(e);
+    } catch (const bd::ErrorDatos& e) {
+        // The snapshot's own version file is broken: nothing can be loaded.
+        if (primerUso && vg().versionActualBD.empty()) throw;
+        sinServidor(e);
+    }
+    bool descargado = false;
+    if (esVersionActual == false) {
+        try {
+            r.imagenesFallidas = descargarDatos(a, progreso);
+            descargado = true;
+            r.via = ResultadoInicio::Via::descarga;
+        } catch (const std::exception& e) {
+            sinServidor(e);
+        }
+    }
+    if (!descargado) {
+        if (primerUso) {
+            cargarJsonBD(a);
+            r.via = ResultadoInicio::Via::instantanea;
+        } else {
+            // The library's catalogue rows too, as a load leaves them.
+            reconstruirRegistros(clasesCargadas());
+        }
+    }
+    vg().seHaActualizadoLaBD = true;
+    return r;
+}
+
+void getInformacionBD() {
+    Progreso sinDialogo;
+    getInformacionBD(ajustesDeTablas(), sinDialogo);
+}
+
+void comprobacionBDDescargaServidor(const AjustesCatalogo& a, Progreso& progreso) {
+    try {
+        getInformacionBD(a, progreso);
+    } catch (const std::exception& e) {
+        spdlog::warn("Exception: {}", e.what());
+    } catch (...) {
+        spdlog::warn("Exception: fallo desconocido");
+    }
+}
+
+void comprobacionBDDescargaServidor() {
+    try {
+        Progreso sinDialogo;
+        comprobacionBDDescargaServidor(ajustesDeTablas(), sinDialogo);
+    } catch (const std::exception& e) {
+        spdlog::warn("Exception: {}", e.what());
+    }
+}
+
+}  // namespace norv::cargaCatalogo

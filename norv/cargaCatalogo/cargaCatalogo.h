@@ -1,0 +1,122 @@
+// The maker's catalogue in the local database "bbdd.dat" and in memory.
+//
+// At start-up the local catalogue version (or, on first use, the shipped snapshot's) is checked
+// with the plug-in server. Current: the records are built from the database (on first use, the
+// snapshot is loaded first). Outdated: the whole catalogue is downloaded. A server that cannot
+// be used leaves the local catalogue (on first use, the snapshot) in use, with one warning.
+//
+// The database is never changed in place: a load or a download works on a file beside it (a new
+// one for the snapshot, a copy for a download, so the user's own library rows stay), writes the
+// version last and is renamed over "bbdd.dat" only when complete; the records in memory are
+// replaced only then. A failure leaves file and records as they were.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
+
+namespace norv::cargaCatalogo {
+
+using GrupoMaterialInterfazQiv = interfazQiv::GrupoMaterial;
+using MaterialInterfazQiv = interfazQiv::Material;
+using ComponeInterfazQiv = interfazQiv::Compone;
+using CerramientoBDInterfazQiv = interfazQiv::CerramientoBD;
+using norvModels::Caracteristicas;
+using norvModels::ElementoAsociado;
+using norvModels::InformacionInforme;
+using norvModels::Producto;
+using norvModels::Solucion;
+using norvModels::TipoSolucion;
+using norvModels::VersionActual;
+
+// Where the catalogue comes from and goes to (the settings of tablasPermanentes by default).
+struct AjustesCatalogo {
+    std::string server;          // no trailing "/"
+    std::string serverImagenes;  // ends with "/"
+    std::string fabricante;
+    std::filesystem::path DirectorioComplemento;  // the snapshot files and pictures
+    std::filesystem::path rutaBD;
+    std::filesystem::path DirectorioImagenesLibreriaMateriales;
+    std::filesystem::path DirectorioImagenesVistas;
+    std::filesystem::path DirectorioImagenesProductos;
+    std::filesystem::path DirectorioImagenesInforme;
+    // Authorities to check the server against; empty: leave the HTTPS layer's as they are.
+    std::string certificadosCA;
+};
+AjustesCatalogo ajustesDeTablas();
+
+// What the user sees of a download: the dialog in the windows, lines on the command line.
+class Progreso {
+  public:
+    virtual ~Progreso() = default;
+    virtual void iniciar(const std::string& /*titulo*/, const std::string& /*mensaje*/) {}
+    virtual void actualizar(int /*valor*/) {}
+    // A long transfer under way ("descargaProducto: 2.0 MB").
+    virtual void detalle(const std::string& /*texto*/) {}
+    virtual void cerrar() {}
+};
+
+// How a start-up ended.
+struct ResultadoInicio {
+    enum class Via { local, instantanea, descarga } via = Via::local;
+    std::string aviso;  // why the server was not used (also logged), empty when it was
+    int imagenesFallidas = 0;
+};
+
+ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso);
+void getInformacionBD();
+// getInformacionBD with every failure caught and logged as one warning "Exception: ...".
+void comprobacionBDDescargaServidor();
+void comprobacionBDDescargaServidor(const AjustesCatalogo& a, Progreso& progreso);
+
+// Registers the version records of the database, keeps the last one's version in
+// vg().versionActualBD and asks the server whether it is current. Server failures propagate.
+bool comprobarVersion(const AjustesCatalogo& a);
+
+// Creates the version table and writes one record per row ({pk, fields}); each row's fields
+// get "id" = pk.
+void rellenarVersionActual(nlohmann::json& lista);
+
+// The ten snapshot tables in load order, with the class each fills.
+struct TablaInstantanea {
+    const char* archivo;
+    modelo::Clase& (*clase)();
+};
+const std::vector<TablaInstantanea>& tablasInstantanea();
+
+// Fills a new database from the snapshot (ten tables, then the version) and copies the shipped
+// pictures into the picture folders.
+void cargarJsonBD(const AjustesCatalogo& a);
+
+// Replaces the catalogue with the server's: the main sequence behind the progress, and on a
+// failure a reduced one without progress. Throws when the reduced one fails too. Returns how
+// many pictures could not be fetched (each written to the standard output).
+int descargarDatos(const AjustesCatalogo& a, Progreso& progreso);
+
+// U-value (W/m²K, layers' e/λ only, no surface resistances) and mass per m² of the layers of
+// one construction; air cavities ("Cámaras de aire") add no mass. Throws ErrorConstruccion
+// naming the construction and the layer for no layers, an unknown material, λ 0 or a value
+// that is not a number.
+struct ValoresCompuestos {
+    double transmitancia;
+    double pesoM2;
+};
+class ErrorConstruccion : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+ValoresCompuestos calculo_cerramiento_compuesto(
+    const std::vector<std::shared_ptr<ComponeInterfazQiv>>& lista_materiales);
+
+// One stored construction per run of consecutive layers with one name, each layer's
+// construction name written to the standard output.
+void crearCerramientos();
+
+// The eleven classes the catalogue fills, in load order.
+std::vector<modelo::Clase*> clasesCargadas();
+
+}  // namespace norv::cargaCatalogo

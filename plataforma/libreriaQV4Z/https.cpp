@@ -1,0 +1,165 @@
+#include "plataforma/libreriaQV4Z/https.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+namespace libreriaQV4Z::https {
+
+namespace {
+
+Opciones& opcionesProceso() {
+    static Opciones o;
+    return o;
+}
+
+void iniciarCurl() {
+    static std::once_flag una;
+    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transferencia {
+    const Opciones* o = nullptr;
+    std::string cuerpo;
+    bool excedido = false;
+};
+
+size_t escribir(char* datos, size_t tam, size_t n, void* usuario) {
+    auto* t = static_cast<Transferencia*>(usuario);
+    const size_t bytes = tam * n;
+    if (t->cuerpo.size() + bytes > t->o->limiteCuerpo) {
+        t->excedido = true;
+        return 0;  // libcurl stops the transfer
+    }
+    t->cuerpo.append(datos, bytes);
+    return bytes;
+}
+
+int progreso(void* usuario, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transferencia*>(usuario);
+    if (t->o->progreso && recibidos > 0)
+        t->o->progreso(static_cast<std::uint64_t>(recibidos), static_cast<std::uint64_t>(total));
+    return 0;
+}
+
+std::string peticion(const std::string& url, const std::string* cuerpoPost, const Opciones& o) {
+    iniciarCurl();
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
+        throw ErrorConexion(url + ": solo se admiten direcciones http:// o https://");
+    // One handle per thread, reset before each request: its connection to a host is kept for
+    // the next request to the same host (a catalogue download makes dozens).
+    thread_local std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(),
+                                                                       &curl_easy_cleanup);
+    if (!c) throw ErrorConexion(url + ": no se pudo iniciar la conexión");
+    curl_easy_reset(c.get());
+    Transferencia t;
+    t.o = &o;
+    char error[CURL_ERROR_SIZE] = {};
+    CURL* h = c.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!o.ficheroCA.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, o.ficheroCA.c_str());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, o.segundosConexion);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, o.segundosTotal);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.limiteCuerpo));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &escribir);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+    if (o.progreso) {
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progreso);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
+    }
+    if (cuerpoPost) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, cuerpoPost->c_str());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(cuerpoPost->size()));
+    }
+    const CURLcode r = curl_easy_perform(h);
+    if (t.excedido || r == CURLE_FILESIZE_EXCEEDED) {
+        throw ErrorConexion(url + ": la respuesta supera el límite de " +
+                            std::to_string(o.limiteCuerpo) + " bytes");
+    }
+    if (r != CURLE_OK) {
+        throw ErrorConexion(url + ": " + (error[0] ? error : curl_easy_strerror(r)));
+    }
+    long estado = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &estado);
+    if (estado < 200 || estado > 299)
+        throw ErrorConexion(url + ": el servidor respondió con el estado HTTP " +
+                            std::to_string(estado));
+    return std::move(t.cuerpo);
+}
+
+}  // namespace
+
+const Opciones& opciones() {
+    return opcionesProceso();
+}
+
+void fijarOpciones(Opciones o) {
+    opcionesProceso() = std::move(o);
+}
+
+std::string get(const std::string& url, const Opciones& o) {
+    return peticion(url, nullptr, o);
+}
+
+std::string postFormulario(const std::string& url, const std::string& cuerpo, const Opciones& o) {
+    return peticion(url, &cuerpo, o);
+}
+
+void descargarArchivo(const std::string& url, const std::filesystem::path& destino,
+                      const std::function<std::string(std::string_view)>& aceptar,
+                      const Opciones& o) {
+    const std::string cuerpo = peticion(url, nullptr, o);
+    if (aceptar) {
+        if (auto motivo = aceptar(cuerpo); !motivo.empty())
+            throw ErrorContenido(url + ": " + motivo);
+    }
+    auto temporal = destino;
+    temporal += ".descarga";
+    {
+        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+        f.write(cuerpo.data(), static_cast<std::streamsize>(cuerpo.size()));
+        f.close();
+        if (!f) {
+            std::error_code e;
+            std::filesystem::remove(temporal, e);
+            throw ErrorConexion(url + ": no se puede escribir " + temporal.string());
+        }
+    }
+    std::error_code e;
+    std::filesystem::rename(temporal, destino, e);
+    if (e) {
+        std::filesystem::remove(temporal, e);
+        throw ErrorConexion(url + ": no se puede poner el archivo en " + destino.string());
+    }
+}
+
+std::string codificar(std::string_view texto, std::string_view seguros) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string r;
+    for (unsigned char c : texto) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            seguros.find(static_cast<char>(c)) != std::string_view::npos) {
+            r += static_cast<char>(c);
+        } else {
+            r += '%';
+            r += hex[c >> 4];
+            r += hex[c & 15];
+        }
+    }
+    return r;
+}
+
+}  // namespace libreriaQV4Z::https

@@ -1,0 +1,62 @@
+// The one HTTPS client of the plug-in, over libcurl: certificate checks always on, time limits
+// and a cap on the body, a progress callback for long transfers, downloads written beside their
+// target and renamed into place only when complete. Only http:// and https:// addresses, no
+// redirects followed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace libreriaQV4Z::https {
+
+// A request that did not give a usable answer: no connection, unknown host, time-out, failed
+// certificate check, an HTTP status that is not a success, a body over the cap. The message
+// names the address and the reason.
+class ErrorConexion : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Opciones {
+    // PEM file of the certificate authorities to trust; empty: the system's store.
+    std::string ficheroCA;
+    long segundosConexion = 10;  // to establish the connection (TLS included)
+    long segundosTotal = 120;    // the whole transfer
+    // Largest body accepted; a bigger one is a failure and nothing is kept.
+    std::size_t limiteCuerpo = std::size_t{64} << 20;
+    // Bytes received so far and the total announced (0 when unknown), called during transfers.
+    std::function<void(std::uint64_t recibidos, std::uint64_t total)> progreso;
+};
+
+// The options used when a call gives none: the defaults above until changed.
+const Opciones& opciones();
+void fijarOpciones(Opciones o);
+
+// The body of a successful GET.
+std::string get(const std::string& url, const Opciones& o = opciones());
+
+// POST of a form body (application/x-www-form-urlencoded); the answer's body.
+std::string postFormulario(const std::string& url, const std::string& cuerpo,
+                           const Opciones& o = opciones());
+
+// GET into a file: the body goes to a temporary file beside `destino`, `aceptar(bytes)` may
+// refuse it (a message, empty when accepted), and only then it replaces `destino`. On any
+// failure `destino` is left as it was and ErrorConexion (or ErrorContenido) is thrown.
+class ErrorContenido : public ErrorConexion {
+  public:
+    using ErrorConexion::ErrorConexion;
+};
+void descargarArchivo(const std::string& url, const std::filesystem::path& destino,
+                      const std::function<std::string(std::string_view cuerpo)>& aceptar = {},
+                      const Opciones& o = opciones());
+
+// Percent-encoding: ASCII letters, digits and the characters of `seguros` stay; every other
+// byte becomes %XX (upper-case hexadecimal).
+std::string codificar(std::string_view texto, std::string_view seguros = "_.-~");
+
+}  // namespace libreriaQV4Z::https

@@ -1,0 +1,156 @@
+#include "plataforma/norvModels/catalogo/catalogo.h"
+
+#include <algorithm>
+
+namespace norvModels {
+
+using namespace modelo;
+
+Clase& VersionActual::claseModelo() {
+    static Clase& c = Declaracion<VersionActual>("VersionActual")
+                          .campos({CharField("version").required().verbose_name("Versión")})
+                          .nombreTabla("versionActual")
+                          .registrar();
+    return c;
+}
+
+Clase& ElementoAsociado::claseModelo() {
+    static Clase& c = Declaracion<ElementoAsociado>("ElementoAsociado")
+                          .campos({
+                              CharField("nombre").required().verbose_name("Nombre"),
+                              CharField("clave").required().verbose_name("Tipo de elemento"),
+                              FloatField("orden").verbose_name("Orden").default_(0.0),
+                          })
+                          .nombreTabla("elementoAsociado")
+                          .registrar();
+    return c;
+}
+
+Clase& InformacionInforme::claseModelo() {
+    static Clase& c = Declaracion<InformacionInforme>("InformacionInforme")
+                          .campos({
+                              CharField("nombre").required().verbose_name("Nombre"),
+                              CharField("titulo").verbose_name("Título").default_(""),
+                              CharField("texto").verbose_name("Texto").default_(""),
+                              CharField("imagen").verbose_name("Imagen").default_(""),
+                          })
+                          .nombreTabla("informacionInforme")
+                          .registrar();
+    return c;
+}
+
+Clase& TipoSolucion::claseModelo() {
+    static Clase& c =
+        Declaracion<TipoSolucion>("TipoSolucion")
+            .campos({
+                CharField("nombre").required().verbose_name("Nombre"),
+                CharField("imagen").verbose_name("Imagen").default_(""),
+                BooleanField("porExterior").verbose_name("Por el exterior").default_(false),
+                ListField("elementoAsociado").verbose_name("Elementos asociados"),
+                ForeignKey("informacionInforme")
+                    .model<InformacionInforme>()
+                    .related_name("tiposSolucion"),
+            })
+            .nombreTabla("tipoSolucion")
+            .registrar();
+    return c;
+}
+
+std::vector<std::shared_ptr<ElementoAsociado>> TipoSolucion::elementosAsociados() const {
+    std::vector<std::shared_ptr<ElementoAsociado>> r;
+    const auto ids = getValor("elementoAsociado");
+    if (!ids.esSecuencia()) return r;
+    for (const auto& id : ids.comoLista()) {
+        if (!id.esEntero()) continue;
+        if (auto e = ElementoAsociado::objects.get(
+                [&](const ElementoAsociado& x) { return x.id() == id.comoEntero(); }))
+            r.push_back(e);
+    }
+    return r;
+}
+
+bool TipoSolucion::sirveA(const ElementoAsociado& e) const {
+    const auto ids = getValor("elementoAsociado");
+    if (!ids.esSecuencia()) return false;
+    const auto& l = ids.comoLista();
+    return std::any_of(l.begin(), l.end(), [&](const qv4z::Valor& v) {
+        return v.esEntero() && v.comoEntero() == e.id();
+    });
+}
+
+std::vector<std::shared_ptr<Solucion>> TipoSolucion::soluciones() {
+    return relacionadosDe<Solucion>("soluciones");
+}
+
+std::vector<std::shared_ptr<TipoSolucion>> TipoSolucion::filtrarPorElementoAsociado(
+    const ElementoAsociado& e) {
+    return objects.filter([&](const TipoSolucion& t) { return t.sirveA(e); });
+}
+
+Clase& Producto::claseModelo() {
+    static Clase& c = Declaracion<Producto>("Producto")
+                          .campos({
+                              CharField("nombre").required().verbose_name("Nombre"),
+                              CharField("descripcion").verbose_name("Descripción").default_(""),
+                              FloatField("conductividad")
+                                  .required()
+                                  .minNoPuedeSerIgual(0.0)
+                                  .verbose_name("Conductividad (W/mK)"),
+                              FloatField("densidad").verbose_name("Densidad (kg/m3)"),
+                              CharField("imagen").verbose_name("Imagen").default_(""),
+                              CharField("url").verbose_name("Página web").default_(""),
+                          })
+                          .nombreTabla("producto")
+                          .registrar();
+    return c;
+}
+
+std::vector<std::shared_ptr<Caracteristicas>> Producto::caracteristicas() {
+    return relacionadosDe<Caracteristicas>("caracteristicas");
+}
+
+Clase& Caracteristicas::claseModelo() {
+    static Clase& c =
+        Declaracion<Caracteristicas>("Caracteristicas")
+            .campos({
+                ForeignKey("producto").model<Producto>().related_name("caracteristicas"),
+                CharField("codigo").required().verbose_name("Código"),
+                CharField("referencia").verbose_name("Referencia").default_(""),
+                FloatField("espesor").min(0.0).verbose_name("Espesor (mm)"),
+                FloatField("ancho").min(0.0).verbose_name("Ancho (m)"),
+                FloatField("largo").min(0.0).verbose_name("Largo (m)"),
+                FloatField("precio").min(0.0).verbose_name("Precio (€/m2)"),
+                CharField("descripcion").verbose_name("Descripción").default_(""),
+                BooleanField("editable").verbose_name("Espesor editable").default_(false),
+                CharField("material").verbose_name("Material de la librería").default_(""),
+            })
+            .nombreTabla("caracteristicas")
+            .registrar();
+    return c;
+}
+
+Clase& Solucion::claseModelo() {
+    static Clase& c =
+        Declaracion<Solucion>("Solucion")
+            .campos({
+                CharField("nombre").required().verbose_name("Nombre"),
+                CharField("descripcion").verbose_name("Descripción").default_(""),
+                ForeignKey("producto").model<Producto>().related_name("soluciones"),
+                ForeignKey("tipoSolucion").model<TipoSolucion>().related_name("soluciones"),
+            })
+            .nombreTabla("solucion")
+            .registrar();
+    return c;
+}
+
+std::vector<Clase*> clasesCatalogo() {
+    return {&VersionActual::claseModelo(),
+            &ElementoAsociado::claseModelo(),
+            &InformacionInforme::claseModelo(),
+            &TipoSolucion::claseModelo(),
+            &Producto::claseModelo(),
+            &Caracteristicas::claseModelo(),
+            &Solucion::claseModelo()};
+}
+
+}  // namespace norvModels

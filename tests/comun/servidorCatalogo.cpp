@@ -1,0 +1,162 @@
+#include "tests/comun/servidorCatalogo.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace pruebasNorv {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, std::string>& archivosPorFuncion() {
+    static const std::map<std::string, std::string> m = {
+        {"descargaVersionActual", "versionActual.json"},
+        {"descargaGrupo", "grupo.json"},
+        {"descargaMaterial", "material.json"},
+        {"descargaCompone", "compone.json"},
+        {"descargaCerramiento", "cerramiento.json"},
+        {"descargaElementoAsociado", "elementos.json"},
+        {"descargaInformacionInforme", "informacionInforme.json"},
+        {"descargaTipoSolucion", "tipoSolucion.json"},
+        {"descargaProducto", "producto.json"},
+        {"descargaCaracteristicas", "caracteristicas.json"},
+        {"descargaSolucion", "solucion.json"},
+    };
+    return m;
+}
+
+namespace {
+
+std::string leerArchivo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    if (!f) return {};
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& carpetaCertificados)
+    : catalogo_(catalogo), cert_(CertificadosPrueba::crear(carpetaCertificados)) {
+    for (const auto& [funcion, archivo] : archivosPorFuncion())
+        filas_[funcion] = nlohmann::json::parse(leerArchivo(catalogo / archivo));
+    version_ = filas_["descargaVersionActual"].back()["fields"]["version"];
+    filas_["descargaVersionActual"] =
+        nlohmann::json::array({{{"pk", 1}, {"fields", {{"version", version_}}}}});
+
+    srv_ = std::make_unique<httplib::SSLServer>(cert_.servidor.c_str(), cert_.clave.c_str());
+    if (!srv_->is_valid()) throw std::runtime_error("el servidor de pruebas no arranca");
+    srv_->set_tcp_nodelay(true);
+    srv_->Get(R"(/norv/esLaVersionActual/([^/]+)/([^/]+))", [this](const httplib::Request& q,
+                                                                   httplib::Response& r) {
+        anotar(q.path);
+        std::lock_guard l(m_);
+        r.set_content(nlohmann::json{{"esVersionActual", q.matches[2] == version_}}.dump(),
+                      "application/json");
+    });
+    srv_->Get(
+        R"(/norv/([A-Za-z]+)/([^/]+))", [this](const httplib::Request& q, httplib::Response& r) {
+            anotar(q.path);
+            const std::string funcion = q.matches[1];
+            Respuesta modo = Respuesta::normal;
+            nlohmann::json filas;
+            {
+                std::lock_guard l(m_);
+                if (!filas_.count(funcion)) {
+                    r.status = 404;
+                    return;
+                }
+                if (respuestas_.count(funcion)) modo = respuestas_[funcion];
+                filas = filas_[funcion];
+            }
+            switch (modo) {
+                case Respuesta::error500:
+                    r.status = 500;
+                    r.set_content("Internal Server Error", "text/plain");
+                    return;
+                case Respuesta::html:
+                    r.set_content("<html><body>Mantenimiento</body></html>", "text/html");
+                    return;
+                case Respuesta::enorme:
+                    r.set_content("[[" + std::string(2u << 20, ' ') + "]]", "application/json");
+                    return;
+                case Respuesta::lenta:
+                    std::this_thread::sleep_for(demora_);
+                    break;
+                case Respuesta::normal:
+                    break;
+            }
+            r.set_content(nlohmann::json::array({filas}).dump(), "application/json");
+        });
+    srv_->Get(R"(/static/media/librerias/([^/]+)/([^/]+)/(.+))",
+              [this](const httplib::Request& q, httplib::Response& r) {
+                  anotar(q.path);
+                  const std::string carpeta = q.matches[2];
+                  const std::string imagen = q.matches[3];
+                  if (imagen.find("..") != std::string::npos) {
+                      r.status = 400;
+                      return;
+                  }
+                  auto bytes = leerArchivo(catalogo_ / "imagenes" / carpeta / imagen);
+                  if (bytes.empty()) {
+                      r.status = 404;
+                      return;
+                  }
+                  bytes.append(relleno_, '\0');
+                  r.set_content(bytes, "image/png");
+              });
+    puerto_ = srv_->bind_to_any_port("127.0.0.1");
+    if (puerto_ <= 0) throw std::runtime_error("el servidor de pruebas no abre un puerto");
+    hilo_ = std::thread([this] { srv_->listen_after_bind(); });
+    while (!srv_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ServidorCatalogo::~ServidorCatalogo() {
+    srv_->stop();
+    if (hilo_.joinable()) hilo_.join();
+}
+
+std::string ServidorCatalogo::server() const {
+    return "https://127.0.0.1:" + std::to_string(puerto_) + "/norv";
+}
+
+std::string ServidorCatalogo::serverImagenes() const {
+    return "https://127.0.0.1:" + std::to_string(puerto_) + "/";
+}
+
+void ServidorCatalogo::fijarVersion(std::string v) {
+    std::lock_guard l(m_);
+    version_ = std::move(v);
+    filas_["descargaVersionActual"] =
+        nlohmann::json::array({{{"pk", 1}, {"fields", {{"version", version_}}}}});
+}
+
+void ServidorCatalogo::fijarFilas(const std::string& funcion, nlohmann::json filas) {
+    std::lock_guard l(m_);
+    filas_[funcion] = std::move(filas);
+}
+
+void ServidorCatalogo::fijarRespuesta(const std::string& funcion, Respuesta r) {
+    std::lock_guard l(m_);
+    respuestas_[funcion] = r;
+}
+
+std::vector<std::string> ServidorCatalogo::peticiones() const {
+    std::lock_guard l(m_);
+    return peticiones_;
+}
+
+void ServidorCatalogo::olvidarPeticiones() {
+    std::lock_guard l(m_);
+    peticiones_.clear();
+}
+
+void ServidorCatalogo::anotar(const std::string& ruta) {
+    std::lock_guard l(m_);
+    peticiones_.push_back(ruta);
+}
+
+}  // namespace pruebasNorv

@@ -1,0 +1,78 @@
+// A local HTTPS server that speaks the plug-in server's protocol from a catalogue folder (the
+// shipped snapshot by default): version check, table functions, pictures. Knobs make it fail
+// the way real servers do, and it records every request.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/comun/certificadosPrueba.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace pruebasNorv {
+
+// What one table function answers.
+enum class Respuesta {
+    normal,    // [[rows]]
+    error500,  // status 500
+    html,      // a web page
+    enorme,    // a valid start, then megabytes
+    lenta,     // answers after `demora`
+};
+
+class ServidorCatalogo {
+  public:
+    // Serves the tables and pictures of `catalogo` (its *.json and imagenes/) with a
+    // certificate signed by a fresh authority written under `carpetaCertificados`.
+    ServidorCatalogo(const std::filesystem::path& catalogo,
+                     const std::filesystem::path& carpetaCertificados);
+    ~ServidorCatalogo();
+
+    std::string server() const;          // "https://127.0.0.1:<port>/norv"
+    std::string serverImagenes() const;  // "https://127.0.0.1:<port>/"
+    const CertificadosPrueba& certificados() const { return cert_; }
+
+    // The version the server holds (the snapshot's unless changed).
+    void fijarVersion(std::string v);
+    // Rows a function answers instead of the folder's.
+    void fijarFilas(const std::string& funcion, nlohmann::json filas);
+    void fijarRespuesta(const std::string& funcion, Respuesta r);
+    void fijarDemora(std::chrono::milliseconds d) { demora_ = d; }
+    // Extra bytes appended to every picture (to make a large catalogue).
+    void fijarRellenoImagenes(std::size_t bytes) { relleno_ = bytes; }
+
+    // Request paths in arrival order.
+    std::vector<std::string> peticiones() const;
+    void olvidarPeticiones();
+
+  private:
+    void anotar(const std::string& ruta);
+    std::filesystem::path catalogo_;
+    CertificadosPrueba cert_;
+    std::unique_ptr<httplib::SSLServer> srv_;
+    std::thread hilo_;
+    int puerto_ = 0;
+    mutable std::mutex m_;
+    std::string version_;
+    std::map<std::string, nlohmann::json> filas_;
+    std::map<std::string, Respuesta> respuestas_;
+    std::vector<std::string> peticiones_;
+    std::chrono::milliseconds demora_{2500};
+    std::size_t relleno_ = 0;
+};
+
+// The table functions and the snapshot file each serves.
+const std::map<std::string, std::string>& archivosPorFuncion();
+
+}  // namespace pruebasNorv

@@ -1,0 +1,106 @@
+// A catalogue start-up in a temporary folder: its database, picture folders, the shipped
+// snapshot, an optional local HTTPS server and the warnings logged.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "plataforma/libreriaQV4Z/https.h"
+#include "tests/comun/servidorCatalogo.h"
+
+namespace pruebasNorv {
+
+namespace fs = std::filesystem;
+
+inline const fs::path kInstantanea = fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
+
+class ProgresoAnotado : public norv::cargaCatalogo::Progreso {
+  public:
+    void iniciar(const std::string& t, const std::string& m) override {
+        titulo = t;
+        mensaje = m;
+    }
+    void actualizar(int v) override { valores.push_back(v); }
+    void cerrar() override { ++cierres; }
+    std::string titulo, mensaje;
+    std::vector<int> valores;
+    int cierres = 0;
+};
+
+class EntornoCatalogo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string nombre = "norv-catalogo-" + std::string(t->test_suite_name()) + "-" + t->name();
+        for (auto& c : nombre)
+            if (c == '/') c = '_';
+        dir = fs::temp_directory_path() / nombre;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        a.fabricante = "norv";
+        // Port 1 of this machine refuses connections at once: a server that cannot be reached.
+        a.server = "https://127.0.0.1:1/norv";
+        a.serverImagenes = "https://127.0.0.1:1/";
+        a.DirectorioComplemento = kInstantanea;
+        a.rutaBD = dir / "doc" / "bbdd.dat";
+        a.DirectorioImagenesLibreriaMateriales = dir / "qiv" / "Imagenes" / "Fotos_Materiales";
+        a.DirectorioImagenesVistas = dir / "doc" / "norv" / "vistas";
+        a.DirectorioImagenesProductos = dir / "doc" / "norv" / "productos";
+        a.DirectorioImagenesInforme = dir / "doc" / "norv" / "informe";
+        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(log);
+        auto logger = std::make_shared<spdlog::logger>("pruebas", sink);
+        logger->set_pattern("%l: %v");
+        spdlog::set_default_logger(logger);
+        libreriaQV4Z::https::fijarOpciones({});
+    }
+    void TearDown() override {
+        servidor.reset();
+        std::error_code e;
+        fs::remove_all(dir, e);
+    }
+
+    ServidorCatalogo& conServidor() {
+        servidor = std::make_unique<ServidorCatalogo>(kInstantanea, dir / "certificados");
+        a.server = servidor->server();
+        a.serverImagenes = servidor->serverImagenes();
+        libreriaQV4Z::https::Opciones o;
+        o.ficheroCA = servidor->certificados().ca.string();
+        libreriaQV4Z::https::fijarOpciones(o);
+        return *servidor;
+    }
+
+    int avisos() const {
+        const std::string s = log.str();
+        int n = 0;
+        for (auto p = s.find("warning:"); p != std::string::npos; p = s.find("warning:", p + 1))
+            ++n;
+        return n;
+    }
+
+    static std::string bytes(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    static std::size_t filasInstantanea(const char* archivo) {
+        std::ifstream f(kInstantanea / archivo);
+        return nlohmann::json::parse(f).size();
+    }
+
+    fs::path dir;
+    norv::cargaCatalogo::AjustesCatalogo a;
+    std::ostringstream log;
+    std::unique_ptr<ServidorCatalogo> servidor;
+};
+
+}  // namespace pruebasNorv

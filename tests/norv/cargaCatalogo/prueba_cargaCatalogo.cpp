@@ -1,0 +1,297 @@
+// Catalogue start-up, snapshot load and download, against the local HTTPS server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "plataforma/libreriaQV4Z/funcionesBD.h"
+#include "tests/norv/cargaCatalogo/entornoCatalogo.h"
+
+namespace pruebasNorv {
+namespace {
+
+namespace cc = norv::cargaCatalogo;
+using norv::estadoComun::vg;
+using Via = cc::ResultadoInicio::Via;
+
+class Catalogo : public EntornoCatalogo {
+  protected:
+    // Every class holds one record per row of its snapshot file.
+    void esperarInstantanea() {
+        for (const auto& t : cc::tablasInstantanea())
+            EXPECT_EQ(t.clase().registros().size(), filasInstantanea(t.archivo)) << t.archivo;
+    }
+    std::vector<std::string> funcionesPedidas() const {
+        std::vector<std::string> r;
+        for (const auto& p : servidor->peticiones()) {
+            if (p.rfind("/norv/", 0) != 0) continue;
+            const auto fin = p.find('/', 6);
+            r.push_back(p.substr(6, fin - 6));
+        }
+        return r;
+    }
+    int imagenesPedidas(const std::string& carpeta) const {
+        int n = 0;
+        for (const auto& p : servidor->peticiones())
+            n += p.rfind("/static/media/librerias/norv/" + carpeta + "/", 0) == 0;
+        return n;
+    }
+};
+
+TEST_F(Catalogo, PrimerUsoSinServidorCargaLaInstantaneaConUnAviso) {
+    ProgresoAnotado p;
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::instantanea);
+    EXPECT_EQ(avisos(), 1) << log.str();
+    EXPECT_NE(log.str().find("https://127.0.0.1:1/norv"), std::string::npos) << log.str();
+    EXPECT_TRUE(vg().seHaActualizadoLaBD);
+    EXPECT_EQ(vg().versionActualBD, "2026.1");
+    esperarInstantanea();
+    ASSERT_EQ(cc::VersionActual::objects.count(), 1u);
+    EXPECT_EQ(cc::VersionActual::objects.last()->version(), "2026.1");
+    EXPECT_TRUE(fs::exists(a.rutaBD));
+    EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
+    // The shipped pictures, not a download.
+    EXPECT_TRUE(fs::exists(a.DirectorioImagenesVistas / "tipo_sate.png"));
+    EXPECT_TRUE(fs::exists(a.DirectorioImagenesProductos / "mini_lm35.png"));
+    EXPECT_TRUE(fs::exists(a.DirectorioImagenesLibreriaMateriales / "norv_lm35.png"));
+    // Relations by pk: the solution type's solutions and a product's sizes.
+    auto trasdosado = cc::TipoSolucion::objects.get({{"nombre", "Trasdosado interior"}});
+    ASSERT_TRUE(trasdosado);
+    EXPECT_EQ(trasdosado->soluciones().size(), 3u);
+    auto fachada = cc::ElementoAsociado::objects.get({{"clave", "fachada"}});
+    auto particion = cc::ElementoAsociado::objects.get({{"clave", "particionVertical"}});
+    ASSERT_TRUE(fachada && particion);
+    EXPECT_EQ(cc::TipoSolucion::filtrarPorElementoAsociado(*fachada).size(), 2u);
+    EXPECT_TRUE(trasdosado->sirveA(*particion));
+    auto material = cc::MaterialInterfazQiv::objects.get({{"nombre", "Hormigón armado NORV"}});
+    ASSERT_TRUE(material && material->getRegistro("grupo"));
+    EXPECT_EQ(material->getRegistro("grupo")->getText("nombre"), "Materiales auxiliares NORV");
+}
+
+// How the start-up branches, by the local version and the server's answer.
+struct Rama {
+    const char* nombre;
+    bool local;           // a catalogue was loaded before
+    bool versionVacia;    // ... and its version table emptied
+    const char* version;  // the server's; nullptr: no server
+    Via via;
+    std::vector<std::string> funciones;  // table functions asked for
+};
+
+void PrintTo(const Rama& r, std::ostream* os) {
+    *os << r.nombre;
+}
+
+class RamasInicio : public Catalogo, public ::testing::WithParamInterface<Rama> {};
+
+const std::vector<std::string> kDescarga = {"esLaVersionActual",
+                                            "descargaGrupo",
+                                            "descargaVersionActual",
+                                            "descargaGrupo",
+                                            "descargaMaterial",
+                                            "descargaCompone",
+                                            "descargaCerramiento",
+                                            "descargaElementoAsociado",
+                                            "descargaInformacionInforme",
+                                            "descargaTipoSolucion",
+                                            "descargaProducto",
+                                            "descargaCaracteristicas",
+                                            "descargaSolucion"};
+
+TEST_P(RamasInicio, EligeLaRama) {
+    const Rama& c = GetParam();
+    auto& s = conServidor();
+    ProgresoAnotado p;
+    if (c.local) {
+        ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+        if (c.versionVacia) {
+            cc::VersionActual::claseModelo().eliminarTablaSqlite();
+            cc::VersionActual::claseModelo().crearTablaSqlite();
+        }
+    }
+    if (c.version) {
+        s.fijarVersion(c.version);
+    } else {
+        a.server = "https://127.0.0.1:1/norv";
+    }
+    s.olvidarPeticiones();
+    vg().seHaActualizadoLaBD = false;
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, c.via);
+    EXPECT_TRUE(vg().seHaActualizadoLaBD);
+    EXPECT_EQ(funcionesPedidas(), c.funciones);
+    EXPECT_EQ(avisos(), c.version ? 0 : 1) << log.str();
+    EXPECT_EQ(cc::Producto::objects.count(), filasInstantanea("producto.json"));
+    EXPECT_EQ(cc::VersionActual::objects.last()->version(), c.version ? c.version : "2026.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogo, RamasInicio,
+    ::testing::Values(
+        Rama{"LocalActual", true, false, "2026.1", Via::local, {"esLaVersionActual"}},
+        Rama{"LocalAnticuado", true, false, "2027.1", Via::descarga, kDescarga},
+        Rama{"LocalSinServidor", true, false, nullptr, Via::local, {}},
+        Rama{"PrimerUsoActual", false, false, "2026.1", Via::instantanea, {"esLaVersionActual"}},
+        Rama{"PrimerUsoAnticuado", false, false, "2027.1", Via::descarga, kDescarga},
+        Rama{"VersionVaciaEsPrimerUso",
+             true,
+             true,
+             "2026.1",
+             Via::instantanea,
+             {"esLaVersionActual"}}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(Catalogo, DescargaEnOrdenConQuinceValoresYLasImagenes) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    ProgresoAnotado p;
+    const auto r = cc::getInformacionBD(a, p);
+    ASSERT_EQ(r.via, Via::descarga) << log.str();
+    EXPECT_EQ(r.imagenesFallidas, 0);
+    EXPECT_EQ(p.titulo, "Descargando base de datos del servidor...");
+    EXPECT_EQ(p.mensaje, "Espere mientras se descargan los datos...");
+    EXPECT_EQ(p.valores,
+              (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40, 50, 60, 65, 70, 80, 90, 100}));
+    EXPECT_EQ(p.cierres, 1);
+    EXPECT_EQ(funcionesPedidas(), kDescarga);
+    const int materiales = static_cast<int>(filasInstantanea("material.json"));
+    const int tipos = static_cast<int>(filasInstantanea("tipoSolucion.json"));
+    const int productos = static_cast<int>(filasInstantanea("producto.json"));
+    EXPECT_EQ(imagenesPedidas("qiv"), materiales);
+    EXPECT_EQ(imagenesPedidas("vistas"), tipos);
+    EXPECT_EQ(imagenesPedidas("productos"), 2 * productos);
+    EXPECT_EQ(imagenesPedidas("informe"), tipos + productos);
+    EXPECT_TRUE(fs::exists(a.DirectorioImagenesProductos / "mini_teps.png"));
+    // The version found outdated stays as the shared state's until the next start-up.
+    EXPECT_EQ(vg().versionActualBD, "2026.1");
+    EXPECT_EQ(cc::VersionActual::objects.last()->version(), "2027.1");
+    esperarInstantanea();
+}
+
+TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante) {
+    auto& s = conServidor();
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    namespace bd = libreriaQV4Z::funcionesBD;
+    bd::escribirElementosBD(cc::GrupoMaterialInterfazQiv::claseModelo(),
+                            R"([{"pk": 100, "fields": {"nombre": "Mis materiales"}}])"_json, "");
+    bd::escribirElementosBD(
+        cc::MaterialInterfazQiv::claseModelo(),
+        R"([{"pk": 100, "fields": {"nombre": "Corcho", "grupo": 100, "conductividad": 0.045}}])"_json,
+        "");
+    bd::escribirElementosBD(
+        cc::ComponeInterfazQiv::claseModelo(),
+        R"([{"pk": 100, "fields": {"name_cerr": "Mi muro", "name_mat": "Corcho", "espesor": 0.1}}])"_json,
+        "");
+    s.fijarVersion("2027.1");
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+    EXPECT_TRUE(cc::GrupoMaterialInterfazQiv::objects.get({{"nombre", "Mis materiales"}}));
+    EXPECT_TRUE(cc::MaterialInterfazQiv::objects.get({{"nombre", "Corcho"}}));
+    EXPECT_TRUE(cc::ComponeInterfazQiv::objects.get({{"name_cerr", "Mi muro"}}));
+    EXPECT_EQ(cc::GrupoMaterialInterfazQiv::objects.count(), filasInstantanea("grupo.json") + 1);
+    EXPECT_EQ(cc::MaterialInterfazQiv::objects.count(), filasInstantanea("material.json") + 1);
+    EXPECT_EQ(cc::ComponeInterfazQiv::objects.count(), filasInstantanea("compone.json") + 1);
+    EXPECT_EQ(cc::CerramientoBDInterfazQiv::objects.count(), filasInstantanea("cerramiento.json"));
+}
+
+// A server that fails part-way leaves the database and the records as they were.
+struct Fallo {
+    const char* nombre;
+    const char* funcion;
+    Respuesta respuesta;
+};
+
+void PrintTo(const Fallo& f, std::ostream* os) {
+    *os << f.nombre;
+}
+
+class FallosDescarga : public Catalogo, public ::testing::WithParamInterface<Fallo> {};
+
+TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
+    auto& s = conServidor();
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    const std::string antes = bytes(a.rutaBD);
+    libreriaQV4Z::https::Opciones o = libreriaQV4Z::https::opciones();
+    o.segundosTotal = 1;
+    o.limiteCuerpo = 1u << 20;
+    libreriaQV4Z::https::fijarOpciones(o);
+    s.fijarDemora(std::chrono::milliseconds(1500));
+    s.fijarVersion("2027.1");
+    s.fijarRespuesta(GetParam().funcion, GetParam().respuesta);
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(avisos(), 1) << log.str();
+    EXPECT_NE(r.aviso.find(GetParam().funcion), std::string::npos) << r.aviso;
+    EXPECT_EQ(bytes(a.rutaBD), antes);
+    EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
+    EXPECT_EQ(cc::VersionActual::objects.last()->version(), "2026.1");
+    esperarInstantanea();
+    // The main sequence gave up and the reduced one ran (and failed) too.
+    EXPECT_EQ(p.cierres, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogo, FallosDescarga,
+    ::testing::Values(Fallo{"Error500EnProductos", "descargaProducto", Respuesta::error500},
+                      Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html},
+                      Fallo{"CuerpoEnormeEnSoluciones", "descargaSolucion", Respuesta::enorme},
+                      Fallo{"TiempoAgotadoEnCaracteristicas", "descargaCaracteristicas",
+                            Respuesta::lenta}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
+    auto& s = conServidor();
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    const std::string antes = bytes(a.rutaBD);
+    s.fijarVersion("2027.1");
+    s.fijarFilas("descargaCaracteristicas",
+                 R"([{"pk": 1, "fields": {"codigo": "X", "producto": 999}}])"_json);
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_NE(r.aviso.find("descargaCaracteristicas, fila 1"), std::string::npos) << r.aviso;
+    EXPECT_NE(r.aviso.find("producto"), std::string::npos) << r.aviso;
+    EXPECT_EQ(bytes(a.rutaBD), antes);
+}
+
+TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
+    const fs::path rota = dir / "complemento";
+    fs::copy(kInstantanea, rota, fs::copy_options::recursive);
+    std::ofstream(rota / "producto.json") << "[{\"pk\": 1, \"fields\": {\"nombre\": 3}}]";
+    a.DirectorioComplemento = rota;
+    ProgresoAnotado p;
+    try {
+        cc::getInformacionBD(a, p);
+        FAIL() << "a broken snapshot must fail";
+    } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
+        EXPECT_NE(std::string(e.what()).find("producto.json, fila 1: el campo nombre"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(fs::exists(a.rutaBD));
+    EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
+    EXPECT_FALSE(vg().seHaActualizadoLaBD);
+    // The guarded start-up logs it and returns.
+    cc::comprobacionBDDescargaServidor(a, p);
+    EXPECT_NE(log.str().find("warning: Exception: "), std::string::npos) << log.str();
+}
+
+TEST_F(Catalogo, RellenarVersionActualCreaLaTablaYPoneElIdEnLasFilas) {
+    auto& c = cc::VersionActual::claseModelo();
+    c.setRutaBaseDatos((dir / "version.dat").string());
+    auto vacia = nlohmann::json::array();
+    cc::rellenarVersionActual(vacia);
+    EXPECT_TRUE(c.existeTablaSqlite());
+    EXPECT_TRUE(c.leerTablaSqlite().empty());
+    auto filas = R"([{"pk": 4, "fields": {"version": "9.1"}}])"_json;
+    cc::rellenarVersionActual(filas);
+    EXPECT_EQ(filas[0]["fields"]["id"], 4);
+    ASSERT_EQ(c.leerTablaSqlite().size(), 1u);
+    EXPECT_EQ(cc::VersionActual::objects.last()->id(), 4);
+    EXPECT_EQ(cc::VersionActual::objects.last()->version(), "9.1");
+}
+
+}  // namespace
+}  // namespace pruebasNorv

@@ -1,0 +1,102 @@
+// The HTTPS layer and the server protocol against a local server with a fresh authority.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "plataforma/libreriaQV4Z/funcionesBD.h"
+#include "plataforma/libreriaQV4Z/https.h"
+#include "tests/comun/servidorCatalogo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace https = libreriaQV4Z::https;
+namespace bd = libreriaQV4Z::funcionesBD;
+
+class Https : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir = fs::temp_directory_path() / ("norv-prueba-https-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        servidor = new pruebasNorv::ServidorCatalogo(
+            fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo", dir / "certificados");
+    }
+    static void TearDownTestSuite() {
+        delete servidor;
+        fs::remove_all(dir);
+    }
+    https::Opciones conCA() const {
+        https::Opciones o;
+        o.ficheroCA = servidor->certificados().ca.string();
+        return o;
+    }
+    static inline fs::path dir;
+    static inline pruebasNorv::ServidorCatalogo* servidor = nullptr;
+};
+
+TEST_F(Https, SinLaAutoridadElCertificadoNoSeAcepta) {
+    try {
+        https::get(servidor->server() + "/descargaGrupo/norv", https::Opciones{});
+        FAIL();
+    } catch (const https::ErrorConexion& e) {
+        EXPECT_NE(std::string(e.what()).find(servidor->server()), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(https::get(servidor->server() + "/descargaGrupo/norv", conCA()));
+}
+
+TEST_F(Https, EstadosDeErrorYDireccionesQueNoSonHttp) {
+    EXPECT_THROW(https::get(servidor->server() + "/noHay/funcion/aqui", conCA()),
+                 https::ErrorConexion);
+    EXPECT_THROW(https::get("file:///etc/passwd", conCA()), https::ErrorConexion);
+    EXPECT_THROW(https::get("https://127.0.0.1:1/", conCA()), https::ErrorConexion);
+}
+
+TEST_F(Https, UnCuerpoMayorQueElLimiteEsUnFallo) {
+    auto o = conCA();
+    o.limiteCuerpo = 100;
+    try {
+        https::get(servidor->server() + "/descargaMaterial/norv", o);
+        FAIL();
+    } catch (const https::ErrorConexion& e) {
+        EXPECT_NE(std::string(e.what()).find("supera el límite de 100 bytes"), std::string::npos);
+    }
+}
+
+TEST_F(Https, LaDescargaAArchivoSoloReemplazaConAlgoAceptado) {
+    const auto destino = dir / "grupo.json";
+    std::ofstream(destino) << "anterior";
+    const auto url = servidor->server() + "/descargaGrupo/norv";
+    EXPECT_THROW(
+        https::descargarArchivo(
+            url, destino, [](std::string_view) { return std::string("no me gusta"); }, conCA()),
+        https::ErrorContenido);
+    std::ifstream f(destino);
+    std::string s((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(s, "anterior");
+    EXPECT_FALSE(fs::exists(dir / "grupo.json.descarga"));
+}
+
+TEST_F(Https, ProtocoloDelServidor) {
+    https::fijarOpciones(conCA());
+    EXPECT_TRUE(
+        bd::OnComprobarVersionBDActual(servidor->server(), "esLaVersionActual", "norv", "2026.1"));
+    EXPECT_FALSE(bd::OnComprobarVersionBDActual(servidor->server(), "esLaVersionActual", "norv",
+                                                "1.0 beta"));
+    // Sent percent-encoded (a bare blank is no valid address); the server reads it decoded.
+    EXPECT_EQ(servidor->peticiones().back(), "/norv/esLaVersionActual/norv/1.0 beta");
+    auto j = bd::descargaDatosDelServidor(servidor->server(), "norv", "descargaGrupo");
+    ASSERT_TRUE(j[0].is_array());
+    EXPECT_EQ(j[0][0]["fields"]["nombre"], "NORV");
+    servidor->fijarRespuesta("descargaProducto", pruebasNorv::Respuesta::html);
+    try {
+        bd::descargaDatosDelServidor(servidor->server(), "norv", "descargaProducto");
+        FAIL();
+    } catch (const bd::ErrorDatos& e) {
+        EXPECT_NE(std::string(e.what()).find("no es JSON válido"), std::string::npos);
+    }
+    https::fijarOpciones({});
+}
+
+}  // namespace
