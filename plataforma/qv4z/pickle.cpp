@@ -69,25 +69,6 @@ int hex(char c) {
     return -1;
 }
 
-void anadirUtf8(std::string& s, std::uint32_t cp) {
-    // Lone surrogates are kept in the same 3-byte form, so they survive a round trip.
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 class Lector {
   public:
     Lector(std::string_view datos, std::size_t& pos, const LimitesPickle& limites)
@@ -640,18 +621,19 @@ class Lector {
         auto emitir = [&](std::uint32_t cp) {
             if (altoPendiente) {
                 if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                    anadirUtf8(s, 0x10000 + ((altoPendiente - 0xD800) << 10) + (cp - 0xDC00));
+                    escribirCodigoUtf8(s,
+                                       0x10000 + ((altoPendiente - 0xD800) << 10) + (cp - 0xDC00));
                     altoPendiente = 0;
                     return;
                 }
-                anadirUtf8(s, altoPendiente);
+                escribirCodigoUtf8(s, altoPendiente);
                 altoPendiente = 0;
             }
             if (cp >= 0xD800 && cp <= 0xDBFF) {
                 altoPendiente = cp;
                 return;
             }
-            anadirUtf8(s, cp);
+            escribirCodigoUtf8(s, cp);
         };
         std::size_t i = 0;
         while (i < l.size()) {
@@ -680,7 +662,7 @@ class Lector {
             i += n;
             emitir(cp);
         }
-        if (altoPendiente) anadirUtf8(s, altoPendiente);
+        if (altoPendiente) escribirCodigoUtf8(s, altoPendiente);
         return s;
     }
 

@@ -2,6 +2,9 @@
 // model without the host stand-in's full tables.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +47,17 @@ class FuenteFalsa : public norv::interfazQiv::FuenteHost {
         if (nombre == "listaTipoEquipo") return {"LED", "Inducción"};
         if (nombre == "listadoCombustibles") return {"Gas Natural", "Gasóleo-C"};
         throw std::out_of_range("lista desconocida");
+    }
+};
+
+// Sets the building model up once for the whole test program, with the fake host:
+//   const auto* const entorno = ::testing::AddGlobalTestEnvironment(new
+//   pruebas::EntornoFuenteFalsa);
+class EntornoFuenteFalsa : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        norv::interfazQiv::fijarFuenteHost(std::make_shared<FuenteFalsa>());
+        norv::interfazQiv::inicializarModels();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "norv/pdf/maquetacion/marcado.h"
 
+#include "plataforma/qv4z/valor/utf8.h"
+
 #include <cctype>
 #include <cstdint>
 #include <map>
@@ -20,24 +22,6 @@ struct Pieza {
 
 bool espacio(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-void utf8(std::string& s, std::uint32_t cp) {
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // The entity at t[i] == '&' decoded into `out`; its length, or 0 when it is no entity.
@@ -71,7 +55,7 @@ std::size_t entidad(std::string_view t, std::size_t i, std::string& out) {
         if (it == nombres.end()) return 0;
         cp = it->second;
     }
-    utf8(out, cp);
+    qv4z::escribirCodigoUtf8(out, cp);
     return fin - i + 1;
 }
 
@@ -206,28 +190,16 @@ std::string utf8Valido(std::string_view t) {
     std::string r;
     r.reserve(t.size());
     for (std::size_t i = 0; i < t.size();) {
-        auto c = static_cast<unsigned char>(t[i]);
-        std::size_t n = c < 0x80         ? 1
-                        : (c >> 5) == 6  ? 2
-                        : (c >> 4) == 14 ? 3
-                        : (c >> 3) == 30 ? 4
-                                         : 0;
-        bool bien = n > 0 && i + n <= t.size();
-        std::uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-        for (std::size_t k = 1; bien && k < n; ++k) {
-            auto d = static_cast<unsigned char>(t[i + k]);
-            bien = (d & 0xC0) == 0x80;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not text either.
-        static constexpr std::uint32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
-        bien = bien && cp >= kMinimo[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        if (bien && (cp >= 0x20 || cp == '\t' || cp == '\n' || cp == '\r')) {
-            r.append(t.substr(i, n));
-            i += n;
+        const std::size_t inicio = i;
+        if (auto cp = qv4z::leerCodigoUtf8(t, i)) {
+            // Control characters become a blank; tab and line ends stay.
+            if (*cp >= 0x20 || *cp == '\t' || *cp == '\n' || *cp == '\r')
+                r.append(t.substr(inicio, i - inicio));
+            else
+                r += ' ';
         } else {
-            r += bien ? " " : "\xEF\xBF\xBD";  // control characters blank, bad bytes U+FFFD
-            i += bien ? n : 1;
+            r += "\xEF\xBF\xBD";  // a bad byte: U+FFFD
+            ++i;
         }
     }
     return r;

@@ -36,14 +36,7 @@ using pruebas::FuenteFalsa;
 using qv4z::Valor;
 
 // The module is set up once for the whole program, with the fake host.
-class EntornoModels : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        fijarFuenteHost(std::make_shared<FuenteFalsa>());
-        inicializarModels();
-    }
-};
-const auto* const entorno = ::testing::AddGlobalTestEnvironment(new EntornoModels);
+const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
 
 modelo::Clase& clase(std::string_view nombre) {
     const ClaseDeclarada* c = claseDeclarada(nombre);

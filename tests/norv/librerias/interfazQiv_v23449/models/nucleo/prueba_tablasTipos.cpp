@@ -19,14 +19,8 @@ namespace {
 using namespace norv::interfazQiv;
 using qv4z::Valor;
 
-class EntornoModels : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        fijarFuenteHost(std::make_shared<pruebas::FuenteFalsa>());
-        inicializarModels();
-    }
-};
-const auto* const entorno = ::testing::AddGlobalTestEnvironment(new EntornoModels);
+// The module is set up once for the whole program, with the fake host.
+const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
 
 // The class a row makes, or "" when no row admits the entry.
 template <class Base>

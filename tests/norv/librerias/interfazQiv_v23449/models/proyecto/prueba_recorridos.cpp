@@ -17,14 +17,8 @@ namespace {
 using namespace norv::interfazQiv;
 using qv4z::Valor;
 
-class EntornoModels : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        fijarFuenteHost(std::make_shared<pruebas::FuenteFalsa>());
-        inicializarModels();
-    }
-};
-const auto* const entorno = ::testing::AddGlobalTestEnvironment(new EntornoModels);
+// The module is set up once for the whole program, with the fake host.
+const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
 
 // A bridge kind that writes one record, or fails half-way when told to.
 class PuentePrueba : public PuenteTermico {
