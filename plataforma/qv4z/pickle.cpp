@@ -69,23 +69,9 @@ int hex(char c) {
     return -1;
 }
 
+// Lone surrogates are kept in the same 3-byte form, so they survive a round trip.
 void anadirUtf8(std::string& s, std::uint32_t cp) {
-    // Lone surrogates are kept in the same 3-byte form, so they survive a round trip.
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    escribirCodigoUtf8(s, static_cast<char32_t>(cp));
 }
 
 class Lector {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qv4z {
@@ -17,5 +18,9 @@ namespace qv4z {
 // that carry host texts on (text form, pickle writer) admit them.
 std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i,
                                        bool admitirSustitutos = false);
+
+// Appends the code point encoded in UTF-8. No check: a surrogate takes the
+// same three-byte form, so host texts that hold one survive a round trip.
+void escribirCodigoUtf8(std::string& s, char32_t cp);
 
 }  // namespace qv4z

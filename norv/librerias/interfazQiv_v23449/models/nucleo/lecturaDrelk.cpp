@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "plataforma/qv4z/valor/utf8.h"
+
 namespace norv::interfazQiv {
 
 namespace {
@@ -52,24 +54,6 @@ std::string_view recortar(std::string_view t) {
 std::string_view sinMas(std::string_view t) {
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     return t;
-}
-
-void anadirUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 bool caracterXml(unsigned long c) {
@@ -115,7 +99,7 @@ std::string decodificar(std::string_view v, std::string& motivo) {
                 motivo = "referencia de carácter no válida \"&" + std::string(ref) + ";\"";
                 return r;
             }
-            anadirUtf8(r, static_cast<char32_t>(c));
+            qv4z::escribirCodigoUtf8(r, static_cast<char32_t>(c));
         } else {
             motivo = "entidad no admitida \"&" + std::string(ref.substr(0, 40)) + ";\"";
             return r;
