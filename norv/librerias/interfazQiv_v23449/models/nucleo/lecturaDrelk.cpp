@@ -1,0 +1,455 @@
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+#include "plataforma/qv4z/valor/utf8.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+constexpr std::string_view uriXml = "http://www.w3.org/XML/1998/namespace";
+
+// Source of every tree loaded here, by the tree's document node: the hooks only
+// get pugixml nodes, and this is how a node finds its file name and prefixes.
+std::mutex mutexFuentes;
+std::unordered_map<const void*, std::shared_ptr<const FuenteDrelk>>& fuentes() {
+    static std::unordered_map<const void*, std::shared_ptr<const FuenteDrelk>> f;
+    return f;
+}
+
+std::string mensaje(const std::string& archivo, const std::string& ruta, const std::string& dato,
+                    const std::string& motivo) {
+    std::string m = archivo;
+    if (!ruta.empty()) m += ": " + ruta;
+    if (!dato.empty()) m += (ruta.empty() ? ": " : ", ") + dato;
+    return m + ": " + motivo;
+}
+
+bool blanco(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool digito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view recortar(std::string_view t) {
+    while (!t.empty() && blanco(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blanco(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+std::string_view sinMas(std::string_view t) {
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    return t;
+}
+
+bool caracterXml(unsigned long c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Replaces the predefined entities and character references of a value; any
+// other reference is refused (there is no DTD to define it). Empty `motivo`
+// on success.
+std::string decodificar(std::string_view v, std::string& motivo) {
+    std::string r;
+    r.reserve(v.size());
+    for (std::size_t i = 0; i < v.size();) {
+        if (v[i] != '&') {
+            r += v[i++];
+            continue;
+        }
+        const std::size_t fin = v.find(';', i);
+        if (fin == std::string_view::npos) {
+            motivo = "un '&' que no empieza ninguna referencia";
+            return r;
+        }
+        const std::string_view ref = v.substr(i + 1, fin - i - 1);
+        if (ref == "amp")
+            r += '&';
+        else if (ref == "lt")
+            r += '<';
+        else if (ref == "gt")
+            r += '>';
+        else if (ref == "quot")
+            r += '"';
+        else if (ref == "apos")
+            r += '\'';
+        else if (ref.size() >= 2 && ref[0] == '#') {
+            const bool hex = ref[1] == 'x';
+            const std::string_view cifras = ref.substr(hex ? 2 : 1);
+            unsigned long c = 0;
+            const auto [p, ec] =
+                std::from_chars(cifras.data(), cifras.data() + cifras.size(), c, hex ? 16 : 10);
+            if (cifras.empty() || ec != std::errc() || p != cifras.data() + cifras.size() ||
+                !caracterXml(c)) {
+                motivo = "referencia de carácter no válida \"&" + std::string(ref) + ";\"";
+                return r;
+            }
+            qv4z::escribirCodigoUtf8(r, static_cast<char32_t>(c));
+        } else {
+            motivo = "entidad no admitida \"&" + std::string(ref.substr(0, 40)) + ";\"";
+            return r;
+        }
+        i = fin + 1;
+    }
+    return r;
+}
+
+// Namespace URI bound to `prefijo` where `n` stands; nothing when unbound.
+std::optional<std::string_view> uriDe(pugi::xml_node n, std::string_view prefijo) {
+    if (prefijo == "xml") return uriXml;
+    const std::string atributo = prefijo.empty() ? "xmlns" : "xmlns:" + std::string(prefijo);
+    for (; n && n.type() == pugi::node_element; n = n.parent()) {
+        if (const auto a = n.attribute(atributo.c_str())) return std::string_view(a.value());
+    }
+    if (prefijo.empty()) return std::string_view();
+    return std::nullopt;
+}
+
+}  // namespace
+
+ErrorDrelk::ErrorDrelk(std::string archivo, std::string ruta, std::string dato, std::string motivo)
+    : std::runtime_error(mensaje(archivo, ruta, dato, motivo)),
+      archivo_(std::move(archivo)),
+      ruta_(std::move(ruta)),
+      dato_(std::move(dato)),
+      motivo_(std::move(motivo)) {}
+
+std::optional<double> numeroDrelk(std::string_view texto) {
+    const std::string_view t = recortar(texto);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t inicioMantisa = i;
+    std::size_t cifras = 0, cifrasEnteras = 0;
+    for (; i < t.size() && digito(t[i]); ++i) ++cifras;
+    cifrasEnteras = cifras;
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && digito(t[i]); ++i) ++cifras;
+    }
+    if (cifras == 0) return std::nullopt;
+    const std::size_t finMantisa = i;
+    long exponente = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        const std::size_t inicio = i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (i >= t.size() || !digito(t[i])) return std::nullopt;
+        while (i < t.size() && digito(t[i])) ++i;
+        const std::string_view e = sinMas(t.substr(inicio, i - inicio));
+        if (std::from_chars(e.data(), e.data() + e.size(), exponente).ec != std::errc())
+            exponente = e.front() == '-' ? -100000 : 100000;
+    }
+    if (i != t.size()) return std::nullopt;
+    const std::string_view n = sinMas(t);
+    double v = 0;
+    const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond a double: too small reads as zero, too large is refused.
+        long primera = -1, posicion = 0;
+        for (std::size_t k = inicioMantisa; k < finMantisa; ++k) {
+            if (t[k] == '.') continue;
+            if (t[k] != '0' && primera < 0) primera = posicion;
+            ++posicion;
+        }
+        if (primera >= 0 && static_cast<long>(cifrasEnteras) - primera - 1 + exponente >= 0)
+            return std::nullopt;
+        return t.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || p != n.data() + n.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<long long> enteroDrelk(std::string_view texto) {
+    const std::string_view t = recortar(texto);
+    std::string_view n = sinMas(t);
+    if (n.size() != t.size() && !n.empty() && n.front() == '-') return std::nullopt;
+    long long v = 0;
+    const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+    if (n.empty() || ec != std::errc() || p != n.data() + n.size()) return std::nullopt;
+    return v;
+}
+
+NodoDrelk::NodoDrelk(pugi::xml_node nodo) : nodo_(nodo) {
+    std::lock_guard<std::mutex> cierre(mutexFuentes);
+    const auto it = fuentes().find(nodo.root().internal_object());
+    if (it != fuentes().end()) fuente_ = it->second;
+}
+
+NodoDrelk::NodoDrelk(pugi::xml_node nodo, std::shared_ptr<const FuenteDrelk> fuente)
+    : nodo_(nodo), fuente_(std::move(fuente)) {}
+
+std::string NodoDrelk::ruta() const {
+    std::vector<pugi::xml_node> cadena;
+    for (auto n = nodo_; n && n.type() == pugi::node_element; n = n.parent()) cadena.push_back(n);
+    std::string r;
+    for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) {
+        r += '/';
+        r += it->name();
+        if (const auto id = it->attribute("id")) r += "[@id=\"" + std::string(id.value()) + "\"]";
+    }
+    return r;
+}
+
+void NodoDrelk::fallo(std::string dato, std::string motivo) const {
+    throw ErrorDrelk(fuente_->archivo, ruta(), std::move(dato), std::move(motivo));
+}
+
+void NodoDrelk::resolver(std::string_view nombre, std::string& uri, std::string_view& local) const {
+    const auto dos = nombre.find(':');
+    const std::string_view prefijo = dos == std::string_view::npos ? "" : nombre.substr(0, dos);
+    local = dos == std::string_view::npos ? nombre : nombre.substr(dos + 1);
+    const auto it = fuente_->prefijos.find(prefijo);
+    if (it != fuente_->prefijos.end()) {
+        uri = it->second;
+    } else if (prefijo.empty()) {
+        uri.clear();
+    } else {
+        fallo("", "prefijo sin espacio de nombres en la búsqueda \"" + std::string(nombre) + "\"");
+    }
+}
+
+bool NodoDrelk::es(const pugi::xml_node& n, std::string_view uri, std::string_view local) const {
+    if (n.type() != pugi::node_element) return false;
+    const std::string_view nombre = n.name();
+    const auto dos = nombre.find(':');
+    if ((dos == std::string_view::npos ? nombre : nombre.substr(dos + 1)) != local) return false;
+    const auto suyo = uriDe(n, dos == std::string_view::npos ? "" : nombre.substr(0, dos));
+    return suyo && *suyo == uri;
+}
+
+NodoDrelk NodoDrelk::hijo(std::string_view nombre) const {
+    std::string uri;
+    std::string_view local;
+    if (nodo_) resolver(nombre, uri, local);
+    for (auto n = nodo_.first_child(); n; n = n.next_sibling())
+        if (es(n, uri, local)) return NodoDrelk(n, fuente_);
+    return NodoDrelk(pugi::xml_node(), fuente_);
+}
+
+NodoDrelk NodoDrelk::hijoObligatorio(std::string_view nombre) const {
+    auto h = hijo(nombre);
+    if (!h) fallo("", "falta el elemento \"" + std::string(nombre) + "\"");
+    return h;
+}
+
+std::vector<NodoDrelk> NodoDrelk::hijos(std::string_view nombre) const {
+    std::string uri;
+    std::string_view local;
+    if (nodo_) resolver(nombre, uri, local);
+    std::vector<NodoDrelk> r;
+    for (auto n = nodo_.first_child(); n; n = n.next_sibling())
+        if (es(n, uri, local)) r.emplace_back(n, fuente_);
+    return r;
+}
+
+namespace {
+
+// The node after `n` in document order below `tope`, or nothing.
+pugi::xml_node siguiente(pugi::xml_node n, const pugi::xml_node& tope) {
+    if (auto h = n.first_child()) return h;
+    for (; n && n != tope; n = n.parent())
+        if (auto s = n.next_sibling()) return s;
+    return {};
+}
+
+}  // namespace
+
+std::vector<NodoDrelk> NodoDrelk::descendientes(std::string_view nombre) const {
+    std::string uri;
+    std::string_view local;
+    if (nodo_) resolver(nombre, uri, local);
+    std::vector<NodoDrelk> r;
+    for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_))
+        if (es(n, uri, local)) r.emplace_back(n, fuente_);
+    return r;
+}
+
+NodoDrelk NodoDrelk::descendientePorId(std::string_view nombre, std::string_view id) const {
+    std::string uri;
+    std::string_view local;
+    if (nodo_) resolver(nombre, uri, local);
+    if (nodo_) {
+        for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_)) {
+            const auto a = n.attribute("id");
+            if (a && std::string_view(a.value()) == id && es(n, uri, local))
+                return NodoDrelk(n, fuente_);
+        }
+    }
+    return NodoDrelk(pugi::xml_node(), fuente_);
+}
+
+std::optional<std::string> NodoDrelk::atributo(std::string_view nombre) const {
+    for (auto a = nodo_.first_attribute(); a; a = a.next_attribute())
+        if (std::string_view(a.name()) == nombre) return std::string(a.value());
+    return std::nullopt;
+}
+
+std::string NodoDrelk::atributoObligatorio(std::string_view nombre) const {
+    auto a = atributo(nombre);
+    if (!a) fallo("atributo \"" + std::string(nombre) + "\"", "falta");
+    return *a;
+}
+
+std::optional<std::string> NodoDrelk::textoCrudo() const {
+    std::optional<std::string> r;
+    for (auto n = nodo_.first_child(); n && n.type() != pugi::node_element; n = n.next_sibling()) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            if (!r) r.emplace();
+            *r += n.value();
+        }
+    }
+    if (r && r->empty()) r.reset();
+    return r;
+}
+
+std::optional<std::string> NodoDrelk::texto() const {
+    auto t = textoCrudo();
+    if (t && *t == "\n") t.reset();
+    return t;
+}
+
+std::optional<double> NodoDrelk::numero() const {
+    const auto t = texto();
+    if (!t) return std::nullopt;
+    const auto v = numeroDrelk(*t);
+    if (!v) fallo("texto", "\"" + *t + "\" no es un número");
+    return v;
+}
+
+std::optional<long long> NodoDrelk::entero() const {
+    const auto t = texto();
+    if (!t) return std::nullopt;
+    const auto v = enteroDrelk(*t);
+    if (!v) fallo("texto", "\"" + *t + "\" no es un número entero");
+    return v;
+}
+
+double NodoDrelk::numeroObligatorio() const {
+    if (!nodo_) fallo("", "falta el elemento");
+    const auto v = numero();
+    if (!v) fallo("texto", "falta el valor");
+    return *v;
+}
+
+long long NodoDrelk::enteroObligatorio() const {
+    if (!nodo_) fallo("", "falta el elemento");
+    const auto v = entero();
+    if (!v) fallo("texto", "falta el valor");
+    return *v;
+}
+
+std::optional<double> NodoDrelk::numeroAtributo(std::string_view nombre) const {
+    const auto t = atributo(nombre);
+    if (!t) return std::nullopt;
+    const auto v = numeroDrelk(*t);
+    if (!v) fallo("atributo \"" + std::string(nombre) + "\"", "\"" + *t + "\" no es un número");
+    return v;
+}
+
+std::unique_ptr<DocumentoDrelk> DocumentoDrelk::abrir(const std::filesystem::path& ruta,
+                                                      MapaPrefijos prefijos,
+                                                      std::uintmax_t tamanoMaximo) {
+    const std::string nombre = ruta.string();
+    auto falla = [&](const std::string& motivo) { throw ErrorDrelk(nombre, "", "", motivo); };
+    // Opened without blocking and checked on the open descriptor, so a FIFO or
+    // a device is refused and nothing changes between check and read.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) falla(std::string("no se puede abrir: ") + std::strerror(errno));
+    struct Cierre {
+        int fd;
+        ~Cierre() { ::close(fd); }
+    } cierre{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) falla(std::string("no se puede leer: ") + std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) falla("no es un archivo regular");
+    const std::string demasiado = "mide más de " + std::to_string(tamanoMaximo) + " bytes";
+    if (static_cast<std::uintmax_t>(st.st_size) > tamanoMaximo) falla(demasiado);
+    std::string texto;
+    char bloque[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) falla(std::string("no se puede leer: ") + std::strerror(errno));
+        if (n == 0) break;
+        texto.append(bloque, static_cast<std::size_t>(n));
+        if (texto.size() > tamanoMaximo) falla(demasiado);
+    }
+    return desdeTexto(texto, nombre, std::move(prefijos));
+}
+
+std::unique_ptr<DocumentoDrelk> DocumentoDrelk::desdeTexto(std::string_view texto,
+                                                           std::string nombre,
+                                                           MapaPrefijos prefijos) {
+    auto fuente =
+        std::make_shared<const FuenteDrelk>(FuenteDrelk{std::move(nombre), std::move(prefijos)});
+    return std::unique_ptr<DocumentoDrelk>(new DocumentoDrelk(texto, std::move(fuente)));
+}
+
+DocumentoDrelk::DocumentoDrelk(std::string_view texto, std::shared_ptr<const FuenteDrelk> fuente)
+    : fuente_(std::move(fuente)) {
+    auto falla = [&](const std::string& motivo) {
+        throw ErrorDrelk(fuente_->archivo, "", "", motivo);
+    };
+    // References are left in place by the parser and resolved below, so that
+    // any entity but the predefined ones is refused rather than kept as text.
+    const unsigned opciones =
+        (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_doctype | pugi::parse_ws_pcdata;
+    const auto res = doc_.load_buffer(texto.data(), texto.size(), opciones, pugi::encoding_auto);
+    if (!res) {
+        const auto hasta =
+            texto.substr(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(res.offset, 0)));
+        const auto linea = 1 + std::count(hasta.begin(), hasta.end(), '\n');
+        falla("XML mal formado en la línea " + std::to_string(linea) + ": " + res.description());
+    }
+    for (auto n = doc_.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_doctype)
+            falla("declaración de tipo de documento (DOCTYPE) no admitida");
+    if (!doc_.document_element()) falla("no hay elemento raíz");
+    for (auto n = doc_.first_child(); n; n = siguiente(n, doc_)) {
+        std::string motivo;
+        if (n.type() == pugi::node_pcdata) {
+            const std::string_view v = n.value();
+            if (v.find('&') == std::string_view::npos) continue;
+            const auto d = decodificar(v, motivo);
+            if (!motivo.empty()) NodoDrelk(n.parent(), fuente_).fallo("texto", motivo);
+            n.set_value(d.c_str());
+        } else if (n.type() == pugi::node_element) {
+            for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
+                const std::string_view v = a.value();
+                if (v.find('&') == std::string_view::npos) continue;
+                const auto d = decodificar(v, motivo);
+                if (!motivo.empty())
+                    NodoDrelk(n, fuente_)
+                        .fallo("atributo \"" + std::string(a.name()) + "\"", motivo);
+                a.set_value(d.c_str());
+            }
+        }
+    }
+    std::lock_guard<std::mutex> cierre(mutexFuentes);
+    fuentes()[doc_.internal_object()] = fuente_;
+}
+
+DocumentoDrelk::~DocumentoDrelk() {
+    std::lock_guard<std::mutex> cierre(mutexFuentes);
+    fuentes().erase(doc_.internal_object());
+}
+
+NodoDrelk DocumentoDrelk::raiz() const {
+    return NodoDrelk(doc_.document_element(), fuente_);
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,140 @@
+// The safe reader of the companion application's files (its gbXML document and
+// its extension document).
+//
+// A file is read only when it is a regular file under a size cap; a document
+// type declaration is refused, so no DTD and no entity other than the five
+// predefined ones and character references reach the tree. Names in searches
+// are written "p:Nombre" and resolve through the caller's prefix map to a
+// namespace URI and a local name, whatever prefixes the file itself uses. An
+// element is found by its `id` by comparing in code: no query is ever built
+// from the file's text. Every failure is an ErrorDrelk naming the file, the
+// element path and the attribute or text concerned.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace norv::interfazQiv {
+
+// Prefix used in searches → namespace URI. The prefix "" names the namespace
+// of unprefixed search names; without it they match elements in no namespace.
+using MapaPrefijos = std::map<std::string, std::string, std::less<>>;
+
+// What the companion files are never larger than.
+inline constexpr std::uintmax_t tamanoMaximoDrelk = std::uintmax_t{64} << 20;
+
+class ErrorDrelk : public std::runtime_error {
+  public:
+    // `dato` is "" (the element itself), "texto" or "atributo \"x\"".
+    ErrorDrelk(std::string archivo, std::string ruta, std::string dato, std::string motivo);
+
+    const std::string& archivo() const { return archivo_; }
+    const std::string& ruta() const { return ruta_; }
+    const std::string& dato() const { return dato_; }
+    const std::string& motivo() const { return motivo_; }
+
+  private:
+    std::string archivo_, ruta_, dato_, motivo_;
+};
+
+// The file a tree came from and the prefixes its readers search with.
+struct FuenteDrelk {
+    std::string archivo;
+    MapaPrefijos prefijos;
+};
+
+// A text read as a number: a point as decimal separator, an optional sign and
+// exponent, blanks around; no comma, unit, "inf" or "nan". Nothing when the
+// text is not such a number or is beyond the range of a double.
+std::optional<double> numeroDrelk(std::string_view texto);
+// A whole number with optional sign, blanks around.
+std::optional<long long> enteroDrelk(std::string_view texto);
+
+// An element of a companion document together with its source. Default-made,
+// it stands for "no element": searches below it find nothing.
+class NodoDrelk {
+  public:
+    NodoDrelk() = default;
+    // A node of a tree loaded by DocumentoDrelk (the hooks' ArgsDrelk hold
+    // such nodes): the source is the document's. A node of any other tree gets
+    // a nameless source without prefixes.
+    explicit NodoDrelk(pugi::xml_node nodo);
+    NodoDrelk(pugi::xml_node nodo, std::shared_ptr<const FuenteDrelk> fuente);
+
+    explicit operator bool() const { return static_cast<bool>(nodo_); }
+    pugi::xml_node nodo() const { return nodo_; }
+    const FuenteDrelk& fuente() const { return *fuente_; }
+    // "/g:gbXML/g:Campus/g:Surface[@id="s1"]": names as the file writes them.
+    std::string ruta() const;
+
+    // First child of that name, or nothing.
+    NodoDrelk hijo(std::string_view nombre) const;
+    // First child of that name; its absence is an error.
+    NodoDrelk hijoObligatorio(std::string_view nombre) const;
+    std::vector<NodoDrelk> hijos(std::string_view nombre) const;
+    // Every descendant of that name, in document order.
+    std::vector<NodoDrelk> descendientes(std::string_view nombre) const;
+    // First descendant of that name whose `id` attribute is exactly `id`.
+    NodoDrelk descendientePorId(std::string_view nombre, std::string_view id) const;
+
+    std::optional<std::string> atributo(std::string_view nombre) const;
+    std::string atributoObligatorio(std::string_view nombre) const;
+
+    // The character data before the first child element; nothing when there
+    // is none (an empty element included).
+    std::optional<std::string> textoCrudo() const;
+    // A usable text: nothing when absent, empty, or exactly one line feed.
+    std::optional<std::string> texto() const;
+    // The usable text as a number; nothing without a usable text, an error
+    // when it is not a number.
+    std::optional<double> numero() const;
+    std::optional<long long> entero() const;
+    double numeroObligatorio() const;
+    long long enteroObligatorio() const;
+    std::optional<double> numeroAtributo(std::string_view nombre) const;
+
+    // An error about this element (`dato` as in ErrorDrelk).
+    [[noreturn]] void fallo(std::string dato, std::string motivo) const;
+
+  private:
+    bool es(const pugi::xml_node& n, std::string_view uri, std::string_view local) const;
+    void resolver(std::string_view nombre, std::string& uri, std::string_view& local) const;
+
+    pugi::xml_node nodo_;
+    std::shared_ptr<const FuenteDrelk> fuente_ = std::make_shared<FuenteDrelk>();
+};
+
+// A companion document loaded from a file or a text. Its nodes know their
+// source while it lives.
+class DocumentoDrelk {
+  public:
+    static std::unique_ptr<DocumentoDrelk> abrir(const std::filesystem::path& ruta,
+                                                 MapaPrefijos prefijos,
+                                                 std::uintmax_t tamanoMaximo = tamanoMaximoDrelk);
+    static std::unique_ptr<DocumentoDrelk> desdeTexto(std::string_view texto, std::string nombre,
+                                                      MapaPrefijos prefijos);
+    ~DocumentoDrelk();
+    DocumentoDrelk(const DocumentoDrelk&) = delete;
+    DocumentoDrelk& operator=(const DocumentoDrelk&) = delete;
+
+    // The document element.
+    NodoDrelk raiz() const;
+    const std::shared_ptr<const FuenteDrelk>& fuente() const { return fuente_; }
+
+  private:
+    DocumentoDrelk(std::string_view texto, std::shared_ptr<const FuenteDrelk> fuente);
+
+    pugi::xml_document doc_;
+    std::shared_ptr<const FuenteDrelk> fuente_;
+};
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,194 @@
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+
+#include "comun/entornoPrueba.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
+
+namespace norv::interfazQiv {
+namespace {
+
+const MapaPrefijos prefijos{{"g", "urn:gb"}, {"d", "urn:drelk"}};
+
+std::unique_ptr<DocumentoDrelk> doc(const std::string& xml, const MapaPrefijos& p = prefijos) {
+    return DocumentoDrelk::desdeTexto(xml, "prueba.xml", p);
+}
+
+std::string errorDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ErrorDrelk& e) {
+        return e.what();
+    }
+    return "(sin error)";
+}
+
+// The file's own prefixes do not matter: only the URIs do.
+TEST(LecturaDrelk, NombresPorEspacioDeNombresYNoPorPrefijo) {
+    for (
+        const char* xml : {
+            R"(<g:gbXML xmlns:g="urn:gb"><g:Campus><g:Name>A</g:Name></g:Campus></g:gbXML>)",
+            R"(<x:gbXML xmlns:x="urn:gb"><x:Campus><x:Name>A</x:Name></x:Campus></x:gbXML>)",
+            R"(<gbXML xmlns="urn:gb"><Campus><Name>A</Name></Campus></gbXML>)",
+            R"(<gbXML xmlns="urn:gb"><y:Campus xmlns:y="urn:gb"><Name>A</Name></y:Campus></gbXML>)",
+        }) {
+        auto d = doc(xml);
+        EXPECT_EQ(d->raiz().hijoObligatorio("g:Campus").hijo("g:Name").texto(), "A") << xml;
+    }
+    // Same local name in another namespace, or in none, is not a match.
+    auto d = doc(R"(<r xmlns:g="urn:otro"><g:Name>B</g:Name><Name>C</Name></r>)");
+    EXPECT_FALSE(d->raiz().hijo("g:Name"));
+    EXPECT_EQ(d->raiz().hijo("Name").texto(), "C");
+    // The caller's map may name a default namespace for unprefixed names.
+    auto e = doc(R"(<r xmlns="urn:gb"><Name>D</Name></r>)", {{"", "urn:gb"}});
+    EXPECT_EQ(e->raiz().hijo("Name").texto(), "D");
+    EXPECT_NE(errorDe([&] { d->raiz().hijo("zz:Name"); }).find("prefijo"), std::string::npos);
+}
+
+TEST(LecturaDrelk, HijosDescendientesYOrdenDelDocumento) {
+    auto d = doc(R"(<g:a xmlns:g="urn:gb"><g:L id="1"/><g:b><g:L id="2"><g:L id="3"/></g:L></g:b>)"
+                 R"(<g:L id="4"/></g:a>)");
+    auto ids = [](const std::vector<NodoDrelk>& v) {
+        std::string s;
+        for (const auto& n : v) s += *n.atributo("id");
+        return s;
+    };
+    EXPECT_EQ(ids(d->raiz().hijos("g:L")), "14");
+    EXPECT_EQ(ids(d->raiz().descendientes("g:L")), "1234");
+    EXPECT_EQ(*d->raiz().hijo("g:L").atributo("id"), "1");
+    EXPECT_FALSE(d->raiz().hijo("g:b").hijo("g:b"));
+    EXPECT_TRUE(NodoDrelk().descendientes("g:L").empty());
+}
+
+// Ids are compared as text: quotes, apostrophes and accents are just characters.
+TEST(LecturaDrelk, ElementoPorIdConComillasYAcentos) {
+    auto d = doc(
+        R"(<d:R xmlns:d="urn:drelk"><d:Construction id="a&quot;]|//*[@id=&apos;x"><d:Mass>1</d:Mass></d:Construction>)"
+        R"(<d:Construction id="Fachada ñandú &#233;"><d:Mass>2</d:Mass></d:Construction>)"
+        R"(<d:Other id="x"/><d:Construction id="x"><d:Mass>3</d:Mass></d:Construction></d:R>)");
+    const auto r = d->raiz();
+    EXPECT_EQ(r.descendientePorId("d:Construction", "a\"]|//*[@id='x").hijo("d:Mass").numero(), 1);
+    EXPECT_EQ(r.descendientePorId("d:Construction", "Fachada ñandú é").hijo("d:Mass").numero(), 2);
+    EXPECT_EQ(r.descendientePorId("d:Construction", "x").hijo("d:Mass").numero(), 3);
+    EXPECT_FALSE(r.descendientePorId("d:Construction", "a"));
+}
+
+TEST(LecturaDrelk, TextoUsableYTextoCrudo) {
+    auto d = doc("<r><a>\n</a><b>\n  </b><c></c><e/><f>x<i/>y</f><g><![CDATA[1<2]]></g></r>");
+    const auto r = d->raiz();
+    EXPECT_EQ(r.hijo("a").textoCrudo(), "\n");
+    EXPECT_EQ(r.hijo("a").texto(), std::nullopt);
+    EXPECT_EQ(r.hijo("b").texto(), "\n  ");
+    EXPECT_EQ(r.hijo("c").textoCrudo(), std::nullopt);
+    EXPECT_EQ(r.hijo("e").textoCrudo(), std::nullopt);
+    EXPECT_EQ(r.hijo("f").texto(), "x");
+    EXPECT_EQ(r.hijo("g").texto(), "1<2");
+    EXPECT_EQ(r.hijo("a").numero(), std::nullopt);
+    EXPECT_EQ(r.hijo("zz").texto(), std::nullopt);
+    // "\n  " is a text, so reading it as a number is an error.
+    EXPECT_NE(errorDe([&] { r.hijo("b").numero(); }).find("no es un número"), std::string::npos);
+}
+
+TEST(LecturaDrelk, TablaDeNumeros) {
+    struct Caso {
+        const char* texto;
+        std::optional<double> valor;
+    };
+    const Caso casos[] = {
+        {"5", 5},      {" 2.5\n", 2.5}, {"-0.35", -0.35}, {"+1e3", 1000},    {"1.5E-2", 0.015},
+        {".5", 0.5},   {"5.", 5},       {"\t-7 ", -7},    {"1e-400", 0},     {"1,5", {}},
+        {"12 kg", {}}, {"inf", {}},     {"nan", {}},      {"-Infinity", {}}, {"1e999", {}},
+        {"", {}},      {" ", {}},       {".", {}},        {"1e", {}},        {"1_000", {}},
+        {"0x10", {}},  {"1.2.3", {}},   {"+-1", {}},      {"1 2", {}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(numeroDrelk(c.texto), c.valor) << '"' << c.texto << '"';
+
+    struct CasoEntero {
+        const char* texto;
+        std::optional<long long> valor;
+    };
+    const CasoEntero enteros[] = {
+        {"90", 90},   {" -45\n", -45}, {"+315", 315},
+        {"90.0", {}}, {"9e1", {}},     {"", {}},
+        {"+-1", {}},  {"1,0", {}},     {"99999999999999999999", {}},
+    };
+    for (const auto& c : enteros) EXPECT_EQ(enteroDrelk(c.texto), c.valor) << '"' << c.texto << '"';
+}
+
+TEST(LecturaDrelk, DoctypeYEntidadesRechazados) {
+    const char* malos[] = {
+        "<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>",
+        "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r/>",
+        "<r>&e;</r>",
+        "<r a=\"&e;\"/>",
+        "<r>&#0;</r>",
+        "<r>&#xD800;</r>",
+        "<r>a & b</r>",
+        "<r><a></r>",
+        "",
+    };
+    for (const char* xml : malos) EXPECT_THROW(doc(xml), ErrorDrelk) << xml;
+    EXPECT_NE(errorDe([] { doc("<!DOCTYPE r><r/>"); }).find("DOCTYPE"), std::string::npos);
+    auto d = doc("<r a=\"&lt;&#65;&#x42;\">&amp;&gt;&quot;&apos;&#x1F600;</r>");
+    EXPECT_EQ(d->raiz().atributo("a"), "<AB");
+    EXPECT_EQ(d->raiz().texto(), "&>\"'\xF0\x9F\x98\x80");
+}
+
+TEST(LecturaDrelk, ElErrorNombraArchivoRutaYDato) {
+    auto d = doc(R"(<d:R xmlns:d="urn:drelk"><d:Construction id="c1"><d:Mass>12,5</d:Mass>)"
+                 R"(</d:Construction></d:R>)");
+    const auto c = d->raiz().hijo("d:Construction");
+    try {
+        c.hijo("d:Mass").numero();
+        FAIL();
+    } catch (const ErrorDrelk& e) {
+        EXPECT_EQ(e.archivo(), "prueba.xml");
+        EXPECT_EQ(e.ruta(), "/d:R/d:Construction[@id=\"c1\"]/d:Mass");
+        EXPECT_EQ(e.dato(), "texto");
+        EXPECT_STREQ(e.what(),
+                     "prueba.xml: /d:R/d:Construction[@id=\"c1\"]/d:Mass, texto: \"12,5\" no es un "
+                     "número");
+    }
+    EXPECT_EQ(errorDe([&] { c.atributoObligatorio("tipo"); }),
+              "prueba.xml: /d:R/d:Construction[@id=\"c1\"], atributo \"tipo\": falta");
+    EXPECT_EQ(errorDe([&] { c.hijoObligatorio("d:U"); }),
+              "prueba.xml: /d:R/d:Construction[@id=\"c1\"]: falta el elemento \"d:U\"");
+}
+
+// A hook gets bare pugixml nodes; they still know their file and prefixes.
+TEST(LecturaDrelk, NodosDeLosGanchos) {
+    auto d = doc(R"(<x:R xmlns:x="urn:drelk"><x:Mass>7</x:Mass></x:R>)");
+    ArgsDrelk args;
+    args.raizXML = d->raiz().nodo();
+    const NodoDrelk r(args.raizXML);
+    EXPECT_EQ(r.fuente().archivo, "prueba.xml");
+    EXPECT_EQ(r.hijo("d:Mass").numero(), 7);
+}
+
+TEST(LecturaDrelk, Archivos) {
+    pruebas::CarpetaTemporal tmp;
+    const auto ruta = tmp.ruta() / "a.xml";
+    std::ofstream(ruta) << R"(<d:R xmlns:d="urn:drelk"><d:Mass> 180 </d:Mass></d:R>)";
+    EXPECT_EQ(DocumentoDrelk::abrir(ruta, prefijos)->raiz().hijo("d:Mass").numero(), 180);
+
+    auto mensaje = [&](const std::filesystem::path& p, std::uintmax_t tope) {
+        return errorDe([&] { DocumentoDrelk::abrir(p, prefijos, tope); });
+    };
+    EXPECT_NE(mensaje(ruta, 10).find("mide más de 10 bytes"), std::string::npos);
+    EXPECT_NE(mensaje(tmp.ruta(), tamanoMaximoDrelk).find("no es un archivo regular"),
+              std::string::npos);
+    const auto fifo = tmp.ruta() / "tubo.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(mensaje(fifo, tamanoMaximoDrelk), fifo.string() + ": no es un archivo regular");
+    EXPECT_NE(mensaje(tmp.ruta() / "no.xml", tamanoMaximoDrelk).find("no se puede abrir"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace norv::interfazQiv
