@@ -11,14 +11,14 @@
 #include <set>
 #include <sstream>
 
-#include "norv/pdf/aspectoDocumento.h"
+#include "norv/pdf/estiloDocumento.h"
 #include "norv/pdf/utilesDocumento.h"
 
 namespace fs = std::filesystem;
 using norv::pdf::BusquedaFuentes;
 using norv::pdf::FuenteAusente;
 using norv::pdf::maquetacion::RegistroFuentes;
-namespace ad = norv::pdf::aspectoDocumento;
+namespace ad = norv::pdf::estiloDocumento;
 
 namespace {
 

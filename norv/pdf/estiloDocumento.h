@@ -10,7 +10,7 @@
 #include "norv/pdf/maquetacion/registroFuentes.h"
 #include "norv/pdf/maquetacion/table.h"
 
-namespace norv::pdf::aspectoDocumento {
+namespace norv::pdf::estiloDocumento {
 
 using maquetacion::Color;
 using maquetacion::ParagraphStyle;
@@ -48,4 +48,4 @@ extern const ParagraphStyle textoTituloPorcentajeReduccion;
 extern const ParagraphStyle tituloPortada;
 extern const ParagraphStyle textoIndice;
 
-}  // namespace norv::pdf::aspectoDocumento
+}  // namespace norv::pdf::estiloDocumento

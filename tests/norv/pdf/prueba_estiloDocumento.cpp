@@ -1,6 +1,6 @@
 // The report's styles and table commands on a page, with the fonts fuentes() registers from
 // the staged plug-in folder. The page is kept as PNG under <build>/artefactos/estilos.
-#include "norv/pdf/aspectoDocumento.h"
+#include "norv/pdf/estiloDocumento.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 using namespace norv::pdf::maquetacion;
-namespace ad = norv::pdf::aspectoDocumento;
+namespace ad = norv::pdf::estiloDocumento;
 namespace hp = pruebas::pdf;
 
 namespace {
@@ -44,7 +44,7 @@ std::vector<std::vector<Cell>> resultados(int columnas) {
     return filas;
 }
 
-TEST(AspectoDocumento, EstilosYTablasDelInforme) {
+TEST(EstiloDocumento, EstilosYTablasDelInforme) {
     std::ostringstream avisos;
     norv::pdf::BusquedaFuentesSistema sistema;
     ad::fuentes(fs::path(NORV_DIR_FUENTES), sistema, RegistroFuentes::proceso(), avisos);

@@ -1,4 +1,4 @@
-#include "norv/pdf/aspectoDocumento.h"
+#include "norv/pdf/estiloDocumento.h"
 
 #include <spdlog/spdlog.h>
 
@@ -10,7 +10,7 @@
 #include "norv/pdf/utilesDocumento.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 
-namespace norv::pdf::aspectoDocumento {
+namespace norv::pdf::estiloDocumento {
 
 namespace fs = std::filesystem;
 using namespace maquetacion;
@@ -209,4 +209,4 @@ const ParagraphStyle tituloPortada =
 const ParagraphStyle textoIndice =
     sangrado(estilo("Arial", 11, 15, colors::white, TA_JUSTIFY), 150);
 
-}  // namespace norv::pdf::aspectoDocumento
+}  // namespace norv::pdf::estiloDocumento
