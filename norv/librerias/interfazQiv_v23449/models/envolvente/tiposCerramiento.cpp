@@ -26,10 +26,6 @@ FilaTipo<Cerramiento> fila(Clave tipo, Clave contacto, Clave modo) {
         {std::move(tipo), std::move(contacto), std::move(modo)}, &fabricar<T, Cerramiento>, false};
 }
 
-std::optional<std::vector<std::string>> sinClaves(const qv4z::Valor&) {
-    return std::vector<std::string>{};
-}
-
 }  // namespace
 
 const TablaTipos<Cerramiento>& tablaTiposCerramiento() {

@@ -3,14 +3,6 @@
 
 namespace norv::interfazQiv {
 
-namespace {
-
-std::optional<std::vector<std::string>> sinClaves(const qv4z::Valor&) {
-    return std::vector<std::string>{};
-}
-
-}  // namespace
-
 const TablaTipos<Zona>& tablaTiposZona() {
     static const TablaTipos<Zona> tabla{&sinClaves, {{{}, &fabricar<Zona, Zona>, false}}};
     return tabla;

@@ -27,10 +27,6 @@ std::optional<std::vector<std::string>> items(const qv4z::Valor& fila) {
     return res;
 }
 
-std::optional<std::vector<std::string>> sinClaves(const qv4z::Valor&) {
-    return std::vector<std::string>{};
-}
-
 template <class T>
 FilaTipo<Instalacion> fila(std::vector<Clave> claves) {
     return {std::move(claves), &fabricar<T, Instalacion>, false};

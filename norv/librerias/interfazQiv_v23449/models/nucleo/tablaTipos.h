@@ -85,6 +85,11 @@ struct TablaTipos {
     }
 };
 
+// The keys of a family with one class: every entry is admitted.
+inline std::optional<std::vector<std::string>> sinClaves(const qv4z::Valor&) {
+    return std::vector<std::string>{};
+}
+
 // Item i of a host list as the text the rows test (counted from the end when
 // negative); nullopt when the list is shorter or the item is no text.
 std::optional<std::string> textoDeEntrada(const qv4z::Valor& entrada, int i);
