@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace qv4z {
 
@@ -15,6 +16,29 @@ std::string textoNumero(double x) {
     std::string s = buf;
     if (s.find_first_of(".eninf") == std::string::npos) s += ".0";
     return s;
+}
+
+std::string textoDecimalLlano(double x) {
+    if (!std::isfinite(x)) throw std::domain_error("número sin forma decimal: " + textoNumero(x));
+    std::string s = textoNumero(x);
+    std::size_t e = s.find('e');
+    if (e == std::string::npos) return s;
+    bool negativo = s[0] == '-';
+    int exp10 = std::atoi(s.c_str() + e + 1);
+    std::string digitos;
+    for (char c : s.substr(negativo ? 1 : 0, e - (negativo ? 1 : 0)))
+        if (c != '.') digitos += c;
+    // digitos is d.ddd: the point goes after the first digit, moved by exp10.
+    int punto = 1 + exp10;
+    std::string r;
+    if (punto <= 0)
+        r = "0." + std::string(static_cast<std::size_t>(-punto), '0') + digitos;
+    else if (punto >= static_cast<int>(digitos.size()))
+        r = digitos + std::string(static_cast<std::size_t>(punto) - digitos.size(), '0') + ".0";
+    else
+        r = digitos.substr(0, static_cast<std::size_t>(punto)) + "." +
+            digitos.substr(static_cast<std::size_t>(punto));
+    return negativo ? "-" + r : r;
 }
 
 std::string reprNumero(double x) {

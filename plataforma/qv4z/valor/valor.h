@@ -246,6 +246,9 @@ class Mapa {
 // --- numbers and texts as the host writes them
 std::string textoNumero(double x);  // str(float): %.12g, ".0" added (27 -> "27.0")
 std::string reprNumero(double x);   // repr(float): shortest text that reads back the same
+// textoNumero's digits never in exponent form (2e-05 -> "0.00002"), as xsd:decimal
+// wants; NaN and infinities have no decimal form and throw std::domain_error.
+std::string textoDecimalLlano(double x);
 double redondear(double x, int decimales = 0);     // round(): halves away from zero
 std::string formatoFijo(double x, int decimales);  // "{:.Nf}": halves to even on the exact value
 

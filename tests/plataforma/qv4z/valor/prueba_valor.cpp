@@ -202,6 +202,23 @@ TEST(Numeros, TextoYRedondeo) {
     }
 }
 
+TEST(Numeros, DecimalLlanoSinExponente) {
+    const std::pair<double, const char*> casos[] = {
+        {2e-05, "0.00002"},
+        {-1.25e-07, "-0.000000125"},
+        {0.035, "0.035"},
+        {1000.0, "1000.0"},
+        {0.1 + 0.2, "0.3"},
+        {1e16, "10000000000000000.0"},
+        {1.5e20, "150000000000000000000.0"},
+        {1234567890123.0, "1234567890120.0"},
+        {-0.0, "-0.0"},
+    };
+    for (const auto& [x, texto] : casos) EXPECT_EQ(textoDecimalLlano(x), texto) << texto;
+    EXPECT_THROW(textoDecimalLlano(HUGE_VAL), std::domain_error);
+    EXPECT_THROW(textoDecimalLlano(std::nan("")), std::domain_error);
+}
+
 TEST(Cp1252, ConversionesEnLaFrontera) {
     EXPECT_EQ(cp1252AUtf8("\x80\xF1\xD3 \x81\x8D\x8F\x90\x9D"), "€ñÓ ");
     EXPECT_EQ(utf8ACp1252("€ñÓ"), "\x80\xF1\xD3");
