@@ -107,6 +107,16 @@ class CerramientoCondInterst {
     static std::vector<bool> comparaPresiones(const Perfil& distribucionPresionesSaturacion,
                                               const Perfil& distribucionPresionesVapor);
 
+    // The monthly chart (12 panels), written as PNG or SVG by the file's
+    // extension; the check must have run its months. imFile: a PNG logo drawn
+    // top right. Nothing is written on failure.
+    void graficaPresionesVapor(const std::string& ruta, const std::string& textoDisclaimer = "",
+                               const std::string& imFile = "") const;
+
+    // Bottom-row tick labels of the chart: "ext", each position, "int"; a
+    // position less than 25 mm after the previous tick is left unlabelled.
+    static std::vector<std::string> etiquetasEjeX(const std::vector<double>& espesoresAcumulados2);
+
     double Rsi() const;
     double espesor(const qv4z::Valor& capa) const;
     double conductividad(const qv4z::Valor& capa) const;

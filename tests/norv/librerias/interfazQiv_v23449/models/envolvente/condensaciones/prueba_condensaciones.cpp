@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 #include <set>
 
 namespace {
@@ -271,6 +276,55 @@ TEST(Condensaciones, CondensacionSuperficial) {
     EXPECT_THROW(sinClase.calculoCumpleCondSuperf(), ErrorCondensacion);
     EXPECT_TRUE(sinClase.cumpleCondSuperf.esNone());
     EXPECT_EQ(sinClase.f_RSI, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Condensaciones, EtiquetasDelEjeDeEspesores) {
+    // Layers of 0.02, 0.10 and 0.01 m: 0.02 after 0 and 0.01 after 0.12 go unlabelled.
+    const double a = 0.02, b = a + 0.10, c = b + 0.01;
+    EXPECT_EQ(CerramientoCondInterst::etiquetasEjeX({-0.03, 0, a, b, c, c + 0.03}),
+              (std::vector<std::string>{"ext", "0", "", "0.12", "", "int"}));
+    // Exactly 0.025 apart keeps its label (the test is strictly below).
+    EXPECT_EQ(CerramientoCondInterst::etiquetasEjeX({-0.03, 0, 0.5, 0.525, 0.555}),
+              (std::vector<std::string>{"ext", "0", "0.5", "0.525", "int"}));
+}
+
+TEST(Condensaciones, GraficaEnPngYSvg) {
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("norv-grafica-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    auto c = muro(
+        {capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1), capa(0.0125, 0.25, 4)});
+    c.calculoCumpleCondInterst();
+    for (const char* nombre : {"muro.png", "muro.svg"}) {
+        const auto ruta = carpeta / nombre;
+        c.graficaPresionesVapor(ruta.string(), "Gráfica orientativa");
+        ASSERT_TRUE(std::filesystem::exists(ruta)) << nombre;
+        EXPECT_GT(std::filesystem::file_size(ruta), 10000u) << nombre;
+    }
+    std::ifstream png(carpeta / "muro.png", std::ios::binary);
+    std::string cabecera(8, '\0');
+    png.read(cabecera.data(), 8);
+    EXPECT_EQ(cabecera, "\x89PNG\r\n\x1a\n");
+
+    // No monthly data, a logo that cannot be read, an unknown format: nothing written.
+    auto vacio = muro({});
+    vacio.calculoCumpleCondInterst();
+    EXPECT_THROW(vacio.graficaPresionesVapor((carpeta / "vacio.png").string()), ErrorCondensacion);
+    EXPECT_THROW(c.graficaPresionesVapor((carpeta / "logo.png").string(), "",
+                                         (carpeta / "no-existe.png").string()),
+                 ErrorCondensacion);
+    EXPECT_THROW(c.graficaPresionesVapor((carpeta / "muro.pdf").string()), ErrorCondensacion);
+    for (const char* nombre : {"vacio.png", "logo.png", "muro.pdf"})
+        EXPECT_FALSE(std::filesystem::exists(carpeta / nombre)) << nombre;
+    if (const char* destino = std::getenv("NORV_CAPTURAS"))
+        std::filesystem::copy_file(carpeta / "muro.png",
+                                   std::filesystem::path(destino) / "condensaciones.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace
