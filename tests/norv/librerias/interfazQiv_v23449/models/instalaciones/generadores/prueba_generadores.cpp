@@ -12,6 +12,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesAuxiliar.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -518,6 +520,54 @@ TEST_F(Generadores, ImportacionDeLasListasDeInstalaciones) {
                  modelo::ErrorModelo);
 }
 
+TEST_F(Generadores, InstalacionesDeUnaMedidaYSuConsumo) {
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    auto p = proyecto(200.0);
+    auto conjunto = modelo::crear<ConjuntoMedidaMejora>({{"proyecto", p}});
+    auto medida = modelo::crear<MedidaMejoraInstalaciones>({{"conjunto", conjunto}});
+    // The same import serves a services measure: its records belong to the measure.
+    const Valor datos = datosInstalaciones({{pi::calefaccion, filaJoule("Radiador")}});
+    importarDeQivInstalaciones(*medida, datos);
+    ASSERT_EQ(medida->relacionados("instalaciones").size(), 1u);
+    auto r =
+        std::dynamic_pointer_cast<EfectoJouleEstimada>(medida->relacionados("instalaciones")[0]);
+    EXPECT_EQ(r->padre(), p);
+    EXPECT_DOUBLE_EQ(r->getFloat("supCal"), 20.0);  // 10 % of the set's project
+    EXPECT_EQ(medida->getArrayAplicacionQivInstalaciones(), datos);
+    EXPECT_TRUE(p->relacionados("instalaciones").empty());
+
+    // Consumption: share x net demand / seasonal efficiency, from the set's results.
+    auto resultados =
+        std::make_shared<qv4z::ObjetoHost>(qv4z::ReferenciaClase{"prueba", "Resultados"});
+    resultados->set("ddaNetaACS", 20.0);
+    conjunto->set("resultados", Valor(resultados));
+    auto g = crearInstalacion<EquipoRendimientoConstante>(
+        {{"medida", medida}, {"servicioACS", true}, {"supACS", 100.0}, {"rendACSConocido", 80.0}});
+    EXPECT_DOUBLE_EQ(g->consumoACS(), 12.5);
+    EXPECT_DOUBLE_EQ(g->consumoRef(), 0.0);  // not covered: nothing read
+    g->set("rendACSConocido", 0.0);
+    EXPECT_THROW(g->consumoACS(), modelo::ErrorModelo);
+}
+
+TEST_F(Generadores, ModoDeDepositoDesconocidoEsUnError) {
+    auto p = proyecto();
+    auto j = modelo::crear<EfectoJouleEstimada>();
+    j->set("proyecto", p);
+    Valor fila = lista(
+        {t("Termo"), t("ACS"), t(""), t("Efecto Joule"), t("Electricidad"),
+         lista({lista({t(""), t("100")}), kParVacio, kParVacio}), t("Estimado según Instalación"),
+         lista({lista({t("100.0"), t(""), t("")}), lista({false, false, true}), Valor::lista()}),
+         lista({true, t("80.0"), t("80.0"), t("60.0"), t("1.0"), t("Estimada")}),
+         t("Edificio Objeto")});
+    try {
+        j->importarDeQiv(fila);
+        ADD_FAILURE();
+    } catch (const modelo::ErrorModelo& e) {
+        EXPECT_NE(std::string(e.what()).find("Estimada"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(j->depositoAcumulacion());
+}
+
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
 
@@ -625,8 +675,10 @@ TEST_F(Generadores, CalderaConocidaYTermoDeIdaYVuelta) {
                                                 {"rendCalConocido", 92.0}});
     k->set("tipo", "Caldera Condensación");
     k->set("combustible", "Electricidad");
+    auto z = zona(p, "Portal", 40.0);
     auto j = crearInstalacion<EfectoJouleEstimada>({{"proyecto", p},
                                                     {"nombre", "Termo"},
+                                                    {"zona", "Portal"},
                                                     {"servicioACS", true},
                                                     {"supACS", 50.0},
                                                     {"rendNominal", 100.0}});
@@ -664,6 +716,7 @@ TEST_F(Generadores, CalderaConocidaYTermoDeIdaYVuelta) {
     EXPECT_EQ(jl->tipoInstalacion(), std::optional<std::string>("ACS"));
     EXPECT_DOUBLE_EQ(jl->getFloat("supACS"), 50.0);
     EXPECT_DOUBLE_EQ(jl->getFloat("rendNominal"), 100.0);
+    EXPECT_EQ(jl->getRegistro<Zona>("zona"), z);
     ASSERT_TRUE(jl->depositoAcumulacion());
     ASSERT_TRUE(jl->depositoAcumulacion()->esInstanciaDe<DepositoAcumulacionConocido>());
     EXPECT_DOUBLE_EQ(jl->depositoAcumulacion()->getFloat("uAConocida"), 1.5);
