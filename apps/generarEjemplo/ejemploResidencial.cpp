@@ -196,19 +196,57 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
         puente("PT cubierta", "Encuentro de fachada con cubierta", 0.50, 74.0, "Cubierta plana"));
     puentes.push(puente("PT contorno huecos Sur", "Contorno de hueco", 0.25, 144.0, "Fachada Sur"));
 
-    // One communal standard gas boiler (1978, mediocre insulation) for heating and hot water, no
-    // tank.
+    // Building services; shares of the 1240 m² as area and percentage texts.
+    const auto cobertura = [](double porcentaje) {
+        return Valor::lista({t(dosDecimales(1240.0 * porcentaje / 100.0).c_str()),
+                             t(dosDecimales(porcentaje).c_str())});
+    };
+    const Valor sinCobertura = Valor::lista({t(""), t("")});
+
+    // One communal standard gas boiler (1978, medium insulation: shell-loss
+    // coefficient 0.02 of the host's list) for 90 % of the heating and 75 % of the
+    // hot water. Its seasonal efficiency is the host's part-load method on these
+    // figures: 88.0 x 0.3 / (0.3 + 0.02 x 0.7) = 84.08 %. Combustion efficiency,
+    // mean load and power are our choice for a boiler of that age and size.
+    // Its hot water is stored in one 1500 l tank with 5 cm of polyurethane foam
+    // (our choice); UA = 0.024 / 0.05 x 7.571 m² = 3.6 W/K by the tank formula.
     Valor caldera = Valor::lista(
-        {t("Caldera comunitaria de gas"), t("mixto2"), Valor::lista({78.5, 80.2, t("")}),
+        {t("Caldera comunitaria de gas"), t("mixto2"), Valor::lista({84.08, 84.08, t("")}),
          t("Caldera Estándar"), t("Gas Natural"),
-         Valor::lista({Valor::lista({t("1240.00"), t("100.00")}),
-                       Valor::lista({t("1240.00"), t("100.00")}), Valor::lista({t(""), t("")})}),
+         Valor::lista({cobertura(75.0), cobertura(90.0), sinCobertura}),
          t("Estimado según Instalación"),
          Valor::lista({t("Caldera con aislamiento medio"), t("88.0"), t("0.3"), t("150.0"),
                        Valor::lista({true, false, false, false, false, true, false}),
                        Valor::lista({b("1.0"), b("1.0")})}),
-         Valor::lista({false}), t("Edificio Objeto")});
+         Valor::lista({true, t("1500.0"), t("80.0"), t("60.0"), t("3.6"), t("Estimado"), t("0.05"),
+                       t("Espuma de Poliuretano"), t("1.0")}),
+         t("Edificio Objeto")});
     p.datosInstalaciones[app::datosInstalaciones::mixto2].push(caldera);
+
+    // Four dwellings heat their hot water (25 %) with an 80 l electric water heater
+    // each: a Joule-effect heater, 100 % efficient as every resistance is, with its
+    // tank defined by default (UA = 2.1875 x 4 x 1.891 m² = 16.5 W/K).
+    Valor termo = Valor::lista(
+        {t("Termos eléctricos"), t("ACS"), Valor::lista({100.0, t(""), t("")}), t("Efecto Joule"),
+         t("Electricidad"), Valor::lista({cobertura(25.0), sinCobertura, sinCobertura}),
+         t("Estimado según Instalación"),
+         Valor::lista({Valor::lista({t("100.0"), t(""), t("")}), Valor::lista({false, false, true}),
+                       Valor::lista({false, t("1.0"), t("0.0")})}),
+         Valor::lista(
+             {true, t("80.0"), t("80.0"), t("60.0"), t("16.5"), t("Por defecto"), t("4.0")}),
+         t("Edificio Objeto")});
+    p.datosInstalaciones[app::datosInstalaciones::ACS].push(termo);
+
+    // Electric panel heaters in the ground-floor premises: 10 % of the heating.
+    Valor radiadores = Valor::lista(
+        {t("Radiadores eléctricos"), t("calefaccion"), Valor::lista({t(""), 100.0, t("")}),
+         t("Efecto Joule"), t("Electricidad"),
+         Valor::lista({sinCobertura, cobertura(10.0), sinCobertura}),
+         t("Estimado según Instalación"),
+         Valor::lista({Valor::lista({t(""), t("100.0"), t("")}), Valor::lista({false, false, true}),
+                       Valor::lista({false, t("1.0"), t("0.0")})}),
+         t("Edificio Objeto")});
+    p.datosInstalaciones[app::datosInstalaciones::calefaccion].push(radiadores);
 
     // Energy prices (EUR/kWh), price increase and interest rate (%), as texts.
     Valor& precios = p.datosAnalisis[app::datosAnalisis::precios];

@@ -1,6 +1,7 @@
 // norv command line: runs the plug-in's jobs on a host project without windows.
 #include "apps/norv/catalogo.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -88,6 +90,44 @@ std::string textoDe(const modelo::Dato& d) {
 
 // The monthly demand model's needs and the primary energy through the
 // project's systems; a failure of the model is reported and the job goes on.
+// The project's generators: the building's share of each service they cover,
+// their seasonal efficiency and their storage tank.
+void imprimirInstalaciones(norv::interfazQiv::Proyecto& p) {
+    using namespace norv::interfazQiv;
+    const auto generadores = p.instalacionesTermicas();
+    if (generadores.empty()) return;
+    constexpr const char* kNombres[] = {"ACS", "calefacción", "refrigeración"};
+    std::cout << "Instalaciones:\n";
+    for (const auto& r : generadores) {
+        auto* g = dynamic_cast<EquipoGeneracion*>(r.get());
+        if (!g) continue;
+        // A line that cannot be worked out says why; the job goes on.
+        std::ostringstream linea;
+        try {
+            linea << "  " << textoDe(r->get("nombre")) << " (" << textoDe(r->get("tipo")) << ", "
+                  << g->modoDefinicion() << "):";
+            const char* separador = " ";
+            for (Servicio s : kServicios) {
+                if (!g->cubre(s)) continue;
+                const qv4z::Valor rendimiento = g->rendEst(s);
+                linea << separador << kNombres[static_cast<int>(s)] << " "
+                      << qv4z::formatoFijo(g->porcCubiertaGlobal(s), 1)
+                      << " %, rendimiento estacional "
+                      << (rendimiento.esNumero() ? qv4z::formatoFijo(rendimiento.comoFloat(), 1)
+                                                 : rendimiento.str())
+                      << " %";
+                separador = "; ";
+            }
+            if (auto d = g->depositoAcumulacion())
+                linea << "; depósito de UA " << qv4z::formatoFijo(d->uA(), 1) << " W/K";
+        } catch (const std::exception& e) {
+            linea.str("");
+            linea << "  " << textoDe(r->get("nombre")) << ": " << e.what();
+        }
+        std::cout << linea.str() << "\n";
+    }
+}
+
 void imprimirDemandaISO52016(norv::interfazQiv::Proyecto& p) {
     try {
         const auto r = p.calculoISO52016();
@@ -187,6 +227,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                   << textoDe(p->get("HE1")) << " / HE4 " << textoDe(p->get("HE4"))
                   << ", superficie " << qv4z::formatoFijo(p->getFloat("superficie"), 2) << " m²\n";
         for (const auto& aviso : avisosImportacion(*p)) std::cout << "Aviso: " << aviso << "\n";
+        imprimirInstalaciones(*p);
 
         if (p->casoValido()) {
             auto r = p->resultados();

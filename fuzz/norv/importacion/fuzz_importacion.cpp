@@ -1,4 +1,5 @@
-// The import of the general and administrative data and their way back to
+// The import of the general and administrative data and of the building
+// services (the sample's generator rows with their tanks), and their way back to
 // the host, with a value read from the input placed anywhere in the sample's
 // host lists: a clear error or a result, never a crash.
 #include <cstdint>
@@ -36,9 +37,9 @@ const qv4z::application::ProyectoHost& ejemplo() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     const auto& h = ejemplo();
-    Valor todo =
-        Valor::lista({h.datosGen.copiaProfunda(), h.datosAdmin.copiaProfunda(),
-                      h.datosAnalisis.copiaProfunda(), h.configuracionInforme.copiaProfunda()});
+    Valor todo = Valor::lista(
+        {h.datosGen.copiaProfunda(), h.datosAdmin.copiaProfunda(), h.datosAnalisis.copiaProfunda(),
+         h.configuracionInforme.copiaProfunda(), h.datosInstalaciones.copiaProfunda()});
     fuzzComun::colocar(
         todo, data, 3,
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3),
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     q->set("datosAdmin", todo[1]);
     q->set("datosAnalisis", todo[2]);
     q->set("configuracionInforme", todo[3]);
+    q->set("datosInstalaciones", todo[4]);
     try {
         importarDeQivCasoBaseDatosAdicionales(*p);
         importarDeQivVersion(*p);
@@ -58,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         p->relacionado<DatosGenerales>("datosGenerales")->exportarAAplicacionQiv();
         p->relacionado<PreciosEnergia>("preciosEnergia")->exportarAAplicacionQiv();
         p->relacionado<DatosInforme>("datosInforme")->exportarAAplicacionQiv();
+        importarDeQivInstalaciones(*p);
+        p->getArrayAplicacionQivInstalaciones();
     } catch (const std::exception&) {
         // Broken host data: a clear error is the expected outcome.
     }

@@ -306,7 +306,9 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
                 if (!leerNumero(item(rend, s, que + ", rendimientos"), r) || r <= 0)
                     invalido(qs + ": falta el rendimiento estacional");
                 auto su = static_cast<std::size_t>(s);
-                gen.fraccion[su] = a / m.superficie * p / 100.0;
+                // The covered area is the share already; the percentage
+                // stands in only when the row gives no area.
+                gen.fraccion[su] = vacio(area) ? p / 100.0 : a / m.superficie;
                 gen.rendimiento[su] = r;
                 alguno = true;
             }

@@ -212,7 +212,10 @@ Valor bombaDeCalorPorCurva(const Kwargs& kw, const Servicios& s) {
 Valor calculoRendimientoMedioEstacional(const Kwargs& kw) {
     const std::string tipo = texto(kw, "tipoEquipo");
     const std::string modo = texto(kw, "modoDefinicion");
-    if (tipo == "Efecto Joule") {
+    // An electric boiler is a resistance heater too: it answers as one.
+    const bool calderaElectrica =
+        esCaldera(tipo) && texto(kw, "combustible") == "Electricidad" && buscar(kw, "rendNominal");
+    if (tipo == "Efecto Joule" || calderaElectrica) {
         if (!buscar(kw, "rendNominal")) return 100.0;
         return numeroEntre(kw, "rendNominal", 0.0, 100.0, false);
     }

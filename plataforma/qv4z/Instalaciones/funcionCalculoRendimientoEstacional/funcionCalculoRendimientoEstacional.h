@@ -34,7 +34,8 @@ class ErrorRendimiento : public FalloHost {
 //    rendNominalPG, factorCargaMinimo, factorCargaMaximo, potNominal, temperaturas.
 //  - "Estimado según curva de rendimiento", heat pumps: curvaRendimiento (a0..a3,
 //    b0..b5), rendNominalPG, factorCargaMinimo/Maximo, potNominal, temperaturaAmbienteInt.
-//  - "Efecto Joule": rendNominal (default 100).
+//  - "Efecto Joule", and a boiler burning "Electricidad" given rendNominal:
+//    rendNominal (default 100).
 // Throws ErrorRendimiento for anything else.
 Valor calculoRendimientoMedioEstacional(const Kwargs& kw);
 

@@ -6,7 +6,9 @@
 namespace norv::interfazQiv {
 
 modelo::Clase& Caldera::claseModelo() {
-    static modelo::Clase& c = modelo::Declaracion<Caldera>("Caldera").registrar();
+    static modelo::Clase& c = modelo::Declaracion<Caldera>("Caldera")
+                                  .validador("tipo", &Caldera::validador_tipo)
+                                  .registrar();
     return c;
 }
 
@@ -106,6 +108,10 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
                     .default_(50.0)
                     .verbose_name("Temperatura salida del agua"),
             })
+            .validador("factorCargaParcialMaximo",
+                       &CalderaEstimadaPorCurva::validador_factorCargaParcialMaximo)
+            .validador("temperaturaMaximaImpulsionAgua",
+                       &CalderaEstimadaPorCurva::validador_temperaturaMaximaImpulsionAgua)
             .registrar();
     return c;
 }
@@ -238,6 +244,7 @@ modelo::Clase& EfectoJoule::claseModelo() {
                                           .default_("Electricidad")
                                           .choices(opciones({"Electricidad"})),
                                   })
+                                  .validador("tipo", &EfectoJoule::validador_tipo)
                                   .registrar();
     return c;
 }
@@ -253,6 +260,7 @@ modelo::Clase& EfectoJouleEstimada::claseModelo() {
                     .min(0.0)
                     .verbose_name("rendNominal"),
             })
+            .validador("rendNominal", &EfectoJouleEstimada::validador_rendNominal)
             .registrar();
     return c;
 }
@@ -275,6 +283,7 @@ modelo::Clase& CalderaElectrica::claseModelo() {
                                           .default_("Electricidad")
                                           .choices(opciones({"Electricidad"})),
                                   })
+                                  .validador("tipo", &CalderaElectrica::validador_tipo)
                                   .registrar();
     return c;
 }

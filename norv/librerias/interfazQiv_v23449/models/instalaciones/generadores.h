@@ -1,4 +1,8 @@
-// Boilers, heat pumps, Joule-effect heaters and electric boilers.
+// Boilers, heat pumps, Joule-effect heaters and electric boilers. Operations
+// in files by concern beside this one: generadoresHost.cpp (kind data blocks
+// of the host row, keyword values, kind checks), generadoresTermica.cpp
+// (seasonal efficiencies by the host's calculation), generadoresXML.cpp (both
+// documents), generadoresImportacion.cpp (the companion application's files).
 #pragma once
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
@@ -6,11 +10,19 @@
 
 namespace norv::interfazQiv {
 
+// The seasonal efficiency (%) that the host computes for a generator: the
+// owner project's climate zone, programme and use profile, the generator's
+// installation type, mode, kind and fuel, then the kind's own keywords.
+qv4z::Valor calculoRendimientoHost(EquipoGeneracion& g, const qv4z::Kwargs& datosConcretos);
+
 class Caldera : public virtual modelo::Model {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<Caldera> objects{};
+
+    // One of the three boiler kinds, exactly.
+    modelo::Errores validador_tipo();
 };
 
 class CalderaEstimada : public Caldera,
@@ -20,6 +32,17 @@ class CalderaEstimada : public Caldera,
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<CalderaEstimada> objects{};
+    CalderaEstimada();
+
+    void aplicarValores(const modelo::Valores& kw) override;
+    qv4z::Valor rendEst(Servicio s) override;
+    qv4z::Valor calculoPropiedadesTermicas();
+    qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;
+    void importarDeQivDatosConcretos() override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 class CalderaConocida : public Caldera, public EquipoRendimientoConstante {
@@ -27,6 +50,14 @@ class CalderaConocida : public Caldera, public EquipoRendimientoConstante {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<CalderaConocida> objects{};
+
+    // The block by the installation-type word: [ACS], [Cal] or [ACS, Cal];
+    // none for another word.
+    void importarDeQivDatosConcretos() override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 class CalderaEstimadaPorCurva : public Caldera,
@@ -36,6 +67,18 @@ class CalderaEstimadaPorCurva : public Caldera,
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<CalderaEstimadaPorCurva> objects{};
+    CalderaEstimadaPorCurva();
+
+    void aplicarValores(const modelo::Valores& kw) override;
+    // Each maximum is checked with the current minimum as its lower bound.
+    modelo::Errores validador_factorCargaParcialMaximo();
+    modelo::Errores validador_temperaturaMaximaImpulsionAgua();
+    qv4z::Valor rendEst(Servicio s) override;
+    qv4z::Valor calculoPropiedadesTermicas();
+    qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;
+    void importarDeQivDatosConcretos() override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 class BombaDeCalor : public virtual modelo::Model {
@@ -75,6 +118,9 @@ class EfectoJoule : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<EfectoJoule> objects{};
+
+    // "Efecto Joule", exactly.
+    modelo::Errores validador_tipo();
 };
 
 class EfectoJouleEstimada : public EfectoJoule,
@@ -84,6 +130,20 @@ class EfectoJouleEstimada : public EfectoJoule,
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<EfectoJouleEstimada> objects{};
+    EfectoJouleEstimada();
+
+    void aplicarValores(const modelo::Valores& kw) override;
+    // A heater covers no cooling, and a covered service needs its nominal efficiency.
+    modelo::Errores validador_rendNominal();
+    qv4z::Valor rendEst(Servicio s) override;
+    qv4z::Valor calculoPropiedadesTermicas();
+    qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;
+    // [[ACS, Cal, ""], [F, F, T], [F, "1.0", "0.0"] or []]
+    void importarDeQivDatosConcretos() override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 class EfectoJouleConocida : public EfectoJoule, public EquipoRendimientoConstante {
@@ -91,6 +151,9 @@ class EfectoJouleConocida : public EfectoJoule, public EquipoRendimientoConstant
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<EfectoJouleConocida> objects{};
+    EfectoJouleConocida();
+
+    void aplicarValores(const modelo::Valores& kw) override;
 };
 
 class CalderaElectrica : public virtual modelo::Model {
@@ -98,6 +161,9 @@ class CalderaElectrica : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<CalderaElectrica> objects{};
+
+    // One of the three boiler kinds, exactly.
+    modelo::Errores validador_tipo();
 };
 
 class CalderaElectricaEstimada : public CalderaElectrica, public EfectoJouleEstimada {
@@ -105,6 +171,9 @@ class CalderaElectricaEstimada : public CalderaElectrica, public EfectoJouleEsti
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<CalderaElectricaEstimada> objects{};
+
+    // The boiler kind from host-row item 3, then the heater's block.
+    void importarDeQivDatosConcretos() override;
 };
 
 class CalderaElectricaConocida : public CalderaElectrica,
@@ -114,6 +183,9 @@ class CalderaElectricaConocida : public CalderaElectrica,
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<CalderaElectricaConocida> objects{};
+
+    // The boiler kind from host-row item 3, then the known efficiencies.
+    void importarDeQivDatosConcretos() override;
 };
 
 }  // namespace norv::interfazQiv

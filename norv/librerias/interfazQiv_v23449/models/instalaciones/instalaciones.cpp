@@ -7,6 +7,11 @@
 
 namespace norv::interfazQiv {
 
+const char* sufijo(Servicio s) {
+    static constexpr const char* kSufijos[] = {"ACS", "Cal", "Ref"};
+    return kSufijos[static_cast<int>(s)];
+}
+
 modelo::Clase& Instalacion::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<Instalacion>("Instalacion")
@@ -80,6 +85,7 @@ modelo::Clase& DepositoAcumulacion::claseModelo() {
                     .verbose_name("Temperatura alta (ºC) de funcionamiento del depósito")
                     .default_(80.0),
             })
+            .validador("temperaturaAlta", &DepositoAcumulacion::validador_temperaturaAlta)
             .registrar();
     return c;
 }
@@ -156,6 +162,16 @@ modelo::Clase& DepositoAcumulacionDefecto::claseModelo() {
     return c;
 }
 
+namespace {
+
+modelo::Validador validadorRend(Servicio s) {
+    return [s](modelo::Model& r, const modelo::Kwargs&) {
+        return dynamic_cast<EquipoRendimientoConstante&>(r).validadorRendConocido(s);
+    };
+}
+
+}  // namespace
+
 modelo::Clase& EquipoRendimientoConstante::claseModelo() {
     static modelo::Clase& c = modelo::Declaracion<EquipoRendimientoConstante>(
                                   "EquipoRendimientoConstante",
@@ -174,20 +190,52 @@ modelo::Clase& EquipoRendimientoConstante::claseModelo() {
                                           .min(0.0)
                                           .verbose_name("rendRefConocid"),
                                   })
+                                  .validador("tipo", &EquipoRendimientoConstante::validador_tipo)
+                                  .validador("rendACSConocido", validadorRend(Servicio::ACS))
+                                  .validador("rendCalConocido", validadorRend(Servicio::Cal))
+                                  .validador("rendRefConocido", validadorRend(Servicio::Ref))
                                   .registrar();
     return c;
 }
 
 // --- hooks: what the installation base gives until a kind gives its own
 
-void Instalacion::importarDeQiv(const qv4z::Valor&) {
+void Instalacion::importarDeQiv(const qv4z::Valor& datosOriginalQiv) {
+    // Generation equipment of every kind reads the generator row.
+    if (auto* g = dynamic_cast<EquipoGeneracion*>(this))
+        return g->importarGeneradorDeQiv(datosOriginalQiv);
     sinGancho(*this, "importarDeQiv");
 }
 qv4z::Valor Instalacion::exportarAAplicacionQiv() {
+    if (auto* g = dynamic_cast<EquipoGeneracion*>(this))
+        return g->exportarGeneradorAAplicacionQiv();
     throw modelo::ErrorModelo("the installation class " + nombreClase() +
                               " has no host row (exportarAAplicacionQiv)");
 }
 void Instalacion::importarDesdeDrelkAQiv(const ArgsDrelk&) {
+    sinGancho(*this, "importarDesdeDrelkAQiv");
+}
+
+qv4z::Valor EquipoGeneracion::rendEst(Servicio s) {
+    sinGancho(*this, std::string("rendEst") + sufijo(s));
+}
+void EquipoGeneracion::importarDeQivDatosConcretos() {
+    sinGancho(*this, "importarDeQivDatosConcretos");
+}
+qv4z::Valor EquipoGeneracion::getDatosConcretosParaExportarAAplicacionQiv() {
+    sinGancho(*this, "getDatosConcretosParaExportarAAplicacionQiv");
+}
+
+double DepositoAcumulacion::uA() const {
+    sinGancho(*this, "uA");
+}
+qv4z::Valor DepositoAcumulacion::bloque() const {
+    sinGancho(*this, "exportarAAplicacionQiv");
+}
+void DepositoAcumulacion::leerBloque(const qv4z::Valor&) {
+    sinGancho(*this, "importarDeQiv");
+}
+void DepositoAcumulacion::importarDesdeDrelkAQiv(const ArgsDrelk&) {
     sinGancho(*this, "importarDesdeDrelkAQiv");
 }
 

@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesAuxiliar.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
@@ -178,6 +181,89 @@ Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalacionesSegunTipo(
     return res;
 }
 
+namespace {
+
+namespace pi = qv4z::posiciones::datosInstalaciones;
+
+// Host rows of kinds not importable yet, kept on their owner: per list, pairs
+// [row index, row] in row order.
+constexpr const char* kSinImportar = "instalacionesSinImportarQiv";
+
+bool esListaGeneradores(int lista) {
+    return lista >= pi::primerGrupoGeneradores && lista <= pi::ultimoGrupoGeneradores;
+}
+
+// The services a generator list stands for: hot water, heating, cooling.
+constexpr bool kServiciosLista[][3] = {{true, false, false}, {false, true, false},
+                                       {false, false, true}, {false, true, true},
+                                       {true, true, false},  {true, true, true}};
+
+std::string textosEntrada(const Valor& fila) {
+    namespace pg = qv4z::posiciones::generador;
+    std::string t;
+    for (int i : {pg::tipo, pg::combustible, pg::modo}) {
+        if (!t.empty()) t += ", ";
+        if (!fila.esSecuencia() || static_cast<std::size_t>(i) >= fila.size())
+            t += "(falta)";
+        else if (fila[i].esTexto())
+            t += "«" + qv4z::extracto(fila[i].comoTexto(), 60) + "»";
+        else
+            t += qv4z::extracto(fila[i].repr(60), 60);
+    }
+    return t;
+}
+
+}  // namespace
+
+RecuentoInstalaciones importarDeQivInstalaciones(InstalacionesAuxiliar& duenno,
+                                                 const Valor& datosInstalaciones) {
+    RecuentoInstalaciones recuento;
+    if (!datosInstalaciones.esSecuencia() || datosInstalaciones.empty()) return recuento;
+    if (datosInstalaciones.size() < pi::tamano)
+        throw modelo::ErrorModelo("Los datos de instalaciones tienen " +
+                                  std::to_string(datosInstalaciones.size()) + " listas, no " +
+                                  std::to_string(pi::tamano));
+    const bool esProyecto = duenno.esInstanciaDe<Proyecto>();
+    if (!esProyecto && !duenno.esInstanciaDe<MedidaMejoraInstalaciones>())
+        throw modelo::ErrorModelo(duenno.nombreClase() + " no tiene instalaciones");
+    auto yo = duenno.shared_from_this();
+    Valor sinImportar = Valor::lista();
+    for (std::size_t i = 0; i < pi::tamano; ++i) {
+        const int lista = static_cast<int>(i);
+        const Valor& filas = datosInstalaciones[lista];
+        Valor guardadas = Valor::lista();
+        if (!filas.esSecuencia() && !filas.esNone())
+            throw modelo::ErrorModelo("La lista de instalaciones " + std::to_string(lista) +
+                                      " no es una lista");
+        const auto& tabla = tablaTiposInstalacion(lista);
+        const std::size_t n = filas.esSecuencia() ? filas.size() : 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Valor& fila = filas[static_cast<int>(j)];
+            const auto* tipo = tabla.buscar(fila);
+            if (!tipo && esListaGeneradores(lista))
+                throw modelo::ErrorModelo(
+                    "Instalaciones, lista " + std::to_string(lista) + ", fila " +
+                    std::to_string(j) + ": ningún tipo de generador admite " + textosEntrada(fila));
+            if (!tipo || !tipo->importable) {
+                ++(tipo ? recuento.noImportables : recuento.desconocidas);
+                guardadas.push(Valor::lista({static_cast<std::int64_t>(j), fila}));
+                continue;
+            }
+            auto r = tipo->crear();
+            if (esListaGeneradores(lista)) {
+                r->set("servicioACS", kServiciosLista[lista][0]);
+                r->set("servicioCal", kServiciosLista[lista][1]);
+                r->set("servicioRef", kServiciosLista[lista][2]);
+            }
+            r->set(esProyecto ? "proyecto" : "medida", yo);
+            r->importarDeQiv(fila);
+        }
+        sinImportar.push(guardadas);
+    }
+    duenno.set(kSinImportar, sinImportar);
+    return recuento;
+}
+
 Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalaciones() {
     Valor res = Valor::lista();
     for (auto vista :
@@ -190,6 +276,15 @@ Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalaciones() {
           &InstalacionesAuxiliar::instalacionesAirePrimario, &InstalacionesAuxiliar::ventiladores,
           &InstalacionesAuxiliar::bombas, &InstalacionesAuxiliar::torresRefrigeracion})
         res.push(getArrayAplicacionQivInstalacionesSegunTipo((this->*vista)()));
+    // Rows of kinds not importable yet go back as they came, at their places.
+    if (tieneAtributo(kSinImportar)) {
+        const Valor sinImportar = getValor(kSinImportar);
+        for (std::size_t i = 0; i < sinImportar.size() && i < res.size(); ++i) {
+            const int lista = static_cast<int>(i);
+            for (const Valor& par : sinImportar[lista].comoLista())
+                res[lista].insertar(par[0].comoEntero(), par[1]);
+        }
+    }
     // A generator for hot water with cooling only, or for no service, has no
     // list in the host array: it is set aside like a record that fails validation.
     const auto enVistas = instalacionesTermicas();

@@ -1,6 +1,7 @@
 // The installations mixin of a project and of a services measure.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -52,5 +53,21 @@ class InstalacionesAuxiliar : public virtual modelo::Model {
     Instalaciones instalacionesPropias() const;
     std::vector<std::shared_ptr<modelo::Model>>& listaErroresExportacion();
 };
+
+// The host installations array of an owner (a project, or a services measure)
+// turned into its installation records: one record per row whose kind is
+// importable, in list and row order, linked to the owner (`proyecto` or
+// `medida`), a generator with the services of its list, then filled by its
+// importarDeQiv. A row of a kind not importable yet is kept on the owner and
+// written back unchanged at its place by getArrayAplicacionQivInstalaciones.
+// A generator row matching no kind is an error naming list, row and texts;
+// so is an array of fewer than twelve lists. Nothing is caught: a failure
+// reaches the caller (the project's import road then leaves the project as it was).
+struct RecuentoInstalaciones {
+    std::size_t noImportables = 0;  // kept: their kind cannot be read yet
+    std::size_t desconocidas = 0;   // kept: no kind of a non-generator list admits them
+};
+RecuentoInstalaciones importarDeQivInstalaciones(InstalacionesAuxiliar& duenno,
+                                                 const qv4z::Valor& datosInstalaciones);
 
 }  // namespace norv::interfazQiv

@@ -31,6 +31,11 @@ template <class T>
 FilaTipo<Instalacion> fila(std::vector<Clave> claves) {
     return {std::move(claves), &fabricar<T, Instalacion>, false};
 }
+// A kind whose host row is read and written.
+template <class T>
+FilaTipo<Instalacion> filaImportable(std::vector<Clave> claves) {
+    return {std::move(claves), &fabricar<T, Instalacion>, true};
+}
 
 const Clave kCalderas{"Caldera Estándar", "Caldera Condensación", "Caldera Baja Temperatura"};
 const Clave kBombasDeCalor{"Bomba de Calor", "Bomba de Calor - Caudal Ref. Variable",
@@ -42,16 +47,16 @@ const TablaTipos<Instalacion>& generadores() {
     static const TablaTipos<Instalacion> tabla{
         &items<pg::tipo, pg::combustible, pg::modo>,
         {
-            fila<CalderaConocida>({kCalderas, Clave::salvo("Electricidad"), kConocido}),
-            fila<CalderaEstimada>(
+            filaImportable<CalderaConocida>({kCalderas, Clave::salvo("Electricidad"), kConocido}),
+            filaImportable<CalderaEstimada>(
                 {kCalderas, Clave::salvo("Electricidad"), "Estimado según Instalación"}),
-            fila<CalderaEstimadaPorCurva>(
+            filaImportable<CalderaEstimadaPorCurva>(
                 {kCalderas, Clave::salvo("Electricidad"), "Estimado según curva de rendimiento"}),
-            fila<CalderaElectricaConocida>({kCalderas, "Electricidad", kConocido}),
-            fila<CalderaElectricaEstimada>({kCalderas, "Electricidad", cualquiera}),
-            fila<EfectoJouleConocida>({"Efecto Joule", cualquiera, kConocido}),
-            fila<EfectoJouleEstimada>({"Efecto Joule", cualquiera, cualquiera}),
-            fila<EquipoRendimientoConstante>(
+            filaImportable<CalderaElectricaConocida>({kCalderas, "Electricidad", kConocido}),
+            filaImportable<CalderaElectricaEstimada>({kCalderas, "Electricidad", cualquiera}),
+            filaImportable<EfectoJouleConocida>({"Efecto Joule", cualquiera, kConocido}),
+            filaImportable<EfectoJouleEstimada>({"Efecto Joule", cualquiera, cualquiera}),
+            filaImportable<EquipoRendimientoConstante>(
                 {"Equipo de Rendimiento Constante", cualquiera, cualquiera}),
             fila<BombaDeCalorConocida>({kBombasDeCalor, cualquiera, kConocido}),
             fila<BombaDeCalorEstimada>({kBombasDeCalor, cualquiera, "Estimado según Instalación"}),

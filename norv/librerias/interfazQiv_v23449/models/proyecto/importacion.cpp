@@ -387,27 +387,10 @@ void importarDeQivPuentesTermicos(Proyecto& p) {
                      envolvente(p, pe::puentesTermicos));
 }
 void importarDeQivInstalaciones(Proyecto& p) {
-    namespace pi = qv4z::posiciones::datosInstalaciones;
-    // The services a generator list stands for: hot water, heating, cooling.
-    constexpr bool kServicios[][3] = {{true, false, false}, {false, true, false},
-                                      {false, false, true}, {false, true, true},
-                                      {true, true, false},  {true, true, true}};
-    const qv4z::Valor listas = snapshot(p).datosInstalaciones();
-    Recuento recuento;
-    if (listas.esSecuencia()) {
-        const int n = static_cast<int>(std::min(listas.size(), pi::tamano));
-        for (int i = 0; i < n; ++i) {
-            const bool generadores =
-                i >= pi::primerGrupoGeneradores && i <= pi::ultimoGrupoGeneradores;
-            importarEntradas(p, tablaTiposInstalacion(i), listas[i], recuento, [&](Instalacion& r) {
-                if (!generadores) return;
-                r.set("servicioACS", kServicios[i][0]);
-                r.set("servicioCal", kServicios[i][1]);
-                r.set("servicioRef", kServicios[i][2]);
-            });
-        }
-    }
-    anotarRecuento(p, "instalaciones", recuento);
+    // The same step serves a services measure with its own array.
+    const auto r =
+        norv::interfazQiv::importarDeQivInstalaciones(p, snapshot(p).datosInstalaciones());
+    anotarRecuento(p, "instalaciones", Recuento{r.noImportables, r.desconocidas});
 }
 // The measure sets find their record by the host group or make it: their own
 // step, not a table walk.

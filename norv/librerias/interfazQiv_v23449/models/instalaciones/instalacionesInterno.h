@@ -1,0 +1,64 @@
+// What the installation family's files share: reading host rows and blocks
+// with errors that name the record and the item, number texts, the
+// equipment-type labels of the documents and the companion files' "filled
+// element". Not for use outside models/instalaciones.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace norv::interfazQiv::filas {
+
+// Key `k` of keyword values, or nullptr.
+const modelo::Dato* clave(const modelo::Valores& kw, std::string_view k);
+
+// "Caldera comunitaria (CalderaEstimada)": how a failure names the record.
+std::string nombreDe(const modelo::Model& r);
+[[noreturn]] void fallo(const modelo::Model& r, const std::string& motivo);
+
+// Item i of a host row or block; a clear error naming the record, the item and
+// `que` when the value is no list or is too short.
+const qv4z::Valor& item(const qv4z::Valor& fila, int i, const modelo::Model& r,
+                        std::string_view que);
+// A number, or a text that reads in full as a decimal number with a point.
+double numero(const qv4z::Valor& v, const modelo::Model& r, std::string_view que);
+inline double numeroItem(const qv4z::Valor& fila, int i, const modelo::Model& r,
+                         std::string_view que) {
+    return numero(item(fila, i, r, que), r, que);
+}
+// The same without a failure: nullopt when it does not read.
+std::optional<double> numeroOpt(const qv4z::Valor& v);
+
+// "%s" of a real number as a Unicode host text ("92.0").
+qv4z::Valor textoNumero(double x);
+// The field's value as "%s" text: a number as textoNumero, a text as it is,
+// "" when unset.
+qv4z::Valor textoCampo(const modelo::Model& r, std::string_view campo);
+// The field as a number, or nullopt when unset or no number.
+std::optional<double> numeroCampo(const modelo::Model& r, std::string_view campo);
+
+// The energy-data document's label of an installation-type word ("Equipo ACS").
+std::string etiquetaTipoEquipo(const EquipoGeneracion& g);
+// The services an extension record's equipmentType label stands for; the
+// hot-water-only label is read both as written ("Equipo ACS") and as the
+// companion application spells it ("Equipo de ACS"). nullopt for another text.
+struct ServiciosEtiqueta {
+    bool acs = false, cal = false, ref = false;
+};
+std::optional<ServiciosEtiqueta> serviciosDeEtiqueta(std::string_view etiqueta);
+
+// The generator's record of the extension document: the first
+// d:HydronicLoopEquipment whose id is that of the gbXML element (compared in
+// code). An error naming the element when there is none.
+NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento);
+// A tank for a generator whose extension record says "True" in DHWTankPresent:
+// estimated when InsulationType and Thickness carry a text, default otherwise;
+// linked, then filled from the record.
+void importarDepositoDrelk(EquipoGeneracion& g, const ArgsDrelk& args, const NodoDrelk& registro);
+
+}  // namespace norv::interfazQiv::filas

@@ -1,0 +1,34 @@
+// Writing the generators' and tanks' records of the energy-data document:
+// what the family's XML files share. Not for use outside models/instalaciones.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+
+namespace norv::interfazQiv::xml {
+
+// A new last child, with a `unit` attribute when given.
+pugi::xml_node hijo(pugi::xml_node padre, const char* nombre, const char* unidad = nullptr);
+void texto(pugi::xml_node n, const std::string& t);
+// "%s" of a real number.
+std::string numero(double x);
+// The field as a number when it is set and not 0.
+std::optional<double> noCero(const modelo::Model& r, const char* campo);
+// The zone's name, "" without a zone / "None" without a zone.
+std::string nombreZona(const modelo::Model& g);
+std::string textoZona(const modelo::Model& g);
+// The field as "%s" text, "" when unset.
+std::string textoValor(const modelo::Model& r, const char* campo);
+// A generator's HydronicLoopEquipment with id, equipment label and mode.
+pugi::xml_node registroEquipo(pugi::xml_node padre, const std::string& id,
+                              const EquipoGeneracion& g);
+// DHWUA ... Thickness of a generator's tank: texts only when the generator
+// covers hot water and has a tank; with `omitirCeros` the UA and the two
+// temperatures are left empty when 0.
+void hijosDeposito(pugi::xml_node registro, EquipoGeneracion& g, bool omitirCeros);
+
+}  // namespace norv::interfazQiv::xml
