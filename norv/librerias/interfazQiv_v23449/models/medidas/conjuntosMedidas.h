@@ -92,7 +92,9 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     // cost rows, read by each measure. A second import replaces what the first made.
     virtual void importarDeQiv(const qv4z::Valor& conjuntoQiv = {},
                                const qv4z::Valor& datosEconomicosMMQiv = qv4z::Valor::lista());
-    // The improved openings of the rated host group, bound to the set.
+    // The improved openings of the rated host group, bound to the set. Those
+    // whose kind cannot be read from the host yet are counted in the plain
+    // attribute `huecosSinImportar`.
     std::vector<std::shared_ptr<Hueco>> importarDeQivHuecos();
     // The set's host group, made current (name, base building, measures, texts).
     virtual qv4z::Valor exportarAAplicacionQiv();
@@ -169,6 +171,18 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     nlohmann::ordered_json getDiccParaJson_datosEnvolvente() const;
     nlohmann::ordered_json getDiccParaJson_datosInstalaciones() const;
 };
+
+// (base − improved) × 100 / base rounded to `decimales` (halves away from
+// zero); 0.0 when the base is not positive (conjuntoEconomia.cpp).
+double porcentajeReduccion(double base, double mejorado, int decimales);
+
+// --- pieces of the improved project (conjuntoMejorado.cpp)
+// A host element array of the improved building as a known-values element of
+// its kind (a copy); party walls, other types, and floors when no measure
+// insulates floors come back unchanged.
+qv4z::Valor elementoMejorado(const qv4z::Valor& original, bool sueloAislado);
+// The base file name in lower case with each ".qiv" turned into "-<set>.qiv".
+std::string nombreArchivoMejorado(std::string base, const std::string& conjunto);
 
 class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   public:

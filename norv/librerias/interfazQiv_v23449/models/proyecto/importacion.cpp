@@ -243,6 +243,10 @@ void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio,
     });
 }
 
+void descartarProyecto(Proyecto& p) {
+    descartar(p);
+}
+
 // --- driver -----------------------------------------------------------------------
 
 void importarDeQiv(Proyecto& p) {
