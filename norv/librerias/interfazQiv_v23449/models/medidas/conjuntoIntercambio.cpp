@@ -134,6 +134,7 @@ void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
     }
     borrar(medidasAnteriores);
     borrar(huecosAnteriores);
+    set("grupoSinLeer", false);
 }
 
 std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeQivHuecos() {
@@ -172,6 +173,8 @@ std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeQivHuecos() 
 }
 
 Valor ConjuntoMedidaMejora::exportarAAplicacionQiv() {
+    // A group the set could not read goes back as it came.
+    if (getBool("grupoSinLeer")) return conjuntoQiv();
     // The set's current name and its project's current building go out every
     // time: a renamed set must find its cost rows again on reload.
     const Valor edificio = edificioDelProyecto(*this);

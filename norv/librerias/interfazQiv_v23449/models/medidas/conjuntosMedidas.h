@@ -96,7 +96,8 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     // whose kind cannot be read from the host yet are counted in the plain
     // attribute `huecosSinImportar`.
     std::vector<std::shared_ptr<Hueco>> importarDeQivHuecos();
-    // The set's host group, made current (name, base building, measures, texts).
+    // The set's host group, made current (name, base building, measures, texts);
+    // a group the set could not read (plain attribute `grupoSinLeer`) goes back unchanged.
     virtual qv4z::Valor exportarAAplicacionQiv();
     // Exports the set and has the host rate it.
     void calculoCalificacion();
