@@ -16,12 +16,6 @@ using qv4z::Valor;
 
 namespace {
 
-std::shared_ptr<Proyecto> proyectoDe(const ConjuntoMedidaMejora& c) {
-    auto p = c.proyecto();
-    if (!p) throw modelo::ErrorModelo("El conjunto " + c.repr() + " no tiene proyecto");
-    return p;
-}
-
 Valor edificioMejorado(const ConjuntoMedidaMejora& c) {
     const Valor g = c.conjuntoQiv();
     if (!g.esObjeto() || !g.comoObjeto()->has("datosNuevoEdificio"))
@@ -30,13 +24,13 @@ Valor edificioMejorado(const ConjuntoMedidaMejora& c) {
 }
 
 Valor datosAdmin(const ConjuntoMedidaMejora& c) {
-    return registroDe<>(*proyectoDe(c), "datosAdministrativos").getValor("datosOriginalQiv");
+    return registroDe<>(c.proyectoExigido(), "datosAdministrativos").getValor("datosOriginalQiv");
 }
 
 }  // namespace
 
 Valor ConjuntoMedidaMejora::datosInforme() const {
-    Valor copia = registroDe<>(*proyectoDe(*this), "datosInforme")
+    Valor copia = registroDe<>(proyectoExigido(), "datosInforme")
                       .getValor("datosOriginalQiv")
                       .copiaProfunda();
     if (!copia.esLista() || copia.size() < 5)

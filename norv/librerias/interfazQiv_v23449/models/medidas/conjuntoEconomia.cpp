@@ -30,12 +30,6 @@ void filasDe(const ConjuntoMedidaMejora& c, Valor& filas) {
     }
 }
 
-std::shared_ptr<Proyecto> proyectoDe(const ConjuntoMedidaMejora& c) {
-    auto p = c.proyecto();
-    if (!p) throw modelo::ErrorModelo("El conjunto " + c.repr() + " no tiene proyecto");
-    return p;
-}
-
 const datosResultados& resultadosDe(const ConjuntoMedidaMejora& c) {
     auto r = std::dynamic_pointer_cast<datosResultados>(c.resultados());
     if (!r)
@@ -53,7 +47,7 @@ const datosResultados& resultadosDe(const Proyecto& p) {
 // (base − set) × 100 / base, rounded; 0.0 for a base that is not positive.
 double porcentaje(const ConjuntoMedidaMejora& c, const char* campo, int decimales) {
     const double s = resultadosDe(c).numero(campo);
-    const double b = resultadosDe(*proyectoDe(c)).numero(campo);
+    const double b = resultadosDe(c.proyectoExigido()).numero(campo);
     return porcentajeReduccion(b, s, decimales);
 }
 
@@ -84,7 +78,7 @@ template <class F>
 std::optional<double> sinValorSiFalla(const ConjuntoMedidaMejora& c, F&& f) {
     if (!c.sePuedeCalcularAnalisisEconomico()) return std::nullopt;
     try {
-        return f(datosFinancieros(c), *proyectoDe(c));
+        return f(datosFinancieros(c), c.proyectoExigido());
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -121,19 +115,19 @@ std::optional<double> ConjuntoMedidaMejora::inversion() const {
 }
 
 double ConjuntoMedidaMejora::costeEnergeticoAnual() const {
-    return interfazQiv::costeEnergeticoAnual(*proyectoDe(*this), resultadosDe(*this));
+    return interfazQiv::costeEnergeticoAnual(proyectoExigido(), resultadosDe(*this));
 }
 double ConjuntoMedidaMejora::costeEnergeticoRealAnual() const {
-    return interfazQiv::costeEnergeticoRealAnual(*proyectoDe(*this), resultadosDe(*this));
+    return interfazQiv::costeEnergeticoRealAnual(proyectoExigido(), resultadosDe(*this));
 }
 double ConjuntoMedidaMejora::ahorroEconomicoAnual() const {
-    return interfazQiv::costeEnergeticoAnual(*proyectoDe(*this)) - costeEnergeticoAnual();
+    return interfazQiv::costeEnergeticoAnual(proyectoExigido()) - costeEnergeticoAnual();
 }
 double ConjuntoMedidaMejora::ahorroEconomicoRealAnual() const {
-    return interfazQiv::costeEnergeticoRealAnual(*proyectoDe(*this)) - costeEnergeticoRealAnual();
+    return interfazQiv::costeEnergeticoRealAnual(proyectoExigido()) - costeEnergeticoRealAnual();
 }
 double ConjuntoMedidaMejora::ahorroEnPrimNoRen() const {
-    return resultadosDe(*proyectoDe(*this)).numero("enPrimNoRen") -
+    return resultadosDe(proyectoExigido()).numero("enPrimNoRen") -
            resultadosDe(*this).numero("enPrimNoRen");
 }
 

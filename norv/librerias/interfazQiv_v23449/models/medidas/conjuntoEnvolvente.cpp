@@ -102,12 +102,6 @@ std::vector<std::shared_ptr<Hueco>> huecosDe(const Proyecto& p) {
     return res;
 }
 
-std::shared_ptr<Proyecto> exigir(const std::shared_ptr<Proyecto>& p, const ConjuntoMedidaMejora& c,
-                                 const char* cual) {
-    if (!p) throw modelo::ErrorModelo("El conjunto " + c.repr() + " no tiene " + cual);
-    return p;
-}
-
 bool esTexto(const modelo::Model& r, const char* campo, const char* texto) {
     const auto& d = r.get(campo);
     return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == texto;
@@ -314,7 +308,7 @@ std::string justificacionU(const std::vector<Contado>& cs, bool mejorado) {
 }  // namespace
 
 double ConjuntoMedidaMejora::superficie_envolvente_rehabilitada() {
-    auto p = exigir(proyecto(), *this, "proyecto");
+    Proyecto* p = &proyectoExigido();
     double s = areaOpaca(*this, *p, true);
     const auto orientaciones = orientacionesMarcadas(*this);
     if (!orientaciones.empty())
@@ -324,47 +318,45 @@ double ConjuntoMedidaMejora::superficie_envolvente_rehabilitada() {
 }
 
 double ConjuntoMedidaMejora::superficie_envolvente_opaca_rehabilitada() const {
-    return areaOpaca(*this, *exigir(proyecto(), *this, "proyecto"), false);
+    return areaOpaca(*this, proyectoExigido(), false);
 }
 
 double ConjuntoMedidaMejora::porcentaje_envolvente_rehabilitada() {
-    return porcentajeDe(superficie_envolvente_rehabilitada(),
-                        *exigir(proyecto(), *this, "proyecto"));
+    return porcentajeDe(superficie_envolvente_rehabilitada(), proyectoExigido());
 }
 
 double ConjuntoMedidaMejora::porcentaje_envolvente_opaca_rehabilitada() const {
-    return porcentajeDe(superficie_envolvente_opaca_rehabilitada(),
-                        *exigir(proyecto(), *this, "proyecto"));
+    return porcentajeDe(superficie_envolvente_opaca_rehabilitada(), proyectoExigido());
 }
 
 ConjuntoMedidaMejora::Elementos ConjuntoMedidaMejora::get_listado_elementos_envolvente() const {
     Elementos res;
-    for (const auto& e : cerramientosDe(*exigir(proyecto(), *this, "proyecto"))) res.push_back(e);
+    for (const auto& e : cerramientosDe(proyectoExigido())) res.push_back(e);
     return res;
 }
 
 ConjuntoMedidaMejora::Elementos
 ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados() {
-    auto base = exigir(proyecto(), *this, "proyecto");
-    auto mejorado = exigir(proyectoMejorado(), *this, "proyecto mejorado");
+    Proyecto& base = proyectoExigido();
+    Proyecto& mejorado = proyectoMejoradoExigido();
     Elementos res;
     rehabilitados(
-        huecosDe(*base), huecosDe(*mejorado), [](Hueco& h) { return transmitanciaHueco(h); }, res);
+        huecosDe(base), huecosDe(mejorado), [](Hueco& h) { return transmitanciaHueco(h); }, res);
     rehabilitados(
-        cerramientosDe(*base), cerramientosDe(*mejorado),
+        cerramientosDe(base), cerramientosDe(mejorado),
         [](Cerramiento& e) { return transmitancia(e); }, res);
     return res;
 }
 
 std::pair<Valor, Valor> ConjuntoMedidaMejora::get_datos_envolvente_rehabilitados_res080() const {
-    auto base = exigir(proyecto(), *this, "proyecto");
-    auto mejorado = exigir(proyectoMejorado(), *this, "proyecto mejorado");
+    Proyecto& base = proyectoExigido();
+    Proyecto& mejorado = proyectoMejoradoExigido();
     auto uHueco = [](Hueco& h) { return transmitanciaHueco(h); };
     auto areaHueco = [](Hueco& h) { return h.getFloat("superficie"); };
     Valor huecos =
-        filasModificadas(huecosDe(*base), huecosDe(*mejorado), uHueco, areaHueco, areaHueco);
+        filasModificadas(huecosDe(base), huecosDe(mejorado), uHueco, areaHueco, areaHueco);
     Valor cerramientos = filasModificadas(
-        cerramientosDe(*base), cerramientosDe(*mejorado),
+        cerramientosDe(base), cerramientosDe(mejorado),
         [](Cerramiento& e) { return transmitancia(e); }, [](Cerramiento& e) { return areaNeta(e); },
         [](Cerramiento& e) { return e.getFloat("superficie"); });
     return {cerramientos, huecos};
@@ -429,8 +421,7 @@ std::string ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados
     }
     t += cadena("<greek>S</greek>A=", terminos, " +") + " = " + f1(aCerramientos) + kM2;
     t += "\n";
-    const double envolvente =
-        exigir(proyecto(), *this, "proyecto")->superficie_envolvente_porcentaje();
+    const double envolvente = proyectoExigido().superficie_envolvente_porcentaje();
     const double porcentaje = envolvente != 0.0 ? aElementos / envolvente * 100.0 : 0.0;
     t += "\n<br/>A<sub size=6 rise=3>rehabilitado</sub> /  A<sub size=6 rise=3>envolvente</sub>= " +
          f1(aElementos) + " / " + f1(envolvente) + "= <b>" + f1(porcentaje) + " %</b>";
@@ -438,20 +429,19 @@ std::string ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados
 }
 
 double ConjuntoMedidaMejora::get_UcasoBase() {
-    return media(contados(*this, *exigir(proyecto(), *this, "proyecto"))).first;
+    return media(contados(*this, proyectoExigido())).first;
 }
 
 std::pair<double, double> ConjuntoMedidaMejora::get_UcasoMejorado() {
-    return media(contados(*this, *exigir(proyectoMejorado(), *this, "proyecto mejorado")));
+    return media(contados(*this, proyectoMejoradoExigido()));
 }
 
 std::string ConjuntoMedidaMejora::get_UcasoBase_justificacion() {
-    return justificacionU(contados(*this, *exigir(proyecto(), *this, "proyecto")), false);
+    return justificacionU(contados(*this, proyectoExigido()), false);
 }
 
 std::string ConjuntoMedidaMejora::get_UcasoMejorado_justificacion() {
-    return justificacionU(contados(*this, *exigir(proyectoMejorado(), *this, "proyecto mejorado")),
-                          true);
+    return justificacionU(contados(*this, proyectoMejoradoExigido()), true);
 }
 
 }  // namespace norv::interfazQiv

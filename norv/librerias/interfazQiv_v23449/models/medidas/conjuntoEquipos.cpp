@@ -51,10 +51,8 @@ template <class Filtro, class Clave>
 ConjuntoMedidaMejora::CambiosEquipos cambios(ConjuntoMedidaMejora& c, Filtro&& filtro,
                                              Clave&& clave) {
     if (!c.proyectoMejorado()) c.convierteEnCasoBase();
-    auto base = c.proyecto();
-    if (!base) throw modelo::ErrorModelo("El conjunto " + c.repr() + " no tiene proyecto");
-    const auto m = claves(*c.proyectoMejorado(), filtro, clave);
-    const auto b = claves(*base, filtro, clave);
+    const auto m = claves(c.proyectoMejoradoExigido(), filtro, clave);
+    const auto b = claves(c.proyectoExigido(), filtro, clave);
     return {sinIgual(b, m), sinIgual(m, b)};
 }
 

@@ -1,6 +1,7 @@
 // Reading a set from its host group, handing it back and rating it.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
@@ -29,8 +30,9 @@ inline constexpr const char* kPuentes = "Mejora de Puentes Térmicos";
 }  // namespace mejoras
 
 // What a malformed host group says: the set, and the measure and item when known.
+constexpr std::string_view kPrefijoError = "Conjunto de medidas de mejora '";
 [[noreturn]] void errorGrupo(const ConjuntoMedidaMejora& c, const std::string& que) {
-    throw modelo::ErrorModelo("Conjunto de medidas de mejora '" + c.getValor("nombre").str() +
+    throw modelo::ErrorModelo(std::string(kPrefijoError) + c.getValor("nombre").str() +
                               "': " + que);
 }
 
@@ -127,10 +129,11 @@ void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
             leerInstalaciones(*s);
             s->importarDeQiv(datosEconomicosMMQiv);
         }
-    } catch (...) {
+    } catch (const std::exception& e) {
         borrar(nuevos);
         setConjuntoQiv(grupoAnterior);
-        throw;
+        if (std::string_view(e.what()).starts_with(kPrefijoError)) throw;
+        errorGrupo(*this, e.what());
     }
     borrar(medidasAnteriores);
     borrar(huecosAnteriores);

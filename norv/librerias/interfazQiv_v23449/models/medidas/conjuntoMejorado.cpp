@@ -92,8 +92,7 @@ std::string nombreArchivoMejorado(std::string base, const std::string& conjunto)
 }
 
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
-    auto base = proyecto();
-    if (!base) throw modelo::ErrorModelo("El conjunto " + repr() + " no tiene proyecto");
+    Proyecto* base = &proyectoExigido();
     calculoCalificacion();
     const Valor grupoValor = conjuntoQiv();
     auto g = grupoValor.comoObjeto();

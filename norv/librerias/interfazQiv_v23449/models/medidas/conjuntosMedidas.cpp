@@ -109,6 +109,18 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejorado() const {
     return getRegistro<Proyecto>("proyectoMejorado");
 }
 
+Proyecto& ConjuntoMedidaMejora::proyectoExigido() const {
+    auto p = proyecto();
+    if (!p) throw modelo::ErrorModelo("El conjunto " + repr() + " no tiene proyecto");
+    return *p;
+}
+
+Proyecto& ConjuntoMedidaMejora::proyectoMejoradoExigido() const {
+    auto p = proyectoMejorado();
+    if (!p) throw modelo::ErrorModelo("El conjunto " + repr() + " no tiene proyecto mejorado");
+    return *p;
+}
+
 qv4z::Valor ConjuntoMedidaMejora::conjuntoQiv() const {
     const auto& d = get("conjuntoQiv");
     return d.esValor() ? d.valor() : qv4z::Valor();
@@ -195,9 +207,8 @@ const InstalacionesAuxiliar* duennoInstalaciones(const ConjuntoMedidaMejora& c,
         return m.get();
     }
     auto p = c.proyecto();
-    if (!p) throw modelo::ErrorModelo("El conjunto " + c.repr() + " no tiene proyecto");
     sosten = p;
-    return p.get();
+    return &c.proyectoExigido();
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     virtual std::string repr() const;
     std::shared_ptr<Proyecto> proyecto() const;
     std::shared_ptr<Proyecto> proyectoMejorado() const;
+    // The same, modelo::ErrorModelo naming the set when there is none.
+    Proyecto& proyectoExigido() const;
+    Proyecto& proyectoMejoradoExigido() const;
     // The host group the set was read from or exported to; none until then.
     qv4z::Valor conjuntoQiv() const;
     void setConjuntoQiv(qv4z::Valor grupo);

@@ -162,10 +162,22 @@ void exportarAAplicacionQivConjuntosMM(Proyecto& p) {
 }
 
 Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
+    // A set that could not read its group keeps the cost rows it came with.
+    Valor anteriores = Valor::lista();
+    try {
+        anteriores = costesMedidas(p);
+    } catch (const modelo::ErrorModelo&) {
+    }
     Valor filas = Valor::lista();
-    for (const auto& c : conjuntosDe(p))
+    for (const auto& c : conjuntosDe(p)) {
+        if (c->getBool("grupoSinLeer")) {
+            for (const Valor& f : anteriores.comoLista())
+                if (f.esSecuencia() && f.size() > 1 && f[1] == c->getValor("nombre")) filas.push(f);
+            continue;
+        }
         for (const auto& m : c->medidas())
             filas.push(m->exportarAAplicacionQivDatosAnalisisEconomico());
+    }
     return filas;
 }
 
