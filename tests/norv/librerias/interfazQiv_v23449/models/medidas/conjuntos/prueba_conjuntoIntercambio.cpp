@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -267,6 +268,40 @@ TEST_F(Intercambio, EconomicAnalysisLayoutAndAHostFileRoundTrip) {
     EXPECT_EQ(g.comoObjeto()->get("mejoras")[0].size(), 3u);
     EXPECT_EQ(snapshot(*q).datosAnalisis()[2], costesAntes);
     EXPECT_THROW(saveArchivoQiv(*p, ""), modelo::ErrorModelo);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole-building measure's file looked for again under the project's folder.
+TEST(CorrigeRuta, TakesARegularFileInsideTheProjectFolderOnly) {
+    inicializarModels();
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path base = carpeta.ruta() / "Obras" / "Nueva";
+    fs::create_directories(base / "Mejora");
+    std::ofstream(base / "Mejora" / "mm.qiv") << "x";
+    auto p = Proyecto::crear();
+    auto medida = [](const std::string& ruta) {
+        auto m = grupos::mejoraEdificioCompleto::crear({Valor("mm.qiv"), Valor(), Valor(ruta)});
+        return Valor(std::shared_ptr<qv4z::ObjetoHost>(m));
+    };
+    const Valor sinRuta = medida("D:\\Antiguo\\Obras\\Mejora\\mm.qiv");
+    corrigeRutaDelArchivoDeLaMedidaDeMejora(*p, sinRuta);  // no project file: nothing tried
+    EXPECT_EQ(sinRuta.comoObjeto()->get("mejoras"), Valor("D:\\Antiguo\\Obras\\Mejora\\mm.qiv"));
+
+    snapshot(*p).set("filename", Valor((base / "casa.qiv").string()));
+    const Valor movida = medida("D:\\Antiguo\\Obras\\Mejora\\mm.qiv");
+    corrigeRutaDelArchivoDeLaMedidaDeMejora(*p, movida);
+    EXPECT_EQ(movida.comoObjeto()->get("mejoras"),
+              Valor((fs::canonical(base) / "Mejora" / "mm.qiv").string()));
+
+    // A link in the folder that leads outside it is not followed.
+    std::ofstream(carpeta.ruta() / "fuera.qiv") << "x";
+    fs::create_symlink(carpeta.ruta() / "fuera.qiv", base / "enlace.qiv");
+    const Valor enlace = medida("/otra/enlace.qiv");
+    corrigeRutaDelArchivoDeLaMedidaDeMejora(*p, enlace);
+    EXPECT_EQ(enlace.comoObjeto()->get("mejoras"), Valor("/otra/enlace.qiv"));
 }
 
 }  // namespace
