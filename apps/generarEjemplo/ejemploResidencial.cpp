@@ -1,5 +1,6 @@
 #include "apps/generarEjemplo/ejemploResidencial.h"
 
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 #include <cstdio>
@@ -113,6 +114,60 @@ Valor puente(const char* nombre, const char* tipo, double psi, double longitud,
              const char* elemento) {
     return Valor::lista({t(nombre), t("PT"), t(tipo), psi, longitud, t("usuario_fi"), t("usuario"),
                          t(elemento), t("Edificio Objeto")});
+}
+
+// --- the improvement measure group "Rehabilitación integral"
+
+// Insulation by layer (λ in W/(m·K), thickness in m) on the element kinds flagged:
+// facades, roofs. λ 0.035 of mineral wool and EPS boards and the thicknesses are our choice.
+Valor aislamiento(const char* nombre, bool fachada, bool cubierta, const char* espesor) {
+    Valor puentes = Valor::lista();
+    for (int i = 0; i < 7; ++i) puentes.push(t("0.0"));
+    Valor datos = Valor::lista({fachada, cubierta, false, false, true, false, t("None"), t("0.035"),
+                                t(espesor), b(""), true, puentes,
+                                Valor::lista({false, false, false, false})});
+    return Valor::lista({t(nombre), b("Adición de Aislamiento Térmico"), datos});
+}
+
+// Solar-protection block with nothing set (25 items), as the window measure sends it.
+Valor sinProteccion() {
+    return proteccionSolarVacia();
+}
+
+// Every orientation ticked: double low-emissivity glass (Ugl 1.6, g 0.67, DA DB-HE/1
+// Table 11) in a two-chamber PVC frame (U 2.2, CTE catalogue "VER_PVC dos cámaras").
+Valor sustitucionVentanas() {
+    Valor orientaciones = Valor::lista();
+    for (int i = 0; i < 9; ++i) orientaciones.push(true);
+    Valor datos = Valor::lista({orientaciones, true,  true,           t("1.6"), t("0.67"),  b(""),
+                                false,         false, b(""),          b(""),    t("100.0"), false,
+                                t("20.0"),     true,  true,           t("2.2"), b(""),      false,
+                                b(""),         false, sinProteccion()});
+    return Valor::lista({t("Sustitución de ventanas"), b("Sustitución/mejora de Huecos"), datos});
+}
+
+// The services after the works: the sample's own installation groups with the boiler
+// replaced by an air-to-water heat pump of the same shares, on the same tank. Seasonal
+// efficiencies (hot water 250 %, heating 300 %) are our choice, of the order of current
+// equipment.
+Valor serviciosConBombaDeCalor(const Valor& instalaciones) {
+    Valor grupos = instalaciones.copiaProfunda();
+    Valor& bomba = grupos[app::datosInstalaciones::mixto2][0];
+    bomba[0] = t("Bomba de calor aerotérmica comunitaria");
+    bomba[2] = Valor::lista({t("250.0"), t("300.0"), t("")});
+    bomba[3] = t("Bomba de Calor");
+    bomba[4] = t("Electricidad");
+    bomba[6] = t("Conocido");
+    bomba[7] = Valor::lista();
+    return Valor::lista({t(""), grupos, true});
+}
+
+// Cost rows: [measure, set, kind, life (years), investment (€), maintenance (€/year)].
+// Illustrative figures of our own choice for a 1240 m² block, not a price database.
+Valor filaCoste(const char* medida, const char* tipo, const char* vida, const char* inversion,
+                const char* mantenimiento) {
+    return Valor::lista({t(medida), t("Rehabilitación integral"), b(tipo), t(vida), t(inversion),
+                         t(mantenimiento)});
 }
 
 }  // namespace
@@ -253,6 +308,26 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
     const char* valores[] = {"0.08", "0.09", "0.18", "0.08", "0.15",
                              "0.09", "0.05", "0.05", "5.0",  "1.5"};
     for (int i = 0; i < 10; ++i) precios[i] = t(valores[i]);
+
+    // One measure group: exterior insulation of the facades and of the roof, new windows in
+    // every orientation and a heat pump in place of the boiler.
+    namespace grupos = qv4z::MedidasDeMejora::objetoGrupoMejoras;
+    const Valor envolvente = Valor::lista({aislamiento("SATE fachadas", true, false, "0.08"),
+                                           aislamiento("Aislamiento cubierta", false, true, "0.10"),
+                                           sustitucionVentanas()});
+    auto grupo = grupos::grupoMedidasMejora::crear(
+        {t("Rehabilitación integral"), Valor(),
+         Valor::lista({envolvente, serviciosConBombaDeCalor(p.datosInstalaciones)})});
+    grupo->set("caracteristicas", t("Envolvente y generación de calor"));
+    p.listadoConjuntosMMUsuario.push(Valor(std::shared_ptr<qv4z::ObjetoHost>(grupo)));
+    Valor& costes = p.datosAnalisis[app::datosAnalisis::costes];
+    costes.push(
+        filaCoste("SATE fachadas", "Adición de Aislamiento Térmico", "40.0", "98000.0", "0.0"));
+    costes.push(filaCoste("Aislamiento cubierta", "Adición de Aislamiento Térmico", "40.0",
+                          "22000.0", "0.0"));
+    costes.push(filaCoste("Sustitución de ventanas", "Sustitución/mejora de Huecos", "30.0",
+                          "61000.0", "0.0"));
+    costes.push(filaCoste("Nuevas Instalaciones", "Instalaciones", "20.0", "45000.0", "600.0"));
     return p;
 }
 

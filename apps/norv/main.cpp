@@ -2,9 +2,11 @@
 #include "apps/norv/catalogo.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/qv4z/application/application.h"
@@ -22,6 +24,8 @@
 #include <iostream>
 #include <new>
 #include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -199,6 +203,75 @@ std::string motivoCarpetaNoEscribible(const fs::path& salida) {
     return "";
 }
 
+// One line of a measure set's figures; a figure that cannot be worked out yet
+// (a part of the system still missing, a set not rated) says why instead.
+template <class F>
+void lineaConjunto(const char* que, F&& figura) {
+    try {
+        std::cout << "  " << que << ": " << figura() << "\n";
+    } catch (const std::exception& e) {
+        std::cout << "  " << que << ": no disponible (" << qv4z::extracto(e.what(), 160) << ")\n";
+    }
+}
+
+std::string opcional(const std::optional<double>& v, double factor, int decimales,
+                     const char* unidad) {
+    return v ? qv4z::formatoFijo(*v * factor, decimales) + unidad : std::string("sin valor");
+}
+
+// Per set: letters and indicators before and after, reductions, savings,
+// investment and financial indicators, rehabilitated envelope and mean U.
+void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
+    using namespace norv::interfazQiv;
+    for (const auto& c : conjuntosDe(p)) {
+        std::cout << "Conjunto de medidas «" << textoDe(c->get("nombre")) << "»:\n";
+        const bool leido = !c->getBool("grupoSinLeer");
+        lineaConjunto("calificación", [&] {
+            auto antes = p.resultados();
+            auto despues = c->resultados();
+            if (!despues) throw std::runtime_error("el conjunto no se ha calificado");
+            auto cifra = [](const auto& r, const char* n) {
+                return qv4z::formatoFijo(r->get(n).comoFloat(), 1);
+            };
+            return "emisiones " + cifra(antes, "emisiones") + " → " + cifra(despues, "emisiones") +
+                   " kgCO2/m²·año (" + antes->get("emisiones_nota").str() + " → " +
+                   despues->get("emisiones_nota").str() + "), energía primaria no renovable " +
+                   cifra(antes, "enPrimNoRen") + " → " + cifra(despues, "enPrimNoRen") +
+                   " kWh/m²·año (" + antes->get("enPrimNoRen_nota").str() + " → " +
+                   despues->get("enPrimNoRen_nota").str() + ")";
+        });
+        lineaConjunto("reducción", [&] {
+            return "energía primaria no renovable " +
+                   qv4z::formatoFijo(c->porcReduccionEnPrimNoRen(), 1) +
+                   " %, demanda bruta de calefacción " +
+                   qv4z::formatoFijo(c->porcAhorroDdaBrutaCal(), 2) + " %";
+        });
+        lineaConjunto("ahorro",
+                      [&] { return qv4z::formatoFijo(c->ahorroEconomicoAnual(), 2) + " €/año"; });
+        if (!leido) {
+            std::cout << "  inversión, VAN, TIR, retorno, envolvente y U media: no disponibles "
+                         "(medidas sin importar)\n";
+            continue;
+        }
+        lineaConjunto("inversión", [&] {
+            return opcional(c->inversion(), 1.0, 2, " €") + ", VAN " +
+                   opcional(c->van(), 1.0, 2, " €") + ", TIR " +
+                   opcional(c->tir(), 100.0, 1, " %") + ", retorno " +
+                   opcional(c->payBack(), 1.0, 1, " años");
+        });
+        lineaConjunto("envolvente rehabilitada", [&] {
+            const double porcentaje = c->porcentaje_envolvente_rehabilitada();
+            return qv4z::formatoFijo(porcentaje, 1) + " % (" +
+                   (porcentaje > 25.0 ? "más" : "no más") + " del 25 %)";
+        });
+        lineaConjunto("U media", [&] {
+            c->convierteEnCasoBase();
+            return qv4z::formatoFijo(c->get_UcasoBase(), 2) + " → " +
+                   qv4z::formatoFijo(c->get_UcasoMejorado().first, 2) + " W/m²K";
+        });
+    }
+}
+
 // Imports the host project, rates it, prints the checks and writes the JSON
 // summary to <salida>/resumen.json. 1 with a message when the input is broken;
 // the summary of an earlier run is then left as it was.
@@ -239,6 +312,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
             std::cout << "Coste energético anual: "
                       << qv4z::formatoFijo(costeEnergeticoAnual(*p), 2) << " €\n";
             imprimirDemandaISO52016(*p);
+            imprimirConjuntos(*p);
         } else {
             const auto edificio = p->datosEdificio();
             const auto error = edificio->get("mensajeError", qv4z::Valor(""));

@@ -106,7 +106,7 @@ const Valor* alcance(const ObjetoHost& g, const std::string& medida) {
 }
 
 void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& elementos,
-                        const Valor* soloEstos, Valor& mejorados) {
+                        const Valor* soloEstos) {
     const std::string que = "la medida '" + nombre + "'";
     if (!datos.esSecuencia() || datos.size() < mm::tamano)
         error(que + " no tiene la forma de una medida de aislamiento");
@@ -141,7 +141,6 @@ void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& el
         // Insulation never raises a U-value.
         double nueva = porU ? std::min(nuevaU, U) : (U > 0 ? 1.0 / (1.0 / U + resistencia) : U);
         f[pos::elemento::U] = Valor(nueva);
-        mejorados.push(f);
     }
 }
 
@@ -157,7 +156,7 @@ int indiceOrientacion(const ObjetoHost& h) {
     return -1;
 }
 
-void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos, Valor& mejorados) {
+void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos) {
     const std::string que = "la medida '" + nombre + "'";
     if (!datos.esSecuencia() || datos.size() < mh::tamano)
         error(que + " no tiene la forma de una medida de huecos");
@@ -187,12 +186,10 @@ void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos,
         }
         if (datos[mh::permeabilidadCheck].verdad())
             h->set("permeabilidadValor", Valor(textoDe(datos[mh::permeabilidad])));
-        mejorados.push(huecos[i]);
     }
 }
 
-void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puentes,
-                    Valor& mejorados) {
+void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puentes) {
     const std::string que = "la medida '" + nombre + "'";
     if (!datos.esSecuencia() || datos.size() < mp::tamano)
         error(que + " no tiene la forma de una medida de puentes térmicos");
@@ -208,7 +205,6 @@ void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puente
             if (!leerNumero(datos[static_cast<std::int64_t>(2 * k + 1)], psi) || psi < 0)
                 error(que + ": transmitancia lineal no válida para " + mp::kTipos[k]);
             f[pos::puenteTermico::psi] = Valor(psi);
-            mejorados.push(f);
         }
     }
 }
@@ -230,7 +226,6 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     if (!envolvente.esSecuencia()) error("las medidas de envolvente del grupo no son una lista");
     Valor& env = a.datosEnvolvente;
     if (!env.esSecuencia() || env.size() < 3) error("el edificio original no tiene envolvente");
-    Valor cerramientos = Valor::lista(), huecos = Valor::lista(), puentes = Valor::lista();
     for (std::size_t i = 0; i < envolvente.size(); ++i) {
         const Valor& m = envolvente[i];
         if (!m.esSecuencia() || m.size() < 3)
@@ -238,11 +233,11 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
         const std::string nombre = textoDe(m[0]), tipo = textoDe(m[1]);
         if (tipo == kAislamiento)
             aplicarAislamiento(nombre, m[2], env[pos::datosEnvolvente::elementos],
-                               alcance(g, nombre), cerramientos);
+                               alcance(g, nombre));
         else if (tipo == kHuecos)
-            aplicarHuecos(nombre, m[2], env[pos::datosEnvolvente::huecos], huecos);
+            aplicarHuecos(nombre, m[2], env[pos::datosEnvolvente::huecos]);
         else if (tipo == kPuentes)
-            aplicarPuentes(nombre, m[2], env[pos::datosEnvolvente::puentesTermicos], puentes);
+            aplicarPuentes(nombre, m[2], env[pos::datosEnvolvente::puentesTermicos]);
         else
             error("tipo de medida desconocido: '" + tipo + "'");
     }
@@ -257,9 +252,10 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     g.set("datosNuevoEdificio", Valor(nuevo));
     g.set("datosInstalaciones", a.datosInstalaciones);
     g.set("medidasMejoraEnvolvente", envolvente);
-    g.set("cerramientosMejorados", cerramientos);
-    g.set("huecosMejorados", huecos);
-    g.set("puentesTermicosMejorados", puentes);
+    // The improved building's envelope whole, in its order, changed items or not.
+    g.set("cerramientosMejorados", env[pos::datosEnvolvente::elementos]);
+    g.set("huecosMejorados", env[pos::datosEnvolvente::huecos]);
+    g.set("puentesTermicosMejorados", env[pos::datosEnvolvente::puentesTermicos]);
 }
 
 void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdificioOriginal,

@@ -29,13 +29,18 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
     for (const char* texto :
          {"Proyecto: Residencial Las Eras", "Calificación: emisiones",
           "Demanda mensual ISO 52016 (kWh/m²):", "energía primaria ",
-          "Comprobaciones antes de certificar:", "cliente: correcto", "Resumen JSON: "})
+          "Comprobaciones antes de certificar:", "cliente: correcto", "Resumen JSON: ",
+          "Conjunto de medidas «Rehabilitación integral»:", "  calificación: emisiones ",
+          "  reducción: energía primaria no renovable ", "  ahorro: "})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
     std::ifstream f(dir / "salida" / "resumen.json");
     ASSERT_TRUE(f) << r.salida;
     const auto resumen = nlohmann::json::parse(f);
     EXPECT_TRUE(resumen.is_object());
     EXPECT_EQ(resumen.value("nombreYApellidosTecnico", ""), "Javier Sanz Gómez");
+    ASSERT_EQ(resumen["conjuntos"].size(), 1u);
+    EXPECT_EQ(resumen["conjuntos"][0]["nombre"], "Rehabilitación integral");
+    EXPECT_TRUE(resumen["conjuntos"][0]["enPrimNoRen"].is_number());
 }
 
 TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {

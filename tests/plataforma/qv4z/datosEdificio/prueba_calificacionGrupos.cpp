@@ -88,10 +88,16 @@ TEST(calificacionGrupo, aislarFachadasMejoraElEdificioSinTocarElOriginal) {
         std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
     ASSERT_TRUE(nuevo);
     ASSERT_TRUE(nuevo->casoValido()) << nuevo->mensajeError();
+    // Every element of the improved building in its order; only the four
+    // facades changed, not the roof, the floor or the party wall.
     const Valor& mejorados = g->get("cerramientosMejorados");
-    ASSERT_EQ(mejorados.size(), 4u);  // the four facades; not the party wall
-    for (std::size_t i = 0; i < mejorados.size(); ++i)
+    ASSERT_EQ(mejorados.size(), 7u);
+    for (std::size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(U(mejorados[i]), 1.0 / (1.0 / 0.6 + 0.08 / 0.04), 1e-12);
+    EXPECT_EQ(U(mejorados[4]), 0.4);
+    EXPECT_EQ(U(mejorados[5]), 0.5);
+    EXPECT_EQ(mejorados[6][0].comoTexto(), "Medianera");
+    EXPECT_EQ(U(mejorados[6]), 0.0);
     EXPECT_EQ(U(e.env[0][0]), 0.6);  // original arrays unchanged
     EXPECT_LT(nuevo->resultados()->numero("ddaBrutaCal"), d->resultados()->numero("ddaBrutaCal"));
     EXPECT_LE(nuevo->resultados()->texto("enPrimNoRen_nota"),
@@ -109,14 +115,15 @@ TEST(calificacionGrupo, ventanasPuentesEInstalaciones) {
                    Valor::lista({Valor(""), nuevas, Valor(true)}));
     calificacionGrupo(*g, g->datosEdificioOriginal);
     const Valor& huecos = g->get("huecosMejorados");
-    ASSERT_EQ(huecos.size(), 1u);
-    auto h = huecos[0].comoObjeto();
+    ASSERT_EQ(huecos.size(), 4u);  // every opening, the south one changed
+    EXPECT_EQ(huecos[0].comoObjeto()->get("Uvidrio").comoFloat(), 2.8);
+    auto h = huecos[2].comoObjeto();
     EXPECT_EQ(h->get("orientacion").comoTexto(), "Sur");
     EXPECT_EQ(h->get("Uvidrio").comoFloat(), 1.1);
     EXPECT_EQ(h->get("Gvidrio").comoFloat(), 0.5);
     EXPECT_EQ(h->get("Umarco").comoFloat(), 1.3);
-    ASSERT_EQ(g->get("puentesTermicosMejorados").size(),
-              0u);  // the sample's bridge is another kind
+    ASSERT_EQ(g->get("puentesTermicosMejorados").size(), 1u);  // another kind: unchanged
+    EXPECT_EQ(g->get("puentesTermicosMejorados")[0][3].comoFloat(), 0.5);
     auto nuevo =
         std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
     auto r = nuevo->resultados();
@@ -134,8 +141,10 @@ TEST(calificacionGrupo, puenteDelTipoMarcadoYAlcancePorElemento) {
     alcance[Valor("SATE norte")] = Valor::lista({Valor("Fachada Norte")});
     g->set("elementosPorMedida", alcance);
     calificacionGrupo(*g, g->datosEdificioOriginal);
-    ASSERT_EQ(g->get("cerramientosMejorados").size(), 1u);
-    EXPECT_EQ(g->get("cerramientosMejorados")[0][0].comoTexto(), "Fachada Norte");
+    const Valor& mejorados = g->get("cerramientosMejorados");
+    ASSERT_EQ(mejorados.size(), 7u);
+    EXPECT_LT(U(mejorados[0]), 0.6);  // Fachada Norte, the only one in scope
+    EXPECT_EQ(U(mejorados[1]), 0.6);
     ASSERT_EQ(g->get("puentesTermicosMejorados").size(), 1u);
     EXPECT_EQ(g->get("puentesTermicosMejorados")[0][3].comoFloat(), 0.1);
     auto nuevo =

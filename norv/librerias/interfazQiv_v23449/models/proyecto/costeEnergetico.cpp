@@ -33,11 +33,22 @@ double coste(const Proyecto& p, qv4z::Valor consumo) {
 }  // namespace
 
 double costeEnergeticoAnual(const Proyecto& p) {
-    return coste(p, resultadosHost(p)->calculoConsumoEnFinalSegunCombustible());
+    return costeEnergeticoAnual(p, *resultadosHost(p));
 }
 
 double costeEnergeticoRealAnual(const Proyecto& p) {
-    auto r = resultadosHost(p);
+    return costeEnergeticoRealAnual(p, *resultadosHost(p));
+}
+
+std::vector<std::string> getListadoCombustiblesUtilizados(const Proyecto& p) {
+    return getListadoCombustiblesUtilizados(*resultadosHost(p));
+}
+
+double costeEnergeticoAnual(const Proyecto& p, const qv4z::datosEdificio::datosResultados& r) {
+    return coste(p, r.calculoConsumoEnFinalSegunCombustible());
+}
+
+double costeEnergeticoRealAnual(const Proyecto& p, const qv4z::datosEdificio::datosResultados& r) {
     constexpr std::pair<const char*, const char*> figuras[] = {
         {"Gasóleo-C", "enFinalReal_Gasoil"},
         {"GLP", "enFinalReal_GLP"},
@@ -49,13 +60,14 @@ double costeEnergeticoRealAnual(const Proyecto& p) {
         {"Gas Natural", "enFinalReal_GasNatural"}};
     qv4z::Valor consumo = qv4z::Valor::mapa();
     for (const auto& [combustible, figura] : figuras)
-        consumo[qv4z::Valor(combustible)] = r->get(figura);
+        consumo[qv4z::Valor(combustible)] = r.get(figura);
     return coste(p, consumo);
 }
 
-std::vector<std::string> getListadoCombustiblesUtilizados(const Proyecto& p) {
+std::vector<std::string> getListadoCombustiblesUtilizados(
+    const qv4z::datosEdificio::datosResultados& r) {
     std::vector<std::string> res;
-    const qv4z::Valor consumo = resultadosHost(p)->calculoConsumoEnFinalSegunCombustible();
+    const qv4z::Valor consumo = r.calculoConsumoEnFinalSegunCombustible();
     for (const auto& [combustible, valor] : consumo.comoMapa())
         if (valor.esNumero() && valor.comoFloat() > 0.0) res.push_back(combustible.comoTexto());
     return res;

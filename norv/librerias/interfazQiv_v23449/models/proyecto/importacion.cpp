@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -116,13 +117,6 @@ void importarConReversion(Proyecto& p, F&& importar) {
     descartar(*t);
 }
 
-void anotarAviso(Proyecto& p, const std::string& aviso) {
-    qv4z::Valor avisos = p.tieneAtributo("avisosImportacion") ? p.getValor("avisosImportacion")
-                                                              : qv4z::Valor::lista();
-    avisos.push(qv4z::Valor(aviso));
-    p.set("avisosImportacion", avisos);
-}
-
 // --- per-kind steps: each family's table says what a host entry becomes ---------
 
 // Host entries of a family left out by the last walk.
@@ -176,10 +170,6 @@ std::vector<std::shared_ptr<Base>> importarEntradas(Proyecto& p, const char* que
     auto creados = importarEntradas(p, tabla, entradas, recuento, [](Base&) {});
     anotarRecuento(p, que, recuento);
     return creados;
-}
-
-std::size_t filas(const qv4z::Valor& v) {
-    return v.esSecuencia() || v.esMapa() ? v.size() : 0;
 }
 
 qv4z::Valor envolvente(const Proyecto& p, int i) {
@@ -241,6 +231,17 @@ void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio,
         snapshot(t).calculoCalificacion();
         importarDeQiv(t);
     });
+}
+
+void anotarAviso(Proyecto& p, const std::string& aviso) {
+    qv4z::Valor avisos = p.tieneAtributo("avisosImportacion") ? p.getValor("avisosImportacion")
+                                                              : qv4z::Valor::lista();
+    avisos.push(qv4z::Valor(aviso));
+    p.set("avisosImportacion", avisos);
+}
+
+void descartarProyecto(Proyecto& p) {
+    descartar(p);
 }
 
 // --- driver -----------------------------------------------------------------------
@@ -395,10 +396,7 @@ void importarDeQivInstalaciones(Proyecto& p) {
 // The measure sets find their record by the host group or make it: their own
 // step, not a table walk.
 void importarDeQivConjuntos(Proyecto& p) {
-    const std::size_t n = filas(snapshot(p).listadoConjuntosMMUsuario());
-    if (n > 0)
-        anotarAviso(p, "conjuntos de medidas de mejora: " + std::to_string(n) +
-                           " sin importar (tipo aún no importable)");
+    importarDeQivConjuntosMM(p);
 }
 
 std::vector<std::string> avisosImportacion(const Proyecto& p) {

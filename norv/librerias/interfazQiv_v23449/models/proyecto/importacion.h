@@ -66,6 +66,12 @@ void importarDeQivConjuntos(Proyecto& p);
 // "<what>: <n> host rows not imported yet", one per kind, of the last import.
 std::vector<std::string> avisosImportacion(const Proyecto& p);
 
+// Adds a line to the project's avisosImportacion.
+void anotarAviso(Proyecto& p, const std::string& aviso);
+// Deletes a project made on the side (its records, its data records and its
+// snapshot), as a failed import does with the project it was building.
+void descartarProyecto(Proyecto& p);
+
 // --- identity values
 // "QIVv2.3 Residencial" (8-bit host text; the programme without blanks), or
 // none for a programme outside the three.

@@ -27,6 +27,9 @@ class Cerramiento;
 class Hueco;
 class BarraProgreso;
 
+// Installed power of lighting installations, W, without daylight control.
+double sumaPotenciaInstalada(const InstalacionesAuxiliar::Instalaciones& iluminacion);
+
 class Proyecto : public InstalacionesAuxiliar {
   public:
     static modelo::Clase& claseModelo();

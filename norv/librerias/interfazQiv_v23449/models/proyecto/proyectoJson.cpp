@@ -48,26 +48,6 @@ Json bloqueResultados(const std::shared_ptr<qv4z::ObjetoHost>& r,
     return res;
 }
 
-// Rating results of a measure set: those of the improved building of its host
-// group. Stands in for the set's own summary; a set without them fails.
-Json resultadosConjunto(const modelo::Model& conjunto) {
-    const auto& grupo = conjunto.get("conjuntoQiv");
-    std::shared_ptr<qv4z::ObjetoHost> edificio;
-    if (grupo.esValor() && grupo.valor().esObjeto() &&
-        grupo.valor().comoObjeto()->has("datosNuevoEdificio")) {
-        edificio = grupo.valor().comoObjeto()->get("datosNuevoEdificio").comoObjeto();
-    }
-    if (!edificio) {
-        throw modelo::ErrorModelo("El conjunto " + conjunto.getValor("nombre").str() +
-                                  " no tiene resultados de calificación");
-    }
-    return bloqueResultados(edificio->get("datosResultados").comoObjeto(),
-                            {{"emisiones", "emisiones"},
-                             {"emisiones_nota", "emisiones_nota"},
-                             {"enPrimNoRen", "enPrimNoRen"},
-                             {"enPrimNoRen_nota", "enPrimNoRen_nota"}});
-}
-
 }  // namespace
 
 std::string zonaHorariaLocal() {
@@ -183,14 +163,16 @@ Json Proyecto::getDiccParaJson_datosCasoBase(bool guardarInfoEnvolvente,
 Json Proyecto::getDiccParaJson_conjuntos(bool guardarInfoEnvolvente, bool guardarInfoInstalaciones,
                                          bool guardarResultados) {
     Json lista = Json::array();
-    for (const auto& conjunto : relacionados("conjuntos")) {
+    for (const auto& registro : relacionados("conjuntos")) {
+        auto conjunto = std::dynamic_pointer_cast<ConjuntoMedidaMejora>(registro);
+        if (!conjunto) continue;
         Json c = Json::object();
         c["nombre"] = modelo::aJson(conjunto->get("nombre"));
         c["esCasoBase"] = false;
-        // The sets' envelope and services parts are placeholders: empty lists.
-        if (guardarInfoEnvolvente) c["cerramientos"] = Json::array();
-        if (guardarInfoInstalaciones) c["instalaciones"] = Json::array();
-        if (guardarResultados) fusionar(c, resultadosConjunto(*conjunto));
+        if (guardarInfoEnvolvente) c["cerramientos"] = conjunto->getDiccParaJson_datosEnvolvente();
+        if (guardarInfoInstalaciones)
+            c["instalaciones"] = conjunto->getDiccParaJson_datosInstalaciones();
+        if (guardarResultados) fusionar(c, conjunto->getDiccParaJson_datosResultados());
         lista.push_back(std::move(c));
     }
     return lista;

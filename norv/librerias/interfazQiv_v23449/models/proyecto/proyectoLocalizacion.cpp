@@ -72,10 +72,14 @@ double Proyecto::potenciaIluminacion() const {
     return s;
 }
 
-double Proyecto::potenciaInstaladaIluminacion() const {
+double sumaPotenciaInstalada(const InstalacionesAuxiliar::Instalaciones& iluminacion) {
     double s = 0.0;
-    for (const auto& i : instalacionesIluminacion()) s += potencia(*i);
+    for (const auto& i : iluminacion) s += potencia(*i);
     return s;
+}
+
+double Proyecto::potenciaInstaladaIluminacion() const {
+    return sumaPotenciaInstalada(instalacionesIluminacion());
 }
 
 double Proyecto::cargaInterna() const {

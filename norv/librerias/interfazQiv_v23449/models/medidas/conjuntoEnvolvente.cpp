@@ -1,0 +1,447 @@
+// The rehabilitated envelope of a set, the mean U-values and their texts.
+//
+// Each element counts once, whatever number of measures covers its kind, and
+// party walls (facades against another building) never count: they are no
+// thermal envelope. An empty selection gives 0.0, not a division error.
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
+
+namespace norv::interfazQiv {
+
+using qv4z::Valor;
+
+namespace {
+
+// --- element figures: the element's and opening's own where they offer them
+template <class E>
+double transmitancia(E& e) {
+    if constexpr (requires { e.U(); })
+        return e.U();
+    else
+        return e.calculoPropiedadesTermicas().first;
+}
+
+template <class E>
+double areaNeta(E& e) {
+    if constexpr (requires { e.superficieNeta(); }) {
+        return e.superficieNeta();
+    } else {
+        double neta = e.getFloat("superficie");
+        for (const auto& h : e.relacionados("huecos")) neta -= h->getFloat("superficie");
+        return neta;
+    }
+}
+
+// The host's rated glass and frame values, weighted by the frame share.
+template <class H>
+double transmitanciaHueco(H& h) {
+    if constexpr (requires { h.Uhueco(); }) {
+        return h.Uhueco();
+    } else {
+        const modelo::Dato& d = h.get("datosOriginalQiv");
+        if (!d.esValor() || !d.valor().esObjeto())
+            throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").str() +
+                                      " no tiene datos del anfitrión para su U");
+        auto o = d.valor().comoObjeto();
+        const auto vidrio = qv4z::leerNumero(o->get("Uvidrio", Valor()));
+        const auto marco = qv4z::leerNumero(o->get("Umarco", Valor()));
+        if (!vidrio || !marco)
+            throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").str() +
+                                      " no tiene U de vidrio y marco");
+        const double porc = h.getFloatOpt("porcMarco").value_or(0.0);
+        return *vidrio * (1.0 - porc / 100.0) + *marco * porc / 100.0;
+    }
+}
+
+// The name cut or padded with blanks to 30 characters.
+template <class E>
+std::string nombreParaTabla(E& e) {
+    if constexpr (requires { e.nombreParaTabla(); }) {
+        return e.nombreParaTabla();
+    } else {
+        const std::string n = e.getText("nombre");
+        std::string res;
+        std::size_t caracteres = 0;
+        for (std::size_t i = 0; i < n.size() && caracteres < 30; ++caracteres) {
+            std::size_t largo = 1;
+            const auto c = static_cast<unsigned char>(n[i]);
+            if (c >= 0xF0)
+                largo = 4;
+            else if (c >= 0xE0)
+                largo = 3;
+            else if (c >= 0xC0)
+                largo = 2;
+            res += n.substr(i, largo);
+            i += largo;
+        }
+        return res + std::string(30 - caracteres, ' ');
+    }
+}
+
+std::vector<std::shared_ptr<Cerramiento>> cerramientosDe(const Proyecto& p) {
+    std::vector<std::shared_ptr<Cerramiento>> res;
+    for (const auto& r : p.relacionados("cerramientos"))
+        if (auto e = std::dynamic_pointer_cast<Cerramiento>(r)) res.push_back(std::move(e));
+    return res;
+}
+
+std::vector<std::shared_ptr<Hueco>> huecosDe(const Proyecto& p) {
+    std::vector<std::shared_ptr<Hueco>> res;
+    for (const auto& r : p.relacionados("huecos"))
+        if (auto h = std::dynamic_pointer_cast<Hueco>(r)) res.push_back(std::move(h));
+    return res;
+}
+
+bool esTexto(const modelo::Model& r, const char* campo, const char* texto) {
+    const auto& d = r.get(campo);
+    return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == texto;
+}
+
+bool esMedianera(const Cerramiento& e) {
+    return esTexto(e, "tipo", "Fachada") && esTexto(e, "enContactoCon", "edificio");
+}
+
+// The element kinds that the set's insulation measures insulate, each once.
+struct Aislado {
+    bool fachada = false, cubierta = false, suelo = false, vertical = false, superior = false,
+         inferior = false;
+};
+
+Aislado aisladoPor(const ConjuntoMedidaMejora& c) {
+    Aislado a;
+    for (const auto& m : c.listado_medidasMejora_aislamiento()) {
+        a.fachada = a.fachada || m->getBool("aislaFachada");
+        a.cubierta = a.cubierta || m->getBool("aislaCubierta");
+        a.suelo = a.suelo || m->getBool("aislaSuelo");
+        a.vertical = a.vertical || m->getBool("aislaVertical");
+        a.superior = a.superior || m->getBool("aislaHorizontalSuperior");
+        a.inferior = a.inferior || m->getBool("aislaHorizontalInferior");
+    }
+    return a;
+}
+
+// Whether the kinds insulated cover the element; `particiones` says whether
+// interior partitions are looked at.
+bool cubre(const Aislado& a, const Cerramiento& e, bool particiones = true) {
+    if (esMedianera(e)) return false;
+    if (esTexto(e, "tipo", "Fachada")) return a.fachada;
+    if (esTexto(e, "tipo", "Cubierta")) return a.cubierta;
+    if (esTexto(e, "tipo", "Suelo")) return a.suelo;
+    if (!particiones || !esTexto(e, "tipo", "Partición Interior")) return false;
+    return (a.vertical && esTexto(e, "enContactoCon", "vertical")) ||
+           (a.superior && esTexto(e, "enContactoCon", "horizontal superior")) ||
+           (a.inferior && esTexto(e, "enContactoCon", "horizontal inferior"));
+}
+
+double areaOpaca(const ConjuntoMedidaMejora& c, const Proyecto& p, bool particiones) {
+    const Aislado a = aisladoPor(c);
+    double s = 0.0;
+    for (const auto& e : cerramientosDe(p))
+        if (cubre(a, *e, particiones)) s += areaNeta(*e);
+    return s;
+}
+
+// Orientation names of the window measures' ticks, each once.
+std::vector<std::string> orientacionesMarcadas(const ConjuntoMedidaMejora& c) {
+    static const std::pair<const char*, const char*> marcas[] = {
+        {"huecosNorteCheck", "Norte"},
+        {"huecosNOCheck", "NO"},
+        {"huecosNECheck", "NE"},
+        {"huecosSurCheck", "Sur"},
+        {"huecosSOCheck", "SO"},
+        {"huecosSECheck", "SE"},
+        {"huecosOesteCheck", "Oeste"},
+        {"huecosEsteCheck", "Este"},
+        {"huecosLucernariosCheck", "Techo"}};
+    std::vector<std::string> res;
+    for (const auto& [campo, orientacion] : marcas) {
+        for (const auto& m : c.listado_medidasMejora_Hueco()) {
+            if (m->getBool(campo)) {
+                res.emplace_back(orientacion);
+                break;
+            }
+        }
+    }
+    return res;
+}
+
+double porcentajeDe(double area, const Proyecto& p) {
+    const double envolvente = p.superficie_envolvente();
+    return envolvente > 0.0 ? area / envolvente * 100.0 : 0.0;
+}
+
+template <class T>
+std::shared_ptr<T> homonimo(const T& r, const std::vector<std::shared_ptr<T>>& otros) {
+    const auto& nombre = r.get("nombre");
+    for (const auto& o : otros)
+        if (o->get("nombre") == nombre) return o;
+    return nullptr;
+}
+
+Valor redondeado(double x) {
+    return Valor(qv4z::redondear(x, 2));
+}
+
+Valor fila(const Valor& nombre, Valor uBase, Valor uMejora, double superficie) {
+    Valor f = Valor::mapa();
+    f["nombre"] = nombre;
+    f["U_base"] = std::move(uBase);
+    f["U_mejora"] = std::move(uMejora);
+    f["Superficie"] = redondeado(superficie);
+    return f;
+}
+
+// Rows of one family: changed or removed base items, then items new in the improved project.
+template <class T, class FU, class FA, class FN>
+Valor filasModificadas(const std::vector<std::shared_ptr<T>>& base,
+                       const std::vector<std::shared_ptr<T>>& mejorado, FU&& u, FA&& areaBase,
+                       FN&& areaNuevo) {
+    Valor filas = Valor::lista();
+    for (const auto& b : base) {
+        auto m = homonimo(*b, mejorado);
+        const double ub = u(*b);
+        if (!m) {
+            filas.push(fila(b->getValor("nombre"), redondeado(ub), Valor(), areaBase(*b)));
+        } else if (const double um = u(*m); um < ub) {
+            filas.push(fila(b->getValor("nombre"), redondeado(ub), redondeado(um), areaBase(*b)));
+        }
+    }
+    for (const auto& m : mejorado) {
+        if (!homonimo(*m, base))
+            filas.push(fila(m->getValor("nombre"), Valor(), redondeado(u(*m)), areaNuevo(*m)));
+    }
+    return filas;
+}
+
+// Items of the base project whose namesake in the improved one has a lower U, or none.
+template <class T, class FU>
+void rehabilitados(const std::vector<std::shared_ptr<T>>& base,
+                   const std::vector<std::shared_ptr<T>>& mejorado, FU&& u,
+                   ConjuntoMedidaMejora::Elementos& res) {
+    for (const auto& b : base) {
+        auto m = homonimo(*b, mejorado);
+        if (!m || u(*b) > u(*m)) res.push_back(b);
+    }
+}
+
+const char* const kM2 = " m<super rise=3 size=6>2</super><br/>";
+
+std::string f1(double x) {
+    return qv4z::formatoFijo(x, 1);
+}
+std::string f2(double x) {
+    return qv4z::formatoFijo(x, 2);
+}
+
+// "<prefix>a<sep>b<sep>c": the terms joined, nothing cut from the prefix.
+std::string cadena(const std::string& prefijo, const std::vector<std::string>& terminos,
+                   const std::string& separador) {
+    std::string s = prefijo;
+    for (std::size_t i = 0; i < terminos.size(); ++i) s += (i ? separador : "") + terminos[i];
+    return s;
+}
+
+// The counted elements of a project for the mean U: each once, in order.
+struct Contado {
+    std::string nombre;
+    double U, A;
+};
+
+std::vector<Contado> contados(const ConjuntoMedidaMejora& c, const Proyecto& p) {
+    const Aislado a = aisladoPor(c);
+    std::vector<Contado> res;
+    for (const auto& e : cerramientosDe(p))
+        if (cubre(a, *e)) res.push_back({nombreParaTabla(*e), transmitancia(*e), areaNeta(*e)});
+    return res;
+}
+
+std::pair<double, double> media(const std::vector<Contado>& cs) {
+    double ua = 0.0, a = 0.0;
+    for (const auto& e : cs) {
+        ua += e.U * e.A;
+        a += e.A;
+    }
+    return {a > 0.0 ? ua / a : 0.0, a};
+}
+
+std::string justificacionU(const std::vector<Contado>& cs, bool mejorado) {
+    std::string texto =
+        "<greek>S</greek>UA =<greek>S</greek>UA<sub size=6 rise=3>op</sub> <br/>\n        "
+        "<greek>S</greek>A =<greek>S</greek>A<sub size=6 rise=3>op</sub> + "
+        "<greek>S</greek>A<sub size=6 rise=3>H</sub><br/>        \n        "
+        "<br/><u>Listado elementos opacos de la envolvente modificados:</u> <br/>";
+    std::vector<std::string> ua, a;
+    for (const auto& e : cs) {
+        texto += "\n<b>" + e.nombre + "</b> " + f2(e.U) + " W/m<super rise=3 size=6>2</super>K x " +
+                 f1(e.A) + kM2;
+        ua.push_back(f2(e.U) + " \u00b7 " + f1(e.A));
+        a.push_back(f1(e.A));
+    }
+    const auto [U, sumaA] = media(cs);
+    double sumaUA = 0.0;
+    for (const auto& e : cs) sumaUA += e.U * e.A;
+    texto += "\n";
+    texto += cadena("<greek>S</greek>UA<sub size=6 rise=3>op</sub>=", ua, " +");
+    texto += mejorado ? " = " + f1(sumaUA) + " <br/>" : " = " + f1(sumaUA) + " W/K <br/>";
+    texto += cadena("<greek>S</greek>A<sub size=6 rise=3>op</sub>=", a, mejorado ? " +" : " + ");
+    if (!mejorado && !a.empty()) texto += " ";  // the base text's area items end with a blank
+    texto += mejorado ? " = " + f1(sumaA) + " <br/>" : " = " + f1(sumaA) + kM2;
+    texto += mejorado
+                 ? "<greek>S</greek>A = " + f1(sumaA) + " <br/>"
+                 : "<greek>S</greek>A = " + f1(sumaA) + "m<super rise=3 size=6>2</super> <br/>";
+    texto +=
+        "<br/>U<sub size=6 rise=3>media</sub> = <b><greek>S</greek>UA / <greek>S</greek>A  = " +
+        f2(U) + "</b>";
+    return texto;
+}
+
+}  // namespace
+
+double ConjuntoMedidaMejora::superficie_envolvente_rehabilitada() {
+    Proyecto* p = &proyectoExigido();
+    double s = areaOpaca(*this, *p, true);
+    const auto orientaciones = orientacionesMarcadas(*this);
+    if (!orientaciones.empty())
+        for (const auto& h : p->listadoHuecosSegunOrientacion(orientaciones))
+            s += h->getFloat("superficie");
+    return s;
+}
+
+double ConjuntoMedidaMejora::superficie_envolvente_opaca_rehabilitada() const {
+    return areaOpaca(*this, proyectoExigido(), false);
+}
+
+double ConjuntoMedidaMejora::porcentaje_envolvente_rehabilitada() {
+    return porcentajeDe(superficie_envolvente_rehabilitada(), proyectoExigido());
+}
+
+double ConjuntoMedidaMejora::porcentaje_envolvente_opaca_rehabilitada() const {
+    return porcentajeDe(superficie_envolvente_opaca_rehabilitada(), proyectoExigido());
+}
+
+ConjuntoMedidaMejora::Elementos ConjuntoMedidaMejora::get_listado_elementos_envolvente() const {
+    Elementos res;
+    for (const auto& e : cerramientosDe(proyectoExigido())) res.push_back(e);
+    return res;
+}
+
+ConjuntoMedidaMejora::Elementos
+ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados() {
+    Proyecto& base = proyectoExigido();
+    Proyecto& mejorado = proyectoMejoradoExigido();
+    Elementos res;
+    rehabilitados(
+        huecosDe(base), huecosDe(mejorado), [](Hueco& h) { return transmitanciaHueco(h); }, res);
+    rehabilitados(
+        cerramientosDe(base), cerramientosDe(mejorado),
+        [](Cerramiento& e) { return transmitancia(e); }, res);
+    return res;
+}
+
+std::pair<Valor, Valor> ConjuntoMedidaMejora::get_datos_envolvente_rehabilitados_res080() const {
+    Proyecto& base = proyectoExigido();
+    Proyecto& mejorado = proyectoMejoradoExigido();
+    auto uHueco = [](Hueco& h) { return transmitanciaHueco(h); };
+    auto areaHueco = [](Hueco& h) { return h.getFloat("superficie"); };
+    Valor huecos =
+        filasModificadas(huecosDe(base), huecosDe(mejorado), uHueco, areaHueco, areaHueco);
+    Valor cerramientos = filasModificadas(
+        cerramientosDe(base), cerramientosDe(mejorado),
+        [](Cerramiento& e) { return transmitancia(e); }, [](Cerramiento& e) { return areaNeta(e); },
+        [](Cerramiento& e) { return e.getFloat("superficie"); });
+    return {cerramientos, huecos};
+}
+
+std::string ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados_justificacion() {
+    const std::string sangria(31, ' ');
+    std::string t =
+        "<br/><br/><br/><b><FONT SIZE=14>CÁLCULO DEL PORCENTAJE DE LA SUPERFICIE "
+        "REHABILITADA</FONT></b><br/><br/>\n" +
+        sangria +
+        "El cálculo de la superficie total de la envolvente para este apartado se calcula según el "
+        "Anejo C del DB HE1 del CTE<size=12><br/><br/>  \n" +
+        sangria +
+        "<i>La rehabilitación debe afectar a más del 25 % de la superficie total de la envolvente "
+        "térmica\n" +
+        sangria +
+        "final del edificio, definida según los criterios establecidos en el Código Técnico de "
+        "la\n" +
+        sangria +
+        "Edificación (CTE). Definición de envolvente según Anejo C \u201cConsideraciones para la "
+        "definición de la envolvente térmica\u201d del CTE DBHE</i>\n" +
+        sangria + "\n" + sangria +
+        "<br/><b> Anejo C Consideraciones para la definición de la envolvente térmica </b>\n" +
+        std::string(12, ' ') + "\n" + sangria +
+        "<br/><i>La envolvente térmica está compuesta por todos los cerramientos y particiones "
+        "interiores,\n" +
+        std::string(32, ' ') +
+        "incluyendo sus puentes térmicos, que delimitan todos los espacios habitables del "
+        "edificio o\n" +
+        std::string(32, ' ') + "parte del edificio.</i>";
+
+    t += "<br/><br/><u>Listado elementos de la envolvente modificados:</u> <br/>";
+    double aElementos = 0.0;
+    std::vector<std::string> terminos;
+    for (const auto& r : get_listado_elementos_envolvente_rehabilitados()) {
+        double area;
+        if (auto e = std::dynamic_pointer_cast<Cerramiento>(r))
+            area = areaNeta(*e);
+        else
+            area = r->getFloat("superficie");
+        aElementos += area;
+        terminos.push_back(f1(area));
+        t += "\n<b>" + r->getText("nombre") + "</b>: " + f1(area) + kM2;
+    }
+    t += "\n\n";
+    if (!terminos.empty()) {
+        t += cadena("<greek>S</greek>A=", terminos, " +") + " = " + f1(aElementos) + kM2;
+    } else {
+        t += std::string("<greek>S</greek>A=") + " = " + f1(0.0) + kM2 +
+             "\n<greek>S</greek>A = " + f1(0.0) + kM2;
+    }
+    t += "\n";
+    t += "<br/><br/><u>Listado elementos de la envolvente:</u> <br/>";
+    double aCerramientos = 0.0;
+    terminos.clear();
+    for (const auto& r : get_listado_elementos_envolvente()) {
+        const double area = r->getFloat("superficie");
+        aCerramientos += area;
+        terminos.push_back(f1(area));
+        t += "\n<b>" + r->getText("nombre") + "</b>: " + f1(area) + kM2;
+    }
+    t += cadena("<greek>S</greek>A=", terminos, " +") + " = " + f1(aCerramientos) + kM2;
+    t += "\n";
+    const double envolvente = proyectoExigido().superficie_envolvente_porcentaje();
+    const double porcentaje = envolvente != 0.0 ? aElementos / envolvente * 100.0 : 0.0;
+    t += "\n<br/>A<sub size=6 rise=3>rehabilitado</sub> /  A<sub size=6 rise=3>envolvente</sub>= " +
+         f1(aElementos) + " / " + f1(envolvente) + "= <b>" + f1(porcentaje) + " %</b>";
+    return t;
+}
+
+double ConjuntoMedidaMejora::get_UcasoBase() {
+    return media(contados(*this, proyectoExigido())).first;
+}
+
+std::pair<double, double> ConjuntoMedidaMejora::get_UcasoMejorado() {
+    return media(contados(*this, proyectoMejoradoExigido()));
+}
+
+std::string ConjuntoMedidaMejora::get_UcasoBase_justificacion() {
+    return justificacionU(contados(*this, proyectoExigido()), false);
+}
+
+std::string ConjuntoMedidaMejora::get_UcasoMejorado_justificacion() {
+    return justificacionU(contados(*this, proyectoMejoradoExigido()), true);
+}
+
+}  // namespace norv::interfazQiv

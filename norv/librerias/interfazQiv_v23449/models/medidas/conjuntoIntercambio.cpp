@@ -1,0 +1,252 @@
+// Reading a set from its host group, handing it back and rating it.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+
+namespace norv::interfazQiv {
+
+namespace grupos = qv4z::MedidasDeMejora::objetoGrupoMejoras;
+using qv4z::Valor;
+
+namespace {
+
+// Positions of a group's `mejoras` and of its entries.
+namespace mejoras {
+inline constexpr int envolvente = 0, servicios = 1;
+inline constexpr int nombre = 0, tipo = 1;    // of an envelope entry
+inline constexpr int hayMedidaServicios = 2;  // of the services entry
+inline constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
+inline constexpr const char* kHueco = "Sustitución/mejora de Huecos";
+inline constexpr const char* kPuentes = "Mejora de Puentes Térmicos";
+}  // namespace mejoras
+
+// What a malformed host group says: the set, and the measure and item when known.
+constexpr std::string_view kPrefijoError = "Conjunto de medidas de mejora '";
+[[noreturn]] void errorGrupo(const ConjuntoMedidaMejora& c, const std::string& que) {
+    throw modelo::ErrorModelo(std::string(kPrefijoError) + c.getValor("nombre").str() +
+                              "': " + que);
+}
+
+std::shared_ptr<grupos::grupoMedidasMejora> grupoDe(const ConjuntoMedidaMejora& c, const Valor& v) {
+    std::shared_ptr<grupos::grupoMedidasMejora> g;
+    if (v.esObjeto()) g = std::dynamic_pointer_cast<grupos::grupoMedidasMejora>(v.comoObjeto());
+    if (!g) errorGrupo(c, "no tiene grupo de medidas del anfitrión");
+    return g;
+}
+
+// The rated building of the set's project, as the host group wants it.
+Valor edificioDelProyecto(const ConjuntoMedidaMejora& c) {
+    auto p = c.proyecto();
+    if (!p) errorGrupo(c, "no tiene proyecto");
+    return Valor(p->datosEdificio());  // ErrorModelo before the project's rating
+}
+
+const Valor& item(const ConjuntoMedidaMejora& c, const Valor& lista, std::size_t i,
+                  const std::string& que) {
+    if (!lista.esSecuencia() || lista.size() <= i)
+        errorGrupo(c, que + ": falta el elemento " + std::to_string(i));
+    return lista[static_cast<std::int64_t>(i)];
+}
+
+// Steps that a measure kind gives where it reads more of its entry: the
+// window measure its dialog values, the services measure its installations.
+template <class H>
+void leerDatosHueco(H& h) {
+    if constexpr (requires { h.importarDeQivHueco(); }) h.importarDeQivHueco();
+}
+template <class S>
+void leerInstalaciones(S& s) {
+    if constexpr (requires { s.importarDeQivInstalaciones(); }) s.importarDeQivInstalaciones();
+}
+
+std::shared_ptr<MedidaMejora> medidaDeTipo(const std::string& tipo) {
+    if (tipo == mejoras::kAislamiento) return modelo::crear<MedidaMejoraAislamiento>();
+    if (tipo == mejoras::kHueco) return modelo::crear<MedidaMejoraHueco>();
+    if (tipo == mejoras::kPuentes) return modelo::crear<MedidaMejoraPT>();
+    return nullptr;
+}
+
+// Deletes records; used to replace an earlier import or undo a failed one.
+template <class Lista>
+void borrar(const Lista& registros) {
+    for (const auto& r : registros) r->delete_();
+}
+
+}  // namespace
+
+void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
+                                         const Valor& datosEconomicosMMQiv) {
+    auto g = grupoDe(*this, conjuntoQiv);
+    const Valor edificio = edificioDelProyecto(*this);
+    // A second import replaces the first; a failed one leaves what was there.
+    const auto medidasAnteriores = medidas();
+    const auto huecosAnteriores = relacionados("huecos");
+    const Valor grupoAnterior = this->conjuntoQiv();
+    std::vector<std::shared_ptr<modelo::Model>> nuevos;
+    try {
+        g->datosEdificioOriginal = edificio;
+        setConjuntoQiv(conjuntoQiv);
+        g->calificacion();
+        for (const auto& h : importarDeQivHuecos()) nuevos.push_back(h);
+
+        const Valor m = g->mejoras();
+        const Valor& envolvente = item(*this, m, mejoras::envolvente, "mejoras");
+        if (!envolvente.esSecuencia())
+            errorGrupo(*this, "las medidas de envolvente no son una lista");
+        for (std::size_t i = 0; i < envolvente.size(); ++i) {
+            const Valor& entrada = envolvente[i];
+            const std::string que = "medida " + std::to_string(i);
+            const Valor& nombre = item(*this, entrada, mejoras::nombre, que);
+            const Valor& tipo = item(*this, entrada, mejoras::tipo, que);
+            auto medida = medidaDeTipo(tipo.esTexto() ? tipo.comoTexto() : std::string());
+            if (!medida) continue;
+            nuevos.push_back(medida);
+            medida->set("nombre", nombre);
+            medida->set("datosOriginalQiv", entrada);
+            if (auto h = std::dynamic_pointer_cast<MedidaMejoraHueco>(medida)) leerDatosHueco(*h);
+            medida->set("conjunto", shared_from_this());
+            medida->importarDeQiv(datosEconomicosMMQiv);
+        }
+        set("caracteristicas", g->caracteristicas());
+        set("otrosDatos", g->otrosDatos());
+
+        const Valor& servicios = item(*this, m, mejoras::servicios, "mejoras");
+        if (item(*this, servicios, mejoras::hayMedidaServicios, "entrada de instalaciones")
+                .verdad()) {
+            auto s = modelo::crear<MedidaMejoraInstalaciones>();
+            nuevos.push_back(s);
+            s->set("datosOriginalQiv", servicios);
+            s->set("conjunto", shared_from_this());
+            leerInstalaciones(*s);
+            s->importarDeQiv(datosEconomicosMMQiv);
+        }
+    } catch (const std::exception& e) {
+        borrar(nuevos);
+        setConjuntoQiv(grupoAnterior);
+        if (std::string_view(e.what()).starts_with(kPrefijoError)) throw;
+        errorGrupo(*this, e.what());
+    }
+    borrar(medidasAnteriores);
+    borrar(huecosAnteriores);
+    set("grupoSinLeer", false);
+}
+
+std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeQivHuecos() {
+    auto g = grupoDe(*this, conjuntoQiv());
+    std::vector<std::shared_ptr<Hueco>> res;
+    std::size_t sinImportar = 0;
+    const Valor huecos = g->get("huecosMejorados", Valor::lista());
+    if (!huecos.esSecuencia()) errorGrupo(*this, "los huecos mejorados no son una lista");
+    try {
+        for (std::size_t i = 0; i < huecos.size(); ++i) {
+            const Valor& objeto = huecos[i];
+            if (!objeto.esObjeto())
+                errorGrupo(*this, "el hueco mejorado " + std::to_string(i) + " no es un hueco");
+            const FilaTipo<Hueco>* fila = tablaTiposHueco().buscar(objeto);
+            if (!fila || !fila->importable) {
+                ++sinImportar;
+                continue;
+            }
+            const Valor tipo = objeto.comoObjeto()->get("__tipo__", Valor());
+            std::shared_ptr<Hueco> h;
+            if (tipo.esTexto() && tipo.comoTexto() == "HuecoEstimadas")
+                h = modelo::crear<HuecoEstimado>();
+            else
+                h = modelo::crear<HuecoConocido>();
+            res.push_back(h);
+            h->set("conjunto", shared_from_this());
+            h->importarDeQiv(objeto);
+            h->set("datosOriginalQiv", objeto);
+        }
+    } catch (...) {
+        borrar(res);
+        throw;
+    }
+    set("huecosSinImportar", Valor(static_cast<std::int64_t>(sinImportar)));
+    return res;
+}
+
+Valor ConjuntoMedidaMejora::exportarAAplicacionQiv() {
+    // A group the set could not read goes back as it came.
+    if (getBool("grupoSinLeer")) return conjuntoQiv();
+    // The set's current name and its project's current building go out every
+    // time: a renamed set must find its cost rows again on reload.
+    const Valor edificio = edificioDelProyecto(*this);
+    Valor envolvente = Valor::lista();
+    for (const auto& m : listado_medidasMejora_aislamiento())
+        envolvente.push(m->exportarAAplicacionQiv());
+    for (const auto& m : listado_medidasMejora_Hueco())
+        envolvente.push(m->exportarAAplicacionQiv());
+    for (const auto& m : listado_medidasMejora_PT()) envolvente.push(m->exportarAAplicacionQiv());
+    Valor servicios = Valor::lista({Valor(""), Valor::lista(), Valor(false)});
+    if (auto s = get_medidaMejora_instalaciones()) servicios = s->exportarAAplicacionQiv();
+
+    std::shared_ptr<grupos::grupoMedidasMejora> g;
+    if (conjuntoQiv().esNone()) {
+        g = grupos::grupoMedidasMejora::crear({getValor("nombre"), edificio, Valor::lista()});
+        setConjuntoQiv(Valor(g));
+    } else {
+        g = grupoDe(*this, conjuntoQiv());
+    }
+    g->set("nombre", getValor("nombre"));
+    g->datosEdificioOriginal = edificio;
+    g->setMejoras(Valor::lista({envolvente, servicios}));
+    auto textoOVacio = [this](const char* campo) {
+        const Valor& v = getValor(campo);
+        return v.esTexto() && !v.empty() ? v : Valor("");
+    };
+    g->set("caracteristicas", textoOVacio("caracteristicas"));
+    g->set("otrosDatos", textoOVacio("otrosDatos"));
+    return Valor(g);
+}
+
+void ConjuntoMedidaMejora::calculoCalificacion() {
+    auto g = grupoDe(*this, exportarAAplicacionQiv());
+    g->calificacion();
+}
+
+std::shared_ptr<qv4z::ObjetoHost> ConjuntoMedidaMejora::resultados() const {
+    const Valor grupo = conjuntoQiv();
+    if (!grupo.esObjeto() || !grupo.comoObjeto()->has("datosNuevoEdificio")) return nullptr;
+    const Valor& edificio = grupo.comoObjeto()->get("datosNuevoEdificio");
+    if (!edificio.esObjeto()) return nullptr;
+    const Valor r = edificio.comoObjeto()->get("datosResultados", Valor());
+    return r.esObjeto() ? r.comoObjeto() : nullptr;
+}
+
+std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::duplicar(
+    const std::shared_ptr<Proyecto>& instanciaAscendente, const std::string& nombreNuevoConjunto) {
+    auto g = grupoDe(*this, conjuntoQiv());
+    auto fuente = proyecto();
+    if (!fuente) errorGrupo(*this, "no tiene proyecto");
+    // The copy is imported (and so rated) under its new name; the source group
+    // is left as it was.
+    auto copia = std::dynamic_pointer_cast<grupos::grupoMedidasMejora>(g->copiaProfunda());
+    copia->set("nombre", Valor(nombreNuevoConjunto));
+    const Valor datosAnalisis = snapshot(*fuente).getValor("datosAnalisis");
+    const Valor costes =
+        datosAnalisis.esSecuencia() && datosAnalisis.size() > 2 ? datosAnalisis[2] : Valor::lista();
+    // The measures find their cost rows under the source set's name.
+    auto nuevo = modelo::crear<ConjuntoMedidaMejora>();
+    nuevo->set("nombre", get("nombre"));
+    nuevo->set("proyecto", instanciaAscendente ? instanciaAscendente : fuente);
+    try {
+        nuevo->importarDeQiv(Valor(copia), costes);
+    } catch (...) {
+        nuevo->delete_();
+        throw;
+    }
+    nuevo->set("nombre", nombreNuevoConjunto);
+    return nuevo;
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,272 @@
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+
+namespace norv::interfazQiv {
+
+namespace fs = std::filesystem;
+using qv4z::Valor;
+
+namespace {
+
+std::string claseHost(const Valor& v) {
+    return v.esObjeto() ? v.comoObjeto()->clase().nombre : std::string();
+}
+
+Valor atributo(const Valor& objeto, const char* nombre) {
+    return objeto.comoObjeto()->get(nombre, Valor());
+}
+
+// Item 2 of the snapshot's datosAnalisis: the measures' cost rows.
+Valor costesMedidas(const Proyecto& p) {
+    const Valor d = snapshot(p).datosAnalisis();
+    if (!d.esSecuencia() || d.size() < 3 || !d[2].esSecuencia())
+        throw modelo::ErrorModelo(
+            "datosAnalisis no tiene la lista de costes de las medidas (item 2)");
+    return d[2];
+}
+
+template <class Conjunto>
+std::shared_ptr<Conjunto> conjuntoConGrupo(const Proyecto& p, const Valor& grupo) {
+    for (const auto& c : conjuntosDe(p)) {
+        if (c->conjuntoQiv().mismoObjeto(grupo))
+            if (auto t = std::dynamic_pointer_cast<Conjunto>(c)) return t;
+    }
+    return nullptr;
+}
+
+// The set's own import; a failure is noted and the set keeps the host group,
+// which its export then hands back as it came.
+void importarConjunto(Proyecto& p, ConjuntoMedidaMejora& c, const Valor& grupo) {
+    try {
+        c.importarDeQiv(grupo, costesMedidas(p));
+    } catch (const std::exception& e) {
+        c.setConjuntoQiv(grupo);
+        c.set("grupoSinLeer", true);
+        anotarAviso(p, "conjunto de medidas de mejora '" + c.getValor("nombre").str() +
+                           "': no se ha importado (" + e.what() + ")");
+    }
+}
+
+bool existe(const Valor& ruta) {
+    std::error_code ec;
+    return ruta.esTexto() && !ruta.comoTexto().empty() &&
+           fs::exists(fs::u8path(ruta.comoTexto()), ec);
+}
+
+// A regular file, links resolved, inside `carpeta` (itself resolved).
+bool archivoDentro(const fs::path& candidato, const fs::path& carpeta) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(candidato, ec);
+    if (ec || !fs::is_regular_file(real, ec)) return false;
+    auto [fin, _] = std::mismatch(carpeta.begin(), carpeta.end(), real.begin(), real.end());
+    return fin == carpeta.end();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<ConjuntoMedidaMejora>> conjuntosDe(const Proyecto& p) {
+    std::vector<std::shared_ptr<ConjuntoMedidaMejora>> res;
+    for (const auto& r : p.relacionados("conjuntos"))
+        if (auto c = std::dynamic_pointer_cast<ConjuntoMedidaMejora>(r))
+            res.push_back(std::move(c));
+    return res;
+}
+
+bool tieneConjuntos(const Proyecto& p) {
+    return !conjuntosDe(p).empty();
+}
+
+void importarDeQivConjuntosMM(Proyecto& p) {
+    const Valor grupos = snapshot(p).listadoConjuntosMMUsuario();
+    if (!grupos.esSecuencia()) return;
+    auto yo = std::dynamic_pointer_cast<Proyecto>(p.shared_from_this());
+    for (const Valor& g : grupos.comoLista()) {
+        const std::string clase = claseHost(g);
+        if (clase == "grupoMedidasMejora") {
+            auto c = conjuntoConGrupo<ConjuntoMedidaMejora>(p, g);
+            if (!c) {
+                c = modelo::crear<ConjuntoMedidaMejora>();
+                c->set("nombre", atributo(g, "nombre"));
+            }
+            c->set("proyecto", yo);
+            importarConjunto(p, *c, g);
+        } else if (clase == "mejoraEdificioCompleto") {
+            if (!existe(atributo(g, "mejoras"))) corrigeRutaDelArchivoDeLaMedidaDeMejora(p, g);
+            if (!existe(atributo(g, "mejoras"))) {
+                anotarAviso(p, "medida de edificio completo '" + atributo(g, "nombre").str() +
+                                   "': no se encuentra su archivo");
+                continue;
+            }
+            auto c = conjuntoConGrupo<ConjuntoMedidaMejoraEdificioCompleto>(p, g);
+            if (!c) {
+                c = modelo::crear<ConjuntoMedidaMejoraEdificioCompleto>();
+                c->setConjuntoQiv(g);
+            }
+            const std::string nombre = atributo(g, "nombre").str();
+            c->set("nombre", nombre.substr(0, nombre.find('.')));
+            c->set("proyecto", yo);
+            c->set("ruta", nombre);
+            importarConjunto(p, *c, g);
+        }
+    }
+}
+
+void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& conjuntoQiv) {
+    const Valor rutaProyecto = p.rutaArchivo();
+    if (!rutaProyecto.esTexto() || rutaProyecto.comoTexto().empty()) return;
+    const Valor mejoras = atributo(conjuntoQiv, "mejoras");
+    if (!mejoras.esTexto()) return;
+    std::error_code ec;
+    const fs::path carpeta = fs::canonical(fs::u8path(rutaProyecto.comoTexto()).parent_path(), ec);
+    if (ec) return;
+    // Stored paths may come from either platform.
+    std::string texto = mejoras.comoTexto();
+    std::replace(texto.begin(), texto.end(), '\\', '/');
+    const fs::path vieja = fs::path(texto).lexically_normal();
+    const fs::path archivo = vieja.filename();
+    std::vector<fs::path> partes;
+    for (const auto& parte : vieja.parent_path())
+        if (!parte.empty() && parte != "/") partes.push_back(parte);
+    std::vector<fs::path> candidatos{carpeta / archivo};
+    // The tails of the old folder, shortest first; its first part (a drive or
+    // a root folder) never enters.
+    for (std::size_t k = 1; k < partes.size(); ++k) {
+        fs::path c = carpeta;
+        for (std::size_t i = partes.size() - k; i < partes.size(); ++i) c /= partes[i];
+        candidatos.push_back(c / archivo);
+    }
+    for (const auto& c : candidatos) {
+        if (archivoDentro(c, carpeta)) {
+            conjuntoQiv.comoObjeto()->set("mejoras", Valor(c.string()));
+            return;
+        }
+    }
+}
+
+// --- export steps
+
+void exportarAAplicacionQivConjuntosMM(Proyecto& p) {
+    Valor lista = Valor::lista();
+    snapshot(p).set("listadoConjuntosMMUsuario", lista);
+    for (const auto& c : conjuntosDe(p)) lista.push(c->exportarAAplicacionQiv());
+}
+
+Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
+    // A set that could not read its group keeps the cost rows it came with.
+    Valor anteriores = Valor::lista();
+    try {
+        anteriores = costesMedidas(p);
+    } catch (const modelo::ErrorModelo&) {
+    }
+    Valor filas = Valor::lista();
+    for (const auto& c : conjuntosDe(p)) {
+        if (c->getBool("grupoSinLeer")) {
+            for (const Valor& f : anteriores.comoLista())
+                if (f.esSecuencia() && f.size() > 1 && f[1] == c->getValor("nombre")) filas.push(f);
+            continue;
+        }
+        for (const auto& m : c->medidas())
+            filas.push(m->exportarAAplicacionQivDatosAnalisisEconomico());
+    }
+    return filas;
+}
+
+Valor exportarAAplicacionQivDatosEconomicos(Proyecto& p) {
+    const Valor anterior = snapshot(p).datosAnalisis();
+    if (!anterior.esSecuencia() || anterior.empty())
+        throw modelo::ErrorModelo("datosAnalisis de la instantánea está vacío");
+    return Valor::lista({anterior[0],
+                         registroDe<PreciosEnergia>(p, "preciosEnergia").exportarAAplicacionQiv(),
+                         exportarAAplicacionQivCosteConjuntos(p), Valor()});
+}
+
+void exportarAAplicacionQivAnalisisEconomico(Proyecto& p) {
+    snapshot(p).set("datosAnalisis", exportarAAplicacionQivDatosEconomicos(p));
+}
+
+void exportarAAplicacionQivDatosInforme(Proyecto& p) {
+    snapshot(p).set("configuracionInforme",
+                    registroDe<DatosInforme>(p, "datosInforme").exportarAAplicacionQiv());
+}
+
+void exportarAAplicacionQivInformacionExtra(Proyecto& p) {
+    Valor mapa = Valor::mapa();
+    for (const auto& r : p.relacionados("informacionExtra"))
+        mapa[r->getValor("nombre")] = r->getValor("informacion");
+    snapshot(p).set("diccInformacionExtra", mapa);
+}
+
+void exportarAAplicacionQivConjuntosYDatos(Proyecto& p) {
+    exportarAAplicacionQivConjuntosMM(p);
+    exportarAAplicacionQivAnalisisEconomico(p);
+    exportarAAplicacionQivDatosInforme(p);
+    exportarAAplicacionQivInformacionExtra(p);
+}
+
+std::vector<std::shared_ptr<modelo::Model>> saveArchivoQiv(Proyecto& p,
+                                                           const fs::path& rutaArchivo) {
+    if (rutaArchivo.empty())
+        throw modelo::ErrorModelo("No se ha indicado el archivo donde guardar el proyecto");
+    p.exportarAAplicacionQiv();
+    snapshot(p).saveQiv(rutaArchivo);
+    return p.erroresExportacion;
+}
+
+// --- housekeeping
+
+void borrarConjunto(Proyecto& p, const std::string& nombreConjunto) {
+    for (const auto& c : conjuntosDe(p)) {
+        if (c->getValor("nombre") == Valor(nombreConjunto)) {
+            p.relacionados("conjuntos").remove(*c);
+            c->delete_();
+            return;
+        }
+    }
+    throw modelo::ErrorModelo("El proyecto no tiene ningún conjunto de medidas llamado '" +
+                              nombreConjunto + "'");
+}
+
+void actualizarPanelesCasoBaseEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).actualizarPanelesCasoBaseAplicacionQiv();
+}
+void actualizarPanelMMEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).actualizarPanelMMEnAplicacionQiv();
+}
+void actualizarPanelAnalisisEconomicoEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).actualizarPanelAnalisisEconomicoEnAplicacionQiv();
+}
+void actualizarTodosLosPanelesEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).actualizarTodosLosPanelesEnAplicacionQiv();
+}
+void abrirProyectoNuevoEnBlancoEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).abrirProyectoNuevoEnBlancoEnAplicacionQiv();
+}
+void cerrarPanelCalificacionEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).cerrarPanelCalificacionEnAplicacionQiv();
+}
+void cerrarPanelMMEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).cerrarPanelMMEnAplicacionQiv();
+}
+void cerrarPanelAnalisisEconomicoEnAplicacionQiv(Proyecto& p) {
+    snapshot(p).cerrarPanelAnalisisEconomicoEnAplicacionQiv();
+}
+void cerrarTodosLosPanelesEnAplicacionQiv(Proyecto& p) {
+    cerrarPanelCalificacionEnAplicacionQiv(p);
+    cerrarPanelMMEnAplicacionQiv(p);
+    cerrarPanelAnalisisEconomicoEnAplicacionQiv(p);
+}
+void crearDatosEdificio(Proyecto& p) {
+    snapshot(p).creaDatosEdificioQiv();
+}
+
+}  // namespace norv::interfazQiv

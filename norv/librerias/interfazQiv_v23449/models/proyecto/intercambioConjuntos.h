@@ -1,0 +1,69 @@
+// The project's measure sets in its exchange with the host: their import (the
+// driver's last step), the export steps that follow the base case (measure
+// groups, economic analysis, report data, extra information), saving the
+// project as a host project file, and the project's own set housekeeping.
+//
+// A set whose host group cannot be read is kept with its group and a notice
+// (avisosImportacion); its export hands the group back as it came, so nothing
+// the user had is lost.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace norv::interfazQiv {
+
+class ConjuntoMedidaMejora;
+
+// --- import: one set per host group of the snapshot's listadoConjuntosMMUsuario
+void importarDeQivConjuntosMM(Proyecto& p);
+// A whole-building measure's missing file looked for again under the project's
+// folder: only a regular file inside that folder (links resolved) is taken.
+// Without a project file path nothing is tried.
+void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const qv4z::Valor& conjuntoQiv);
+
+// --- export steps, run by the base-case export after its own lists
+void exportarAAplicacionQivConjuntosMM(Proyecto& p);
+void exportarAAplicacionQivAnalisisEconomico(Proyecto& p);
+// [old item 0, energy-price row, the measures' cost rows, none]; stores nothing.
+qv4z::Valor exportarAAplicacionQivDatosEconomicos(Proyecto& p);
+// The cost rows of every measure of every set, in set and measure order.
+qv4z::Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p);
+void exportarAAplicacionQivDatosInforme(Proyecto& p);
+void exportarAAplicacionQivInformacionExtra(Proyecto& p);
+// The four steps above in their order.
+void exportarAAplicacionQivConjuntosYDatos(Proyecto& p);
+
+// --- saving: exports the project and writes the snapshot as a host project
+// file, replaced whole or not at all. An empty path is refused before
+// anything changes. Gives the records the export set aside.
+std::vector<std::shared_ptr<modelo::Model>> saveArchivoQiv(
+    Proyecto& p, const std::filesystem::path& rutaArchivo);
+
+// --- housekeeping
+// The set of that name among the project's own sets; modelo::ErrorModelo when
+// it has none of that name (nothing changes).
+void borrarConjunto(Proyecto& p, const std::string& nombreConjunto);
+// Whether the project has at least one set.
+bool tieneConjuntos(const Proyecto& p);
+// The project's sets, in the order they were bound.
+std::vector<std::shared_ptr<ConjuntoMedidaMejora>> conjuntosDe(const Proyecto& p);
+
+// Host page forwards: each asks the snapshot's host to refresh, open or close pages.
+void actualizarPanelesCasoBaseEnAplicacionQiv(Proyecto& p);
+void actualizarPanelMMEnAplicacionQiv(Proyecto& p);
+void actualizarPanelAnalisisEconomicoEnAplicacionQiv(Proyecto& p);
+void actualizarTodosLosPanelesEnAplicacionQiv(Proyecto& p);
+void abrirProyectoNuevoEnBlancoEnAplicacionQiv(Proyecto& p);
+void cerrarPanelCalificacionEnAplicacionQiv(Proyecto& p);
+void cerrarPanelMMEnAplicacionQiv(Proyecto& p);
+void cerrarPanelAnalisisEconomicoEnAplicacionQiv(Proyecto& p);
+void cerrarTodosLosPanelesEnAplicacionQiv(Proyecto& p);
+void crearDatosEdificio(Proyecto& p);
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,333 @@
+// Figures of a measure set worked out from its two projects, without the host:
+// rehabilitated envelope and its rows, mean U-values and their texts, the
+// element table of the improved project, percentages, the economic guard and
+// the equipment changes. The projects are made record by record.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+// An opaque element whose U is its known value: the thermal calculation of
+// the real kinds is not what these tests are about.
+class CerramientoPrueba : public CerramientoConocido {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c = modelo::Declaracion<CerramientoPrueba>(
+                                      "CerramientoPrueba", {&CerramientoConocido::claseModelo()})
+                                      .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+    std::pair<double, double> calculoPropiedadesTermicas() override {
+        return {getFloat("uConocida"), 0.0};
+    }
+};
+
+}  // namespace norv::interfazQiv
+
+namespace {
+
+using namespace norv::interfazQiv;
+using qv4z::Valor;
+
+class Entorno : public ::testing::Environment {
+  public:
+    void SetUp() override { inicializarModels(); }
+};
+const auto* const entorno = ::testing::AddGlobalTestEnvironment(new Entorno);
+
+class Cifras : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Proyecto::resetTodosObjetos();
+        base = Proyecto::crear();
+        mejorado = Proyecto::crear();
+        conjunto = modelo::crear<ConjuntoMedidaMejora>();
+        conjunto->set("nombre", "Conjunto");
+        conjunto->set("proyecto", base);
+        conjunto->set("proyectoMejorado", mejorado);
+    }
+
+    std::shared_ptr<CerramientoPrueba> elemento(const std::shared_ptr<Proyecto>& p,
+                                                const std::string& nombre, const char* tipo,
+                                                const char* contacto, double U, double area) {
+        auto e = modelo::crear<CerramientoPrueba>();
+        e->set("nombre", nombre);
+        e->set("tipo", tipo);
+        e->set("enContactoCon", contacto);
+        e->set("uConocida", U);
+        e->set("superficie", area);
+        e->set("proyecto", p);
+        return e;
+    }
+
+    std::shared_ptr<HuecoConocido> hueco(const std::shared_ptr<Proyecto>& p,
+                                         const std::string& nombre, double Uvidrio, double area) {
+        auto h = modelo::crear<HuecoConocido>();
+        h->set("nombre", nombre);
+        h->set("superficie", area);
+        h->set("porcMarco", 0.0);
+        h->set("UvidrioConocido", Uvidrio);
+        h->set("UmarcoConocido", Uvidrio);
+        auto host = std::make_shared<qv4z::ObjetoHost>(
+            qv4z::ReferenciaClase{"Envolvente.objetosEnvolvente", "HuecoConocidas"});
+        host->set("Uvidrio", Valor(Uvidrio));
+        host->set("Umarco", Valor(Uvidrio));
+        h->set("datosOriginalQiv", Valor(host));
+        h->set("proyecto", p);
+        return h;
+    }
+
+    std::shared_ptr<MedidaMejoraAislamiento> aislamiento(std::initializer_list<const char*> flags) {
+        auto m = modelo::crear<MedidaMejoraAislamiento>();
+        m->set("nombre", "Aislamiento");
+        for (const char* f : flags) m->set(f, true);
+        m->set("conjunto", conjunto);
+        return m;
+    }
+
+    std::shared_ptr<Proyecto> base, mejorado;
+    std::shared_ptr<ConjuntoMedidaMejora> conjunto;
+};
+
+TEST(PorcentajeReduccion, RoundsOnTheStoredValueAndGuardsTheBase) {
+    struct Caso {
+        double base, mejorado;
+        int decimales;
+        double esperado;
+    };
+    for (const Caso& c : std::vector<Caso>{{200.0, 150.0, 2, 25.0},
+                                           {16.0, 15.0, 2, 6.25},
+                                           {16.0, 15.0, 1, 6.3},
+                                           {16.0, 17.0, 1, -6.3},
+                                           {3.0, 2.0, 2, 33.33},
+                                           {1.0, 1.2, 2, -20.0},
+                                           {0.0, 5.0, 2, 0.0},
+                                           {-3.0, 1.0, 1, 0.0}})
+        EXPECT_DOUBLE_EQ(porcentajeReduccion(c.base, c.mejorado, c.decimales), c.esperado)
+            << c.base << " " << c.mejorado;
+}
+
+TEST(ElementoMejorado, EachRowOfTheElementTable) {
+    auto arr = [](const char* tipo, const char* contacto, Valor bloque = Valor::lista()) {
+        Valor e = Valor::lista({Valor("E"), Valor(tipo), Valor("10.00"), Valor(0.35), Valor(200.0),
+                                Valor("Norte"), Valor(""), Valor("Sin patrón"), Valor("Estimadas"),
+                                bloque, Valor(""), Valor(""), Valor(""), Valor("Edificio Objeto"),
+                                Valor(contacto)});
+        return e;
+    };
+    const Valor tres = Valor::lista({Valor(1), Valor(2), Valor(3)});
+    struct Caso {
+        Valor entrada;
+        bool suelo;
+        Valor bloque;  // none: unchanged
+    };
+    const Valor T(true), U("0.35"), M("200.0");
+    const std::vector<Caso> casos{
+        {arr("Fachada", "aire"), false, Valor::lista({T, U, M})},
+        {arr("Fachada", "edificio"), false, Valor()},
+        {arr("Cubierta", "terreno"), false, Valor::lista({Valor("Cubierta Plana"), T, U, M})},
+        {arr("Suelo", "aire", tres), true, Valor::lista({T, U, M})},
+        {arr("Suelo", "aire", Valor::lista()), true, Valor::lista({T, Valor(false), U, M})},
+        {arr("Suelo", "terreno"), true, Valor::lista({T, U, M})},
+        {arr("Suelo", "aire", tres), false, Valor()},
+        {arr("Partición Interior", "vertical"), false, Valor::lista({U})},
+        {arr("Otro", "aire"), true, Valor()},
+    };
+    for (const auto& c : casos) {
+        const Valor r = elementoMejorado(c.entrada, c.suelo);
+        EXPECT_FALSE(r.mismoObjeto(c.entrada));
+        if (c.bloque.esNone()) {
+            EXPECT_EQ(r, c.entrada) << c.entrada.repr();
+        } else {
+            EXPECT_EQ(r[8], Valor("Conocidas")) << c.entrada.repr();
+            EXPECT_EQ(r[9], c.bloque) << c.entrada.repr();
+            EXPECT_EQ(r[3], Valor(0.35));
+        }
+    }
+}
+
+TEST(NombreArchivoMejorado, LowerCaseAndTheSetNameBeforeEachExtension) {
+    EXPECT_EQ(nombreArchivoMejorado("C:\\Obras\\Casa.QIV", "Fase 1"), "c:\\obras\\casa-Fase 1.qiv");
+    EXPECT_EQ(nombreArchivoMejorado("/a/B.txt", "X"), "/a/b.txt");
+    EXPECT_EQ(nombreArchivoMejorado("", "X"), "");
+}
+
+TEST_F(Cifras, RehabilitatedAreasCountEachElementOnceAndNoPartyWalls) {
+    elemento(base, "F1", "Fachada", "aire", 1.0, 100.0);
+    elemento(base, "Medianera", "Fachada", "edificio", 0.0, 50.0);
+    elemento(base, "C", "Cubierta", "aire", 1.0, 80.0);
+    elemento(base, "P", "Partición Interior", "horizontal superior", 1.0, 20.0);
+    EXPECT_DOUBLE_EQ(conjunto->superficie_envolvente_rehabilitada(), 0.0);
+    aislamiento({"aislaFachada"});
+    aislamiento({"aislaFachada", "aislaCubierta", "aislaHorizontalSuperior"});
+    EXPECT_DOUBLE_EQ(conjunto->superficie_envolvente_opaca_rehabilitada(), 180.0);
+    EXPECT_DOUBLE_EQ(conjunto->superficie_envolvente_rehabilitada(), 200.0);
+    // Envelope: 100 + 80 + 20 (the party wall touches another building).
+    EXPECT_DOUBLE_EQ(conjunto->porcentaje_envolvente_opaca_rehabilitada(), 90.0);
+    EXPECT_DOUBLE_EQ(conjunto->porcentaje_envolvente_rehabilitada(), 100.0);
+}
+
+TEST_F(Cifras, ZeroEnvelopeGivesZeroPercent) {
+    aislamiento({"aislaFachada"});
+    EXPECT_DOUBLE_EQ(conjunto->porcentaje_envolvente_rehabilitada(), 0.0);
+}
+
+TEST_F(Cifras, Res080RowsAndChangedList) {
+    elemento(base, "Igual", "Fachada", "aire", 0.5, 10.0);
+    auto mejor = elemento(base, "Mejor", "Fachada", "aire", 1.234, 20.0);
+    auto renombrado = elemento(base, "Viejo", "Cubierta", "aire", 0.8, 30.0);
+    auto ventana = hueco(base, "V", 5.7, 4.0);
+    elemento(mejorado, "Igual", "Fachada", "aire", 0.5, 10.0);
+    elemento(mejorado, "Mejor", "Fachada", "aire", 0.333, 20.0);
+    elemento(mejorado, "Nuevo", "Cubierta", "aire", 0.3, 30.0);
+    hueco(mejorado, "V", 1.4, 4.0);
+
+    const auto lista = conjunto->get_listado_elementos_envolvente_rehabilitados();
+    ASSERT_EQ(lista.size(), 3u);  // openings first, then opaque elements, base records
+    EXPECT_EQ(lista[0], std::static_pointer_cast<modelo::Model>(ventana));
+    EXPECT_EQ(lista[1], std::static_pointer_cast<modelo::Model>(mejor));
+    EXPECT_EQ(lista[2], std::static_pointer_cast<modelo::Model>(renombrado));
+
+    const auto [cerramientos, huecos] = conjunto->get_datos_envolvente_rehabilitados_res080();
+    ASSERT_EQ(cerramientos.size(), 3u);
+    EXPECT_EQ(cerramientos[0]["nombre"], Valor("Mejor"));
+    EXPECT_EQ(cerramientos[0]["U_base"], Valor(1.23));
+    EXPECT_EQ(cerramientos[0]["U_mejora"], Valor(0.33));
+    EXPECT_EQ(cerramientos[1]["nombre"], Valor("Viejo"));  // removed
+    EXPECT_TRUE(cerramientos[1]["U_mejora"].esNone());
+    EXPECT_EQ(cerramientos[2]["nombre"], Valor("Nuevo"));  // new
+    EXPECT_TRUE(cerramientos[2]["U_base"].esNone());
+    EXPECT_EQ(cerramientos[2]["Superficie"], Valor(30.0));
+    ASSERT_EQ(huecos.size(), 1u);
+    EXPECT_EQ(huecos[0]["U_base"], Valor(5.7));
+    EXPECT_EQ(huecos[0]["U_mejora"], Valor(1.4));
+}
+
+TEST_F(Cifras, MeanUCountsEachElementOnceWithoutPartyWalls) {
+    elemento(base, "Exterior", "Fachada", "aire", 0.5, 100.0);
+    elemento(base, "Medianera", "Fachada", "edificio", 0.0, 50.0);
+    elemento(base, "Cubierta", "Cubierta", "aire", 0.4, 100.0);
+    EXPECT_DOUBLE_EQ(conjunto->get_UcasoBase(), 0.0);  // nothing insulated: no division error
+    EXPECT_NE(conjunto->get_UcasoBase_justificacion().find("= <b><greek>S</greek>UA / "
+                                                           "<greek>S</greek>A  = 0.00</b>"),
+              std::string::npos);
+    aislamiento({"aislaFachada"});
+    aislamiento({"aislaFachada"});
+    EXPECT_DOUBLE_EQ(conjunto->get_UcasoBase(), 0.5);
+}
+
+TEST_F(Cifras, ImprovedJustificationOfTheWorkedExample) {
+    elemento(mejorado, "Fachada norte", "Fachada", "aire", 0.30, 100.0);
+    elemento(mejorado, "Fachada sur", "Fachada", "aire", 0.35, 50.0);
+    aislamiento({"aislaFachada"});
+    const auto [U, A] = conjunto->get_UcasoMejorado();
+    EXPECT_NEAR(U, 47.5 / 150.0, 1e-12);
+    EXPECT_DOUBLE_EQ(A, 150.0);
+    const std::string sigma = "<greek>S</greek>";
+    const std::string m2 = " m<super rise=3 size=6>2</super><br/>";
+    const std::string esperado =
+        sigma + "UA =" + sigma + "UA<sub size=6 rise=3>op</sub> <br/>\n        " + sigma +
+        "A =" + sigma + "A<sub size=6 rise=3>op</sub> + " + sigma +
+        "A<sub size=6 rise=3>H</sub><br/>        \n        "
+        "<br/><u>Listado elementos opacos de la envolvente modificados:</u> <br/>\n"
+        "<b>Fachada norte                 </b> 0.30 W/m<super rise=3 size=6>2</super>K x 100.0" +
+        m2 +
+        "\n<b>Fachada sur                   </b> 0.35 W/m<super rise=3 size=6>2</super>K x 50.0" +
+        m2 + "\n" + sigma +
+        "UA<sub size=6 rise=3>op</sub>=0.30 \u00b7 100.0 +0.35 \u00b7 50.0 = 47.5 <br/>" + sigma +
+        "A<sub size=6 rise=3>op</sub>=100.0 +50.0 = 150.0 <br/>" + sigma +
+        "A = 150.0 <br/><br/>U<sub size=6 rise=3>media</sub> = <b>" + sigma + "UA / " + sigma +
+        "A  = 0.32</b>";
+    EXPECT_EQ(conjunto->get_UcasoMejorado_justificacion(), esperado);
+    // The base text of the same elements: the area items end with a blank, totals carry units.
+    elemento(base, "Fachada norte", "Fachada", "aire", 0.30, 100.0);
+    elemento(base, "Fachada sur", "Fachada", "aire", 0.35, 50.0);
+    const std::string b = conjunto->get_UcasoBase_justificacion();
+    EXPECT_NE(b.find(sigma + "A<sub size=6 rise=3>op</sub>=100.0 + 50.0  = 150.0" + m2),
+              std::string::npos)
+        << b;
+    EXPECT_NE(b.find(" = 47.5 W/K <br/>"), std::string::npos);
+}
+
+TEST_F(Cifras, JustificationSumsCutOnlyWhatWasAppended) {
+    const std::string t = conjunto->get_listado_elementos_envolvente_rehabilitados_justificacion();
+    const std::string m2 = " m<super rise=3 size=6>2</super><br/>";
+    EXPECT_NE(t.find("\n\n<greek>S</greek>A= = 0.0" + m2 + "\n<greek>S</greek>A = 0.0" + m2),
+              std::string::npos);
+    // No envelope element: the bare chain keeps its "A=".
+    EXPECT_NE(t.find("envolvente:</u> <br/><greek>S</greek>A= = 0.0" + m2), std::string::npos);
+    EXPECT_NE(t.find("= 0.0 / 0.0= <b>0.0 %</b>"), std::string::npos);
+
+    elemento(base, "A", "Fachada", "aire", 1.0, 12.34);
+    elemento(base, "B", "Cubierta", "aire", 1.0, 5.0);
+    const std::string u = conjunto->get_listado_elementos_envolvente_rehabilitados_justificacion();
+    EXPECT_NE(u.find("<greek>S</greek>A=12.3 +5.0 = 17.3" + m2), std::string::npos) << u;
+    EXPECT_NE(u.find("<b>A</b>: 12.3" + m2), std::string::npos);
+    EXPECT_NE(u.find("= 17.3 / 17.3= <b>100.0 %</b>"), std::string::npos);
+}
+
+TEST_F(Cifras, EconomicGuardAndInvestment) {
+    auto a = aislamiento({});
+    a->set("inversion", 500.0);
+    auto b = aislamiento({});
+    b->set("inversion", 250.5);
+    EXPECT_EQ(conjunto->inversion(), 750.5);
+    EXPECT_TRUE(conjunto->sePuedeCalcularAnalisisEconomico());
+    b->set("vidaUtil", nullptr);
+    EXPECT_FALSE(conjunto->sePuedeCalcularAnalisisEconomico());
+    EXPECT_FALSE(conjunto->tir().has_value());
+    EXPECT_FALSE(conjunto->van().has_value());
+    EXPECT_FALSE(conjunto->payBack().has_value());
+    b->set("inversion", nullptr);
+    EXPECT_FALSE(conjunto->inversion().has_value());
+}
+
+TEST_F(Cifras, EquipmentKeysAndChanges) {
+    auto caldera = [](const std::shared_ptr<Proyecto>& p, const char* nombre, bool acs, bool cal,
+                      bool ref) {
+        auto c = modelo::crear<CalderaConocida>();
+        c->set("nombre", nombre);
+        c->set("combustible", "Gas Natural");
+        c->set("tipo", "Caldera Estándar");
+        c->set("servicioACS", acs);
+        c->set("servicioCal", cal);
+        c->set("servicioRef", ref);
+        c->set("proyecto", p);
+        return c;
+    };
+    caldera(base, "Igual", true, true, false);
+    caldera(base, "Vieja", true, true, false);
+    caldera(base, "Frio", false, false, true);
+    caldera(base, "ACS y frío", true, false, true);  // in no group: never compared
+    caldera(mejorado, "Igual", true, true, false);
+    caldera(mejorado, "Nueva", true, true, false);
+    const auto clave = [](const char* n) {
+        return Valor::tupla({Valor(n), Valor("Gas Natural"), Valor("Caldera Estándar")});
+    };
+    const auto acs = conjunto->get_cambios_equipos_ACS();
+    EXPECT_EQ(acs.first, std::vector<Valor>{clave("Vieja")});
+    EXPECT_EQ(acs.second, std::vector<Valor>{clave("Nueva")});
+    EXPECT_EQ(conjunto->get_cambios_equipos_Cal().first, std::vector<Valor>{clave("Vieja")});
+    const auto todos = conjunto->get_cambios_equipos_ACS_Cal();
+    // The cooling-only one (its group comes first), then the old boiler.
+    ASSERT_EQ(todos.first.size(), 2u);
+    EXPECT_EQ(todos.first[0][0], Valor("CalderaConocida"));
+    EXPECT_EQ(todos.first[0][1], Valor("Frio"));
+    EXPECT_EQ(todos.first[1][1], Valor("Vieja"));
+    EXPECT_EQ(todos.first[0].size(), 7u);
+}
+
+}  // namespace
