@@ -357,7 +357,8 @@ std::shared_ptr<ConjuntoMedidaMejora> MedidaMejora::conjunto() const {
 
 std::string MedidaMejora::descripcion() const {
     std::string res = "medida de mejora '" + qv4z::extracto(getValor("nombre").str()) + "'";
-    if (auto c = conjunto()) res += " del conjunto '" + qv4z::extracto(c->getValor("nombre").str()) + "'";
+    if (auto c = conjunto())
+        res += " del conjunto '" + qv4z::extracto(c->getValor("nombre").str()) + "'";
     return res;
 }
 

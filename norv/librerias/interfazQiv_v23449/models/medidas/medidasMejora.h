@@ -151,8 +151,8 @@ class MedidaMejoraInstalaciones : public MedidaMejora, public InstalacionesAuxil
     void importarDeQivInstalaciones();
     // One list of host generator rows covering the given services.
     void importarDeQivInstalacionesSegunServicioCubierto(
-        const qv4z::Valor& listadoInstalacionesQiv = qv4z::Valor::lista(),
-        bool servicioACS = false, bool servicioCal = false, bool servicioRef = false);
+        const qv4z::Valor& listadoInstalacionesQiv = qv4z::Valor::lista(), bool servicioACS = false,
+        bool servicioCal = false, bool servicioRef = false);
     // Copies of the base project's own installations (tanks included) join the measure.
     void cargarInstalacionesOriginales();
     // The project's installations become those of the measure's host record:
@@ -161,8 +161,8 @@ class MedidaMejoraInstalaciones : public MedidaMejora, public InstalacionesAuxil
     // Takes out the generators covering exactly that combination, and those
     // covering one of its services alone; clears the areas of those services.
     void eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS = false,
-                                                          bool servicioCal = false,
-                                                          bool servicioRef = false);
+                                                           bool servicioCal = false,
+                                                           bool servicioRef = false);
 
     // --- changes against the base project (medidasMejoraCambios.cpp)
     Cambios get_cambios_medida_SoloACS_SoloCal_Mixto2();

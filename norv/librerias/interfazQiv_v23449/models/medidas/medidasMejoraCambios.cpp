@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -66,8 +66,8 @@ bool hayCalderaYBombaDeCalor(const std::vector<std::string>& clasesCB,
             return std::find(nombres.begin(), nombres.end(), c) != nombres.end();
         });
     };
-    const bool caldera = hay(clasesCB, {"Caldera", "CalderaConocida", "CalderaEstimada",
-                                        "CalderaEstimadaPorCurva"});
+    const bool caldera =
+        hay(clasesCB, {"Caldera", "CalderaConocida", "CalderaEstimada", "CalderaEstimadaPorCurva"});
     const bool bomba = hay(clasesCM, {"BombaDeCalor", "BombaDeCalorConocida",
                                       "BombaDeCalorEstimada", "BombaDeCalorEstimadaPorCurva"});
     return caldera && bomba;

@@ -57,12 +57,15 @@ double MedidaMejoraAislamiento::superficie_rehabilitada() {
 }
 
 std::vector<std::string> MedidaMejoraHueco::orientacionesMarcadas() const {
-    const std::pair<const char*, const char*> pares[] = {
-        {"huecosNorteCheck", "Norte"}, {"huecosNOCheck", "NO"},
-        {"huecosNECheck", "NE"},       {"huecosSurCheck", "Sur"},
-        {"huecosSOCheck", "SO"},       {"huecosSECheck", "SE"},
-        {"huecosOesteCheck", "Oeste"}, {"huecosEsteCheck", "Este"},
-        {"huecosLucernariosCheck", "Techo"}};
+    const std::pair<const char*, const char*> pares[] = {{"huecosNorteCheck", "Norte"},
+                                                         {"huecosNOCheck", "NO"},
+                                                         {"huecosNECheck", "NE"},
+                                                         {"huecosSurCheck", "Sur"},
+                                                         {"huecosSOCheck", "SO"},
+                                                         {"huecosSECheck", "SE"},
+                                                         {"huecosOesteCheck", "Oeste"},
+                                                         {"huecosEsteCheck", "Este"},
+                                                         {"huecosLucernariosCheck", "Techo"}};
     std::vector<std::string> res;
     for (const auto& [flag, nombre] : pares)
         if (getValor(flag).verdad()) res.emplace_back(nombre);
@@ -87,8 +90,8 @@ void MedidaMejoraHueco::exportarComoCasoBase(const std::shared_ptr<Proyecto>& pr
         if (vacioPermitido && v.esTexto() && v.empty()) return std::nullopt;
         auto x = qv4z::leerNumero(v, {.comaDecimal = false, .noFinitos = false});
         if (!x || *x < 0.0)
-            throw ErrorMedidaMejora(descripcion() + ": " + campo + ": '" +
-                                    qv4z::extracto(v.str()) + "' no es un número válido");
+            throw ErrorMedidaMejora(descripcion() + ": " + campo + ": '" + qv4z::extracto(v.str()) +
+                                    "' no es un número válido");
         return x;
     };
     std::optional<double> uVidrio, gVidrio, uMarco, permeabilidad, porcMarco;

@@ -50,8 +50,7 @@ class Lector {
     explicit Lector(std::string medida) : medida_(std::move(medida)) {}
 
     const Valor& lista(const Valor& v, std::size_t minimo, const std::string& campo) const {
-        if (!v.esSecuencia())
-            fallo(campo, "no es una lista (" + qv4z::extracto(v.repr(60)) + ")");
+        if (!v.esSecuencia()) fallo(campo, "no es una lista (" + qv4z::extracto(v.repr(60)) + ")");
         if (v.size() < minimo)
             fallo(campo, "tiene " + std::to_string(v.size()) + " elementos y necesita " +
                              std::to_string(minimo));
@@ -72,7 +71,6 @@ std::optional<double> numeroHost(const Valor& v) {
 
 }  // namespace
 
-
 // --- insulation -----------------------------------------------------------------
 
 void MedidaMejoraAislamiento::importarDeQiv(const Valor& datosEconomicosMMQiv) {
@@ -82,7 +80,8 @@ void MedidaMejoraAislamiento::importarDeQiv(const Valor& datosEconomicosMMQiv) {
     const Valor& datosMM = leer.lista(R[registro::valores], pa::tamano, "datosMM");
     const Valor& bloque =
         leer.lista(datosMM[pa::particiones], pa::particion::tamano, "datosMM[12] (particiones)");
-    const Valor& listadoPT = leer.lista(datosMM[pa::listadoPT], pa::puentes, "datosMM[11] (listadoPT)");
+    const Valor& listadoPT =
+        leer.lista(datosMM[pa::listadoPT], pa::puentes, "datosMM[11] (listadoPT)");
 
     MedidaMejora::importarDeQiv(datosEconomicosMMQiv);
     set("nombre", R[registro::nombre]);
@@ -128,14 +127,13 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionQiv() {
             break;
         }
     }
-    Valor bloque = Valor::lista({alguna, getValor("aislaVertical"),
-                                 getValor("aislaHorizontalSuperior"),
-                                 getValor("aislaHorizontalInferior")});
-    Valor datosMM = Valor::lista({getValor("aislaFachada"), getValor("aislaCubierta"),
-                                  getValor("aislaSuelo"), Valor(porU), Valor(!porU), Valor(false),
-                                  textoValorHost(nuevaU), textoValorHost(conductividad),
-                                  textoValorHost(espesor), Valor::bytes(""),
-                                  getValor("porExterior"), listadoPT, bloque});
+    Valor bloque =
+        Valor::lista({alguna, getValor("aislaVertical"), getValor("aislaHorizontalSuperior"),
+                      getValor("aislaHorizontalInferior")});
+    Valor datosMM = Valor::lista(
+        {getValor("aislaFachada"), getValor("aislaCubierta"), getValor("aislaSuelo"), Valor(porU),
+         Valor(!porU), Valor(false), textoValorHost(nuevaU), textoValorHost(conductividad),
+         textoValorHost(espesor), Valor::bytes(""), getValor("porExterior"), listadoPT, bloque});
     return Valor::lista(
         {getValor("nombre"), Valor::bytesDesdeUtf8(kTextoMedidaAislamiento), datosMM});
 }
@@ -146,8 +144,8 @@ namespace {
 
 // The nine orientation flags in the host's order: skylights before west and east.
 constexpr std::array<const char*, hueco::numeroOrientaciones> kOrientacionesHost{
-    "huecosNorteCheck", "huecosNOCheck",          "huecosNECheck",
-    "huecosSurCheck",   "huecosSOCheck",          "huecosSECheck",
+    "huecosNorteCheck",       "huecosNOCheck",    "huecosNECheck",
+    "huecosSurCheck",         "huecosSOCheck",    "huecosSECheck",
     "huecosLucernariosCheck", "huecosOesteCheck", "huecosEsteCheck"};
 
 // Positions 1 to 19 of the dialog values; `texto` marks the four written as text.
@@ -243,9 +241,11 @@ void MedidaMejoraPT::importarDeQiv(const Valor& datosEconomicosMMQiv) {
     std::array<std::optional<double>, puentes::tipos> nuevos;
     for (std::size_t k = 0; k < puentes::tipos; ++k) {
         const std::string campo = "puentes[" + std::to_string(2 * k) + "]";
-        if (P.size() <= 2 * k) leer.fallo(campo, "falta la marca de " + std::string(kTiposPuente[k]));
+        if (P.size() <= 2 * k)
+            leer.fallo(campo, "falta la marca de " + std::string(kTiposPuente[k]));
         if (!P[static_cast<int>(2 * k)].verdad()) continue;
-        if (P.size() <= 2 * k + 1) leer.fallo(campo, "falta el valor de " + std::string(kTiposPuente[k]));
+        if (P.size() <= 2 * k + 1)
+            leer.fallo(campo, "falta el valor de " + std::string(kTiposPuente[k]));
         const Valor& v = P[static_cast<int>(2 * k + 1)];
         nuevos[k] = numeroHost(v);
         if (!nuevos[k])

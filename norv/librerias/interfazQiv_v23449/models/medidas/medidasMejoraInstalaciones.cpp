@@ -28,15 +28,22 @@ namespace entrada {
 inline constexpr int vacio = 0, grupos = 1, tieneMedida = 2;
 }
 
-constexpr std::array<const char*, pi::tamano> kNombresGrupo{
-    "ACS",       "calefacción", "refrigeración", "climatización", "mixto2",  "mixto3",
-    "contribuciones energéticas", "iluminación", "aire primario", "ventiladores", "bombas",
-    "torres de refrigeración"};
+constexpr std::array<const char*, pi::tamano> kNombresGrupo{"ACS",
+                                                            "calefacción",
+                                                            "refrigeración",
+                                                            "climatización",
+                                                            "mixto2",
+                                                            "mixto3",
+                                                            "contribuciones energéticas",
+                                                            "iluminación",
+                                                            "aire primario",
+                                                            "ventiladores",
+                                                            "bombas",
+                                                            "torres de refrigeración"};
 
 // The services a generator group stands for: hot water, heating, cooling.
-constexpr bool kServicios[6][3] = {{true, false, false}, {false, true, false},
-                                   {false, false, true}, {false, true, true},
-                                   {true, true, false},  {true, true, true}};
+constexpr bool kServicios[6][3] = {{true, false, false}, {false, true, false}, {false, false, true},
+                                   {false, true, true},  {true, true, false},  {true, true, true}};
 
 bool esGrupoGeneradores(int g) {
     return g >= pi::primerGrupoGeneradores && g <= pi::ultimoGrupoGeneradores;
@@ -89,8 +96,8 @@ class LectorInstalaciones {
     // The twelve groups of a services entry.
     const Valor& grupos(const Valor& registro) const {
         if (!registro.esSecuencia() || registro.size() <= entrada::grupos)
-            fallo("entrada de instalaciones", "no tiene la lista de grupos (" +
-                                                  qv4z::extracto(registro.repr(60)) + ")");
+            fallo("entrada de instalaciones",
+                  "no tiene la lista de grupos (" + qv4z::extracto(registro.repr(60)) + ")");
         const Valor& g = registro[entrada::grupos];
         if (!g.esSecuencia() || g.size() < pi::tamano)
             fallo("entrada de instalaciones", "necesita " + std::to_string(pi::tamano) +
@@ -129,8 +136,9 @@ class LectorInstalaciones {
         std::string res;
         for (int i : items) {
             if (!res.empty()) res += " / ";
-            res += static_cast<std::size_t>(i) < f.size() ? "'" + qv4z::extracto(f[i].str()) + "'"
-                                                          : "(sin elemento " + std::to_string(i) + ")";
+            res += static_cast<std::size_t>(i) < f.size()
+                       ? "'" + qv4z::extracto(f[i].str()) + "'"
+                       : "(sin elemento " + std::to_string(i) + ")";
         }
         return res;
     }
@@ -139,7 +147,8 @@ class LectorInstalaciones {
         const auto opciones = fuenteHost().listaValores(lista);
         const auto it = std::find(opciones.begin(), opciones.end(), texto);
         if (it == opciones.end())
-            fallo(std::string("lista del anfitrión ") + lista, std::string("no tiene '") + texto + "'");
+            fallo(std::string("lista del anfitrión ") + lista,
+                  std::string("no tiene '") + texto + "'");
         return static_cast<std::size_t>(it - opciones.begin());
     }
 
@@ -147,8 +156,10 @@ class LectorInstalaciones {
         if (f.size() <= static_cast<std::size_t>(i))
             fallo(fila(grupo, f), "no tiene el elemento " + std::to_string(i));
         const Valor& v = f[i];
-        const bool entero = v.esEntero() || (v.esReal() && v.comoFloat() == static_cast<double>(
-                                                                                static_cast<long long>(v.comoFloat())));
+        const bool entero =
+            v.esEntero() ||
+            (v.esReal() &&
+             v.comoFloat() == static_cast<double>(static_cast<long long>(v.comoFloat())));
         if (!entero || v.comoFloat() < 0)
             fallo(fila(grupo, f), "el elemento " + std::to_string(i) + " ('" +
                                       qv4z::extracto(v.str()) + "') no es una posición de lista");
@@ -203,8 +214,8 @@ void crearInstalaciones(MedidaMejoraInstalaciones& m, int grupo,
     auto yo = std::dynamic_pointer_cast<MedidaMejoraInstalaciones>(m.shared_from_this());
     for (const auto& [tipo, fila] : filas) {
         if (!tipo->importable) {
-            Valor guardadas = m.tieneAtributo("filasSinImportar") ? m.getValor("filasSinImportar")
-                                                                   : Valor();
+            Valor guardadas =
+                m.tieneAtributo("filasSinImportar") ? m.getValor("filasSinImportar") : Valor();
             if (guardadas.esNone()) {
                 guardadas = Valor::lista();
                 for (std::size_t i = 0; i < pi::tamano; ++i) guardadas.push(Valor::lista());
@@ -249,7 +260,8 @@ void MedidaMejoraInstalaciones::importarDeQivInstalaciones() {
     // Every row's class first: a row that fits no kind stops the import before any record.
     std::vector<std::vector<std::pair<const FilaTipo<Instalacion>*, Valor>>> elegidas(pi::tamano);
     for (int g = 0; g < static_cast<int>(pi::tamano); ++g)
-        for (const auto& f : grupos[g].comoLista()) elegidas[g].emplace_back(&leer.claseDe(g, f), f);
+        for (const auto& f : grupos[g].comoLista())
+            elegidas[g].emplace_back(&leer.claseDe(g, f), f);
     for (int g = 0; g < static_cast<int>(pi::tamano); ++g) {
         const bool gen = esGrupoGeneradores(g);
         crearInstalaciones(*this, g, elegidas[g], gen && kServicios[g][0], gen && kServicios[g][1],
@@ -286,7 +298,8 @@ void MedidaMejoraInstalaciones::exportarComoCasoBase(const std::shared_ptr<Proye
     const LectorInstalaciones leer(descripcion());
     if (!proyecto) leer.fallo("exportarComoCasoBase", "sin proyecto");
     auto snapshot = proyecto->qiv();
-    if (!snapshot) leer.fallo("exportarComoCasoBase", "el proyecto no tiene instantánea del anfitrión");
+    if (!snapshot)
+        leer.fallo("exportarComoCasoBase", "el proyecto no tiene instantánea del anfitrión");
     // Only a measure read from the host has installation groups to give.
     const Valor grupos = leer.grupos(datosOriginalQiv());
     for (int g = 0; g < static_cast<int>(pi::tamano); ++g)
