@@ -248,8 +248,9 @@ void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQ
     namespace omm = qv4z::MedidasDeMejora::objetoGrupoMejoras;
     auto base = p.getRegistro<Proyecto>("proyecto");
     if (!base || !base->qiv())
-        throw modelo::ErrorModelo("importarDeConjuntoMedidaEdificioCompleto: el proyecto no tiene "
-                                  "proyecto base con instantánea");
+        throw modelo::ErrorModelo(
+            "importarDeConjuntoMedidaEdificioCompleto: el proyecto no tiene "
+            "proyecto base con instantánea");
     std::shared_ptr<omm::mejoraEdificioCompleto> medida;
     if (conjuntoQiv.esObjeto())
         medida = std::dynamic_pointer_cast<omm::mejoraEdificioCompleto>(conjuntoQiv.comoObjeto());
@@ -258,13 +259,15 @@ void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQ
             "importarDeConjuntoMedidaEdificioCompleto: no es una medida de edificio completo (" +
             qv4z::extracto(conjuntoQiv.repr(60)) + ")");
     const qv4z::Valor analisisBase = snapshot(*base).datosAnalisis();
-    if (!analisisBase.esSecuencia() || analisisBase.size() <= qv4z::posiciones::datosAnalisis::precios)
+    if (!analisisBase.esSecuencia() ||
+        analisisBase.size() <= qv4z::posiciones::datosAnalisis::precios)
         throw modelo::ErrorModelo(
-            "importarDeConjuntoMedidaEdificioCompleto: el proyecto base no tiene precios de energía");
+            "importarDeConjuntoMedidaEdificioCompleto: el proyecto base no tiene precios de "
+            "energía");
     // Prices only: the measure sets of the base project do not come along.
-    const qv4z::Valor analisis =
-        qv4z::Valor::lista({qv4z::Valor::lista(), analisisBase[qv4z::posiciones::datosAnalisis::precios],
-                            qv4z::Valor::lista()});
+    const qv4z::Valor analisis = qv4z::Valor::lista(
+        {qv4z::Valor::lista(), analisisBase[qv4z::posiciones::datosAnalisis::precios],
+         qv4z::Valor::lista()});
     const qv4z::Valor versionTexto = version(p);
     importarConReversion(p, [&](Proyecto& t) {
         snapshot(t).importarDeDatosEdificio(medida->datosEdificioOriginal, qv4z::Valor::lista(),
