@@ -59,6 +59,18 @@ std::shared_ptr<omm::mejoraEdificioCompleto> medidaAnfitrion(const Valor& v,
     return m;
 }
 
+// The host's rating of the other project file, with the set and file in its message.
+void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carpeta,
+               const std::string& conjunto) {
+    try {
+        H.calificacion(carpeta);
+    } catch (const qv4z::FalloHost& e) {
+        throw modelo::ErrorModelo(conjunto + ", medida '" + qv4z::extracto(H.nombre().str()) +
+                                  "', archivo '" + qv4z::extracto(H.mejoras().str()) +
+                                  "': " + e.what());
+    }
+}
+
 }  // namespace
 
 ConjuntoMedidaMejoraEdificioCompleto::ConjuntoMedidaMejoraEdificioCompleto() {
@@ -79,7 +91,7 @@ void ConjuntoMedidaMejoraEdificioCompleto::importarDeQiv(const Valor& conjuntoQi
     const BaseAnfitrion base = baseAnfitrion(*this);
     H->datosEdificioOriginal = base.datosEdificio;
     set("conjuntoQiv", conjuntoQiv);
-    H->calificacion(base.carpeta);
+    calificar(*H, base.carpeta, conjunto);
     set("caracteristicas", H->caracteristicas());
     set("otrosDatos", H->otrosDatos());
 
@@ -111,7 +123,7 @@ Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionQiv() {
                                                  .fileName = getValor("ruta"),
                                                  .caracteristicas = getValor("caracteristicas"),
                                                  .otrosDatos = getValor("otrosDatos")});
-    H->calificacion(base.carpeta);
+    calificar(*H, base.carpeta, "Conjunto de edificio completo " + nombreDe(*this));
     set("conjuntoQiv", Valor(H));
     return getValor("conjuntoQiv");
 }
