@@ -39,13 +39,6 @@ double U(modelo::Model& e) {
     return c->calculoPropiedadesTermicas().first;
 }
 
-// Gross area less the element's own openings.
-double superficieNeta(const modelo::Model& e) {
-    double neta = e.getFloat("superficie");
-    for (const auto& h : e.relacionados("huecos")) neta -= h->getFloat("superficie");
-    return neta;
-}
-
 // The opening's U: glass and frame weighted by the frame share.
 double Uhueco(const modelo::Model& h) {
     if (h.tiene("Uhueco")) return h.getFloat("Uhueco");
@@ -157,30 +150,31 @@ Registros ConjuntoMedidaMejoraEdificioCompleto::get_listado_elementos_envolvente
 double ConjuntoMedidaMejoraEdificioCompleto::superficie_envolvente_rehabilitada() {
     double s = 0.0;
     for (const auto& r : get_listado_elementos_envolvente_rehabilitados())
-        s += r->esInstanciaDe<Cerramiento>() ? superficieNeta(*r) : r->getFloat("superficie");
+        s += r->esInstanciaDe<Cerramiento>() ? superficieNetaCerramiento(*r)
+                                             : r->getFloat("superficie");
     return s;
 }
 
-double ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase() {
+// (mean U, net area) of the rehabilitated opaque elements, taken from the base
+// project or from their counterparts, thermal bridges included.
+std::pair<double, double> ConjuntoMedidaMejoraEdificioCompleto::mediaU(bool mejorado) {
     double ua = 0.0, a = 0.0;
     for (const auto& p : pares(lista(*proyectoBase(), "cerramientos"),
                                lista(*proyectoMejorado(), "cerramientos"), &U, false)) {
-        ua += U(*p.base) * superficieNeta(*p.base);
-        a += superficieNeta(*p.base);
-        porPuente(*p.base, [&](const modelo::Model& pt) { ua += psiL(pt); });
+        modelo::Model& e = mejorado ? *p.mejorado : *p.base;
+        ua += U(e) * superficieNetaCerramiento(e);
+        a += superficieNetaCerramiento(e);
+        porPuente(e, [&](const modelo::Model& pt) { ua += psiL(pt); });
     }
-    return a != 0.0 ? ua / a : 0.0;
+    return {a != 0.0 ? ua / a : 0.0, a};
+}
+
+double ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase() {
+    return mediaU(false).first;
 }
 
 std::pair<double, double> ConjuntoMedidaMejoraEdificioCompleto::get_UcasoMejorado() {
-    double ua = 0.0, a = 0.0;
-    for (const auto& p : pares(lista(*proyectoBase(), "cerramientos"),
-                               lista(*proyectoMejorado(), "cerramientos"), &U, false)) {
-        ua += U(*p.mejorado) * superficieNeta(*p.mejorado);
-        a += superficieNeta(*p.mejorado);
-        porPuente(*p.mejorado, [&](const modelo::Model& pt) { ua += psiL(pt); });
-    }
-    return {a != 0.0 ? ua / a : 0.0, a};
+    return mediaU(true);
 }
 
 std::string ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase_justificacion() {
@@ -212,7 +206,7 @@ std::string ConjuntoMedidaMejoraEdificioCompleto::justificacionU(bool mejorado) 
                                 lista(*proyectoMejorado(), "cerramientos"), &U, false);
     for (const auto& p : listados) {
         modelo::Model& e = mejorado ? *p.mejorado : *p.base;
-        const double u = U(e), neta = superficieNeta(e);
+        const double u = U(e), neta = superficieNetaCerramiento(e);
         ua += u * neta;
         a += neta;
         uaOpacos += u * neta;

@@ -82,6 +82,7 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   private:
     std::shared_ptr<Proyecto> proyectoBase() const;
     std::shared_ptr<Proyecto> proyectoMejorado() const;
+    std::pair<double, double> mediaU(bool mejorado);
     std::string justificacionU(bool mejorado);
 };
 

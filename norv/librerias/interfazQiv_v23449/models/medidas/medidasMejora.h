@@ -195,6 +195,9 @@ class MedidaMejoraInstalaciones : public MedidaMejora, public InstalacionesAuxil
 // a number as the host prints it ("5.0", "1e+16"), none as "None".
 qv4z::Valor textoValorHost(const qv4z::Valor& v);
 
+// An opaque element's gross area less its own openings, m² (medidasMejoraEnvolvente.cpp).
+double superficieNetaCerramiento(const modelo::Model& cerramiento);
+
 // --- shared by the measures and the whole-building set (medidasMejoraCambios.cpp)
 
 // A copy of an installation that belongs to no project, measure or list: same

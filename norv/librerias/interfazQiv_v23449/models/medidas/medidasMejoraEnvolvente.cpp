@@ -14,20 +14,20 @@ namespace norv::interfazQiv {
 
 using qv4z::Valor;
 
-namespace {
-
-// Gross area less the element's own openings.
-double netaSinHuecos(Cerramiento& e) {
+double superficieNetaCerramiento(const modelo::Model& e) {
     double neta = e.getFloat("superficie");
     for (const auto& h : e.relacionados("huecos")) neta -= h->getFloat("superficie");
     return neta;
 }
 
+namespace {
+
 // Facades against another building are party walls: no insulation reaches them.
 double superficieNetaFachadasExteriores(const Proyecto& p) {
     double s = 0.0;
     for (const auto& e : p.listadoFachadas())
-        if (!(e->get("enContactoCon") == modelo::Dato("edificio"))) s += netaSinHuecos(*e);
+        if (!(e->get("enContactoCon") == modelo::Dato("edificio")))
+            s += superficieNetaCerramiento(*e);
     return s;
 }
 

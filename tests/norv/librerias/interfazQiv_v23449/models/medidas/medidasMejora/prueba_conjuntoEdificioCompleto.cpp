@@ -19,6 +19,7 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora/instalacionesPrueba.h"
 
 namespace {
 
@@ -42,20 +43,7 @@ class CerramientoPrueba : public Cerramiento {
     }
 };
 
-class ContribucionPrueba : public ContribucionEnergetica {
-  public:
-    static modelo::Clase& claseModelo() {
-        static modelo::Clase& c =
-            modelo::Declaracion<ContribucionPrueba>("ContribucionPruebaEC",
-                                                    {&ContribucionEnergetica::claseModelo()})
-                .registrar();
-        return c;
-    }
-    modelo::Clase& clase() const override { return claseModelo(); }
-    Valor exportarAAplicacionQiv() override {
-        return Valor::lista({getValor("nombre"), getValor("porcACS"), getValor("porcCal")});
-    }
-};
+using pruebas::ContribucionPrueba;
 
 struct EdificioCompleto : ::testing::Test {
     static void SetUpTestSuite() {
@@ -231,16 +219,9 @@ TEST_F(EdificioCompleto, CalderaSustituidaPorBombaDeCalor) {
 TEST_F(EdificioCompleto, ContribucionesEnergeticas) {
     const auto contribucion = [](const std::shared_ptr<Proyecto>& p, const char* n, double acs,
                                  double cal) {
-        return modelo::crear<ContribucionPrueba>({{"proyecto", p},
-                                                  {"nombre", n},
-                                                  {"porcACS", acs},
-                                                  {"porcCal", cal},
-                                                  {"porcRef", 0.0},
-                                                  {"energiaGenerada", 0.0},
-                                                  {"calorRecuperadoACS", 0.0},
-                                                  {"calorRecuperadoCal", 0.0},
-                                                  {"frioRecuperado", 0.0},
-                                                  {"energiaConsumida", 0.0}});
+        auto c = modelo::crear<ContribucionPrueba>(pruebas::valoresContribucion(n, acs, cal));
+        c->set("proyecto", p);
+        return c;
     };
     auto b = contribucion(base, "Solar", 60.0, 0.0);
     contribucion(mejorado, "Solar", 60.0, 0.0);

@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "tests/comun/fuenteHostFalsa.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora/instalacionesPrueba.h"
 
 namespace {
 
@@ -55,20 +56,7 @@ class GeneradorPrueba : public EquipoRendimientoConstante {
     }
 };
 
-class ContribucionPrueba : public ContribucionEnergetica {
-  public:
-    static modelo::Clase& claseModelo() {
-        static modelo::Clase& c =
-            modelo::Declaracion<ContribucionPrueba>("ContribucionPrueba",
-                                                    {&ContribucionEnergetica::claseModelo()})
-                .registrar();
-        return c;
-    }
-    modelo::Clase& clase() const override { return claseModelo(); }
-    Valor exportarAAplicacionQiv() override {
-        return Valor::lista({getValor("nombre"), getValor("porcACS"), getValor("porcCal")});
-    }
-};
+using pruebas::ContribucionPrueba;
 
 struct Entorno : ::testing::Environment {
     void SetUp() override {
@@ -110,15 +98,7 @@ struct MedidaInstalaciones : ::testing::Test {
     }
     std::shared_ptr<ContribucionPrueba> contribucion(const char* nombre, double acs, double cal,
                                                      bool deMedida) {
-        auto c = modelo::crear<ContribucionPrueba>({{"nombre", nombre},
-                                                    {"porcACS", acs},
-                                                    {"porcCal", cal},
-                                                    {"porcRef", 0.0},
-                                                    {"energiaGenerada", 0.0},
-                                                    {"calorRecuperadoACS", 0.0},
-                                                    {"calorRecuperadoCal", 0.0},
-                                                    {"frioRecuperado", 0.0},
-                                                    {"energiaConsumida", 0.0}});
+        auto c = modelo::crear<ContribucionPrueba>(pruebas::valoresContribucion(nombre, acs, cal));
         if (deMedida)
             c->set("medida", medida);
         else
