@@ -186,6 +186,51 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErroneo{"FilaQueNoEsLista", 8, Valor("aire"), "no es una lista"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoGenerador {
+    const char* nombre;
+    const char *tipo, *combustible, *modo;
+    bool tieneClase;
+};
+
+class Generadores : public MedidaInstalaciones,
+                    public ::testing::WithParamInterface<CasoGenerador> {};
+
+// The project's chooser serves the measure: a type text it has no line for is an error.
+TEST_P(Generadores, ElegidosConLaTablaDelProyecto) {
+    const auto& c = GetParam();
+    const Valor fila =
+        Valor::lista({"G", "mixto2", Valor::lista(), c.tipo, c.combustible, Valor::lista(), c.modo,
+                      Valor::lista(), Valor::lista({false}), "Zona 1"});
+    const auto importar = [&] {
+        medida->importarDeQivInstalacionesSegunServicioCubierto(Valor::lista({fila}), true, true,
+                                                                false);
+    };
+    if (c.tieneClase)
+        EXPECT_NO_THROW(importar());
+    else
+        EXPECT_THROW(importar(), ErrorMedidaMejora);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Generadores,
+    ::testing::Values(CasoGenerador{"CondensacionPorCurva", "Caldera Condensación", "Gas Natural",
+                                    "Estimado según curva de rendimiento", true},
+                      CasoGenerador{"ElectricaPorCurva", "Caldera Baja Temperatura", "Electricidad",
+                                    "Estimado según curva de rendimiento", true},
+                      CasoGenerador{"JouleConocido", "Efecto Joule", "Gasóleo-C",
+                                    "Conocido (Ensayado/justificado)", true},
+                      CasoGenerador{"RendimientoConstante", "Equipo de Rendimiento Constante", "",
+                                    "cualquiera", true},
+                      CasoGenerador{"MaquinaFrigorifica", "Maquina frigorífica", "Electricidad",
+                                    "Estimado según Instalación", true},
+                      CasoGenerador{"CalderaEnMinusculas", "caldera estándar", "Gas Natural",
+                                    "Conocido (Ensayado/justificado)", false},
+                      CasoGenerador{"MaquinaConTilde", "Máquina frigorífica", "Electricidad",
+                                    "Estimado según Instalación", false},
+                      CasoGenerador{"BombaSinModo", "Bomba de Calor", "Electricidad", "otro modo",
+                                    false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(MedidaInstalaciones, EntradaSinDoceGrupos) {
     Valor grupos = gruposVacios();
     grupos.comoLista().pop_back();
