@@ -1,10 +1,13 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 
+#include "norv/librerias/interfazQiv_v23449/miscelanea.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
 namespace norv::interfazQiv {
+
+using qv4z::Valor;
 
 modelo::Clase& MedidaMejora::claseModelo() {
     static modelo::Clase& c =
@@ -320,15 +323,125 @@ modelo::Clase& MedidaMejoraInstalaciones::claseModelo() {
     return c;
 }
 
+// --- the base: life, text form, economic values and cost row
+
+MedidaMejora::MedidaMejora() {
+    set("datosOriginalQiv", Valor::lista());
+}
+
+MedidaMejoraEdificioCompleto::MedidaMejoraEdificioCompleto() {
+    set("nombre", "Edificio completo");
+}
+
+MedidaMejoraInstalaciones::MedidaMejoraInstalaciones() {
+    set("nombre", "Nuevas Instalaciones");
+}
+
+Valor textoValorHost(const Valor& v) {
+    if (v.esTexto()) return v;
+    if (v.esNone()) return Valor::bytes("None");
+    if (v.esBool()) return Valor::bytes(v.verdad() ? "True" : "False");
+    return Valor::bytes(v.str());
+}
+
+std::string MedidaMejora::repr() const {
+    std::string res;
+    for (char c : nombreClase() + ": " + get("nombre").valor().str())
+        if (static_cast<unsigned char>(c) < 0x80) res += c;
+    return res;
+}
+
+std::shared_ptr<ConjuntoMedidaMejora> MedidaMejora::conjunto() const {
+    return getRegistro<ConjuntoMedidaMejora>("conjunto");
+}
+
+std::string MedidaMejora::descripcion() const {
+    std::string res = "medida de mejora '" + qv4z::extracto(getValor("nombre").str()) + "'";
+    if (auto c = conjunto())
+        res += " del conjunto '" + qv4z::extracto(c->getValor("nombre").str()) + "'";
+    return res;
+}
+
+std::shared_ptr<Proyecto> MedidaMejora::proyectoBase() const {
+    auto c = conjunto();
+    if (!c) throw ErrorMedidaMejora(descripcion() + ": no pertenece a ningún conjunto");
+    auto p = c->getRegistro<Proyecto>("proyecto");
+    if (!p) throw ErrorMedidaMejora(descripcion() + ": su conjunto no tiene proyecto");
+    return p;
+}
+
+void MedidaMejora::importarDeQiv(const Valor& datosEconomicosMMQiv) {
+    auto c = conjunto();
+    if (!c) throw ErrorMedidaMejora(descripcion() + ": no pertenece a ningún conjunto");
+    // Exactly this class: a kind derived from it would look its row up as an ordinary one.
+    const bool edificioCompleto = nombreClase() == "MedidaMejoraEdificioCompleto";
+    DatosEconomicosMedida d;
+    try {
+        d = getDatosEconomicosMedidas(datosEconomicosMMQiv, getValor("nombre"),
+                                      c->getValor("nombre"), edificioCompleto);
+    } catch (const qv4z::ErrorValor& e) {
+        throw ErrorMedidaMejora(descripcion() + ": " + e.what());
+    }
+    const char* campos[] = {"vidaUtil", "inversion", "costeMantenimiento"};
+    for (std::size_t i = 0; i < d.size(); ++i)
+        set(campos[i], d[i] ? modelo::Dato(*d[i]) : modelo::Dato());
+}
+
+Valor MedidaMejora::exportarAAplicacionQivDatosAnalisisEconomico() {
+    Valor fila = Valor::lista();
+    for (auto& v : cabeceraFilaCoste()) fila.push(std::move(v));
+    for (const char* campo : {"vidaUtil", "inversion", "costeMantenimiento"}) {
+        const Valor& v = getValor(campo);
+        fila.push(v.esNone() ? Valor::bytes("") : textoValorHost(v));
+    }
+    return fila;
+}
+
+namespace {
+
+Valor nombreConjunto(const MedidaMejora& m, const std::string& descripcion) {
+    auto c = m.conjunto();
+    if (!c) throw ErrorMedidaMejora(descripcion + ": no pertenece a ningún conjunto");
+    return c->getValor("nombre");
+}
+
+}  // namespace
+
+std::vector<Valor> MedidaMejoraAislamiento::cabeceraFilaCoste() const {
+    return {getValor("nombre"), nombreConjunto(*this, descripcion()),
+            Valor::bytesDesdeUtf8(kTextoMedidaAislamiento)};
+}
+std::vector<Valor> MedidaMejoraHueco::cabeceraFilaCoste() const {
+    return {getValor("nombre"), nombreConjunto(*this, descripcion()),
+            Valor::bytesDesdeUtf8(kTextoMedidaHueco)};
+}
+std::vector<Valor> MedidaMejoraPT::cabeceraFilaCoste() const {
+    return {getValor("nombre"), nombreConjunto(*this, descripcion()),
+            Valor::bytesDesdeUtf8(kTextoMedidaPT)};
+}
+// A later import finds the services row by the default name, whatever this one is called.
+std::vector<Valor> MedidaMejoraInstalaciones::cabeceraFilaCoste() const {
+    return {Valor::bytes("Nuevas Instalaciones"), nombreConjunto(*this, descripcion()),
+            Valor::bytes("Instalaciones")};
+}
+// The host finds this row by its item 1, the set's file name.
+std::vector<Valor> MedidaMejoraEdificioCompleto::cabeceraFilaCoste() const {
+    const Valor conjunto = nombreConjunto(*this, descripcion());
+    const Valor archivo = conjunto.esBytes() ? Valor::bytes(conjunto.crudo() + ".qiv")
+                                             : Valor(conjunto.str() + ".qiv");
+    return {Valor::bytes("Nuevo Edificio Definido por el Usuario"), archivo,
+            Valor::bytes("Definido por el Usuario")};
+}
+
 // --- hooks: what the measure base gives until a kind gives its own
 
-void MedidaMejora::importarDeQiv(const qv4z::Valor&) {
-    sinGancho(*this, "importarDeQiv");
-}
 qv4z::Valor MedidaMejora::exportarAAplicacionQiv() {
     sinGancho(*this, "exportarAAplicacionQiv");
 }
-qv4z::Valor MedidaMejora::exportarAAplicacionQivDatosAnalisisEconomico() {
+double MedidaMejora::superficie_rehabilitada() {
+    sinGancho(*this, "superficie_rehabilitada");
+}
+std::vector<qv4z::Valor> MedidaMejora::cabeceraFilaCoste() const {
     sinGancho(*this, "exportarAAplicacionQivDatosAnalisisEconomico");
 }
 

@@ -16,6 +16,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -242,6 +243,42 @@ void anotarAviso(Proyecto& p, const std::string& aviso) {
 
 void descartarProyecto(Proyecto& p) {
     descartar(p);
+}
+
+void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQiv) {
+    namespace omm = qv4z::MedidasDeMejora::objetoGrupoMejoras;
+    auto base = p.getRegistro<Proyecto>("proyecto");
+    if (!base || !base->qiv())
+        throw modelo::ErrorModelo(
+            "importarDeConjuntoMedidaEdificioCompleto: el proyecto no tiene "
+            "proyecto base con instantánea");
+    std::shared_ptr<omm::mejoraEdificioCompleto> medida;
+    if (conjuntoQiv.esObjeto())
+        medida = std::dynamic_pointer_cast<omm::mejoraEdificioCompleto>(conjuntoQiv.comoObjeto());
+    if (!medida)
+        throw modelo::ErrorModelo(
+            "importarDeConjuntoMedidaEdificioCompleto: no es una medida de edificio completo (" +
+            qv4z::extracto(conjuntoQiv.repr(60)) + ")");
+    const qv4z::Valor analisisBase = snapshot(*base).datosAnalisis();
+    if (!analisisBase.esSecuencia() ||
+        analisisBase.size() <= qv4z::posiciones::datosAnalisis::precios)
+        throw modelo::ErrorModelo(
+            "importarDeConjuntoMedidaEdificioCompleto: el proyecto base no tiene precios de "
+            "energía");
+    // Prices only: the measure sets of the base project do not come along.
+    const qv4z::Valor analisis = qv4z::Valor::lista(
+        {qv4z::Valor::lista(), analisisBase[qv4z::posiciones::datosAnalisis::precios],
+         qv4z::Valor::lista()});
+    const qv4z::Valor versionTexto = version(p);
+    importarConReversion(p, [&](Proyecto& t) {
+        snapshot(t).importarDeDatosEdificio(medida->datosEdificioOriginal, qv4z::Valor::lista(),
+                                            analisis, versionTexto);
+        snapshot(t).set("datosAdmin", snapshot(*base).datosAdmin());
+        snapshot(t).set("listadoComposicionesCerramientos",
+                        snapshot(*base).listadoComposicionesCerramientos());
+        snapshot(t).calculoCalificacion();
+        importarDeQivCasoBase(t);
+    });
 }
 
 // --- driver -----------------------------------------------------------------------

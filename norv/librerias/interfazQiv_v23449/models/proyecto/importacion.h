@@ -33,6 +33,11 @@ void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio = {},
                                 qv4z::Valor listadoConjuntosMM = qv4z::Valor::lista(),
                                 qv4z::Valor datosAnalisisEconomico = qv4z::Valor::lista(),
                                 qv4z::Valor versionQiv = qv4z::Valor(""));
+// The building of a host whole-building measure (its datosEdificioOriginal) as
+// the base case of `p`, with the administrative data, wall compositions and
+// energy prices of the base project `p` names in its plain attribute "proyecto".
+// modelo::ErrorModelo without a base project or measure object.
+void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQiv = {});
 
 // --- the driver, on the project itself (no rollback: the roads add it)
 void importarDeQiv(Proyecto& p);

@@ -1,0 +1,26 @@
+// Shared functions of the retrofit and measure modules.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace norv::interfazQiv {
+
+// Useful life, investment and maintenance cost of a measure, each none when the
+// host's text is no number.
+using DatosEconomicosMedida = std::array<std::optional<double>, 3>;
+
+// Items 3, 4 and 5 of the first row of the host's measure-cost table that
+// belongs to the measure: item 0 equal to `nombreMedida` and item 1 to
+// `nombreConjunto`; for a whole-building measure, item 1 equal to
+// `nombreMedida`. Three nones without such a row. qv4z::ErrorValor for a row
+// without items 0 and 1, or a chosen row without items 3 to 5.
+DatosEconomicosMedida getDatosEconomicosMedidas(
+    const qv4z::Valor& datosEconomicosMMQiv = qv4z::Valor::lista(),
+    const qv4z::Valor& nombreMedida = qv4z::Valor(""),
+    const qv4z::Valor& nombreConjunto = qv4z::Valor(""),
+    bool esMedidaMejoraEdificioCompleto = false);
+
+}  // namespace norv::interfazQiv

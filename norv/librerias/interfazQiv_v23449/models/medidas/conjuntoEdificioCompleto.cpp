@@ -1,0 +1,132 @@
+// The whole-building measure set's exchange with the host: the host's
+// whole-building measure read, rated and handed back, and its cost rows.
+#include <filesystem>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+
+namespace norv::interfazQiv {
+
+using qv4z::Valor;
+namespace omm = qv4z::MedidasDeMejora::objetoGrupoMejoras;
+
+namespace {
+
+std::string nombreDe(const modelo::Model& r) {
+    return "'" + qv4z::extracto(r.getValor("nombre").str()) + "'";
+}
+
+// The base project's building, and the folder its host file lies in: the
+// whole-building measure's file is read only from there.
+struct BaseAnfitrion {
+    Valor datosEdificio;
+    std::filesystem::path carpeta;
+};
+
+BaseAnfitrion baseAnfitrion(const ConjuntoMedidaMejoraEdificioCompleto& c) {
+    const std::string conjunto = "Conjunto de edificio completo " + nombreDe(c);
+    auto p = c.getRegistro<Proyecto>("proyecto");
+    if (!p) throw modelo::ErrorModelo(conjunto + ": no tiene proyecto base");
+    if (!p->qiv()) throw modelo::ErrorModelo(conjunto + ": su proyecto no tiene instantánea");
+    const Valor ruta = p->rutaArchivo();
+    if (!ruta.esTexto() || ruta.comoTexto().empty())
+        throw modelo::ErrorModelo(conjunto +
+                                  ": el proyecto base no tiene archivo, y el edificio mejorado "
+                                  "solo se lee de su carpeta");
+    auto carpeta = std::filesystem::u8path(ruta.comoTexto()).parent_path();
+    if (carpeta.empty()) carpeta = ".";
+    return {Valor(p->datosEdificio()), carpeta};
+}
+
+std::shared_ptr<omm::mejoraEdificioCompleto> medidaAnfitrion(const Valor& v,
+                                                             const std::string& conjunto) {
+    std::shared_ptr<omm::mejoraEdificioCompleto> m;
+    if (v.esObjeto()) m = std::dynamic_pointer_cast<omm::mejoraEdificioCompleto>(v.comoObjeto());
+    if (!m)
+        throw modelo::ErrorModelo(conjunto +
+                                  ": no es una medida de edificio completo del anfitrión (" +
+                                  qv4z::extracto(v.repr(60)) + ")");
+    return m;
+}
+
+// The host's rating of the other project file, with the set and file in its message.
+void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carpeta,
+               const std::string& conjunto) {
+    try {
+        H.calificacion(carpeta);
+    } catch (const qv4z::FalloHost& e) {
+        throw modelo::ErrorModelo(conjunto + ", medida '" + qv4z::extracto(H.nombre().str()) +
+                                  "', archivo '" + qv4z::extracto(H.mejoras().str()) +
+                                  "': " + e.what());
+    }
+}
+
+}  // namespace
+
+ConjuntoMedidaMejoraEdificioCompleto::ConjuntoMedidaMejoraEdificioCompleto() {
+    set("conjuntoQiv", nullptr);
+}
+
+std::string ConjuntoMedidaMejoraEdificioCompleto::repr() const {
+    std::string res;
+    for (char c : nombreClase() + ": " + getValor("nombre").str())
+        if (static_cast<unsigned char>(c) < 0x80) res += c;
+    return res;
+}
+
+void ConjuntoMedidaMejoraEdificioCompleto::importarDeQiv(const Valor& conjuntoQiv,
+                                                         const Valor& datosEconomicosMMQiv) {
+    const std::string conjunto = "Conjunto de edificio completo " + nombreDe(*this);
+    auto H = medidaAnfitrion(conjuntoQiv, conjunto);
+    const BaseAnfitrion base = baseAnfitrion(*this);
+    H->datosEdificioOriginal = base.datosEdificio;
+    set("conjuntoQiv", conjuntoQiv);
+    calificar(*H, base.carpeta, conjunto);
+    set("caracteristicas", H->caracteristicas());
+    set("otrosDatos", H->otrosDatos());
+
+    // One whole-building measure per set: a new import replaces the earlier one
+    // once the new one has its economic values.
+    const auto anteriores = MedidaMejoraEdificioCompleto::objects.filter(
+        [this](const MedidaMejoraEdificioCompleto& m) { return m.conjunto().get() == this; });
+    auto medida = modelo::crear<MedidaMejoraEdificioCompleto>();
+    medida->set("conjunto", std::dynamic_pointer_cast<ConjuntoMedidaMejoraEdificioCompleto>(
+                                shared_from_this()));
+    medida->set("nombre", H->nombre());
+    medida->set("datosOriginalQiv", H->mejoras());
+    try {
+        medida->importarDeQiv(datosEconomicosMMQiv);
+    } catch (...) {
+        medida->delete_();
+        throw;
+    }
+    for (const auto& m : anteriores) m->delete_();
+    convierteEnCasoBase();
+}
+
+Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionQiv() {
+    const Valor actual = getValor("conjuntoQiv");
+    if (!actual.esNone()) return actual;
+    const BaseAnfitrion base = baseAnfitrion(*this);
+    auto H = omm::mejoraEdificioCompleto::crear({.nombre = getValor("nombre"),
+                                                 .datosEdificioOriginal = base.datosEdificio,
+                                                 .fileName = getValor("ruta"),
+                                                 .caracteristicas = getValor("caracteristicas"),
+                                                 .otrosDatos = getValor("otrosDatos")});
+    calificar(*H, base.carpeta, "Conjunto de edificio completo " + nombreDe(*this));
+    set("conjuntoQiv", Valor(H));
+    return getValor("conjuntoQiv");
+}
+
+Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionQivDatosAnalisisEconomico() {
+    Valor filas = Valor::lista();
+    for (const auto& m : MedidaMejoraEdificioCompleto::objects.filter(
+             [this](const MedidaMejoraEdificioCompleto& m) { return m.conjunto().get() == this; }))
+        filas.push(m->exportarAAplicacionQivDatosAnalisisEconomico());
+    return filas;
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,121 @@
+// What the envelope measures do with the base project: the area they
+// rehabilitate and the window measure's values written into a project.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
+
+namespace norv::interfazQiv {
+
+using qv4z::Valor;
+
+double superficieNetaCerramiento(const modelo::Model& e) {
+    double neta = e.getFloat("superficie");
+    for (const auto& h : e.relacionados("huecos")) neta -= h->getFloat("superficie");
+    return neta;
+}
+
+namespace {
+
+// Facades against another building are party walls: no insulation reaches them.
+double superficieNetaFachadasExteriores(const Proyecto& p) {
+    double s = 0.0;
+    for (const auto& e : p.listadoFachadas())
+        if (!(e->get("enContactoCon") == modelo::Dato("edificio")))
+            s += superficieNetaCerramiento(*e);
+    return s;
+}
+
+}  // namespace
+
+double MedidaMejoraAislamiento::superficie_rehabilitada() {
+    using Area = double (*)(const Proyecto&);
+    const std::pair<const char*, Area> pares[] = {
+        {"aislaFachada", &superficieNetaFachadasExteriores},
+        {"aislaCubierta", [](const Proyecto& p) { return p.superficieNetaCubiertas(); }},
+        {"aislaSuelo", [](const Proyecto& p) { return p.superficieSuelos(); }},
+        {"aislaVertical",
+         [](const Proyecto& p) { return p.superficieParticionesInterioresVerticales(); }},
+        {"aislaHorizontalSuperior",
+         [](const Proyecto& p) {
+             return p.superficieParticionesInterioresHorizontalesSuperiores();
+         }},
+        {"aislaHorizontalInferior",
+         [](const Proyecto& p) {
+             return p.superficieParticionesInterioresHorizontalesInferiores();
+         }},
+    };
+    double s = 0.0;
+    for (const auto& [flag, area] : pares)
+        if (getValor(flag).verdad()) s += area(*proyectoBase());
+    return s;
+}
+
+std::vector<std::string> MedidaMejoraHueco::orientacionesMarcadas() const {
+    const std::pair<const char*, const char*> pares[] = {{"huecosNorteCheck", "Norte"},
+                                                         {"huecosNOCheck", "NO"},
+                                                         {"huecosNECheck", "NE"},
+                                                         {"huecosSurCheck", "Sur"},
+                                                         {"huecosSOCheck", "SO"},
+                                                         {"huecosSECheck", "SE"},
+                                                         {"huecosOesteCheck", "Oeste"},
+                                                         {"huecosEsteCheck", "Este"},
+                                                         {"huecosLucernariosCheck", "Techo"}};
+    std::vector<std::string> res;
+    for (const auto& [flag, nombre] : pares)
+        if (getValor(flag).verdad()) res.emplace_back(nombre);
+    return res;
+}
+
+double MedidaMejoraHueco::superficie_rehabilitada() {
+    const auto orientaciones = orientacionesMarcadas();
+    if (orientaciones.empty()) return 0.0;
+    double s = 0.0;
+    for (const auto& h : proyectoBase()->listadoHuecosSegunOrientacion(orientaciones))
+        s += h->getFloat("superficie");
+    return s;
+}
+
+void MedidaMejoraHueco::exportarComoCasoBase(const std::shared_ptr<Proyecto>& proyecto) {
+    if (!proyecto) throw ErrorMedidaMejora(descripcion() + ": exportarComoCasoBase sin proyecto");
+    // A value of a checked property, as a number; an empty text is no value
+    // where the dialog allows leaving it blank.
+    const auto numero = [&](const char* campo, bool vacioPermitido) -> std::optional<double> {
+        const Valor& v = getValor(campo);
+        if (vacioPermitido && v.esTexto() && v.empty()) return std::nullopt;
+        auto x = qv4z::leerNumero(v, {.comaDecimal = false, .noFinitos = false});
+        if (!x || *x < 0.0)
+            throw ErrorMedidaMejora(descripcion() + ": " + campo + ": '" + qv4z::extracto(v.str()) +
+                                    "' no es un número válido");
+        return x;
+    };
+    std::optional<double> uVidrio, gVidrio, uMarco, permeabilidad, porcMarco;
+    if (getValor("propiedadesVidrioCheck").verdad()) {
+        uVidrio = numero("nuevaUvidrio", false);
+        gVidrio = numero("nuevoFS", false);
+    }
+    if (getValor("propiedadesMarcoCheck").verdad()) uMarco = numero("nuevaUmarco", true);
+    if (getValor("permeabilidadCheck").verdad()) permeabilidad = numero("permeabilidadAire", true);
+    if (getValor("porcentajeMarcoCheck").verdad()) porcMarco = numero("porcentajeMarco", true);
+
+    const auto orientaciones = orientacionesMarcadas();
+    if (orientaciones.empty()) return;
+    for (const auto& h : proyecto->listadoHuecosSegunOrientacion(orientaciones)) {
+        // Only the known-values opening keeps glass and frame values of its own.
+        const auto poner = [&](const char* campo, const std::optional<double>& x) {
+            if (x && h->esCampo(campo)) h->set(campo, *x);
+        };
+        poner("UvidrioConocido", uVidrio);
+        poner("GvidrioConocido", gVidrio);
+        poner("UmarcoConocido", uMarco);
+        poner("permeabilidad", permeabilidad);
+        poner("porcMarco", porcMarco);
+    }
+}
+
+}  // namespace norv::interfazQiv
