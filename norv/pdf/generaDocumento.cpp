@@ -250,30 +250,29 @@ void anadir(Story& story, Story parte) {
 
 Story GeneraInforme::generarInforme() {
     comprobarRuta();
+    // Each part and what separates it from the next: a page break and spacers (cm).
+    struct Parte {
+        Story (GeneraInforme::*parte)() const;
+        bool salto;
+        std::vector<double> espacios;
+    };
+    static const Parte kPartes[] = {
+        {&GeneraInforme::textosPortada, true, {4.5}},
+        {&GeneraInforme::objetivosRehabilitacion, true, {2.4}},
+        {&GeneraInforme::datosInmueble, false, {0.8}},
+        {&GeneraInforme::medidasMejoraAplicadas, true, {2.4}},
+        {&GeneraInforme::certificacionEnergetica, false, {2}},
+        {&GeneraInforme::analisisEnergetico, true, {2.4}},
+        {&GeneraInforme::porcentajesReduccion, false, {0.8, 2.4}},
+        {&GeneraInforme::datosEconomicos, true, {2.4}},
+        {&GeneraInforme::sistemasAplicados, false, {}},
+    };
     Story s;
-    anadir(s, textosPortada());
-    s.push_back(std::make_shared<PageBreak>());
-    s.push_back(espacio(4.5 * cm));
-    anadir(s, objetivosRehabilitacion());
-    s.push_back(std::make_shared<PageBreak>());
-    s.push_back(espacio(2.4 * cm));
-    anadir(s, datosInmueble());
-    s.push_back(espacio(0.8 * cm));
-    anadir(s, medidasMejoraAplicadas());
-    s.push_back(std::make_shared<PageBreak>());
-    s.push_back(espacio(2.4 * cm));
-    anadir(s, certificacionEnergetica());
-    s.push_back(espacio(2 * cm));
-    anadir(s, analisisEnergetico());
-    s.push_back(std::make_shared<PageBreak>());
-    s.push_back(espacio(2.4 * cm));
-    anadir(s, porcentajesReduccion());
-    s.push_back(espacio(0.8 * cm));
-    s.push_back(espacio(2.4 * cm));
-    anadir(s, datosEconomicos());
-    s.push_back(std::make_shared<PageBreak>());
-    s.push_back(espacio(2.4 * cm));
-    anadir(s, sistemasAplicados());
+    for (const auto& p : kPartes) {
+        anadir(s, (this->*p.parte)());
+        if (p.salto) s.push_back(std::make_shared<PageBreak>());
+        for (double e : p.espacios) s.push_back(espacio(e * cm));
+    }
     return s;
 }
 

@@ -6,6 +6,7 @@
 
 #include "norv/pdf/estiloDocumento.h"
 #include "norv/pdf/generaDocumento.h"
+#include "norv/pdf/maquetacion/marcado.h"
 #include "norv/pdf/utilesDocumento.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -97,32 +98,6 @@ const char* const kCabeceras[4] = {"Demanda Calefacc. kWh/m<sup>2</sup>",
                                    "Demanda Refrig. kWh/m<sup>2</sup>",
                                    "Emisiones CO<sub>2</sub> kgCO<sub>2</sub>/ m<sup>2</sup>·año",
                                    "Consumo energía primaria kWh/m<sup>2</sup>"};
-
-std::string escaparAtributo(std::string_view t) {
-    std::string r;
-    for (char c : t) {
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            case '\'':
-                r += "&apos;";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r;
-}
 
 // A picture of the measure's folder: a plain file name only.
 FlowablePtr imagenMedida(const fs::path& carpeta, const NodoMapa& medida, const char* clave) {
@@ -367,7 +342,7 @@ Story GeneraInforme::sistemasAplicados() const {
         const std::string url = medida.texto("url");
         if (!url.empty()) {
             // Only a web address becomes a link; anything else shows the name alone.
-            std::string enlace = esEnlaceSeguro(url) ? "<a href='" + escaparAtributo(url) +
+            std::string enlace = esEnlaceSeguro(url) ? "<a href='" + escaparMarcado(url) +
                                                            "' color='blue'>" + textoNombre + "</a>"
                                                      : textoNombre;
             s.push_back(
