@@ -351,7 +351,8 @@ Story GeneraInforme::sistemasAplicados() const {
         }
         s.push_back(std::make_shared<PageBreak>());
         s.push_back(espacio(2.4 * cm));
-        s.push_back(parrafo(_C(azul + "Ventajas:</font>"), ed::tituloMedidaMejora));
+        const std::string tituloVentajas = azul + "Ventajas:</font>";
+        s.push_back(parrafo(_C(tituloVentajas), ed::tituloMedidaMejora));
         s.push_back(espacio(0.8 * cm));
         const std::string ventajas = medida.texto("ventajasInforme");
         Story lista;
