@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -499,11 +501,21 @@ INSTANTIATE_TEST_SUITE_P(Informe, Errores, ::testing::ValuesIn(kCasosError), nom
 TEST_F(Informe, RutaQueNoAdmiteElInforme) {
     fs::path carpeta = tmp_.ruta() / "informe.pdf";
     fs::create_directories(carpeta / "dentro");
+    std::ostringstream log;
+    auto anterior = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>(
+        "pruebas", std::make_shared<spdlog::sinks::ostream_sink_mt>(log)));
     EXPECT_THROW(GeneraInforme(std::nullopt, muestra(), carpeta, {}, entorno_),
                  BorradoInformeCertificacion);
+    spdlog::set_default_logger(anterior);
+    EXPECT_NE(log.str().find("[info] Exception"), std::string::npos) << log.str();
+    EXPECT_EQ(salida_.str().find("Exception"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(carpeta / "dentro"));
     EXPECT_THROW(GeneraInforme(std::nullopt, muestra(), tmp_.ruta() / "no" / "x.pdf", {}, entorno_),
                  BorradoInformeCertificacion);
+}
+
+TEST_F(Informe, CarpetaSinPermisoDeEscritura) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
     fs::path soloLectura = tmp_.ruta() / "soloLectura";
     fs::create_directories(soloLectura);
