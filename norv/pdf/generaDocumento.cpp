@@ -320,8 +320,8 @@ std::shared_ptr<Image> GeneraInforme::cabeceraPorPagina() {
     return std::make_shared<Image>(cabecera_, 60, 43);
 }
 
-Story GeneraInforme::textoPieDePaginaPorPagina() const {
-    return {std::make_shared<Paragraph>(_C(entorno_.textoIdentificacionLegal), ed::textoPiePagina)};
+std::shared_ptr<Paragraph> GeneraInforme::textoPieDePaginaPorPagina() const {
+    return std::make_shared<Paragraph>(_C(entorno_.textoIdentificacionLegal), ed::textoPiePagina);
 }
 
 void GeneraInforme::myFirstPage(Canvas& canvas, SimpleDocTemplate&) {
@@ -336,10 +336,9 @@ void GeneraInforme::myLaterPages(Canvas& canvas, SimpleDocTemplate&) {
     auto cabecera = cabeceraPorPagina();
     cabecera->wrapOn(canvas, 50, 33);
     cabecera->drawOn(canvas, 500, 760);
-    for (const auto& pie : textoPieDePaginaPorPagina()) {
-        pie->wrapOn(canvas, 350, 33);
-        pie->drawOn(canvas, 60, 10);
-    }
+    auto pie = textoPieDePaginaPorPagina();
+    pie->wrapOn(canvas, 350, 33);
+    pie->drawOn(canvas, 60, 10);
 }
 
 void GeneraInforme::paginacion(const fs::path& ruta) {

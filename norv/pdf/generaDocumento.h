@@ -118,7 +118,7 @@ class GeneraInforme {
     maquetacion::Story datosEconomicos() const;
     maquetacion::Story sistemasAplicados() const;
     std::shared_ptr<maquetacion::Image> cabeceraPorPagina();
-    maquetacion::Story textoPieDePaginaPorPagina() const;
+    std::shared_ptr<maquetacion::Paragraph> textoPieDePaginaPorPagina() const;
     std::shared_ptr<maquetacion::Table> pie1() const;
     void myFirstPage(maquetacion::Canvas& canvas, maquetacion::SimpleDocTemplate& doc);
     void myLaterPages(maquetacion::Canvas& canvas, maquetacion::SimpleDocTemplate& doc);

@@ -330,7 +330,9 @@ Story GeneraInforme::sistemasAplicados() const {
                                 " mm - λ: " + medida.plano("conductividad"),
                             ed::textoNormal));
         s.push_back(espacio(0.5 * cm));
-        const std::string descripcion = medida.texto("descripcion");
+        // No value, like an empty text, leaves the short description out.
+        const std::string descripcion =
+            medida.valor("descripcion").is_null() ? "" : medida.texto("descripcion");
         if (!descripcion.empty()) {
             s.push_back(
                 parrafo(azul + "<b>Descripción corta del producto:</b></font> " + descripcion,

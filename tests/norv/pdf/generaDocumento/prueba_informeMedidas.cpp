@@ -358,7 +358,7 @@ const std::vector<CasoSeccion> kCasosSeccion = {
     {"SinEnlaceNiDescripcion",
      [](json& m) {
          m["medidas"][0]["url"] = "";
-         m["medidas"][0]["descripcion"] = "";
+         m["medidas"][0]["descripcion"] = nullptr;  // no value, like an empty text
      },
      [](GeneraInforme& g, Informe&) {
          auto f = forma(g.sistemasAplicados());
