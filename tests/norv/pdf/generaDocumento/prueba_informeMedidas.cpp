@@ -435,6 +435,24 @@ TEST_F(Informe, PosicionDelAhorro) {
     }
 }
 
+// The investment form: caption and amount on one baseline, the amount from x 260 for four
+// characters; any other text on one line from x 10.
+TEST_F(Informe, OtrasFormasDelTextoSobreImagen) {
+    preparado(muestra());  // the report's fonts
+    dibujarPng(imagenes_ / "banda.png", 320, 60, 0.1, 0.3, 0.2);
+    auto inversion = std::make_shared<ImagenConTexto>(imagenes_ / "banda.png", "Inversión 5000 €");
+    auto otro = std::make_shared<ImagenConTexto>(imagenes_ / "banda.png", "ahorro anual 12 €");
+    auto cajas = hp::cajas(maquetar({inversion, otro}));
+    auto titulo = palabra(cajas.at(0), "Inversión");
+    auto cantidad = palabra(cajas.at(0), "5000");
+    ASSERT_TRUE(titulo && cantidad);
+    EXPECT_TRUE(mismaFila(*titulo, *cantidad));
+    EXPECT_NEAR(cantidad->xMin - (titulo->xMin - 15), 260 + 5.0, 1.5);
+    auto todo = palabra(cajas.at(0), "ahorro");
+    ASSERT_TRUE(todo);
+    EXPECT_NEAR(todo->xMin - (titulo->xMin - 15), 10, 1.5);
+}
+
 struct CasoError {
     const char* nombre;
     std::function<void(json&, EntornoInforme&)> cambio;
