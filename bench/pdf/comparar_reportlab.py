@@ -4,8 +4,9 @@
 Runs bench/pdf/banco_informe (ours: the sample-shaped fixture map to a numbered file, median
 of 10 repetitions), then builds the same document with ReportLab in this process: the same
 map, fonts (the staged report faces), pictures, styles, story and page templates, the page
-numbers drawn by ReportLab's own canvas; median of 10 builds. Prints both and the ratio and
-exits 1 when ours is slower.
+numbers drawn by ReportLab's own canvas; median of 10 builds. Both are timed in processor time
+of the building process (both build on one thread), so other work on a shared machine does not
+tilt the comparison. Prints both and the ratio and exits 1 when ours is slower.
 
     bench/pdf/comparar_reportlab.py [--build build]
 
@@ -43,7 +44,7 @@ def nuestro(build: Path) -> float:
     for b in json.loads(r.stdout)["benchmarks"]:
         if b.get("aggregate_name") == "median":
             factor = {"ms": 1.0, "us": 1e-3, "ns": 1e-6, "s": 1e3}[b["time_unit"]]
-            return b["real_time"] * factor
+            return b["cpu_time"] * factor
     raise RuntimeError("banco_informe no dio la mediana")
 
 
@@ -390,12 +391,12 @@ def main():
             PilImage.new("RGB", (450, 344), (int(255 * (0.2 + 0.1 * k)), 102, 153)).save(d / n)
         tiempos = []
         for _ in range(10):
-            t0 = time.perf_counter()
+            t0 = time.process_time()
             construir_reportlab(mapa, build / "qv4z" / "Plugins" / "norv", d, d / "reportlab.pdf")
-            tiempos.append((time.perf_counter() - t0) * 1000)
+            tiempos.append((time.process_time() - t0) * 1000)
         ms_rl = statistics.median(tiempos)
-    print("norv (cairo + pango + qpdf): %.1f ms" % ms_nuestro)
-    print("ReportLab:                   %.1f ms" % ms_rl)
+    print("norv (cairo + pango + qpdf): %.1f ms of processor time" % ms_nuestro)
+    print("ReportLab:                   %.1f ms of processor time" % ms_rl)
     print("ReportLab / norv:            %.2f" % (ms_rl / ms_nuestro))
     return 0 if ms_nuestro <= ms_rl else 1
 
