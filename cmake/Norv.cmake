@@ -102,3 +102,20 @@ function(norv_subcarpetas)
     endif()
   endforeach()
 endfunction()
+
+# norv_imagenes_complemento(objetivo subcarpeta png...): a target that copies the pictures into
+# <host>/<plugins>/norv/<subcarpeta>/ for both plug-ins folders.
+function(norv_imagenes_complemento objetivo subcarpeta)
+  set(copias)
+  foreach(png IN LISTS ARGN)
+    get_filename_component(nombre ${png} NAME)
+    foreach(plugins Plugins Plugins_Norv)
+      set(destino ${CMAKE_BINARY_DIR}/qv4z/${plugins}/norv/${subcarpeta}/${nombre})
+      add_custom_command(OUTPUT ${destino}
+                         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${png} ${destino}
+                         DEPENDS ${png} VERBATIM)
+      list(APPEND copias ${destino})
+    endforeach()
+  endforeach()
+  add_custom_target(${objetivo} ALL DEPENDS ${copias})
+endfunction()

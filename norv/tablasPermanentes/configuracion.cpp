@@ -152,6 +152,12 @@ std::string Secreto::valor() const {
                              "\": la configuración no dice de dónde leerlo");
 }
 
+// A placeholder that says so: an installation puts the maker's own data here.
+constexpr const char* kTextoIdentificacionLegal =
+    "Norv Aislamientos, S.L. (texto de ejemplo: configure informe.textoIdentificacionLegal) - "
+    "Calle del Ejemplo, 1, 28000 Madrid - www.norv.example - NIF B00000000 - Inscrita en el "
+    "Registro Mercantil de Madrid, tomo 0, folio 0, hoja M-000000";
+
 Configuracion configuracionPorDefecto() {
     Configuracion c;
     c.url_Web = "https://www.norv.example/";
@@ -168,6 +174,7 @@ Configuracion configuracionPorDefecto() {
     c.caes.passwordConsulta =
         Secreto::deEntorno("caes.passwordConsulta", "NORV_CAES_PASSWORD_CONSULTA");
     c.espacioNombresDatosEnergeticos = "https://qv4z.example/esquemas/DatosEnergeticos";
+    c.textoIdentificacionLegal = kTextoIdentificacionLegal;
     return c;
 }
 
@@ -199,12 +206,17 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     const std::map<std::string, Lector> xml{
         {"xmlns", lectorTexto(origen, c.espacioNombresDatosEnergeticos)},
     };
+    const std::map<std::string, Lector> informe{
+        {"textoIdentificacionLegal", lectorTexto(origen, c.textoIdentificacionLegal)},
+    };
     const std::map<std::string, Lector> raiz{
         {"servidorComplemento",
          [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, servidor); }},
         {"caes", [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, caes); }},
         {"datosEnergeticosXML",
          [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, xml); }},
+        {"informe",
+         [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, informe); }},
     };
     leerSeccion(origen, j, "", raiz);
 

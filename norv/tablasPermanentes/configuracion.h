@@ -61,6 +61,9 @@ struct Configuracion {
     } caes;
     // Default namespace of the energy-data XML document.
     std::string espacioNombresDatosEnergeticos;
+    // The maker's legal identification in the report's page footer (name, address, web,
+    // tax number, registry entry), as paragraph markup.
+    std::string textoIdentificacionLegal;
     // The file the values came from; empty when they are the built-in defaults.
     std::filesystem::path origen;
 };

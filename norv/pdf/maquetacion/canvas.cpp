@@ -203,7 +203,8 @@ void Canvas::drawImage(const Imagen& imagen, double x, double y, double w, doubl
     cairo_translate(cr_, x, y + h);
     cairo_scale(cr_, w / imagen.anchoPixeles(), -h / imagen.altoPixeles());
     cairo_set_source_surface(cr_, imagen.superficie(), 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    // No padded copy: the PDF then holds the picture once however often it is drawn.
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_NONE);
     cairo_rectangle(cr_, 0, 0, imagen.anchoPixeles(), imagen.altoPixeles());
     cairo_fill(cr_);
     cairo_restore(cr_);

@@ -3,9 +3,11 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 namespace norv::pdf::maquetacion {
@@ -36,13 +38,24 @@ cairo_surface_t* aSuperficie(GdkPixbuf* pb) {
     for (int y = 0; y < h; ++y) {
         const guchar* p = src + static_cast<std::ptrdiff_t>(y) * paso;
         auto* q = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * pasoDst);
+        if (!alfa) {
+            for (int x = 0; x < w; ++x, p += canales)
+                q[x] = 0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+            continue;
+        }
         for (int x = 0; x < w; ++x, p += canales) {
-            uint32_t a = alfa ? p[3] : 255;
+            uint32_t a = p[3];
             uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
             q[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
     cairo_surface_mark_dirty(s);
+    // One copy in the PDF however many pages draw it (a page header on every page).
+    static std::atomic<unsigned long long> contador{0};
+    std::string id = "norv-imagen-" + std::to_string(++contador);
+    auto* copia = static_cast<unsigned char*>(g_malloc(id.size()));
+    std::memcpy(copia, id.data(), id.size());
+    cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_UNIQUE_ID, copia, id.size(), g_free, copia);
     return s;
 }
 
@@ -87,6 +100,54 @@ std::shared_ptr<const Imagen> Imagen::abrir(const fs::path& archivo) {
             cairo_surface_set_mime_data(img->superficie_, CAIRO_MIME_TYPE_JPEG, copia, datos.size(),
                                         g_free, copia);
         }
+    }
+    return img;
+}
+
+std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const fs::path& nombre) {
+    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
+    // The size is checked before any pixel is decoded: a picture too large is decoded at
+    // 1 x 1 and refused.
+    bool demasiado = false;
+    g_signal_connect(cargador, "size-prepared",
+                     G_CALLBACK(+[](GdkPixbufLoader* l, int w, int h, gpointer d) {
+                         if (static_cast<long long>(w) * h > kMaxPixelesImagen) {
+                             *static_cast<bool*>(d) = true;
+                             gdk_pixbuf_loader_set_size(l, 1, 1);
+                         }
+                     }),
+                     &demasiado);
+    GError* error = nullptr;
+    bool bien = gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(bytes.data()),
+                                        bytes.size(), &error);
+    bien = gdk_pixbuf_loader_close(cargador, bien ? &error : nullptr) && bien;
+    std::string tipo;
+    if (GdkPixbufFormat* formato = gdk_pixbuf_loader_get_format(cargador)) {
+        gchar* n = gdk_pixbuf_format_get_name(formato);
+        tipo = n ? n : "";
+        g_free(n);
+    }
+    GdkPixbuf* pb = bien ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
+    if (pb) g_object_ref(pb);
+    g_object_unref(cargador);
+    std::string motivo = error ? error->message : "no se puede decodificar";
+    if (error) g_error_free(error);
+    if (!pb) fallar(nombre, motivo);
+    std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> guarda(pb, g_object_unref);
+    if (tipo != "png" && tipo != "jpeg") fallar(nombre, "no es PNG ni JPEG");
+    if (demasiado) fallar(nombre, "tiene más de 40 megapíxeles");
+    std::shared_ptr<Imagen> img(new Imagen);
+    img->archivo_ = nombre;
+    img->ancho_ = gdk_pixbuf_get_width(pb);
+    img->alto_ = gdk_pixbuf_get_height(pb);
+    img->superficie_ = aSuperficie(pb);
+    if (!img->superficie_) fallar(nombre, "sin memoria para la imagen");
+    if (tipo == "jpeg") {
+        // The PDF carries the JPEG stream itself.
+        auto* copia = static_cast<unsigned char*>(g_malloc(bytes.size()));
+        std::memcpy(copia, bytes.data(), bytes.size());
+        cairo_surface_set_mime_data(img->superficie_, CAIRO_MIME_TYPE_JPEG, copia, bytes.size(),
+                                    g_free, copia);
     }
     return img;
 }

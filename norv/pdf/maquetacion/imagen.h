@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -26,6 +27,9 @@ class Imagen {
     // Reads and decodes the file. Throws ErrorImagen naming the file when it is missing, not
     // a PNG or JPEG, broken, or over kMaxPixelesImagen.
     static std::shared_ptr<const Imagen> abrir(const std::filesystem::path& archivo);
+    // The same from a PNG or JPEG held in memory; `nombre` names it in errors and elements.
+    static std::shared_ptr<const Imagen> desdeMemoria(std::string_view bytes,
+                                                      const std::filesystem::path& nombre);
     ~Imagen();
     Imagen(const Imagen&) = delete;
     Imagen& operator=(const Imagen&) = delete;

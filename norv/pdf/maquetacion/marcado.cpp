@@ -205,6 +205,32 @@ std::string utf8Valido(std::string_view t) {
     return r;
 }
 
+std::string escaparMarcado(std::string_view t) {
+    std::string r;
+    for (char c : t) {
+        switch (c) {
+            case '&':
+                r += "&amp;";
+                break;
+            case '<':
+                r += "&lt;";
+                break;
+            case '>':
+                r += "&gt;";
+                break;
+            case '"':
+                r += "&quot;";
+                break;
+            case '\'':
+                r += "&apos;";
+                break;
+            default:
+                r += c;
+        }
+    }
+    return r;
+}
+
 std::vector<Tramo> analizarMarcado(std::string_view marcado) {
     const std::string valido = utf8Valido(marcado);
     std::vector<Pieza> piezas = trocear(valido);

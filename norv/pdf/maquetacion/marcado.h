@@ -27,6 +27,9 @@ struct Tramo {
 // character (other than tab and line breaks) a blank.
 std::string utf8Valido(std::string_view texto);
 
+// The text with &, <, >, " and ' as entities: plain text for markup, or an attribute value.
+std::string escaparMarcado(std::string_view texto);
+
 // Runs of text with their styles, white space collapsed: runs of blanks, tabs and line
 // feeds become one blank, and blanks at the start and end vanish.
 std::vector<Tramo> analizarMarcado(std::string_view marcado);

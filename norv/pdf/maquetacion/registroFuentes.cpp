@@ -7,37 +7,13 @@
 #include <set>
 #include <system_error>
 
+#include "norv/pdf/maquetacion/marcado.h"
+
 namespace norv::pdf::maquetacion {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string escaparXml(std::string_view t) {
-    std::string r;
-    for (char c : t) {
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            case '\'':
-                r += "&apos;";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r;
-}
 
 // A font fontconfig and FreeType can read whole: every face parses and has glyphs.
 bool esFuente(const fs::path& archivo) {
@@ -131,9 +107,10 @@ PangoFontMap* RegistroFuentes::mapa() {
     std::string xml =
         "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>";
     for (const auto& [ruta, ns] : porArchivo) {
-        xml += "<match target=\"scan\"><test name=\"file\"><string>" + escaparXml(ruta.string()) +
+        xml += "<match target=\"scan\"><test name=\"file\"><string>" +
+               escaparMarcado(ruta.string()) +
                "</string></test><edit name=\"family\" mode=\"assign_replace\">";
-        for (const auto& n : ns) xml += "<string>" + escaparXml(n) + "</string>";
+        for (const auto& n : ns) xml += "<string>" + escaparMarcado(n) + "</string>";
         xml +=
             "</edit><edit name=\"familylang\" mode=\"assign_replace\"><string>en</string></edit>"
             "</match>";
