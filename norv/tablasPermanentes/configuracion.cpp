@@ -199,15 +199,23 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     const std::map<std::string, Lector> xml{
         {"xmlns", lectorTexto(origen, c.espacioNombresDatosEnergeticos)},
     };
+    const std::map<std::string, Lector> desdeJson{
+        {"rutaCasoEnBlanco", lectorTexto(origen, c.rutaCasoEnBlanco)},
+    };
     const std::map<std::string, Lector> raiz{
         {"servidorComplemento",
          [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, servidor); }},
         {"caes", [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, caes); }},
         {"datosEnergeticosXML",
          [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, xml); }},
+        {"proyectoDesdeJson",
+         [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, desdeJson); }},
     };
     leerSeccion(origen, j, "", raiz);
 
+    // A relative template is taken from the settings file's folder.
+    if (!c.rutaCasoEnBlanco.empty() && fs::path(c.rutaCasoEnBlanco).is_relative())
+        c.rutaCasoEnBlanco = (origen.parent_path() / c.rutaCasoEnBlanco).string();
     // A relative authorities file is taken from the settings file's folder.
     if (!c.certificadosCA.empty() && fs::path(c.certificadosCA).is_relative())
         c.certificadosCA = (origen.parent_path() / c.certificadosCA).string();

@@ -61,6 +61,9 @@ struct Configuracion {
     } caes;
     // Default namespace of the energy-data XML document.
     std::string espacioNombresDatosEnergeticos;
+    // Blank host project file that a project from a JSON description starts from; empty:
+    // the shipped one (datos/ejemplos/casoEnBlancoGT.qiv).
+    std::string rutaCasoEnBlanco;
     // The file the values came from; empty when they are the built-in defaults.
     std::filesystem::path origen;
 };

@@ -22,6 +22,7 @@ void igualesDirecciones(const tp::Configuracion& a, const tp::Configuracion& b) 
     EXPECT_EQ(a.caes.client_secret.variable(), b.caes.client_secret.variable());
     EXPECT_EQ(a.caes.passwordConsulta.variable(), b.caes.passwordConsulta.variable());
     EXPECT_EQ(a.espacioNombresDatosEnergeticos, b.espacioNombresDatosEnergeticos);
+    EXPECT_EQ(a.rutaCasoEnBlanco, b.rutaCasoEnBlanco);
 }
 
 }  // namespace

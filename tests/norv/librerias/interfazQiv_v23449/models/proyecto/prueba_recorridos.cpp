@@ -60,9 +60,9 @@ TEST(Recorridos, DocumentoEnergeticoConEscritoresQueFaltanOFallan) {
     EXPECT_EQ(n, 2);
     EXPECT_STREQ(raiz.first_child().attribute("name").value(), "PT1");
 
-    // The gbXML walk has no guard.
+    // A kind without a gbXML writer writes nothing either.
     pugi::xml_document gb;
-    EXPECT_NO_THROW(escribirRegistrosGbXML(*p, gb.append_child("Campus")));
+    EXPECT_NO_THROW(escribirSuperficiesGbXML(*p, gb.append_child("Campus")));
     EXPECT_FALSE(gb.first_child().first_child());
 }
 
