@@ -20,6 +20,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/puentePrueba.h"
 
 namespace {
 
@@ -42,21 +43,7 @@ std::string leer(const fs::path& ruta) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// A bridge kind that writes one record, or fails half-way when told to.
-class PuentePrueba : public PuenteTermico {
-  public:
-    static modelo::Clase& claseModelo() {
-        static modelo::Clase& c =
-            modelo::Declaracion<PuentePrueba>("PuentePruebaXML", {&PuenteTermico::claseModelo()})
-                .registrar();
-        return c;
-    }
-    modelo::Clase& clase() const override { return claseModelo(); }
-    void exportarAXML(pugi::xml_node padre) override {
-        padre.append_child("ThermalBridge").append_attribute("name") = getText("nombre").c_str();
-        if (tiene("fallar")) throw std::runtime_error("sin longitud");
-    }
-};
+using pruebas::PuentePrueba;
 
 // The sample, copied into a folder of its own so that pictures and files
 // beside it stay in the test's folder.
@@ -130,7 +117,7 @@ TEST_F(DocumentoXML, UnEscritorQueFallaNoDejaNadaYSeDevuelve) {
     pugi::xml_document doc;
     const auto errores = exportarAXML(*p, doc.append_child("Raiz"), kEspacios);
     ASSERT_EQ(errores.size(), 1u);
-    EXPECT_EQ(errores[0], "Error al exportar PuentePruebaXML: PT2: sin longitud");
+    EXPECT_EQ(errores[0], "Error al exportar PuentePrueba: PT2: sin longitud");
     auto qiv = doc.first_child().child("EPC").child("QIV");
     int puentes = 0;
     for (auto t : qiv.children("ThermalBridge")) {
