@@ -14,7 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 #include "tests/comun/fuenteHostFalsa.h"
-#include "tests/comun/puentePrueba.h"
+#include "tests/comun/registrosPrueba.h"
 
 namespace {
 
@@ -24,22 +24,8 @@ using qv4z::Valor;
 // The module is set up once for the whole program, with the fake host.
 const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
 
+using pruebas::MaterialPrueba;
 using pruebas::PuentePrueba;
-
-// A material that writes one record per call.
-class MaterialPrueba : public Material {
-  public:
-    static modelo::Clase& claseModelo() {
-        static modelo::Clase& c =
-            modelo::Declaracion<MaterialPrueba>("MaterialPrueba", {&Material::claseModelo()})
-                .registrar();
-        return c;
-    }
-    modelo::Clase& clase() const override { return claseModelo(); }
-    void exportarAXML(pugi::xml_node padre) override {
-        padre.append_child("Material").append_attribute("name") = getText("nombre").c_str();
-    }
-};
 
 TEST(Recorridos, DocumentoEnergeticoEnOrdenYUnMaterialPorCapa) {
     auto p = modelo::crear<Proyecto>();

@@ -19,6 +19,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/fuenteHostFalsa.h"
+#include "tests/comun/registrosPrueba.h"
 #include "validacionEsquema.h"
 
 namespace {
@@ -87,21 +88,7 @@ class MuroPrueba : public Cerramiento {
     }
 };
 
-class MaterialPrueba : public Material {
-  public:
-    static modelo::Clase& claseModelo() {
-        static modelo::Clase& c =
-            modelo::Declaracion<MaterialPrueba>("MaterialPrueba", {&Material::claseModelo()})
-                .registrar();
-        return c;
-    }
-    modelo::Clase& clase() const override { return claseModelo(); }
-    void exportarAGbXML(pugi::xml_node padre) override {
-        auto m = padre.append_child("Material");
-        m.append_attribute("id") = ("Material" + std::to_string(id())).c_str();
-        m.append_child("Name").text() = getText("nombre").c_str();
-    }
-};
+using pruebas::MaterialPrueba;
 
 class DocumentoGbXML : public ::testing::Test {
   protected:

@@ -20,7 +20,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
-#include "tests/comun/puentePrueba.h"
+#include "tests/comun/registrosPrueba.h"
 
 namespace {
 
