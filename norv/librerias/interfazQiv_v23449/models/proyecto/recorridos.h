@@ -40,7 +40,7 @@ qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p);
 // error) in the list returned; the walk goes on.
 std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node padre);
 
-// The gbXML pieces that the records write, each family in record order; a
+// The gbXML parts that the records write, each family in record order; a
 // failing writer ends the document.
 // Every zone's Space below the Building.
 void escribirEspaciosGbXML(const Proyecto& p, pugi::xml_node edificio);
