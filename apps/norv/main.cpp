@@ -6,9 +6,12 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
@@ -273,6 +276,83 @@ void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
     }
 }
 
+// The energy-data namespaces from the settings (datosEnergeticosXML.xmlns).
+norv::interfazQiv::EspaciosNombresXML espaciosNombres() {
+    return norv::interfazQiv::espaciosNombresXML(
+        norv::tablasPermanentes::configuracion().espacioNombresDatosEnergeticos);
+}
+
+// Writes one of the project's documents to `ruta`; false, with the reason on
+// stderr, when it cannot. A record that failed to write itself is reported
+// and left out; the document is written all the same.
+bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& ruta, bool gbXML,
+                       const std::string& lead) {
+    using namespace norv::interfazQiv;
+    try {
+        if (gbXML) {
+            escribirDocumentoGbXML(p, ruta);
+        } else {
+            for (const auto& e : escribirDocumentoXML(p, ruta, espaciosNombres()))
+                std::cerr << lead << "Aviso: " << qv4z::extracto(e, 400) << "\n";
+        }
+    } catch (const std::exception& e) {
+        std::cerr << lead << "No se puede escribir el documento " << (gbXML ? "gbXML " : "XML ")
+                  << nombrado(ruta) << ": " << qv4z::extracto(e.what(), 400) << "\n";
+        return false;
+    }
+    std::cout << (gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
+              << ruta.string() << "\n";
+    return true;
+}
+
+// Imports the host project and writes one of its documents; 1 when it cannot.
+int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
+    using namespace norv::interfazQiv;
+    const std::string lead = gbXML ? "norv gbxml: " : "norv xml: ";
+    try {
+        qv4z::application::iniciarAplicacion();
+        inicializarModels();
+        auto p = Proyecto::crear();
+        importarDeArchivoQiv(*p, archivo);
+        return escribirDocumento(*p, ruta, gbXML, lead) ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << lead << "No se puede abrir el proyecto " << nombrado(archivo) << ": "
+                  << motivo(e, archivo) << "\n";
+        return 1;
+    }
+}
+
+// The blank large-tertiary project that a JSON description starts from.
+fs::path plantillaGranTerciario() {
+    const auto& ajuste = norv::tablasPermanentes::configuracion().rutaCasoEnBlanco;
+    if (!ajuste.empty()) return ajuste;
+    const char* raiz = std::getenv("NORV_RAIZ");
+    const fs::path base = raiz && *raiz ? raiz : NORV_RAIZ_FUENTE;
+    return base / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+}
+
+// A host project file from a JSON description; 1 when it cannot be made, and
+// then nothing is written.
+int desdeJson(const fs::path& descripcion, const fs::path& salida) {
+    using namespace norv::interfazQiv;
+    const std::string lead = "norv json: ";
+    try {
+        qv4z::application::iniciarAplicacion();
+        inicializarModels();
+        const auto errores = creaUnQivDesdeUnJson(descripcion, plantillaGranTerciario(), salida);
+        for (const auto& e : errores) std::cout << "Aviso: " << qv4z::extracto(e, 400) << "\n";
+        std::cout << "Proyecto del anfitrión: " << salida.string() << "\n";
+        return 0;
+    } catch (const ErrorDescripcionJson& e) {
+        std::cerr << lead << "La descripción " << nombrado(descripcion) << " no es válida:\n";
+        for (const auto& x : e.errores()) std::cerr << "  " << qv4z::extracto(x, 400) << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << lead << "No se puede crear el proyecto desde " << nombrado(descripcion) << ": "
+                  << motivo(e, descripcion) << "\n";
+    }
+    return 1;
+}
+
 // Imports the host project, rates it, prints the checks and writes the JSON
 // summary to <salida>/resumen.json. 1 with a message when the input is broken;
 // the summary of an earlier run is then left as it was.
@@ -350,6 +430,16 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
             ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
         if (ec) throw std::runtime_error(ruta.string() + ": " + ec.message());
         std::cout << "Resumen JSON: " << ruta.string() << "\n";
+        // The two documents beside the summary. The energy-data one carries the
+        // rating's results: a building that cannot be rated has none to give.
+        bool xml = true;
+        if (p->casoValido())
+            xml = escribirDocumento(*p, salida / "datosEnergeticos.xml", false, lead);
+        else
+            std::cout << "Documento XML de datos energéticos: no se escribe, el caso no es "
+                         "válido\n";
+        const bool gb = escribirDocumento(*p, salida / "proyecto.gbxml", true, lead);
+        if (!xml || !gb) return 1;
     } catch (const std::bad_alloc&) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";
         return 1;
@@ -395,11 +485,38 @@ int main(int argc, char** argv) {
     auto* cmdVolcar = app.add_subcommand("volcar", "Prints the records of a host project file");
     cmdVolcar->add_option("archivo", archivo, "Host project file")->required();
     cmdVolcar->add_flag("--completo", completo, "Print every record whole");
+    std::string proyectoDoc, salidaDoc;
+    auto* cmdXML =
+        app.add_subcommand("xml", "Imports a host project and writes its energy-data XML document");
+    auto* cmdGbXML =
+        app.add_subcommand("gbxml", "Imports a host project and writes its gbXML document");
+    for (auto* c : {cmdXML, cmdGbXML}) {
+        c->add_option("proyecto", proyectoDoc, "Host project file")->required();
+        c->add_option("salida", salidaDoc, "Document written (replaced whole once complete)")
+            ->required();
+    }
+    cmdXML->footer(
+        "The namespaces come from the setting datosEnergeticosXML.xmlns "
+        "(docs/configuracion.md).\n");
+    std::string descripcionJson, salidaJson;
+    auto* cmdJson = app.add_subcommand(
+        "json",
+        "Makes a large-tertiary host project file from a JSON description of its spaces, "
+        "envelope surfaces, windows and lighting");
+    cmdJson->add_option("descripcion", descripcionJson, "JSON description")->required();
+    cmdJson->add_option("salida", salidaJson, "Host project file written (only when complete)")
+        ->required();
+    cmdJson->footer(
+        "The template is the setting proyectoDesdeJson.rutaCasoEnBlanco "
+        "(docs/configuracion.md).\n");
     norvApps::registrarCatalogo(app);
     norvApps::registrarInforme(app);
     CLI11_PARSE(app, argc, argv);
     if (cmdVolcar->parsed()) return volcar(archivo, completo);
     if (ejemplo->parsed()) return ::ejemplo(proyectoEjemplo, salida);
+    if (cmdXML->parsed()) return documento(proyectoDoc, salidaDoc, false);
+    if (cmdGbXML->parsed()) return documento(proyectoDoc, salidaDoc, true);
+    if (cmdJson->parsed()) return desdeJson(descripcionJson, salidaJson);
     std::cout << "norv: nothing to do yet\n";
     return 0;
 }

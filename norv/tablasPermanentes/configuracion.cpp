@@ -209,6 +209,9 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     const std::map<std::string, Lector> informe{
         {"textoIdentificacionLegal", lectorTexto(origen, c.textoIdentificacionLegal)},
     };
+    const std::map<std::string, Lector> desdeJson{
+        {"rutaCasoEnBlanco", lectorTexto(origen, c.rutaCasoEnBlanco)},
+    };
     const std::map<std::string, Lector> raiz{
         {"servidorComplemento",
          [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, servidor); }},
@@ -217,9 +220,14 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
          [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, xml); }},
         {"informe",
          [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, informe); }},
+        {"proyectoDesdeJson",
+         [&](const json& v, const std::string& k) { leerSeccion(origen, v, k, desdeJson); }},
     };
     leerSeccion(origen, j, "", raiz);
 
+    // A relative template is taken from the settings file's folder.
+    if (!c.rutaCasoEnBlanco.empty() && fs::path(c.rutaCasoEnBlanco).is_relative())
+        c.rutaCasoEnBlanco = (origen.parent_path() / c.rutaCasoEnBlanco).string();
     // A relative authorities file is taken from the settings file's folder.
     if (!c.certificadosCA.empty() && fs::path(c.certificadosCA).is_relative())
         c.certificadosCA = (origen.parent_path() / c.certificadosCA).string();

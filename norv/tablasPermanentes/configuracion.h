@@ -64,6 +64,9 @@ struct Configuracion {
     // The maker's legal identification in the report's page footer (name, address, web,
     // tax number, registry entry), as paragraph markup.
     std::string textoIdentificacionLegal;
+    // Blank host project file that a project from a JSON description starts from; empty:
+    // the shipped one (datos/ejemplos/casoEnBlancoGT.qiv).
+    std::string rutaCasoEnBlanco;
     // The file the values came from; empty when they are the built-in defaults.
     std::filesystem::path origen;
 };

@@ -31,7 +31,8 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
           "Demanda mensual ISO 52016 (kWh/m²):", "energía primaria ",
           "Comprobaciones antes de certificar:", "cliente: correcto", "Resumen JSON: ",
           "Conjunto de medidas «Rehabilitación integral»:", "  calificación: emisiones ",
-          "  reducción: energía primaria no renovable ", "  ahorro: "})
+          "  reducción: energía primaria no renovable ", "  ahorro: ",
+          "Documento XML de datos energéticos: ", "Documento gbXML: "})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
     std::ifstream f(dir / "salida" / "resumen.json");
     ASSERT_TRUE(f) << r.salida;
@@ -41,6 +42,29 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
     ASSERT_EQ(resumen["conjuntos"].size(), 1u);
     EXPECT_EQ(resumen["conjuntos"][0]["nombre"], "Rehabilitación integral");
     EXPECT_TRUE(resumen["conjuntos"][0]["enPrimNoRen"].is_number());
+    // The two documents beside the summary.
+    for (const char* documento : {"datosEnergeticos.xml", "proyecto.gbxml"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "salida" / documento)) << documento;
+}
+
+TEST_F(Ejemplo, SubordenesDeDocumentosYDescripcionJson) {
+    const std::string ejemplo = "'" + kEjemplo.string() + "' '";
+    auto r = pruebasNorv::ejecutarNorv("gbxml " + ejemplo + (dir / "p.gbxml").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(fs::is_regular_file(dir / "p.gbxml")) << r.salida;
+    r = pruebasNorv::ejecutarNorv("xml " + ejemplo + (dir / "p.xml").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(fs::is_regular_file(dir / "p.xml")) << r.salida;
+
+    // A description with faults: each named, nothing written.
+    { std::ofstream(dir / "d.json") << R"({"espacios": [{"nombre": 3}]})"; }
+    r = pruebasNorv::ejecutarNorv("json '" + (dir / "d.json").string() + "' '" +
+                                  (dir / "p.qiv").string() + "'");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    for (const char* texto : {"huecos: falta la lista", "espacios[0].nombre: debe ser un texto",
+                              "espacios[0].superficie: falta el miembro"})
+        EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    EXPECT_FALSE(fs::exists(dir / "p.qiv"));
 }
 
 TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {

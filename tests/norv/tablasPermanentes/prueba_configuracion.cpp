@@ -23,6 +23,7 @@ void igualesDirecciones(const tp::Configuracion& a, const tp::Configuracion& b) 
     EXPECT_EQ(a.caes.passwordConsulta.variable(), b.caes.passwordConsulta.variable());
     EXPECT_EQ(a.espacioNombresDatosEnergeticos, b.espacioNombresDatosEnergeticos);
     EXPECT_EQ(a.textoIdentificacionLegal, b.textoIdentificacionLegal);
+    EXPECT_EQ(a.rutaCasoEnBlanco, b.rutaCasoEnBlanco);
 }
 
 }  // namespace

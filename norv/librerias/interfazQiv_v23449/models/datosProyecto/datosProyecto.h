@@ -4,7 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/miDjangoModel_v122/encodedDict.h"
@@ -12,6 +15,8 @@
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::interfazQiv {
+
+class NodoDrelk;
 
 class DatosAdministrativos : public virtual modelo::Model {
   public:
@@ -29,6 +34,8 @@ class DatosAdministrativos : public virtual modelo::Model {
     qv4z::Valor exportarAAplicacionQiv() const;
     // "direccion, codigoPostal, localidad (provincia)".
     std::string getDireccion() const;
+    // The gbXML "Location" with the postcode (datosProyectoXML.cpp).
+    void exportarAGbXML(pugi::xml_node elementoPadre) const;
     std::shared_ptr<Proyecto> proyecto() const { return getRegistro<Proyecto>("proyecto"); }
 };
 
@@ -85,6 +92,11 @@ class DatosCertificador : public virtual modelo::Model {
     qv4z::Valor exportarAAplicacionQiv(qv4z::Valor datos);
     // The eleven values under the JSON summary's keys, through encoded_dict.
     nlohmann::ordered_json getDiccParaJson() const;
+    // The energy-data "PersonInfo" (id, tax numbers, qualification) and the
+    // gbXML document history's creator, program and person entries, dated
+    // `fecha` (ISO 8601). Both in datosProyectoXML.cpp.
+    void exportarAXML(pugi::xml_node elementoPadre) const;
+    void exportarAGbXML(pugi::xml_node elementoPadre, const std::string& fecha) const;
 };
 
 class DatosGenerales : public virtual modelo::Model {
@@ -103,6 +115,18 @@ class DatosGenerales : public virtual modelo::Model {
     modelo::Errores validador_plano(const modelo::Kwargs& kw);
     modelo::Errores validador_blowerDoorTestQ50(const modelo::Kwargs& kw);
     modelo::Errores validador_blowerDoorTestN(const modelo::Kwargs& kw);
+    // The nineteen general elements of the energy-data document. A picture is
+    // written as source/fotoPlanoQiv.<formato> or fotoEdificioQiv.<formato>
+    // beside the host project file; a picture text that is not Base64 of a
+    // PNG, JPEG, GIF, BMP or TIFF picture throws (datosProyectoXML.cpp).
+    void exportarAXML(pugi::xml_node elementoPadre) const;
+    // Building code, partition mass, construction year and the two pictures
+    // from the companion extension document (`raizXML`, prefix "sb"). A
+    // picture is read only as a plain file name inside the project's
+    // `rutaSource` (no folder part, a regular file under the size cap); a
+    // picture that cannot be read stays as it was and its problem is in the
+    // list returned (datosGeneralesImportacion.cpp).
+    std::vector<std::string> importarDesdeDrelkAQiv(const NodoDrelk& raizXML);
 };
 
 class DatosCliente : public virtual modelo::Model {
@@ -116,6 +140,11 @@ class DatosCliente : public virtual modelo::Model {
     void importarDeQiv();
     // Writes the client's items into `datos` and returns it.
     qv4z::Valor exportarAAplicacionQiv(qv4z::Valor datos);
+    // The energy-data "QIV" element: the customer data, then every element,
+    // opening, bridge, pattern, material and installation of the project. A
+    // record whose writer fails leaves nothing; its "Error al exportar {}: {}"
+    // is in the list returned (datosProyectoXML.cpp).
+    std::vector<std::string> exportarAXML(pugi::xml_node elementoPadre) const;
 };
 
 class DatosInforme : public virtual modelo::Model {
@@ -145,6 +174,13 @@ class InformacionExtra : public virtual modelo::Model {
 // separator may be a comma: the number, or the empty text when it is none.
 // Throws qv4z::ErrorValor when `valor` is not a text.
 qv4z::Valor procesadoValoresFlotantes(const qv4z::Valor& valor = qv4z::Valor(""));
+
+// The bytes of a Base64 text: characters outside the alphabet are skipped,
+// an incomplete last group throws std::invalid_argument.
+std::string decodificarBase64(std::string_view texto);
+// "png", "jpeg", "gif", "bmp" or "tiff" from the picture's first bytes; empty
+// when it is none of them.
+std::string formatoImagen(std::string_view bytes);
 
 // A postcode as text: a whole number in 0..99999 gives five digits (leading
 // zeros restored), any other number its "%.0f" text, a text stays as it is.

@@ -26,7 +26,9 @@ class Hueco : public virtual modelo::Model {
     virtual qv4z::Valor exportarAAplicacionQiv();
     // Records in the energy-data and gbXML documents; the base writes nothing.
     virtual void exportarAXML(pugi::xml_node /*elementoPadre*/) {}
-    virtual void exportarAGbXML(pugi::xml_node /*elementoPadre*/) {}
+    // The opening's gbXML Opening below its wall's Surface when `interno`,
+    // else its WindowType below the document root.
+    virtual void exportarAGbXML(pugi::xml_node /*elementoPadre*/, bool /*interno*/) {}
     virtual void importarDesdeDrelkAQiv(const ArgsDrelk& args);
     // The known-values window that replaces this opening, or nullptr when the
     // kind has no conversion (the base's answer).

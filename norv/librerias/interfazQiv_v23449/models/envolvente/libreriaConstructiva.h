@@ -2,6 +2,12 @@
 // frames, insulation products, materials and layered construction systems.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
 #include "plataforma/miDjangoModel_v122/models.h"
 
 namespace norv::interfazQiv {
@@ -67,6 +73,11 @@ class Material : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<Material> objects{};
+
+    // Records in the energy-data and gbXML documents ("Material{id}" in gbXML);
+    // the base writes nothing.
+    virtual void exportarAXML(pugi::xml_node /*elementoPadre*/) {}
+    virtual void exportarAGbXML(pugi::xml_node /*elementoPadre*/) {}
 };
 
 class SistemaConstructivo : public virtual modelo::Model {
@@ -74,6 +85,15 @@ class SistemaConstructivo : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<SistemaConstructivo> objects{};
+
+    // The materials of slots material1..material14 in layer order, a material
+    // once for every slot that holds it; a new list on each call.
+    std::vector<std::shared_ptr<Material>> materiales() const {
+        std::vector<std::shared_ptr<Material>> res;
+        for (int i = 1; i <= 14; ++i)
+            if (auto m = getRegistro<Material>("material" + std::to_string(i))) res.push_back(m);
+        return res;
+    }
 };
 
 }  // namespace norv::interfazQiv

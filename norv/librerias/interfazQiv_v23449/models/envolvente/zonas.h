@@ -23,7 +23,9 @@ class Zona : public virtual modelo::Model {
     virtual qv4z::Valor exportarAAplicacionQiv();
     // Records in the energy-data and gbXML documents; the base writes nothing.
     virtual void exportarAXML(pugi::xml_node /*elementoPadre*/) {}
-    virtual void exportarAGbXML(pugi::xml_node /*elementoPadre*/) {}
+    // The zone's gbXML Space below `elementoPadre` when `interno`, else its
+    // thermal Zone; the Space names the Zone.
+    virtual void exportarAGbXML(pugi::xml_node /*elementoPadre*/, bool /*interno*/) {}
     virtual void importarDesdeDrelkAQiv(const ArgsDrelk& args);
 };
 

@@ -2,6 +2,12 @@
 // namespaces, schema location, units and version; the writers add the body.
 #include <pugixml.hpp>
 
+#include <fstream>
+#include <system_error>
+
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/moduloXML/escribirXML.h"
 
@@ -33,6 +39,17 @@ std::unique_ptr<pugi::xml_document> raiz(const char* etiqueta, const char* espac
 }
 
 }  // namespace
+
+void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::path& ruta) {
+    const auto ec =
+        qv4z::archivoAtomico::escribirAtomico(ruta, [&](const std::filesystem::path& t) {
+            std::ofstream f(t, std::ios::binary);
+            doc.save(f, "  ", pugi::format_default, pugi::encoding_utf8);
+            f.close();
+            return static_cast<bool>(f);
+        });
+    if (ec) throw std::filesystem::filesystem_error("no se puede escribir el documento", ruta, ec);
+}
 
 std::unique_ptr<pugi::xml_document> Proyecto::getRootXML() const {
     return raiz("Drelkxml", kEspacioDatosEnergeticos.c_str());

@@ -5,6 +5,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -13,19 +14,10 @@ namespace norv::interfazQiv {
 
 namespace {
 
-// The project's records of one family, in record order.
-template <class T>
-std::vector<std::shared_ptr<T>> deProyecto(const Proyecto& p, const char* relacion) {
-    std::vector<std::shared_ptr<T>> res;
-    for (const auto& r : p.relacionados(relacion))
-        if (auto t = std::dynamic_pointer_cast<T>(r)) res.push_back(t);
-    return res;
-}
-
 template <class T>
 qv4z::Valor arraysDe(Proyecto& p, const char* relacion) {
     qv4z::Valor lista = qv4z::Valor::lista();
-    for (const auto& r : deProyecto<T>(p, relacion)) {
+    for (const auto& r : registrosDeProyecto<T>(p, relacion)) {
         if (r->esCorrecto())
             lista.push(r->exportarAAplicacionQiv());
         else
@@ -40,17 +32,6 @@ std::string textoRegistro(const modelo::Model& r) {
     return r.nombreClase() + ": " + (nombre.esValor() ? nombre.valor().str() : nombre.repr());
 }
 
-// Calls `escribir` on every record of every family, in document order.
-template <class F>
-void paraCadaRegistro(const Proyecto& p, F&& escribir) {
-    for (const auto& r : deProyecto<Zona>(p, "zonas")) escribir(*r);
-    for (const auto& r : deProyecto<PatronSombra>(p, "patronesSombra")) escribir(*r);
-    for (const auto& r : deProyecto<Cerramiento>(p, "cerramientos")) escribir(*r);
-    for (const auto& r : deProyecto<PuenteTermico>(p, "puentesTermicos")) escribir(*r);
-    for (const auto& r : deProyecto<Hueco>(p, "huecos")) escribir(*r);
-    for (const auto& r : deProyecto<Instalacion>(p, "instalaciones")) escribir(*r);
-}
-
 }  // namespace
 
 qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p) {
@@ -62,9 +43,9 @@ qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p) {
     return res;
 }
 
-std::vector<std::string> escribirRegistrosXML(Proyecto& p, pugi::xml_node padre) {
+std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node padre) {
     std::vector<std::string> errores;
-    paraCadaRegistro(p, [&](auto& r) {
+    auto escribir = [&](auto& r) {
         // Written into a scratch node and moved over only when complete.
         pugi::xml_document borrador;
         try {
@@ -74,12 +55,37 @@ std::vector<std::string> escribirRegistrosXML(Proyecto& p, pugi::xml_node padre)
             return;
         }
         for (pugi::xml_node hijo : borrador.first_child().children()) padre.append_copy(hijo);
-    });
+    };
+    for (const auto& r : registrosDeProyecto<Cerramiento>(p, "cerramientos")) escribir(*r);
+    for (const auto& r : registrosDeProyecto<Hueco>(p, "huecos")) escribir(*r);
+    for (const auto& r : registrosDeProyecto<PuenteTermico>(p, "puentesTermicos")) escribir(*r);
+    for (const auto& r : registrosDeProyecto<PatronSombra>(p, "patronesSombra")) escribir(*r);
+    for (const auto& s : registrosDeProyecto<SistemaConstructivo>(p, "sistemasConstructivos"))
+        for (const auto& m : s->materiales()) escribir(*m);
+    for (const auto& r : registrosDeProyecto<Instalacion>(p, "instalaciones")) escribir(*r);
     return errores;
 }
 
-void escribirRegistrosGbXML(Proyecto& p, pugi::xml_node campus) {
-    paraCadaRegistro(p, [&](auto& r) { r.exportarAGbXML(campus); });
+void escribirEspaciosGbXML(const Proyecto& p, pugi::xml_node edificio) {
+    for (const auto& z : registrosDeProyecto<Zona>(p, "zonas")) z->exportarAGbXML(edificio, true);
+}
+
+void escribirSuperficiesGbXML(const Proyecto& p, pugi::xml_node campus) {
+    for (const auto& c : registrosDeProyecto<Cerramiento>(p, "cerramientos"))
+        c->exportarAGbXML(campus);
+}
+
+void escribirTiposVentanaGbXML(const Proyecto& p, pugi::xml_node raiz) {
+    for (const auto& h : registrosDeProyecto<Hueco>(p, "huecos")) h->exportarAGbXML(raiz, false);
+}
+
+void escribirInstalacionesGbXML(const Proyecto& p, pugi::xml_node raiz) {
+    for (const auto& i : registrosDeProyecto<Instalacion>(p, "instalaciones"))
+        i->exportarAGbXML(raiz);
+}
+
+void escribirZonasTermicasGbXML(const Proyecto& p, pugi::xml_node raiz) {
+    for (const auto& z : registrosDeProyecto<Zona>(p, "zonas")) z->exportarAGbXML(raiz, false);
 }
 
 }  // namespace norv::interfazQiv

@@ -5,12 +5,16 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 #include "tests/comun/fuenteHostFalsa.h"
+#include "tests/comun/registrosPrueba.h"
 
 namespace {
 
@@ -20,23 +24,29 @@ using qv4z::Valor;
 // The module is set up once for the whole program, with the fake host.
 const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
 
-// A bridge kind that writes one record, or fails half-way when told to.
-class PuentePrueba : public PuenteTermico {
-  public:
-    static modelo::Clase& claseModelo() {
-        static modelo::Clase& c =
-            modelo::Declaracion<PuentePrueba>("PuentePrueba", {&PuenteTermico::claseModelo()})
-                .registrar();
-        return c;
-    }
-    modelo::Clase& clase() const override { return claseModelo(); }
-    void exportarAXML(pugi::xml_node padre) override {
-        padre.append_child("ThermalBridge").append_attribute("name") = getText("nombre").c_str();
-        if (tiene("fallar")) throw std::runtime_error("sin longitud");
-        padre.append_child("Fin");
-    }
-    Valor exportarAAplicacionQiv() override { return Valor::lista({Valor(getText("nombre"))}); }
-};
+using pruebas::MaterialPrueba;
+using pruebas::PuentePrueba;
+
+TEST(Recorridos, DocumentoEnergeticoEnOrdenYUnMaterialPorCapa) {
+    auto p = modelo::crear<Proyecto>();
+    auto lana = modelo::crear<MaterialPrueba>({{"nombre", "Lana"}});
+    // Made before the bridge, written after it; once per layer that holds it.
+    auto s1 = modelo::crear<SistemaConstructivo>({{"proyecto", p}, {"nombre", "S1"}});
+    s1->set("material1", lana);
+    s1->set("material3", lana);
+    auto s2 = modelo::crear<SistemaConstructivo>({{"proyecto", p}, {"nombre", "S2"}});
+    s2->set("material2", lana);
+    modelo::crear<SistemaConstructivo>({{"proyecto", p}, {"nombre", "Sin capas"}});
+    modelo::crear<PuentePrueba>({{"proyecto", p}, {"nombre", "PT1"}});
+
+    pugi::xml_document doc;
+    auto raiz = doc.append_child("QIV");
+    EXPECT_TRUE(escribirRegistrosXML(*p, raiz).empty());
+    std::vector<std::string> hijos;
+    for (auto h : raiz.children()) hijos.push_back(h.name());
+    EXPECT_EQ(hijos, (std::vector<std::string>{"ThermalBridge", "Fin", "Material", "Material",
+                                               "Material"}));
+}
 
 TEST(Recorridos, DocumentoEnergeticoConEscritoresQueFaltanOFallan) {
     auto p = modelo::crear<Proyecto>();
@@ -60,9 +70,9 @@ TEST(Recorridos, DocumentoEnergeticoConEscritoresQueFaltanOFallan) {
     EXPECT_EQ(n, 2);
     EXPECT_STREQ(raiz.first_child().attribute("name").value(), "PT1");
 
-    // The gbXML walk has no guard.
+    // A kind without a gbXML writer writes nothing either.
     pugi::xml_document gb;
-    EXPECT_NO_THROW(escribirRegistrosGbXML(*p, gb.append_child("Campus")));
+    EXPECT_NO_THROW(escribirSuperficiesGbXML(*p, gb.append_child("Campus")));
     EXPECT_FALSE(gb.first_child().first_child());
 }
 

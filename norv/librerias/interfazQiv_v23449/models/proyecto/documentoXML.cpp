@@ -1,0 +1,98 @@
+// The project's energy-data XML document: building, smart-readiness and
+// certificate elements, with a copy of the host's energy data.
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/moduloXML/escribirXML.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> registroDe(const Proyecto& p, const char* relacion) {
+    auto r = p.relacionado<T>(relacion);
+    if (!r) throw modelo::ErrorModelo(std::string("El proyecto no tiene ") + relacion);
+    return r;
+}
+
+}  // namespace
+
+EspaciosNombresXML espaciosNombresXML(std::string_view anfitrion) {
+    // scheme "://" host, up to the first "/" after it.
+    const auto esquema = anfitrion.find("://");
+    const bool web = anfitrion.starts_with("http://") || anfitrion.starts_with("https://");
+    const auto finHost =
+        esquema == std::string_view::npos ? esquema : anfitrion.find('/', esquema + 3);
+    const std::string_view servidor = anfitrion.substr(0, finHost);
+    if (!web || servidor.size() <= esquema + 3)
+        throw std::invalid_argument(
+            "el espacio de nombres de los datos energéticos no es una URI "
+            "http(s) absoluta: \"" +
+            std::string(anfitrion) + "\"");
+    const std::string base(servidor);
+    return {base + "/Spain/Building", base + "/datosEnergeticosDelEdificio",
+            std::string(anfitrion)};
+}
+
+std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elementoPadre,
+                                      const EspaciosNombresXML& espacios) {
+    // Built aside and copied over only when complete.
+    pugi::xml_document borrador;
+    auto padre = borrador.append_child("borrador");
+
+    auto edificio = padre.append_child("Building");
+    edificio.append_attribute("id") = ("Building" + std::to_string(p.id())).c_str();
+    edificio.append_attribute("xmlns") = espacios.edificio.c_str();
+    registroDe<DatosGenerales>(p, "datosGenerales")->exportarAXML(edificio);
+
+    padre.append_child("SRI");
+    auto epc = padre.append_child("EPC");
+    epc.append_child("ProgramType").text().set(p.getText("programa").c_str());
+    registroDe<DatosCertificador>(p, "datosCertificador")->exportarAXML(epc);
+    const auto errores = registroDe<DatosCliente>(p, "datosCliente")->exportarAXML(epc);
+    auto resultados = epc.append_child("Results");
+
+    // The host writer writes no file: the caller owns the document and its file.
+    auto q = p.qiv();
+    if (!q) throw modelo::ErrorModelo("El proyecto no tiene instantánea");
+    qv4z::moduloXML::escribirXML::ArgsEscribirXML args;
+    args.filename = qv4z::Valor("");
+    args.objEdificio = q->datosEdificio();
+    args.datosAdmin = q->datosAdmin();
+    args.listadoConjuntosMMUsuario = q->listadoConjuntosMMUsuario();
+    args.datosConfiguracionInforme = q->configuracionInforme();
+    args.tipoProcedimiento = qv4z::Valor("CertificacionExistente");
+    args.espacioNombres = espacios.anfitrion;
+    const auto host = qv4z::moduloXML::escribirXML::escribirXML(args);
+    auto datos = resultados.append_child("DatosEnergeticosDelEdificio");
+    datos.append_attribute("version") = host->versionDatosEnergeticosXML.c_str();
+    datos.append_attribute("xmlns") = espacios.datosEnergeticos.c_str();
+    for (pugi::xml_node hijo : host->xml.children()) datos.append_copy(hijo);
+
+    for (pugi::xml_node hijo : padre.children()) elementoPadre.append_copy(hijo);
+    for (const auto& e : errores) spdlog::error("{}", e);
+    return errores;
+}
+
+}  // namespace norv::interfazQiv
+
+namespace norv::interfazQiv {
+
+std::vector<std::string> escribirDocumentoXML(const Proyecto& p, const std::filesystem::path& ruta,
+                                              const EspaciosNombresXML& espacios) {
+    auto doc = p.getRootXML();
+    auto errores = exportarAXML(p, doc->document_element(), espacios);
+    guardarDocumentoXML(*doc, ruta);
+    return errores;
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,331 @@
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+using json = nlohmann::json;
+
+// How a member is read: a text, a JSON number, or a real (a JSON number or a
+// text holding a decimal number written with a point).
+enum class Tipo { texto, numero, real };
+
+struct Miembro {
+    const char* nombre;
+    Tipo tipo;
+};
+
+// The opaque lists in order, with the kind each item becomes.
+struct ListaOpaca {
+    const char* nombre;
+    std::function<std::shared_ptr<Cerramiento>()> crear;
+};
+
+const std::array<ListaOpaca, 6>& listasOpacas() {
+    // Ground floors and walls take the given U and mass: their known kinds.
+    static const std::array<ListaOpaca, 6> listas{{
+        {"fachadasExteriores", [] { return modelo::crear<FachadaExteriorConocida>(); }},
+        {"cubiertasExteriores", [] { return modelo::crear<CubiertaExteriorConocida>(); }},
+        {"suelosExteriores", [] { return modelo::crear<SueloExteriorConocida>(); }},
+        {"suelosTerreno", [] { return modelo::crear<SueloTerrenoConocido>(); }},
+        {"fachadasTerreno", [] { return modelo::crear<FachadaTerrenoConocida>(); }},
+        {"particionesInterioresSuelos",
+         [] { return modelo::crear<ParticionHorizontalInferiorConocida>(); }},
+    }};
+    return listas;
+}
+
+const std::vector<Miembro> kEspacio{{"nombre", Tipo::texto}, {"superficie", Tipo::numero}};
+const std::vector<Miembro> kOpaco{{"nombre", Tipo::texto},
+                                  {"superficie", Tipo::numero},
+                                  {"espacio", Tipo::texto},
+                                  {"transmitanciaTermica", Tipo::real},
+                                  {"masa", Tipo::numero}};
+const std::vector<Miembro> kHueco{
+    {"nombre", Tipo::texto},         {"superficie", Tipo::numero},
+    {"cerramiento", Tipo::texto},    {"transmitanciaTermica", Tipo::real},
+    {"factorSolar", Tipo::real},     {"transmitanciaTermicaMarco", Tipo::real},
+    {"altura", Tipo::real},          {"anchura", Tipo::real},
+    {"porcentajeMarco", Tipo::real}, {"retranqueo", Tipo::real}};
+const std::vector<Miembro> kIluminacion{
+    {"espacio", Tipo::texto}, {"potencia", Tipo::numero}, {"veeiObjeto", Tipo::numero}};
+const std::set<std::string, std::less<>> kOrientaciones{"Norte", "Sur", "Este", "Oeste",
+                                                        "SO",    "SE",  "NO",   "NE"};
+
+std::optional<double> real(const json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (v.is_string()) return numeroDrelk(v.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+double realDe(const json& item, const char* miembro) {
+    return *real(item.at(miembro));
+}
+
+const char* textoTipo(Tipo t) {
+    switch (t) {
+        case Tipo::texto:
+            return "debe ser un texto";
+        case Tipo::numero:
+            return "debe ser un número";
+        case Tipo::real:
+            return "debe ser un número o un texto con un número decimal con punto";
+    }
+    return "";
+}
+
+class Comprobacion {
+  public:
+    explicit Comprobacion(const json& d) : d_(d) {}
+
+    std::vector<std::string> errores() && {
+        if (!d_.is_object()) return {"la descripción debe ser un objeto JSON"};
+        todasLasListas();
+        nombres("espacios", espacios_);
+        nombres("fachadasExteriores", muros_);
+        items("espacios", kEspacio);
+        for (const auto& l : listasOpacas()) items(l.nombre, kOpaco);
+        items("huecos", kHueco);
+        items("iluminacion", kIluminacion);
+        return std::move(errores_);
+    }
+
+  private:
+    void error(const std::string& donde, const std::string& motivo) {
+        errores_.push_back(donde + ": " + motivo);
+    }
+
+    void todasLasListas() {
+        std::vector<std::string> listas{"espacios", "huecos", "iluminacion"};
+        for (const auto& l : listasOpacas()) listas.push_back(l.nombre);
+        for (const auto& l : listas) {
+            if (!d_.contains(l)) {
+                error(l, "falta la lista");
+            } else if (!d_[l].is_array()) {
+                error(l, "debe ser una lista");
+            }
+        }
+    }
+
+    // The names of a list's items, each once.
+    void nombres(const char* lista, std::set<std::string, std::less<>>& conjunto) {
+        if (!d_.contains(lista) || !d_[lista].is_array()) return;
+        const json& l = d_[lista];
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (!l[i].is_object() || !l[i].contains("nombre") || !l[i]["nombre"].is_string())
+                continue;
+            if (!conjunto.insert(l[i]["nombre"].get<std::string>()).second)
+                error(std::string(lista) + "[" + std::to_string(i) + "].nombre",
+                      "el nombre \"" + l[i]["nombre"].get<std::string>() + "\" está repetido");
+        }
+    }
+
+    void items(const char* lista, const std::vector<Miembro>& miembros) {
+        if (!d_.contains(lista) || !d_[lista].is_array()) return;
+        const json& l = d_[lista];
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const std::string donde = std::string(lista) + "[" + std::to_string(i) + "]";
+            const json& item = l[i];
+            if (!item.is_object()) {
+                error(donde, "debe ser un objeto");
+                continue;
+            }
+            std::vector<Miembro> todos = miembros;
+            if (std::string_view(lista) == "fachadasExteriores")
+                todos.push_back({"orientacion", Tipo::texto});
+            for (const auto& m : todos) {
+                const std::string dondeM = donde + "." + m.nombre;
+                if (!item.contains(m.nombre)) {
+                    error(dondeM, "falta el miembro");
+                    continue;
+                }
+                const json& v = item[m.nombre];
+                const bool bien = m.tipo == Tipo::texto    ? v.is_string()
+                                  : m.tipo == Tipo::numero ? v.is_number()
+                                                           : real(v).has_value();
+                if (!bien) {
+                    error(dondeM, textoTipo(m.tipo));
+                    continue;
+                }
+                rangos(dondeM, m.nombre, v);
+            }
+        }
+    }
+
+    void rangos(const std::string& donde, std::string_view miembro, const json& v) {
+        if (miembro == "orientacion" && !kOrientaciones.contains(v.get<std::string>()))
+            error(donde, "debe ser Norte, Sur, Este, Oeste, SO, SE, NO o NE");
+        if (miembro == "porcentajeMarco") {
+            const double x = *real(v);
+            if (!(x >= 0.0 && x <= 100.0)) error(donde, "debe estar entre 0 y 100");
+        }
+        if (miembro == "veeiObjeto" && !(v.get<double>() > 0.0))
+            error(donde, "debe ser mayor que 0");
+        if (miembro == "espacio" && !espacios_.contains(v.get<std::string>()))
+            error(donde, "no nombra ningún elemento de \"espacios\"");
+        if (miembro == "cerramiento" && !muros_.contains(v.get<std::string>()))
+            error(donde, "no nombra ningún elemento de \"fachadasExteriores\"");
+    }
+
+    const json& d_;
+    std::vector<std::string> errores_;
+    std::set<std::string, std::less<>> espacios_, muros_;
+};
+
+// The host rows of lighting are written by the lighting kinds' export.
+bool iluminacionExportable() {
+    for (const auto& f :
+         tablaTiposInstalacion(qv4z::posiciones::datosInstalaciones::iluminacion).filas)
+        if (!f.importable) return false;
+    return true;
+}
+
+std::string unir(const std::vector<std::string>& errores) {
+    std::string res = "la descripción JSON no es válida:";
+    for (const auto& e : errores) res += "\n  " + e;
+    return res;
+}
+
+}  // namespace
+
+ErrorDescripcionJson::ErrorDescripcionJson(std::vector<std::string> errores)
+    : std::runtime_error(unir(errores)), errores_(std::move(errores)) {}
+
+std::vector<std::string> comprobarDescripcionJson(const json& descripcion) {
+    return Comprobacion(descripcion).errores();
+}
+
+void anadirDescripcionJson(const std::shared_ptr<Proyecto>& proyecto, const json& d) {
+    if (auto errores = comprobarDescripcionJson(d); !errores.empty())
+        throw ErrorDescripcionJson(std::move(errores));
+    Proyecto& p = *proyecto;
+
+    double superficie = 0.0;
+    for (const auto& e : d["espacios"]) superficie += e["superficie"].get<double>();
+    p.set("superficie", superficie);
+
+    std::map<std::string, std::shared_ptr<Zona>, std::less<>> zonas;
+    for (const auto& e : d["espacios"]) {
+        auto z = modelo::crear<Zona>({{"proyecto", proyecto},
+                                      {"nombre", e["nombre"].get<std::string>()},
+                                      {"superficie", realDe(e, "superficie")}});
+        zonas.emplace(e["nombre"].get<std::string>(), z);
+    }
+
+    std::map<std::string, std::shared_ptr<Cerramiento>, std::less<>> muros;
+    for (const auto& lista : listasOpacas()) {
+        const bool exterior = std::string_view(lista.nombre) == "fachadasExteriores";
+        for (const auto& e : d[lista.nombre]) {
+            auto c = lista.crear();
+            c->set("proyecto", proyecto);
+            c->set("nombre", e["nombre"].get<std::string>());
+            c->set("superficie", e["superficie"].get<double>());
+            c->set("zona", zonas.at(e["espacio"].get<std::string>()));
+            if (exterior) c->set("orientacion", e["orientacion"].get<std::string>());
+            c->set("uConocida", realDe(e, "transmitanciaTermica"));
+            c->set("masaM2Conocida", e["masa"].get<double>());
+            if (c->clase().campo("profundidad")) c->set("profundidad", 0.0);
+            if (exterior) muros.emplace(e["nombre"].get<std::string>(), c);
+        }
+    }
+
+    for (const auto& e : d["huecos"]) {
+        auto h = modelo::crear<HuecoConocido>();
+        h->set("proyecto", proyecto);
+        h->set("nombre", e["nombre"].get<std::string>());
+        h->set("superficie", e["superficie"].get<double>());
+        h->set("cerramiento", muros.at(e["cerramiento"].get<std::string>()));
+        h->set("UvidrioConocido", realDe(e, "transmitanciaTermica"));
+        h->set("GvidrioConocido", realDe(e, "factorSolar"));
+        h->set("UmarcoConocido", realDe(e, "transmitanciaTermicaMarco"));
+        h->set("altura", realDe(e, "altura"));
+        h->set("longitud", realDe(e, "anchura"));
+        h->set("porcMarco", realDe(e, "porcentajeMarco"));
+        modelo::crear<Retranqueo>({{"hueco", h},
+                                   {"altura", h->get("altura")},
+                                   {"anchura", h->get("longitud")},
+                                   {"profundidad", realDe(e, "retranqueo")}});
+    }
+
+    // The project's installations are the description's lighting only.
+    for (const auto& i : p.relacionados("instalaciones")) i->set("proyecto", nullptr);
+    for (const auto& e : d["iluminacion"]) {
+        const std::string espacio = e["espacio"].get<std::string>();
+        const auto& z = zonas.at(espacio);
+        const double superficieZona = z->getFloat("superficie");
+        const double potencia = e["potencia"].get<double>();  // W/m²
+        auto il = modelo::crear<IluminacionConocida>();
+        il->set("nombre", "Iluminacion: " + espacio);
+        il->set("zona", z);
+        il->set("proyecto", proyecto);
+        il->set("potenciaInstalada", potencia * superficieZona);  // W
+        il->set("iluminanciaMediaHorizontal",
+                potencia / e["veeiObjeto"].get<double>() * 100.0);  // lux
+        il->set("superficie", superficieZona);
+        il->set("superficieConControlIluminacion", superficieZona);
+        il->set("esZonaRepresentacion", false);
+        il->set("actividad", "Administrativo en general");
+        il->set("controlDeLaIluminacion", true);
+    }
+    p.set("programa", "Gran Terciario");
+}
+
+std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
+                                              const std::filesystem::path& plantilla,
+                                              const std::filesystem::path& salida) {
+    std::ifstream f(ficheroJson, std::ios::binary);
+    if (!f) throw std::runtime_error(ficheroJson.string() + ": no se puede leer");
+    json d;
+    try {
+        d = json::parse(f);
+    } catch (const json::parse_error& e) {
+        throw std::runtime_error(ficheroJson.string() + ": no es JSON válido: " + e.what());
+    }
+    // Checked before the template is even read: a bad description makes nothing.
+    auto errores = comprobarDescripcionJson(d);
+    if (errores.empty() && !d["iluminacion"].empty() && !iluminacionExportable())
+        errores.push_back(
+            "iluminacion: la iluminación aún no se puede escribir en el proyecto "
+            "del anfitrión; deje la lista vacía");
+    if (!errores.empty()) throw ErrorDescripcionJson(std::move(errores));
+
+    auto p = Proyecto::crear();
+    importarDeArchivoQiv(*p, plantilla);
+    anadirDescripcionJson(p, d);
+    p->exportarAAplicacionQiv();
+    p->qiv()->saveQiv(salida);
+    errores.clear();
+    for (const auto& r : p->erroresExportacion) {
+        const modelo::Dato& nombre = r->get("nombre");
+        errores.push_back(r->nombreClase() + ": " +
+                          (nombre.esValor() ? nombre.valor().str() : nombre.repr()) +
+                          ": no se ha exportado al anfitrión");
+    }
+    return errores;
+}
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,49 @@
+// A host project file for a large tertiary building from a JSON description of
+// its spaces, envelope surfaces, windows and lighting. The whole description
+// is checked before anything is made; the output is written once, complete.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace norv::interfazQiv {
+
+class Proyecto;
+
+// A description that cannot be built: every fault found, each naming list,
+// item index and member ("huecos[2].porcentajeMarco: ...").
+class ErrorDescripcionJson : public std::runtime_error {
+  public:
+    explicit ErrorDescripcionJson(std::vector<std::string> errores);
+    const std::vector<std::string>& errores() const { return errores_; }
+
+  private:
+    std::vector<std::string> errores_;
+};
+
+// Every fault of the description's shape, types, ranges and names; empty when
+// its records can be made.
+std::vector<std::string> comprobarDescripcionJson(const nlohmann::json& descripcion);
+
+// Adds the description's records to `p` (zones, elements, windows with their
+// setbacks, lighting), sets its area and programme ("Gran Terciario"). Names
+// are looked up among the records this description makes. Throws
+// ErrorDescripcionJson, before making anything, when the check fails.
+void anadirDescripcionJson(const std::shared_ptr<Proyecto>& p, const nlohmann::json& descripcion);
+
+// The whole operation: reads `ficheroJson`, checks it, loads the template,
+// adds the records, exports the project and writes it to `salida` in one step.
+// Lighting items are refused while the lighting kinds cannot write their host
+// rows. Returns the export's errors (records the host export left out), one
+// text each. Throws ErrorDescripcionJson or the failure of a step; on any
+// failure `salida` is not written.
+std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
+                                              const std::filesystem::path& plantilla,
+                                              const std::filesystem::path& salida);
+
+}  // namespace norv::interfazQiv

@@ -1,0 +1,57 @@
+// Record kinds for tests of the walks over records and of the documents.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+
+namespace pruebas {
+
+// A bridge that writes one energy-data record, fails half-way through it when
+// its plain attribute "fallar" is set, and gives a one-item host row.
+class PuentePrueba : public norv::interfazQiv::PuenteTermico {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c =
+            modelo::Declaracion<PuentePrueba>("PuentePrueba",
+                                              {&norv::interfazQiv::PuenteTermico::claseModelo()})
+                .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAXML(pugi::xml_node padre) override {
+        padre.append_child("ThermalBridge").append_attribute("name") = getText("nombre").c_str();
+        if (tiene("fallar")) throw std::runtime_error("sin longitud");
+        padre.append_child("Fin");
+    }
+    qv4z::Valor exportarAAplicacionQiv() override {
+        return qv4z::Valor::lista({qv4z::Valor(getText("nombre"))});
+    }
+};
+
+// A material that writes one record to each document.
+class MaterialPrueba : public norv::interfazQiv::Material {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c =
+            modelo::Declaracion<MaterialPrueba>("MaterialPrueba",
+                                                {&norv::interfazQiv::Material::claseModelo()})
+                .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAXML(pugi::xml_node padre) override {
+        padre.append_child("Material").append_attribute("name") = getText("nombre").c_str();
+    }
+    void exportarAGbXML(pugi::xml_node padre) override {
+        auto m = padre.append_child("Material");
+        m.append_attribute("id") = ("Material" + std::to_string(id())).c_str();
+        m.append_child("Name").text() = getText("nombre").c_str();
+    }
+};
+
+}  // namespace pruebas

@@ -1,0 +1,216 @@
+// A large-tertiary project from a JSON description: the records and values
+// made, every fault found before anything is made, no output after a failure.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
+#include "tests/comun/entornoPrueba.h"
+#include "tests/comun/fuenteHostFalsa.h"
+
+namespace {
+
+using namespace norv::interfazQiv;
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
+
+json opaco(const char* nombre, const char* espacio) {
+    return {{"nombre", nombre},
+            {"superficie", 20},
+            {"espacio", espacio},
+            {"transmitanciaTermica", "0.45"},
+            {"masa", 250}};
+}
+
+// One item of every list: the Part's lighting example (10 W/m², VEEI 4, 50 m²).
+json descripcion() {
+    json fachada = opaco("F1", "Oficina");
+    fachada["orientacion"] = "Sur";
+    return {
+        {"espacios",
+         {{{"nombre", "Oficina"}, {"superficie", 50}}, {{"nombre", "Aseo"}, {"superficie", 12.5}}}},
+        {"fachadasExteriores", {fachada}},
+        {"cubiertasExteriores", {opaco("C1", "Oficina")}},
+        {"suelosExteriores", json::array()},
+        {"suelosTerreno", {opaco("S1", "Aseo")}},
+        {"fachadasTerreno", {opaco("FT1", "Aseo")}},
+        {"particionesInterioresSuelos", json::array()},
+        {"huecos",
+         {{{"nombre", "V1"},
+           {"superficie", 2},
+           {"cerramiento", "F1"},
+           {"transmitanciaTermica", 2.5},
+           {"factorSolar", 0.6},
+           {"transmitanciaTermicaMarco", 3.2},
+           {"altura", 1.2},
+           {"anchura", 1.5},
+           {"porcentajeMarco", 25},
+           {"retranqueo", 0}}}},
+        {"iluminacion", {{{"espacio", "Oficina"}, {"potencia", 10}, {"veeiObjeto", 4}}}},
+    };
+}
+
+template <class T>
+std::shared_ptr<T> unico(const std::shared_ptr<const Proyecto>& p, const char* relacion) {
+    const auto lista = p->relacionados(relacion);
+    EXPECT_EQ(lista.size(), 1u) << relacion;
+    return lista.empty() ? nullptr : std::dynamic_pointer_cast<T>(lista.front());
+}
+
+TEST(ProyectoDesdeJson, RegistrosYValores) {
+    auto p = Proyecto::crear();
+    anadirDescripcionJson(p, descripcion());
+    EXPECT_DOUBLE_EQ(p->getFloat("superficie"), 62.5);
+    EXPECT_EQ(p->getText("programa"), "Gran Terciario");
+    EXPECT_EQ(p->relacionados("zonas").size(), 2u);
+
+    // Ground floors and walls keep the given U and mass: their known kinds.
+    std::vector<std::string> clases;
+    for (const auto& c : p->relacionados("cerramientos")) clases.push_back(c->nombreClase());
+    EXPECT_EQ(clases,
+              (std::vector<std::string>{"FachadaExteriorConocida", "CubiertaExteriorConocida",
+                                        "SueloTerrenoConocido", "FachadaTerrenoConocida"}));
+    for (const auto& c : p->relacionados("cerramientos")) {
+        EXPECT_DOUBLE_EQ(c->getFloat("uConocida"), 0.45) << c->nombreClase();
+        EXPECT_DOUBLE_EQ(c->getFloat("masaM2Conocida"), 250.0) << c->nombreClase();
+    }
+
+    auto hueco = unico<Hueco>(p, "huecos");
+    ASSERT_TRUE(hueco);
+    EXPECT_EQ(hueco->getRegistro("cerramiento")->getText("nombre"), "F1");
+    EXPECT_DOUBLE_EQ(hueco->getFloat("porcMarco"), 25.0);
+    auto retranqueo = hueco->relacionado("retranqueo");
+    ASSERT_TRUE(retranqueo);
+    EXPECT_DOUBLE_EQ(retranqueo->getFloat("profundidad"), 0.0);
+    EXPECT_DOUBLE_EQ(retranqueo->getFloat("altura"), 1.2);
+    EXPECT_DOUBLE_EQ(retranqueo->getFloat("anchura"), 1.5);
+
+    auto luz = unico<Instalacion>(p, "instalaciones");
+    ASSERT_TRUE(luz);
+    EXPECT_EQ(luz->getText("nombre"), "Iluminacion: Oficina");
+    EXPECT_DOUBLE_EQ(luz->getFloat("potenciaInstalada"), 500.0);
+    EXPECT_DOUBLE_EQ(luz->getFloat("iluminanciaMediaHorizontal"), 250.0);
+    EXPECT_DOUBLE_EQ(luz->getFloat("superficie"), 50.0);
+    EXPECT_DOUBLE_EQ(luz->getFloat("superficieConControlIluminacion"), 50.0);
+}
+
+TEST(ProyectoDesdeJson, ListasVaciasYNombresDeOtrosProyectos) {
+    // A zone and a wall of the same names in another project are not looked up.
+    auto otro = Proyecto::crear();
+    anadirDescripcionJson(otro, descripcion());
+
+    json d = descripcion();
+    for (auto& [clave, lista] : d.items()) lista = json::array();
+    auto p = Proyecto::crear();
+    anadirDescripcionJson(p, d);
+    EXPECT_DOUBLE_EQ(p->getFloat("superficie"), 0.0);
+    EXPECT_EQ(p->getText("programa"), "Gran Terciario");
+    EXPECT_TRUE(p->relacionados("zonas").empty());
+    EXPECT_TRUE(p->relacionados("instalaciones").empty());
+
+    auto tercero = Proyecto::crear();
+    anadirDescripcionJson(tercero, descripcion());
+    auto hueco = unico<Hueco>(tercero, "huecos");
+    ASSERT_TRUE(hueco);
+    EXPECT_EQ(hueco->getRegistro("cerramiento")->getRegistro("proyecto"), tercero);
+}
+
+struct CasoError {
+    const char* nombre;
+    std::function<void(json&)> cambio;
+    const char* error;  // the start of the one error expected
+};
+
+class ErroresDescripcion : public ::testing::TestWithParam<CasoError> {};
+
+TEST_P(ErroresDescripcion, UnErrorConListaIndiceYMiembroYNadaHecho) {
+    json d = descripcion();
+    GetParam().cambio(d);
+    const auto errores = comprobarDescripcionJson(d);
+    ASSERT_EQ(errores.size(), 1u) << ::testing::PrintToString(errores);
+    EXPECT_EQ(errores[0].rfind(GetParam().error, 0), 0u) << errores[0];
+
+    const auto zonas = Zona::objects.listadoObjetos().size();
+    auto p = Proyecto::crear();
+    EXPECT_THROW(anadirDescripcionJson(p, d), ErrorDescripcionJson);
+    EXPECT_EQ(Zona::objects.listadoObjetos().size(), zonas);
+    EXPECT_NE(p->getText("programa"), "Gran Terciario");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ErroresDescripcion,
+    ::testing::Values(
+        CasoError{"SinLista", [](json& d) { d.erase("huecos"); }, "huecos: falta la lista"},
+        CasoError{"NoEsLista", [](json& d) { d["suelosExteriores"] = 3; },
+                  "suelosExteriores: debe ser una lista"},
+        CasoError{"ItemNoObjeto", [](json& d) { d["suelosExteriores"].push_back("x"); },
+                  "suelosExteriores[0]: debe ser un objeto"},
+        CasoError{"FaltaMiembro", [](json& d) { d["cubiertasExteriores"][0].erase("masa"); },
+                  "cubiertasExteriores[0].masa: falta el miembro"},
+        CasoError{"TextoNoTexto",
+                  [](json& d) {
+                      d["espacios"].push_back({{"nombre", 7}, {"superficie", 1}});
+                  },
+                  "espacios[2].nombre: debe ser un texto"},
+        CasoError{"NumeroComoTexto", [](json& d) { d["espacios"][1]["superficie"] = "12.5"; },
+                  "espacios[1].superficie: debe ser un número"},
+        CasoError{"ComaDecimal",
+                  [](json& d) { d["fachadasExteriores"][0]["transmitanciaTermica"] = "2,5"; },
+                  "fachadasExteriores[0].transmitanciaTermica: debe ser un número o"},
+        CasoError{"Orientacion",
+                  [](json& d) { d["fachadasExteriores"][0]["orientacion"] = "Noroeste"; },
+                  "fachadasExteriores[0].orientacion: debe ser Norte"},
+        CasoError{"PorcentajeMarco", [](json& d) { d["huecos"][0]["porcentajeMarco"] = 120; },
+                  "huecos[0].porcentajeMarco: debe estar entre 0 y 100"},
+        CasoError{"VeeiCero", [](json& d) { d["iluminacion"][0]["veeiObjeto"] = 0; },
+                  "iluminacion[0].veeiObjeto: debe ser mayor que 0"},
+        CasoError{"EspacioDesconocido", [](json& d) { d["suelosTerreno"][0]["espacio"] = "Patio"; },
+                  "suelosTerreno[0].espacio: no nombra"},
+        CasoError{"VentanaEnCubierta", [](json& d) { d["huecos"][0]["cerramiento"] = "C1"; },
+                  "huecos[0].cerramiento: no nombra"},
+        CasoError{"EspacioRepetido",
+                  [](json& d) {
+                      d["espacios"].push_back({{"nombre", "Oficina"}, {"superficie", 1}});
+                  },
+                  "espacios[2].nombre: el nombre \"Oficina\" está repetido"}),
+    [](const ::testing::TestParamInfo<CasoError>& i) { return std::string(i.param.nombre); });
+
+TEST(ProyectoDesdeJson, UnFalloNoEscribeLaSalida) {
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path salida = carpeta.ruta() / "salida.qiv";
+    const fs::path plantilla = carpeta.ruta() / "no-existe.qiv";
+    auto escribir = [&](const std::string& texto) {
+        const fs::path f = carpeta.ruta() / "d.json";
+        std::ofstream(f) << texto;
+        return f;
+    };
+    EXPECT_ANY_THROW(creaUnQivDesdeUnJson(escribir("{\"espacios\": ["), plantilla, salida));
+    json d = descripcion();
+    d["huecos"][0]["porcentajeMarco"] = -1;
+    try {
+        creaUnQivDesdeUnJson(escribir(d.dump()), plantilla, salida);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErrorDescripcionJson& e) {
+        ASSERT_EQ(e.errores().size(), 1u);
+        EXPECT_NE(std::string(e.what()).find("huecos[0].porcentajeMarco"), std::string::npos);
+    }
+    // A sound description over a template that cannot be read.
+    d = descripcion();
+    d["iluminacion"] = json::array();
+    EXPECT_ANY_THROW(creaUnQivDesdeUnJson(escribir(d.dump()), plantilla, salida));
+    EXPECT_FALSE(fs::exists(salida));
+}
+
+}  // namespace
