@@ -23,6 +23,8 @@ modelo::Clase& GrupoMaterial::claseModelo() {
                 modelo::CharField("tipo").verbose_name("Tipo").default_("C").unico(false),
             })
             .nombreTabla("grupo")
+            .columnasSqlite(
+                {{"NAME", "nombre"}, {"IMAGE", "imagen"}, {"TYPE", "tipo"}, {"id", "id"}})
             .registrar();
     return c;
 }
@@ -39,6 +41,7 @@ modelo::Clase& GrupoVidrio::claseModelo() {
                 modelo::CharField("TYPE").verbose_name("Tipo").default_("C").unico(false),
             })
             .nombreTabla("grupoVidrio")
+            .columnasSqlite({{"NAME", "NAME"}, {"TYPE", "TYPE"}})
             .registrar();
     return c;
 }
@@ -55,6 +58,7 @@ modelo::Clase& GrupoMarco::claseModelo() {
                 modelo::CharField("TYPE").verbose_name("Tipo").default_("C").unico(false),
             })
             .nombreTabla("grupoMarco")
+            .columnasSqlite({{"NAME", "NAME"}, {"TYPE", "TYPE"}})
             .registrar();
     return c;
 }
@@ -69,6 +73,11 @@ modelo::Clase& Compone::claseModelo() {
                 modelo::FloatField("espesor").required(true).verbose_name("Espesor de la capa [m]"),
             })
             .nombreTabla("compone")
+            .columnasSqlite({{"NAME_CERR", "name_cerr"},
+                             {"NAME_MAT", "name_mat"},
+                             {"ORDEN", "orden"},
+                             {"THICKNESS", "espesor"},
+                             {"id", "id"}})
             .registrar();
     return c;
 }
@@ -84,6 +93,10 @@ modelo::Clase& CerramientoBD::claseModelo() {
                 modelo::CharField("peso").required(true).verbose_name("Peso por metro cuadrado"),
             })
             .nombreTabla("cerramiento")
+            .columnasSqlite({{"NAME", "nombre"},
+                             {"TRANS_TERMICA", "transmitanciaTermica"},
+                             {"PESOM2", "peso"},
+                             {"id", "id"}})
             .registrar();
     return c;
 }
@@ -107,6 +120,11 @@ modelo::Clase& Vidrio::claseModelo() {
                 modelo::CharField("TYPE").verbose_name("Tipo").default_("C").unico(false),
             })
             .nombreTabla("vidrio")
+            .columnasSqlite({{"NAME", "NAME"},
+                             {"GRUPO", "GRUPO"},
+                             {"FACTORSOLAR", "FACTORSOLAR"},
+                             {"UVIDRIO", "UVIDRIO"},
+                             {"TYPE", "TYPE"}})
             .registrar();
     return c;
 }
@@ -130,6 +148,11 @@ modelo::Clase& Marco::claseModelo() {
                 modelo::CharField("TYPE").verbose_name("Tipo").default_("C").unico(false),
             })
             .nombreTabla("marco")
+            .columnasSqlite({{"NAME", "NAME"},
+                             {"GRUPO", "GRUPO"},
+                             {"ABSORTIVIDAD", "ABSORTIVIDAD"},
+                             {"UMARCO", "UMARCO"},
+                             {"TYPE", "TYPE"}})
             .registrar();
     return c;
 }
@@ -157,6 +180,12 @@ modelo::Clase& ProductoKivrand::claseModelo() {
                 modelo::CharField("TYPE").verbose_name("Tipo").default_("C").unico(false),
             })
             .nombreTabla("productosKivrand")
+            .columnasSqlite({{"NAME", "NAME"},
+                             {"DESCRIPCION", "DESCRIPCION"},
+                             {"DENSIDAD", "DENSIDAD"},
+                             {"CONDUCTIVIDAD", "CONDUCTIVIDAD"},
+                             {"ESPESOR", "ESPESOR"},
+                             {"TYPE", "TYPE"}})
             .registrar();
     return c;
 }
@@ -193,6 +222,17 @@ modelo::Clase& Material::claseModelo() {
                 modelo::CharField("tipo").required(true).verbose_name("Tipo").default_("C"),
             })
             .nombreTabla("material")
+            // Position 8 is the group's name, as the loader reads it.
+            .columnasSqlite({{"NAME", "nombre"},
+                             {"THICKNESS", "espesor"},
+                             {"CONDUCTIVITY", "conductividad"},
+                             {"DENSITY", "densidad"},
+                             {"SPECIFIC_HEAT", "calorEspecifico"},
+                             {"VAPOUR_DF", "factorDifusionVaporAgua"},
+                             {"IMAGE", "imagen"},
+                             {"TYPE", "tipo"},
+                             {"GRUPO", "grupo", "nombre"},
+                             {"id", "id"}})
             .registrar();
     return c;
 }
@@ -289,6 +329,61 @@ std::shared_ptr<Material> Material::crear(const modelo::Valores& args,
             d = modelo::Dato(GrupoMaterial::objects.get({{"nombre", d}}));
     }
     return modelo::crear<Material>(v);
+}
+
+namespace {
+
+struct ClaveFila {
+    const char* columna;
+    const char* campo;
+    bool esNombre;  // kept as cp1252 bytes
+};
+
+// A row map holding every key fills those fields (names as cp1252 bytes) over
+// the keywords; one lacking a key is itself the field values.
+template <class T>
+std::shared_ptr<T> desdeFila(const modelo::Valores& args, const modelo::Valores& kwargs,
+                             std::initializer_list<ClaveFila> claves) {
+    if (args.empty()) return modelo::crear<T>(kwargs);
+    for (const auto& k : claves)
+        if (!buscar(args, k.columna)) return modelo::crear<T>(args);
+    modelo::Valores v = kwargs;
+    for (const auto& k : claves) {
+        modelo::Dato d = *buscar(args, k.columna);
+        if (k.esNombre && !(d.esValor() && d.valor().esBytes())) {
+            if (!d.esValor() || !d.valor().esUnicode())
+                throw modelo::ErrorModelo("Tabla " + T::claseModelo().nombreTablaSqlite() +
+                                          ", columna " + k.columna +
+                                          ": no es un texto: " + d.repr());
+            try {
+                d = qv4z::Valor::bytes(qv4z::utf8ACp1252Estricto(d.valor().crudo()));
+            } catch (const qv4z::ErrorValor& e) {
+                throw modelo::ErrorModelo("Tabla " + T::claseModelo().nombreTablaSqlite() +
+                                          ", columna " + k.columna + ": " + e.what());
+            }
+        }
+        poner(v, k.campo, d);
+    }
+    return modelo::crear<T>(v);
+}
+
+}  // namespace
+
+std::shared_ptr<CerramientoBD> CerramientoBD::crear(const modelo::Valores& args,
+                                                    const modelo::Valores& kwargs) {
+    return desdeFila<CerramientoBD>(args, kwargs,
+                                    {{"NAME", "nombre", true},
+                                     {"TRANS_TERMICA", "transmitanciaTermica", false},
+                                     {"PESOM2", "peso", false}});
+}
+
+std::shared_ptr<Compone> Compone::crear(const modelo::Valores& args,
+                                        const modelo::Valores& kwargs) {
+    return desdeFila<Compone>(args, kwargs,
+                              {{"NAME_CERR", "name_cerr", true},
+                               {"NAME_MAT", "name_mat", true},
+                               {"ORDEN", "orden", false},
+                               {"THICKNESS", "espesor", false}});
 }
 
 // --- look-up by name ---------------------------------------------------------------

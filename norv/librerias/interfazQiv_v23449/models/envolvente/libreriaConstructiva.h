@@ -19,6 +19,7 @@
 
 #include <pugixml.hpp>
 
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -68,6 +69,12 @@ class GrupoMaterial : public virtual modelo::Model {
     // imagen and tipo from it; any other takes `args` itself as field values.
     static std::shared_ptr<GrupoMaterial> crear(const modelo::Valores& args = {},
                                                 const modelo::Valores& kwargs = {});
+    // --- catalogue table (libreriaConstructivaTablas.cpp)
+    modelo::DiccColumnas diccionarioTablaSqlite() const override;
+    static void cargaTablaDesdeBBDD();
+    void crearOActualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {});
+    // The group's name from the extension record `args.elemento` (its d:Group).
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args);
 
     std::string nombre() const { return getText("nombre"); }
 };
@@ -77,6 +84,7 @@ class GrupoVidrio : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<GrupoVidrio> objects{};
+    void crearOActualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {});
 };
 
 class GrupoMarco : public virtual modelo::Model {
@@ -84,6 +92,7 @@ class GrupoMarco : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<GrupoMarco> objects{};
+    void crearOActualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {});
 };
 
 class Compone : public virtual modelo::Model {
@@ -91,6 +100,16 @@ class Compone : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<Compone> objects{};
+
+    // From a `compone` row (NAME_CERR, NAME_MAT, ORDEN, THICKNESS; names kept as
+    // cp1252 bytes) with `kwargs` beside it, or from field values when a row
+    // key is missing. ErrorValor, and no record, for a name cp1252 cannot hold.
+    static std::shared_ptr<Compone> crear(const modelo::Valores& args = {},
+                                          const modelo::Valores& kwargs = {});
+    modelo::DiccColumnas diccionarioTablaSqlite() const override;
+    static void cargaTablaDesdeBBDD();
+    void crearOActualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {});
+    void borrarInstanciaEnTablaSqlite(const modelo::DiccColumnas& coincidencias = {}) override;
 };
 
 class CerramientoBD : public virtual modelo::Model {
@@ -98,6 +117,13 @@ class CerramientoBD : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<CerramientoBD> objects{};
+
+    // From a `cerramiento` row (NAME, TRANS_TERMICA, PESOM2), as Compone::crear.
+    static std::shared_ptr<CerramientoBD> crear(const modelo::Valores& args = {},
+                                                const modelo::Valores& kwargs = {});
+    modelo::DiccColumnas diccionarioTablaSqlite() const override;
+    static void cargaTablaDesdeBBDD();
+    void borrarInstanciaEnTablaSqlite(const modelo::DiccColumnas& coincidencias = {}) override;
 };
 
 class Vidrio : public virtual modelo::Model {
@@ -105,6 +131,8 @@ class Vidrio : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<Vidrio> objects{};
+    static void cargaTablaDesdeBBDD();
+    void crearOActualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {});
 };
 
 class Marco : public virtual modelo::Model {
@@ -112,6 +140,12 @@ class Marco : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<Marco> objects{};
+    static void cargaTablaDesdeBBDD();
+    // --- documents (libreriaConstructivaXML.cpp)
+    // The Frame record (U-value, absorptance) below `elementoPadre`.
+    void exportarAXML(pugi::xml_node elementoPadre) const;
+    // A frame has no gbXML record.
+    void exportarAGbXML(pugi::xml_node /*elementoPadre*/) const {}
 };
 
 class ProductoKivrand : public virtual modelo::Model {
@@ -119,6 +153,7 @@ class ProductoKivrand : public virtual modelo::Model {
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<ProductoKivrand> objects{};
+    void crearOActualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {});
 };
 
 class Material : public virtual modelo::Model {
@@ -148,6 +183,32 @@ class Material : public virtual modelo::Model {
     // Fills the material from a host material row; a non-empty row is kept
     // first in `datosOriginalQiv`, otherwise the kept one is read.
     void importarDeQiv(const qv4z::Valor& datosOriginalQiv = qv4z::Valor::lista());
+
+    // --- catalogue table (libreriaConstructivaTablas.cpp); GRUPO carries the group's name
+    modelo::DiccColumnas diccionarioTablaSqlite() const override;
+    static void cargaTablaDesdeBBDD();
+    void crearOActualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {});
+    // Without arguments the row is found by the material's name.
+    void actualizarInstanciaEnTablaSqlite(const modelo::ArgsFila& args = {}) override;
+    // Deletes every row equal to the column map (or to the pairs given), each
+    // pair taking part; a match of empty values alone is refused.
+    void borrarInstanciaEnTablaSqlite(const modelo::DiccColumnas& coincidencias = {}) override;
+
+    // --- documents (libreriaConstructivaXML.cpp); both records' id is "Material{id}"
+    // Energy-data record: vapour factor, group name, picture file name, and the
+    // three empty elastic-material elements. ErrorModelo, and nothing
+    // appended, for a material without a group.
+    void exportarAXML(pugi::xml_node elementoPadre) const;
+    // gbXML record: thickness, conductivity, density and specific heat in plain
+    // decimals, fixed roughness and absorptances.
+    void exportarAGbXML(pugi::xml_node elementoPadre) const;
+
+    // --- companion files (libreriaConstructivaImportacion.cpp)
+    // Fills the material from one g:LayerId (`args.elemento`): its gbXML layer
+    // and material and the extension's record of that material. A failure is
+    // reported on standard output and in the project's import notes (two
+    // lines), then passed on.
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args);
 
     std::string nombre() const { return getText("nombre"); }
     std::shared_ptr<GrupoMaterial> grupo() const { return getRegistro<GrupoMaterial>("grupo"); }
@@ -195,6 +256,9 @@ class SistemaConstructivo : public virtual modelo::Model {
     // composition together, once per name; nothing is added when it fails.
     void exportarAAplicacionQiv() const;
 
+    // The name from the gbXML g:Construction `args.elemento` (companion files).
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args);
+
     std::string nombre() const { return getText("nombre"); }
     std::shared_ptr<Proyecto> proyecto() const;
 };
@@ -209,5 +273,23 @@ qv4z::Valor composicionDeQiv(const Proyecto& p, std::string_view nombre);
 // The project's construction system of that name, else one imported from the
 // snapshot composition of that name; nullptr when neither exists.
 std::shared_ptr<SistemaConstructivo> sistemaConstructivoDeQiv(Proyecto& p, std::string_view nombre);
+
+// --- documents (libreriaConstructivaXML.cpp) ---------------------------------------
+
+// The file-name part of a picture path: after the last \ or /, else after a
+// drive prefix ("C:"); empty for a path ending in a separator.
+std::string nombreArchivoImagen(std::string_view ruta);
+// The energy-data records of every layer of every construction system of the
+// project, in order (a material in several layers is written each time).
+void escribirMaterialesXML(const Proyecto& p, pugi::xml_node elementoPadre);
+// The gbXML records of each distinct material, in order of first appearance.
+void escribirMaterialesGbXML(const Proyecto& p, pugi::xml_node elementoPadre);
+
+// --- companion files (libreriaConstructivaImportacion.cpp) --------------------------
+
+// A new construction system of `args.proyecto` from the g:Construction
+// `args.elemento`: its name, then one new material per g:LayerId, in order.
+// Layers past the fourteenth are left out and the import notes say so.
+std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(const ArgsDrelk& args);
 
 }  // namespace norv::interfazQiv

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
@@ -138,14 +139,6 @@ class IndiceMateriales {
 
     std::unordered_map<std::size_t, std::vector<std::weak_ptr<Material>>> porClave_;
 };
-
-void anotarAvisoImportacion(Proyecto& p, const std::string& aviso) {
-    Valor avisos =
-        p.tieneAtributo("avisosImportacion") ? p.getValor("avisosImportacion") : Valor::lista();
-    if (!avisos.esLista()) avisos = Valor::lista();
-    avisos.push(Valor(aviso));
-    p.set("avisosImportacion", avisos);
-}
 
 void importarComposicion(SistemaConstructivo& s, const Valor& dada, IndiceMateriales& indice) {
     if (dado(dada)) s.set("datosOriginalQiv", dada);

@@ -421,6 +421,10 @@ void importarDeQivConjuntos(Proyecto& p) {
                            " sin importar (tipo aún no importable)");
 }
 
+void anotarAvisoImportacion(Proyecto& p, const std::string& aviso) {
+    anotarAviso(p, aviso);
+}
+
 std::vector<std::string> avisosImportacion(const Proyecto& p) {
     std::vector<std::string> res;
     if (!p.tieneAtributo("avisosImportacion")) return res;

@@ -65,6 +65,8 @@ void importarDeQivInstalaciones(Proyecto& p);
 void importarDeQivConjuntos(Proyecto& p);
 // "<what>: <n> host rows not imported yet", one per kind, of the last import.
 std::vector<std::string> avisosImportacion(const Proyecto& p);
+// Adds a line to the notes of the import under way.
+void anotarAvisoImportacion(Proyecto& p, const std::string& aviso);
 
 // --- identity values
 // "QIVv2.3 Residencial" (8-bit host text; the programme without blanks), or
