@@ -157,6 +157,21 @@ qv4z::Valor valorPorDefecto(const modelo::Campo& c) {
     return {};
 }
 
+// The `campo` value of the target's row with that pk (none when absent).
+modelo::Dato valorDestino(SQLite::Database& db, const modelo::Clase& destino,
+                          const std::string& campo, std::int64_t pk) {
+    SQLite::Statement q(db, "SELECT " + identificador(columnaDeCampo(destino, campo)) + " FROM " +
+                                identificador(destino.nombreTablaSqlite()) + " WHERE " +
+                                identificador(columnaDeCampo(destino, "id")) + " = ?");
+    q.bind(1, pk);
+    if (!q.executeStep()) return {};
+    const auto c = q.getColumn(0);
+    if (c.isInteger()) return modelo::Dato(static_cast<std::int64_t>(c.getInt64()));
+    if (c.isFloat()) return modelo::Dato(c.getDouble());
+    if (c.isText()) return modelo::Dato(c.getString());
+    return {};
+}
+
 void insertar(SQLite::Database& db, modelo::Clase& cls, const std::vector<Fila>& filas,
               std::string_view origen) {
     const auto& cols = cls.columnasSqlite();
@@ -196,8 +211,13 @@ void insertar(SQLite::Database& db, modelo::Clase& cls, const std::vector<Fila>&
             }
             auto it = std::find_if(f.campos.begin(), f.campos.end(),
                                    [&](const auto& p) { return p.first == col.campo; });
-            modelo::enlazarValor(
-                q, n, it != f.campos.end() ? it->second : modelo::Dato(valorPorDefecto(*campo)));
+            modelo::Dato v =
+                it != f.campos.end() ? it->second : modelo::Dato(valorPorDefecto(*campo));
+            // A column that carries a field of the linked row (its name) gets that value.
+            if (!col.campoDestino.empty() && v.esValor() && v.valor().esEntero())
+                v = valorDestino(db, *campo->descriptor().claseModelo(), col.campoDestino,
+                                 v.valor().comoEntero());
+            modelo::enlazarValor(q, n, v);
         }
         q.exec();
         q.reset();
@@ -350,12 +370,19 @@ void eliminarTodosElementosDeGrupo(const std::string& nombreGrupoAEliminar,
         if (!existeTabla(db, claseHija.nombreTablaSqlite()) ||
             !existeTabla(db, clasePadre.nombreTablaSqlite()))
             return;
-        SQLite::Statement q(
-            db, "DELETE FROM " + identificador(claseHija.nombreTablaSqlite()) + " WHERE " +
-                    identificador(columnaDeCampo(claseHija, enlace->nombre())) + " IN (SELECT " +
-                    identificador(columnaDeCampo(clasePadre, "id")) + " FROM " +
-                    identificador(clasePadre.nombreTablaSqlite()) + " WHERE " +
-                    identificador(columnaDeCampo(clasePadre, "nombre")) + " = ?)");
+        // The link column holds the parent's pk, or the parent's name itself.
+        const modelo::Columna* porNombre = nullptr;
+        for (const auto& col : claseHija.columnasSqlite())
+            if (col.campo == enlace->nombre() && col.campoDestino == "nombre") porNombre = &col;
+        const std::string sql =
+            porNombre ? "DELETE FROM " + identificador(claseHija.nombreTablaSqlite()) + " WHERE " +
+                            identificador(porNombre->nombre) + " = ?"
+                      : "DELETE FROM " + identificador(claseHija.nombreTablaSqlite()) + " WHERE " +
+                            identificador(columnaDeCampo(claseHija, enlace->nombre())) +
+                            " IN (SELECT " + identificador(columnaDeCampo(clasePadre, "id")) +
+                            " FROM " + identificador(clasePadre.nombreTablaSqlite()) + " WHERE " +
+                            identificador(columnaDeCampo(clasePadre, "nombre")) + " = ?)";
+        SQLite::Statement q(db, sql);
         q.bind(1, nombreGrupoAEliminar);
         q.exec();
     });

@@ -269,10 +269,15 @@ inline Campo OneToOneField(std::string n) {
 using Validador = std::function<Errores(Model&, const Kwargs&)>;
 
 // One column of a class's SQLite table: its name and the field it carries
-// ("id" for the record identifier, empty for a column no field fills).
+// ("id" for the record identifier, empty for a column no field fills). With
+// `campoDestino`, `campo` is a relation and the column carries that field of
+// the related record (a group's name rather than its id), or the relation's
+// own value when it points nowhere; reading the table links the first
+// registered target whose field equals the column's value.
 struct Columna {
     std::string nombre;
     std::string campo;
+    std::string campoDestino = {};
 };
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -97,6 +98,11 @@ const char* tipoColumna(const Clase& c, const Columna& col) {
     if (col.campo == "id") return " INTEGER";
     const Campo* f = c.campo(col.campo);
     if (!f) return "";
+    if (!col.campoDestino.empty()) {
+        Clase* destino = f->descriptor().claseModelo();
+        const Campo* g = destino ? destino->campo(col.campoDestino) : nullptr;
+        return g ? tipoColumna(*destino, {col.campoDestino, col.campoDestino}) : "";
+    }
     switch (f->tipo()) {
         case TipoCampo::FloatField:
             return " REAL";
@@ -369,6 +375,24 @@ std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos()
             m.try_emplace(r->id(), r);
         }
     };
+    // field value -> first record with it, per (class, field), for computed columns.
+    std::map<std::pair<const Clase*, std::string>,
+             std::unordered_map<qv4z::Valor, std::shared_ptr<Model>, qv4z::HashValor>>
+        porValor;
+    auto porCampo = [&](const Clase& destino, const std::string& campoDestino,
+                        const qv4z::Valor& v) -> std::shared_ptr<Model> {
+        auto [it, nuevo] = porValor.try_emplace({&destino, campoDestino});
+        if (nuevo) {
+            for (auto& o : destino.registros()) {
+                const Dato& x = o->get(campoDestino);
+                if (x.esValor() && !x.valor().esSecuencia() && !x.valor().esMapa())
+                    it->second.try_emplace(x.valor(), o);
+            }
+        }
+        if (v.esSecuencia() || v.esMapa()) return nullptr;
+        auto o = it->second.find(v);
+        return o == it->second.end() ? nullptr : o->second;
+    };
     std::vector<std::shared_ptr<Model>> hechos;
     for (auto& fila : filas) {
         auto r = crearRegistro();
@@ -404,7 +428,9 @@ std::vector<std::shared_ptr<Model>> Clase::generarInstanciasDesdeLaBaseDeDatos()
                     case TipoCampo::OneToOneField: {
                         Clase* destino = f->descriptor().claseModelo();
                         d = Dato();
-                        if (destino && v.esEntero()) {
+                        if (destino && !col->campoDestino.empty()) {
+                            if (!v.esNone()) d = Dato(porCampo(*destino, col->campoDestino, v));
+                        } else if (destino && v.esEntero()) {
                             const auto& m = indice(*destino);
                             if (auto o = m.find(v.comoEntero()); o != m.end()) d = Dato(o->second);
                         }
@@ -431,6 +457,9 @@ DiccColumnas Model::diccionarioTablaSqlite() const {
             d.emplace_back(col.nombre, Dato(id()));
         } else if (col.campo.empty()) {
             d.emplace_back(col.nombre, Dato());
+        } else if (!col.campoDestino.empty()) {
+            auto destino = getRegistro(col.campo);
+            d.emplace_back(col.nombre, destino ? destino->get(col.campoDestino) : get(col.campo));
         } else {
             d.emplace_back(col.nombre, get(col.campo));
         }

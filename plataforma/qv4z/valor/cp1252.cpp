@@ -85,4 +85,16 @@ std::string utf8ACp1252(std::string_view utf8) {
     });
 }
 
+std::string utf8ACp1252Estricto(std::string_view utf8) {
+    if (esAscii(utf8)) return std::string(utf8);
+    thread_local Conversor conversor("CP1252", "UTF-8");
+    return conversor.convertir(
+        utf8, [utf8](std::string_view resto) -> std::pair<std::size_t, std::string_view> {
+            const std::size_t n = largoUtf8(resto);
+            throw ErrorValor(
+                "El texto " + extracto(utf8) +
+                " tiene un carácter que cp1252 no admite: " + extracto(resto.substr(0, n)));
+        });
+}
+
 }  // namespace qv4z

@@ -256,6 +256,9 @@ std::string formatoFijo(double x, int decimales);  // "{:.Nf}": halves to even o
 // 0x8F, 0x90, 0x9D) are dropped; characters cp1252 lacks become "?".
 std::string cp1252AUtf8(std::string_view bytes);
 std::string utf8ACp1252(std::string_view utf8);
+// The same for a text that must arrive whole (a name the host keys by):
+// ErrorValor naming the first character cp1252 lacks, or a broken sequence.
+std::string utf8ACp1252Estricto(std::string_view utf8);
 bool esAscii(std::string_view bytes);
 
 // Outside input echoed in a message: at most `maximo` characters, then "...";

@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -415,6 +416,8 @@ void importarDeQivPatronesSombra(Proyecto& p) {
     importarEntradas(p, "patrones de sombra", tablaTiposPatronSombra(), snapshot(p).datosSombras());
 }
 void importarDeQivCerramientos(Proyecto& p) {
+    // The layered elements find their construction systems among these.
+    importarComposicionesDeQiv(p);
     importarEntradas(p, "cerramientos", tablaTiposCerramiento(), envolvente(p, pe::elementos));
 }
 void importarDeQivHuecos(Proyecto& p) {
@@ -434,6 +437,10 @@ void importarDeQivInstalaciones(Proyecto& p) {
 // step, not a table walk.
 void importarDeQivConjuntos(Proyecto& p) {
     importarDeQivConjuntosMM(p);
+}
+
+void anotarAvisoImportacion(Proyecto& p, const std::string& aviso) {
+    anotarAviso(p, aviso);
 }
 
 std::vector<std::string> avisosImportacion(const Proyecto& p) {

@@ -70,6 +70,8 @@ void importarDeQivInstalaciones(Proyecto& p);
 void importarDeQivConjuntos(Proyecto& p);
 // "<what>: <n> host rows not imported yet", one per kind, of the last import.
 std::vector<std::string> avisosImportacion(const Proyecto& p);
+// Adds a line to the notes of the import under way.
+void anotarAvisoImportacion(Proyecto& p, const std::string& aviso);
 
 // Adds a line to the project's avisosImportacion.
 void anotarAviso(Proyecto& p, const std::string& aviso);

@@ -1,0 +1,122 @@
+// Construction systems, their materials and groups from the companion
+// application's gbXML document and its extension document. Ids are compared
+// in code by the safe reader; every failure names file, element and attribute.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <typeinfo>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+// A material's extension record counts only when it has child elements.
+bool tieneHijos(const NodoDrelk& n) {
+    return n && static_cast<bool>(n.nodo().find_child(
+                    [](pugi::xml_node x) { return x.type() == pugi::node_element; }));
+}
+
+std::string tipoError(const std::exception& e) {
+    if (dynamic_cast<const ErrorDrelk*>(&e)) return "ErrorDrelk";
+    if (dynamic_cast<const modelo::ErrorModelo*>(&e)) return "ErrorModelo";
+    return "Error";
+}
+
+void leerMaterial(Material& m, const ArgsDrelk& args) {
+    const NodoDrelk raizGbXML(args.raizGbXML);
+    const NodoDrelk raizXML(args.raizXML);
+    const std::string idCapa = NodoDrelk(args.elemento).atributoObligatorio("layerIdRef");
+    const NodoDrelk capa = raizGbXML.descendientePorId("g:Layer", idCapa);
+    if (!capa)
+        raizGbXML.fallo("", "no hay ningún g:Layer con id \"" + qv4z::extracto(idCapa) + "\"");
+    const auto idMaterial = capa.hijoObligatorio("g:MaterialId").atributo("materialIdRef");
+    if (auto nombre = capa.hijoObligatorio("g:Name").texto()) m.set("nombre", *nombre);
+    const NodoDrelk gbMaterial =
+        idMaterial ? raizGbXML.descendientePorId("g:Material", *idMaterial) : NodoDrelk();
+    const NodoDrelk extension =
+        idMaterial ? raizXML.descendientePorId("d:Material", *idMaterial) : NodoDrelk();
+    const bool hayExtension = tieneHijos(extension);
+
+    const auto mu = hayExtension ? extension.hijoObligatorio("d:DifussionResistanceFactor").numero()
+                                 : std::nullopt;
+    m.set("factorDifusionVaporAgua", mu.value_or(0.1));
+    if (hayExtension && extension.hijoObligatorio("d:Group").texto()) {
+        auto g = modelo::crear<GrupoMaterial>();
+        ArgsDrelk deGrupo = args;
+        deGrupo.elemento = extension.nodo();
+        g->importarDesdeDrelkAQiv(deGrupo);
+        m.set("grupo", g);
+    }
+    const auto imagen = hayExtension ? extension.hijoObligatorio("d:Image").texto() : std::nullopt;
+    m.set("imagen", imagen.value_or(" "));
+
+    if (!gbMaterial) {
+        if (!idMaterial) capa.hijoObligatorio("g:MaterialId").atributoObligatorio("materialIdRef");
+        raizGbXML.fallo("",
+                        "no hay ningún g:Material con id \"" + qv4z::extracto(*idMaterial) + "\"");
+    }
+    for (const auto& [hijo, campo] :
+         {std::pair{"g:Thickness", "espesor"}, std::pair{"g:Conductivity", "conductividad"},
+          std::pair{"g:Density", "densidad"}, std::pair{"g:SpecificHeat", "calorEspecifico"}}) {
+        if (auto x = gbMaterial.hijoObligatorio(hijo).numero()) m.set(campo, *x);
+    }
+}
+
+}  // namespace
+
+void SistemaConstructivo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    if (auto nombre = NodoDrelk(args.elemento).hijoObligatorio("g:Name").texto())
+        set("nombre", *nombre);
+}
+
+void GrupoMaterial::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    set("nombre", NodoDrelk(args.elemento).hijoObligatorio("d:Group").textoCrudo().value_or(""));
+}
+
+void Material::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    try {
+        leerMaterial(*this, args);
+    } catch (const std::exception& e) {
+        const std::string lineas[] = {"El material:" + get("nombre").valor().str() +
+                                          " no se ha podido exportar correctamente",
+                                      tipoError(e) + ": " + e.what()};
+        for (const auto& l : lineas) {
+            std::cout << l << '\n';
+            if (args.proyecto) anotarAvisoImportacion(*args.proyecto, l);
+        }
+        std::cout.flush();
+        throw;
+    }
+}
+
+std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(const ArgsDrelk& args) {
+    auto s = modelo::crear<SistemaConstructivo>();
+    s->importarDesdeDrelkAQiv(args);
+    if (args.proyecto) s->set("proyecto", args.proyecto);
+    const auto capas = NodoDrelk(args.elemento).hijos("g:LayerId");
+    int n = 0;
+    for (const auto& capa : capas) {
+        if (++n > capasMaximasSistemaConstructivo) {
+            if (args.proyecto)
+                anotarAvisoImportacion(
+                    *args.proyecto,
+                    s->repr() + ": la construcción tiene " + std::to_string(capas.size()) +
+                        " capas; solo se han importado las " +
+                        std::to_string(capasMaximasSistemaConstructivo) + " primeras");
+            break;
+        }
+        auto m = modelo::crear<Material>();
+        ArgsDrelk deCapa = args;
+        deCapa.elemento = capa.nodo();
+        m->importarDesdeDrelkAQiv(deCapa);
+        s->incorporaMaterial(m);
+    }
+    return s;
+}
+
+}  // namespace norv::interfazQiv
