@@ -6,6 +6,23 @@
 
 namespace norv::interfazQiv {
 
+namespace {
+
+// Louvres cannot give back more than reaches them: τ + ρ above 1 would make
+// correctors above 1.
+modelo::Errores validadorReflectividad(modelo::Model& r, const modelo::Kwargs&) {
+    modelo::Errores errores = r.getListaErroresDeDescriptor("reflectividad");
+    auto t = r.getFloatOpt("transmisividad"), p = r.getFloatOpt("reflectividad");
+    if (t && p && *t + *p > 1.0) {
+        auto h = r.getRegistro<Hueco>("hueco");
+        errores.push_back((h ? "hueco \"" + h->getText("nombre") + "\": " : std::string()) +
+                          "la transmisividad más la reflectividad de las lamas pasa de 1");
+    }
+    return errores;
+}
+
+}  // namespace
+
 modelo::Clase& Toldo::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<Toldo>("Toldo")
@@ -109,6 +126,7 @@ modelo::Clase& LamasHorizontales::claseModelo() {
                     .max(1.0)
                     .verbose_name("Indique la reflectividad de la lama []"),
             })
+            .validador("reflectividad", &validadorReflectividad)
             .registrar();
     return c;
 }
@@ -133,6 +151,7 @@ modelo::Clase& LamasVerticales::claseModelo() {
                     .max(1.0)
                     .verbose_name("Indique la reflectividad de la lama []"),
             })
+            .validador("reflectividad", &validadorReflectividad)
             .registrar();
     return c;
 }
@@ -163,14 +182,33 @@ void ProteccionSolar::importarDeQiv(const qv4z::Valor&) {
 qv4z::Valor ProteccionSolar::exportarAAplicacionQiv() {
     sinGancho(*this, "exportarAAplicacionQiv");
 }
-double ProteccionSolar::correctorFactorSolarVerano() {
-    sinGancho(*this, "correctorFactorSolarVerano");
+double ProteccionSolar::correctorFactorSolar() const {
+    sinGancho(*this, "correctorFactorSolar");
 }
-double ProteccionSolar::correctorFactorSolarInvierno() {
+double ProteccionSolar::correctorFactorSolarInvierno() const {
     sinGancho(*this, "correctorFactorSolarInvierno");
+}
+double ProteccionSolar::correctorFactorSolarVerano() const {
+    sinGancho(*this, "correctorFactorSolarVerano");
 }
 void ProteccionSolar::importarDesdeDrelkAQiv(const ArgsDrelk&) {
     sinGancho(*this, "importarDesdeDrelkAQiv");
+}
+
+std::shared_ptr<Hueco> ProteccionSolar::hueco() const {
+    auto h = getRegistro<Hueco>("hueco");
+    if (!h) throw modelo::ErrorModelo(nombreClase() + " sin hueco");
+    return h;
+}
+
+std::string ProteccionSolar::repr() const {
+    const modelo::Dato& n = hueco()->get("nombre");
+    std::string texto = nombreClase() + ": " +
+                        (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr());
+    std::string ascii;
+    for (unsigned char c : texto)
+        if (c < 0x80) ascii += static_cast<char>(c);
+    return ascii;
 }
 
 }  // namespace norv::interfazQiv
