@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include "fuzz/comun/ejemploHost.h"
 #include "fuzz/comun/valorEnPosicion.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
@@ -20,25 +22,27 @@ namespace {
 using qv4z::Valor;
 using namespace norv::interfazQiv;
 
-const qv4z::application::ProyectoHost& ejemplo() {
-    static const qv4z::application::ProyectoHost p = [] {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-        return qv4z::application::leerArchivoProyectoHost(std::filesystem::path(NORV_RAIZ_FUENTE) /
-                                                          "datos" / "ejemplos" /
-                                                          "bloque-viviendas-medina-del-campo.qiv");
-    }();
-    return p;
-}
+using fuzzComun::ejemplo;
 
-const char* const kAtributos[] = {
-    "__tipo__",          "descripcion",         "superficie",
-    "porcMarco",         "cerramientoAsociado", "permeabilidadValor",
-    "absortividadValor", "tieneProteccionSolar", "elementosProteccionSolar",
-    "patronSombras",     "dobleVentana",        "longitud",
-    "altura",            "multiplicador",       "tipoVidrio",
-    "tipoMarco",         "UvidrioConocido",     "GvidrioConocido",
-    "UmarcoConocido"};
+const char* const kAtributos[] = {"__tipo__",
+                                  "descripcion",
+                                  "superficie",
+                                  "porcMarco",
+                                  "cerramientoAsociado",
+                                  "permeabilidadValor",
+                                  "absortividadValor",
+                                  "tieneProteccionSolar",
+                                  "elementosProteccionSolar",
+                                  "patronSombras",
+                                  "dobleVentana",
+                                  "longitud",
+                                  "altura",
+                                  "multiplicador",
+                                  "tipoVidrio",
+                                  "tipoMarco",
+                                  "UvidrioConocido",
+                                  "GvidrioConocido",
+                                  "UmarcoConocido"};
 
 }  // namespace
 
@@ -81,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const std::exception&) {
         // Broken host data: a clear error is the expected outcome.
     }
+    // The records made here, unlinked before the registries are emptied.
+    for (const auto& h : Hueco::objects.listadoObjetos()) {
+        for (const auto& d : h->elementosProteccionSolar()) d->delete_();
+        h->delete_();
+    }
+    for (const auto& c : Cerramiento::objects.listadoObjetos()) c->delete_();
     Proyecto::resetTodosObjetos();
     p->delete_();
     return 0;

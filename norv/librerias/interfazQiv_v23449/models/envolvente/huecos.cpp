@@ -171,6 +171,13 @@ double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view que) {
                               " no es un número");
 }
 
+std::string soloAscii(std::string_view texto) {
+    std::string ascii;
+    for (unsigned char c : texto)
+        if (c < 0x80) ascii += static_cast<char>(c);
+    return ascii;
+}
+
 std::string nombreParaMensaje(const Hueco& h) {
     const modelo::Dato& n = h.get("nombre");
     return "hueco \"" + (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()) +
@@ -326,13 +333,9 @@ double Hueco::irradiacionSolarMesJulio() const {
 
 std::string Hueco::repr() const {
     const modelo::Dato& n = get("nombre");
-    std::string texto = nombreClase() + ": " +
-                        (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()) +
-                        " (" + std::to_string(id()) + ")";
-    std::string ascii;
-    for (unsigned char c : texto)
-        if (c < 0x80) ascii += static_cast<char>(c);
-    return ascii;
+    return soloAscii(nombreClase() + ": " +
+                     (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()) +
+                     " (" + std::to_string(id()) + ")");
 }
 
 }  // namespace norv::interfazQiv

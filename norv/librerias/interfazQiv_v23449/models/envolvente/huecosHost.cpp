@@ -29,7 +29,7 @@ inline constexpr int voladizo = 0, retranqueo = 3, lamasHorizontales = 6, lamasV
                      toldoA = 8, toldoB = 11, lucernario = 14, hayVoladizo = 17, hayRetranqueo = 18,
                      hayLamasHorizontales = 19, hayLamasVerticales = 20, hayToldo = 21,
                      hayLucernario = 22, hayOtro = 23, otro = 24;
-inline constexpr std::size_t minimoLeido = 24, tamano = 25;
+inline constexpr std::size_t minimoLeido = 24;
 }  // namespace ps
 
 // One kind of the list: its relation, flag, where its three values are (three
@@ -249,7 +249,10 @@ void Hueco::importarDeQiv(const Valor& datosOriginalQiv) {
     try {
         auto o = objetoDe(d);
         set("nombre", atributo(*o, "descripcion").comoTexto());
+        // An improved opening of a measure set finds its wall and pattern in the set's project.
         auto p = getRegistro<Proyecto>("proyecto");
+        if (!p)
+            if (auto c = getRegistro("conjunto")) p = c->getRegistro<Proyecto>("proyecto");
         const Valor asociado = atributo(*o, "cerramientoAsociado");
         set("cerramiento", Cerramiento::objects.get([&](const Cerramiento& e) {
             return e.getRegistro("proyecto").get() == p.get() &&

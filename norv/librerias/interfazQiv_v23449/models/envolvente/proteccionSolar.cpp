@@ -1,8 +1,12 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+#include <utility>
+#include <vector>
 
 namespace norv::interfazQiv {
 
@@ -195,6 +199,57 @@ void ProteccionSolar::importarDesdeDrelkAQiv(const ArgsDrelk&) {
     sinGancho(*this, "importarDesdeDrelkAQiv");
 }
 
+namespace {
+
+// The names each kind takes, in their order, and the sizes it takes from its opening.
+struct ArgumentosDispositivo {
+    const char* clase;
+    std::vector<const char*> textos, numeros;
+    std::vector<std::pair<const char*, const char*>> delHueco;  // field <- opening's field
+};
+
+const ArgumentosDispositivo kArgumentos[] = {
+    {"Voladizo", {}, {"longitud", "distancia", "altura"}, {{"altura", "altura"}}},
+    {"Retranqueo",
+     {},
+     {"profundidad", "altura", "anchura"},
+     {{"altura", "altura"}, {"anchura", "longitud"}}},
+    {"LamasHorizontales", {}, {"angulo", "transmisividad", "reflectividad"}, {}},
+    {"LamasVerticales", {}, {"angulo", "transmisividad", "reflectividad"}, {}},
+    {"Toldo", {"tipo", "tipoTejido"}, {"angulo"}, {}},
+    {"Lucernario",
+     {},
+     {"profundidad", "altura", "anchura"},
+     {{"altura", "altura"}, {"anchura", "longitud"}}},
+    {"OtroElementoCorrectorSolar",
+     {},
+     {"correctorFactorSolarInvierno", "correctorFactorSolarVerano"},
+     {}},
+};
+
+}  // namespace
+
+void ProteccionSolar::aplicarArgumentos(const modelo::Kwargs& args) {
+    if (auto it = args.find("hueco"); it != args.end()) set("hueco", it->second);
+    for (const auto& a : kArgumentos) {
+        if (nombreClase() != a.clase) continue;
+        for (const char* n : a.textos)
+            if (auto it = args.find(n); it != args.end()) set(n, it->second);
+        for (const char* n : a.numeros) {
+            auto it = args.find(n);
+            if (it == args.end()) continue;
+            auto x = numeroHueco(it->second);
+            if (!x)
+                throw modelo::ErrorModelo(nombreClase() + ": " + n + " = " + it->second.repr() +
+                                          " no es un número");
+            set(n, *x);
+        }
+        auto h = getRegistro<Hueco>("hueco");
+        for (const auto& [campo, delHueco] : a.delHueco)
+            if (h && !args.count(campo)) set(campo, h->get(delHueco));
+    }
+}
+
 std::shared_ptr<Hueco> ProteccionSolar::hueco() const {
     auto h = getRegistro<Hueco>("hueco");
     if (!h) throw modelo::ErrorModelo(nombreClase() + " sin hueco");
@@ -203,12 +258,8 @@ std::shared_ptr<Hueco> ProteccionSolar::hueco() const {
 
 std::string ProteccionSolar::repr() const {
     const modelo::Dato& n = hueco()->get("nombre");
-    std::string texto = nombreClase() + ": " +
-                        (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr());
-    std::string ascii;
-    for (unsigned char c : texto)
-        if (c < 0x80) ascii += static_cast<char>(c);
-    return ascii;
+    return soloAscii(nombreClase() + ": " +
+                     (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()));
 }
 
 }  // namespace norv::interfazQiv

@@ -38,6 +38,22 @@ class ProteccionSolar : public virtual modelo::Model {
     virtual void importarDesdeDrelkAQiv(const ArgsDrelk& args);
     // "Clase: <opening's name>" in ASCII, other characters dropped.
     std::string repr() const;
+
+    // --- named arguments: `hueco`, then the kind's own names, numbers
+    // converted (a value that is no number throws ErrorModelo); a size not
+    // given is taken from the opening where the kind says so.
+    void aplicarArgumentos(const modelo::Kwargs& args);
+    template <class T>
+    static std::shared_ptr<T> crearConArgumentos(const modelo::Kwargs& args = {}) {
+        auto d = modelo::crear<T>();
+        try {
+            d->aplicarArgumentos(args);
+        } catch (...) {
+            d->delete_();
+            throw;
+        }
+        return d;
+    }
 };
 
 // A device whose winter and summer correctors come as one pair from the host

@@ -96,6 +96,29 @@ TEST(Hueco, CopiasDeLosTipos) {
     EXPECT_DOUBLE_EQ(deLaPuerta->Umarco(), puerta->Umarco());
 }
 
+TEST(Dispositivos, ArgumentosYMedidasDelHueco) {
+    ObraHuecos o;
+    auto v = o.conocido();
+    auto r =
+        ProteccionSolar::crearConArgumentos<Retranqueo>({{"hueco", v}, {"profundidad", "0.2"}});
+    EXPECT_DOUBLE_EQ(r->getFloat("altura"), 1.5);
+    EXPECT_DOUBLE_EQ(r->getFloat("anchura"), 1.2);
+    auto vol = ProteccionSolar::crearConArgumentos<Voladizo>({{"hueco", v}, {"altura", 2.0}});
+    EXPECT_DOUBLE_EQ(vol->getFloat("altura"), 2.0);
+    EXPECT_TRUE(vol->get("longitud").esNone());
+    auto suelto = ProteccionSolar::crearConArgumentos<Lucernario>({{"profundidad", 0.5}});
+    EXPECT_TRUE(suelto->get("altura").esNone());
+    EXPECT_DOUBLE_EQ(suelto->anguloInclinacion(), 0.0);
+    auto toldo = ProteccionSolar::crearConArgumentos<Toldo>({{"tipo", "C"}, {"angulo", "12.5"}});
+    EXPECT_DOUBLE_EQ(toldo->getFloat("angulo"), 12.5);
+    EXPECT_FALSE(toldo->esCorrecto());
+    EXPECT_EQ(toldo->correctorFactorSolarInvierno(), 1.0);
+    EXPECT_THROW(ProteccionSolar::crearConArgumentos<LamasVerticales>({{"angulo", nullptr}}),
+                 modelo::ErrorModelo);
+    v->set("nombre", "Ventana baño");
+    EXPECT_EQ(r->repr(), "Retranqueo: Ventana bao");
+}
+
 // --- quantities
 
 TEST(Hueco, CantidadesDerivadas) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fixtureHuecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/comun/fuenteHostFalsa.h"
@@ -165,6 +166,15 @@ TEST(ObjetoHostHueco, ImportacionYExportacionEnUnaCopia) {
     puerta->importarDeQiv(Valor(objetoEstimado("100")));
     const Valor dc = puerta->duplicarHueco()->exportarAAplicacionQiv();
     EXPECT_EQ(dc.comoObjeto()->clase().nombre, "HuecoConocidas");
+}
+
+TEST(ObjetoHostHueco, HuecoDeConjuntoBuscaEnElProyectoDelConjunto) {
+    ObraHuecos o;
+    auto conjunto = modelo::crear<ConjuntoMedidaMejora>({{"proyecto", o.p}});
+    auto h = modelo::crear<HuecoEstimado>({{"conjunto", conjunto}});
+    h->importarDeQiv(Valor(objetoEstimado("30.0")));
+    EXPECT_EQ(h->getRegistro("cerramiento"), o.muro);
+    EXPECT_TRUE(h->get("proyecto").esNone());
 }
 
 TEST(ObjetoHostHueco, LaPuertaExportadaSigueSiendoPuerta) {

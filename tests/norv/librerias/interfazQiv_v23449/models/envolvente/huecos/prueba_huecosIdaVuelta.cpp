@@ -10,6 +10,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/comun/fuenteHostFalsa.h"
 
@@ -90,6 +91,25 @@ TEST(IdaVuelta, HuecosDelEjemplo) {
             }
     }
     EXPECT_EQ(clases, (std::set<std::string>{"PuertaEstimada", "HuecoEstimado", "HuecoConocido"}));
+
+    // The project's walks put every opening in both documents.
+    const std::size_t n = host.datosEnvolvente[1].size();
+    pugi::xml_document doc;
+    auto qiv = doc.append_child("QIV");
+    EXPECT_TRUE(escribirRegistrosXML(*p, qiv).empty());
+    std::size_t aperturas = 0, blinds = 0;
+    for (auto hijo : qiv.children()) {
+        aperturas += std::string(hijo.name()) == "Opening";
+        blinds += std::string(hijo.name()) == "Blind";
+    }
+    EXPECT_EQ(aperturas, n);
+    EXPECT_EQ(blinds, 4u);  // overhang, two louvres, awning
+    pugi::xml_document gb;
+    auto campus = gb.append_child("Campus");
+    escribirRegistrosGbXML(*p, campus);
+    std::size_t tipos = 0;
+    for (auto hijo : campus.children()) tipos += std::string(hijo.name()) == "WindowType";
+    EXPECT_EQ(tipos, n);
 }
 
 }  // namespace
