@@ -91,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         h->delete_();
     }
     for (const auto& c : Cerramiento::objects.listadoObjetos()) c->delete_();
+    p->erroresExportacion.clear();  // it holds the openings that failed their check
     Proyecto::resetTodosObjetos();
     p->delete_();
     return 0;

@@ -355,7 +355,8 @@ Valor Hueco::exportarAAplicacionQiv() {
     std::shared_ptr<qv4z::ObjetoHost> h;
     const modelo::Dato& original = get("datosOriginalQiv");
     if (original.esValor() && original.valor().esObjeto() &&
-        original.valor().comoObjeto()->clase().nombre == clase)
+        original.valor().comoObjeto()->clase().nombre == clase &&
+        std::dynamic_pointer_cast<oe::HuecoHost>(original.valor().comoObjeto()))
         h = original.valor().comoObjeto()->copiaProfunda();
     else if (estimado)
         h = std::make_shared<oe::HuecoEstimadas>();
@@ -381,6 +382,7 @@ Valor HuecoConocido::exportarAAplicacionQiv() {
     const Valor um = textoCampo(*this, "UmarcoConocido");
     Valor h = Hueco::exportarAAplicacionQiv();
     auto o = std::dynamic_pointer_cast<oe::HuecoHost>(h.comoObjeto());
+    if (!o) falloHueco(*this, "el objeto del anfitrión no es un hueco");
     o->set("UvidrioConocido", uv);
     o->set("GvidrioConocido", gv);
     o->set("UmarcoConocido", um);
