@@ -1,7 +1,11 @@
 #include "apps/generarEjemplo/ejemploResidencial.h"
 
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/Calculos/funcionFactorSombra/funcionFactorSombra.h"
+#include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -107,6 +111,139 @@ Valor ventana(const char* nombre, const char* fachada, const char* orientacion, 
     h->set("tipoVidrio", t("Simple"));
     h->set("tipoMarco", t("Metálico sin RPT"));
     return Valor(std::shared_ptr<qv4z::ObjetoHost>(h));
+}
+
+// --- openings with their kinds and devices, as the host keeps them: glass and
+// frame values, correctors and protection flag from the host's own functions.
+namespace oe = qv4z::Envolvente::objetosEnvolvente;
+namespace fs = qv4z::Calculos::funcionFactorSombra;
+
+struct Correctores {
+    double anual = 1.0, invierno = 1.0, verano = 1.0;
+    void con(double a, double i, double v) {
+        anual *= a;
+        invierno *= i;
+        verano = std::min(verano, v);
+    }
+};
+
+// Louvres let through what they transmit and reflect (τ = ρ = 0.1 here).
+double lamas(double f) {
+    return f + (1 - f) * (0.1 + 0.1);
+}
+
+// The common attributes of a host opening; `o` has been made of its class.
+Valor hueco(const std::shared_ptr<oe::HuecoHost>& o, const char* nombre, const char* elemento,
+            const char* tipo, const char* orientacion, double ancho, double alto,
+            const char* porcMarco, double absortividad, bool doble, const Correctores& c,
+            const Valor& proteccion) {
+    o->set("descripcion", t(nombre));
+    o->set("tipo", t(tipo));
+    o->set("superficie", t(dosDecimales(ancho * alto).c_str()));
+    o->set("orientacion", t(orientacion));
+    o->set("porcMarco", t(porcMarco));
+    o->set("cerramientoAsociado", t(elemento));
+    o->set("permeabilidadChoice", t("Valor conocido"));
+    o->set("permeabilidadValor", t("9.0"));
+    o->set("absortividadValor", t(qv4z::textoNumero(absortividad).c_str()));
+    o->set("correctorFSCTE", c.anual);
+    o->set("correctorFSInvierno", c.invierno);
+    o->set("correctorFSVerano", c.verano);
+    o->set("elementosProteccionSolar", proteccion);
+    bool alguno = false;
+    for (int i = 17; i <= 23; ++i) alguno = alguno || proteccion[i].verdad();
+    o->set("tieneProteccionSolar", alguno);
+    o->set("patronSombras", t("Sin patrón"));
+    o->set("dobleVentana", doble);
+    o->set("longitud", t(qv4z::textoNumero(ancho).c_str()));
+    o->set("altura", t(qv4z::textoNumero(alto).c_str()));
+    o->set("multiplicador", t("1.0"));
+    o->set("subgrupo", t("Edificio Objeto"));
+    o->calculoPropiedadesTermicas();
+    return Valor(std::shared_ptr<qv4z::ObjetoHost>(o));
+}
+
+// Entrance door of solid wood, all frame (our dimensions).
+Valor puertaEntrada() {
+    auto o = std::make_shared<oe::HuecoEstimadas>();
+    o->set("tipoVidrio", t(""));
+    o->set("tipoMarco", t("Madera"));
+    return hueco(o, "Puerta de entrada", "Fachada Norte", "Hueco", "Norte", 1.2, 2.2, "100", 0.7,
+                 false, {}, proteccionSolarVacia());
+}
+
+// Staircase window of double low-e glass 1.6 / g 0.67 (DA DB-HE/1 Table 11) in a PVC
+// frame of two chambers, U 2.2, absorptance 0.7 (CTE catalogue, datos-referencia/
+// vidrios-marcos.json), under an overhang and behind vertical louvres (our sizes).
+Valor ventanaEscalera() {
+    auto o = std::make_shared<oe::HuecoConocidas>();
+    o->set("UvidrioConocido", t("1.6"));
+    o->set("GvidrioConocido", t("0.67"));
+    o->set("UmarcoConocido", t("2.2"));
+    Valor p = proteccionSolarVacia();
+    p[0] = t("0.6");
+    p[1] = t("0.2");
+    p[2] = t("1.5");
+    p[17] = true;
+    p[7] = Valor::lista({t("30.0"), t("0.1"), t("0.1")});
+    p[20] = true;
+    Correctores c;
+    const auto v = fs::Factor_Sombra_Voladizos_Calculos(0.6, 1.5, 0.2, "Este");
+    c.con(fs::Factor_Sombra_Voladizos(0.6, 1.5, 0.2, "Este"), v.first, v.second);
+    const auto l = fs::Factor_Sombra_Lamas_Verticales_Calculos(30.0, "Este");
+    c.con(fs::Factor_Sombra_Lamas_Verticales(30.0, "Este"), lamas(l.first), lamas(l.second));
+    return hueco(o, "Ventana escalera", "Fachada Este", "Hueco", "Este", 1.0, 1.5, "25.0", 0.7,
+                 false, c, p);
+}
+
+// A second window inside the old one (single glass, metal frame as the others),
+// set back 0.25 m behind horizontal louvres (our sizes).
+Valor ventanaDoble() {
+    auto o = std::make_shared<oe::HuecoEstimadas>();
+    o->set("tipoVidrio", t("Simple"));
+    o->set("tipoMarco", t("Metálico sin RPT"));
+    Valor p = proteccionSolarVacia();
+    p[3] = t("1.4");
+    p[4] = t("1.8");
+    p[5] = t("0.25");
+    p[18] = true;
+    p[6] = Valor::lista({t("20.0"), t("0.1"), t("0.1")});
+    p[19] = true;
+    Correctores c;
+    const auto r = fs::Factor_Sombra_Retranqueo_Calculos(0.25, 1.4, 1.8, "Sur");
+    c.con(fs::Factor_Sombra_Retranqueo(0.25, 1.4, 1.8, "Sur"), r.first, r.second);
+    const auto l = fs::Factor_Sombra_Lamas_Horizontales_Calculos(20.0, "Sur");
+    c.con(fs::Factor_Sombra_Lamas_Horizontales(20.0, "Sur"), lamas(l.first), lamas(l.second));
+    return hueco(o, "Ventana doble portal", "Fachada Sur", "Hueco", "Sur", 1.8, 1.4, "25.0", 0.6,
+                 true, c, p);
+}
+
+// Skylight of double glass 3.0 / g 0.75 (DA DB-HE/1 Table 11) in a horizontal PVC
+// frame, U 2.4 (CTE catalogue), at the foot of a 0.5 m well, with an opaque awning
+// of case A and a fixed diffuser entered as correctors 0.9 / 0.7 (our values).
+Valor lucernarioCubierta() {
+    auto o = std::make_shared<oe::HuecoConocidas>();
+    o->set("UvidrioConocido", t("3.0"));
+    o->set("GvidrioConocido", t("0.75"));
+    o->set("UmarcoConocido", t("2.4"));
+    Valor p = proteccionSolarVacia();
+    p[8] = t("45.0");
+    p[9] = true;
+    p[21] = true;
+    p[14] = t("1.2");
+    p[15] = t("1.0");
+    p[16] = t("0.5");
+    p[22] = true;
+    p[24] = Valor::lista({t("0.9"), t("0.7")});
+    p[23] = true;
+    Correctores c;
+    const double toldo = fs::Factor_Sombra_Toldos_A(fs::Opaco, "Techo", 45.0);
+    const double pozo = fs::Factor_Sombra_Lucernarios(1.2, 1.0, 0.5);
+    c.con(toldo, 1.0, toldo);
+    c.con(pozo, pozo, pozo);
+    c.con(1.0, 0.9, 0.7);
+    return hueco(o, "Lucernario escalera", "Cubierta plana", "Lucernario", "Techo", 1.0, 1.2,
+                 "20.0", 0.7, false, c, p);
 }
 
 // Linear transmittances: typical values for uninsulated junctions (our choice).
@@ -241,6 +378,10 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
     huecos.push(ventana("Ventanas cocina Norte", "Fachada Norte", "Norte", 1.0, 1.2, 16));
     huecos.push(ventana("Ventanas Este", "Fachada Este", "Este", 1.2, 1.2, 8));
     huecos.push(ventana("Ventanas Oeste", "Fachada Oeste", "Oeste", 1.2, 1.2, 8));
+    huecos.push(puertaEntrada());
+    huecos.push(ventanaEscalera());
+    huecos.push(ventanaDoble());
+    huecos.push(lucernarioCubierta());
 
     Valor& puentes = p.datosEnvolvente[app::datosEnvolvente::puentesTermicos];
     puentes.push(puente("PT forjados fachada Sur", "Encuentro de fachada con forjado", 0.41, 72.0,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "fuzz/comun/ejemploHost.h"
 #include "fuzz/comun/valorEnPosicion.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
@@ -21,16 +22,7 @@ namespace {
 using qv4z::Valor;
 using namespace norv::interfazQiv;
 
-const qv4z::application::ProyectoHost& ejemplo() {
-    static const qv4z::application::ProyectoHost p = [] {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-        return qv4z::application::leerArchivoProyectoHost(std::filesystem::path(NORV_RAIZ_FUENTE) /
-                                                          "datos" / "ejemplos" /
-                                                          "bloque-viviendas-medina-del-campo.qiv");
-    }();
-    return p;
-}
+using fuzzComun::ejemplo;
 
 }  // namespace
 

@@ -96,6 +96,12 @@ void HuecoHost::calculoPropiedadesTermicas() {
         gv = p.FSHueco;
         um = p.UMarco;
     }
+    // An opening that is all frame (a door) has no glass.
+    if (auto marco = qv4z::leerNumero(get("porcMarco", Valor()), {.comaDecimal = false});
+        marco && *marco >= 100.0) {
+        uv = 0.0;
+        gv = 0.0;
+    }
     if (get("dobleVentana", false).verdad()) {
         // A second window adds its air gap (0.18 m²·K/W) and its glass (g × 0.82).
         if (uv > 0) uv = 1.0 / (1.0 / uv + 0.18);

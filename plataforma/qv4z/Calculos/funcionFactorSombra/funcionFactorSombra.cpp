@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <tuple>
 
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/libreriaQV4Z/geometriaSolar.h"
@@ -68,9 +70,10 @@ double difusaVertical(const Soleado& s) {
     return num / den;
 }
 
-// Shading factor of a vertical opening over the months where incluir(m).
-double factorVertical(const Soleado& s, double azimut, const std::function<bool(int)>& incluir) {
-    double fd = difusaVertical(s);
+// Shading factor of a vertical opening over the months where incluir(m),
+// given the device's sky share fd = difusaVertical(s).
+double factorVertical(const Soleado& s, double fd, double azimut,
+                      const std::function<bool(int)>& incluir) {
     double con = 0, sin = 0;
     for (int m = 0; m < 12; ++m) {
         if (!incluir(m)) continue;
@@ -98,9 +101,67 @@ bool todo(int) {
     return true;
 }
 
-InviernoVerano par(const Soleado& s, double az) {
-    return {factorVertical(s, az, invierno), factorVertical(s, az, verano)};
+double factorVertical(const Soleado& s, double azimut, const std::function<bool(int)>& incluir) {
+    return factorVertical(s, difusaVertical(s), azimut, incluir);
 }
+
+// Winter and summer share the sky integral, which depends on the device only.
+InviernoVerano par(const Soleado& s, double az) {
+    const double fd = difusaVertical(s);
+    return {factorVertical(s, fd, az, invierno), factorVertical(s, fd, az, verano)};
+}
+
+// The functions are pure: results are kept by their exact arguments, a bounded
+// number of them (the memo starts over when full), and come out bit for bit
+// the same as computed.
+template <class Clave, class Resultado>
+class Memo {
+  public:
+    template <class F>
+    Resultado operator()(const Clave& clave, F&& calcular) {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            if (auto it = valores_.find(clave); it != valores_.end()) return it->second;
+        }
+        Resultado r = calcular();
+        std::lock_guard<std::mutex> g(m_);
+        if (valores_.size() >= kMaximo) valores_.clear();
+        valores_.emplace(clave, r);
+        return r;
+    }
+
+  private:
+    static constexpr std::size_t kMaximo = 4096;
+    std::mutex m_;
+    std::map<Clave, Resultado> valores_;
+};
+
+// Function, numeric arguments, text arguments.
+using ClaveSombra = std::tuple<int, double, double, double, std::string, std::string>;
+
+template <class Resultado, class F>
+Resultado memorizado(const ClaveSombra& clave, F&& calcular) {
+    // NaN has no place in an ordered key: such a call is computed (and refused) as it is.
+    if (std::isnan(std::get<1>(clave)) || std::isnan(std::get<2>(clave)) ||
+        std::isnan(std::get<3>(clave)))
+        return calcular();
+    static Memo<ClaveSombra, Resultado> memo;
+    return memo(clave, std::forward<F>(calcular));
+}
+
+enum Funcion : int {
+    fVoladizo,
+    fVoladizoPar,
+    fRetranqueo,
+    fRetranqueoPar,
+    fLamasH,
+    fLamasHPar,
+    fLamasV,
+    fLamasVPar,
+    fToldoA,
+    fToldoB,
+    fLucernario
+};
 
 // Vertical depth of the shadow cast by an edge at horizontal distance L, per
 // unit of L: tan of the profile angle, tan h / cos g.
@@ -173,90 +234,112 @@ double toldoComun(const char* f, const std::string& tejido, const std::string& o
 }  // namespace
 
 double Factor_Sombra_Voladizos(double L, double H, double D, const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Voladizos";
-    Soleado s = voladizo(f, L, H, D);
-    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    return memorizado<double>({fVoladizo, L, H, D, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Voladizos";
+        Soleado s = voladizo(f, L, H, D);
+        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    });
 }
 InviernoVerano Factor_Sombra_Voladizos_Calculos(double L, double H, double D,
                                                 const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Voladizos_Calculos";
-    Soleado s = voladizo(f, L, H, D);
-    return par(s, azimutOrientacion(f, Orientacion));
+    return memorizado<InviernoVerano>({fVoladizoPar, L, H, D, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Voladizos_Calculos";
+        Soleado s = voladizo(f, L, H, D);
+        return par(s, azimutOrientacion(f, Orientacion));
+    });
 }
 
 double Factor_Sombra_Retranqueo(double R, double H, double W, const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Retranqueo";
-    Soleado s = retranqueo(f, R, H, W);
-    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    return memorizado<double>({fRetranqueo, R, H, W, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Retranqueo";
+        Soleado s = retranqueo(f, R, H, W);
+        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    });
 }
 InviernoVerano Factor_Sombra_Retranqueo_Calculos(double R, double H, double W,
                                                  const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Retranqueo_Calculos";
-    Soleado s = retranqueo(f, R, H, W);
-    return par(s, azimutOrientacion(f, Orientacion));
+    return memorizado<InviernoVerano>({fRetranqueoPar, R, H, W, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Retranqueo_Calculos";
+        Soleado s = retranqueo(f, R, H, W);
+        return par(s, azimutOrientacion(f, Orientacion));
+    });
 }
 
 double Factor_Sombra_Lamas_Horizontales(double Beta, const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Lamas_Horizontales";
-    Soleado s = lamas(f, Beta, true);
-    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    return memorizado<double>({fLamasH, Beta, 0, 0, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Lamas_Horizontales";
+        Soleado s = lamas(f, Beta, true);
+        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    });
 }
 InviernoVerano Factor_Sombra_Lamas_Horizontales_Calculos(double Beta,
                                                          const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Lamas_Horizontales_Calculos";
-    Soleado s = lamas(f, Beta, true);
-    return par(s, azimutOrientacion(f, Orientacion));
+    return memorizado<InviernoVerano>({fLamasHPar, Beta, 0, 0, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Lamas_Horizontales_Calculos";
+        Soleado s = lamas(f, Beta, true);
+        return par(s, azimutOrientacion(f, Orientacion));
+    });
 }
 double Factor_Sombra_Lamas_Verticales(double Beta, const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Lamas_Verticales";
-    Soleado s = lamas(f, Beta, false);
-    return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    return memorizado<double>({fLamasV, Beta, 0, 0, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Lamas_Verticales";
+        Soleado s = lamas(f, Beta, false);
+        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
+    });
 }
 InviernoVerano Factor_Sombra_Lamas_Verticales_Calculos(double Beta,
                                                        const std::string& Orientacion) {
-    const char* f = "Factor_Sombra_Lamas_Verticales_Calculos";
-    Soleado s = lamas(f, Beta, false);
-    return par(s, azimutOrientacion(f, Orientacion));
+    return memorizado<InviernoVerano>({fLamasVPar, Beta, 0, 0, Orientacion, ""}, [&] {
+        const char* f = "Factor_Sombra_Lamas_Verticales_Calculos";
+        Soleado s = lamas(f, Beta, false);
+        return par(s, azimutOrientacion(f, Orientacion));
+    });
 }
 
 double Factor_Sombra_Toldos_A(const std::string& tipo_tejido, const std::string& Orientacion,
                               double angulo) {
-    return toldoComun("Factor_Sombra_Toldos_A", tipo_tejido, Orientacion, angulo, false);
+    return memorizado<double>({fToldoA, angulo, 0, 0, Orientacion, tipo_tejido}, [&] {
+        return toldoComun("Factor_Sombra_Toldos_A", tipo_tejido, Orientacion, angulo, false);
+    });
 }
 double Factor_Sombra_Toldos_B(const std::string& tipo_tejido, const std::string& Orientacion,
                               double angulo) {
-    return toldoComun("Factor_Sombra_Toldos_B", tipo_tejido, Orientacion, angulo, true);
+    return memorizado<double>({fToldoB, angulo, 0, 0, Orientacion, tipo_tejido}, [&] {
+        return toldoComun("Factor_Sombra_Toldos_B", tipo_tejido, Orientacion, angulo, true);
+    });
 }
 
 double Factor_Sombra_Lucernarios(double x, double y, double z) {
-    const char* f = "Factor_Sombra_Lucernarios";
-    exigirPositivo(f, "x", x);
-    exigirPositivo(f, "y", y);
-    exigirNoNegativo(f, "z", z);
-    auto soleado = [=](double h, double g) {
-        double d = z / std::tan(std::max(h, 1e-6));
-        return std::max(0.0, x - d * std::abs(std::cos(g))) / x *
-               (std::max(0.0, y - d * std::abs(std::sin(g))) / y);
-    };
-    // Diffuse: sky seen from the skylight, weight sin h·cos h over the hemisphere.
-    double num = 0, den = 0;
-    for (int i = 0; i < 24; ++i) {
-        double h = (i + 0.5) * (kPi / 2) / 24;
-        for (int j = 0; j < 48; ++j) {
-            double g = -kPi + (j + 0.5) * (2 * kPi) / 48;
-            double peso = std::sin(h) * std::cos(h);
-            num += peso * soleado(h, g);
-            den += peso;
+    return memorizado<double>({fLucernario, x, y, z, "", ""}, [&] {
+        const char* f = "Factor_Sombra_Lucernarios";
+        exigirPositivo(f, "x", x);
+        exigirPositivo(f, "y", y);
+        exigirNoNegativo(f, "z", z);
+        auto soleado = [=](double h, double g) {
+            double d = z / std::tan(std::max(h, 1e-6));
+            return std::max(0.0, x - d * std::abs(std::cos(g))) / x *
+                   (std::max(0.0, y - d * std::abs(std::sin(g))) / y);
+        };
+        // Diffuse: sky seen from the skylight, weight sin h·cos h over the hemisphere.
+        double num = 0, den = 0;
+        for (int i = 0; i < 24; ++i) {
+            double h = (i + 0.5) * (kPi / 2) / 24;
+            for (int j = 0; j < 48; ++j) {
+                double g = -kPi + (j + 0.5) * (2 * kPi) / 48;
+                double peso = std::sin(h) * std::cos(h);
+                num += peso * soleado(h, g);
+                den += peso;
+            }
         }
-    }
-    double fd = num / den, con = 0, sin = 0;
-    for (const auto& mes : soles())
-        for (const auto& s : mes) {
-            double directa = s.directa * std::sin(s.altura);
-            sin += directa + s.difusaH;
-            con += directa * soleado(s.altura, s.azimut) + s.difusaH * fd;
-        }
-    return std::clamp(con / sin, 0.0, 1.0);
+        double fd = num / den, con = 0, sin = 0;
+        for (const auto& mes : soles())
+            for (const auto& s : mes) {
+                double directa = s.directa * std::sin(s.altura);
+                sin += directa + s.difusaH;
+                con += directa * soleado(s.altura, s.azimut) + s.difusaH * fd;
+            }
+        return std::clamp(con / sin, 0.0, 1.0);
+    });
 }
 
 }  // namespace qv4z::Calculos::funcionFactorSombra

@@ -1,5 +1,13 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "plataforma/qv4z/radiacionSolarCTE2020/radiacionSolarCTE2020.h"
+
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -85,6 +93,7 @@ modelo::Clase& Hueco::claseModelo() {
                     .default_("blanco")
                     .choices(opciones({"blanco", "pastel", "oscuro", "negro"})),
             })
+            .validador("superficie", &Hueco::validador_superficie)
             .duplicarDescendientes(false)
             .registrar();
     return c;
@@ -143,16 +152,190 @@ modelo::Clase& HuecoConocido::claseModelo() {
     return c;
 }
 
-// --- hooks: what the base gives until a kind gives its own
+// --- shared helpers of the family
 
-void Hueco::importarDeQiv(const qv4z::Valor&) {
-    sinGancho(*this, "importarDeQiv");
+std::optional<double> numeroHueco(const qv4z::Valor& v) {
+    if (v.esNumero()) return v.comoFloat();
+    if (v.esTexto()) return leerDecimal(v.comoTexto());
+    return std::nullopt;
 }
-qv4z::Valor Hueco::exportarAAplicacionQiv() {
-    sinGancho(*this, "exportarAAplicacionQiv");
+
+std::optional<double> numeroHueco(const modelo::Dato& d) {
+    if (!d.esValor()) return std::nullopt;
+    return numeroHueco(d.valor());
 }
-void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk&) {
-    sinGancho(*this, "importarDesdeDrelkAQiv");
+
+double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view que) {
+    if (auto x = numeroHueco(v)) return *x;
+    throw modelo::ErrorModelo(std::string(que) + " = " + qv4z::extracto(v.repr()) +
+                              " no es un número");
+}
+
+std::string soloAscii(std::string_view texto) {
+    std::string ascii;
+    for (unsigned char c : texto)
+        if (c < 0x80) ascii += static_cast<char>(c);
+    return ascii;
+}
+
+std::string nombreParaMensaje(const Hueco& h) {
+    const modelo::Dato& n = h.get("nombre");
+    return "hueco \"" + (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()) +
+           "\"";
+}
+
+void falloHueco(const Hueco& h, const std::string& motivo) {
+    throw modelo::ErrorModelo(nombreParaMensaje(h) + ": " + motivo);
+}
+
+// --- named arguments, dimensions, copy, area check
+
+void Hueco::aplicarArgumentos(const modelo::Kwargs& args) {
+    static constexpr const char* numericos[] = {"superficie",    "longitud",  "altura",
+                                                "multiplicador", "porcMarco", "permeabilidad",
+                                                "absortividad"};
+    for (const char* n : {"datosOriginalQiv", "proyecto", "cerramiento", "conjunto", "nombre"})
+        if (auto it = args.find(n); it != args.end()) set(n, it->second);
+    for (const char* n : numericos) {
+        auto it = args.find(n);
+        if (it == args.end()) continue;
+        auto x = numeroHueco(it->second);
+        if (!x) falloHueco(*this, std::string(n) + " = " + it->second.repr() + " no es un número");
+        set(n, *x);
+    }
+    for (const char* n : {"patronSombra", "tieneDobleVentana"})
+        if (auto it = args.find(n); it != args.end()) set(n, it->second);
+    auto valor = [this](const char* n) {
+        const modelo::Dato& d = get(n);
+        return d.esValor() ? d.valor() : qv4z::Valor();
+    };
+    importarDimensiones(valor("longitud"), valor("altura"), valor("multiplicador"),
+                        valor("superficie"));
+    set("umbralActivacionProteccionSolar", nullptr);
+}
+
+void Hueco::importarDimensiones(const qv4z::Valor& longitud, const qv4z::Valor& altura,
+                                const qv4z::Valor& multiplicador, const qv4z::Valor& superficie) {
+    if (auto x = numeroHueco(longitud)) set("longitud", *x);
+    if (auto x = numeroHueco(altura)) set("altura", *x);
+    if (auto x = numeroHueco(multiplicador)) set("multiplicador", *x);
+    auto l = getFloatOpt("longitud"), a = getFloatOpt("altura"), m = getFloatOpt("multiplicador");
+    if (l && a && m) {
+        set("superficie", *l * *a * *m);
+    } else if (auto x = numeroHueco(superficie)) {
+        set("superficie", *x);
+    }
+}
+
+std::shared_ptr<Hueco> Hueco::duplicar(Hueco& nuevoHueco) const {
+    static constexpr const char* comunes[] = {"datosOriginalQiv",
+                                              "conjunto",
+                                              "nombre",
+                                              "superficie",
+                                              "longitud",
+                                              "altura",
+                                              "multiplicador",
+                                              "porcMarco",
+                                              "permeabilidad",
+                                              "absortividad",
+                                              "patronSombra",
+                                              "tieneDobleVentana",
+                                              "CTE2020_cumpleHE1_ULimite",
+                                              "CTE2020_HE1_ULimite",
+                                              "CTE2020_HE1_modificado",
+                                              "CTE2020_HE1_modificadoPermeabilidad",
+                                              "CTE2020_cumpleHE1_permeabilidadAire",
+                                              "CTE2020_HE1_permeabilidadAireLimite",
+                                              "CTE2020_cumpleHE1_relacionCambioAire",
+                                              "umbralActivacionProteccionSolar",
+                                              "colorPersiana"};
+    for (const char* n : comunes) nuevoHueco.set(n, get(n));
+    return std::dynamic_pointer_cast<Hueco>(nuevoHueco.shared_from_this());
+}
+
+modelo::Errores Hueco::validador_superficie() const {
+    if (get("longitud").esNone() || get("altura").esNone() || get("multiplicador").esNone())
+        return getListaErroresDeDescriptor("superficie", true);
+    return {};
+}
+
+// --- quantities
+
+std::string Hueco::tipo() const {
+    const modelo::Dato& t = get("tipo");
+    if (t.esValor() && t.valor().esTexto()) return t.valor().comoTexto();
+    return nombreClase();
+}
+
+double Hueco::Uvidrio() const {
+    sinGancho(*this, "Uvidrio");
+}
+double Hueco::Gvidrio() const {
+    sinGancho(*this, "Gvidrio");
+}
+double Hueco::Umarco() const {
+    sinGancho(*this, "Umarco");
+}
+
+double Hueco::Uhueco() const {
+    const double fm = getFloat("porcMarco");
+    return Uvidrio() * (100.0 - fm) / 100.0 + Umarco() * fm / 100.0;
+}
+
+double Hueco::factorSolarHuecoVerano() const {
+    const double fm = getFloat("porcMarco") / 100.0;
+    return correctorFactorSolarVerano() *
+           ((1 - fm) * Gvidrio() + fm * 0.04 * Umarco() * getFloat("absortividad"));
+}
+
+double Hueco::getCTE2020_HE1_ULimite() const {
+    if (getFloat("porcMarco") > 50.0) return 5.7;
+    auto p = getRegistro<Proyecto>("proyecto");
+    if (!p) falloHueco(*this, "no tiene proyecto");
+    const auto letra = HE1invierno(*p);
+    static const std::map<std::string, double> limites{{"alpha", 3.2}, {"A", 2.7}, {"B", 2.3},
+                                                       {"C", 2.1},     {"D", 1.8}, {"E", 1.8}};
+    auto it = letra ? limites.find(*letra) : limites.end();
+    if (it == limites.end()) falloHueco(*this, "el proyecto no tiene letra de invierno");
+    return it->second;
+}
+
+std::string Hueco::orientacion() const {
+    auto e = getRegistro<Cerramiento>("cerramiento");
+    if (!e) falloHueco(*this, "no tiene cerramiento");
+    const modelo::Dato& tipoE = e->get("tipo");
+    if (tipoE.esValor() && tipoE.valor().esTexto() && tipoE.valor().comoTexto() == "Cubierta")
+        return "Techo";
+    const modelo::Dato& o = e->get("orientacion");
+    return o.esValor() && o.valor().esTexto() ? o.valor().comoTexto() : std::string();
+}
+
+double Hueco::anguloOrientacion() const {
+    // Degrees from south, positive towards the west, in steps of 45.
+    static const std::pair<const char*, double> angulos[] = {
+        {"Norte", 180}, {"Sur", 0},  {"Este", -90}, {"Oeste", 90},
+        {"SO", 45},     {"SE", -45}, {"NO", 135},   {"NE", -135}};
+    const std::string o = orientacion();
+    for (const auto& [texto, grados] : angulos)
+        if (o == texto) return grados * std::numbers::pi / 180.0;
+    return 0.0;
+}
+
+double Hueco::anguloInclinacion() const {
+    return 90.0 * std::numbers::pi / 180.0;
+}
+
+double Hueco::irradiacionSolarMesJulio() const {
+    auto p = getRegistro<Proyecto>("proyecto");
+    if (!p) falloHueco(*this, "no tiene proyecto");
+    return qv4z::radiacionSolarCTE2020::irradiacionJulio(p->getText("HE1"), orientacion());
+}
+
+std::string Hueco::repr() const {
+    const modelo::Dato& n = get("nombre");
+    return soloAscii(nombreClase() + ": " +
+                     (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()) +
+                     " (" + std::to_string(id()) + ")");
 }
 
 }  // namespace norv::interfazQiv

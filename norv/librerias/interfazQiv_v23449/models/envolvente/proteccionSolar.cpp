@@ -1,10 +1,31 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
+#include <utility>
+#include <vector>
+
 namespace norv::interfazQiv {
+
+namespace {
+
+// Louvres cannot give back more than reaches them: τ + ρ above 1 would make
+// correctors above 1.
+modelo::Errores validadorReflectividad(modelo::Model& r, const modelo::Kwargs&) {
+    modelo::Errores errores = r.getListaErroresDeDescriptor("reflectividad");
+    auto t = r.getFloatOpt("transmisividad"), p = r.getFloatOpt("reflectividad");
+    if (t && p && *t + *p > 1.0) {
+        auto h = r.getRegistro<Hueco>("hueco");
+        errores.push_back((h ? "hueco \"" + h->getText("nombre") + "\": " : std::string()) +
+                          "la transmisividad más la reflectividad de las lamas pasa de 1");
+    }
+    return errores;
+}
+
+}  // namespace
 
 modelo::Clase& Toldo::claseModelo() {
     static modelo::Clase& c =
@@ -109,6 +130,7 @@ modelo::Clase& LamasHorizontales::claseModelo() {
                     .max(1.0)
                     .verbose_name("Indique la reflectividad de la lama []"),
             })
+            .validador("reflectividad", &validadorReflectividad)
             .registrar();
     return c;
 }
@@ -133,6 +155,7 @@ modelo::Clase& LamasVerticales::claseModelo() {
                     .max(1.0)
                     .verbose_name("Indique la reflectividad de la lama []"),
             })
+            .validador("reflectividad", &validadorReflectividad)
             .registrar();
     return c;
 }
@@ -163,14 +186,80 @@ void ProteccionSolar::importarDeQiv(const qv4z::Valor&) {
 qv4z::Valor ProteccionSolar::exportarAAplicacionQiv() {
     sinGancho(*this, "exportarAAplicacionQiv");
 }
-double ProteccionSolar::correctorFactorSolarVerano() {
-    sinGancho(*this, "correctorFactorSolarVerano");
+double ProteccionSolar::correctorFactorSolar() const {
+    sinGancho(*this, "correctorFactorSolar");
 }
-double ProteccionSolar::correctorFactorSolarInvierno() {
+double ProteccionSolar::correctorFactorSolarInvierno() const {
     sinGancho(*this, "correctorFactorSolarInvierno");
+}
+double ProteccionSolar::correctorFactorSolarVerano() const {
+    sinGancho(*this, "correctorFactorSolarVerano");
 }
 void ProteccionSolar::importarDesdeDrelkAQiv(const ArgsDrelk&) {
     sinGancho(*this, "importarDesdeDrelkAQiv");
+}
+
+namespace {
+
+// The names each kind takes, in their order, and the sizes it takes from its opening.
+struct ArgumentosDispositivo {
+    const char* clase;
+    std::vector<const char*> textos, numeros;
+    std::vector<std::pair<const char*, const char*>> delHueco;  // field <- opening's field
+};
+
+const ArgumentosDispositivo kArgumentos[] = {
+    {"Voladizo", {}, {"longitud", "distancia", "altura"}, {{"altura", "altura"}}},
+    {"Retranqueo",
+     {},
+     {"profundidad", "altura", "anchura"},
+     {{"altura", "altura"}, {"anchura", "longitud"}}},
+    {"LamasHorizontales", {}, {"angulo", "transmisividad", "reflectividad"}, {}},
+    {"LamasVerticales", {}, {"angulo", "transmisividad", "reflectividad"}, {}},
+    {"Toldo", {"tipo", "tipoTejido"}, {"angulo"}, {}},
+    {"Lucernario",
+     {},
+     {"profundidad", "altura", "anchura"},
+     {{"altura", "altura"}, {"anchura", "longitud"}}},
+    {"OtroElementoCorrectorSolar",
+     {},
+     {"correctorFactorSolarInvierno", "correctorFactorSolarVerano"},
+     {}},
+};
+
+}  // namespace
+
+void ProteccionSolar::aplicarArgumentos(const modelo::Kwargs& args) {
+    if (auto it = args.find("hueco"); it != args.end()) set("hueco", it->second);
+    for (const auto& a : kArgumentos) {
+        if (nombreClase() != a.clase) continue;
+        for (const char* n : a.textos)
+            if (auto it = args.find(n); it != args.end()) set(n, it->second);
+        for (const char* n : a.numeros) {
+            auto it = args.find(n);
+            if (it == args.end()) continue;
+            auto x = numeroHueco(it->second);
+            if (!x)
+                throw modelo::ErrorModelo(nombreClase() + ": " + n + " = " + it->second.repr() +
+                                          " no es un número");
+            set(n, *x);
+        }
+        auto h = getRegistro<Hueco>("hueco");
+        for (const auto& [campo, delHueco] : a.delHueco)
+            if (h && !args.count(campo)) set(campo, h->get(delHueco));
+    }
+}
+
+std::shared_ptr<Hueco> ProteccionSolar::hueco() const {
+    auto h = getRegistro<Hueco>("hueco");
+    if (!h) throw modelo::ErrorModelo(nombreClase() + " sin hueco");
+    return h;
+}
+
+std::string ProteccionSolar::repr() const {
+    const modelo::Dato& n = hueco()->get("nombre");
+    return soloAscii(nombreClase() + ": " +
+                     (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()));
 }
 
 }  // namespace norv::interfazQiv

@@ -1,23 +1,26 @@
 // The classes that host opening objects become.
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
 
 namespace norv::interfazQiv {
 
 namespace {
 
-// The host object's class word and its frame share as text ("100": all frame, a door).
+// The host object's class word and its frame share: "100" when it reads as
+// the number 100 (all frame, a door: "100.0" as the export writes it counts).
 std::optional<std::vector<std::string>> clavesHueco(const qv4z::Valor& objeto) {
     if (!objeto.esObjeto()) return std::nullopt;
     const auto o = objeto.comoObjeto();
     const qv4z::Valor tipo = o->get("__tipo__", qv4z::Valor());
     const qv4z::Valor marco = o->get("porcMarco", qv4z::Valor());
+    const auto x = numeroHueco(marco);
     return std::vector<std::string>{tipo.esTexto() ? tipo.comoTexto() : tipo.str(),
-                                    marco.esTexto() ? marco.comoTexto() : marco.str()};
+                                    x && *x == 100.0 ? "100" : marco.str()};
 }
 
 template <class T>
 FilaTipo<Hueco> fila(Clave tipo, Clave marco) {
-    return {{std::move(tipo), std::move(marco)}, &fabricar<T, Hueco>, false};
+    return {{std::move(tipo), std::move(marco)}, &fabricar<T, Hueco>, true};
 }
 
 }  // namespace

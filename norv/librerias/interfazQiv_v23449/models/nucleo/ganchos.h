@@ -10,6 +10,7 @@
 // with ErrorModelo naming class and hook.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct ArgsDrelk {
     std::string ns;
     pugi::xml_node elemento;
     bool estaXML = false;
+    // The import driver's records by the number of their document id, when it
+    // keeps such a map (openings find their element in it); else the project's lists.
+    const std::map<long long, std::shared_ptr<modelo::Model>>* registrosPorId = nullptr;
 };
 
 // The failure of a hook that the record's kind does not give.

@@ -58,16 +58,6 @@ bool esTexto(const modelo::Dato& d, const char* t) {
     return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == t;
 }
 
-// The opening's orientation: "Techo" in a roof, else its element's orientation.
-modelo::Dato orientacion(const Hueco& h) {
-    auto e = h.getRegistro("cerramiento");
-    if (!e)
-        throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").str() +
-                                  " no tiene cerramiento");
-    if (esTexto(e->get("tipo"), "Cubierta")) return modelo::Dato("Techo");
-    return e->get("orientacion");
-}
-
 }  // namespace
 
 Cerramientos Proyecto::listadoFachadas() const {
@@ -170,9 +160,9 @@ Proyecto::Huecos Proyecto::listadoHuecosSegunOrientacion(
     Huecos res;
     for (auto& h : Hueco::objects.filter(
              [this](const Hueco& x) { return x.getRegistro("proyecto").get() == this; })) {
-        const auto o = orientacion(*h);
+        const std::string o = h->orientacion();
         for (const auto& buscada : orientaciones) {
-            if (esTexto(o, buscada.c_str())) {
+            if (o == buscada) {
                 res.push_back(h);
                 break;
             }

@@ -1,0 +1,221 @@
+// Openings and their devices from the companion application's gbXML and
+// extension documents. Every failure names the opening and the element.
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+// The element that holds the opening: the last surface listing it whose
+// number (between the first and second underscore of its id) names an element.
+std::shared_ptr<Cerramiento> cerramientoDeSuperficies(const ArgsDrelk& args, const NodoDrelk& raiz,
+                                                      const std::string& idHueco) {
+    std::shared_ptr<Cerramiento> encontrado;
+    std::vector<std::shared_ptr<Cerramiento>> cerramientos;
+    if (args.proyecto)
+        for (const auto& r : args.proyecto->relacionados("cerramientos"))
+            if (auto c = std::dynamic_pointer_cast<Cerramiento>(r)) cerramientos.push_back(c);
+    for (const NodoDrelk& s : raiz.descendientes("g:Surface")) {
+        for (const NodoDrelk& o : s.hijos("g:Opening")) {
+            if (o.atributo("id") != idHueco) continue;
+            if (cerramientos.empty() && !args.registrosPorId) continue;
+            const std::string id = s.atributoObligatorio("id");
+            const auto a = id.find('_');
+            if (a == std::string::npos) s.fallo("atributo \"id\"", "sin número tras '_'");
+            const auto b = id.find('_', a + 1);
+            const auto n = enteroDrelk(id.substr(a + 1, b == std::string::npos ? b : b - a - 1));
+            if (!n) s.fallo("atributo \"id\"", "sin número tras '_'");
+            if (args.registrosPorId) {
+                auto it = args.registrosPorId->find(*n);
+                if (it != args.registrosPorId->end())
+                    if (auto c = std::dynamic_pointer_cast<Cerramiento>(it->second)) encontrado = c;
+                continue;
+            }
+            for (const auto& c : cerramientos)
+                if (c->id() == *n) {
+                    encontrado = c;
+                    break;
+                }
+        }
+    }
+    return encontrado;
+}
+
+bool tieneHijos(const NodoDrelk& n) {
+    return n &&
+           n.nodo().find_child([](pugi::xml_node x) { return x.type() == pugi::node_element; });
+}
+
+}  // namespace
+
+void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    const NodoDrelk e(args.elemento);
+    const NodoDrelk raizGb(args.raizGbXML);
+    const NodoDrelk raizX(args.raizXML);
+    const std::string idHueco = e.atributoObligatorio("id");
+    const std::string idTipo = e.atributo("windowTypeIdRef").value_or("");
+
+    set("nombre", e.hijoObligatorio("g:Name").textoCrudo().value_or(""));
+    const NodoDrelk geometria = e.hijo("g:RectangularGeometry");
+    if (tieneHijos(geometria)) {
+        if (auto x = geometria.hijoObligatorio("g:Width").numero()) set("longitud", *x);
+        if (auto x = geometria.hijoObligatorio("g:Height").numero()) set("altura", *x);
+    }
+    if (const NodoDrelk s = e.hijo("g:Setback")) {
+        if (auto x = s.numero()) {
+            auto r = modelo::crear<Retranqueo>();
+            r->set("profundidad", *x);
+            if (r->get("altura").esNone()) r->set("altura", get("altura"));
+            if (r->get("anchura").esNone()) r->set("anchura", get("longitud"));
+            r->set("hueco", std::dynamic_pointer_cast<Hueco>(shared_from_this()));
+        }
+    }
+    if (auto c = cerramientoDeSuperficies(args, raizGb, idHueco)) set("cerramiento", c);
+
+    if (const NodoDrelk o = raizX.descendientePorId("d:Opening", idHueco)) {
+        for (const auto& [hijo, campo] :
+             {std::pair{"d:Multiplier", "multiplicador"}, std::pair{"d:Area", "superficie"},
+              std::pair{"d:FrameRate", "porcMarco"},
+              std::pair{"d:WindowAirPermeability", "permeabilidad"}}) {
+            const NodoDrelk n = o.hijoObligatorio(hijo);
+            const auto crudo = n.textoCrudo();
+            const auto x = crudo ? numeroDrelk(*crudo) : std::nullopt;
+            if (!x) n.fallo("texto", "no es un número");
+            set(campo, *x);
+        }
+    }
+
+    const NodoDrelk tipoVentana = raizGb.descendientePorId("g:WindowType", idTipo);
+    if (tieneHijos(tipoVentana)) {
+        if (esCampo("GvidrioConocido"))
+            set("GvidrioConocido",
+                tipoVentana.hijoObligatorio("g:SolarHeatGainCoeff").numeroObligatorio());
+        if (esCampo("UvidrioConocido"))
+            set("UvidrioConocido", tipoVentana.hijoObligatorio("g:U-value").numeroObligatorio());
+        for (const NodoDrelk& marco : tipoVentana.hijos("g:Frame")) {
+            const std::string idMarco = marco.atributoObligatorio("id");
+            const NodoDrelk compannero = raizX.descendientePorId("d:Frame", idMarco);
+            if (!compannero) marco.fallo("atributo \"id\"", "sin d:Frame en el documento XML");
+            // A known window keeps a frame name as a plain attribute.
+            if (auto t = marco.hijoObligatorio("g:Name").texto()) set("tipoMarco", *t);
+            const NodoDrelk u = compannero.hijoObligatorio("d:U-value");
+            if (esCampo("UmarcoConocido"))
+                if (auto x = u.numero()) set("UmarcoConocido", *x);
+            if (auto x = compannero.hijoObligatorio("d:Absortance").numero())
+                set("absortividad", *x);
+        }
+    } else {
+        if (esCampo("GvidrioConocido")) set("GvidrioConocido", 0.8);
+        if (esCampo("UvidrioConocido")) set("UvidrioConocido", 5.7);
+        if (esCampo("UmarcoConocido")) set("UmarcoConocido", 3.5);
+        set("absortividad", 0.8);
+    }
+
+    if (esCampo("tipoVidrio") && get("tipoVidrio").esNone()) {
+        const NodoDrelk t = raizX.descendientePorId("d:WindowType", idHueco);
+        if (tieneHijos(t)) {
+            const NodoDrelk vidrio = t.hijo("d:GlazeType");
+            const auto texto = vidrio ? vidrio.textoCrudo() : std::nullopt;
+            set("tipoVidrio",
+                getFloat("porcMarco") < 100.0 && texto && *texto != "\n" ? *texto : std::string());
+        }
+    }
+}
+
+// --- devices
+
+void Voladizo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    const NodoDrelk e(args.elemento);
+    set("longitud", e.hijoObligatorio("d:OverhangDepth").numeroObligatorio());
+    set("distancia", e.hijoObligatorio("d:OverhangHeight").numeroObligatorio());
+}
+
+namespace {
+
+void leerLamas(ProteccionSolar& d, const ArgsDrelk& args, const char* angulo) {
+    const NodoDrelk e(args.elemento);
+    d.set("angulo", e.hijoObligatorio(angulo).numeroObligatorio());
+    d.set("transmisividad", e.hijoObligatorio("d:BlindTransmittance").numeroObligatorio());
+    d.set("reflectividad", e.hijoObligatorio("d:BlindReflectance").numeroObligatorio());
+}
+
+}  // namespace
+
+void LamasHorizontales::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    leerLamas(*this, args, "d:BlindTilt");
+}
+
+void LamasVerticales::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    leerLamas(*this, args, "d:BlindAzimuth");
+}
+
+void Toldo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    const NodoDrelk e(args.elemento);
+    const std::string caso = e.hijoObligatorio("d:AwningType").textoCrudo().value_or("");
+    if (caso == "Caso A") set("tipo", "A");
+    if (caso == "Caso B") set("tipo", "B");
+    set("angulo", e.hijoObligatorio("d:AwningTilt").numeroObligatorio());
+    const std::string tejido = e.hijoObligatorio("d:AwningFabric").textoCrudo().value_or("");
+    if (tejido == "Tejido opaco") set("tipoTejido", "opaco");
+    if (tejido == "Tejido translúcido") set("tipoTejido", "translúcido");
+}
+
+// --- one opening of the pair
+
+std::shared_ptr<Hueco> importarHuecoDesdeDrelk(const ArgsDrelk& args) {
+    const NodoDrelk e(args.elemento);
+    const NodoDrelk raizGb(args.raizGbXML);
+    const NodoDrelk raizX(args.raizXML);
+    const NodoDrelk tipoVentana =
+        raizGb.descendientePorId("g:WindowType", e.atributo("windowTypeIdRef").value_or(""));
+    const bool conTipo = tieneHijos(tipoVentana);
+    const std::string idTipo = conTipo ? tipoVentana.atributo("id").value_or("") : "";
+    std::shared_ptr<Hueco> h;
+    if (conTipo && idTipo.find("EstimatedWindow") != std::string::npos)
+        h = modelo::crear<HuecoEstimado>();
+    else if (conTipo && idTipo.find("EstimatedDoor") != std::string::npos)
+        h = modelo::crear<PuertaEstimada>();
+    else
+        h = modelo::crear<HuecoConocido>();
+    h->set("proyecto", args.proyecto);
+    const std::string quien = "hueco \"" + e.atributo("id").value_or("?") + "\"";
+    try {
+        ArgsDrelk propios = args;
+        propios.estaXML = true;
+        h->importarDesdeDrelkAQiv(propios);
+        if (!conTipo) return h;
+        for (const NodoDrelk& blind : tipoVentana.hijos("g:Blind")) {
+            const std::string id = blind.atributo("id").value_or("");
+            const NodoDrelk compannero = raizX.descendientePorId("d:Blind", id);
+            if (!compannero) continue;
+            std::shared_ptr<ProteccionSolar> d;
+            if (id.find("Overhang") != std::string::npos)
+                d = modelo::crear<Voladizo>();
+            else if (id.find("HorizontalBlinds") != std::string::npos)
+                d = modelo::crear<LamasHorizontales>();
+            else if (id.find("VerticalBlinds") != std::string::npos)
+                d = modelo::crear<LamasVerticales>();
+            else if (id.find("Awning") != std::string::npos)
+                d = modelo::crear<Toldo>();
+            else
+                continue;
+            d->set("hueco", h);
+            ArgsDrelk delBlind = args;
+            delBlind.elemento = compannero.nodo();
+            d->importarDesdeDrelkAQiv(delBlind);
+            if (std::dynamic_pointer_cast<Voladizo>(d)) d->set("altura", h->get("altura"));
+        }
+    } catch (const std::exception& ex) {
+        throw modelo::ErrorModelo(quien + ": " + ex.what());
+    }
+    return h;
+}
+
+}  // namespace norv::interfazQiv
