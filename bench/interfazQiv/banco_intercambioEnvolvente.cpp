@@ -66,6 +66,19 @@ void llenar(Qiv& q) {
     }
 }
 
+// Deleting each record unlinks it from the project, so nothing of one round is kept alive.
+void borrar(Proyecto& p) {
+    for (const auto& patron : p.relacionados("patronesSombra"))
+        for (const auto& poligono : patron->relacionados("poligonosSombra")) poligono->delete_();
+    for (const char* relacion : {"puentesTermicos", "cerramientos", "zonas", "patronesSombra"})
+        for (const auto& r : p.relacionados(relacion)) r->delete_();
+    for (const char* dato : {"datosGenerales", "datosAdministrativos", "datosCliente",
+                             "datosCertificador", "datosInforme", "preciosEnergia"})
+        if (auto r = p.relacionado(dato)) r->delete_();
+    if (auto q = p.qiv()) q->delete_();
+    p.delete_();
+}
+
 void BM_importarYExportarEnvolvente500(benchmark::State& state) {
     qv4z::application::iniciarAplicacion();
     inicializarModels();
@@ -73,6 +86,7 @@ void BM_importarYExportarEnvolvente500(benchmark::State& state) {
         state.PauseTiming();
         Proyecto::resetTodosObjetos();
         auto p = Proyecto::crear();
+        p->set("provincia", "Valladolid");
         llenar(*p->qiv());
         state.ResumeTiming();
         importarDeQivZonas(*p);
@@ -89,7 +103,7 @@ void BM_importarYExportarEnvolvente500(benchmark::State& state) {
         if (p->qiv()->listadoCerramientos().size() != 500 ||
             p->qiv()->listadoPuentesTermicos().size() != 250)
             state.SkipWithError("the export did not give back every entry");
-        p->delete_();
+        borrar(*p);
         state.ResumeTiming();
     }
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -176,6 +177,11 @@ class CerramientoConocido : public Cerramiento {
     qv4z::Valor exportarAAplicacionQiv() override;
 };
 
+// A project's elements by name, the first of each name, for readers that look
+// many of them up (elementosPorNombre).
+using IndiceCerramientos = std::unordered_map<std::string, std::shared_ptr<Cerramiento>>;
+IndiceCerramientos elementosPorNombre(const Proyecto& p);
+
 // A bridge row whose element is not among the project's elements.
 class CerramientoNoEncontrado : public modelo::ErrorModelo {
   public:
@@ -202,6 +208,8 @@ class PuenteTermico : public virtual modelo::Model {
     // CerramientoNoEncontrado "No se ha encontrado el cerramiento asociado al PT <nombre>"
     // when its element is not in the bridge's project.
     virtual void importarDeQiv(const qv4z::Valor& datosOriginalQiv);
+    // The same with the element looked up in `indice` (the project's elements).
+    void importarDeQiv(const qv4z::Valor& datosOriginalQiv, const IndiceCerramientos& indice);
     virtual qv4z::Valor exportarAAplicacionQiv();
     // One ThermalBridge record; nothing is added when the record cannot be complete.
     virtual void exportarAXML(pugi::xml_node elementoPadre);

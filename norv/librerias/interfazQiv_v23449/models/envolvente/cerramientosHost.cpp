@@ -124,24 +124,14 @@ void Cerramiento::importarDimensiones(const Valor& longitud, const Valor& altura
 }
 
 Valor Cerramiento::exportarAAplicacionQiv() {
-    const auto patron = getRegistro("patronSombra");
-    Valor a = Valor::lista();
-    a.push(valorDe(*this, "nombre"));
-    a.push(bytesDe(*this, "tipo"));
-    a.push(Valor(qv4z::formatoFijo(getFloat("superficie"), 2)));
-    a.push(qv4z::redondear(U(), 2));
-    a.push(masaM2());
-    a.push(Valor(""));
-    a.push(Valor(""));
-    a.push(nombrePatronSombraAplicacionQiv(patron));
-    a.push(valorDe(*this, "modoDefinicionU"));
-    a.push(getDatosConcretosParaExportarAAplicacionQiv());
-    a.push(textoNumeroOVacio(get("longitud")));
-    a.push(textoNumeroOVacio(get("altura")));
-    a.push(Valor(qv4z::textoNumero(getFloat("multiplicador"))));
-    a.push(Valor(nombreZona()));
-    a.push(bytesDe(*this, "enContactoCon"));
-    return a;
+    return Valor::lista(
+        {valorDe(*this, "nombre"), bytesDe(*this, "tipo"),
+         Valor(qv4z::formatoFijo(getFloat("superficie"), 2)), qv4z::redondear(U(), 2), masaM2(),
+         Valor(""), Valor(""), nombrePatronSombraAplicacionQiv(getRegistro("patronSombra")),
+         valorDe(*this, "modoDefinicionU"), getDatosConcretosParaExportarAAplicacionQiv(),
+         textoNumeroOVacio(get("longitud")), textoNumeroOVacio(get("altura")),
+         Valor(qv4z::textoNumero(getFloat("multiplicador"))), Valor(nombreZona()),
+         bytesDe(*this, "enContactoCon")});
 }
 
 // --- known mode ---------------------------------------------------------------------
@@ -201,7 +191,23 @@ Valor CerramientoConocido::exportarAAplicacionQiv() {
 
 // --- thermal bridge row ----------------------------------------------------------------
 
+IndiceCerramientos elementosPorNombre(const Proyecto& p) {
+    IndiceCerramientos indice;
+    for (const auto& c : p.relacionados("cerramientos")) {
+        const modelo::Dato& nombre = c->get("nombre");
+        if (nombre.esValor() && nombre.valor().esTexto())
+            indice.try_emplace(nombre.valor().comoTexto(),
+                               std::dynamic_pointer_cast<Cerramiento>(c));
+    }
+    return indice;
+}
+
 void PuenteTermico::importarDeQiv(const Valor& datosOriginalQiv) {
+    auto p = getRegistro<Proyecto>("proyecto");
+    importarDeQiv(datosOriginalQiv, p ? elementosPorNombre(*p) : IndiceCerramientos{});
+}
+
+void PuenteTermico::importarDeQiv(const Valor& datosOriginalQiv, const IndiceCerramientos& indice) {
     const Valor a = arrayDeImportacion(*this, datosOriginalQiv);
     set("nombre", a[pp::nombre]);
     set("tipo", a[pp::tipo]);
@@ -209,12 +215,18 @@ void PuenteTermico::importarDeQiv(const Valor& datosOriginalQiv) {
     set("longitud", numeroExigido(a[pp::longitud], "La longitud"));
     const modelo::Dato nombreElemento(a[pp::elemento]);
     std::shared_ptr<Cerramiento> elemento;
-    if (auto p = getRegistro<Proyecto>("proyecto")) {
-        for (const auto& c : p->relacionados("cerramientos"))
-            if (c->get("nombre") == nombreElemento) {
-                elemento = std::dynamic_pointer_cast<Cerramiento>(c);
-                break;
-            }
+    if (a[pp::elemento].esTexto()) {
+        auto it = indice.find(a[pp::elemento].comoTexto());
+        // The index reads 8-bit names decoded; the host compares them as they are.
+        if (it != indice.end() && it->second->get("nombre") == nombreElemento) {
+            elemento = it->second;
+        } else if (auto p = getRegistro<Proyecto>("proyecto")) {
+            for (const auto& c : p->relacionados("cerramientos"))
+                if (c->get("nombre") == nombreElemento) {
+                    elemento = std::dynamic_pointer_cast<Cerramiento>(c);
+                    break;
+                }
+        }
     }
     if (!elemento)
         throw CerramientoNoEncontrado("No se ha encontrado el cerramiento asociado al PT <" +

@@ -172,21 +172,15 @@ std::pair<double, double> CerramientoConocido::calculoPropiedadesTermicas() {
 }
 
 modelo::Errores CerramientoConocido::validador_uConocida() {
-    if (definidoPorCapas()) return {};
-    getInstanciaDescriptor("uConocida").required = true;
-    return getListaErroresDeDescriptor("uConocida");
+    return requeridoSi(*this, !definidoPorCapas(), "uConocida");
 }
 
 modelo::Errores CerramientoConocido::validador_masaM2Conocida() {
-    if (definidoPorCapas()) return {};
-    getInstanciaDescriptor("masaM2Conocida").required = true;
-    return getListaErroresDeDescriptor("masaM2Conocida");
+    return requeridoSi(*this, !definidoPorCapas(), "masaM2Conocida");
 }
 
 modelo::Errores CerramientoConocido::validador_sistemaConstructivo() {
-    if (!definidoPorCapas()) return {};
-    getInstanciaDescriptor("sistemaConstructivo").required = true;
-    return getListaErroresDeDescriptor("sistemaConstructivo");
+    return requeridoSi(*this, definidoPorCapas(), "sistemaConstructivo");
 }
 
 // --- 2020 code checks ----------------------------------------------------------------------

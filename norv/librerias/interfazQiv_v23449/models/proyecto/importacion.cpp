@@ -459,11 +459,12 @@ void importarDeQivHuecos(Proyecto& p) {
 }
 void importarDeQivPuentesTermicos(Proyecto& p) {
     Recuento recuento;
+    const IndiceCerramientos elementos = elementosPorNombre(p);
     importarEntradas(p, "puentes térmicos", "puentesTermicos", tablaTiposPuenteTermico(),
                      envolvente(p, pe::puentesTermicos), recuento,
                      [&](PuenteTermico& r, const qv4z::Valor& entrada, std::size_t i) {
                          try {
-                             r.importarDeQiv(entrada);
+                             r.importarDeQiv(entrada, elementos);
                              return true;
                          } catch (const CerramientoNoEncontrado& e) {
                              // Kept as it came, for the element's kind to come.
