@@ -308,8 +308,4 @@ std::shared_ptr<Cerramiento> PuenteTermico::cerramiento() const {
     return getRegistro<Cerramiento>("cerramiento");
 }
 
-void PuenteTermico::importarDesdeDrelkAQiv(const ArgsDrelk&) {
-    sinGancho(*this, "importarDesdeDrelkAQiv");
-}
-
 }  // namespace norv::interfazQiv

@@ -282,14 +282,4 @@ EnvolventeOpacaQiv::EnvolventeOpacaQiv(const qv4z::Valor& a) {
     }
 }
 
-// --- hooks: what the base gives until a kind gives its own
-
-void Zona::importarDesdeDrelkAQiv(const ArgsDrelk&) {
-    sinGancho(*this, "importarDesdeDrelkAQiv");
-}
-
-void PatronSombra::importarDesdeDrelkAQiv(const ArgsDrelk&) {
-    sinGancho(*this, "importarDesdeDrelkAQiv");
-}
-
 }  // namespace norv::interfazQiv

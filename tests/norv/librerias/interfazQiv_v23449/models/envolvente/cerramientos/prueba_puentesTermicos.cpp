@@ -6,12 +6,20 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos/kindsPrueba.h"
 
 namespace {
+
+// The companion arguments of one element.
+norv::interfazQiv::ArgsDrelk argsDe(pugi::xml_node elemento) {
+    norv::interfazQiv::ArgsDrelk a;
+    a.elemento = elemento;
+    return a;
+}
 
 using namespace norv::interfazQiv;
 using qv4z::Valor;
@@ -99,6 +107,29 @@ TEST_F(PuentesTermicos, RegistroDelDocumentoEnergetico) {
     pugi::xml_document otro;
     EXPECT_THROW(pt->exportarAXML(otro.append_child("QIV")), modelo::ErrorModelo);
     EXPECT_FALSE(otro.first_child().first_child());
+}
+
+TEST_F(PuentesTermicos, PuenteDesdeElDocumentoDelComplementario) {
+    auto doc = DocumentoDrelk::desdeTexto(
+        R"(<d:X xmlns:d="urn:drelk"><d:ThermalBridge type="Jamba"><d:Name>Jamba N</d:Name>)"
+        R"(<d:Psi>0.25</d:Psi><d:Length> 3 </d:Length></d:ThermalBridge>)"
+        R"(<d:ThermalBridge><d:Name>Sin tipo</d:Name><d:Psi>0.1</d:Psi><d:Length>1</d:Length>)"
+        R"(</d:ThermalBridge><d:ThermalBridge><d:Name>Malo</d:Name><d:Psi>0,1</d:Psi>)"
+        R"(<d:Length>1</d:Length></d:ThermalBridge></d:X>)",
+        "complemento.xml", {{"d", "urn:drelk"}});
+    const auto puentes = doc->raiz().hijos("d:ThermalBridge");
+    auto pt = modelo::crear<PuenteTermico>();
+    pt->importarDesdeDrelkAQiv(argsDe(puentes[0].nodo()));
+    EXPECT_EQ(pt->getText("nombre"), "Jamba N");
+    EXPECT_EQ(pt->getText("tipo"), "Jamba");
+    EXPECT_DOUBLE_EQ(pt->getFloat("transmitanciaTermicaLineal"), 0.25);
+    EXPECT_DOUBLE_EQ(pt->getFloat("longitud"), 3.0);
+    auto sinTipo = modelo::crear<PuenteTermico>();
+    sinTipo->importarDesdeDrelkAQiv(argsDe(puentes[1].nodo()));
+    EXPECT_TRUE(sinTipo->get("tipo").esNone());
+    EXPECT_FALSE(sinTipo->esCorrecto());
+    EXPECT_THROW(modelo::crear<PuenteTermico>()->importarDesdeDrelkAQiv(argsDe(puentes[2].nodo())),
+                 ErrorDrelk);
 }
 
 }  // namespace

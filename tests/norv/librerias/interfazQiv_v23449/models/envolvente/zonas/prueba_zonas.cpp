@@ -12,6 +12,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -21,6 +22,13 @@
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 
 namespace {
+
+// The companion arguments of one element.
+norv::interfazQiv::ArgsDrelk argsDe(pugi::xml_node elemento) {
+    norv::interfazQiv::ArgsDrelk a;
+    a.elemento = elemento;
+    return a;
+}
 
 using namespace norv::interfazQiv;
 using qv4z::Valor;
@@ -264,5 +272,84 @@ TEST_F(Zonas, ElementoPlanoDelAnfitrion) {
     EXPECT_THROW(EnvolventeOpacaQiv(Valor::lista({Valor("E"), Valor("Fachada")})),
                  qv4z::ErrorValor);
 }
+
+std::unique_ptr<DocumentoDrelk> documento(const std::string& xml) {
+    return DocumentoDrelk::desdeTexto(xml, "complemento.xml",
+                                      {{"g", "http://www.gbxml.org/schema"}, {"d", "urn:drelk"}});
+}
+
+TEST_F(Zonas, ZonaDesdeUnSpaceDelComplementario) {
+    auto doc = documento(
+        R"(<gbXML xmlns="http://www.gbxml.org/schema"><Space id="Plantabaja"><Name>Planta baja</Name>)"
+        R"(<Area> 120.5 </Area></Space><Space id="s2"><Name>X</Name><Area>1,5</Area></Space></gbXML>)");
+    const auto spaces = doc->raiz().hijos("g:Space");
+    auto z = modelo::crear<Zona>();
+    const auto id = z->id();
+    z->importarDesdeDrelkAQiv(argsDe(spaces[0].nodo()));
+    EXPECT_EQ(z->getText("nombre"), "Planta baja");
+    EXPECT_DOUBLE_EQ(z->getFloat("superficie"), 120.5);
+    EXPECT_EQ(z->id(), id);
+    try {
+        modelo::crear<Zona>()->importarDesdeDrelkAQiv(argsDe(spaces[1].nodo()));
+        FAIL();
+    } catch (const ErrorDrelk& e) {
+        EXPECT_EQ(e.archivo(), "complemento.xml");
+        EXPECT_NE(e.ruta().find("Area"), std::string::npos) << e.ruta();
+    }
+}
+
+struct CasoPatronDrelk {
+    const char* nombre;
+    const char* xml;
+    bool falla;
+    std::size_t poligonos;
+    std::optional<double> acimut1;
+};
+
+class PatronDrelk : public Zonas, public ::testing::WithParamInterface<CasoPatronDrelk> {};
+
+std::string poligono(const char* acimut1) {
+    std::string res = "<d:ShadowPolygon><d:Acimut1>" + std::string(acimut1) + "</d:Acimut1>";
+    for (const char* n :
+         {"Elevacion1", "Acimut2", "Elevacion2", "Acimut3", "Elevacion3", "Acimut4", "Elevacion4"})
+        res += std::string("<d:") + n + ">0</d:" + n + ">";
+    return res + "</d:ShadowPolygon>";
+}
+
+TEST_P(PatronDrelk, PatronDesdeElDocumentoDelComplementario) {
+    const auto& c = GetParam();
+    auto doc = documento(std::string(R"(<d:ShadowPattern xmlns:d="urn:drelk">)") + c.xml +
+                         "</d:ShadowPattern>");
+    auto patron = modelo::crear<PatronSombra>();
+    if (c.falla) {
+        EXPECT_THROW(patron->importarDesdeDrelkAQiv(argsDe(doc->raiz().nodo())), ErrorDrelk);
+        return;
+    }
+    patron->importarDesdeDrelkAQiv(argsDe(doc->raiz().nodo()));
+    EXPECT_EQ(patron->getText("nombre"), "Arbolado");
+    const auto poligonos = patron->relacionados("poligonosSombra");
+    ASSERT_EQ(poligonos.size(), c.poligonos);
+    if (c.poligonos) {
+        EXPECT_EQ(poligonos[0]->getFloatOpt("acimut1"), c.acimut1);
+    }
+}
+
+const std::string kConPoligono = "<d:Name>Arbolado</d:Name>" + poligono(" 12.5 ");
+const std::string kSinTexto = "<d:Name>Arbolado</d:Name>" + poligono("\n");
+const std::string kBlancos = "<d:Name>Arbolado</d:Name>" + poligono("\n  ");
+const std::string kComa = "<d:Name>Arbolado</d:Name>" + poligono("12,5");
+const std::string kFuera = "<d:Name>Arbolado</d:Name>" + poligono("200");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PatronDrelk,
+    ::testing::Values(CasoPatronDrelk{"sinPoligonos", "<d:Name>Arbolado</d:Name>", false, 0, {}},
+                      CasoPatronDrelk{"conBlancosAlrededor", kConPoligono.c_str(), false, 1, 12.5},
+                      CasoPatronDrelk{"saltoDeLinea", kSinTexto.c_str(), false, 1, std::nullopt},
+                      CasoPatronDrelk{"saltoYBlancos", kBlancos.c_str(), true, 0, {}},
+                      CasoPatronDrelk{"comaDecimal", kComa.c_str(), true, 0, {}},
+                      CasoPatronDrelk{"fueraDeRango", kFuera.c_str(), false, 1, 200.0},
+                      CasoPatronDrelk{"nombreVacio", "<d:Name/>", true, 0, {}},
+                      CasoPatronDrelk{"sinNombre", "", true, 0, {}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
