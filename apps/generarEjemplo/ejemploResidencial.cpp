@@ -247,10 +247,12 @@ Valor lucernarioCubierta() {
 }
 
 // Linear transmittances: typical values for uninsulated junctions (our choice).
+// The host keeps ψ and length as number texts and its two fixed items as 8-bit texts.
 Valor puente(const char* nombre, const char* tipo, double psi, double longitud,
              const char* elemento) {
-    return Valor::lista({t(nombre), t("PT"), t(tipo), psi, longitud, t("usuario_fi"), t("usuario"),
-                         t(elemento), t("Edificio Objeto")});
+    return Valor::lista({t(nombre), t("PT"), t(tipo), t(qv4z::textoNumero(psi).c_str()),
+                         t(qv4z::textoNumero(longitud).c_str()), Valor::bytes("usuario_fi"),
+                         Valor::bytes("usuario"), t(elemento), t("Edificio Objeto")});
 }
 
 // --- the improvement measure group "Rehabilitación integral"

@@ -40,8 +40,8 @@ inline constexpr std::size_t tamano = 4;
 // Opaque element array: fixed head, the tail counted from the end.
 namespace elemento {
 inline constexpr int nombre = 0, tipo = 1, superficie = 2, U = 3, masa = 4, orientacion = 5,
-                     patronSombras = 7, modo = 8, bloque = 9, longitud = -5, altura = -4,
-                     multiplicador = -3, zona = -2, contacto = -1;
+                     nombreConstruccion = 6, patronSombras = 7, modo = 8, bloque = 9, longitud = -5,
+                     altura = -4, multiplicador = -3, zona = -2, contacto = -1;
 inline constexpr std::size_t tamanoMinimo = 13;  // party walls have the short form
 }  // namespace elemento
 

@@ -4,8 +4,45 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 
 namespace norv::interfazQiv {
+
+namespace {
+
+constexpr const char* kEdificioObjeto = qv4z::ventanaSubgrupo::raizEdificio;
+constexpr const char* kFaltanDatos = "faltanDatos";
+
+std::string soloAscii(const std::string& s) {
+    std::string res;
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x80) res += c;
+    return res;
+}
+
+// The first `n` characters of `s` (UTF-8), or `s` padded with blanks to `n`.
+std::string rellenarCaracteres(const std::string& s, std::size_t n) {
+    std::string res;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t largo = 1;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0xF0)
+            largo = 4;
+        else if (c >= 0xE0)
+            largo = 3;
+        else if (c >= 0xC0)
+            largo = 2;
+        if (caracteres == n) return res;
+        res.append(s, i, largo);
+        ++caracteres;
+        i += largo;
+    }
+    res.append(n - caracteres, ' ');
+    return res;
+}
+
+}  // namespace
 
 modelo::Clase& Cerramiento::claseModelo() {
     static modelo::Clase& c =
@@ -55,6 +92,9 @@ modelo::Clase& Cerramiento::claseModelo() {
                 modelo::BooleanField("CTE2020_cumpleHS1_condensacionesIntersticiales")
                     .verbose_name("Cumple HS1 - Condensaciones Intersticiales"),
             })
+            .validador("superficie", &Cerramiento::validador_superficie)
+            .validador("CTE2020_cumpleHS1_condensacionesIntersticiales",
+                       &Cerramiento::validador_CTE2020_cumpleHS1_condensacionesIntersticiales)
             .registrar();
     return c;
 }
@@ -67,32 +107,39 @@ modelo::Clase& CerramientoDefecto::claseModelo() {
 }
 
 modelo::Clase& CerramientoEstimado::claseModelo() {
-    static modelo::Clase& c = modelo::Declaracion<CerramientoEstimado>(
-                                  "CerramientoEstimado", {&Cerramiento::claseModelo()})
-                                  .campos({
-                                      modelo::BooleanField("tieneAislamiento")
-                                          .required(true)
-                                          .verbose_name("¿Tiene aislamiento térmico?")
-                                          .default_(false),
-                                      modelo::BooleanField("definidoPorTipoAislamiento")
-                                          .required(false)
-                                          .verbose_name("Aislamiento definido por tipo y espesor")
-                                          .default_(true),
-                                      modelo::ChoiceField("tipoAislamiento")
-                                          .required(false)
-                                          .choices(opciones({"EPS", "XPS", "MW", "PUR", "Otro"}))
-                                          .verbose_name("Tipo de aislamiento"),
-                                      modelo::FloatField("espesorAislamiento")
-                                          .required(false)
-                                          .verbose_name("Espesor aislamiento [m]"),
-                                      modelo::FloatField("conductividadAislamiento")
-                                          .required(false)
-                                          .verbose_name("Conductividad aislamiento [λ/mK]"),
-                                      modelo::FloatField("resistenciaAislamiento")
-                                          .required(false)
-                                          .verbose_name("Resistencia aislamiento [m²K/W]"),
-                                  })
-                                  .registrar();
+    static modelo::Clase& c =
+        modelo::Declaracion<CerramientoEstimado>("CerramientoEstimado",
+                                                 {&Cerramiento::claseModelo()})
+            .campos({
+                modelo::BooleanField("tieneAislamiento")
+                    .required(true)
+                    .verbose_name("¿Tiene aislamiento térmico?")
+                    .default_(false),
+                modelo::BooleanField("definidoPorTipoAislamiento")
+                    .required(false)
+                    .verbose_name("Aislamiento definido por tipo y espesor")
+                    .default_(true),
+                modelo::ChoiceField("tipoAislamiento")
+                    .required(false)
+                    .choices(opciones({"EPS", "XPS", "MW", "PUR", "Otro"}))
+                    .verbose_name("Tipo de aislamiento"),
+                modelo::FloatField("espesorAislamiento")
+                    .required(false)
+                    .verbose_name("Espesor aislamiento [m]"),
+                modelo::FloatField("conductividadAislamiento")
+                    .required(false)
+                    .verbose_name("Conductividad aislamiento [λ/mK]"),
+                modelo::FloatField("resistenciaAislamiento")
+                    .required(false)
+                    .verbose_name("Resistencia aislamiento [m²K/W]"),
+            })
+            .validador("tipoAislamiento", &CerramientoEstimado::validador_tipoAislamiento)
+            .validador("espesorAislamiento", &CerramientoEstimado::validador_espesorAislamiento)
+            .validador("conductividadAislamiento",
+                       &CerramientoEstimado::validador_conductividadAislamiento)
+            .validador("resistenciaAislamiento",
+                       &CerramientoEstimado::validador_resistenciaAislamiento)
+            .registrar();
     return c;
 }
 
@@ -120,6 +167,9 @@ modelo::Clase& CerramientoConocido::claseModelo() {
                     .related_name("cerramientos")
                     .required(false),
             })
+            .validador("uConocida", &CerramientoConocido::validador_uConocida)
+            .validador("masaM2Conocida", &CerramientoConocido::validador_masaM2Conocida)
+            .validador("sistemaConstructivo", &CerramientoConocido::validador_sistemaConstructivo)
             .registrar();
     return c;
 }
@@ -153,16 +203,75 @@ modelo::Clase& PuenteTermico::claseModelo() {
     return c;
 }
 
+// --- the element record ---------------------------------------------------------
+
+Cerramiento::Cerramiento() {
+    set("datosOriginalQiv", qv4z::Valor::lista());
+    set("definidoPorCapas", false);
+}
+
+std::string Cerramiento::repr() const {
+    return soloAscii(nombreClase() + ": " + get("nombre").valor().str());
+}
+
+std::string Cerramiento::nombreParaTabla() const {
+    return rellenarCaracteres(getText("nombre"), 30);
+}
+
+std::string Cerramiento::nombreZona() const {
+    auto z = zona();
+    return z ? z->getText("nombre") : std::string(kEdificioObjeto);
+}
+
+std::shared_ptr<Proyecto> Cerramiento::proyecto() const {
+    return getRegistro<Proyecto>("proyecto");
+}
+
+std::shared_ptr<Zona> Cerramiento::zona() const {
+    return getRegistro<Zona>("zona");
+}
+
+modelo::Errores Cerramiento::validador_superficie() {
+    for (const char* n : {"longitud", "altura", "multiplicador"})
+        if (get(n).esNone()) return getListaErroresDeDescriptor("superficie", true);
+    return {};
+}
+
+modelo::Errores Cerramiento::validador_CTE2020_cumpleHS1_condensacionesIntersticiales() {
+    const modelo::Dato& v = get("CTE2020_cumpleHS1_condensacionesIntersticiales");
+    if (v.esNone() || (v.esValor() && v.valor().esBool()) || v == modelo::Dato(kFaltanDatos))
+        return {};
+    return {"\"Cumple HS1 - Condensaciones Intersticiales\" debe ser sí, no o \"" +
+            std::string(kFaltanDatos) + "\"."};
+}
+
+double Cerramiento::superficieNeta() const {
+    const double bruta = getFloat("superficie");
+    try {
+        double neta = bruta;
+        for (const auto& h : relacionados("huecos")) neta -= h->getFloat("superficie");
+        return neta;
+    } catch (const std::exception&) {
+        return bruta;
+    }
+}
+
+double Cerramiento::U() {
+    return calculoPropiedadesTermicas().first;
+}
+
+double Cerramiento::masaM2() {
+    const double masa = calculoPropiedadesTermicas().second;
+    if (get("modoDefinicionU") == modelo::Dato("Conocidas") &&
+        get("tipo") != modelo::Dato("Cubierta"))
+        return qv4z::redondear(masa, 2);
+    return masa;
+}
+
 // --- hooks: what the element base gives every kind until the kind gives its own
 
-void Cerramiento::importarDeQiv(const qv4z::Valor&) {
-    sinGancho(*this, "importarDeQiv");
-}
-qv4z::Valor Cerramiento::exportarAAplicacionQiv() {
-    sinGancho(*this, "exportarAAplicacionQiv");
-}
 qv4z::Valor Cerramiento::getDatosConcretosParaExportarAAplicacionQiv() {
-    sinGancho(*this, "getDatosConcretosParaExportarAAplicacionQiv");
+    return qv4z::Valor::lista();
 }
 qv4z::Valor Cerramiento::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
     sinGancho(*this, "getDatosCerramientoParaCalculoPropiedadesTermicasQiv");
@@ -174,14 +283,29 @@ void Cerramiento::importarDesdeDrelkAQiv(const ArgsDrelk&) {
     sinGancho(*this, "importarDesdeDrelkAQiv");
 }
 
-void PuenteTermico::importarDeQiv(const qv4z::Valor&) {
-    sinGancho(*this, "importarDeQiv");
+// --- the thermal bridge record ------------------------------------------------------
+
+PuenteTermico::PuenteTermico() {
+    set("datosOriginalQiv", qv4z::Valor::lista());
 }
-qv4z::Valor PuenteTermico::exportarAAplicacionQiv() {
-    sinGancho(*this, "exportarAAplicacionQiv");
+
+std::shared_ptr<PuenteTermico> PuenteTermico::crear(const std::shared_ptr<Cerramiento>& cerramiento,
+                                                    const qv4z::Valor& datosOriginalQiv) {
+    auto pt = modelo::crear<PuenteTermico>();
+    if (datosOriginalQiv.esSecuencia()) pt->set("datosOriginalQiv", datosOriginalQiv);
+    if (cerramiento) {
+        pt->set("cerramiento", cerramiento);
+        pt->set("proyecto", cerramiento->get("proyecto"));
+    }
+    return pt;
 }
-void PuenteTermico::importarDesdeDrelkAQiv(const ArgsDrelk&) {
-    sinGancho(*this, "importarDesdeDrelkAQiv");
+
+std::string PuenteTermico::repr() const {
+    return soloAscii("PT: " + get("nombre").valor().str());
+}
+
+std::shared_ptr<Cerramiento> PuenteTermico::cerramiento() const {
+    return getRegistro<Cerramiento>("cerramiento");
 }
 
 }  // namespace norv::interfazQiv

@@ -11,13 +11,16 @@ namespace {
 
 namespace pe = qv4z::posiciones::elemento;
 
-// Kind, contact and definition mode, read in that order before any test.
+// Kind, contact and definition mode, read in that order before any test. The
+// party wall's short form holds its length at the mode's place, a text or a
+// number; an array shorter than the short form has not the shape of an element.
 std::optional<std::vector<std::string>> clavesElemento(const qv4z::Valor& array) {
+    if (!array.esSecuencia() || array.size() < pe::tamanoMinimo) return std::nullopt;
     auto tipo = textoDeEntrada(array, pe::tipo);
     auto contacto = textoDeEntrada(array, pe::contacto);
+    if (!tipo || !contacto) return std::nullopt;
     auto modo = textoDeEntrada(array, pe::modo);
-    if (!tipo || !contacto || !modo) return std::nullopt;
-    return std::vector<std::string>{*tipo, *contacto, *modo};
+    return std::vector<std::string>{*tipo, *contacto, modo ? *modo : array[pe::modo].str()};
 }
 
 template <class T>
@@ -73,7 +76,7 @@ const TablaTipos<Cerramiento>& tablaTiposCerramiento() {
 
 const TablaTipos<PuenteTermico>& tablaTiposPuenteTermico() {
     static const TablaTipos<PuenteTermico> tabla{
-        &sinClaves, {{{}, &fabricar<PuenteTermico, PuenteTermico>, false}}};
+        &sinClaves, {{{}, &fabricar<PuenteTermico, PuenteTermico>, true}}};
     return tabla;
 }
 

@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -121,55 +122,113 @@ void importarConReversion(Proyecto& p, F&& importar) {
 
 // --- per-kind steps: each family's table says what a host entry becomes ---------
 
-// Host entries of a family left out by the last walk.
+// Host entries of a family left out by the last walk, counted by kind.
 struct Recuento {
-    std::size_t noImportables = 0;  // their kind cannot be read from the host yet
-    std::size_t desconocidas = 0;   // no row of the table admits them
+    // (reason, kind) -> entries, in order of first appearance.
+    std::vector<std::pair<std::pair<std::string, std::string>, std::size_t>> porTipo;
+    void anotar(const std::string& motivo, const std::string& tipo) {
+        for (auto& [clave, n] : porTipo)
+            if (clave.first == motivo && clave.second == tipo) {
+                ++n;
+                return;
+            }
+        porTipo.push_back({{motivo, tipo}, 1});
+    }
 };
 
+constexpr const char* kNoImportable = "tipo aún no importable";
+constexpr const char* kDesconocido = "tipo desconocido";
+
 void anotarRecuento(Proyecto& p, const char* que, const Recuento& r) {
-    if (r.noImportables > 0)
-        anotarAviso(p, std::string(que) + ": " + std::to_string(r.noImportables) +
-                           " sin importar (tipo aún no importable)");
-    if (r.desconocidas > 0)
-        anotarAviso(p, std::string(que) + ": " + std::to_string(r.desconocidas) +
-                           " sin importar (tipo desconocido)");
+    for (const auto& [clave, n] : r.porTipo)
+        anotarAviso(p, std::string(que) + ": " + std::to_string(n) + " sin importar (" +
+                           clave.first + (clave.second.empty() ? "" : ": " + clave.second) + ")");
+}
+
+// How an entry names its kind in the notes: its key texts, or its host class.
+template <class Base>
+std::string descripcionTipo(const TablaTipos<Base>& tabla, const qv4z::Valor& entrada) {
+    if (auto claves = tabla.claves(entrada)) {
+        std::string res;
+        for (const auto& c : *claves) res += (res.empty() ? "" : ", ") + c;
+        return res;
+    }
+    return "";
+}
+
+// How an error names a host entry: its name where it has one.
+std::string nombreEntrada(const qv4z::Valor& entrada) {
+    try {
+        if (entrada.esSecuencia() && !entrada.empty() && entrada[0].esTexto())
+            return entrada[0].comoTexto();
+        if (entrada.esObjeto()) {
+            const qv4z::Valor n = entrada.comoObjeto()->get("nombre", qv4z::Valor());
+            if (n.esTexto()) return n.comoTexto();
+        }
+    } catch (const std::exception&) {
+    }
+    return qv4z::extracto(entrada.repr(60), 60);
+}
+
+// A failure while one entry is read, naming list, position and entry.
+[[noreturn]] void errorEntrada(const char* que, std::size_t posicion, const qv4z::Valor& entrada,
+                               const std::exception& e) {
+    throw modelo::ErrorModelo(std::string(que) + ", posición " + std::to_string(posicion) + " (" +
+                              nombreEntrada(entrada) + "): " + e.what());
 }
 
 // One record per host entry whose row is importable, in host order: made,
 // given the project, prepared by `preparar`, then filled by its importarDeQiv.
+// The other entries are kept with their position under `lista`.
 template <class Base, class Preparar>
-std::vector<std::shared_ptr<Base>> importarEntradas(Proyecto& p, const TablaTipos<Base>& tabla,
+std::vector<std::shared_ptr<Base>> importarEntradas(Proyecto& p, const char* que,
+                                                    std::string_view lista,
+                                                    const TablaTipos<Base>& tabla,
                                                     const qv4z::Valor& entradas, Recuento& recuento,
                                                     Preparar&& preparar) {
     std::vector<std::shared_ptr<Base>> creados;
-    if (!entradas.esSecuencia()) return creados;
+    reiniciarFilasConservadas(p, lista);
+    if (entradas.esNone()) return creados;
+    if (!entradas.esSecuencia())
+        throw modelo::ErrorModelo(std::string(que) + ": la lista del anfitrión no es una lista: " +
+                                  qv4z::extracto(entradas.repr(60), 60));
     auto yo = std::dynamic_pointer_cast<Proyecto>(p.shared_from_this());
+    std::size_t posicion = 0;
     for (const qv4z::Valor& entrada : entradas.comoLista()) {
+        const std::size_t i = posicion++;
+        if (!tabla.claves(entrada))
+            errorEntrada(que, i, entrada,
+                         modelo::ErrorModelo(std::string("no tiene la forma de su lista (") +
+                                             entrada.nombreTipo() + ")"));
         const FilaTipo<Base>* fila = tabla.buscar(entrada);
-        if (!fila) {
-            ++recuento.desconocidas;
+        if (!fila || !fila->importable) {
+            recuento.anotar(fila ? kNoImportable : kDesconocido, descripcionTipo(tabla, entrada));
+            conservarFila(p, lista, i, entrada);
             continue;
         }
-        if (!fila->importable) {
-            ++recuento.noImportables;
-            continue;
+        try {
+            auto r = fila->crear();
+            r->set("proyecto", yo);
+            if (!preparar(*r, entrada, i)) continue;
+            creados.push_back(r);
+        } catch (const std::exception& e) {
+            errorEntrada(que, i, entrada, e);
         }
-        auto r = fila->crear();
-        r->set("proyecto", yo);
-        preparar(*r);
-        r->importarDeQiv(entrada);
-        creados.push_back(r);
     }
     return creados;
 }
 
 template <class Base>
 std::vector<std::shared_ptr<Base>> importarEntradas(Proyecto& p, const char* que,
+                                                    std::string_view lista,
                                                     const TablaTipos<Base>& tabla,
                                                     const qv4z::Valor& entradas) {
     Recuento recuento;
-    auto creados = importarEntradas(p, tabla, entradas, recuento, [](Base&) {});
+    auto creados = importarEntradas(p, que, lista, tabla, entradas, recuento,
+                                    [](Base& r, const qv4z::Valor& entrada, std::size_t) {
+                                        r.importarDeQiv(entrada);
+                                        return true;
+                                    });
     anotarRecuento(p, que, recuento);
     return creados;
 }
@@ -410,22 +469,53 @@ void importarDeQivDatosGenerales(Proyecto& p) {
 // --- per-kind steps ----------------------------------------------------------------
 
 void importarDeQivZonas(Proyecto& p) {
-    importarEntradas(p, "zonas", tablaTiposZona(), envolvente(p, pe::zonas));
+    Recuento recuento;
+    importarEntradas(p, "zonas", "zonas", tablaTiposZona(), envolvente(p, pe::zonas), recuento,
+                     [&](Zona& r, const qv4z::Valor& entrada, std::size_t) {
+                         // A zone made earlier as a sub-zone's root is not made twice.
+                         const qv4z::Valor nombre = entrada.esObjeto()
+                                                        ? entrada.comoObjeto()->get("nombre")
+                                                        : qv4z::Valor();
+                         if (nombre.esTexto() && p.getZona(nombre.comoTexto())) {
+                             r.delete_();
+                             return false;
+                         }
+                         r.importarDeQiv(entrada);
+                         return true;
+                     });
+    anotarRecuento(p, "zonas", recuento);
 }
 void importarDeQivPatronesSombra(Proyecto& p) {
-    importarEntradas(p, "patrones de sombra", tablaTiposPatronSombra(), snapshot(p).datosSombras());
+    importarEntradas(p, "patrones de sombra", "patronesSombra", tablaTiposPatronSombra(),
+                     snapshot(p).datosSombras());
 }
 void importarDeQivCerramientos(Proyecto& p) {
     // The layered elements find their construction systems among these.
     importarComposicionesDeQiv(p);
-    importarEntradas(p, "cerramientos", tablaTiposCerramiento(), envolvente(p, pe::elementos));
+    importarEntradas(p, "cerramientos", "cerramientos", tablaTiposCerramiento(),
+                     envolvente(p, pe::elementos));
 }
 void importarDeQivHuecos(Proyecto& p) {
-    importarEntradas(p, "huecos", tablaTiposHueco(), envolvente(p, pe::huecos));
+    importarEntradas(p, "huecos", "huecos", tablaTiposHueco(), envolvente(p, pe::huecos));
 }
 void importarDeQivPuentesTermicos(Proyecto& p) {
-    importarEntradas(p, "puentes térmicos", tablaTiposPuenteTermico(),
-                     envolvente(p, pe::puentesTermicos));
+    Recuento recuento;
+    const IndiceCerramientos elementos = elementosPorNombre(p);
+    importarEntradas(p, "puentes térmicos", "puentesTermicos", tablaTiposPuenteTermico(),
+                     envolvente(p, pe::puentesTermicos), recuento,
+                     [&](PuenteTermico& r, const qv4z::Valor& entrada, std::size_t i) {
+                         try {
+                             r.importarDeQiv(entrada, elementos);
+                             return true;
+                         } catch (const CerramientoNoEncontrado& e) {
+                             // Kept as it came, for the element's kind to come.
+                             r.delete_();
+                             anotarAviso(p, e.what());
+                             conservarFila(p, "puentesTermicos", i, entrada);
+                             return false;
+                         }
+                     });
+    anotarRecuento(p, "puentes térmicos", recuento);
 }
 void importarDeQivInstalaciones(Proyecto& p) {
     // The same step serves a services measure with its own array.

@@ -118,7 +118,8 @@ class Proyecto : public InstalacionesAuxiliar {
     void calculoCalificacion();
     void exportarYCalculoCalificacion();
     // Exchange with the host (proyectoIntercambio.cpp): the import runs the
-    // import driver; the export throws modelo::ErrorModelo until it is built.
+    // import driver; the export rebuilds the snapshot's base-case lists, all or
+    // nothing (a failure leaves the snapshot and erroresExportacion as they were).
     void exportarAAplicacionQiv();
     void importarDeQivCasoBaseDatosMinimosParaCalculo();
     ResultadoComprobacion comprobarDatosParaCertificar();

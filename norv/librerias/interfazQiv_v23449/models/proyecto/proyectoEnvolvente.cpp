@@ -25,14 +25,6 @@ Cerramientos elementos(const Proyecto& p, const char* tipo, const char* contacto
     });
 }
 
-// Gross area less the areas of the element's own openings; not clamped at zero.
-// Stands in for the element's own net area until the element classes offer it.
-double superficieNeta(Cerramiento& e) {
-    double neta = e.getFloat("superficie");
-    for (const auto& h : e.relacionados("huecos")) neta -= h->getFloat("superficie");
-    return neta;
-}
-
 double sumaBruta(const Cerramientos& lista) {
     double s = 0.0;
     for (const auto& e : lista) s += e->getFloat("superficie");
@@ -41,7 +33,7 @@ double sumaBruta(const Cerramientos& lista) {
 
 double sumaNeta(const Cerramientos& lista) {
     double s = 0.0;
-    for (const auto& e : lista) s += superficieNeta(*e);
+    for (const auto& e : lista) s += e->superficieNeta();
     return s;
 }
 

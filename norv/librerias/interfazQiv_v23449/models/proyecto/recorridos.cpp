@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
 namespace norv::interfazQiv {
@@ -36,10 +37,12 @@ std::string textoRegistro(const modelo::Model& r) {
 
 qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p) {
     qv4z::Valor res = qv4z::Valor::lista();
-    res.push(arraysDe<Cerramiento>(p, "cerramientos"));
-    res.push(arraysDe<Hueco>(p, "huecos"));
-    res.push(arraysDe<PuenteTermico>(p, "puentesTermicos"));
-    res.push(arraysDe<Zona>(p, "zonas"));
+    // Each list under the name its import keeps unread entries by.
+    res.push(conFilasConservadas(p, "cerramientos", arraysDe<Cerramiento>(p, "cerramientos")));
+    res.push(conFilasConservadas(p, "huecos", arraysDe<Hueco>(p, "huecos")));
+    res.push(
+        conFilasConservadas(p, "puentesTermicos", arraysDe<PuenteTermico>(p, "puentesTermicos")));
+    res.push(conFilasConservadas(p, "zonas", arraysDe<Zona>(p, "zonas")));
     return res;
 }
 

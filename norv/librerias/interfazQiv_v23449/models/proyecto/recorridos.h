@@ -28,8 +28,9 @@ std::vector<std::shared_ptr<T>> registrosDeProyecto(const modelo::Model& p, cons
 }
 
 // The host envelope array [elements, openings, thermal bridges, zones] from the
-// project's own records, each list in record order. A record that fails its
-// check is left out and added to the project's erroresExportacion.
+// project's own records, each list in record order, with the entries the
+// import kept unread back at their positions. A record that fails its check
+// is left out and added to the project's erroresExportacion.
 qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p);
 
 // Every record's construction record below `padre` (the "QIV" element) of the

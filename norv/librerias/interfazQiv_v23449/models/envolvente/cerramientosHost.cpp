@@ -1,0 +1,246 @@
+// The opaque element and the thermal bridge in the host's arrays: the element
+// array (standard form; kinds with a longer or shorter form write their own),
+// the known mode's items, and the 9-item bridge row.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+namespace pe = qv4z::posiciones::elemento;
+namespace pp = qv4z::posiciones::puenteTermico;
+using qv4z::Valor;
+
+// A host number or a number text with a decimal point (blanks around it,
+// exponent allowed); nullopt for anything else.
+std::optional<double> numeroHost(const Valor& v) {
+    return qv4z::leerNumero(v, {.comaDecimal = false});
+}
+
+// The same where the host must give a number: ErrorValor naming the item.
+double numeroExigido(const Valor& v, const char* que) {
+    if (auto x = numeroHost(v)) return *x;
+    throw qv4z::ErrorValor(std::string(que) + " no es un número: " + v.repr(60));
+}
+
+// The array read by an import: the one given unless it is empty or none, else the held one.
+Valor arrayDeImportacion(modelo::Model& r, const Valor& dado) {
+    if (!dado.esNone() && !(dado.esSecuencia() && dado.empty())) r.set("datosOriginalQiv", dado);
+    const Valor a = r.getValor("datosOriginalQiv");
+    if (!a.esSecuencia())
+        throw qv4z::ErrorValor("la fila del anfitrión no es una lista: " + a.repr(60));
+    return a;
+}
+
+Valor textoNumeroOVacio(const modelo::Dato& d) {
+    if (d.esValor() && d.valor().esNumero()) return Valor(qv4z::textoNumero(d.valor().comoFloat()));
+    return Valor("");
+}
+
+// A host byte text from a field's text.
+Valor bytesDe(const modelo::Model& r, const char* campo) {
+    return Valor::bytesDesdeUtf8(r.getText(campo));
+}
+
+// The first host composition named `nombre` whose U, with the surface
+// resistances of a wall, agrees with the array's at one decimal; a composition
+// whose `transmitancia` is 0 or no number is skipped.
+std::optional<Valor> composicionHost(const std::shared_ptr<Proyecto>& p, const std::string& nombre,
+                                     const Valor& uHost) {
+    const auto u = numeroHost(uHost);
+    if (!p || !u) return std::nullopt;
+    const Valor composiciones = snapshot(*p).listadoComposicionesCerramientos();
+    if (!composiciones.esSecuencia()) return std::nullopt;
+    const double buscada = qv4z::redondear(*u, 1);
+    for (const Valor& c : composiciones.comoLista()) {
+        if (!c.esObjeto()) continue;
+        const Valor n = c.comoObjeto()->get("nombre", Valor());
+        if (!n.esTexto() || n.comoTexto() != nombre) continue;
+        const auto t = numeroHost(c.comoObjeto()->get("transmitancia", Valor()));
+        if (!t || *t == 0.0) continue;
+        if (qv4z::redondear(uConResistenciasSuperficiales(*t), 1) == buscada) return c;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// --- element array -------------------------------------------------------------------
+
+void Cerramiento::importarDeQiv(const Valor& datosOriginalQiv) {
+    const Valor a = arrayDeImportacion(*this, datosOriginalQiv);
+    set("nombre", a[pe::nombre]);
+    const Valor& superficie = a[pe::superficie];
+    const Valor& patron = a[pe::patronSombras];
+    auto p = proyecto();
+    if (patron != Valor(kSinPatronSombra)) {
+        std::shared_ptr<modelo::Model> encontrado;
+        if (p) {
+            for (const auto& ps : p->relacionados("patronesSombra"))
+                if (ps->get("nombre") == modelo::Dato(patron)) {
+                    encontrado = ps;
+                    break;
+                }
+        }
+        set("patronSombra", encontrado);
+    }
+    importarDeQivDatosConcretos(a);
+    importarDimensiones(a[pe::longitud], a[pe::altura], a[pe::multiplicador], superficie);
+    const Valor& nombreZona = a[pe::zona];
+    if (!p) {
+        // An element of a measure set reaches its project through the set.
+        if (auto conjunto = getRegistro("conjunto"))
+            p = conjunto->getRegistro<Proyecto>("proyecto");
+    }
+    if (!p)
+        throw modelo::ErrorModelo("El cerramiento " + getText("nombre") +
+                                  " no tiene proyecto en el que buscar su zona");
+    set("zona", nombreZona.esTexto() ? p->getZona(nombreZona.comoTexto()) : nullptr);
+}
+
+void Cerramiento::importarDimensiones(const Valor& longitud, const Valor& altura,
+                                      const Valor& multiplicador, const Valor& superficie) {
+    if (auto x = numeroHost(longitud)) set("longitud", *x);
+    if (auto x = numeroHost(altura)) set("altura", *x);
+    if (auto x = numeroHost(multiplicador)) set("multiplicador", *x);
+    const auto l = getFloatOpt("longitud"), h = getFloatOpt("altura"),
+               m = getFloatOpt("multiplicador");
+    if (l && h && m)
+        set("superficie", *l * *h * *m);
+    else if (auto x = numeroHost(superficie))
+        set("superficie", *x);
+}
+
+Valor Cerramiento::exportarAAplicacionQiv() {
+    return Valor::lista(
+        {valorDe(*this, "nombre"), bytesDe(*this, "tipo"),
+         Valor(qv4z::formatoFijo(getFloat("superficie"), 2)), qv4z::redondear(U(), 2), masaM2(),
+         Valor(""), Valor(""), nombrePatronSombraAplicacionQiv(getRegistro("patronSombra")),
+         valorDe(*this, "modoDefinicionU"), getDatosConcretosParaExportarAAplicacionQiv(),
+         textoNumeroOVacio(get("longitud")), textoNumeroOVacio(get("altura")),
+         Valor(qv4z::textoNumero(getFloat("multiplicador"))), Valor(nombreZona()),
+         bytesDe(*this, "enContactoCon")});
+}
+
+// --- known mode ---------------------------------------------------------------------
+
+void CerramientoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
+    const Valor& a = datosOriginalQiv;
+    const Valor& bloque = a[pe::bloque];
+    set("definidoPorCapas", !bloque[0].verdad());
+    if (!definidoPorCapas()) {
+        set("uConocida", numeroExigido(bloque[1], "La U conocida"));
+        set("masaM2Conocida", numeroExigido(bloque[2], "La masa conocida"));
+        return;
+    }
+    const Valor& nombre = a[pe::nombreConstruccion];
+    const std::string nombreConstruccion = nombre.esTexto() ? nombre.comoTexto() : nombre.str();
+    auto p = proyecto();
+    const Valor& uHost = a[pe::U];
+    auto valores = [&] {
+        set("definidoPorCapas", false);
+        set("uConocida", numeroExigido(uHost, "La U del cerramiento"));
+        set("masaM2Conocida", numeroExigido(a[pe::masa], "La masa del cerramiento"));
+    };
+    if (auto s = sistemaDeProyecto(p, nombreConstruccion)) {
+        set("sistemaConstructivo", s);
+        if (!uHost.verdad()) return;
+        const double uSistema = uConResistenciasSuperficiales(uSistemaConstructivo(*s));
+        if (qv4z::redondear(uSistema, 2) ==
+            qv4z::redondear(numeroExigido(uHost, "La U del cerramiento"), 2))
+            return;
+        valores();
+        set("sistemaConstructivo", nullptr);
+        return;
+    }
+    if (auto composicion = composicionHost(p, nombreConstruccion, uHost)) {
+        auto s = modelo::crear<SistemaConstructivo>();
+        set("sistemaConstructivo", s);
+        s->set("proyecto", p);
+        s->set("datosOriginalQiv", *composicion);
+        importarSistemaConstructivoDeQiv(*s);
+        return;
+    }
+    valores();
+}
+
+Valor CerramientoConocido::exportarAAplicacionQiv() {
+    Valor a = Cerramiento::exportarAAplicacionQiv();
+    if (definidoPorCapas()) {
+        auto s = sistemaConstructivo();
+        if (!s)
+            throw modelo::ErrorModelo("El cerramiento " + getText("nombre") +
+                                      " está definido por capas sin sistema constructivo");
+        a[pe::nombreConstruccion] = s->getValor("nombre");
+        exportarSistemaConstructivoAAplicacionQiv(*s);
+    }
+    return a;
+}
+
+// --- thermal bridge row ----------------------------------------------------------------
+
+IndiceCerramientos elementosPorNombre(const Proyecto& p) {
+    IndiceCerramientos indice;
+    for (const auto& c : p.relacionados("cerramientos")) {
+        const modelo::Dato& nombre = c->get("nombre");
+        if (nombre.esValor() && nombre.valor().esTexto())
+            indice.try_emplace(nombre.valor().comoTexto(),
+                               std::dynamic_pointer_cast<Cerramiento>(c));
+    }
+    return indice;
+}
+
+void PuenteTermico::importarDeQiv(const Valor& datosOriginalQiv) {
+    auto p = getRegistro<Proyecto>("proyecto");
+    importarDeQiv(datosOriginalQiv, p ? elementosPorNombre(*p) : IndiceCerramientos{});
+}
+
+void PuenteTermico::importarDeQiv(const Valor& datosOriginalQiv, const IndiceCerramientos& indice) {
+    const Valor a = arrayDeImportacion(*this, datosOriginalQiv);
+    set("nombre", a[pp::nombre]);
+    set("tipo", a[pp::tipo]);
+    set("transmitanciaTermicaLineal", numeroExigido(a[pp::psi], "La transmitancia lineal"));
+    set("longitud", numeroExigido(a[pp::longitud], "La longitud"));
+    const modelo::Dato nombreElemento(a[pp::elemento]);
+    std::shared_ptr<Cerramiento> elemento;
+    if (a[pp::elemento].esTexto()) {
+        auto it = indice.find(a[pp::elemento].comoTexto());
+        // The index reads 8-bit names decoded; the host compares them as they are.
+        if (it != indice.end() && it->second->get("nombre") == nombreElemento) {
+            elemento = it->second;
+        } else if (auto p = getRegistro<Proyecto>("proyecto")) {
+            for (const auto& c : p->relacionados("cerramientos"))
+                if (c->get("nombre") == nombreElemento) {
+                    elemento = std::dynamic_pointer_cast<Cerramiento>(c);
+                    break;
+                }
+        }
+    }
+    if (!elemento)
+        throw CerramientoNoEncontrado("No se ha encontrado el cerramiento asociado al PT <" +
+                                      get("nombre").valor().str() + ">");
+    set("cerramiento", elemento);
+}
+
+Valor PuenteTermico::exportarAAplicacionQiv() {
+    auto c = cerramiento();
+    if (!c) throw modelo::ErrorModelo(repr() + " no tiene cerramiento");
+    return Valor::lista({getValor("nombre"), Valor("PT"), getValor("tipo"),
+                         Valor(qv4z::textoNumero(getFloat("transmitanciaTermicaLineal"))),
+                         Valor(qv4z::textoNumero(getFloat("longitud"))), Valor::bytes("usuario_fi"),
+                         Valor::bytes("usuario"), c->getValor("nombre"), Valor(c->nombreZona())});
+}
+
+}  // namespace norv::interfazQiv
