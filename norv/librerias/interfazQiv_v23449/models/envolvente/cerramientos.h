@@ -107,13 +107,13 @@ class Cerramiento : public virtual modelo::Model {
     double getCTE2020_HE1_ULimite();
     // Stores the limit and the verdict; both none for an unmodified element of a reform.
     void calculoCumple_CTE2020_HE1_Ulimite();
-    // The interstitial condensation check needs the condensation record, which
-    // is not built yet: these say so (ErrorModelo) for elements against the
-    // air and never store a verdict; other elements keep what they hold.
+    // The interstitial condensation check of an element against the air (true,
+    // false or "faltanDatos", stored in the element); other elements keep what they hold.
     qv4z::Valor getCTE2020_HS1_condensacionesIntersticiales();
     void calculoCumple_CTE2020_HS1_condensacionesIntersticiales();
+    // The same check's monthly chart, written to `ruta` (.png or .svg).
     void getCTE2020_HS1_condensacionesIntersticiales_graficaPresionesVapor(
-        std::string_view imFile = "", std::string_view textoDisclaimer = "");
+        std::string_view ruta, std::string_view textoDisclaimer = "", std::string_view imFile = "");
 
     // --- definition-mode conversions (cerramientosTermica.cpp)
     // Common fields, the insulation data, the orientation; the bridges move to

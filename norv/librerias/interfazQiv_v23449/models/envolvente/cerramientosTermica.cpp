@@ -9,6 +9,8 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/condensaciones.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -209,10 +211,42 @@ void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {
     }
 }
 
+namespace {
+
+// The interstitial check of an element against outdoor air: its project's
+// climate and hygrometry, the layer rows of its construction when it is known
+// by layers (none otherwise: the check then says data are missing).
+CerramientoCondInterst comprobacionCondensaciones(const Cerramiento& c) {
+    auto p = proyectoExigido(c);
+    std::vector<qv4z::Valor> capas;
+    qv4z::Valor nombres = qv4z::Valor::lista();
+    if (const auto* conocido = dynamic_cast<const CerramientoConocido*>(&c);
+        conocido && conocido->definidoPorCapas()) {
+        if (auto s = conocido->sistemaConstructivo()) {
+            for (const auto& m : s->materiales()) capas.push_back(m->getValor("datosOriginalQiv"));
+            nombres.push(qv4z::Valor(s->nombre()));
+        }
+    }
+    const auto texto = [](const modelo::Model& r, const char* campo) {
+        const qv4z::Valor& v = r.getValor(campo);
+        return v.esTexto() ? v.comoTexto() : std::string();
+    };
+    const auto desnivel = p->getFloatOpt("desnivelSobreCapitalProvincia");
+    return CerramientoCondInterst(
+        texto(c, "nombre"), texto(c, "tipo"), texto(*p, "HE1"),
+        texto(*p, "programa") == "Residencial" ? "higrometria3" : "higrometria4",
+        texto(*p, "localidad"), texto(*p, "provincia"), desnivel.value_or(0.0), nombres,
+        std::move(capas), false);
+}
+
+}  // namespace
+
 qv4z::Valor Cerramiento::getCTE2020_HS1_condensacionesIntersticiales() {
-    if (get("enContactoCon") == modelo::Dato("aire"))
-        throw modelo::ErrorModelo(
-            "La comprobación de condensaciones intersticiales aún no está disponible");
+    if (get("enContactoCon") == modelo::Dato("aire")) {
+        auto comprobacion = comprobacionCondensaciones(*this);
+        comprobacion.calculoCumpleCondInterst();
+        set("CTE2020_cumpleHS1_condensacionesIntersticiales", comprobacion.cumpleCondInterst);
+    }
     return valorDe(*this, "CTE2020_cumpleHS1_condensacionesIntersticiales");
 }
 
@@ -222,10 +256,12 @@ void Cerramiento::calculoCumple_CTE2020_HS1_condensacionesIntersticiales() {
 }
 
 void Cerramiento::getCTE2020_HS1_condensacionesIntersticiales_graficaPresionesVapor(
-    std::string_view, std::string_view) {
-    if (get("enContactoCon") == modelo::Dato("aire"))
-        throw modelo::ErrorModelo(
-            "La gráfica de condensaciones intersticiales aún no está disponible");
+    std::string_view ruta, std::string_view textoDisclaimer, std::string_view imFile) {
+    if (get("enContactoCon") != modelo::Dato("aire")) return;
+    auto comprobacion = comprobacionCondensaciones(*this);
+    comprobacion.calculoCumpleCondInterst();
+    comprobacion.graficaPresionesVapor(std::string(ruta), std::string(textoDisclaimer),
+                                       std::string(imFile));
 }
 
 // --- mode conversions ----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/condensaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
@@ -307,10 +308,12 @@ TEST_F(Cerramientos, CondensacionesSinVeredictoInventado) {
     }
     e->set("CTE2020_cumpleHS1_condensacionesIntersticiales", "quizá");
     EXPECT_FALSE(e->validador_CTE2020_cumpleHS1_condensacionesIntersticiales().empty());
-    // Against the air the check is not available yet; elsewhere the value stays.
-    EXPECT_THROW(e->calculoCumple_CTE2020_HS1_condensacionesIntersticiales(), modelo::ErrorModelo);
-    EXPECT_THROW(e->getCTE2020_HS1_condensacionesIntersticiales_graficaPresionesVapor(),
-                 modelo::ErrorModelo);
+    // Against the air, known by values: no layers, so data are missing (and
+    // there is no chart to draw); elsewhere the value stays.
+    e->calculoCumple_CTE2020_HS1_condensacionesIntersticiales();
+    EXPECT_EQ(e->getValor("CTE2020_cumpleHS1_condensacionesIntersticiales"), Valor("faltanDatos"));
+    EXPECT_THROW(e->getCTE2020_HS1_condensacionesIntersticiales_graficaPresionesVapor("x.png"),
+                 ErrorCondensacion);
     auto suelo = conocido("Suelo", "terreno");
     suelo->set("CTE2020_cumpleHS1_condensacionesIntersticiales", "faltanDatos");
     EXPECT_EQ(suelo->getCTE2020_HS1_condensacionesIntersticiales(), Valor("faltanDatos"));
