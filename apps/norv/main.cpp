@@ -1,4 +1,5 @@
 // norv command line: runs the plug-in's jobs on a host project without windows.
+#include "apps/norv/cae.h"
 #include "apps/norv/catalogo.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
@@ -395,6 +396,7 @@ int main(int argc, char** argv) {
     cmdVolcar->add_option("archivo", archivo, "Host project file")->required();
     cmdVolcar->add_flag("--completo", completo, "Print every record whole");
     norvApps::registrarCatalogo(app);
+    norvApps::registrarCae(app);
     CLI11_PARSE(app, argc, argv);
     if (cmdVolcar->parsed()) return volcar(archivo, completo);
     if (ejemplo->parsed()) return ::ejemplo(proyectoEjemplo, salida);
