@@ -1,4 +1,5 @@
 // norv command line: runs the plug-in's jobs on a host project without windows.
+#include "apps/norv/cae.h"
 #include "apps/norv/catalogo.h"
 #include "apps/norv/informe.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -511,6 +512,7 @@ int main(int argc, char** argv) {
         "(docs/configuracion.md).\n");
     norvApps::registrarCatalogo(app);
     norvApps::registrarInforme(app);
+    norvApps::registrarCae(app);
     CLI11_PARSE(app, argc, argv);
     if (cmdVolcar->parsed()) return volcar(archivo, completo);
     if (ejemplo->parsed()) return ::ejemplo(proyectoEjemplo, salida);

@@ -46,7 +46,8 @@ int progreso(void* usuario, curl_off_t total, curl_off_t recibidos, curl_off_t, 
     return 0;
 }
 
-std::string peticion(const std::string& url, const std::string* cuerpoPost, const Opciones& o) {
+Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost, const Opciones& o,
+                           const Peticion* extra = nullptr) {
     iniciarCurl();
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
         throw ErrorConexion(url + ": solo se admiten direcciones http:// o https://");
@@ -78,6 +79,30 @@ std::string peticion(const std::string& url, const std::string* cuerpoPost, cons
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progreso);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
     }
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabeceras(nullptr,
+                                                                          &curl_slist_free_all);
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(nullptr, &curl_mime_free);
+    if (extra) {
+        for (const auto& [nombre, valor] : extra->cabeceras) {
+            const std::string linea = nombre + ": " + valor;
+            curl_slist* nueva = curl_slist_append(cabeceras.get(), linea.c_str());
+            if (!nueva) throw ErrorConexion(url + ": no se pudo preparar la petición");
+            (void)cabeceras.release();
+            cabeceras.reset(nueva);
+        }
+        if (cabeceras) curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabeceras.get());
+        if (extra->post && !extra->partes.empty()) {
+            mime.reset(curl_mime_init(h));
+            for (const auto& parte : extra->partes) {
+                curl_mimepart* mp = curl_mime_addpart(mime.get());
+                curl_mime_name(mp, parte.nombre.c_str());
+                curl_mime_data(mp, parte.valor.data(), parte.valor.size());
+                if (!parte.nombreArchivo.empty())
+                    curl_mime_filename(mp, parte.nombreArchivo.c_str());
+            }
+            curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
+        }
+    }
     if (cuerpoPost) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, cuerpoPost->c_str());
@@ -94,10 +119,15 @@ std::string peticion(const std::string& url, const std::string* cuerpoPost, cons
     }
     long estado = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &estado);
-    if (estado < 200 || estado > 299)
+    return {estado, std::move(t.cuerpo)};
+}
+
+std::string peticion(const std::string& url, const std::string* cuerpoPost, const Opciones& o) {
+    Respuesta r = peticionCompleta(url, cuerpoPost, o);
+    if (r.estado < 200 || r.estado > 299)
         throw ErrorConexion(url + ": el servidor respondió con el estado HTTP " +
-                            std::to_string(estado));
-    return std::move(t.cuerpo);
+                            std::to_string(r.estado));
+    return std::move(r.cuerpo);
 }
 
 }  // namespace
@@ -144,6 +174,11 @@ void descargarArchivo(const std::string& url, const std::filesystem::path& desti
         std::filesystem::remove(temporal, e);
         throw ErrorConexion(url + ": no se puede poner el archivo en " + destino.string());
     }
+}
+
+Respuesta enviar(const Peticion& p, const Opciones& o) {
+    const bool formulario = p.post && p.partes.empty();
+    return peticionCompleta(p.url, formulario ? &p.cuerpo : nullptr, o, &p);
 }
 
 std::string codificar(std::string_view texto, std::string_view seguros) {

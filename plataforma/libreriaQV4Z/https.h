@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace libreriaQV4Z::https {
 
@@ -54,6 +56,29 @@ class ErrorContenido : public ErrorConexion {
 void descargarArchivo(const std::string& url, const std::filesystem::path& destino,
                       const std::function<std::string(std::string_view cuerpo)>& aceptar = {},
                       const Opciones& o = opciones());
+
+// A request whose answer is wanted whatever its HTTP status (a JSON error body carries the
+// server's reason). Headers are sent as given ("Nombre: valor"). A POST carries either the
+// form body or, when `partes` is not empty, a multipart/form-data body of those parts.
+struct Parte {
+    std::string nombre;
+    std::string valor;          // a text part's value, or a file part's bytes
+    std::string nombreArchivo;  // not empty: a file part under this file name
+};
+struct Peticion {
+    std::string url;
+    bool post = false;
+    std::vector<std::pair<std::string, std::string>> cabeceras;
+    std::string cuerpo;  // form-encoded body of a POST without parts
+    std::vector<Parte> partes;
+};
+struct Respuesta {
+    long estado = 0;
+    std::string cuerpo;
+};
+// Throws ErrorConexion when no answer arrived (connection, certificate, time-out, body cap);
+// never for an HTTP status. The message names the address and the reason, never a header.
+Respuesta enviar(const Peticion& p, const Opciones& o = opciones());
 
 // Percent-encoding: ASCII letters, digits and the characters of `seguros` stay; every other
 // byte becomes %XX (upper-case hexadecimal).

@@ -1,0 +1,207 @@
+#include "norv/librerias/interfazQiv_v23449/caes/enlaceRemoto.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace norv::interfazQiv::caes {
+
+namespace https = libreriaQV4Z::https;
+
+namespace {
+
+std::string formularioCodificado(const Formulario& f) {
+    std::string r;
+    for (const auto& [k, v] : f) {
+        if (!r.empty()) r += '&';
+        r += https::codificar(k, "_.-~") + "=" + https::codificar(v, "_.-~");
+    }
+    return r;
+}
+
+nlohmann::json mapaProblemaConexion() {
+    return {{"error_description", textoProblemaConexion}};
+}
+
+// Reads the report file: a regular file under the cap. Empty optional and the reason otherwise.
+std::optional<std::string> leerInforme(const std::filesystem::path& ruta, std::uintmax_t limite,
+                                       std::string& motivo) {
+    std::error_code e;
+    const auto estado = std::filesystem::status(ruta, e);
+    if (e || !std::filesystem::is_regular_file(estado)) {
+        motivo = "El informe " + ruta.string() + " no es un archivo normal o no existe";
+        return std::nullopt;
+    }
+    const auto tam = std::filesystem::file_size(ruta, e);
+    if (e || tam > limite) {
+        motivo = "El informe " + ruta.string() + " supera el límite de " + std::to_string(limite) +
+                 " bytes";
+        return std::nullopt;
+    }
+    std::ifstream f(ruta, std::ios::binary);
+    std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!f && !f.eof()) {
+        motivo = "No se puede leer el informe " + ruta.string();
+        return std::nullopt;
+    }
+    return datos;
+}
+
+// A request whose failure to connect gives the connection-failure map; a body that is not
+// JSON gives no reply.
+Respuesta peticionCuenta(https::Peticion p, const AjustesServidores& a) {
+    https::Respuesta r;
+    try {
+        r = https::enviar(p, a.opciones);
+    } catch (const https::ErrorConexion& e) {
+        return {mapaProblemaConexion(), e.what()};
+    }
+    if (auto j = decodificar(r.cuerpo)) return {std::move(j), ""};
+    return {std::nullopt, p.url + ": la respuesta del servidor no es JSON (estado HTTP " +
+                              std::to_string(r.estado) + ")"};
+}
+
+}  // namespace
+
+AjustesServidores ajustesPorDefecto() {
+    AjustesServidores a;
+    a.caes = norv::tablasPermanentes::configuracion().caes;
+    a.opciones.segundosConexion = 15;
+    a.opciones.segundosTotal = 120;
+    a.opciones.limiteCuerpo = std::size_t{4} << 20;
+    return a;
+}
+
+std::optional<nlohmann::json> decodificar(const std::string& cuerpo) {
+    nlohmann::json j = nlohmann::json::parse(cuerpo, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+std::string resolver(const std::string& base, const std::string& relativa) {
+    const auto barra = base.rfind('/');
+    const auto autoridad = base.find("://");
+    if (barra == std::string::npos || (autoridad != std::string::npos && barra < autoridad + 3))
+        return base + "/" + relativa;
+    return base.substr(0, barra + 1) + relativa;
+}
+
+Respuesta conexion(const Formulario& dicc, const std::string& direccionUrl,
+                   const Cabeceras& headers, const std::optional<std::filesystem::path>& file,
+                   const AjustesServidores& a) {
+    https::Peticion p;
+    p.url = direccionUrl;
+    p.post = true;
+    p.cabeceras = headers;
+    if (file && !file->empty()) {
+        std::string motivo;
+        auto datos = leerInforme(*file, a.limiteInforme, motivo);
+        if (!datos) return {std::nullopt, motivo};
+        for (const auto& [k, v] : dicc) p.partes.push_back({k, v, ""});
+        p.partes.push_back({"upload_file", std::move(*datos), file->filename().string()});
+    } else {
+        p.cuerpo = formularioCodificado(dicc);
+        p.cabeceras.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    }
+    https::Respuesta r;
+    try {
+        r = https::enviar(p, a.opciones);
+    } catch (const https::ErrorConexion& e) {
+        return {std::nullopt, e.what()};
+    }
+    if (auto j = decodificar(r.cuerpo)) return {std::move(j), ""};
+    return {std::nullopt, direccionUrl + ": la respuesta del servidor no es JSON (estado HTTP " +
+                              std::to_string(r.estado) + ")"};
+}
+
+ResultadoToken getToken(const std::string& user, const std::string& password,
+                        const AjustesServidores& a) {
+    ResultadoToken t;
+    std::string clientId, clientSecret;
+    try {
+        clientId = a.caes.client_id.valor();
+        clientSecret = a.caes.client_secret.valor();
+    } catch (const std::exception& e) {  // names the variable or file, never the value
+        t.fallo = e.what();
+        return t;
+    }
+    https::Peticion p;
+    p.url = resolver(a.caes.server, "o/token/");
+    p.post = true;
+    p.cabeceras = {{"content-type", "application/x-www-form-urlencoded"},
+                   {"cache-control", "no-cache"}};
+    p.cuerpo = formularioCodificado({{"client_id", clientId},
+                                     {"client_secret", clientSecret},
+                                     {"grant_type", "password"},
+                                     {"username", user},
+                                     {"password", password}});
+    Respuesta r = peticionCuenta(std::move(p), a);
+    if (!r) {
+        t.fallo = r.fallo;
+        return t;
+    }
+    t.respuesta = std::move(*r.json);
+    if (!r.fallo.empty()) {  // no connection
+        t.fallo = r.fallo;
+        return t;
+    }
+    if (t.respuesta.is_object() && t.respuesta.contains("access_token") &&
+        t.respuesta["access_token"].is_string() &&
+        !t.respuesta["access_token"].get_ref<const std::string&>().empty()) {
+        t.token = t.respuesta["access_token"].get<std::string>();
+        return t;
+    }
+    const auto d =
+        t.respuesta.is_object() ? t.respuesta.find("error_description") : t.respuesta.end();
+    t.fallo = "Error: " + (d != t.respuesta.end() && d->is_string()
+                               ? d->get<std::string>()
+                               : std::string("respuesta sin access_token"));
+    return t;
+}
+
+Respuesta compruebaToken(const std::string& token, const AjustesServidores& a) {
+    https::Peticion p;
+    p.url = resolver(a.caes.server, "o/introspect/");
+    p.post = true;
+    try {
+        p.cabeceras = {{"Authorization", "Bearer " + a.caes.tokenIntrospeccion.valor()},
+                       {"Content-Type", "application/x-www-form-urlencoded"}};
+    } catch (const std::exception& e) {
+        return {std::nullopt, e.what()};
+    }
+    p.cuerpo = formularioCodificado({{"token", token}});
+    return peticionCuenta(std::move(p), a);
+}
+
+Respuesta getUserInfo(const std::string& token, const AjustesServidores& a) {
+    https::Peticion p;
+    p.url = resolver(a.caes.server, "profile");
+    p.cabeceras = {{"Authorization", "Bearer " + token}};
+    return peticionCuenta(std::move(p), a);
+}
+
+Respuesta postCreacionActuacionCae(const Formulario& dicc, const std::optional<std::string>& token,
+                                   const std::optional<std::filesystem::path>& file,
+                                   const AjustesServidores& a, std::vector<std::string>* lineas) {
+    std::string usado;
+    if (token) {
+        usado = *token;
+    } else {
+        std::string password;
+        try {
+            password = a.caes.passwordConsulta.valor();
+        } catch (const std::exception& e) {
+            return {nlohmann::json{{"error", e.what()}}, ""};
+        }
+        ResultadoToken t = getToken(usuarioConsulta, password, a);
+        if (!t.token) {
+            if (lineas) lineas->push_back(t.fallo);
+            return {nlohmann::json{{"error", "Sin token de acceso: " + t.fallo}}, ""};
+        }
+        usado = std::move(*t.token);
+    }
+    return conexion(dicc, a.caes.serverCaes + "creacionActuacionCaeDesdeQiv/",
+                    {{"Authorization", "Bearer " + usado}}, file, a);
+}
+
+}  // namespace norv::interfazQiv::caes

@@ -1,0 +1,446 @@
+// The certificate servers' client and the submission of an action against a local HTTPS
+// server (authority made for the run): token then action, multipart, error replies, refused
+// and slow servers, a certificate from another authority; no secret in any text given back.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "norv/librerias/interfazQiv_v23449/caes/enlaceRemoto.h"
+#include "norv/librerias/interfazQiv_v23449/caes/models.h"
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "tests/comun/certificadosPrueba.h"
+
+namespace {
+
+using namespace norv::interfazQiv;
+using namespace norv::interfazQiv::caes;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const char* const kClientId = "idCliente0123456789";
+const char* const kSecret = "secretoCliente9876543210";
+const char* const kPassword = "clave_consulta1";
+const char* const kIntrospeccion = "tokenIntrospeccion42";
+const char* const kToken = "tokenDeAcceso777";
+
+struct Peticion {
+    std::string ruta, autorizacion, cuerpo, tipo;
+    std::map<std::string, std::string> campos;
+    std::string archivo, nombreArchivo;
+};
+
+// The two servers on one port: /cuentas/ (account server) and /caes/gestion/.
+class Servidores {
+  public:
+    explicit Servidores(const fs::path& carpeta)
+        : cert(pruebasNorv::CertificadosPrueba::crear(carpeta)),
+          srv(cert.servidor.c_str(), cert.clave.c_str()) {
+        srv.Post("/cuentas/o/token/", [this](const httplib::Request& q, httplib::Response& r) {
+            anotar(q);
+            std::lock_guard l(m);
+            r.status = estadoToken;
+            r.set_content(respuestaToken, "application/json");
+        });
+        srv.Post("/cuentas/o/introspect/", [this](const httplib::Request& q, httplib::Response& r) {
+            anotar(q);
+            r.set_content(R"({"active": true})", "application/json");
+        });
+        srv.Get("/cuentas/profile", [this](const httplib::Request& q, httplib::Response& r) {
+            anotar(q);
+            r.set_content(R"({"username": "ana"})", "application/json");
+        });
+        srv.Post("/caes/gestion/creacionActuacionCaeDesdeQiv/", [this](const httplib::Request& q,
+                                                                       httplib::Response& r) {
+            anotar(q);
+            std::lock_guard l(m);
+            const auto [estado, cuerpo] =
+                acciones.empty() ? std::pair{200, std::string(R"({"x": 1})")} : acciones.front();
+            if (!acciones.empty()) acciones.erase(acciones.begin());
+            if (demora.count()) std::this_thread::sleep_for(demora);
+            r.status = estado;
+            r.set_content(cuerpo, "application/json");
+        });
+        srv.set_keep_alive_max_count(1);  // a stop need not wait for idle connections
+        puerto = srv.bind_to_any_port("127.0.0.1");
+        hilo = std::thread([this] { srv.listen_after_bind(); });
+        while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~Servidores() {
+        srv.stop();
+        hilo.join();
+    }
+    std::string base() const { return "https://127.0.0.1:" + std::to_string(puerto); }
+    std::vector<Peticion> peticiones() {
+        std::lock_guard l(m);
+        return vistas;
+    }
+
+    pruebasNorv::CertificadosPrueba cert;
+    httplib::SSLServer srv;
+    std::thread hilo;
+    int puerto = 0;
+    std::mutex m;
+    int estadoToken = 200;
+    std::string respuestaToken = std::string(R"({"access_token": ")") + kToken + "\"}";
+    std::vector<std::pair<int, std::string>> acciones;
+    std::chrono::milliseconds demora{0};
+    std::vector<Peticion> vistas;
+
+  private:
+    void anotar(const httplib::Request& q) {
+        Peticion p{q.path, q.get_header_value("Authorization"),
+                   q.body, q.get_header_value("Content-Type"),
+                   {},     {},
+                   {}};
+        for (const auto& [k, v] : q.params) p.campos[k] = v;
+        for (const auto& [k, f] : q.files) {
+            if (f.filename.empty())
+                p.campos[k] = f.content;
+            else {
+                p.archivo = f.content;
+                p.nombreArchivo = k + ":" + f.filename;
+            }
+        }
+        std::lock_guard l(m);
+        vistas.push_back(std::move(p));
+    }
+};
+
+class Entorno : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        inicializarModels();
+        setenv("PRUEBA_CAES_ID", kClientId, 1);
+        setenv("PRUEBA_CAES_SECRETO", kSecret, 1);
+        setenv("PRUEBA_CAES_PASSWORD", kPassword, 1);
+        setenv("PRUEBA_CAES_INTROSPECCION", kIntrospeccion, 1);
+    }
+};
+const auto* const entorno = ::testing::AddGlobalTestEnvironment(new Entorno);
+
+using Secreto = norv::tablasPermanentes::Secreto;
+
+class Enlace : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta = fs::temp_directory_path() /
+                  ("caes-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(carpeta);
+        s = std::make_unique<Servidores>(carpeta / "ca");
+        a.caes.server = s->base() + "/cuentas/";
+        a.caes.serverCaes = s->base() + "/caes/gestion/";
+        a.caes.email = "consulta@norv.example";
+        a.caes.client_id = Secreto::deEntorno("caes.client_id", "PRUEBA_CAES_ID");
+        a.caes.client_secret = Secreto::deEntorno("caes.client_secret", "PRUEBA_CAES_SECRETO");
+        a.caes.passwordConsulta =
+            Secreto::deEntorno("caes.passwordConsulta", "PRUEBA_CAES_PASSWORD");
+        a.caes.tokenIntrospeccion =
+            Secreto::deEntorno("caes.tokenIntrospeccion", "PRUEBA_CAES_INTROSPECCION");
+        a.opciones.ficheroCA = s->cert.ca.string();
+        a.opciones.segundosConexion = 5;
+        a.opciones.segundosTotal = 5;
+    }
+    void TearDown() override {
+        s.reset();
+        std::error_code e;
+        fs::remove_all(carpeta, e);
+    }
+    // No secret in any text the client gives back.
+    static void sinSecretos(const std::string& t) {
+        for (const char* x : {kClientId, kSecret, kPassword, kIntrospeccion, kToken})
+            EXPECT_EQ(t.find(x), std::string::npos) << t;
+    }
+
+    fs::path carpeta;
+    std::unique_ptr<Servidores> s;
+    AjustesServidores a;
+};
+
+TEST_F(Enlace, WithoutTokenAsksOneThenPostsTheFormWithTheBearer) {
+    s->acciones = {{200, R"({"precioCAEkWh": 0.01, "ahorroEnergetico": 1000})"}};
+    std::vector<std::string> lineas;
+    Respuesta r = postCreacionActuacionCae({{"a", "1 & 2"}, {"aceptado", textoBandera(false)}},
+                                           std::nullopt, std::nullopt, a, &lineas);
+    ASSERT_TRUE(r) << r.fallo;
+    EXPECT_EQ((*r.json)["ahorroEnergetico"], 1000);
+    const auto v = s->peticiones();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].ruta, "/cuentas/o/token/");
+    EXPECT_EQ(v[0].cuerpo,
+              std::string("client_id=") + kClientId + "&client_secret=" + kSecret +
+                  "&grant_type=password&username=usuarioConsulta&password=" + kPassword);
+    EXPECT_EQ(v[1].ruta, "/caes/gestion/creacionActuacionCaeDesdeQiv/");
+    EXPECT_EQ(v[1].autorizacion, std::string("Bearer ") + kToken);
+    EXPECT_EQ(v[1].campos.at("a"), "1 & 2");
+    EXPECT_EQ(v[1].campos.at("aceptado"), "False");
+    EXPECT_TRUE(lineas.empty());
+}
+
+TEST_F(Enlace, AGivenTokenEvenEmptyIsUsedAlone) {
+    Respuesta r = postCreacionActuacionCae({}, std::string(), std::nullopt, a, nullptr);
+    ASSERT_TRUE(r);
+    const auto v = s->peticiones();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].autorizacion, "Bearer");  // "Bearer " with nothing after; trimmed on the wire
+}
+
+TEST_F(Enlace, AFileGoesMultipartUnderUploadFileWithItsBaseName) {
+    const fs::path informe = carpeta / "informe conjunto.pdf";
+    std::ofstream(informe, std::ios::binary) << std::string("%PDF\0\xff", 6);
+    Respuesta r = postCreacionActuacionCae({{"ficha", "{}"}}, kToken, informe, a, nullptr);
+    ASSERT_TRUE(r) << r.fallo;
+    const auto v = s->peticiones();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NE(v[0].tipo.find("multipart/form-data"), std::string::npos);
+    EXPECT_EQ(v[0].campos.at("ficha"), "{}");
+    EXPECT_EQ(v[0].nombreArchivo, "upload_file:informe conjunto.pdf");
+    EXPECT_EQ(v[0].archivo, std::string("%PDF\0\xff", 6));
+}
+
+TEST_F(Enlace, AReportThatIsNoRegularFileOrTooBigPostsNothing) {
+    a.limiteInforme = 3;
+    const fs::path grande = carpeta / "g.pdf";
+    std::ofstream(grande) << "1234";
+    for (const fs::path& f : {carpeta, carpeta / "falta.pdf", grande}) {
+        Respuesta r = postCreacionActuacionCae({}, kToken, f, a, nullptr);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.fallo.find("informe"), std::string::npos) << r.fallo;
+    }
+    EXPECT_TRUE(s->peticiones().empty());
+}
+
+TEST_F(Enlace, ErrorStatusWithJsonIsTheReplyAnHtmlPageIsAFailure) {
+    s->acciones = {{400, R"({"error": "ficha incompleta"})"}, {500, "<html>Error</html>"}};
+    Respuesta r1 = postCreacionActuacionCae({}, kToken, std::nullopt, a, nullptr);
+    ASSERT_TRUE(r1);
+    EXPECT_EQ((*r1.json)["error"], "ficha incompleta");
+    Respuesta r2 = postCreacionActuacionCae({}, kToken, std::nullopt, a, nullptr);
+    EXPECT_FALSE(r2);
+    EXPECT_NE(r2.fallo.find("no es JSON"), std::string::npos);
+}
+
+TEST_F(Enlace, TokenFailuresStopBeforeTheActionAndNameNoSecret) {
+    struct Caso {
+        int estado;
+        std::string cuerpo, esperado;
+    };
+    const std::vector<Caso> casos = {
+        {401, R"({"error": "invalid_grant", "error_description": "Credenciales malas"})",
+         "Error: Credenciales malas"},
+        {200, R"({"access_token": ""})", "respuesta sin access_token"},
+        {200, "<html>mantenimiento</html>", "no es JSON"},
+    };
+    for (const Caso& c : casos) {
+        s->estadoToken = c.estado;
+        s->respuestaToken = c.cuerpo;
+        std::vector<std::string> lineas;
+        Respuesta r = postCreacionActuacionCae({}, std::nullopt, std::nullopt, a, &lineas);
+        ASSERT_TRUE(r);
+        const std::string error = (*r.json)["error"].get<std::string>();
+        EXPECT_NE(error.find(c.esperado), std::string::npos) << error;
+        ASSERT_EQ(lineas.size(), 1u);
+        sinSecretos(error);
+        sinSecretos(lineas[0]);
+    }
+    for (const auto& p : s->peticiones()) EXPECT_EQ(p.ruta, "/cuentas/o/token/");
+}
+
+TEST_F(Enlace, AMissingSecretNamesItsVariableNotAValue) {
+    a.caes.client_secret = Secreto::deEntorno("caes.client_secret", "PRUEBA_CAES_NO_EXISTE");
+    Respuesta r = postCreacionActuacionCae({}, std::nullopt, std::nullopt, a, nullptr);
+    ASSERT_TRUE(r);
+    const std::string error = (*r.json)["error"].get<std::string>();
+    EXPECT_NE(error.find("PRUEBA_CAES_NO_EXISTE"), std::string::npos) << error;
+    sinSecretos(error);
+    EXPECT_TRUE(s->peticiones().empty());
+}
+
+TEST_F(Enlace, RefusedPortOtherAuthorityAndTimeOutAreFailuresAsData) {
+    // Another authority's certificate.
+    const auto otra = pruebasNorv::CertificadosPrueba::crear(carpeta / "otra");
+    AjustesServidores b = a;
+    b.opciones.ficheroCA = otra.ca.string();
+    EXPECT_EQ(getToken("u", "p", b).respuesta["error_description"], textoProblemaConexion);
+    EXPECT_FALSE(conexion({}, a.caes.serverCaes + "x", {}, std::nullopt, b));
+    // A time-out.
+    s->demora = std::chrono::milliseconds(2500);
+    b = a;
+    b.opciones.segundosTotal = 1;
+    Respuesta lenta = postCreacionActuacionCae({}, kToken, std::nullopt, b, nullptr);
+    EXPECT_FALSE(lenta);
+    s->demora = {};
+    // A refused port.
+    b = a;
+    const std::string cerrado = "https://127.0.0.1:1/";
+    b.caes.server = cerrado;
+    b.caes.serverCaes = cerrado + "gestion/";
+    ResultadoToken t = getToken("u", "p", b);
+    EXPECT_FALSE(t.token);
+    EXPECT_EQ(t.respuesta, json({{"error_description", textoProblemaConexion}}));
+    Respuesta r = postCreacionActuacionCae({}, kToken, std::nullopt, b, nullptr);
+    EXPECT_FALSE(r);
+    sinSecretos(r.fallo);
+    sinSecretos(lenta.fallo);
+}
+
+TEST_F(Enlace, IntrospectionAndProfileCarryTheirBearers) {
+    Respuesta i = compruebaToken("abc", a);
+    ASSERT_TRUE(i);
+    EXPECT_EQ((*i.json)["active"], true);
+    Respuesta p = getUserInfo("tokUsuario", a);
+    ASSERT_TRUE(p);
+    EXPECT_EQ((*p.json)["username"], "ana");
+    const auto v = s->peticiones();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].autorizacion, std::string("Bearer ") + kIntrospeccion);
+    EXPECT_EQ(v[0].cuerpo, "token=abc");
+    EXPECT_EQ(v[1].autorizacion, "Bearer tokUsuario");
+}
+
+TEST(Resolver, EndpointsFollowTheBaseAddress) {
+    EXPECT_EQ(resolver("https://h/cuentas/", "o/token/"), "https://h/cuentas/o/token/");
+    EXPECT_EQ(resolver("https://h/cuentas", "profile"), "https://h/profile");
+}
+
+// --- the submission of an action, sheet by sheet
+
+class FichaPrueba : public Ficha {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c =
+            modelo::Declaracion<FichaPrueba>("FichaPruebaEnvio", {&Ficha::claseModelo()})
+                .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+    json get_dict_datos() const override {
+        return {{"codigo", texto(*this, "codigo")}, {"justificacion", "Ñ<br/>"}};
+    }
+};
+
+class Envio : public Enlace {
+  protected:
+    void SetUp() override {
+        Enlace::SetUp();
+        Proyecto::resetTodosObjetos();
+        proyecto = Proyecto::crear();
+        proyecto->set("provincia", "Madrid");
+        proyecto->set("HE1", "D3");
+        auto admin = proyecto->relacionado("datosAdministrativos");
+        admin->set("nombre", "Edificio");
+        admin->set("direccion", "Calle Mayor 1");
+        admin->set("listadoReferenciasCatastrales", qv4z::Valor::lista({qv4z::Valor("RC1")}));
+        auto conjunto = modelo::crear<ConjuntoMedidaMejora>();
+        conjunto->set("proyecto", proyecto);
+        actuacion = modelo::crear<Actuacion>();
+        actuacion->set("conjunto", conjunto);
+    }
+    std::shared_ptr<FichaPrueba> ficha(const char* codigo) {
+        auto f = modelo::crear<FichaPrueba>();
+        f->set("codigo", codigo);
+        f->set("actuacion", actuacion);
+        return f;
+    }
+    std::shared_ptr<Proyecto> proyecto;
+    std::shared_ptr<Actuacion> actuacion;
+};
+
+TEST_F(Envio, ThreeSheetsTheSecondRefusedOneTokenEach) {
+    auto f1 = ficha("RES010"), f2 = ficha("RES020"), f3 = ficha("TER030");
+    s->acciones = {{200, R"({"precioCAEkWh": 0.01, "ahorroEnergetico": 1000})"},
+                   {400, R"({"error": "no admitida"})"},
+                   {200, R"({"precioCAEkWh": 0.02, "ahorroEnergetico": 50.5})"}};
+    ResultadoEnvio r =
+        actuacion->conexionServidorCaes(nullptr, std::nullopt, false, std::nullopt, a);
+    ASSERT_TRUE(r.respuesta);
+    EXPECT_EQ((*r.respuesta)["ahorroEnergetico"], 50.5);
+    EXPECT_DOUBLE_EQ(f1->getFloat("ahorroEnergetico"), 1000.0);
+    EXPECT_EQ(f2->getText("ahorroEnergetico"), "-");
+    EXPECT_DOUBLE_EQ(f2->getFloat("preciokWh"), 0.0);
+    EXPECT_DOUBLE_EQ(actuacion->ahorroEnergetico(), 1050.5);
+    EXPECT_DOUBLE_EQ(actuacion->ahorroEconomico(), 10.0 + 1.01);
+    ASSERT_EQ(r.lineas.size(), 1u);
+    EXPECT_EQ(r.lineas[0], "Error en la respuesta del servidor: RES020: no admitida");
+    const auto v = s->peticiones();
+    ASSERT_EQ(v.size(), 6u);  // a token per sheet
+    const auto& form = v[1].campos;
+    EXPECT_EQ(form.at("propietarioAhorro"), "{}");
+    EXPECT_EQ(form.at("representante"), "{}");
+    EXPECT_EQ(form.at("propietarioInicial"), "{}");
+    EXPECT_EQ(form.at("aceptado"), "False");
+    EXPECT_EQ(json::parse(form.at("profile"))["id"], 47309);
+    EXPECT_EQ(json::parse(form.at("proyecto"))["referenciaCatastral"], "RC1");
+    EXPECT_NE(form.at("ficha").find("\\u00d1<br/>"), std::string::npos) << form.at("ficha");
+    EXPECT_NE(form.at("ficha").find("{\n    \""), std::string::npos);
+}
+
+TEST_F(Envio, IncompleteRepliesLeaveTheSheetUncertifiedAndTheNextIsPosted) {
+    const std::vector<std::pair<int, std::string>> malas = {
+        {200, R"({"precioCAEkWh": 0.01})"},
+        {200, R"({"precioCAEkWh": "0.01", "ahorroEnergetico": 5})"},
+        {200, R"([1, 2])"},
+        {502, "<html/>"},
+    };
+    std::vector<std::shared_ptr<FichaPrueba>> f;
+    for (std::size_t i = 0; i < malas.size(); ++i) f.push_back(ficha("RES010"));
+    auto buena = ficha("RES020");
+    s->acciones = malas;
+    s->acciones.push_back({200, R"({"precioCAEkWh": 0.5, "ahorroEnergetico": 4})"});
+    ResultadoEnvio r =
+        actuacion->conexionServidorCaes(json{{"username", "ana"}}, kToken, false, std::nullopt, a);
+    for (const auto& x : f) {
+        EXPECT_EQ(x->getText("ahorroEnergetico"), "-");
+        EXPECT_DOUBLE_EQ(x->getFloat("preciokWh"), 0.0);
+    }
+    EXPECT_DOUBLE_EQ(buena->getFloat("ahorroEnergetico"), 4.0);
+    EXPECT_EQ(r.lineas.size(), malas.size());
+    EXPECT_EQ(json::parse(s->peticiones()[0].campos.at("profile"))["username"], "ana");
+}
+
+TEST_F(Envio, AcceptedSendsOwnerAndRepresentativeAndChecksBeforePosting) {
+    ficha("RES010");
+    EXPECT_THROW(actuacion->conexionServidorCaes(nullptr, kToken, true, std::nullopt, a),
+                 ErrorDatosCae);
+    EXPECT_TRUE(s->peticiones().empty());
+    auto dueno = modelo::crear<PropietarioAhorro>();
+    dueno->set("nombreYApellidos", "Ana Pérez");
+    dueno->set("direccion", "C/ Sol 2");
+    dueno->set("codigoPostal", "28001");
+    dueno->set("localidad", "Madrid");
+    dueno->set("provincia", "Madrid");
+    dueno->set("proyecto", proyecto);
+    auto rep = modelo::crear<RepresentanteAhorro>();
+    rep->set("nombre", "Luis");
+    rep->set("apellidos", "Gil");
+    rep->set("propietarioAhorro", dueno);
+    actuacion->conexionServidorCaes(nullptr, kToken, true, std::nullopt, a);
+    const auto form = s->peticiones().at(0).campos;
+    EXPECT_EQ(form.at("aceptado"), "True");
+    EXPECT_EQ(json::parse(form.at("propietarioAhorro"))["direccion"],
+              "C/ Sol 2, 28001, Madrid (Madrid)");
+    EXPECT_EQ(json::parse(form.at("representante"))["nombreYApellidos"], "Luis Gil");
+}
+
+TEST_F(Envio, NoSheetsOrNoCadastralReferencePostNothing) {
+    EXPECT_EQ(*actuacion->conexionServidorCaes(nullptr, kToken, false, std::nullopt, a).respuesta,
+              json({{"errors", "No hay ficha estandard para esta actuación"}}));
+    ficha("RES010");
+    proyecto->relacionado("datosAdministrativos")
+        ->set("listadoReferenciasCatastrales", qv4z::Valor::lista());
+    EXPECT_THROW(actuacion->conexionServidorCaes(nullptr, kToken, false, std::nullopt, a),
+                 ErrorDatosCae);
+    EXPECT_TRUE(s->peticiones().empty());
+}
+
+}  // namespace
