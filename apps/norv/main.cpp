@@ -9,7 +9,9 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/pdf/generaDocumento.h"
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/pickle.h"
@@ -24,8 +26,8 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -273,6 +275,38 @@ void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
     }
 }
 
+// The report of each rated set, informe-<set>.pdf in `salida`; a report that cannot be
+// written says why and leaves an earlier one as it was. False when one failed.
+bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
+    bool bien = true;
+    for (const auto& c : norv::interfazQiv::conjuntosDe(p)) {
+        const std::string nombre = textoDe(c->get("nombre"));
+        if (!c->resultados()) {
+            std::cout << "Informe del conjunto «" << nombre << "»: no disponible (el conjunto no "
+                      << "se ha calificado)\n";
+            continue;
+        }
+        const auto ruta = salida / norvModels::nombreArchivoInforme(nombre);
+        // Pictures a measure has not got are left out of the report; its notes about them
+        // are not the job's output.
+        std::ostringstream notas;
+        auto entorno = norv::pdf::entornoProceso();
+        entorno.salida = &notas;
+        try {
+            norvModels::escribirInformeConjunto(*c, {}, ruta, entorno);
+            std::cout << "Informe del conjunto «" << nombre << "»: " << ruta.string()
+                      << (c->getBool("grupoSinLeer") ? " (sin sus medidas, que no se han importado)"
+                                                     : "")
+                      << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
+                      << "» en " << nombrado(ruta) << ": " << qv4z::extracto(e.what(), 400) << "\n";
+            bien = false;
+        }
+    }
+    return bien;
+}
+
 // Imports the host project, rates it, prints the checks and writes the JSON
 // summary to <salida>/resumen.json. 1 with a message when the input is broken;
 // the summary of an earlier run is then left as it was.
@@ -350,6 +384,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
             ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
         if (ec) throw std::runtime_error(ruta.string() + ": " + ec.message());
         std::cout << "Resumen JSON: " << ruta.string() << "\n";
+        if (p->casoValido() && !escribirInformes(*p, salida)) return 1;
     } catch (const std::bad_alloc&) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";
         return 1;
