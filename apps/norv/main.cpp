@@ -13,7 +13,9 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
 #include "norv/tablasPermanentes/configuracion.h"
+#include "norv/pdf/generaDocumento.h"
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/pickle.h"
@@ -28,8 +30,8 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -352,6 +354,36 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
                   << motivo(e, descripcion) << "\n";
     }
     return 1;
+// The report of each rated set, informe-<set>.pdf in `salida`; a report that cannot be
+// written says why and leaves an earlier one as it was. False when one failed.
+bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
+    bool bien = true;
+    for (const auto& c : norv::interfazQiv::conjuntosDe(p)) {
+        const std::string nombre = textoDe(c->get("nombre"));
+        if (!c->resultados()) {
+            std::cout << "Informe del conjunto «" << nombre << "»: no disponible (el conjunto no "
+                      << "se ha calificado)\n";
+            continue;
+        }
+        const auto ruta = salida / norvModels::nombreArchivoInforme(nombre);
+        // Pictures a measure has not got are left out of the report; its notes about them
+        // are not the job's output.
+        std::ostringstream notas;
+        auto entorno = norv::pdf::entornoProceso();
+        entorno.salida = &notas;
+        try {
+            norvModels::escribirInformeConjunto(*c, {}, ruta, entorno);
+            std::cout << "Informe del conjunto «" << nombre << "»: " << ruta.string()
+                      << (c->getBool("grupoSinLeer") ? " (sin sus medidas, que no se han importado)"
+                                                     : "")
+                      << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
+                      << "» en " << nombrado(ruta) << ": " << qv4z::extracto(e.what(), 400) << "\n";
+            bien = false;
+        }
+    }
+    return bien;
 }
 
 // Imports the host project, rates it, prints the checks and writes the JSON
@@ -441,6 +473,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                          "válido\n";
         const bool gb = escribirDocumento(*p, salida / "proyecto.gbxml", true, lead);
         if (!xml || !gb) return 1;
+        if (p->casoValido() && !escribirInformes(*p, salida)) return 1;
     } catch (const std::bad_alloc&) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";
         return 1;

@@ -42,6 +42,13 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
     ASSERT_EQ(resumen["conjuntos"].size(), 1u);
     EXPECT_EQ(resumen["conjuntos"][0]["nombre"], "Rehabilitación integral");
     EXPECT_TRUE(resumen["conjuntos"][0]["enPrimNoRen"].is_number());
+    // The set's report beside the summary.
+    EXPECT_NE(r.salida.find("Informe del conjunto «Rehabilitación integral»: "), std::string::npos)
+        << r.salida;
+    std::ifstream informe(dir / "salida" / "informe-rehabilitacion-integral.pdf", std::ios::binary);
+    std::string cabecera(5, '\0');
+    ASSERT_TRUE(informe.read(cabecera.data(), 5)) << r.salida;
+    EXPECT_EQ(cabecera, "%PDF-");
     // The two documents beside the summary.
     for (const char* documento : {"datosEnergeticos.xml", "proyecto.gbxml"})
         EXPECT_TRUE(fs::is_regular_file(dir / "salida" / documento)) << documento;
@@ -65,6 +72,17 @@ TEST_F(Ejemplo, SubordenesDeDocumentosYDescripcionJson) {
                               "espacios[0].superficie: falta el miembro"})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
     EXPECT_FALSE(fs::exists(dir / "p.qiv"));
+}
+
+TEST_F(Ejemplo, UnInformeQueNoSePuedeEscribirDaCodigoUnoYDejaElResumen) {
+    fs::create_directories(dir / "salida" / "informe-rehabilitacion-integral.pdf" / "ocupado");
+    auto r = ejecutar("--salida '" + (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.salida.find("norv ejemplo: No se puede escribir el informe del conjunto"),
+              std::string::npos)
+        << r.salida;
+    EXPECT_TRUE(fs::exists(dir / "salida" / "resumen.json"));
+    EXPECT_TRUE(fs::exists(dir / "salida" / "informe-rehabilitacion-integral.pdf" / "ocupado"));
 }
 
 TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {

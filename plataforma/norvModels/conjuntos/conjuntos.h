@@ -1,0 +1,73 @@
+// The plug-in's measure set: a set of the building model library with what the plug-in adds
+// to it (the catalogue product behind each measure, the report's path), and its report.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/pdf/generaDocumento.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
+
+namespace norvModels {
+
+// The catalogue product a measure puts in: its solution and the size chosen (none: the
+// thickness is the measure's own).
+struct EleccionCatalogo {
+    std::shared_ptr<Solucion> solucion;
+    std::shared_ptr<Caracteristicas> caracteristica;
+};
+// By measure name.
+using Elecciones = std::map<std::string, EleccionCatalogo>;
+
+// The report's input map of a rated set: the building of the set's project, its measures in
+// order (a measure with a catalogue choice takes its texts, pictures and figures from the
+// catalogue, any other its name, kind and host figures) and the results before and after.
+// Every text bound for paragraph markup comes escaped. Throws modelo::ErrorModelo naming the
+// set and the figure when the set has no project, has not been rated or lacks a figure.
+nlohmann::json mapaInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto,
+                                   const Elecciones& elecciones = {});
+
+// Writes the report of the set at `ruta` and opens nothing; an earlier report there stays as
+// it was when anything fails. Throws what the map and the generator throw.
+void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto,
+                             const Elecciones& elecciones, const std::filesystem::path& ruta,
+                             norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
+
+// "informe-<slug>.pdf": the set's name in lower case, Spanish accented letters without their
+// accent, every other run of characters a single "-"; "conjunto" when nothing is left.
+std::string nombreArchivoInforme(std::string_view nombreConjunto);
+
+class ConjuntoMedidaMejora {
+  public:
+    explicit ConjuntoMedidaMejora(std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> c);
+
+    const std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora>& conjunto() const {
+        return conjunto_;
+    }
+    std::string nombre() const;
+
+    bool esNorv = false;  // made by the plug-in
+    Elecciones elecciones;
+    // Where the report goes; empty: nombreArchivoInforme in the current folder.
+    std::filesystem::path rutaInforme;
+
+    // (text, caption) for a message box.
+    using Mensaje = std::pair<std::string, std::string>;
+    // Writes the set's report and opens it with `abrir` (nothing when empty). Never throws:
+    // a failure gives false and says why.
+    std::pair<bool, Mensaje> generarInforme(
+        const norv::pdf::Abridor& abrir = norv::pdf::abrirConVisor,
+        norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
+
+  private:
+    std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> conjunto_;
+};
+
+}  // namespace norvModels

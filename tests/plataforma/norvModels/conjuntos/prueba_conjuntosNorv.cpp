@@ -1,0 +1,183 @@
+// The report of a plug-in measure set: the input map read from the rated sample set, with and
+// without a catalogue product, the report written from it, and the file name of the report.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/pdf/mapaInforme.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/application/application.h"
+#include "tests/comun/entornoPrueba.h"
+#include "tests/comun/herramientasPdf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace iq = norv::interfazQiv;
+using nlohmann::json;
+
+const fs::path kEjemplo =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+class InformeConjunto : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        qv4z::application::iniciarAplicacion();
+        iq::inicializarModels();
+    }
+    void SetUp() override {
+        iq::Proyecto::resetTodosObjetos();
+        p = iq::Proyecto::crear();
+        iq::importarDeArchivoQiv(*p, kEjemplo);
+        ASSERT_TRUE(p->casoValido());
+        const auto conjuntos = iq::conjuntosDe(*p);
+        ASSERT_FALSE(conjuntos.empty());
+        c = conjuntos[0];
+        entorno.directorioFuentes = fs::path(NORV_DIR_COMPLEMENTO) / "pdf";
+        entorno.directorioImagenes = fs::path(NORV_DIR_COMPLEMENTO) / "imagenes";
+        entorno.directorioImagenesInforme = fs::path(NORV_DIR_COMPLEMENTO) / "imagenes" / "informe";
+        entorno.salida = &diagnostico;
+    }
+
+    // An insulation measure of the set, made directly (the sample's measures are not all
+    // readable from the host yet): 6.37 cm of a 0.034 W/(m·K) insulation.
+    std::shared_ptr<iq::MedidaMejora> medida(const std::string& nombre) {
+        auto m = modelo::crear<iq::MedidaMejoraAislamiento>();
+        m->set("nombre", nombre);
+        m->set("nuevoEspesor", 6.37);
+        m->set("conductividadAislamiento", 0.034);
+        m->set("conjunto", c);
+        return m;
+    }
+
+    std::shared_ptr<iq::Proyecto> p;
+    std::shared_ptr<iq::ConjuntoMedidaMejora> c;
+    norv::pdf::EntornoInforme entorno;
+    std::ostringstream diagnostico;
+    pruebas::CarpetaTemporal carpeta;
+};
+
+TEST_F(InformeConjunto, TheMapHoldsTheSetsFiguresAndReadsThroughTheReportsAccessor) {
+    medida("Fachadas");
+    medida("Cubierta");
+    const json mapa = norvModels::mapaInformeConjunto(*c);
+    const norv::pdf::NodoMapa raiz(mapa);
+    const auto r = raiz.mapa("resultados");
+    EXPECT_DOUBLE_EQ(r.numero("emisionesProyecto"), p->resultados()->get("emisiones").comoFloat());
+    EXPECT_DOUBLE_EQ(r.numero("emisionesRehabilitado"),
+                     c->resultados()->get("emisiones").comoFloat());
+    EXPECT_EQ(r.letra("enPrimNoRen_nota_rehabilitado"),
+              c->resultados()->get("enPrimNoRen_nota").str());
+    EXPECT_EQ(r.numeros("limitesEmisionesGlobales", 6).size(), 6u);
+    EXPECT_DOUBLE_EQ(r.numero("ahorroAnual"), c->ahorroEconomicoAnual());
+    EXPECT_DOUBLE_EQ(r.numero("porcReduccionDdaCalBruta"), c->porcAhorroDdaBrutaCal());
+    EXPECT_GT(r.numero("porcReduccionEnPrimNoRen"), 25.0);
+    const auto edificio = raiz.mapa("datosEdificio");
+    EXPECT_NE(edificio.texto("nombre"), "");
+    EXPECT_DOUBLE_EQ(edificio.numero("superficie"), p->getFloat("superficie"));
+    const auto medidas = raiz.listaMapas("medidas");
+    ASSERT_EQ(medidas.size(), c->medidas().size());
+    ASSERT_EQ(medidas.size(), 2u);
+    EXPECT_EQ(medidas[0].texto("nombreMMInforme"), "Fachadas");
+    EXPECT_EQ(medidas[1].texto("nombreInforme"), "Cubierta");
+    for (const auto& m : medidas) {
+        EXPECT_EQ(m.texto("nombreProducto"), "");
+        EXPECT_FALSE(m.tiene("imagen"));
+        // 6.37 cm are 63.7 mm.
+        EXPECT_DOUBLE_EQ(m.numero("espesor"), 63.7);
+        EXPECT_EQ(m.plano("conductividad"), "0.034");
+    }
+}
+
+TEST_F(InformeConjunto, TextsBoundForMarkupAreEscaped) {
+    medida("Fachada <norte> & patio");
+    const json mapa = norvModels::mapaInformeConjunto(*c);
+    EXPECT_EQ(mapa["medidas"][0]["nombreMMInforme"], "Fachada &lt;norte&gt; &amp; patio");
+}
+
+TEST_F(InformeConjunto, ACatalogueChoiceGivesTheProductsTextsAndThickness) {
+    auto info = modelo::crear<norvModels::InformacionInforme>();
+    info->set("nombre", "Trasdosado interior");
+    info->set("titulo", "Trasdosado interior aislado");
+    info->set("texto", "Placa con aislamiento");
+    info->set("imagen", "tipo_trasdosado.png");
+    auto tipo = modelo::crear<norvModels::TipoSolucion>();
+    tipo->set("nombre", "Trasdosado interior");
+    tipo->set("informacionInforme", info);
+    auto producto = modelo::crear<norvModels::Producto>();
+    producto->set("nombre", "Trasdosado NORV T-EPS");
+    producto->set("conductividad", 0.034);
+    producto->set("url", "https://www.norv.example/t-eps?a=1&b=2");
+    auto talla = modelo::crear<norvModels::Caracteristicas>();
+    talla->set("codigo", "T50");
+    talla->set("espesor", 63.7);
+    talla->set("producto", producto);
+    auto solucion = modelo::crear<norvModels::Solucion>();
+    solucion->set("nombre", "T-EPS");
+    solucion->set("producto", producto);
+    solucion->set("tipoSolucion", tipo);
+    const std::string nombre = "Trasdosado";
+    medida(nombre);
+    const json mapa =
+        norvModels::mapaInformeConjunto(*c, {{nombre, {solucion, talla}}})["medidas"][0];
+    EXPECT_EQ(mapa["nombreInforme"], "Trasdosado interior aislado");
+    EXPECT_EQ(mapa["imagen"], "tipo_trasdosado.png");
+    EXPECT_EQ(mapa["nombreProducto"], "Trasdosado NORV T-EPS");
+    EXPECT_DOUBLE_EQ(mapa["espesor"].get<double>(), 63.7);
+    EXPECT_DOUBLE_EQ(mapa["conductividad"].get<double>(), 0.034);
+    EXPECT_EQ(mapa["url"], "https://www.norv.example/t-eps?a=1&amp;b=2");
+    // A solution without product is the catalogue's fault, named.
+    solucion->set("producto", modelo::Dato());
+    try {
+        norvModels::mapaInformeConjunto(*c, {{nombre, {solucion, talla}}});
+        FAIL() << "a solution without product must fail";
+    } catch (const modelo::ErrorModelo& e) {
+        EXPECT_NE(std::string(e.what()).find("T-EPS"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(InformeConjunto, TheReportIsWrittenAndAnUnratedSetLeavesTheEarlierOne) {
+    medida("Fachada norte");
+    const fs::path ruta = carpeta.ruta() / norvModels::nombreArchivoInforme(c->getText("nombre"));
+    norvModels::escribirInformeConjunto(*c, {}, ruta, entorno);
+    const auto paginas = pruebas::pdf::textoPorPagina(ruta);
+    ASSERT_GE(paginas.size(), 6u);
+    std::string todo;
+    for (const auto& t : paginas) todo += t;
+    EXPECT_NE(todo.find("Residencial Las Eras"), std::string::npos);
+    EXPECT_NE(todo.find("1. Fachada norte"), std::string::npos);
+
+    const auto antes = fs::file_size(ruta);
+    auto sinCalificar = modelo::crear<iq::ConjuntoMedidaMejora>();
+    sinCalificar->set("nombre", c->getText("nombre"));
+    sinCalificar->set("proyecto", p);
+    norvModels::ConjuntoMedidaMejora norvConjunto(sinCalificar);
+    norvConjunto.rutaInforme = ruta;
+    const auto [ok, mensaje] = norvConjunto.generarInforme({}, entorno);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(mensaje.first.find("no se ha calificado"), std::string::npos) << mensaje.first;
+    EXPECT_EQ(fs::file_size(ruta), antes);
+}
+
+TEST(NombreArchivoInforme, SlugOfTheSetsName) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Rehabilitación integral", "informe-rehabilitacion-integral.pdf"},
+        {"  SATE + cubierta (Ñ) ", "informe-sate-cubierta-n.pdf"},
+        {"../../etc", "informe-etc.pdf"},
+        {"", "informe-conjunto.pdf"},
+        {"€€", "informe-conjunto.pdf"},
+    };
+    for (const auto& [nombre, esperado] : casos)
+        EXPECT_EQ(norvModels::nombreArchivoInforme(nombre), esperado) << nombre;
+}
+
+}  // namespace
