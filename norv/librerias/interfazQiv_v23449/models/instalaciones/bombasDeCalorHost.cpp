@@ -42,16 +42,6 @@ constexpr int potencia = 0, rendNominal = 1, factorMinimo = 2, factorMaximo = 3,
               coeficientes = 6;
 }
 
-const Valor& fila(const modelo::Model& r) {
-    return r.getValor("datosOriginalQiv");
-}
-
-// Every reader of a kind block first takes the kind text of the row.
-const Valor& bloqueDe(modelo::Model& r) {
-    r.set("tipo", filas::item(fila(r), pg::tipo, r, "tipo"));
-    return filas::item(fila(r), pg::bloque, r, "bloque");
-}
-
 // A heating-only or cooling-only generator carries its own several-generators data.
 bool unServicioTermico(const EquipoGeneracion& g) {
     return cubreSolo(g, Servicio::Cal) || cubreSolo(g, Servicio::Ref);
@@ -171,7 +161,7 @@ void BombaDeCalorEstimadaPorCurva::aplicarValores(const modelo::Valores& kw) {
 
 void BombaDeCalorEstimada::importarDeQivDatosConcretos() {
     namespace b = bloqueEstimada;
-    const Valor& bloque = bloqueDe(*this);
+    const Valor& bloque = filas::bloqueConTipo(*this);
     const Valor& rend = filas::item(bloque, b::rendimientos, *this, "arrayRendimientos");
     for (Servicio s : kServicios) {
         if (!cubre(s)) continue;
@@ -234,7 +224,7 @@ Valor BombaDeCalorEstimada::getDatosConcretosParaExportarAAplicacionQiv() {
 // --- known heat pump ---------------------------------------------------------------------
 
 void BombaDeCalorConocida::importarDeQivDatosConcretos() {
-    bloqueDe(*this);
+    filas::bloqueConTipo(*this);
     EquipoRendimientoConstante::importarDeQivDatosConcretos();
 }
 
@@ -248,7 +238,7 @@ Valor BombaDeCalorEstimadaPorCurva::getArrayCurvaRendimiento() const {
 
 void BombaDeCalorEstimadaPorCurva::importarDeQivDatosConcretos() {
     namespace b = bloqueCurva;
-    const Valor& bloque = bloqueDe(*this);
+    const Valor& bloque = filas::bloqueConTipo(*this);
     set("potencia", filas::numeroItem(bloque, b::potencia, *this, "potencia"));
     set("rendNominal", filas::numeroItem(bloque, b::rendNominal, *this, "rendNominal"));
     set("factorCargaParcialMinimo",
