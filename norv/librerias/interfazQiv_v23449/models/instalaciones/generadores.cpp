@@ -5,6 +5,16 @@
 
 namespace norv::interfazQiv {
 
+namespace {
+
+modelo::Validador condicionalBomba(const char* campo) {
+    return [campo](modelo::Model& r, const modelo::Kwargs&) {
+        return dynamic_cast<BombaDeCalorEstimada&>(r).validadorCondicional(campo);
+    };
+}
+
+}  // namespace
+
 modelo::Clase& Caldera::claseModelo() {
     static modelo::Clase& c = modelo::Declaracion<Caldera>("Caldera")
                                   .validador("tipo", &Caldera::validador_tipo)
@@ -127,6 +137,7 @@ modelo::Clase& BombaDeCalor::claseModelo() {
                     .choices(opciones({"Gas Natural", "Gasóleo-C", "Electricidad", "GLP", "Carbón",
                                        "Biocarburante", "Biomasa/Renovable", "BiomasaDens"})),
             })
+            .validador("tipo", &BombaDeCalor::validador_tipo)
             .registrar();
     return c;
 }
@@ -173,6 +184,12 @@ modelo::Clase& BombaDeCalorEstimada::claseModelo() {
                     .default_("Aire-Aire")
                     .verbose_name("tipoBombaDeCalor - solo en refrigeracion"),
             })
+            .validador("rendNominalACS", condicionalBomba("rendNominalACS"))
+            .validador("rendNominalCal", condicionalBomba("rendNominalCal"))
+            .validador("rendNominalRef", condicionalBomba("rendNominalRef"))
+            .validador("fraccionPotenciaAportada", condicionalBomba("fraccionPotenciaAportada"))
+            .validador("fraccionPotenciaEntra", condicionalBomba("fraccionPotenciaEntra"))
+            .validador("tipoBombaDeCalor", condicionalBomba("tipoBombaDeCalor"))
             .registrar();
     return c;
 }
@@ -231,6 +248,8 @@ modelo::Clase& BombaDeCalorEstimadaPorCurva::claseModelo() {
                     .choices(opciones({"Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua"}))
                     .verbose_name("tipoBombaDeCalor - solo en refrigeracion"),
             })
+            .validador("tipoBombaDeCalor",
+                       &BombaDeCalorEstimadaPorCurva::validador_tipoBombaDeCalor)
             .registrar();
     return c;
 }

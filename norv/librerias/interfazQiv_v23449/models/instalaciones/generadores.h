@@ -5,6 +5,8 @@
 // documents), generadoresImportacion.cpp (the companion application's files).
 #pragma once
 
+#include <optional>
+
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 
@@ -81,12 +83,31 @@ class CalderaEstimadaPorCurva : public Caldera,
     void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
+// The heat-pump kinds: the mixin stands first in each chain, so its fuel
+// default and its kind check hold for all three. Operations in
+// bombasDeCalorHost.cpp (kind checks, keyword values, data blocks) and
+// bombasDeCalorTermica.cpp (seasonal efficiencies, COP and EER).
 class BombaDeCalor : public virtual modelo::Model {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<BombaDeCalor> objects{};
+
+    // A heat-pump kind, or a chiller kind for a cooling-only generator.
+    modelo::Errores validador_tipo();
+    // Seasonal efficiency / 100 of a covered service; nullopt for one not covered.
+    std::optional<double> cop(Servicio s);
+    std::optional<double> copACS() { return cop(Servicio::ACS); }
+    std::optional<double> copCal() { return cop(Servicio::Cal); }
+    std::optional<double> eerRef() { return cop(Servicio::Ref); }
 };
+
+// The generator covers `s` and no other service.
+bool cubreSolo(const EquipoGeneracion& g, Servicio s);
+
+// "Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua": the host row carries the
+// position in this list.
+extern const char* const kTiposBombaDeCalor[4];
 
 class BombaDeCalorEstimada : public BombaDeCalor,
                              public virtual Instalacion,
@@ -95,6 +116,18 @@ class BombaDeCalorEstimada : public BombaDeCalor,
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<BombaDeCalorEstimada> objects{};
+    BombaDeCalorEstimada();
+
+    void aplicarValores(const modelo::Valores& kw) override;
+    // Each required only while its condition holds (covered service, several
+    // generators, cooling-only generator of a large tertiary building).
+    modelo::Errores validadorCondicional(const char* campo);
+    qv4z::Valor rendEst(Servicio s) override;
+    // [ACS, Cal, Ref] by the covered services; an error without an installation type.
+    qv4z::Valor calculoPropiedadesTermicas();
+    qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;
+    void importarDeQivDatosConcretos() override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
 };
 
 class BombaDeCalorConocida : public BombaDeCalor, public EquipoRendimientoConstante {
@@ -102,6 +135,9 @@ class BombaDeCalorConocida : public BombaDeCalor, public EquipoRendimientoConsta
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<BombaDeCalorConocida> objects{};
+
+    // The kind from host-row item 3, then the known efficiencies.
+    void importarDeQivDatosConcretos() override;
 };
 
 class BombaDeCalorEstimadaPorCurva : public BombaDeCalor,
@@ -111,6 +147,17 @@ class BombaDeCalorEstimadaPorCurva : public BombaDeCalor,
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<BombaDeCalorEstimadaPorCurva> objects{};
+    BombaDeCalorEstimadaPorCurva();
+
+    void aplicarValores(const modelo::Valores& kw) override;
+    modelo::Errores validador_tipoBombaDeCalor();
+    qv4z::Valor rendEst(Servicio s) override;
+    qv4z::Valor calculoPropiedadesTermicas();
+    qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;
+    // The ten coefficients a0..a3, b0..b5 as number texts.
+    qv4z::Valor getArrayCurvaRendimiento() const;
+    void importarDeQivDatosConcretos() override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
 };
 
 class EfectoJoule : public virtual modelo::Model {

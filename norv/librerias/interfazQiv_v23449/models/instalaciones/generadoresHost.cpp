@@ -52,12 +52,6 @@ const Valor& fila(const modelo::Model& r) {
     return r.getValor("datosOriginalQiv");
 }
 
-// Every reader of a kind block first takes the kind text of the row.
-const Valor& bloqueDe(modelo::Model& r) {
-    r.set("tipo", filas::item(fila(r), pg::tipo, r, "tipo"));
-    return filas::item(fila(r), pg::bloque, r, "bloque");
-}
-
 // A text field of the host kept as it came; a number as its number text.
 Valor bytesDe(const modelo::Model& r, const char* c) {
     return Valor::bytesDesdeUtf8(filas::textoCampo(r, c).comoTexto());
@@ -72,6 +66,11 @@ void numeroOCrudo(modelo::Model& r, const char* c, const Valor& v) {
 }
 
 }  // namespace
+
+const Valor& filas::bloqueConTipo(modelo::Model& r) {
+    r.set("tipo", filas::item(fila(r), pg::tipo, r, "tipo"));
+    return filas::item(fila(r), pg::bloque, r, "bloque");
+}
 
 // --- kind checks -----------------------------------------------------------------
 
@@ -170,7 +169,7 @@ void EfectoJouleConocida::aplicarValores(const modelo::Valores& kw) {
 
 void CalderaEstimada::importarDeQivDatosConcretos() {
     namespace b = bloqueEstimada;
-    const Valor& bloque = bloqueDe(*this);
+    const Valor& bloque = filas::bloqueConTipo(*this);
     set("estadoCaldera", filas::item(bloque, b::estadoCaldera, *this, "estadoCaldera"));
     set("rendCombustion", filas::numeroItem(bloque, b::rendCombustion, *this, "rendCombustion"));
     set("Bcomb", filas::numeroItem(bloque, b::Bcomb, *this, "Bcomb"));
@@ -198,7 +197,7 @@ Valor CalderaEstimada::getDatosConcretosParaExportarAAplicacionQiv() {
 // --- boiler with known efficiencies --------------------------------------------------
 
 void CalderaConocida::importarDeQivDatosConcretos() {
-    const Valor& bloque = bloqueDe(*this);
+    const Valor& bloque = filas::bloqueConTipo(*this);
     const auto palabra = tipoInstalacion();
     if (palabra == "ACS") {
         set("rendACSConocido", filas::numeroItem(bloque, 0, *this, "rendACSConocido"));
@@ -227,7 +226,7 @@ Valor CalderaConocida::getDatosConcretosParaExportarAAplicacionQiv() {
 
 void CalderaEstimadaPorCurva::importarDeQivDatosConcretos() {
     namespace b = bloqueCurva;
-    const Valor& bloque = bloqueDe(*this);
+    const Valor& bloque = filas::bloqueConTipo(*this);
     set("potencia", filas::numeroItem(bloque, b::potencia, *this, "potencia"));
     set("rendNominal", filas::numeroItem(bloque, b::rendNominal, *this, "rendNominal"));
     set("factorCargaParcialMinimo",

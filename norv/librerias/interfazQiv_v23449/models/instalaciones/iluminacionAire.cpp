@@ -34,6 +34,10 @@ modelo::Clase& Iluminacion::claseModelo() {
                     .verbose_name("Actividad")
                     .choices(choicesListaHost("tablaZona1")),
             })
+            .validador("controlDeLaIluminacion", &Iluminacion::validador_controlDeLaIluminacion)
+            .validador("superficieConControlIluminacion",
+                       &Iluminacion::validador_superficieConControlIluminacion)
+            .validador("actividad", &Iluminacion::validador_actividad)
             .registrar();
     return c;
 }
@@ -80,6 +84,7 @@ modelo::Clase& AirePrimario::claseModelo() {
                     .max(100.0)
                     .verbose_name("Rendimiento estacional Recuperador (%)"),
             })
+            .validador("rendEstRecuperador", &AirePrimario::validador_rendEstRecuperador)
             .registrar();
     return c;
 }
@@ -134,6 +139,7 @@ modelo::Clase& ContribucionEnergetica::claseModelo() {
                     .verbose_name("Combustible")
                     .choices(choicesListaHost("listadoCombustibles")),
             })
+            .validador("combustible", &ContribucionEnergetica::validador_combustible)
             .registrar();
     return c;
 }

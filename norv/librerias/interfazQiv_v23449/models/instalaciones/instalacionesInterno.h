@@ -31,6 +31,10 @@ inline double numeroItem(const qv4z::Valor& fila, int i, const modelo::Model& r,
                          std::string_view que) {
     return numero(item(fila, i, r, que), r, que);
 }
+// The kind block (row item 7) of a generator's kept host row, after taking
+// the kind text (row item 3) into `tipo`.
+const qv4z::Valor& bloqueConTipo(modelo::Model& r);
+
 // The same without a failure: nullopt when it does not read.
 std::optional<double> numeroOpt(const qv4z::Valor& v);
 

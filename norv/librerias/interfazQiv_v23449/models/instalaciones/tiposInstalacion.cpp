@@ -58,9 +58,10 @@ const TablaTipos<Instalacion>& generadores() {
             filaImportable<EfectoJouleEstimada>({"Efecto Joule", cualquiera, cualquiera}),
             filaImportable<EquipoRendimientoConstante>(
                 {"Equipo de Rendimiento Constante", cualquiera, cualquiera}),
-            fila<BombaDeCalorConocida>({kBombasDeCalor, cualquiera, kConocido}),
-            fila<BombaDeCalorEstimada>({kBombasDeCalor, cualquiera, "Estimado según Instalación"}),
-            fila<BombaDeCalorEstimadaPorCurva>(
+            filaImportable<BombaDeCalorConocida>({kBombasDeCalor, cualquiera, kConocido}),
+            filaImportable<BombaDeCalorEstimada>(
+                {kBombasDeCalor, cualquiera, "Estimado según Instalación"}),
+            filaImportable<BombaDeCalorEstimadaPorCurva>(
                 {kBombasDeCalor, cualquiera, "Estimado según curva de rendimiento"}),
         }};
     return tabla;
@@ -82,13 +83,14 @@ TablaTipos<Instalacion> auxiliares(const char* unaVelocidad, const char* variabl
 }  // namespace
 
 const TablaTipos<Instalacion>& tablaTiposInstalacion(int posicion) {
-    static const TablaTipos<Instalacion> contribuciones{&sinClaves,
-                                                        {fila<ContribucionEnergetica>({})}};
+    static const TablaTipos<Instalacion> contribuciones{
+        &sinClaves, {filaImportable<ContribucionEnergetica>({})}};
     static const TablaTipos<Instalacion> iluminacion{
         &items<qv4z::posiciones::iluminacion::modo>,
-        {fila<IluminacionConocida>({"Conocido(ensayado/justificado)"}),
-         fila<IluminacionEstimada>({"Estimado"})}};
-    static const TablaTipos<Instalacion> airePrimario{&sinClaves, {fila<AirePrimario>({})}};
+        {filaImportable<IluminacionConocida>({"Conocido(ensayado/justificado)"}),
+         filaImportable<IluminacionEstimada>({"Estimado"})}};
+    static const TablaTipos<Instalacion> airePrimario{&sinClaves,
+                                                      {filaImportable<AirePrimario>({})}};
     static const TablaTipos<Instalacion> ventiladores =
         auxiliares<VentiladorConocido, VentiladorEstimado, VentiladorEstimadoPorEscalones,
                    VentiladorEstimadoPorCurva>("Ventilador de caudal constante",

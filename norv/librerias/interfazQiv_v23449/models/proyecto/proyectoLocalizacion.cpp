@@ -15,22 +15,6 @@ namespace norv::interfazQiv {
 
 namespace {
 
-// Installed power of one lighting installation. Stands in for the lighting
-// classes' own figure: the known kind gives its installed power; the
-// estimated kind's lamp table is not reachable from here yet.
-double potencia(const modelo::Model& i) {
-    if (i.esInstanciaDe<IluminacionConocida>()) return i.getFloat("potenciaInstalada");
-    throw modelo::ErrorModelo("La potencia de la iluminación estimada aún no se calcula");
-}
-
-// Effective power: the installed one without daylight control; with it the
-// host's daylight share is needed, which is not reachable from here yet.
-double potenciaReal(const modelo::Model& i) {
-    if (!i.getBool("controlDeLaIluminacion")) return potencia(i);
-    throw modelo::ErrorModelo(
-        "La potencia de una iluminación con control por luz natural aún no se calcula");
-}
-
 // Folder part of a path (up to and with its last separator, either kind) and its name.
 std::pair<std::string, std::string> partirRuta(const std::string& ruta) {
     const auto i = ruta.find_last_of("/\\");
@@ -68,13 +52,14 @@ bool Proyecto::esExtrapeninsular() const {
 
 double Proyecto::potenciaIluminacion() const {
     double s = 0.0;
-    for (const auto& i : instalacionesIluminacion()) s += potenciaReal(*i);
+    for (const auto& i : instalacionesIluminacion())
+        s += dynamic_cast<const Iluminacion&>(*i).potenciaReal();
     return s;
 }
 
 double sumaPotenciaInstalada(const InstalacionesAuxiliar::Instalaciones& iluminacion) {
     double s = 0.0;
-    for (const auto& i : iluminacion) s += potencia(*i);
+    for (const auto& i : iluminacion) s += dynamic_cast<const Iluminacion&>(*i).potencia();
     return s;
 }
 

@@ -355,7 +355,7 @@ TEST(Localizacion, ProvinciasFueraDeLaPeninsula) {
 TEST(Localizacion, CargaInterna) {
     auto p = Proyecto::crear();
     p->set("superficie", 200.0);
-    // An estimated lighting whose power cannot be worked out yet: a dwelling never asks it.
+    // An estimated lighting without its lamp has no power: a dwelling never asks it.
     modelo::crear<IluminacionEstimada>({{"proyecto", p}});
     EXPECT_EQ(p->cargaInterna(), 0.0);
     EXPECT_THROW(p->potenciaIluminacion(), modelo::ErrorModelo);
@@ -367,8 +367,10 @@ TEST(Localizacion, CargaInterna) {
     EXPECT_EQ(t->potenciaIluminacion(), 0.0);
     const double sinLuz = t->cargaInterna();
     EXPECT_GT(sinLuz, 0.0);
-    modelo::crear<IluminacionConocida>(
-        {{"proyecto", t}, {"potenciaInstalada", 2000.0}, {"controlDeLaIluminacion", false}});
+    modelo::crear<IluminacionConocida>({{"proyecto", t},
+                                        {"potenciaInstalada", 2000.0},
+                                        {"superficie", 100.0},
+                                        {"controlDeLaIluminacion", false}});
     EXPECT_DOUBLE_EQ(t->potenciaInstaladaIluminacion(), 2000.0);
     EXPECT_DOUBLE_EQ(t->potenciaIluminacion(), 2000.0);
     EXPECT_GT(t->cargaInterna(), sinLuz);

@@ -486,9 +486,9 @@ TEST_F(Generadores, ImportacionDeLasListasDeInstalaciones) {
                t("Estimado según Instalación"), t("bloque de la bomba"), t("Edificio Objeto")});
     const Valor luz = lista({t("Luz"), t("x"), 3.5});
     const Valor datos = datosInstalaciones({{pi::calefaccion, filaJoule("Radiador 1")},
-                                            {pi::calefaccion, bomba},
+                                            {pi::ventiladores, bomba},
                                             {pi::calefaccion, filaJoule("Radiador 2")},
-                                            {pi::iluminacion, luz}});
+                                            {pi::torres, luz}});
     const auto recuento = importarDeQivInstalaciones(*p, datos);
     EXPECT_EQ(recuento.noImportables + recuento.desconocidas, 2u);
     const auto instalaciones = p->relacionados("instalaciones");
