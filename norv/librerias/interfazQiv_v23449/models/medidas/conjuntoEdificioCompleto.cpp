@@ -66,6 +66,12 @@ void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carp
 
 }  // namespace
 
+void ConjuntoMedidaMejoraEdificioCompleto::calculoCalificacion() {
+    const std::string conjunto = "Conjunto de edificio completo " + nombreDe(*this);
+    auto H = medidaAnfitrion(exportarAAplicacionQiv(), conjunto);
+    calificar(*H, baseAnfitrion(*this).carpeta, conjunto);
+}
+
 ConjuntoMedidaMejoraEdificioCompleto::ConjuntoMedidaMejoraEdificioCompleto() {
     set("conjuntoQiv", nullptr);
 }

@@ -103,7 +103,7 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     // a group the set could not read (plain attribute `grupoSinLeer`) goes back unchanged.
     virtual qv4z::Valor exportarAAplicacionQiv();
     // Exports the set and has the host rate it.
-    void calculoCalificacion();
+    virtual void calculoCalificacion();
     // The host results of the improved building; none before a rating.
     std::shared_ptr<qv4z::ObjetoHost> resultados() const;
     using modelo::Model::duplicar;
@@ -200,6 +200,8 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
     std::string repr() const;
 
     // --- host exchange (conjuntoEdificioCompleto.cpp)
+    // Has the host rate the whole-building measure against the base project's folder.
+    void calculoCalificacion() override;
     // Keeps the host's whole-building measure, has the host rate it against the
     // base project's building (its file must be a regular file in the base
     // project's folder), replaces the set's whole-building measure and builds

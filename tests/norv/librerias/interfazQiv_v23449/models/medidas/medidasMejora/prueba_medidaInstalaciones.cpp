@@ -71,7 +71,12 @@ struct Servicios {
 };
 
 struct MedidaInstalaciones : ::testing::Test {
-    std::shared_ptr<Proyecto> proyecto = Proyecto::crear();
+    // The generators' areas are shares of the project's floor area.
+    std::shared_ptr<Proyecto> proyecto = [] {
+        auto p = Proyecto::crear();
+        p->set("superficie", 100.0);
+        return p;
+    }();
     std::shared_ptr<ConjuntoMedidaMejora> conjunto =
         modelo::crear<ConjuntoMedidaMejora>({{"nombre", "obra"}, {"proyecto", proyecto}});
     std::shared_ptr<MedidaMejoraInstalaciones> medida = [this] {
