@@ -42,8 +42,9 @@ constexpr std::array<const char*, pi::tamano> kNombresGrupo{"ACS",
                                                             "torres de refrigeración"};
 
 // The services a generator group stands for: hot water, heating, cooling.
-constexpr bool kServicios[6][3] = {{true, false, false}, {false, true, false}, {false, false, true},
-                                   {false, true, true},  {true, true, false},  {true, true, true}};
+constexpr bool kServiciosGrupo[6][3] = {{true, false, false}, {false, true, false},
+                                        {false, false, true}, {false, true, true},
+                                        {true, true, false},  {true, true, true}};
 
 bool esGrupoGeneradores(int g) {
     return g >= pi::primerGrupoGeneradores && g <= pi::ultimoGrupoGeneradores;
@@ -245,8 +246,8 @@ void MedidaMejoraInstalaciones::importarDeQivInstalacionesSegunServicioCubierto(
     // The group whose services these are, for the messages; any generator group reads alike.
     int grupo = pi::primerGrupoGeneradores;
     for (int g = pi::primerGrupoGeneradores; g <= pi::ultimoGrupoGeneradores; ++g)
-        if (kServicios[g][0] == servicioACS && kServicios[g][1] == servicioCal &&
-            kServicios[g][2] == servicioRef)
+        if (kServiciosGrupo[g][0] == servicioACS && kServiciosGrupo[g][1] == servicioCal &&
+            kServiciosGrupo[g][2] == servicioRef)
             grupo = g;
     std::vector<std::pair<const FilaTipo<Instalacion>*, Valor>> filas;
     for (const auto& f : listadoInstalacionesQiv.comoLista())
@@ -264,8 +265,8 @@ void MedidaMejoraInstalaciones::importarDeQivInstalaciones() {
             elegidas[g].emplace_back(&leer.claseDe(g, f), f);
     for (int g = 0; g < static_cast<int>(pi::tamano); ++g) {
         const bool gen = esGrupoGeneradores(g);
-        crearInstalaciones(*this, g, elegidas[g], gen && kServicios[g][0], gen && kServicios[g][1],
-                           gen && kServicios[g][2]);
+        crearInstalaciones(*this, g, elegidas[g], gen && kServiciosGrupo[g][0],
+                           gen && kServiciosGrupo[g][1], gen && kServiciosGrupo[g][2]);
     }
 }
 
