@@ -87,6 +87,16 @@ class LectorInstalaciones {
     const FilaTipo<Instalacion>& claseDe(int grupo, const Valor& f) const {
         if (!f.esSecuencia()) fallo(fila(grupo, f), "no es una lista");
         // Fans, pumps and towers: the table reads their host codes itself.
+        if (grupo == pi::ventiladores || grupo == pi::bombas || grupo == pi::torres)
+            for (int i : {pa::tipo, pa::modo}) {
+                if (f.size() <= static_cast<std::size_t>(i))
+                    fallo(fila(grupo, f), "no tiene el elemento " + std::to_string(i));
+                const Valor& v = f[i];
+                if (!v.esEntero() || v.esBool() || v.comoEntero() < 0)
+                    fallo(fila(grupo, f), "el elemento " + std::to_string(i) + " ('" +
+                                              qv4z::extracto(v.str()) +
+                                              "') no es una posición de lista");
+            }
         const FilaTipo<Instalacion>* r = tablaTiposInstalacion(grupo).buscar(f);
         if (!r) fallo(fila(grupo, f), "ningún tipo de instalación para " + claves(grupo, f));
         return *r;
