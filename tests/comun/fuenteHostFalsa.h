@@ -40,6 +40,11 @@ class FuenteFalsa : public norv::interfazQiv::FuenteHost {
         if (nombre == "listadoOpcionesServicioVentiladores" ||
             nombre == "listadoOpcionesServicioBombas")
             return {"ACS", "Calefacción", "Refrigeración"};
+        if (nombre == "listadoOpcionesConsumoBombasOVentiladores")
+            return {"Conocido (Ensayado/justificado)", "Estimado"};
+        if (nombre == "listadoOpcionesConsumoBombasOVentiladoresCaudalVariable")
+            return {"Conocido (Ensayado/justificado)", "Estimado por escalones",
+                    "Estimado por curva"};
         if (nombre == "listadoOpcionesAislamientoCaldera")
             return {"Bien aislada", "Sin aislamiento"};
         if (nombre == "normativaVigente") return {"Anterior", "NBE-CT-79"};

@@ -17,6 +17,7 @@ modelo::Clase& EquipoElectricoGranTerciario::claseModelo() {
                     .verbose_name("Servicio cubierto")
                     .choices(opciones({})),
             })
+            .validador("tipo", &EquipoElectricoGranTerciario::validador_tipo)
             .registrar();
     return c;
 }
@@ -61,67 +62,76 @@ modelo::Clase& EquipoElectricoGranTerciarioEstimado::claseModelo() {
                     .max(1.0)
                     .verbose_name("Fracción de potencia cuando no hay demanda"),
             })
+            .validador("numeroHorasTemporada",
+                       &EquipoElectricoGranTerciarioEstimado::validador_numeroHorasTemporada)
+            .validador(
+                "fraccionPotenciaNoHayDemanda",
+                &EquipoElectricoGranTerciarioEstimado::validador_fraccionPotenciaNoHayDemanda)
             .registrar();
     return c;
 }
 
 modelo::Clase& EquipoElectricoGranTerciarioEstimadoPorEscalones::claseModelo() {
-    static modelo::Clase& c = modelo::Declaracion<EquipoElectricoGranTerciarioEstimadoPorEscalones>(
-                                  "EquipoElectricoGranTerciarioEstimadoPorEscalones",
-                                  {&EquipoElectricoGranTerciarioEstimado::claseModelo()})
-                                  .campos({
-                                      modelo::FloatField("fraccionPotenciaEscalon10Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 10%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon20Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 20%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon30Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 30%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon40Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 40%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon50Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 50%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon60Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 60%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon70Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 70%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon80Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 80%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon90Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 90%"),
-                                      modelo::FloatField("fraccionPotenciaEscalon100Porc")
-                                          .required(true)
-                                          .min(0.0)
-                                          .max(1.0)
-                                          .verbose_name("Fracción de potencia del escalón al 100%"),
-                                  })
-                                  .registrar();
+    static modelo::Clase& c = [&]() -> modelo::Clase& {
+        auto d = modelo::Declaracion<EquipoElectricoGranTerciarioEstimadoPorEscalones>(
+            "EquipoElectricoGranTerciarioEstimadoPorEscalones",
+            {&EquipoElectricoGranTerciarioEstimado::claseModelo()});
+        d.campos({
+            modelo::FloatField("fraccionPotenciaEscalon10Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 10%"),
+            modelo::FloatField("fraccionPotenciaEscalon20Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 20%"),
+            modelo::FloatField("fraccionPotenciaEscalon30Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 30%"),
+            modelo::FloatField("fraccionPotenciaEscalon40Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 40%"),
+            modelo::FloatField("fraccionPotenciaEscalon50Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 50%"),
+            modelo::FloatField("fraccionPotenciaEscalon60Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 60%"),
+            modelo::FloatField("fraccionPotenciaEscalon70Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 70%"),
+            modelo::FloatField("fraccionPotenciaEscalon80Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 80%"),
+            modelo::FloatField("fraccionPotenciaEscalon90Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 90%"),
+            modelo::FloatField("fraccionPotenciaEscalon100Porc")
+                .required(true)
+                .min(0.0)
+                .max(1.0)
+                .verbose_name("Fracción de potencia del escalón al 100%"),
+        });
+        for (int paso = 1; paso < 10; ++paso)
+            d.validador(kCamposEscalones[paso], validadorEscalonGranTerciario(paso));
+        return d.registrar();
+    }();
     return c;
 }
 
@@ -317,6 +327,8 @@ modelo::Clase& TorreRefrigeracionEstimada::claseModelo() {
                     .verbose_name("Tipo de la torre de refrigeración")
                     .choices(opciones({"Torre de refrigeración: 1 velocidad"})),
             })
+            .validador("funcionaCuandoNoHayDemanda",
+                       &TorreRefrigeracionEstimada::validador_funcionaCuandoNoHayDemanda)
             .registrar();
     return c;
 }

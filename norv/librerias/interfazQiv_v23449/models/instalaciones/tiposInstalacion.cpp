@@ -6,6 +6,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -67,16 +68,56 @@ const TablaTipos<Instalacion>& generadores() {
     return tabla;
 }
 
-// Fans, pumps and towers: the single-speed or variable type, then the mode.
-template <class Conocido, class Estimado, class PorEscalones, class PorCurva>
-TablaTipos<Instalacion> auxiliares(const char* unaVelocidad, const char* variable) {
-    return {&items<pa::tipo, pa::modo>,
+// The text at code item `i` of a host row in a host list; nullopt when the
+// item is no code of that list.
+std::optional<std::string> textoDeCodigo(const qv4z::Valor& fila, int i, const char* lista) {
+    if (!fila.esSecuencia() || static_cast<std::size_t>(i) >= fila.size()) return std::nullopt;
+    const qv4z::Valor& v = fila[i];
+    if (!v.esEntero() || v.esBool()) return std::nullopt;
+    const auto textos = fuenteHost().listaValores(lista);
+    const auto c = v.comoEntero();
+    if (c < 0 || static_cast<std::size_t>(c) >= textos.size()) return std::nullopt;
+    return textos[static_cast<std::size_t>(c)];
+}
+
+// Fans, pumps and towers carry their type and mode as host codes: the type in
+// the kind's list, the mode in the constant-flow list for the constant-flow
+// (one-speed) type and in the variable-flow list for any other.
+struct ListasAuxiliar {
+    const char* tipos;
+    const char* unaVelocidad;
+};
+template <int Posicion>
+constexpr ListasAuxiliar kListasAuxiliar =
+    Posicion == pi::ventiladores
+        ? ListasAuxiliar{"listadoOpcionesVentiladores", "Ventilador de caudal constante"}
+    : Posicion == pi::bombas ? ListasAuxiliar{"listadoOpcionesBombas", "Bomba de caudal constante"}
+                             : ListasAuxiliar{"listadoOpcionesTorreDeRefrigeracion",
+                                              "Torre de refrigeración: 1 velocidad"};
+
+template <int Posicion>
+std::optional<std::vector<std::string>> codigosAuxiliar(const qv4z::Valor& fila) {
+    constexpr ListasAuxiliar listas = kListasAuxiliar<Posicion>;
+    auto tipo = textoDeCodigo(fila, pa::tipo, listas.tipos);
+    if (!tipo) return std::nullopt;
+    auto modo = textoDeCodigo(fila, pa::modo,
+                              *tipo == listas.unaVelocidad
+                                  ? "listadoOpcionesConsumoBombasOVentiladores"
+                                  : "listadoOpcionesConsumoBombasOVentiladoresCaudalVariable");
+    if (!modo) return std::nullopt;
+    return std::vector<std::string>{std::move(*tipo), std::move(*modo)};
+}
+
+template <int Posicion, class Conocido, class Estimado, class PorEscalones, class PorCurva>
+TablaTipos<Instalacion> auxiliares(const char* variable) {
+    const char* unaVelocidad = kListasAuxiliar<Posicion>.unaVelocidad;
+    return {&codigosAuxiliar<Posicion>,
             {
-                fila<Conocido>({unaVelocidad, kConocido}),
-                fila<Estimado>({unaVelocidad, "Estimado"}),
-                fila<Conocido>({variable, kConocido}),
-                fila<PorEscalones>({variable, "Estimado por escalones"}),
-                fila<PorCurva>({variable, "Estimado por curva"}),
+                filaImportable<Conocido>({unaVelocidad, kConocido}),
+                filaImportable<Estimado>({unaVelocidad, "Estimado"}),
+                filaImportable<Conocido>({variable, kConocido}),
+                filaImportable<PorEscalones>({variable, "Estimado por escalones"}),
+                filaImportable<PorCurva>({variable, "Estimado por curva"}),
             }};
 }
 
@@ -92,16 +133,16 @@ const TablaTipos<Instalacion>& tablaTiposInstalacion(int posicion) {
     static const TablaTipos<Instalacion> airePrimario{&sinClaves,
                                                       {filaImportable<AirePrimario>({})}};
     static const TablaTipos<Instalacion> ventiladores =
-        auxiliares<VentiladorConocido, VentiladorEstimado, VentiladorEstimadoPorEscalones,
-                   VentiladorEstimadoPorCurva>("Ventilador de caudal constante",
-                                               "Ventilador de varias velocidades");
+        auxiliares<pi::ventiladores, VentiladorConocido, VentiladorEstimado,
+                   VentiladorEstimadoPorEscalones, VentiladorEstimadoPorCurva>(
+            "Ventilador de varias velocidades");
     static const TablaTipos<Instalacion> bombas =
-        auxiliares<BombaConocida, BombaEstimada, BombaEstimadaPorEscalones, BombaEstimadaPorCurva>(
-            "Bomba de caudal constante", "Bomba de varias velocidades");
+        auxiliares<pi::bombas, BombaConocida, BombaEstimada, BombaEstimadaPorEscalones,
+                   BombaEstimadaPorCurva>("Bomba de varias velocidades");
     static const TablaTipos<Instalacion> torres =
-        auxiliares<TorreRefrigeracionConocida, TorreRefrigeracionEstimada,
+        auxiliares<pi::torres, TorreRefrigeracionConocida, TorreRefrigeracionEstimada,
                    TorreRefrigeracionEstimadaPorEscalones, TorreRefrigeracionEstimadaPorCurva>(
-            "Torre de refrigeración: 1 velocidad", "Torre de refrigeración: velocidad variable");
+            "Torre de refrigeración: velocidad variable");
     if (posicion >= pi::primerGrupoGeneradores && posicion <= pi::ultimoGrupoGeneradores)
         return generadores();
     switch (posicion) {

@@ -42,39 +42,12 @@ constexpr std::array<const char*, pi::tamano> kNombresGrupo{"ACS",
                                                             "torres de refrigeración"};
 
 // The services a generator group stands for: hot water, heating, cooling.
-constexpr bool kServiciosGrupo[6][3] = {{true, false, false}, {false, true, false}, {false, false, true},
-                                   {false, true, true},  {true, true, false},  {true, true, true}};
+constexpr bool kServiciosGrupo[6][3] = {{true, false, false}, {false, true, false},
+                                        {false, false, true}, {false, true, true},
+                                        {true, true, false},  {true, true, true}};
 
 bool esGrupoGeneradores(int g) {
     return g >= pi::primerGrupoGeneradores && g <= pi::ultimoGrupoGeneradores;
-}
-
-// Fans, pumps and towers carry positions in the host's option lists, not texts.
-struct OpcionesAuxiliar {
-    const char* listaTipos;
-    const char* unaVelocidad;
-    const char* variable;
-};
-constexpr const char* kListaModosUnaVelocidad = "listadoOpcionesConsumoBombasOVentiladores";
-constexpr const char* kListaModosVariable =
-    "listadoOpcionesConsumoBombasOVentiladoresCaudalVariable";
-constexpr std::array<const char*, 2> kModosUnaVelocidad{"Conocido (Ensayado/justificado)",
-                                                        "Estimado"};
-constexpr std::array<const char*, 3> kModosVariable{"Conocido (Ensayado/justificado)",
-                                                    "Estimado por escalones", "Estimado por curva"};
-
-OpcionesAuxiliar opcionesAuxiliar(int grupo) {
-    switch (grupo) {
-        case pi::ventiladores:
-            return {"listadoOpcionesVentiladores", "Ventilador de caudal constante",
-                    "Ventilador de varias velocidades"};
-        case pi::bombas:
-            return {"listadoOpcionesBombas", "Bomba de caudal constante",
-                    "Bomba de varias velocidades"};
-        default:
-            return {"listadoOpcionesTorreDeRefrigeracion", "Torre de refrigeración: 1 velocidad",
-                    "Torre de refrigeración: velocidad variable"};
-    }
 }
 
 // Reads a services entry on behalf of one measure: every message names the
@@ -113,12 +86,18 @@ class LectorInstalaciones {
     // The row of the kind table a host row belongs to.
     const FilaTipo<Instalacion>& claseDe(int grupo, const Valor& f) const {
         if (!f.esSecuencia()) fallo(fila(grupo, f), "no es una lista");
-        const auto& tabla = tablaTiposInstalacion(grupo);
-        const FilaTipo<Instalacion>* r = nullptr;
+        // Fans, pumps and towers: the table reads their host codes itself.
         if (grupo == pi::ventiladores || grupo == pi::bombas || grupo == pi::torres)
-            r = tabla.buscar(conTextosAuxiliar(grupo, f));
-        else
-            r = tabla.buscar(f);
+            for (int i : {pa::tipo, pa::modo}) {
+                if (f.size() <= static_cast<std::size_t>(i))
+                    fallo(fila(grupo, f), "no tiene el elemento " + std::to_string(i));
+                const Valor& v = f[i];
+                if (!v.esEntero() || v.esBool() || v.comoEntero() < 0)
+                    fallo(fila(grupo, f), "el elemento " + std::to_string(i) + " ('" +
+                                              qv4z::extracto(v.str()) +
+                                              "') no es una posición de lista");
+            }
+        const FilaTipo<Instalacion>* r = tablaTiposInstalacion(grupo).buscar(f);
         if (!r) fallo(fila(grupo, f), "ningún tipo de instalación para " + claves(grupo, f));
         return *r;
     }
@@ -141,50 +120,6 @@ class LectorInstalaciones {
                        : "(sin elemento " + std::to_string(i) + ")";
         }
         return res;
-    }
-
-    std::size_t posicion(const char* lista, const char* texto) const {
-        const auto opciones = fuenteHost().listaValores(lista);
-        const auto it = std::find(opciones.begin(), opciones.end(), texto);
-        if (it == opciones.end())
-            fallo(std::string("lista del anfitrión ") + lista,
-                  std::string("no tiene '") + texto + "'");
-        return static_cast<std::size_t>(it - opciones.begin());
-    }
-
-    std::size_t entero(int grupo, const Valor& f, int i) const {
-        if (f.size() <= static_cast<std::size_t>(i))
-            fallo(fila(grupo, f), "no tiene el elemento " + std::to_string(i));
-        const Valor& v = f[i];
-        const bool entero =
-            v.esEntero() ||
-            (v.esReal() &&
-             v.comoFloat() == static_cast<double>(static_cast<long long>(v.comoFloat())));
-        if (!entero || v.comoFloat() < 0)
-            fallo(fila(grupo, f), "el elemento " + std::to_string(i) + " ('" +
-                                      qv4z::extracto(v.str()) + "') no es una posición de lista");
-        return static_cast<std::size_t>(v.comoFloat());
-    }
-
-    // The row with its type and mode positions turned into the option texts
-    // the kind table reads; positions that name no option of the kind stay.
-    Valor conTextosAuxiliar(int grupo, const Valor& f) const {
-        const OpcionesAuxiliar o = opcionesAuxiliar(grupo);
-        const std::size_t tipo = entero(grupo, f, pa::tipo), modo = entero(grupo, f, pa::modo);
-        Valor copia = Valor::lista(f.comoLista());
-        const auto poner = [&](const char* tipoTexto, const char* lista, auto modos) {
-            copia[pa::tipo] = Valor(tipoTexto);
-            for (const char* m : modos)
-                if (posicion(lista, m) == modo) {
-                    copia[pa::modo] = Valor(m);
-                    return;
-                }
-        };
-        if (tipo == posicion(o.listaTipos, o.unaVelocidad))
-            poner(o.unaVelocidad, kListaModosUnaVelocidad, kModosUnaVelocidad);
-        else if (tipo == posicion(o.listaTipos, o.variable))
-            poner(o.variable, kListaModosVariable, kModosVariable);
-        return copia;
     }
 
     std::string medida_;
@@ -264,8 +199,8 @@ void MedidaMejoraInstalaciones::importarDeQivInstalaciones() {
             elegidas[g].emplace_back(&leer.claseDe(g, f), f);
     for (int g = 0; g < static_cast<int>(pi::tamano); ++g) {
         const bool gen = esGrupoGeneradores(g);
-        crearInstalaciones(*this, g, elegidas[g], gen && kServiciosGrupo[g][0], gen && kServiciosGrupo[g][1],
-                           gen && kServiciosGrupo[g][2]);
+        crearInstalaciones(*this, g, elegidas[g], gen && kServiciosGrupo[g][0],
+                           gen && kServiciosGrupo[g][1], gen && kServiciosGrupo[g][2]);
     }
 }
 

@@ -116,10 +116,19 @@ TEST(TablasTipos, InstalacionesPorLista) {
               "EfectoJouleEstimada");
     EXPECT_EQ(claseDe(generadores, filaGenerador("Caldera", "Gas Natural", "Estimado")), "");
 
-    Valor ventilador = filaGenerador("Ventilador de varias velocidades", "", "Estimado por curva");
+    // Fans, pumps and towers carry host codes: the multi-speed type (1), then
+    // "Estimado por curva" in the variable-flow mode list (2).
+    Valor ventilador = filaGenerador("", "", "");
+    ventilador[qv4z::posiciones::auxiliar::tipo] = Valor(1);
+    ventilador[qv4z::posiciones::auxiliar::modo] = Valor(2);
     EXPECT_EQ(claseDe(tablaTiposInstalacion(pi::ventiladores), ventilador),
               "VentiladorEstimadoPorCurva");
-    EXPECT_EQ(claseDe(tablaTiposInstalacion(pi::bombas), ventilador), "");
+    EXPECT_EQ(claseDe(tablaTiposInstalacion(pi::bombas), ventilador), "BombaEstimadaPorCurva");
+    // Texts in place of codes, or a code past the list, match no class.
+    Valor conTextos = filaGenerador("Ventilador de varias velocidades", "", "Estimado por curva");
+    EXPECT_EQ(claseDe(tablaTiposInstalacion(pi::ventiladores), conTextos), "");
+    ventilador[qv4z::posiciones::auxiliar::modo] = Valor(3);
+    EXPECT_EQ(claseDe(tablaTiposInstalacion(pi::ventiladores), ventilador), "");
     EXPECT_EQ(claseDe(tablaTiposInstalacion(pi::contribuciones), Valor::lista()),
               "ContribucionEnergetica");
     EXPECT_THROW(tablaTiposInstalacion(12), std::out_of_range);
