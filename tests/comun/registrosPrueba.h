@@ -23,7 +23,7 @@ class PuentePrueba : public norv::interfazQiv::PuenteTermico {
         return c;
     }
     modelo::Clase& clase() const override { return claseModelo(); }
-    void exportarAXML(pugi::xml_node padre) override {
+    void exportarAXML(pugi::xml_node padre) const override {
         padre.append_child("ThermalBridge").append_attribute("name") = getText("nombre").c_str();
         if (tiene("fallar")) throw std::runtime_error("sin longitud");
         padre.append_child("Fin");
@@ -44,10 +44,10 @@ class MaterialPrueba : public norv::interfazQiv::Material {
         return c;
     }
     modelo::Clase& clase() const override { return claseModelo(); }
-    void exportarAXML(pugi::xml_node padre) override {
+    void exportarAXML(pugi::xml_node padre) const override {
         padre.append_child("Material").append_attribute("name") = getText("nombre").c_str();
     }
-    void exportarAGbXML(pugi::xml_node padre) override {
+    void exportarAGbXML(pugi::xml_node padre) const override {
         auto m = padre.append_child("Material");
         m.append_attribute("id") = ("Material" + std::to_string(id())).c_str();
         m.append_child("Name").text() = getText("nombre").c_str();

@@ -143,7 +143,7 @@ class Marco : public virtual modelo::Model {
     static void cargaTablaDesdeBBDD();
     // --- documents (libreriaConstructivaXML.cpp)
     // The Frame record (U-value, absorptance) below `elementoPadre`.
-    void exportarAXML(pugi::xml_node elementoPadre) const;
+    virtual void exportarAXML(pugi::xml_node elementoPadre) const;
     // A frame has no gbXML record.
     void exportarAGbXML(pugi::xml_node /*elementoPadre*/) const {}
 };
@@ -201,7 +201,7 @@ class Material : public virtual modelo::Model {
     void exportarAXML(pugi::xml_node elementoPadre) const;
     // gbXML record: thickness, conductivity, density and specific heat in plain
     // decimals, fixed roughness and absorptances.
-    void exportarAGbXML(pugi::xml_node elementoPadre) const;
+    virtual void exportarAGbXML(pugi::xml_node elementoPadre) const;
 
     // --- companion files (libreriaConstructivaImportacion.cpp)
     // Fills the material from one g:LayerId (`args.elemento`): its gbXML layer

@@ -496,7 +496,28 @@ void importarDeQivCerramientos(Proyecto& p) {
                      envolvente(p, pe::elementos));
 }
 void importarDeQivHuecos(Proyecto& p) {
-    importarEntradas(p, "huecos", "huecos", tablaTiposHueco(), envolvente(p, pe::huecos));
+    Recuento recuento;
+    const IndiceCerramientos elementos = elementosPorNombre(p);
+    importarEntradas(p, "huecos", "huecos", tablaTiposHueco(), envolvente(p, pe::huecos), recuento,
+                     [&](Hueco& r, const qv4z::Valor& entrada, std::size_t i) {
+                         // An opening whose wall was not imported is kept as it came,
+                         // for the wall's kind to come, as bridges are.
+                         std::string muro;
+                         if (entrada.esObjeto()) {
+                             const qv4z::Valor v =
+                                 entrada.comoObjeto()->get("cerramientoAsociado", qv4z::Valor());
+                             if (v.esTexto()) muro = v.comoTexto();
+                         }
+                         if (!muro.empty() && !elementos.count(muro)) {
+                             r.delete_();
+                             recuento.anotar("su cerramiento no se ha importado", "");
+                             conservarFila(p, "huecos", i, entrada);
+                             return false;
+                         }
+                         r.importarDeQiv(entrada);
+                         return true;
+                     });
+    anotarRecuento(p, "huecos", recuento);
 }
 void importarDeQivPuentesTermicos(Proyecto& p) {
     Recuento recuento;
