@@ -143,7 +143,7 @@ class Marco : public virtual modelo::Model {
     static void cargaTablaDesdeBBDD();
     // --- documents (libreriaConstructivaXML.cpp)
     // The Frame record (U-value, absorptance) below `elementoPadre`.
-    virtual void exportarAXML(pugi::xml_node elementoPadre) const;
+    void exportarAXML(pugi::xml_node elementoPadre) const;
     // A frame has no gbXML record.
     void exportarAGbXML(pugi::xml_node /*elementoPadre*/) const {}
 };
@@ -198,7 +198,7 @@ class Material : public virtual modelo::Model {
     // Energy-data record: vapour factor, group name, picture file name, and the
     // three empty elastic-material elements. ErrorModelo, and nothing
     // appended, for a material without a group.
-    void exportarAXML(pugi::xml_node elementoPadre) const;
+    virtual void exportarAXML(pugi::xml_node elementoPadre) const;
     // gbXML record: thickness, conductivity, density and specific heat in plain
     // decimals, fixed roughness and absorptances.
     virtual void exportarAGbXML(pugi::xml_node elementoPadre) const;
