@@ -155,6 +155,8 @@ PropiedadesTermicas cubiertaEstimada(const std::string& contacto, const Lista& d
     if (contacto == "terreno") {
         // [A] or, from the retrofit, [[R]] / a flat [R].
         Valor a = item(d, 0).esSecuencia() ? item(d, 0) : Valor::lista(d);
+        // ["SinAislamiento"]: a roof without insulation.
+        if (a.esSecuencia() && a.size() == 1 && a[0] == Valor("SinAislamiento")) a = Valor::lista();
         const auto& l = est("losaTerreno");
         return estimada(l.at("R").get<double>() + resistenciaAislante(Valor(true), a),
                         l.at("densidad").get<double>());

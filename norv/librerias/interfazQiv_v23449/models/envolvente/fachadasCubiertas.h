@@ -2,8 +2,11 @@
 // ground-roof mixins.
 #pragma once
 
+#include <utility>
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+
 #include "plataforma/miDjangoModel_v122/models.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::interfazQiv {
 
@@ -18,54 +21,95 @@ class FachadaExteriorDefecto : public CerramientoDefecto, public FachadaExterior
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    FachadaExteriorDefecto();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 class FachadaExteriorEstimada : public FachadaExterior, public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    FachadaExteriorEstimada();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
+    std::pair<double, double> calculoPropiedadesTermicas() override;
 };
 
 class FachadaExteriorConocida : public CerramientoConocido, public FachadaExterior {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    FachadaExteriorConocida();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 class FachadaTerrenoDefecto : public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    FachadaTerrenoDefecto();
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 class FachadaTerrenoConocida : public CerramientoConocido {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    FachadaTerrenoConocida();
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
 };
 
 class FachadaTerrenoEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    FachadaTerrenoEstimada();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
+    std::pair<double, double> calculoPropiedadesTermicas() override;
 };
 
 class CubiertaExteriorDefecto : public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    CubiertaExteriorDefecto();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    // The default-mode list with `tipoCubierta` after it.
+    qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
 };
 
 class CubiertaExteriorEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    CubiertaExteriorEstimada();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
+    std::pair<double, double> calculoPropiedadesTermicas() override;
 };
 
 class CubiertaExteriorConocida : public CerramientoConocido {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    CubiertaExteriorConocida();
+    // The construction by name (the project's, else the first host composition
+    // of that name, whatever its U), else the array's U and mass.
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 // A mixin with no record base: its record class is the one that derives from it.
@@ -73,24 +117,41 @@ class CubiertaTerreno {
   public:
     virtual ~CubiertaTerreno() = default;
     static modelo::Clase& claseModelo();
+
+  protected:
+    // The 16-item host array: "Techo" at 5 and the soil layer's thickness at
+    // 10 (the empty text when the class has no such field).
+    static qv4z::Valor arrayCubiertaTerreno(Cerramiento& c);
 };
 
 class CubiertaTerrenoDefecto : public CubiertaTerreno, public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    CubiertaTerrenoDefecto();
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 class CubiertaTerrenoConocida : public CubiertaTerreno, public CerramientoConocido {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    CubiertaTerrenoConocida();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    std::pair<double, double> calculoPropiedadesTermicas() override;
 };
 
 class CubiertaTerrenoEstimada : public CubiertaTerreno, public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    CubiertaTerrenoEstimada();
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    std::pair<double, double> calculoPropiedadesTermicas() override;
 };
 
 }  // namespace norv::interfazQiv

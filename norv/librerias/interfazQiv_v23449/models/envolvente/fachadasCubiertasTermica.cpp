@@ -1,0 +1,150 @@
+// U and mass of the estimated facades and of the roofs, asked of the host's
+// value tables and Appendix E afresh on every call.
+#include <stdexcept>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "plataforma/qv4z/Envolvente/apendiceE.h"
+#include "plataforma/qv4z/Envolvente/tablasValores.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+using qv4z::Valor;
+namespace apendiceE = qv4z::Envolvente::apendiceE;
+
+// Field values as held, no value when unset.
+Valor comoEsta(const modelo::Model& r, const char* campo) {
+    const modelo::Dato& d = r.get(campo);
+    return d.esValor() ? d.valor() : Valor();
+}
+
+// [tipo, espesor, conductividad] by type, else [resistencia].
+Valor listaAislamiento(const modelo::Model& r) {
+    if (r.get("definidoPorTipoAislamiento").verdad())
+        return Valor::lista({comoEsta(r, "tipoAislamiento"), comoEsta(r, "espesorAislamiento"),
+                             comoEsta(r, "conductividadAislamiento")});
+    return Valor::lista({comoEsta(r, "resistenciaAislamiento")});
+}
+
+// The tables' estimated entry: the mode argument is "Estimado", never the record's mode.
+qv4z::Envolvente::tablasValores::PropiedadesTermicas tablaEstimada(const modelo::Model& r,
+                                                                   const Valor& datos) {
+    return qv4z::Envolvente::tablasValores::tablasValores(
+        comoEsta(r, "tipo"), comoEsta(r, "enContactoCon"), datos, Valor("Estimado"));
+}
+
+double espesorTierra(const Cerramiento& c) {
+    const auto e = c.getFloatOpt("espesorCapaProteccionTierra");
+    if (!e)
+        throw modelo::ErrorModelo("El cerramiento " + c.getText("nombre") +
+                                  " no tiene espesor de la capa de tierra");
+    return *e;
+}
+
+constexpr double kDensidadTierra = 1800.0;  // kg/m³ of the protective soil layer
+
+}  // namespace
+
+// --- facades ------------------------------------------------------------------------------
+
+Valor FachadaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
+    const modelo::Dato& tipo = get("tipoFachada");
+    Valor segundo("");
+    if (tipo == modelo::Dato("Doble hoja con cámara"))
+        segundo = comoEsta(*this, "tipoCamaraAire");
+    else if (tipo == modelo::Dato("Una hoja"))
+        segundo = comoEsta(*this, "composicionMuro");
+    return Valor::lista({comoEsta(*this, "tipoFachada"), segundo,
+                         comoEsta(*this, "tieneAislamiento"), listaAislamiento(*this)});
+}
+
+std::pair<double, double> FachadaExteriorEstimada::calculoPropiedadesTermicas() {
+    const auto r = tablaEstimada(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
+    const modelo::Dato& tipo = get("tipoFachada");
+    const bool hojas =
+        tipo == modelo::Dato("Doble hoja con cámara") || tipo == modelo::Dato("Una hoja");
+    const double u = hojas ? apendiceE::cerramientosExteriores(r.UCerramiento, "Vertical")
+                           : apendiceE::fachadaVentilada(r.UCerramiento);
+    return {u, r.densidadCerramiento};
+}
+
+Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
+    return Valor::lista({comoEsta(*this, "tieneAislamiento"), listaAislamiento(*this)});
+}
+
+std::pair<double, double> FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
+    const auto r = tablaEstimada(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
+    if (r.UCerramiento == 0.0)
+        throw std::domain_error("El cerramiento " + getText("nombre") +
+                                ": la U de las tablas es cero");
+    const double rm = 1.0 / r.UCerramiento;
+    const double u = apendiceE::murosEnContactoConElTerreno(rm, getFloat("profundidad"));
+    return {qv4z::redondear(u, 2), r.densidadCerramiento};
+}
+
+// --- roofs --------------------------------------------------------------------------------
+
+Valor CubiertaExteriorDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
+    Valor datos = CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasQiv();
+    datos.push(comoEsta(*this, "tipoCubierta"));
+    return datos;
+}
+
+Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
+    return Valor::lista({comoEsta(*this, "tipoCubierta"), comoEsta(*this, "tipoForjado"),
+                         comoEsta(*this, "tipoCamaraAire"), comoEsta(*this, "tieneAislamiento"),
+                         listaAislamiento(*this)});
+}
+
+std::pair<double, double> CubiertaExteriorEstimada::calculoPropiedadesTermicas() {
+    const auto r = tablaEstimada(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
+    return {apendiceE::cerramientosExteriores(r.UCerramiento, "HorizontalFlujoAscendente"),
+            r.densidadCerramiento};
+}
+
+std::pair<double, double> CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {
+    Valor aislamiento;
+    if (!get("tieneAislamiento").verdad()) {
+        aislamiento = Valor::lista({Valor("SinAislamiento")});
+    } else if (get("definidoPorTipoAislamiento").verdad()) {
+        auto oVacio = [&](const char* c) {
+            const Valor v = comoEsta(*this, c);
+            return v.esNone() ? Valor("") : v;
+        };
+        aislamiento = Valor::lista({oVacio("tipoAislamiento"), oVacio("espesorAislamiento"),
+                                    oVacio("conductividadAislamiento")});
+    } else {
+        const auto r = getFloatOpt("resistenciaAislamiento");
+        aislamiento = Valor::lista({Valor(r ? qv4z::textoNumero(*r) : std::string("None"))});
+    }
+    const auto r = qv4z::Envolvente::tablasValores::tablasValores(
+        Valor("Cubierta"), Valor("terreno"), Valor::lista({aislamiento}), Valor("Estimado"));
+    const double espesor = espesorTierra(*this);
+    const double u = apendiceE::cubiertaTerreno(r.UCerramiento, espesor);
+    return {qv4z::redondear(u, 2), r.densidadCerramiento + kDensidadTierra * espesor};
+}
+
+std::pair<double, double> CubiertaTerrenoConocida::calculoPropiedadesTermicas() {
+    if (definidoPorCapas()) {
+        auto s = sistemaConstructivo();
+        if (!s)
+            throw modelo::ErrorModelo("El cerramiento " + getText("nombre") +
+                                      " está definido por capas sin sistema constructivo");
+        const double espesor = espesorTierra(*this);
+        const double masa =
+            qv4z::redondear(kDensidadTierra * espesor + masaM2SistemaConstructivo(*s), 2);
+        return {apendiceE::cubiertaTerreno(uSistemaConstructivo(*s), espesor), masa};
+    }
+    const auto u = getFloatOpt("uConocida"), m = getFloatOpt("masaM2Conocida");
+    if (!u || !m)
+        throw modelo::ErrorModelo("El cerramiento " + getText("nombre") +
+                                  " no tiene U o masa conocidas");
+    return {*u, *m};
+}
+
+}  // namespace norv::interfazQiv

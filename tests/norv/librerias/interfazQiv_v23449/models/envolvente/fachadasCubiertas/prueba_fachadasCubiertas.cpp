@@ -1,0 +1,164 @@
+// Facades and roofs in the host element array: the kind blocks written and
+// read back, the roof forms, the known roof's fall-back and bad blocks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace {
+
+using namespace norv::interfazQiv;
+using qv4z::Valor;
+namespace pe = qv4z::posiciones::elemento;
+
+class FachadasCubiertas : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        qv4z::application::iniciarAplicacion();
+        inicializarModels();
+    }
+    template <class T>
+    std::shared_ptr<T> nuevo() {
+        auto c = modelo::crear<T>({{"proyecto", p_}});
+        c->set("nombre", "C");
+        c->set("superficie", 10.0);
+        c->set("multiplicador", 1.0);
+        return c;
+    }
+    // A fresh record of the same class reads the array's kind items.
+    template <class T>
+    std::shared_ptr<T> leido(const Valor& a) {
+        auto c = nuevo<T>();
+        c->set("datosOriginalQiv", a);
+        c->importarDeQivDatosConcretos(a);
+        return c;
+    }
+    std::shared_ptr<Proyecto> p_ = Proyecto::crear();
+};
+
+TEST_F(FachadasCubiertas, ClasesFijanTipoContactoYModo) {
+    auto f = nuevo<FachadaTerrenoConocida>();
+    EXPECT_EQ(f->getText("tipo"), "Fachada");
+    EXPECT_EQ(f->getText("enContactoCon"), "terreno");
+    EXPECT_EQ(f->getText("modoDefinicionU"), "Conocidas");
+    EXPECT_FALSE(f->definidoPorCapas());
+    auto c = nuevo<CubiertaExteriorEstimada>();
+    EXPECT_EQ(c->getText("tipo"), "Cubierta");
+    EXPECT_EQ(c->getText("modoDefinicionU"), "Estimadas");
+}
+
+TEST_F(FachadasCubiertas, FachadaConocidaPorValoresVuelveConSuOrientacion) {
+    auto f = nuevo<FachadaExteriorConocida>();
+    f->set("orientacion", "Sur");
+    f->set("uConocida", 1.4);
+    f->set("masaM2Conocida", 240.0);
+    const Valor a = f->exportarAAplicacionQiv();
+    EXPECT_EQ(a[pe::orientacion], Valor("Sur"));
+    EXPECT_EQ(a[pe::bloque], Valor::lista({true, Valor("1.4"), Valor("240.0")}));
+    auto g = leido<FachadaExteriorConocida>(a);
+    EXPECT_EQ(g->getText("orientacion"), "Sur");
+    EXPECT_DOUBLE_EQ(g->getFloat("uConocida"), 1.4);
+    EXPECT_DOUBLE_EQ(g->getFloat("masaM2Conocida"), 240.0);
+}
+
+TEST_F(FachadasCubiertas, BloquesEstimadosDeFachada) {
+    auto f = nuevo<FachadaExteriorEstimada>();
+    f->set("tipoFachada", "Una hoja");
+    f->set("tieneAislamiento", true);
+    f->set("definidoPorTipoAislamiento", true);
+    f->set("tipoAislamiento", "EPS");
+    f->set("espesorAislamiento", 0.05);
+    f->set("resistenciaAislamiento", 2.0);
+    const Valor b = f->getDatosConcretosParaExportarAAplicacionQiv();
+    // By type: no resistance written; an unset position writes "Por el exterior".
+    EXPECT_EQ(b[5], Valor("0.05"));
+    EXPECT_EQ(b[6], Valor(""));
+    EXPECT_EQ(b[9], Valor("Por el exterior"));
+    Valor a = f->exportarAAplicacionQiv();
+    a[pe::bloque][7] = Valor("0.9");  // not "Otro": the conductivity is not read
+    auto g = leido<FachadaExteriorEstimada>(a);
+    EXPECT_DOUBLE_EQ(g->getFloat("espesorAislamiento"), 0.05);
+    EXPECT_TRUE(g->get("conductividadAislamiento").esNone());
+    EXPECT_EQ(g->getText("posicionAislamiento"), "Por el exterior");
+
+    auto t = nuevo<FachadaTerrenoEstimada>();
+    t->set("profundidad", 0.5);
+    t->set("tieneAislamiento", false);
+    t->set("definidoPorTipoAislamiento", true);
+    t->set("resistenciaAislamiento", 1.5);
+    const Valor bt = t->getDatosConcretosParaExportarAAplicacionQiv();
+    EXPECT_EQ(bt[1], Valor("0.50"));
+    EXPECT_EQ(bt[6], Valor("1.5"));
+    const Valor at = t->exportarAAplicacionQiv();
+    EXPECT_EQ(at[pe::orientacion], Valor(""));
+    EXPECT_DOUBLE_EQ(leido<FachadaTerrenoEstimada>(at)->getFloat("profundidad"), 0.5);
+}
+
+TEST_F(FachadasCubiertas, CubiertasEscribenTechoYLaDeTerrenoDieciseisElementos) {
+    auto c = nuevo<CubiertaExteriorConocida>();
+    c->set("uConocida", 0.4);
+    c->set("masaM2Conocida", 350.0);
+    const Valor a = c->exportarAAplicacionQiv();
+    EXPECT_EQ(a.size(), 15u);
+    EXPECT_EQ(a[pe::orientacion], Valor("Techo"));
+    EXPECT_EQ(a[pe::bloque],
+              Valor::lista({Valor("Cubierta plana"), true, Valor("0.4"), Valor("350.0")}));
+    auto d = leido<CubiertaExteriorConocida>(a);
+    EXPECT_DOUBLE_EQ(d->getFloat("uConocida"), 0.4);
+    EXPECT_DOUBLE_EQ(d->getFloat("masaM2Conocida"), 350.0);
+
+    auto t = nuevo<CubiertaTerrenoConocida>();
+    t->set("uConocida", 0.347);
+    t->set("masaM2Conocida", 300.0);
+    const Valor at = t->exportarAAplicacionQiv();
+    ASSERT_EQ(at.size(), 16u);
+    EXPECT_EQ(at[pe::orientacion], Valor("Techo"));
+    EXPECT_EQ(at[pe::bloque], Valor::lista({true, Valor("0.35"), Valor("300.0")}));
+    EXPECT_EQ(at[3], Valor(0.35));
+    EXPECT_EQ(at[15], Valor::bytesDesdeUtf8("terreno"));
+    EXPECT_DOUBLE_EQ(leido<CubiertaTerrenoConocida>(at)->getFloat("uConocida"), 0.35);
+}
+
+TEST_F(FachadasCubiertas, CubiertaConocidaSinConstruccionTomaUYMasaDeLaFila) {
+    auto c = nuevo<CubiertaExteriorConocida>();
+    c->set("uConocida", 0.4);
+    c->set("masaM2Conocida", 350.0);
+    Valor a = c->exportarAAplicacionQiv();
+    a[pe::bloque][1] = false;  // by layers, a construction nobody has
+    a[pe::nombreConstruccion] = Valor("Nadie");
+    a[pe::U] = Valor(0.55);
+    a[pe::masa] = Valor(410.0);
+    auto d = leido<CubiertaExteriorConocida>(a);
+    EXPECT_FALSE(d->definidoPorCapas());
+    EXPECT_DOUBLE_EQ(d->getFloat("uConocida"), 0.55);
+    EXPECT_DOUBLE_EQ(d->getFloat("masaM2Conocida"), 410.0);
+}
+
+TEST_F(FachadasCubiertas, BloqueCortoONumeroMaloNombraElElemento) {
+    auto c = nuevo<CubiertaExteriorConocida>();
+    c->set("uConocida", 0.4);
+    c->set("masaM2Conocida", 350.0);
+    Valor corto = c->exportarAAplicacionQiv();
+    corto[pe::bloque] = Valor::lista({Valor("Cubierta plana"), true});
+    Valor malo = c->exportarAAplicacionQiv();
+    malo[pe::bloque][2] = Valor("");
+    Valor noLista = c->exportarAAplicacionQiv();
+    noLista[pe::bloque] = Valor("x");
+    for (const Valor& a : {corto, malo, noLista}) {
+        try {
+            leido<CubiertaExteriorConocida>(a);
+            ADD_FAILURE() << a.repr(200);
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("El cerramiento C"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+}  // namespace
