@@ -23,7 +23,7 @@ class PuentePrueba : public norv::interfazQiv::PuenteTermico {
         return c;
     }
     modelo::Clase& clase() const override { return claseModelo(); }
-    void exportarAXML(pugi::xml_node padre) const override {
+    void exportarAXML(pugi::xml_node padre) override {
         padre.append_child("ThermalBridge").append_attribute("name") = getText("nombre").c_str();
         if (tiene("fallar")) throw std::runtime_error("sin longitud");
         padre.append_child("Fin");
