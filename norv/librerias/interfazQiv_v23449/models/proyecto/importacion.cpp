@@ -14,8 +14,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -521,7 +521,10 @@ void importarDeQivInstalaciones(Proyecto& p) {
     // The same step serves a services measure with its own array.
     const auto r =
         norv::interfazQiv::importarDeQivInstalaciones(p, snapshot(p).datosInstalaciones());
-    anotarRecuento(p, "instalaciones", Recuento{r.noImportables, r.desconocidas});
+    Recuento recuento;
+    if (r.noImportables) recuento.porTipo.push_back({{kNoImportable, ""}, r.noImportables});
+    if (r.desconocidas) recuento.porTipo.push_back({{kDesconocido, ""}, r.desconocidas});
+    anotarRecuento(p, "instalaciones", recuento);
 }
 // The measure sets find their record by the host group or make it: their own
 // step, not a table walk.
