@@ -55,6 +55,8 @@ class SueloTerrenoConocido : public CerramientoConocido {
     modelo::Clase& clase() const override { return claseModelo(); }
 
     SueloTerrenoConocido();
+    // The known U is required and, to give the slab its resistance 1/U, above 0.
+    modelo::Errores validador_uConocidaSolera();
     // Written as an estimated slab of continuous insulation of resistance 1/U,
     // shallow, 1.0 or 10.0 m deep by U; ErrorModelo for a U of 0 or less.
     qv4z::Valor exportarAAplicacionQiv() override;

@@ -249,6 +249,14 @@ std::optional<double> profundidadPorU(double U) {
 
 }  // namespace
 
+modelo::Errores SueloTerrenoConocido::validador_uConocidaSolera() {
+    modelo::Errores errores = validador_uConocida();
+    const auto u = getFloatOpt("uConocida");
+    if (errores.empty() && u && !(*u > 0.0))
+        errores.push_back("La U de la solera " + getText("nombre") + " debe ser mayor que 0");
+    return errores;
+}
+
 Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionQiv() {
     const double u = U();
     if (!(u > 0.0))

@@ -167,7 +167,9 @@ TEST_F(Suelos, PerimetroNuloDeLaSoleraConocidaSaleDeSusDimensionesYUNulaNoSeEscr
     cuadrada->set("uConocida", 0.5);
     cuadrada->set("superficie", 64.0);
     EXPECT_EQ(cuadrada->exportarAAplicacionQiv()[11][0], Valor("32.0"));
+    EXPECT_TRUE(s->esCorrecto());
     s->set("uConocida", 0.0);
+    EXPECT_FALSE(s->esCorrecto());
     EXPECT_THROW(s->exportarAAplicacionQiv(), modelo::ErrorModelo);
 }
 
