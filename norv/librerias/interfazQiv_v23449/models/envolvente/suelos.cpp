@@ -52,9 +52,11 @@ modelo::Clase& SueloTerreno::claseModelo() {
 }
 
 modelo::Clase& SueloTerrenoConocido::claseModelo() {
-    static modelo::Clase& c = modelo::Declaracion<SueloTerrenoConocido>(
-                                  "SueloTerrenoConocido", {&CerramientoConocido::claseModelo()})
-                                  .registrar();
+    static modelo::Clase& c =
+        modelo::Declaracion<SueloTerrenoConocido>("SueloTerrenoConocido",
+                                                  {&CerramientoConocido::claseModelo()})
+            .validador("uConocida", &SueloTerrenoConocido::validador_uConocidaSolera)
+            .registrar();
     return c;
 }
 

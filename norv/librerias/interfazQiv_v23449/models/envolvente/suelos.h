@@ -1,5 +1,13 @@
 // Floors over outside air and on the ground, with the ground-slab mixin.
+//
+// Host arrays and U/mass in suelosHost.cpp. A floor on the ground uses a
+// 17-item host array: the depth flag and depth at items 9 and 10 and its block
+// at item 11; the element base's reader takes it as it is (it counts the
+// dimensions and zone from the end), the kinds read the depth first.
 #pragma once
+
+#include <optional>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -10,18 +18,28 @@ class SueloExteriorDefecto : public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+
+    SueloExteriorDefecto();
+    // The base's array with "Suelo" at the orientation.
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 class SueloExteriorConocida : public CerramientoConocido {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+
+    SueloExteriorConocida();
+    // The base's array with "Suelo" at the orientation.
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 class SueloExteriorEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+
+    SueloExteriorEstimada();
 };
 
 // A mixin with no record base: its record class is the one that derives from it.
@@ -35,18 +53,50 @@ class SueloTerrenoConocido : public CerramientoConocido {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+
+    SueloTerrenoConocido();
+    // The known U is required and, to give the slab its resistance 1/U, above 0.
+    modelo::Errores validador_uConocidaSolera();
+    // Written as an estimated slab of continuous insulation of resistance 1/U,
+    // shallow, 1.0 or 10.0 m deep by U; ErrorModelo for a U of 0 or less.
+    qv4z::Valor exportarAAplicacionQiv() override;
+    // Sets a zero `perimetro` from the dimensions: 2·(longitud + altura), else 4·√superficie.
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    // The host's own form: a 3-item block [by values, U, mass] at item 11.
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
 };
 
 class SueloTerrenoDefecto : public SueloTerreno, public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+
+    SueloTerrenoDefecto();
+    // The base's list with the depth class "-0.5" or "+0.5" in place of the NBE zone.
+    qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
 };
 
 class SueloTerrenoEstimado : public SueloTerreno, public Cerramiento {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+
+    SueloTerrenoEstimado();
+    // The ground slab method by depth, B' and insulation; mass 750.
+    std::pair<double, double> calculoPropiedadesTermicas() override;
+    // 8 items for a shallow slab, 9 (the depth last) for a deep one.
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    qv4z::Valor exportarAAplicacionQiv() override;
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
 };
+
+// --- plain slab physics (suelosHost.cpp)
+// The characteristic dimension B' = A / (P/2), 100 m for a zero perimeter.
+double dimensionCaracteristicaSolera(double superficie, double perimetro);
+// The slab perimeter taken from a side pair, else from the area of a square.
+double perimetroSolera(std::optional<double> longitud, std::optional<double> altura,
+                       double superficie);
 
 }  // namespace norv::interfazQiv

@@ -24,9 +24,10 @@ std::optional<std::vector<std::string>> clavesElemento(const qv4z::Valor& array)
 }
 
 template <class T>
-FilaTipo<Cerramiento> fila(Clave tipo, Clave contacto, Clave modo) {
-    return {
-        {std::move(tipo), std::move(contacto), std::move(modo)}, &fabricar<T, Cerramiento>, false};
+FilaTipo<Cerramiento> fila(Clave tipo, Clave contacto, Clave modo, bool importable = false) {
+    return {{std::move(tipo), std::move(contacto), std::move(modo)},
+            &fabricar<T, Cerramiento>,
+            importable};
 }
 
 }  // namespace
@@ -49,11 +50,14 @@ const TablaTipos<Cerramiento>& tablaTiposCerramiento() {
             fila<CubiertaTerrenoDefecto>("Cubierta", "terreno", "Por defecto"),
             fila<CubiertaTerrenoConocida>("Cubierta", "terreno", "Conocidas"),
             fila<SueloExteriorEstimada>("Suelo", "aire", "Estimadas"),
-            fila<SueloExteriorDefecto>("Suelo", "aire", "Por defecto"),
-            fila<SueloExteriorConocida>("Suelo", "aire", "Conocidas"),
-            fila<SueloTerrenoEstimado>("Suelo", "terreno", "Estimadas"),
-            fila<SueloTerrenoDefecto>("Suelo", "terreno", "Por defecto"),
-            // Any other mode of a floor on the ground is the known one.
+            fila<SueloExteriorDefecto>("Suelo", "aire", "Por defecto", true),
+            fila<SueloExteriorConocida>("Suelo", "aire", "Conocidas", true),
+            fila<SueloTerrenoEstimado>("Suelo", "terreno", "Estimadas", true),
+            fila<SueloTerrenoDefecto>("Suelo", "terreno", "Por defecto", true),
+            // Any other mode of a floor on the ground is the known one. It is
+            // written back as an estimated slab, which changes the rating of a
+            // project that holds one: kept as it came until the exchange's
+            // round trip expects that.
             fila<SueloTerrenoConocido>("Suelo", "terreno", Clave::cualquiera()),
             fila<ParticionInteriorVerticalEstimada>("Partición Interior", "vertical", "Estimadas"),
             fila<ParticionInteriorVerticalDefecto>("Partición Interior", "vertical", "Por defecto"),

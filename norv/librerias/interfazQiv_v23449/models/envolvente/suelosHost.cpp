@@ -1,0 +1,297 @@
+// Floors in the host's element arrays and their U and mass: the floors over
+// outside air in the base's form, the floors on the ground in their 17-item form.
+#include <cmath>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "plataforma/qv4z/Envolvente/apendiceE.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+namespace pe = qv4z::posiciones::elemento;
+using qv4z::Valor;
+
+// Items of the floor-on-ground array that the base's form has not.
+constexpr int kMenor05 = 9, kProfundidad = 10, kBloqueTerreno = 11;
+constexpr std::size_t kTamanoTerreno = 17;
+constexpr double kProfundidadSomera = 0.5;
+constexpr double kMasaSolera = 750.0;
+
+// The item a reader needs, or a clear error naming the element and the item.
+const Valor& item(const Cerramiento& c, const Valor& lista, std::size_t i, const char* que) {
+    if (!lista.esSecuencia() || lista.size() <= i)
+        throw qv4z::ErrorValor("El suelo " + c.getText("nombre") + " no tiene " + que +
+                               " (elemento " + std::to_string(i) + ")");
+    return lista[static_cast<int>(i)];
+}
+
+double numero(const Cerramiento& c, const Valor& v, const char* que) {
+    if (auto x = qv4z::leerNumero(v, {.comaDecimal = false})) return *x;
+    throw qv4z::ErrorValor("El suelo " + c.getText("nombre") + ": " + que +
+                           " no es un número: " + v.repr(60));
+}
+
+// A value written with "%s": the number's text, "None" when unset.
+Valor textoPlano(const modelo::Dato& d) {
+    if (d.esValor() && d.valor().esNumero() && !d.valor().esBool())
+        return Valor(qv4z::textoNumero(d.valor().comoFloat()));
+    if (d.esValor() && !d.valor().esNone()) return Valor(d.valor().str());
+    return Valor("None");
+}
+
+// A dimension's text, an empty 8-bit text when unset.
+Valor textoDimension(const modelo::Model& r, const char* campo) {
+    if (auto x = r.getFloatOpt(campo)) return Valor(qv4z::textoNumero(*x));
+    return Valor::bytes("");
+}
+
+bool somero(const modelo::Model& r) {
+    const auto z = r.getFloatOpt("profundidad");
+    return !z || *z <= kProfundidadSomera;
+}
+
+Valor valorCampo(const modelo::Model& r, const char* campo) {
+    const modelo::Dato& d = r.get(campo);
+    return d.esValor() ? d.valor() : Valor();
+}
+
+// The 17-item array; the block is asked once.
+Valor arrayTerreno(Cerramiento& c, bool menor05, Valor profundidad) {
+    const Valor bloque = c.getDatosConcretosParaExportarAAplicacionQiv();
+    return Valor::lista({valorDe(c, "nombre"), Valor::bytesDesdeUtf8(c.getText("tipo")),
+                         Valor(qv4z::formatoFijo(c.getFloat("superficie"), 2)),
+                         qv4z::redondear(c.U(), 2), c.masaM2(),
+                         Valor::bytesDesdeUtf8(c.getText("tipo")), Valor::bytes(""),
+                         nombrePatronSombraAplicacionQiv(c.getRegistro("patronSombra")),
+                         valorDe(c, "modoDefinicionU"), menor05, std::move(profundidad), bloque,
+                         textoDimension(c, "longitud"), textoDimension(c, "altura"),
+                         Valor(qv4z::textoNumero(c.getFloat("multiplicador"))),
+                         Valor(c.nombreZona()), Valor::bytesDesdeUtf8(c.getText("enContactoCon"))});
+}
+
+Valor arrayTerrenoPorProfundidad(Cerramiento& c) {
+    if (somero(c)) return arrayTerreno(c, true, Valor(""));
+    return arrayTerreno(c, false, Valor(qv4z::textoNumero(c.getFloat("profundidad"))));
+}
+
+// Items 9 and 10 into `profundidad`: 0.0 for a shallow slab.
+void leerProfundidad(Cerramiento& c, const Valor& a) {
+    if (a.size() < kTamanoTerreno)
+        throw qv4z::ErrorValor("El suelo " + c.getText("nombre") + " tiene " +
+                               std::to_string(a.size()) + " elementos; se esperaban " +
+                               std::to_string(kTamanoTerreno));
+    if (a[kMenor05] == Valor(true))
+        c.set("profundidad", 0.0);
+    else
+        c.set("profundidad", numero(c, a[kProfundidad], "la profundidad"));
+}
+
+Valor conSuelo(Valor a) {
+    a[pe::orientacion] = Valor::bytes("Suelo");
+    return a;
+}
+
+void iniciar(Cerramiento& c, const char* modo, const char* contacto) {
+    c.set("tipo", "Suelo");
+    c.set("modoDefinicionU", modo);
+    c.set("enContactoCon", contacto);
+    c.set("orientacion", "Suelo");
+}
+
+}  // namespace
+
+// --- plain slab physics ---------------------------------------------------------------
+
+double dimensionCaracteristicaSolera(double superficie, double perimetro) {
+    if (perimetro == 0.0) return 100.0;
+    return superficie / (0.5 * perimetro);
+}
+
+double perimetroSolera(std::optional<double> longitud, std::optional<double> altura,
+                       double superficie) {
+    if (longitud && altura) return 2.0 * (*longitud + *altura);
+    return 4.0 * std::sqrt(superficie);
+}
+
+// --- floors over outside air ----------------------------------------------------------
+
+SueloExteriorDefecto::SueloExteriorDefecto() {
+    iniciar(*this, "Por defecto", "aire");
+}
+SueloExteriorConocida::SueloExteriorConocida() {
+    iniciar(*this, "Conocidas", "aire");
+}
+SueloExteriorEstimada::SueloExteriorEstimada() {
+    iniciar(*this, "Estimadas", "aire");
+}
+
+Valor SueloExteriorDefecto::exportarAAplicacionQiv() {
+    return conSuelo(CerramientoDefecto::exportarAAplicacionQiv());
+}
+
+Valor SueloExteriorConocida::exportarAAplicacionQiv() {
+    return conSuelo(CerramientoConocido::exportarAAplicacionQiv());
+}
+
+// --- default slab ---------------------------------------------------------------------
+
+SueloTerrenoDefecto::SueloTerrenoDefecto() {
+    iniciar(*this, "Por defecto", "terreno");
+}
+
+Valor SueloTerrenoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
+    Valor datos = CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasQiv();
+    datos[2] = Valor(somero(*this) ? "-0.5" : "+0.5");
+    return datos;
+}
+
+Valor SueloTerrenoDefecto::exportarAAplicacionQiv() {
+    return arrayTerrenoPorProfundidad(*this);
+}
+
+void SueloTerrenoDefecto::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
+    leerProfundidad(*this, datosOriginalQiv);
+}
+
+// --- estimated slab -------------------------------------------------------------------
+
+SueloTerrenoEstimado::SueloTerrenoEstimado() {
+    iniciar(*this, "Estimadas", "terreno");
+}
+
+std::pair<double, double> SueloTerrenoEstimado::calculoPropiedadesTermicas() {
+    const double bPrima =
+        dimensionCaracteristicaSolera(getFloat("superficie"), getFloat("perimetro"));
+    const bool aislada = get("tieneAislamiento").verdad();
+    const bool noConocida = get("modoDefinirResistencia") == modelo::Dato(Valor("No conocida"));
+    const bool porEspesor = get("definidoPorEspesorAislamiento").verdad();
+    if (somero(*this)) {
+        double D = 0.0, Ra = 0.0;
+        if (aislada) {
+            D = get("tipoInstalacionAislamiento") == modelo::Dato(Valor("Continuo")) ? 1.5 : 0.5;
+            Ra = noConocida   ? 0.5
+                 : porEspesor ? getFloat("espesorAislamiento") / 0.046
+                              : getFloat("resistenciaAislamiento");
+        }
+        return {qv4z::Envolvente::apendiceE::sueloTerrenoCaso1(D, Ra, bPrima), kMasaSolera};
+    }
+    double Rf = 0.12;
+    if (aislada)
+        Rf = noConocida   ? 0.5
+             : porEspesor ? getFloat("espesorAislamiento") / 0.046 + 0.12
+                          : getFloat("resistenciaForjado");
+    return {qv4z::Envolvente::apendiceE::sueloTerrenoCaso2(getFloat("profundidad"), Rf, bPrima),
+            kMasaSolera};
+}
+
+Valor SueloTerrenoEstimado::getDatosConcretosParaExportarAAplicacionQiv() {
+    const bool poco = somero(*this);
+    Valor bloque =
+        Valor::lista({textoPlano(get("perimetro")), valorCampo(*this, "tieneAislamiento"),
+                      valorCampo(*this, "tipoInstalacionAislamiento"),
+                      valorCampo(*this, "modoDefinirResistencia"),
+                      !get("definidoPorEspesorAislamiento").verdad(),
+                      textoPlano(get(poco ? "resistenciaAislamiento" : "resistenciaForjado")),
+                      valorCampo(*this, "definidoPorEspesorAislamiento"),
+                      textoPlano(get("espesorAislamiento"))});
+    if (!poco) bloque.push(textoPlano(get("profundidad")));
+    return bloque;
+}
+
+Valor SueloTerrenoEstimado::exportarAAplicacionQiv() {
+    return arrayTerrenoPorProfundidad(*this);
+}
+
+void SueloTerrenoEstimado::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
+    leerProfundidad(*this, datosOriginalQiv);
+    const Valor& b = item(*this, datosOriginalQiv, kBloqueTerreno, "bloque de la solera");
+    item(*this, b, 7, "bloque de la solera completo");
+    set("perimetro", numero(*this, b[0], "el perímetro"));
+    set("tieneAislamiento", b[1]);
+    set("tipoInstalacionAislamiento", b[2]);
+    set("modoDefinirResistencia", b[3]);
+    set("definidoPorEspesorAislamiento", b[6]);
+    if (!get("tieneAislamiento").verdad() ||
+        get("modoDefinirResistencia") != modelo::Dato(Valor("Conocida")))
+        return;
+    if (get("definidoPorEspesorAislamiento").verdad())
+        set("espesorAislamiento", numero(*this, b[7], "el espesor del aislamiento"));
+    else
+        set(somero(*this) ? "resistenciaAislamiento" : "resistenciaForjado",
+            numero(*this, b[5], "la resistencia"));
+}
+
+// --- known slab -----------------------------------------------------------------------
+
+SueloTerrenoConocido::SueloTerrenoConocido() {
+    set("enContactoCon", "terreno");
+    set("tipo", "Suelo");
+    set("orientacion", "Suelo");
+    set("modoDefinicionU", "Estimadas");
+    set("definidoPorCapas", false);
+    set("masaM2Conocida", kMasaSolera);
+    set("perimetro", 0.0);
+}
+
+namespace {
+
+// The depth class of a known slab by its unrounded U: nullopt for a shallow one.
+std::optional<double> profundidadPorU(double U) {
+    if (U > 0.37) return std::nullopt;
+    return U > 0.33 ? 1.0 : 10.0;
+}
+
+}  // namespace
+
+modelo::Errores SueloTerrenoConocido::validador_uConocidaSolera() {
+    modelo::Errores errores = validador_uConocida();
+    const auto u = getFloatOpt("uConocida");
+    if (errores.empty() && u && !(*u > 0.0))
+        errores.push_back("La U de la solera " + getText("nombre") + " debe ser mayor que 0");
+    return errores;
+}
+
+Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionQiv() {
+    const double u = U();
+    if (!(u > 0.0))
+        throw modelo::ErrorModelo("El suelo " + getText("nombre") +
+                                  " tiene una U nula: no se puede escribir como solera");
+    if (getFloatOpt("perimetro").value_or(0.0) == 0.0)
+        set("perimetro", perimetroSolera(getFloatOpt("longitud"), getFloatOpt("altura"),
+                                         getFloat("superficie")));
+    Valor bloque =
+        Valor::lista({textoPlano(get("perimetro")), true, Valor("Continuo"), Valor("Conocida"),
+                      true, Valor(qv4z::textoNumero(1.0 / u)), false, Valor("")});
+    if (auto z = profundidadPorU(u)) bloque.push(Valor(qv4z::textoNumero(*z)));
+    return bloque;
+}
+
+Valor SueloTerrenoConocido::exportarAAplicacionQiv() {
+    const double u = U();
+    if (!(u > 0.0))
+        throw modelo::ErrorModelo("El suelo " + getText("nombre") +
+                                  " tiene una U nula: no se puede escribir como solera");
+    const auto z = profundidadPorU(u);
+    return arrayTerreno(*this, !z, z ? Valor(qv4z::textoNumero(*z)) : Valor(""));
+}
+
+void SueloTerrenoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
+    const Valor& b = item(*this, datosOriginalQiv, kBloqueTerreno, "bloque de valores conocidos");
+    const Valor& porValores = item(*this, b, 0, "indicación de valores conocidos");
+    if (!porValores.verdad())
+        throw qv4z::ErrorValor("El suelo " + getText("nombre") +
+                               " en contacto con el terreno no puede definirse por capas");
+    const double u = numero(*this, item(*this, b, 1, "U conocida"), "la U conocida");
+    const double masa = numero(*this, item(*this, b, 2, "masa conocida"), "la masa conocida");
+    set("definidoPorCapas", false);
+    set("uConocida", u);
+    set("masaM2Conocida", masa);
+}
+
+}  // namespace norv::interfazQiv
