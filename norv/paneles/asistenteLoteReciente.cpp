@@ -1,4 +1,5 @@
 #include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/abrirPaso.h"
 
 #include "norv/paneles/crearAsistente.h"
 
@@ -8,15 +9,8 @@ AsistenteLoteReciente::AsistenteLoteReciente(miWxBases::MiFrame* parent, const w
                                              miWx::FabricaCuerpo PanelCuerpo,
                                              miWx::FabricaPanel PanelBotones,
                                              std::shared_ptr<norvModels::ConjuntoMedidaMejora> c)
-    : BaseAsistente(parent,
-                    [&] {
-                        miWx::OpcionesAsistente o;
-                        o.PanelCuerpo = std::move(PanelCuerpo);
-                        o.PanelBotones = std::move(PanelBotones);
-                        o.title = title;
-                        o.size = wxSize(600, 714);
-                        return o;
-                    }()),
+    : BaseAsistente(parent, opcionesPaso(std::move(PanelCuerpo), std::move(PanelBotones), title,
+                                         wxSize(600, 714))),
       conjunto(std::move(c)) {}
 
 AsistenteLoteReciente* AsistenteLoteReciente::crear(

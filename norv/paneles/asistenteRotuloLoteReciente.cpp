@@ -1,4 +1,5 @@
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/abrirPaso.h"
 
 namespace norv::paneles {
 
@@ -7,15 +8,8 @@ AsistenteRotuloLoteReciente::AsistenteRotuloLoteReciente(miWxBases::MiFrame* par
                                                          std::vector<std::string> nombres,
                                                          miWx::FabricaCuerpo PanelCuerpo,
                                                          miWx::FabricaPanel PanelBotones)
-    : BaseAsistente(parent,
-                    [&] {
-                        miWx::OpcionesAsistente o;
-                        o.PanelCuerpo = std::move(PanelCuerpo);
-                        o.PanelBotones = std::move(PanelBotones);
-                        o.title = title;
-                        o.size = wxSize(550, 500);
-                        return o;
-                    }()),
+    : BaseAsistente(parent, opcionesPaso(std::move(PanelCuerpo), std::move(PanelBotones), title,
+                                         wxSize(550, 500))),
       listadoNombresConjuntos(std::move(nombres)) {}
 
 void AsistenteRotuloLoteReciente::OnButtonSiguiente(wxEvent& event) {

@@ -106,7 +106,7 @@ TEST(IdaVuelta, HuecosDelEjemplo) {
     EXPECT_EQ(blinds, 4u);  // overhang, two louvres, awning
     pugi::xml_document gb;
     auto campus = gb.append_child("Campus");
-    escribirRegistrosGbXML(*p, campus);
+    escribirTiposVentanaGbXML(*p, campus);
     std::size_t tipos = 0;
     for (auto hijo : campus.children()) tipos += std::string(hijo.name()) == "WindowType";
     EXPECT_EQ(tipos, n);
