@@ -9,6 +9,7 @@
 #include "apps/qv4z/marcoQv4z.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace {
@@ -18,6 +19,8 @@ class AppQv4z : public wxApp {
     bool OnInit() override {
         wxInitAllImageHandlers();
         panelesExternos::registrarPanelesExternos();
+        apps::qv4z::fijarRutinaComplemento(
+            [](apps::qv4z::MarcoQv4z& m) { norv::paneles::abrirComplemento(m); });
         auto app = ::qv4z::application::iniciarAplicacion();
         auto* marco = new apps::qv4z::MarcoQv4z(app);
         marco->Show();

@@ -1,0 +1,45 @@
+// Set-list window: the root window of the plug-in, over the host's main
+// window. Its body lists the measure sets; it opens the new-set window for a
+// set and exports the working project when the user leaves the plug-in.
+#pragma once
+
+#include <memory>
+
+#include "norv/miWx/baseAsistente.h"
+#include "norv/paneles/panelesExternos.h"
+
+namespace norvModels {
+class ConjuntoMedidaMejora;
+}
+
+namespace norv::paneles {
+
+class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearConjunto {
+  public:
+    AsistenteIndiceLotes(miWxBases::MiFrame* parent, const wxString& title = wxString(),
+                         miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelPrincipal());
+
+    // Built, its bar's button hidden and disabled, resized to 750 × 600 where
+    // the centred 920 × 700 frame was; not shown.
+    static AsistenteIndiceLotes* crear(miWxBases::MiFrame* parent,
+                                       const wxString& title = wxString(),
+                                       miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelPrincipal());
+
+    std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
+
+    // Asks before leaving; on Yes the window goes, its owner is modal again
+    // and the working project is exported (a failure is shown, not lost).
+    void OnCloseWindow(wxEvent& event) override;
+    void OnButtonCrearConjunto(wxEvent& event) override;
+    void cargarWizardNuevoConjunto(std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {});
+};
+
+// Installs the hand-overs of the outside panels that lead into the
+// measure-set windows (set names, the set-name window).
+void instalarTraspasosConjuntos();
+
+// The plug-in's entry: the set-list window over the host's main window,
+// shown and modal.
+AsistenteIndiceLotes* abrirComplemento(miWxBases::MiFrame& ventanaHost);
+
+}  // namespace norv::paneles

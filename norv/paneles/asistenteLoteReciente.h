@@ -1,0 +1,38 @@
+// New-set window: the user ticks the element kinds a measure set will
+// insulate. The body does the work; next, back and the close box go to it,
+// the bar's back button closes the window without it.
+#pragma once
+
+#include <memory>
+
+#include "norv/miWx/baseAsistente.h"
+#include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
+#include "norv/paneles/panelesExternos.h"
+
+namespace norv::paneles {
+
+class AsistenteLoteReciente : public miWx::BaseAsistente {
+  public:
+    AsistenteLoteReciente(
+        miWxBases::MiFrame* parent, const wxString& title = wxString(),
+        miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelNuevoConjuntoMM(),
+        miWx::FabricaPanel PanelBotones = miWx::panel<HojaAsistenteMandosPrevioProximo>(),
+        std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {});
+
+    // Built and set to 600 × 714 again; not shown.
+    static AsistenteLoteReciente* crear(
+        miWxBases::MiFrame* parent, std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {},
+        const wxString& title = wxString(),
+        miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelNuevoConjuntoMM());
+
+    std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
+
+    void OnCloseWindow(wxEvent& event) override;
+    void OnButtonAtras(wxEvent* event = nullptr);
+    void OnButtonSiguiente(wxEvent& event) override;
+
+    // The body as the kinds panel; nullptr for any other body.
+    PanelNuevoConjuntoMM* cuerpoNuevoConjunto() const;
+};
+
+}  // namespace norv::paneles

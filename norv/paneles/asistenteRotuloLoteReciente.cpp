@@ -1,0 +1,19 @@
+#include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/abrirPaso.h"
+
+namespace norv::paneles {
+
+AsistenteRotuloLoteReciente::AsistenteRotuloLoteReciente(miWxBases::MiFrame* parent,
+                                                         const wxString& title,
+                                                         std::vector<std::string> nombres,
+                                                         miWx::FabricaCuerpo PanelCuerpo,
+                                                         miWx::FabricaPanel PanelBotones)
+    : BaseAsistente(parent, opcionesPaso(std::move(PanelCuerpo), std::move(PanelBotones), title,
+                                         wxSize(550, 500))),
+      listadoNombresConjuntos(std::move(nombres)) {}
+
+void AsistenteRotuloLoteReciente::OnButtonSiguiente(wxEvent& event) {
+    if (auto* c = dynamic_cast<HojaRotuloLoteReciente*>(panelCuerpo)) c->OnCrearConjunto(event);
+}
+
+}  // namespace norv::paneles

@@ -1,0 +1,47 @@
+#include "norv/paneles/modeloAsistente.h"
+
+#include <stdexcept>
+
+namespace norv::paneles {
+
+namespace {
+ModeloAsistente& modelo() {
+    static ModeloAsistente m;
+    return m;
+}
+
+template <class F>
+const F& exigir(const F& f, const char* nombre) {
+    if (!f) throw std::logic_error(std::string("el modelo del catálogo no ofrece ") + nombre);
+    return f;
+}
+}  // namespace
+
+void fijarModeloAsistente(ModeloAsistente m) {
+    modelo() = std::move(m);
+}
+
+const ModeloAsistente& modeloAsistente() {
+    return modelo();
+}
+
+std::shared_ptr<norvModels::ConjuntoMedidaMejora> crearOModificarConjunto(
+    const std::string& nombre) {
+    auto c = exigir(modelo().crearOModificarConjunto, "crearOModificarConjunto")(nombre);
+    if (!c) throw std::runtime_error("no se ha podido crear el conjunto de medidas de mejora");
+    return c;
+}
+
+void marcarEsNorv(norvModels::ConjuntoMedidaMejora& conjunto) {
+    exigir(modelo().marcarEsNorv, "esNorv")(conjunto);
+}
+
+void exportarProyectoAInterfazQiv() {
+    exigir(modelo().exportarAInterfazQiv, "exportarAInterfazQiv")();
+}
+
+std::vector<std::string> nombresConjuntosAuxiliar() {
+    return modelo().nombresConjuntos ? modelo().nombresConjuntos() : std::vector<std::string>{};
+}
+
+}  // namespace norv::paneles

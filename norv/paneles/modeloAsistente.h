@@ -1,0 +1,39 @@
+// What the measure-set windows ask of the plug-in's catalogue model: the
+// working project's sets and its export to the host. The catalogue model
+// installs these at start-up; a call while one is missing throws
+// std::logic_error, so a window never acts on a project it cannot reach.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace norvModels {
+class ConjuntoMedidaMejora;
+}
+
+namespace norv::paneles {
+
+struct ModeloAsistente {
+    // The working project's set of that name (made when there is none).
+    std::function<std::shared_ptr<norvModels::ConjuntoMedidaMejora>(const std::string& nombre)>
+        crearOModificarConjunto;
+    // Marks the set as one of ours (esNorv).
+    std::function<void(norvModels::ConjuntoMedidaMejora&)> marcarEsNorv;
+    // Hands the working project back to the host.
+    std::function<void()> exportarAInterfazQiv;
+    // Names of the auxiliary project's sets, in order.
+    std::function<std::vector<std::string>()> nombresConjuntos;
+};
+
+void fijarModeloAsistente(ModeloAsistente m);
+const ModeloAsistente& modeloAsistente();
+
+std::shared_ptr<norvModels::ConjuntoMedidaMejora> crearOModificarConjunto(
+    const std::string& nombre);
+void marcarEsNorv(norvModels::ConjuntoMedidaMejora& conjunto);
+void exportarProyectoAInterfazQiv();
+std::vector<std::string> nombresConjuntosAuxiliar();
+
+}  // namespace norv::paneles

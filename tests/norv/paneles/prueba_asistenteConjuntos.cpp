@@ -1,0 +1,358 @@
+// Set-list, new-set and set-name windows of the measure-set wizard.
+#include <gtest/gtest.h>
+#include <wx/weakref.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "comun/ventanas.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/paneles/abrirPaso.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/crearAsistente.h"
+#include "norv/paneles/hojaAsistenteMandos.h"
+#include "norv/paneles/modeloAsistente.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+
+// The catalogue model's set is not linked into these tests: a record of our
+// own stands for it.
+namespace norvModels {
+class ConjuntoMedidaMejora {
+  public:
+    std::string nombre;
+    bool esNorv = false;
+};
+}  // namespace norvModels
+
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+using norvModels::ConjuntoMedidaMejora;
+
+namespace {
+
+// A body that counts what the new-set window hands it; back closes, as the
+// real body must.
+class CuerpoNuevoContado : public PanelNuevoConjuntoMM {
+  public:
+    explicit CuerpoNuevoContado(norv::miWx::BaseAsistente& p) : PanelNuevoConjuntoMM(&p), v(&p) {}
+    norv::miWx::BaseAsistente* v;
+    int siguientes = 0, atras = 0;
+    bool atrasSinEvento = false;
+    void OnButtonSiguiente(wxEvent&) override { ++siguientes; }
+    void OnButtonAtras(wxEvent* e) override {
+        ++atras;
+        atrasSinEvento = e == nullptr;
+        v->funcionCerrarPantalla();
+    }
+};
+
+struct Conjuntos : ::testing::Test {
+    miWxBases::MiFrame* host = new miWxBases::MiFrame(nullptr, "host", wxSize(300, 200));
+    std::vector<std::shared_ptr<ConjuntoMedidaMejora>> creados;
+    std::vector<std::string> nombres{"Conjunto 1", " Fachadas "};
+    int exportaciones = 0;
+    bool fallarCreacion = false;
+
+    void SetUp() override {
+        panelesExternos::registrarPanelesExternos();
+        ModeloAsistente m;
+        m.crearOModificarConjunto = [this](const std::string& n) {
+            if (fallarCreacion) throw std::runtime_error("el proyecto no admite más conjuntos");
+            auto c = std::make_shared<ConjuntoMedidaMejora>();
+            c->nombre = n;
+            creados.push_back(c);
+            return c;
+        };
+        m.marcarEsNorv = [](ConjuntoMedidaMejora& c) { c.esNorv = true; };
+        m.exportarAInterfazQiv = [this] { ++exportaciones; };
+        m.nombresConjuntos = [this] { return nombres; };
+        fijarModeloAsistente(m);
+        vg().conjunto = nullptr;
+    }
+    void TearDown() override {
+        miWxBases::ventanaModal() ? miWxBases::ventanaModal()->MakeModal(false) : void();
+        for (auto* w : wxTopLevelWindows)
+            if (w != host) w->Destroy();
+        host->Destroy();
+        pruebas::drenar();
+        fijarModeloAsistente({});
+        traspasos() = {};
+    }
+    // The set-list window as the plug-in's entry opens it.
+    AsistenteIndiceLotes* lista() { return abrirComplemento(*host); }
+    template <class V>
+    static std::vector<V*> abiertas() {
+        std::vector<V*> r;
+        for (auto* w : wxTopLevelWindows)
+            if (auto* v = dynamic_cast<V*>(w); v && !v->destruccionPedida()) r.push_back(v);
+        return r;
+    }
+    // The set-name window, opened through the list's new-set button.
+    AsistenteRotuloLoteReciente* nombreDesde(AsistenteIndiceLotes& l) {
+        wxCommandEvent e;
+        l.OnButtonCrearConjunto(e);
+        auto v = abiertas<AsistenteRotuloLoteReciente>();
+        return v.empty() ? nullptr : v.back();
+    }
+};
+
+}  // namespace
+
+TEST_F(Conjuntos, ListaA750x600DondeEstabaCentradaYSinBotonVisible) {
+    auto* l = lista();
+    EXPECT_EQ(l->GetSize(), wxSize(750, 600));
+    auto* referencia = crearAsistente<AsistenteIndiceLotes>(host);  // base frame, centred
+    EXPECT_EQ(l->GetPosition(), referencia->GetPosition());
+    referencia->Destroy();
+    auto* barra = dynamic_cast<HojaAsistenteMandos*>(l->panelBotones);
+    ASSERT_NE(barra, nullptr);
+    EXPECT_TRUE(barra->IsShown());
+    EXPECT_FALSE(barra->buttonCrearConjunto->IsShown());
+    EXPECT_FALSE(barra->buttonCrearConjunto->IsEnabled());
+    EXPECT_EQ(l->GetTitle(), "");
+    EXPECT_EQ(l->nombreClase(), "AsistenteIndiceLotes");
+    EXPECT_EQ(miWxBases::ventanaModal(), l);
+    EXPECT_EQ(l->conjunto, nullptr);
+    pruebas::capturar(*l, "asistenteIndiceLotes");
+}
+
+TEST_F(Conjuntos, SalirConNoNoCambiaNadaYConSiDestruyeDevuelveLaModalidadYExportaUnaVez) {
+    auto* l = lista();
+    wxWeakRef<AsistenteIndiceLotes> ref(l);
+    bool destruidaAlExportar = false;
+    miWxBases::MiFrame* modalAlExportar = nullptr;
+    auto m = modeloAsistente();
+    m.exportarAInterfazQiv = [&] {
+        ++exportaciones;
+        destruidaAlExportar = !ref || ref->destruccionPedida();
+        modalAlExportar = miWxBases::ventanaModal();
+    };
+    fijarModeloAsistente(m);
+    {
+        pruebas::RespondedorDialogos no(false);
+        l->Close();
+        l->Close();
+        pruebas::drenar();
+        ASSERT_EQ(no.vistos.size(), 2u);
+        EXPECT_EQ(no.vistos[0].tipo, norv::miWx::TipoDialogo::Pregunta);
+        EXPECT_EQ(no.vistos[0].mensaje, "¿Desea salir del complemento?");
+    }
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(miWxBases::ventanaModal(), l);
+    EXPECT_EQ(exportaciones, 0);
+    {
+        pruebas::RespondedorDialogos si(true);
+        l->Close();
+        pruebas::drenar();
+    }
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(exportaciones, 1);
+    EXPECT_TRUE(destruidaAlExportar);
+    EXPECT_EQ(modalAlExportar, host);
+}
+
+TEST_F(Conjuntos, UnaExportacionFallidaAlSalirSeAvisaSobreLaVentanaDelHost) {
+    auto m = modeloAsistente();
+    m.exportarAInterfazQiv = [] { throw std::runtime_error("el host rechaza el proyecto"); };
+    fijarModeloAsistente(m);
+    auto* l = lista();
+    pruebas::RespondedorDialogos si(true);
+    l->Close();
+    pruebas::drenar();
+    ASSERT_EQ(si.vistos.size(), 2u);
+    EXPECT_EQ(si.vistos[1].tipo, norv::miWx::TipoDialogo::Aviso);
+    EXPECT_EQ(si.vistos[1].mensaje, "el host rechaza el proyecto");
+    EXPECT_EQ(miWxBases::ventanaModal(), host);
+}
+
+TEST_F(Conjuntos, CadaNuevoConjuntoAbreSuVentanaModalSobreLaLista) {
+    auto* l = lista();
+    auto c = std::make_shared<ConjuntoMedidaMejora>();
+    l->cargarWizardNuevoConjunto(c);
+    l->cargarWizardNuevoConjunto();
+    auto v = abiertas<AsistenteLoteReciente>();
+    ASSERT_EQ(v.size(), 2u);
+    for (auto* n : v) {
+        EXPECT_EQ(n->parent, l);
+        EXPECT_EQ(n->GetSize(), wxSize(600, 714));
+        EXPECT_TRUE(n->IsShown());
+        EXPECT_NE(n->cuerpoNuevoConjunto(), nullptr);
+    }
+    EXPECT_EQ(v[0]->conjunto, c);
+    EXPECT_EQ(v[1]->conjunto, nullptr);
+    EXPECT_EQ(miWxBases::ventanaModal(), v[1]);
+    EXPECT_FALSE(l->IsEnabled());
+    pruebas::capturar(*v[1], "asistenteLoteReciente");
+}
+
+TEST_F(Conjuntos, NuevoConjuntoPasaSiguienteAtrasYCierreAlCuerpoYLaBarraCierraSinEl) {
+    auto* l = lista();
+    auto cuerpo = [](norv::miWx::BaseAsistente& p, const norv::miWx::FabricaPanel*) -> wxWindow* {
+        return new CuerpoNuevoContado(p);
+    };
+    for (int via = 0; via < 3; ++via) {
+        auto* v = AsistenteLoteReciente::crear(l, nullptr, wxString(), cuerpo);
+        abrirPaso(*l, *v);
+        auto* c = dynamic_cast<CuerpoNuevoContado*>(v->panelCuerpo);
+        ASSERT_NE(c, nullptr);
+        wxWeakRef<AsistenteLoteReciente> ref(v);
+        wxCommandEvent e;
+        v->OnButtonSiguiente(e);
+        EXPECT_EQ(c->siguientes, 1);
+        if (via == 0) v->Close();
+        if (via == 1) v->OnButtonAtras();
+        if (via == 2) v->OnButtonAnterior(e);
+        EXPECT_EQ(c->atras, via == 2 ? 0 : 1) << via;
+        if (via < 2) {
+            EXPECT_EQ(c->atrasSinEvento, via == 1) << via;
+        }
+        pruebas::drenar();
+        EXPECT_FALSE(ref) << via;
+        EXPECT_EQ(miWxBases::ventanaModal(), l) << via;
+    }
+}
+
+namespace {
+// An entry that reports itself invalid.
+class CuadroInvalido : public miWxBases::MiTextCtrl {
+  public:
+    using MiTextCtrl::MiTextCtrl;
+    bool esCorrecto() const override { return false; }
+};
+
+struct CasoNombre {
+    const char* caso;
+    std::string texto;
+    bool valido;
+    std::string aviso;  // empty: accepted, or refused silently when !valido
+};
+
+void PrintTo(const CasoNombre& k, std::ostream* os) {
+    *os << k.caso;
+}
+
+std::string vacio() {
+    return "Introduzca un nombre que no esté vacío";
+}
+std::string existe() {
+    return "El nombre del conjunto de medidas de mejora ya existe";
+}
+
+struct NombreConjunto : Conjuntos, ::testing::WithParamInterface<CasoNombre> {};
+}  // namespace
+
+TEST_P(NombreConjunto, Siguiente) {
+    const auto& k = GetParam();
+    auto* l = lista();
+    auto* v = nombreDesde(*l);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->listadoNombresConjuntos, nombres);
+    auto* cuerpo = dynamic_cast<HojaRotuloLoteReciente*>(v->panelCuerpo);
+    ASSERT_NE(cuerpo, nullptr);
+    if (!k.valido) {
+        cuerpo->nombreCuadro->Destroy();
+        cuerpo->nombreCuadro = new CuadroInvalido(cuerpo);
+    }
+    cuerpo->nombreCuadro->SetValue(wxString::FromUTF8(k.texto));
+    auto anterior = std::make_shared<ConjuntoMedidaMejora>();
+    vg().conjunto = anterior;
+    wxWeakRef<AsistenteRotuloLoteReciente> ref(v);
+    pruebas::RespondedorDialogos r;
+    wxCommandEvent e;
+    v->OnButtonSiguiente(e);
+    pruebas::drenar();
+    const bool aceptado = k.valido && k.aviso.empty();
+    if (!aceptado) {
+        ASSERT_EQ(r.vistos.size(), k.aviso.empty() ? 0u : 1u);
+        if (!k.aviso.empty()) {
+            EXPECT_EQ(r.vistos[0].mensaje, k.aviso);
+            EXPECT_EQ(r.vistos[0].titulo, "Aviso");
+        }
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(miWxBases::ventanaModal(), v);
+        EXPECT_EQ(cuerpo->nombreCuadro->GetValue().utf8_string(), k.texto);
+        EXPECT_EQ(vg().conjunto, anterior);
+        EXPECT_TRUE(creados.empty());
+        return;
+    }
+    EXPECT_TRUE(r.vistos.empty());
+    EXPECT_FALSE(ref);
+    ASSERT_EQ(creados.size(), 1u);
+    EXPECT_EQ(vg().conjunto, creados[0]);
+    EXPECT_EQ(creados[0]->nombre, k.texto);
+    EXPECT_TRUE(creados[0]->esNorv);
+    auto nuevos = abiertas<AsistenteLoteReciente>();
+    ASSERT_EQ(nuevos.size(), 1u);
+    EXPECT_EQ(nuevos[0]->parent, l);
+    EXPECT_EQ(nuevos[0]->conjunto, creados[0]);
+    EXPECT_EQ(miWxBases::ventanaModal(), nuevos[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NombreConjunto,
+    ::testing::Values(CasoNombre{"Vacio", "", true, vacio()},
+                      CasoNombre{"Espacios", "   ", true, vacio()},
+                      CasoNombre{"TabuladoresYSaltos", "\t\n \n", true, vacio()},
+                      CasoNombre{"VacioAunqueInvalido", " \t", false, vacio()},
+                      CasoNombre{"Invalido", "Cubiertas", false, ""},
+                      CasoNombre{"Repetido", "Conjunto 1", true, existe()},
+                      CasoNombre{"RepetidoConEspacios", " Fachadas ", true, existe()},
+                      CasoNombre{"DistintaMayuscula", "conjunto 1", true, ""},
+                      CasoNombre{"EspaciosAlrededorNoEnLista", " Conjunto 1 ", true, ""},
+                      CasoNombre{"SinEspaciosDelListado", "Fachadas", true, ""},
+                      CasoNombre{"VariasLineas", "Fase 1\nFachadas", true, ""}),
+    [](const auto& i) { return std::string(i.param.caso); });
+
+TEST_F(Conjuntos, NombreConCreacionFallidaSigueAbiertoYModalConElMotivo) {
+    fallarCreacion = true;
+    auto* l = lista();
+    auto* v = nombreDesde(*l);
+    ASSERT_NE(v, nullptr);
+    auto* cuerpo = dynamic_cast<HojaRotuloLoteReciente*>(v->panelCuerpo);
+    cuerpo->nombreCuadro->SetValue("Nuevo");
+    wxWeakRef<AsistenteRotuloLoteReciente> ref(v);
+    pruebas::RespondedorDialogos r;
+    wxCommandEvent e;
+    v->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(miWxBases::ventanaModal(), v);
+    ASSERT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(r.vistos[0].mensaje, "el proyecto no admite más conjuntos");
+    EXPECT_EQ(vg().conjunto, nullptr);
+    EXPECT_TRUE(abiertas<AsistenteLoteReciente>().empty());
+}
+
+TEST_F(Conjuntos, NombreVentanaYAtrasOCierreVuelvenALaListaSinCrear) {
+    auto* l = lista();
+    for (int via = 0; via < 2; ++via) {
+        auto* v = nombreDesde(*l);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->GetSize(), wxSize(550, 500));
+        EXPECT_EQ(v->parent, l);
+        EXPECT_EQ(miWxBases::ventanaModal(), v);
+        auto* cuerpo = dynamic_cast<HojaRotuloLoteReciente*>(v->panelCuerpo);
+        ASSERT_NE(cuerpo, nullptr);
+        EXPECT_EQ(cuerpo->nombreText->GetLabel().utf8_string(),
+                  "\nNuevo conjunto de medidas de mejora:\n");
+        EXPECT_TRUE(cuerpo->nombreCuadro->IsMultiLine());
+        EXPECT_EQ(cuerpo->nombreCuadro->GetId(), 0);
+        EXPECT_EQ(cuerpo->nombreCuadro->mensajeErrorEntrada(),
+                  wxString::FromUTF8("Indique un nombre para el conjunto de medidas de mejora"));
+        if (via == 0) {
+            cuerpo->nombreCuadro->SetValue("Fase 1");
+            pruebas::capturar(*v, "asistenteRotuloLoteReciente");
+            wxCommandEvent e;
+            v->OnButtonAnterior(e);
+        } else {
+            v->Close();
+        }
+        pruebas::drenar();
+        EXPECT_TRUE(abiertas<AsistenteRotuloLoteReciente>().empty());
+        EXPECT_EQ(miWxBases::ventanaModal(), l);
+        EXPECT_TRUE(creados.empty());
+    }
+}
