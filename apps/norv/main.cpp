@@ -354,6 +354,8 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
                   << motivo(e, descripcion) << "\n";
     }
     return 1;
+}
+
 // The report of each rated set, informe-<set>.pdf in `salida`; a report that cannot be
 // written says why and leaves an earlier one as it was. False when one failed.
 bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
