@@ -15,7 +15,6 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 
@@ -108,8 +107,6 @@ void Proyecto::exportarAAplicacionQiv() {
     q.set("nuevoListadoSombras", l.nuevoListadoSombras);
     q.set("datosEnvolvente", l.datosEnvolvente);
     q.set("datosInstalaciones", l.datosInstalaciones);
-    // Then the measure groups, economic analysis, report data and extra information.
-    exportarAAplicacionQivConjuntosYDatos(*this);
 }
 
 void Proyecto::importarDeQivCasoBaseDatosMinimosParaCalculo() {
