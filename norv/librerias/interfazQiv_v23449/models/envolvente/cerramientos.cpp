@@ -1,4 +1,5 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
@@ -17,28 +18,6 @@ std::string soloAscii(const std::string& s) {
     std::string res;
     for (char c : s)
         if (static_cast<unsigned char>(c) < 0x80) res += c;
-    return res;
-}
-
-// The first `n` characters of `s` (UTF-8), or `s` padded with blanks to `n`.
-std::string rellenarCaracteres(const std::string& s, std::size_t n) {
-    std::string res;
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t largo = 1;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xF0)
-            largo = 4;
-        else if (c >= 0xE0)
-            largo = 3;
-        else if (c >= 0xC0)
-            largo = 2;
-        if (caracteres == n) return res;
-        res.append(s, i, largo);
-        ++caracteres;
-        i += largo;
-    }
-    res.append(n - caracteres, ' ');
     return res;
 }
 

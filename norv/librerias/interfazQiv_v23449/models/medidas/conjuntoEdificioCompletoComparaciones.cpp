@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 
@@ -86,23 +87,7 @@ double UhuecoMod(modelo::Model& h) {
 
 // The element's name cut or padded with blanks to 30 characters.
 std::string nombreParaTabla(const modelo::Model& e) {
-    const std::string n = e.getValor("nombre").str();
-    std::string res;
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < n.size() && caracteres < 30; ++caracteres) {
-        std::size_t largo = 1;
-        const auto c = static_cast<unsigned char>(n[i]);
-        if (c >= 0xF0)
-            largo = 4;
-        else if (c >= 0xE0)
-            largo = 3;
-        else if (c >= 0xC0)
-            largo = 2;
-        res += n.substr(i, largo);
-        i += largo;
-    }
-    res.append(30 - caracteres, ' ');
-    return res;
+    return rellenarCaracteres(e.getValor("nombre").str(), 30);
 }
 
 std::string f1(double x) {

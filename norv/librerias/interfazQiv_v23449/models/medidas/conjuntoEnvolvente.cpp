@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 
@@ -69,22 +70,7 @@ std::string nombreParaTabla(E& e) {
     if constexpr (requires { e.nombreParaTabla(); }) {
         return e.nombreParaTabla();
     } else {
-        const std::string n = e.getText("nombre");
-        std::string res;
-        std::size_t caracteres = 0;
-        for (std::size_t i = 0; i < n.size() && caracteres < 30; ++caracteres) {
-            std::size_t largo = 1;
-            const auto c = static_cast<unsigned char>(n[i]);
-            if (c >= 0xF0)
-                largo = 4;
-            else if (c >= 0xE0)
-                largo = 3;
-            else if (c >= 0xC0)
-                largo = 2;
-            res += n.substr(i, largo);
-            i += largo;
-        }
-        return res + std::string(30 - caracteres, ' ');
+        return rellenarCaracteres(e.getText("nombre"), 30);
     }
 }
 

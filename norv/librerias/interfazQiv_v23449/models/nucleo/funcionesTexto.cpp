@@ -306,4 +306,25 @@ std::string codificar_imagen_base64(const std::string& ruta_imagen) {
     return salida;
 }
 
+std::string rellenarCaracteres(const std::string& s, std::size_t n) {
+    std::string res;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t largo = 1;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0xF0)
+            largo = 4;
+        else if (c >= 0xE0)
+            largo = 3;
+        else if (c >= 0xC0)
+            largo = 2;
+        if (caracteres == n) return res;
+        res.append(s, i, largo);
+        ++caracteres;
+        i += largo;
+    }
+    res.append(n - caracteres, ' ');
+    return res;
+}
+
 }  // namespace norv::interfazQiv

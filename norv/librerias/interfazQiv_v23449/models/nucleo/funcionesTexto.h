@@ -10,6 +10,10 @@
 
 namespace norv::interfazQiv {
 
+// The first `n` characters of `s` (UTF-8), or `s` padded with blanks to `n`:
+// element names in the fixed-width tables.
+std::string rellenarCaracteres(const std::string& s, std::size_t n);
+
 // Lower-case ASCII letters, digits and single hyphens ("Salón 1" -> "salon-1").
 // Accented Latin letters are spelt in ASCII first, so names that differ only
 // in accents do not lose letters; other non-ASCII characters are removed.
