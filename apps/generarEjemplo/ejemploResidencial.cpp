@@ -296,8 +296,8 @@ Valor serviciosConBombaDeCalor(const Valor& instalaciones) {
     bomba[2] = Valor::lista({t("250.0"), t("300.0"), t("")});
     bomba[3] = t("Bomba de Calor");
     bomba[4] = t("Electricidad");
-    bomba[6] = t("Conocido");
-    bomba[7] = Valor::lista();
+    bomba[6] = t("Conocido (Ensayado/justificado)");
+    bomba[7] = Valor::lista({t("250.0"), t("300.0"), t("")});
     return Valor::lista({t(""), grupos, true});
 }
 
