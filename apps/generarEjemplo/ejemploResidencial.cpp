@@ -434,6 +434,24 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
          t("Edificio Objeto")});
     p.datosInstalaciones[app::datosInstalaciones::calefaccion].push(radiadores);
 
+    // Split air conditioners in the ground-floor premises cool 10 % of the floor area: an
+    // air-to-air unit of 5 to 10 years, nominal EER 2.8 (our choice); 266.81 % is the host's
+    // seasonal figure for it over the D2 cooling profile.
+    p.datosInstalaciones[app::datosInstalaciones::refrigeracion].push(Valor::lista(
+        {t("Aire acondicionado locales"), t("refrigeracion"), Valor::lista({t(""), t(""), 266.81}),
+         t("Maquina frigorífica"), t("Electricidad"),
+         Valor::lista({sinCobertura, sinCobertura, cobertura(10.0)}),
+         t("Estimado según Instalación"),
+         Valor::lista({Valor::lista({t(""), t(""), t("280.0")}), Valor::lista({false, true, false}),
+                       Valor::lista({false, t(""), t("")}), 0}),
+         t("Edificio Objeto")}));
+
+    // Solar collectors on the roof cover 30 % of the hot-water demand (our figure).
+    p.datosInstalaciones[app::datosInstalaciones::contribuciones].push(Valor::lista(
+        {t("Solar térmica ACS"), t("renovable"), Valor::lista({t("30.0"), t(""), t(""), false}),
+         Valor::lista({t(""), t(""), t(""), t(""), t(""), t("")}), Valor::lista({true, false}),
+         t("Edificio Objeto")}));
+
     // Energy prices (EUR/kWh), price increase and interest rate (%), as texts.
     Valor& precios = p.datosAnalisis[app::datosAnalisis::precios];
     const char* valores[] = {"0.08", "0.09", "0.18", "0.08", "0.15",

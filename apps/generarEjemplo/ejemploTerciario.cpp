@@ -35,20 +35,23 @@ const Valor sinCobertura() {
 }
 
 // Fans, pumps and towers: the host's 20-item (14 for towers) rows. Type and mode are
-// positions in the host's lists (constant flow 0; known 0, estimated 1), the service a
-// position too (heating 1); the step list of ten empty 8-bit texts.
+// positions in the host's lists (type: constant flow 0, variable 1; mode: known 0, estimated
+// or by steps 1, by curve 2), the service a position too (heating 1), then the step list.
 Valor diezVacios() {
     Valor v = Valor::lista();
     for (int i = 0; i < 10; ++i) v.push(b(""));
     return v;
 }
-Valor auxiliar(const char* nombre, const char* lista, const char* consumo, int modo,
-               const char* potencia, const char* horas) {
-    return Valor::lista({t(nombre),   t(lista),     t(consumo), 0,
-                         t(potencia), b(""),        modo,       t(horas),
-                         t(""),       t(""),        t(""),      t(""),
-                         1,           b(""),        b(""),      b(""),
-                         b(""),       diezVacios(), 1,          t("Edificio Objeto")});
+Valor auxiliar(const char* nombre, const char* lista, const char* consumo, int tipo, int modo,
+               const char* potencia, const char* horas, const Valor& curva,
+               const Valor& escalones) {
+    Valor fila =
+        Valor::lista({t(nombre), t(lista), t(consumo), tipo, t(potencia), b(""), modo, t(horas)});
+    for (const Valor& c : curva.comoLista()) fila.push(c);
+    for (const Valor& x :
+         {Valor(1), b(""), b(""), b(""), b(""), escalones, Valor(1), t("Edificio Objeto")})
+        fila.push(x);
+    return fila;
 }
 
 }  // namespace
@@ -169,13 +172,20 @@ app::ProyectoHost oficinasMadrid() {
              {true, t("100.0"), t("80.0"), t("60.0"), t("4.3"), t("Por defecto"), t("1.0")}),
          t("Edificio Objeto")}));
 
-    // Lighting: fluorescent panels of 9 W/m² (our choice) for 500 lx, daylight control on
-    // the 720 m² next to the facades; VEEI = 16200 / 1800 / 500 x 100 = 1.8.
+    // Lighting of the offices: fluorescent panels of 9 W/m² (our choice) for 500 lx, with
+    // daylight control on the 720 m² next to the facades; VEEI = P / S / E x 100.
     p.datosInstalaciones[I::iluminacion].push(Valor::lista(
         {t("Iluminación oficinas"), t("iluminacion"), 16200.0, 16200.0 / 1800.0 / 500.0 * 100.0,
          t(""), t("1800.0"), false, t("Administrativo en general"),
          t("Conocido(ensayado/justificado)"), Valor::lista({t("16200.0"), t("500.0")}),
          Valor::lista({true, t("720.0")}), t("Edificio Objeto")}));
+    // Corridors and stairs: 150 lx on 300 m² of compact fluorescent lamps, estimated by the
+    // host's lamp table (60 lm/W, factor 0.85): 150 x 300 / (60 x 0.85) W.
+    p.datosInstalaciones[I::iluminacion].push(
+        Valor::lista({t("Iluminación zonas comunes"), t("iluminacion"), 882.3529411764706,
+                      1.9607843137254901, t(""), t("300.0"), false, t("Zonas comunes"),
+                      t("Estimado"), Valor::lista({t("Fluorescencia compacta"), t("150.0")}),
+                      Valor::lista({false, t("0.0")}), t("Edificio Objeto")}));
 
     // Primary air: 90 workers x 12.5 l/s (indoor air class IDA 2) = 4050 m³/h through an
     // air handler with a 60 % heat recovery (our choice).
@@ -183,17 +193,23 @@ app::ProyectoHost oficinasMadrid() {
         Valor::lista({t("UTA aire primario"), t("ventilacion"), t("4050.0"), true, t("60.0"),
                       t("Edificio Objeto")}));
 
-    // Auxiliary equipment (our figures): the air handler's fans, 5.5 kW for 2600 h; the
-    // primary circuit's pumps, 3200 kWh a year as metered; the chiller's tower, 7.5 kW for
-    // 900 h.
-    p.datosInstalaciones[I::ventiladores].push(
-        auxiliar("Ventiladores UTA", "ventiladores", "14300.0", 1, "5.5", "2600.0"));
+    // Auxiliary equipment (our figures). The consumption is the host's own over the D3
+    // heating profile: the air handler's variable-speed fans, 5.5 kW for 2600 h, by the
+    // power share at each tenth of the load; the primary circuit's variable-speed pumps,
+    // 2.2 kW for 2600 h, by the curve 0.15 + 0.85·x³; the chiller's one-speed tower, 7.5 kW
+    // for 900 h.
+    Valor escalones = Valor::lista();
+    for (const char* x : {"0.2", "0.25", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"})
+        escalones.push(t(x));
+    const Valor sinCurva = Valor::lista({t(""), t(""), t(""), t("")});
+    p.datosInstalaciones[I::ventiladores].push(auxiliar(
+        "Ventiladores UTA", "ventiladores", "9702.4", 1, 1, "5.5", "2600.0", sinCurva, escalones));
     p.datosInstalaciones[I::bombas].push(
-        auxiliar("Bombas circuito primario", "bombas", "3200.0", 0, "", ""));
-    Valor torre = Valor::lista({t("Torre de refrigeración"), t("torresRefrigeracion"), t("6750.0"),
-                                0, t("7.5"), b(""), 1, t("900.0"), t(""), t(""), t(""), t(""),
-                                diezVacios(), t("Edificio Objeto")});
-    p.datosInstalaciones[I::torres].push(torre);
+        auxiliar("Bombas circuito primario", "bombas", "2887.5", 1, 2, "2.2", "2600.0",
+                 Valor::lista({t("0.15"), t("0.0"), t("0.0"), t("0.85")}), diezVacios()));
+    p.datosInstalaciones[I::torres].push(Valor::lista(
+        {t("Torre de refrigeración"), t("torresRefrigeracion"), t("6750.0"), 0, t("7.5"), b(""), 1,
+         t("900.0"), t(""), t(""), t(""), t(""), diezVacios(), t("Edificio Objeto")}));
 
     // Energy prices (EUR/kWh), price increase and interest rate (%), as texts.
     Valor& precios = p.datosAnalisis[app::datosAnalisis::precios];

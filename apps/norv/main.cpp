@@ -124,19 +124,37 @@ void imprimirOtrasInstalaciones(norv::interfazQiv::Proyecto& p) {
     for (const auto& r : p.instalacionesIluminacion())
         if (auto* l = dynamic_cast<Iluminacion*>(r.get()))
             lineaInstalacion(*r, [&] {
-                return "(iluminación, " + textoDe(r->get("modoDefinicion")) +
-                       "): " + qv4z::formatoFijo(l->potencia(), 0) + " W instalados, " +
-                       qv4z::formatoFijo(l->potenciaReal(), 0) +
-                       " W con control de luz natural, VEEI " + qv4z::formatoFijo(l->veei(), 2) +
-                       " W/m²·100 lx";
+                std::string linea = "(iluminación, " + textoDe(r->get("modoDefinicion")) +
+                                    "): " + qv4z::formatoFijo(l->potencia(), 0) + " W instalados";
+                if (r->getBool("controlDeLaIluminacion"))
+                    linea += ", " + qv4z::formatoFijo(l->potenciaReal(), 0) +
+                             " W tras el control de luz natural";
+                return linea + ", VEEI " + qv4z::formatoFijo(l->veei(), 2) + " W/m²·100 lx";
             });
     for (const auto& r : p.instalacionesAirePrimario())
         if (auto* a = dynamic_cast<AirePrimario*>(r.get()))
             lineaInstalacion(*r, [&] {
                 return "(aire primario): " + qv4z::formatoFijo(a->getFloat("caudal"), 0) +
-                       " m³/h, " +
-                       qv4z::formatoFijo(a->caudalEquivalente(), 0) + " m³/h equivalentes tras la recuperación";
+                       " m³/h, " + qv4z::formatoFijo(a->caudalEquivalente(), 0) +
+                       " m³/h equivalentes tras la recuperación";
             });
+    for (const auto& r : p.contribucionesEnergeticas())
+        lineaInstalacion(*r, [&] {
+            std::string linea = "(contribución energética):";
+            const char* separador = " ";
+            for (const auto& [campo, servicio] : {std::pair{"porcACS", "ACS"},
+                                                  {"porcCal", "calefacción"},
+                                                  {"porcRef", "refrigeración"}})
+                if (auto x = r->getFloatOpt(campo); x && *x > 0) {
+                    linea += separador + std::string(servicio) + " " + qv4z::formatoFijo(*x, 1) +
+                             " % de la demanda";
+                    separador = ", ";
+                }
+            if (auto x = r->getFloatOpt("energiaGenerada"); x && *x > 0)
+                linea += separador + std::string("electricidad generada ") +
+                         qv4z::formatoFijo(*x, 1) + " kWh/año";
+            return linea;
+        });
     const std::pair<const char*, InstalacionesAuxiliar::Instalaciones> equipos[] = {
         {"ventilador", p.ventiladores()},
         {"bomba", p.bombas()},

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "plataforma/libreriaQV4Z/climaMensual.h"
+#include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
 #include "plataforma/qv4z/Escala/tablasCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/disposicion.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
@@ -335,6 +336,44 @@ double sumaConsumos(const Valor& grupo, int posicion, const std::string& que) {
     return total;
 }
 
+// Lighting rows: [name, "iluminacion", W, VEEI, "", lit m², representative, activity, mode,
+// [W or lamp, lx], [daylight control, controlled m²], zone]. The power that counts is the one
+// after daylight control of the controlled area, through the building's windows of its zone.
+double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::string& uso,
+                           double superficieEdificio) {
+    namespace natural = Calculos::funcionIluminacionNatural;
+    constexpr int potencia = 2, superficie = 5, datos = 9, control = 10;
+    double total = 0;
+    for (std::size_t i = 0; i < grupo.size(); ++i) {
+        const Valor& f = grupo[i];
+        const std::string que = "la iluminación '" + nombreDe(f, 0) + "'";
+        const double w = numeroItem(f, potencia, que);
+        if (w < 0) invalido(que + ": valor negativo");
+        const Valor& c = item(f, control, que);
+        double lit = 0, controlada = 0, lux = 0;
+        if (!c.esSecuencia() || c.size() < 2 || !c[0].verdad() || !leerNumero(c[1], controlada) ||
+            controlada <= 0 || !leerNumero(item(f, superficie, que), lit) || lit <= 0) {
+            total += w;
+            continue;
+        }
+        const Valor& d = item(f, datos, que);
+        if (!d.esSecuencia() || d.size() < 2 || !leerNumero(d[1], lux) || lux <= 0)
+            invalido(que + ": falta la iluminancia media");
+        controlada = std::min(controlada, lit);
+        const Valor& zona = f[f.size() - 1];
+        double fraccion = 1.0;
+        try {
+            const double gVis = natural::calculoRadiacionSolarHuecosParaIluminacion(
+                huecos, superficieEdificio, zona.esTexto() ? zona.comoTexto() : "");
+            if (gVis != 0.0) fraccion = natural::fraccionamientoConsumo(uso, lux, gVis);
+        } catch (const std::exception& e) {
+            invalido(que + ": iluminación natural: " + e.what());
+        }
+        total += w * ((lit - controlada) + controlada * fraccion) / lit;
+    }
+    return total;
+}
+
 // Host contribution rows: [name, "renovable", [%ACS, %Cal, %Ref, flag],
 // [generated, recovered DHW, recovered heating, recovered cold, consumed, fuel], ...].
 void leerContribuciones(const Valor& grupo, ModeloEdificio& m) {
@@ -483,7 +522,7 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         m.renovaciones = achDado ? ach : t.renovacionesTerciario;
         const Valor& ilum =
             lista(inst, pos::datosInstalaciones::iluminacion, "la lista de iluminación");
-        m.potenciaIluminacion = sumaConsumos(ilum, pos::iluminacion::potencia, "la iluminación");
+        m.potenciaIluminacion = potenciaIluminacion(ilum, huecos, m.uso, m.superficie);
         m.cargaInterna =
             (t.cargaSensiblePorIntensidad.at(intensidad) + m.potenciaIluminacion / m.superficie) *
             d.fraccionHorasUso;

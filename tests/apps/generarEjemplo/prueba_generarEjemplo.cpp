@@ -1,4 +1,5 @@
 #include "apps/generarEjemplo/ejemploResidencial.h"
+#include "apps/generarEjemplo/ejemploTerciario.h"
 #include "plataforma/qv4z/Calculos/listados/listados.h"
 #include "plataforma/qv4z/application/application.h"
 
@@ -26,6 +27,8 @@ TEST(EjemploResidencial, ElArchivoDelRepositorioEsElQueEscribeElGenerador) {
     const ProyectoHost p = ejemplosHost::bloqueViviendasMedinaDelCampo();
     EXPECT_NO_THROW(comprobarProyecto(p));
     EXPECT_TRUE(mismoContenido(p, leerArchivoProyectoHost(muestra())));
+    EXPECT_TRUE(mismoContenido(ejemplosHost::oficinasMadrid(),
+                               leerArchivoProyectoHost(muestra(ejemplosHost::archivoOficinas))));
     EXPECT_TRUE(mismoContenido(
         ejemplosHost::proyectoEnBlanco("GranTerciario"),
         leerArchivoProyectoHost(muestra(ejemplosHost::archivoEnBlancoGranTerciario))));
@@ -40,7 +43,7 @@ TEST(EjemploResidencial, AbreEnElHostEImprimeSusDatosGenerales) {
     for (const char* esperado :
          {"Residencial Las Eras", "Medina del Campo", "Valladolid (Castilla y León)",
           "HE1 D2, HE4 II, NBE Y", "1240.00 m²", "Bloque de Viviendas", "Anterior",
-          "6 elementos, 9 huecos, 4 puentes", "3 generadores"})
+          "6 elementos, 9 huecos, 4 puentes", "4 generadores"})
         EXPECT_NE(t.find(esperado), std::string::npos) << esperado << "\n" << t;
     // Its zones are those of the locality table.
     const auto* m =

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "plataforma/libreriaQV4Z/climaMensual.h"
+#include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
@@ -387,6 +388,40 @@ TEST(calificacionTerciario, oficinaConIluminacionYAuxiliares) {
     EXPECT_EQ(r->texto("emisiones_nota").size(), 1u);
     // Lighting also warms the building: it is counted in the internal gains.
     EXPECT_GT(r->numero("ddaBrutaRef"), 0.0);
+}
+
+// Daylight control: the controlled area draws the share the windows leave it, by the host's
+// daylight functions on the building's openings; the rest draws in full.
+TEST(calificacionTerciario, elControlDeLuzNaturalRebajaLaIluminacion) {
+    auto e = prueba::vivienda("Barcelona", "C2");
+    e.gen[1] = Valor("Intensidad Media - 12h");
+    e.gen[20] = Valor("Intensidad Media - 12h");
+    e.gen[9] = Valor("");
+    e.inst[3].push(prueba::generador("Bomba de calor", "Electricidad", "", "300", "250", 100.0));
+    auto luz = [](bool control) {
+        return Valor::lista(
+            {Valor("Oficinas"), Valor("iluminacion"), Valor(1000.0), Valor(10.0), Valor(""),
+             Valor("100.0"), Valor(false), Valor("Oficina"),
+             Valor("Conocido(ensayado/justificado)"), Valor::lista({Valor("1000"), Valor("500")}),
+             Valor::lista({Valor(control), Valor("60.0")}), Valor("Edificio Objeto")});
+    };
+    e.inst[7].push(luz(false));
+    auto sin = terciario(e);
+    sin->calificacion();
+    ASSERT_TRUE(sin->casoValido()) << sin->mensajeError();
+    e.inst[7][0] = luz(true);
+    auto con = terciario(e);
+    con->calificacion();
+    ASSERT_TRUE(con->casoValido()) << con->mensajeError();
+    namespace natural = qv4z::Calculos::funcionIluminacionNatural;
+    const double gVis =
+        natural::calculoRadiacionSolarHuecosParaIluminacion(e.env[1], 100.0, "Edificio Objeto");
+    ASSERT_GT(gVis, 0.0);
+    const double f = natural::fraccionamientoConsumo("Intensidad Media - 12h", 500.0, gVis);
+    ASSERT_LT(f, 1.0);
+    EXPECT_NEAR(con->resultados()->numero("enFinalIlum_Electricidad"),
+                sin->resultados()->numero("enFinalIlum_Electricidad") * (40.0 + 60.0 * f) / 100.0,
+                1e-9);
 }
 
 TEST(calificacionTerciario, referenciaConSusSistemasYLetraPorElIndiceC) {

@@ -483,7 +483,7 @@ TEST_F(EquiposGT, ElementoCompanero) {
 // --- the office sample ---------------------------------------------------------------
 
 // Every service of the large-tertiary sample becomes a record of its kind and goes back
-// to the host as it came; the lighting's power is the one after daylight control.
+// to the host as it came; the lighting counts after daylight control.
 TEST_F(EquiposGT, ElEjemploDeOficinasSeImportaYVuelveIgual) {
     auto p = Proyecto::crear();
     importarDeArchivoQiv(
@@ -495,23 +495,35 @@ TEST_F(EquiposGT, ElEjemploDeOficinasSeImportaYVuelveIgual) {
         return l.size() == 1 ? l[0]->clase().nombre() : std::to_string(l.size()) + " registros";
     };
     EXPECT_EQ(clase(p->instalacionesSoloRef()), "BombaDeCalorEstimada");
-    EXPECT_EQ(clase(p->instalacionesIluminacion()), "IluminacionConocida");
+    ASSERT_EQ(p->instalacionesIluminacion().size(), 2u);
+    EXPECT_EQ(p->instalacionesIluminacion()[1]->clase().nombre(), "IluminacionEstimada");
     EXPECT_EQ(clase(p->instalacionesAirePrimario()), "AirePrimario");
-    EXPECT_EQ(clase(p->ventiladores()), "VentiladorEstimado");
-    EXPECT_EQ(clase(p->bombas()), "BombaConocida");
+    EXPECT_EQ(clase(p->ventiladores()), "VentiladorEstimadoPorEscalones");
+    EXPECT_EQ(clase(p->bombas()), "BombaEstimadaPorCurva");
     EXPECT_EQ(clase(p->torresRefrigeracion()), "TorreRefrigeracionEstimada");
     double auxiliares = 0.0;
     for (const auto& l : {p->ventiladores(), p->bombas(), p->torresRefrigeracion()})
         auxiliares += std::dynamic_pointer_cast<EquipoElectricoGranTerciario>(l[0])->consumo();
-    EXPECT_DOUBLE_EQ(auxiliares, 14300.0 + 3200.0 + 6750.0);
+    // The host's figures at item 2, worked out again by the records.
+    EXPECT_NEAR(auxiliares, 9702.4 + 2887.5 + 6750.0, 0.1);
 
-    Valor exportado = p->getArrayAplicacionQivInstalaciones();
+    const Valor exportado = p->getArrayAplicacionQivInstalaciones();
     EXPECT_TRUE(p->erroresExportacion.empty());
-    Valor original = p->qiv()->datosInstalaciones();
-    auto luz = std::dynamic_pointer_cast<Iluminacion>(p->instalacionesIluminacion()[0]);
-    EXPECT_DOUBLE_EQ(exportado[pi::iluminacion][0][2].comoFloat(), luz->potenciaReal());
-    exportado[pi::iluminacion][0][2] = original[pi::iluminacion][0][2];
+    const Valor original = p->qiv()->datosInstalaciones();
     for (std::size_t lista = 0; lista < original.size(); ++lista)
         EXPECT_EQ(exportado[lista], original[lista])
-            << lista << ": " << exportado[lista].repr() << "\n" << original[lista].repr();
+            << lista << ": " << exportado[lista].repr() << "\n"
+            << original[lista].repr();
+
+    // The internal load takes the offices' lighting after daylight control, here from the
+    // host's own windows whatever walls were imported.
+    const auto antes = huecosParaIluminacion;
+    const Valor ventanas = p->qiv()->datosEnvolvente()[qv4z::posiciones::datosEnvolvente::huecos];
+    huecosParaIluminacion = [&](Proyecto&) { return ventanas; };
+    const auto luces = p->instalacionesIluminacion();
+    auto oficinas = std::dynamic_pointer_cast<Iluminacion>(luces[0]);
+    auto comunes = std::dynamic_pointer_cast<Iluminacion>(luces[1]);
+    EXPECT_LT(oficinas->potenciaReal(), oficinas->potencia());
+    EXPECT_DOUBLE_EQ(p->potenciaIluminacion(), oficinas->potenciaReal() + comunes->potencia());
+    huecosParaIluminacion = antes;
 }

@@ -576,7 +576,8 @@ TEST_F(Generadores, ElEjemploSeImportaYVuelveIgual) {
     importarDeArchivoQiv(*p, kEjemplo);
     for (const auto& aviso : avisosImportacion(*p))
         EXPECT_EQ(aviso.find("instalaciones"), std::string::npos) << aviso;
-    EXPECT_EQ(p->instalacionesTermicas().size(), 3u);
+    EXPECT_EQ(p->instalacionesTermicas().size(), 4u);
+    EXPECT_EQ(p->contribucionesEnergeticas().size(), 1u);
     EXPECT_EQ(p->getArrayAplicacionQivInstalaciones(), p->qiv()->datosInstalaciones());
     EXPECT_TRUE(p->erroresExportacion.empty());
 }
