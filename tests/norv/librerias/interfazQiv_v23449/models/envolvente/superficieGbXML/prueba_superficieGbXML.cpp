@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ struct CasoForma {
     const char* tilt;
     std::vector<std::string> esquinas;
 };
+void PrintTo(const CasoForma& k, std::ostream* os) {
+    *os << k.clase;
+}
 
 const std::vector<std::string> kMuroSur{"10.0 20.0 30.0", "5.0 20.0 30.0", "5.0 20.0 34.0",
                                         "10.0 20.0 34.0"};
@@ -222,6 +226,9 @@ struct CasoLados {
     const char* alto;
     const char* esquina3;  // "-": no placement point and no outline
 };
+void PrintTo(const CasoLados& k, std::ostream* os) {
+    *os << k.nombre;
+}
 
 class Lados : public SuperficieGbXML, public ::testing::WithParamInterface<CasoLados> {};
 
@@ -320,6 +327,9 @@ struct CasoOrientacion {
     const char* azimut;
     const char* esquina2;
 };
+void PrintTo(const CasoOrientacion& k, std::ostream* os) {
+    *os << k.orientacion;
+}
 
 class Orientacion : public SuperficieGbXML,
                     public ::testing::WithParamInterface<CasoOrientacion> {};
@@ -422,6 +432,9 @@ struct CasoFallo {
     std::vector<modelo::Kwargs> huecos;
     const char* motivo;
 };
+void PrintTo(const CasoFallo& k, std::ostream* os) {
+    *os << k.nombre;
+}
 
 class Fallo : public SuperficieGbXML, public ::testing::WithParamInterface<CasoFallo> {};
 
