@@ -51,6 +51,12 @@ class FalloSuperficie {
     const Cerramiento& c_;
 };
 
+// A value as the user wrote it: a text in quotes, anything else as read.
+std::string citado(const modelo::Dato& d) {
+    if (d.esValor() && d.valor().esTexto()) return "\"" + d.valor().str() + "\"";
+    return d.repr();
+}
+
 bool dado(const Medida& x) {
     return x && *x != 0.0;
 }
@@ -62,7 +68,7 @@ Medida numero(const modelo::Model& r, const char* campo, const FalloSuperficie& 
     if (d.esNone()) return std::nullopt;
     if (d.esValor() && d.valor().esNumero() && std::isfinite(d.valor().comoFloat()))
         return d.valor().comoFloat();
-    fallo(quien + "\"" + campo + "\" = " + d.repr() + " no es un número");
+    fallo(quien + "\"" + campo + "\" = " + citado(d) + " no es un número");
 }
 
 // `negativo` names the value in the error, as "superficie negativa".
@@ -80,7 +86,8 @@ int azimutDe(const Cerramiento& c, const FalloSuperficie& fallo) {
     const modelo::Dato& o = c.get("orientacion");
     if (o.esValor() && o.valor().esTexto())
         if (const int* a = diccAzimuth().buscar(o.valor().comoTexto())) return *a;
-    fallo("orientación " + o.repr() + " fuera de las ocho");
+    if (o.esNone()) fallo("sin orientación");
+    fallo("orientación " + citado(o) + " fuera de las ocho");
 }
 
 // An opening's rectangle on its wall, before it is placed.
