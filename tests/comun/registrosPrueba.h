@@ -1,13 +1,16 @@
 // Record kinds for tests of the walks over records and of the documents.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <pugixml.hpp>
 
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
 namespace pruebas {
 
@@ -53,5 +56,20 @@ class MaterialPrueba : public norv::interfazQiv::Material {
         m.append_child("Name").text() = getText("nombre").c_str();
     }
 };
+
+// A project with what its gbXML document needs besides its records: a building
+// type, area, free height and the administrative data (named `nombreEdificio`).
+inline std::shared_ptr<norv::interfazQiv::Proyecto> proyectoGbXML(
+    const std::string& nombreEdificio = "Oficinas") {
+    auto p = norv::interfazQiv::Proyecto::crear();
+    p->set("tipoEdificio", "Local");
+    p->set("superficie", 120.0);
+    p->set("alturaMediaLibre", 2.5);
+    auto admin = p->relacionado<norv::interfazQiv::DatosAdministrativos>("datosAdministrativos");
+    admin->set("nombre", nombreEdificio);
+    admin->set("direccion", "Calle Mayor 1");
+    admin->set("codigoPostal", "01001");
+    return p;
+}
 
 }  // namespace pruebas

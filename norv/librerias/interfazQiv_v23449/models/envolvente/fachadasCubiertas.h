@@ -21,6 +21,7 @@ class FachadaExteriorDefecto : public CerramientoDefecto, public FachadaExterior
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorDefecto();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor exportarAAplicacionQiv() override;
@@ -30,6 +31,7 @@ class FachadaExteriorEstimada : public FachadaExterior, public CerramientoEstima
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
@@ -42,6 +44,7 @@ class FachadaExteriorConocida : public CerramientoConocido, public FachadaExteri
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorConocida();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;

@@ -36,18 +36,21 @@ class ParticionInteriorVerticalConocida : public ParticionInteriorConocida {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 class ParticionInteriorVerticalDefecto : public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 class ParticionInteriorVerticalEstimada : public ParticionInteriorEstimada {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 class ParticionHorizontalSuperiorConocida : public ParticionInteriorHorizontal,
@@ -55,6 +58,7 @@ class ParticionHorizontalSuperiorConocida : public ParticionInteriorHorizontal,
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 class ParticionHorizontalSuperiorDefecto : public ParticionInteriorHorizontal,
@@ -62,6 +66,7 @@ class ParticionHorizontalSuperiorDefecto : public ParticionInteriorHorizontal,
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 class ParticionHorizontalSuperiorEstimada : public ParticionInteriorHorizontal,
@@ -69,6 +74,7 @@ class ParticionHorizontalSuperiorEstimada : public ParticionInteriorHorizontal,
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 class ParticionHorizontalInferiorConocida : public ParticionInteriorHorizontal,
@@ -76,6 +82,7 @@ class ParticionHorizontalInferiorConocida : public ParticionInteriorHorizontal,
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 class ParticionHorizontalInferiorDefecto : public ParticionInteriorHorizontal,
@@ -89,6 +96,7 @@ class ParticionHorizontalInferiorEstimada : public ParticionInteriorHorizontal, 
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 };
 
 }  // namespace norv::interfazQiv

@@ -18,6 +18,7 @@ class SueloExteriorDefecto : public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloExteriorDefecto();
     // The base's array with "Suelo" at the orientation.
@@ -38,6 +39,7 @@ class SueloExteriorEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloExteriorEstimada();
 };
@@ -70,6 +72,7 @@ class SueloTerrenoDefecto : public SueloTerreno, public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloTerrenoDefecto();
     // The base's list with the depth class "-0.5" or "+0.5" in place of the NBE zone.
@@ -82,6 +85,7 @@ class SueloTerrenoEstimado : public SueloTerreno, public Cerramiento {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloTerrenoEstimado();
     // The ground slab method by depth, B' and insulation; mass 750.

@@ -124,7 +124,23 @@ std::uint64_t semillaCoordenadasAleatorias() {
     return generador().semilla;
 }
 
+namespace {
+SorteosFijados* sorteosFijados = nullptr;
+}  // namespace
+
+SorteosFijados::SorteosFijados(std::vector<double> valores)
+    : valores_(std::move(valores)), anterior_(sorteosFijados) {
+    sorteosFijados = this;
+}
+
+SorteosFijados::~SorteosFijados() {
+    sorteosFijados = anterior_;
+}
+
 double uniform(double a, double b) {
+    if (SorteosFijados* f = sorteosFijados) {
+        if (f->sorteos_++ < f->valores_.size()) return f->valores_[f->sorteos_ - 1];
+    }
     // 53 random bits -> [0, 1): the same draws on every platform for one seed.
     const double u = static_cast<double>(generador().motor() >> 11) * 0x1.0p-53;
     return a + (b - a) * u;

@@ -91,6 +91,23 @@ void fijarSemillaCoordenadasAleatorias(std::uint64_t semilla);
 std::uint64_t semillaCoordenadasAleatorias();
 // A number drawn uniformly from [a, b) (the writers use a = 0, b = 100).
 double uniform(double a, double b);
+// Test hook: while it lives, uniform() returns `valores` in turn, then draws
+// as usual; it counts the draws taken meanwhile. The previous one (if any)
+// is back when it ends.
+class SorteosFijados {
+  public:
+    explicit SorteosFijados(std::vector<double> valores);
+    ~SorteosFijados();
+    SorteosFijados(const SorteosFijados&) = delete;
+    SorteosFijados& operator=(const SorteosFijados&) = delete;
+    std::size_t sorteos() const { return sorteos_; }
+
+  private:
+    friend double uniform(double a, double b);
+    std::vector<double> valores_;
+    std::size_t sorteos_ = 0;
+    SorteosFijados* anterior_;
+};
 
 // --- the load moment -----------------------------------------------------------
 // The moment the module was set up, in Europe/Madrid time as ISO 8601 text

@@ -92,16 +92,7 @@ using pruebas::MaterialPrueba;
 
 class DocumentoGbXML : public ::testing::Test {
   protected:
-    void SetUp() override {
-        p = Proyecto::crear();
-        p->set("tipoEdificio", "Local");
-        p->set("superficie", 120.0);
-        p->set("alturaMediaLibre", 2.5);
-        auto admin = p->relacionado<DatosAdministrativos>("datosAdministrativos");
-        admin->set("nombre", "Oficinas <Sur> & \"Norte\"");
-        admin->set("direccion", "Calle Mayor 1");
-        admin->set("codigoPostal", "01001");
-    }
+    void SetUp() override { p = pruebas::proyectoGbXML("Oficinas <Sur> & \"Norte\""); }
     std::shared_ptr<MuroPrueba> muro(const std::string& nombre, double u,
                                      std::shared_ptr<ZonaPrueba> zona = nullptr) {
         auto m = modelo::crear<MuroPrueba>({{"proyecto", p}, {"nombre", nombre}});
