@@ -22,25 +22,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
-
-namespace norv::interfazQiv {
-
-// An opaque element whose U is its known value.
-class CerramientoFicha : public CerramientoConocido {
-  public:
-    static modelo::Clase& claseModelo() {
-        static modelo::Clase& c = modelo::Declaracion<CerramientoFicha>(
-                                      "CerramientoFicha", {&CerramientoConocido::claseModelo()})
-                                      .registrar();
-        return c;
-    }
-    modelo::Clase& clase() const override { return claseModelo(); }
-    std::pair<double, double> calculoPropiedadesTermicas() override {
-        return {getFloat("uConocida"), 0.0};
-    }
-};
-
-}  // namespace norv::interfazQiv
+#include "tests/comun/registrosPrueba.h"
 
 namespace {
 
@@ -197,15 +179,16 @@ class Familias : public ::testing::Test {
         return f;
     }
 
-    std::shared_ptr<CerramientoFicha> elemento(const std::shared_ptr<Proyecto>& p,
-                                               const std::string& nombre, const char* tipo,
-                                               double U, double area) {
-        return modelo::crear<CerramientoFicha>({{"nombre", nombre},
-                                                {"tipo", tipo},
-                                                {"enContactoCon", "aire"},
-                                                {"uConocida", U},
-                                                {"superficie", area},
-                                                {"proyecto", p}});
+    std::shared_ptr<pruebas::CerramientoUConocida> elemento(const std::shared_ptr<Proyecto>& p,
+                                                            const std::string& nombre,
+                                                            const char* tipo, double U,
+                                                            double area) {
+        return modelo::crear<pruebas::CerramientoUConocida>({{"nombre", nombre},
+                                                             {"tipo", tipo},
+                                                             {"enContactoCon", "aire"},
+                                                             {"uConocida", U},
+                                                             {"superficie", area},
+                                                             {"proyecto", p}});
     }
 
     std::shared_ptr<HuecoConocido> ventana(const std::shared_ptr<Proyecto>& p,
