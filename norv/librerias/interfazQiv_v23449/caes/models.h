@@ -1,7 +1,7 @@
 // Records of the energy-savings certificates: the owner of a saving, the representative, the
-// intermediary, the action of a measure set, the sheet base with its documents. The sheet kinds
-// register a maker under their class name (registrarFicha) in their family's file; the action's
-// choice creates sheets through it.
+// intermediary, the action of a measure set, the sheet base with its documents. The eighteen
+// sheet kinds (fichas.h) are registered under their class names before any lookup; the
+// action's choice creates sheets through them.
 #pragma once
 
 #include <chrono>
@@ -152,7 +152,8 @@ class Documento : public virtual modelo::Model {
 };
 
 // Sheet kinds, by exact class name: a maker that constructs the record (code, title, duration
-// set); the action links it, creates its documents and fills its parameters.
+// set); the action links it, creates its documents and fills its parameters. A maker registered
+// under a standard kind's name takes its place.
 using FabricaFicha = std::function<std::shared_ptr<Ficha>()>;
 void registrarFicha(const std::string& nombreClase, FabricaFicha f);
 bool fichaDisponible(const std::string& nombreClase);
