@@ -1,8 +1,10 @@
 #include "apps/generarEjemplo/ejemploResidencial.h"
 
-#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "apps/generarEjemplo/filasHost.h"
+
 #include "plataforma/qv4z/Calculos/funcionFactorSombra/funcionFactorSombra.h"
 #include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 #include <cstdio>
 
 namespace ejemplosHost {
-namespace {
+namespace filas {
 
 using qv4z::Valor;
 namespace app = qv4z::application;
@@ -27,16 +29,6 @@ std::string dosDecimales(double x) {
     std::snprintf(buf, sizeof buf, "%.2f", x);
     return buf;
 }
-
-// U and mass of the 1978 constructions: typical values of uninsulated
-// Spanish construction of the 1960-1979 period (TABULA/EPISCOPE, IWU, CC BY 4.0,
-// via datos-referencia/normativa-historica.json, rounded).
-struct Opaco {
-    const char* nombre;
-    const char* tipo;
-    const char* orientacion;  // kind slot 5
-    double longitud, altura, U, masa;
-};
 
 Valor fachadaOCubierta(const Opaco& o) {
     const double area = o.longitud * o.altura;
@@ -117,15 +109,6 @@ Valor ventana(const char* nombre, const char* fachada, const char* orientacion, 
 // frame values, correctors and protection flag from the host's own functions.
 namespace oe = qv4z::Envolvente::objetosEnvolvente;
 namespace fs = qv4z::Calculos::funcionFactorSombra;
-
-struct Correctores {
-    double anual = 1.0, invierno = 1.0, verano = 1.0;
-    void con(double a, double i, double v) {
-        anual *= a;
-        invierno *= i;
-        verano = std::min(verano, v);
-    }
-};
 
 // Louvres let through what they transmit and reflect (τ = ρ = 0.1 here).
 double lamas(double f) {
@@ -296,8 +279,8 @@ Valor serviciosConBombaDeCalor(const Valor& instalaciones) {
     bomba[2] = Valor::lista({t("250.0"), t("300.0"), t("")});
     bomba[3] = t("Bomba de Calor");
     bomba[4] = t("Electricidad");
-    bomba[6] = t("Conocido");
-    bomba[7] = Valor::lista();
+    bomba[6] = t("Conocido (Ensayado/justificado)");
+    bomba[7] = Valor::lista({t("250.0"), t("300.0"), t("")});
     return Valor::lista({t(""), grupos, true});
 }
 
@@ -309,7 +292,9 @@ Valor filaCoste(const char* medida, const char* tipo, const char* vida, const ch
                          t(mantenimiento)});
 }
 
-}  // namespace
+}  // namespace filas
+
+using namespace filas;
 
 app::ProyectoHost bloqueViviendasMedinaDelCampo() {
     app::ProyectoHost p;
@@ -363,6 +348,9 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
     g[G::anyoConstruccion] = t("1978");
 
     // Envelope: 24 m x 13 m, four storeys of 3 m.
+    // U and mass of the 1978 constructions: typical values of uninsulated
+    // Spanish construction of the 1960-1979 period (TABULA/EPISCOPE, IWU, CC BY 4.0,
+    // via datos-referencia/normativa-historica.json, rounded).
     Valor& elementos = p.datosEnvolvente[app::datosEnvolvente::elementos];
     const Opaco opacos[] = {
         {"Fachada Norte", "Fachada", "Norte", 24.0, 12.0, 1.40, 240.0},

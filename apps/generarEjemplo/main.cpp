@@ -1,6 +1,7 @@
 // generarEjemplo [carpeta]: writes the sample host projects into `carpeta`
 // (datos/ejemplos/ of the source tree by default).
 #include "apps/generarEjemplo/ejemploResidencial.h"
+#include "apps/generarEjemplo/ejemploTerciario.h"
 
 #include <filesystem>
 #include <iostream>
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
         qv4z::application::escribirArchivoProyectoHost(
             ruta, ejemplosHost::bloqueViviendasMedinaDelCampo());
         std::cout << ruta.string() << "\n";
+        const auto oficinas = carpeta / ejemplosHost::archivoOficinas;
+        qv4z::application::escribirArchivoProyectoHost(oficinas, ejemplosHost::oficinasMadrid());
+        std::cout << oficinas.string() << "\n";
         const auto blanco = carpeta / ejemplosHost::archivoEnBlancoGranTerciario;
         qv4z::application::escribirArchivoProyectoHost(
             blanco, ejemplosHost::proyectoEnBlanco("GranTerciario"));

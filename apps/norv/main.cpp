@@ -3,6 +3,8 @@
 #include "apps/norv/catalogo.h"
 #include "apps/norv/informe.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
@@ -12,8 +14,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
-#include "norv/tablasPermanentes/configuracion.h"
 #include "norv/pdf/generaDocumento.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/application.h"
@@ -103,6 +105,51 @@ std::string textoDe(const modelo::Dato& d) {
 // project's systems; a failure of the model is reported and the job goes on.
 // The project's generators: the building's share of each service they cover,
 // their seasonal efficiency and their storage tank.
+// One line of an installation; one that cannot be worked out says why and the job goes on.
+template <class F>
+void lineaInstalacion(const modelo::Model& r, F&& texto) {
+    std::ostringstream linea;
+    try {
+        linea << "  " << textoDe(r.get("nombre")) << " " << texto();
+    } catch (const std::exception& e) {
+        linea.str("");
+        linea << "  " << textoDe(r.get("nombre")) << ": " << e.what();
+    }
+    std::cout << linea.str() << "\n";
+}
+
+// Lighting, primary air, fans, pumps and cooling towers of a tertiary building.
+void imprimirOtrasInstalaciones(norv::interfazQiv::Proyecto& p) {
+    using namespace norv::interfazQiv;
+    for (const auto& r : p.instalacionesIluminacion())
+        if (auto* l = dynamic_cast<Iluminacion*>(r.get()))
+            lineaInstalacion(*r, [&] {
+                return "(iluminación, " + textoDe(r->get("modoDefinicion")) +
+                       "): " + qv4z::formatoFijo(l->potencia(), 0) + " W instalados, " +
+                       qv4z::formatoFijo(l->potenciaReal(), 0) +
+                       " W con control de luz natural, VEEI " + qv4z::formatoFijo(l->veei(), 2) +
+                       " W/m²·100 lx";
+            });
+    for (const auto& r : p.instalacionesAirePrimario())
+        if (auto* a = dynamic_cast<AirePrimario*>(r.get()))
+            lineaInstalacion(*r, [&] {
+                return "(aire primario): " + qv4z::formatoFijo(a->getFloat("caudal"), 0) +
+                       " m³/h, " +
+                       qv4z::formatoFijo(a->caudalEquivalente(), 0) + " m³/h equivalentes tras la recuperación";
+            });
+    const std::pair<const char*, InstalacionesAuxiliar::Instalaciones> equipos[] = {
+        {"ventilador", p.ventiladores()},
+        {"bomba", p.bombas()},
+        {"torre de refrigeración", p.torresRefrigeracion()}};
+    for (const auto& [que, lista] : equipos)
+        for (const auto& r : lista)
+            if (auto* e = dynamic_cast<EquipoElectricoGranTerciario*>(r.get()))
+                lineaInstalacion(*r, [&] {
+                    return std::string("(") + que + ", " + e->modoDefinicion() +
+                           "): " + qv4z::formatoFijo(e->consumo(), 0) + " kWh/año";
+                });
+}
+
 void imprimirInstalaciones(norv::interfazQiv::Proyecto& p) {
     using namespace norv::interfazQiv;
     const auto generadores = p.instalacionesTermicas();
@@ -112,11 +159,9 @@ void imprimirInstalaciones(norv::interfazQiv::Proyecto& p) {
     for (const auto& r : generadores) {
         auto* g = dynamic_cast<EquipoGeneracion*>(r.get());
         if (!g) continue;
-        // A line that cannot be worked out says why; the job goes on.
-        std::ostringstream linea;
-        try {
-            linea << "  " << textoDe(r->get("nombre")) << " (" << textoDe(r->get("tipo")) << ", "
-                  << g->modoDefinicion() << "):";
+        lineaInstalacion(*r, [&] {
+            std::ostringstream linea;
+            linea << "(" << textoDe(r->get("tipo")) << ", " << g->modoDefinicion() << "):";
             const char* separador = " ";
             for (Servicio s : kServicios) {
                 if (!g->cubre(s)) continue;
@@ -131,12 +176,10 @@ void imprimirInstalaciones(norv::interfazQiv::Proyecto& p) {
             }
             if (auto d = g->depositoAcumulacion())
                 linea << "; depósito de UA " << qv4z::formatoFijo(d->uA(), 1) << " W/K";
-        } catch (const std::exception& e) {
-            linea.str("");
-            linea << "  " << textoDe(r->get("nombre")) << ": " << e.what();
-        }
-        std::cout << linea.str() << "\n";
+            return linea.str();
+        });
     }
+    imprimirOtrasInstalaciones(p);
 }
 
 void imprimirDemandaISO52016(norv::interfazQiv::Proyecto& p) {

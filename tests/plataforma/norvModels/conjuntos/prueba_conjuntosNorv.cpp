@@ -42,14 +42,15 @@ class InformeConjunto : public ::testing::Test {
         const auto conjuntos = iq::conjuntosDe(*p);
         ASSERT_FALSE(conjuntos.empty());
         c = conjuntos[0];
+        propias = c->medidas().size();
         entorno.directorioFuentes = fs::path(NORV_DIR_COMPLEMENTO) / "pdf";
         entorno.directorioImagenes = fs::path(NORV_DIR_COMPLEMENTO) / "imagenes";
         entorno.directorioImagenesInforme = fs::path(NORV_DIR_COMPLEMENTO) / "imagenes" / "informe";
         entorno.salida = &diagnostico;
     }
 
-    // An insulation measure of the set, made directly (the sample's measures are not all
-    // readable from the host yet): 6.37 cm of a 0.034 W/(m·K) insulation.
+    // An insulation measure added to the set after the sample's own ones: 6.37 cm of a
+    // 0.034 W/(m·K) insulation.
     std::shared_ptr<iq::MedidaMejora> medida(const std::string& nombre) {
         auto m = modelo::crear<iq::MedidaMejoraAislamiento>();
         m->set("nombre", nombre);
@@ -61,6 +62,7 @@ class InformeConjunto : public ::testing::Test {
 
     std::shared_ptr<iq::Proyecto> p;
     std::shared_ptr<iq::ConjuntoMedidaMejora> c;
+    std::size_t propias = 0;  // the sample set's own measures, listed first
     norv::pdf::EntornoInforme entorno;
     std::ostringstream diagnostico;
     pruebas::CarpetaTemporal carpeta;
@@ -86,10 +88,13 @@ TEST_F(InformeConjunto, TheMapHoldsTheSetsFiguresAndReadsThroughTheReportsAccess
     EXPECT_DOUBLE_EQ(edificio.numero("superficie"), p->getFloat("superficie"));
     const auto medidas = raiz.listaMapas("medidas");
     ASSERT_EQ(medidas.size(), c->medidas().size());
-    ASSERT_EQ(medidas.size(), 2u);
-    EXPECT_EQ(medidas[0].texto("nombreMMInforme"), "Fachadas");
-    EXPECT_EQ(medidas[1].texto("nombreInforme"), "Cubierta");
-    for (const auto& m : medidas) {
+    ASSERT_EQ(medidas.size(), propias + 2);
+    ASSERT_GT(propias, 0u);
+    EXPECT_EQ(medidas[0].texto("nombreMMInforme"), "SATE fachadas");
+    EXPECT_EQ(medidas[propias].texto("nombreMMInforme"), "Fachadas");
+    EXPECT_EQ(medidas[propias + 1].texto("nombreInforme"), "Cubierta");
+    for (std::size_t i = propias; i < medidas.size(); ++i) {
+        const auto& m = medidas[i];
         EXPECT_EQ(m.texto("nombreProducto"), "");
         EXPECT_FALSE(m.tiene("imagen"));
         // 6.37 cm are 63.7 mm.
@@ -101,7 +106,7 @@ TEST_F(InformeConjunto, TheMapHoldsTheSetsFiguresAndReadsThroughTheReportsAccess
 TEST_F(InformeConjunto, TextsBoundForMarkupAreEscaped) {
     medida("Fachada <norte> & patio");
     const json mapa = norvModels::mapaInformeConjunto(*c);
-    EXPECT_EQ(mapa["medidas"][0]["nombreMMInforme"], "Fachada &lt;norte&gt; &amp; patio");
+    EXPECT_EQ(mapa["medidas"][propias]["nombreMMInforme"], "Fachada &lt;norte&gt; &amp; patio");
 }
 
 TEST_F(InformeConjunto, ACatalogueChoiceGivesTheProductsTextsAndThickness) {
@@ -128,7 +133,7 @@ TEST_F(InformeConjunto, ACatalogueChoiceGivesTheProductsTextsAndThickness) {
     const std::string nombre = "Trasdosado";
     medida(nombre);
     const json mapa =
-        norvModels::mapaInformeConjunto(*c, {{nombre, {solucion, talla}}})["medidas"][0];
+        norvModels::mapaInformeConjunto(*c, {{nombre, {solucion, talla}}})["medidas"][propias];
     EXPECT_EQ(mapa["nombreInforme"], "Trasdosado interior aislado");
     EXPECT_EQ(mapa["imagen"], "tipo_trasdosado.png");
     EXPECT_EQ(mapa["nombreProducto"], "Trasdosado NORV T-EPS");
@@ -154,7 +159,7 @@ TEST_F(InformeConjunto, TheReportIsWrittenAndAnUnratedSetLeavesTheEarlierOne) {
     std::string todo;
     for (const auto& t : paginas) todo += t;
     EXPECT_NE(todo.find("Residencial Las Eras"), std::string::npos);
-    EXPECT_NE(todo.find("1. Fachada norte"), std::string::npos);
+    EXPECT_NE(todo.find(std::to_string(propias + 1) + ". Fachada norte"), std::string::npos);
 
     const auto antes = fs::file_size(ruta);
     auto sinCalificar = modelo::crear<iq::ConjuntoMedidaMejora>();

@@ -3,16 +3,19 @@
 // faults mended on the way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciarioConsumo.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesAuxiliar.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/Instalaciones/equipos/equipos.h"
 #include "plataforma/qv4z/Instalaciones/perfilesTerciario/perfilesTerciario.h"
@@ -476,3 +479,39 @@ TEST_F(EquiposGT, ElementoCompanero) {
 }
 
 }  // namespace
+
+// --- the office sample ---------------------------------------------------------------
+
+// Every service of the large-tertiary sample becomes a record of its kind and goes back
+// to the host as it came; the lighting's power is the one after daylight control.
+TEST_F(EquiposGT, ElEjemploDeOficinasSeImportaYVuelveIgual) {
+    auto p = Proyecto::crear();
+    importarDeArchivoQiv(
+        *p, std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "oficinas-madrid.qiv");
+    for (const auto& aviso : avisosImportacion(*p))
+        EXPECT_EQ(aviso.find("instalaciones"), std::string::npos) << aviso;
+    ASSERT_EQ(p->instalacionesTermicas().size(), 3u);
+    const auto clase = [](const InstalacionesAuxiliar::Instalaciones& l) {
+        return l.size() == 1 ? l[0]->clase().nombre() : std::to_string(l.size()) + " registros";
+    };
+    EXPECT_EQ(clase(p->instalacionesSoloRef()), "BombaDeCalorEstimada");
+    EXPECT_EQ(clase(p->instalacionesIluminacion()), "IluminacionConocida");
+    EXPECT_EQ(clase(p->instalacionesAirePrimario()), "AirePrimario");
+    EXPECT_EQ(clase(p->ventiladores()), "VentiladorEstimado");
+    EXPECT_EQ(clase(p->bombas()), "BombaConocida");
+    EXPECT_EQ(clase(p->torresRefrigeracion()), "TorreRefrigeracionEstimada");
+    double auxiliares = 0.0;
+    for (const auto& l : {p->ventiladores(), p->bombas(), p->torresRefrigeracion()})
+        auxiliares += std::dynamic_pointer_cast<EquipoElectricoGranTerciario>(l[0])->consumo();
+    EXPECT_DOUBLE_EQ(auxiliares, 14300.0 + 3200.0 + 6750.0);
+
+    Valor exportado = p->getArrayAplicacionQivInstalaciones();
+    EXPECT_TRUE(p->erroresExportacion.empty());
+    Valor original = p->qiv()->datosInstalaciones();
+    auto luz = std::dynamic_pointer_cast<Iluminacion>(p->instalacionesIluminacion()[0]);
+    EXPECT_DOUBLE_EQ(exportado[pi::iluminacion][0][2].comoFloat(), luz->potenciaReal());
+    exportado[pi::iluminacion][0][2] = original[pi::iluminacion][0][2];
+    for (std::size_t lista = 0; lista < original.size(); ++lista)
+        EXPECT_EQ(exportado[lista], original[lista])
+            << lista << ": " << exportado[lista].repr() << "\n" << original[lista].repr();
+}
