@@ -503,8 +503,6 @@ TEST(Ejemplo, TheSampleSetGetsTheDeepRenovationSheetWithItsFigures) {
     ASSERT_EQ(conjuntos.size(), 1u);
     auto a = modelo::crear<Actuacion>();
     a->set("conjunto", conjuntos[0]);
-    if (conjuntos[0]->medidas().empty())
-        GTEST_SKIP() << "the measures' host readers do not make the sample's measures yet";
     a->calculo();
     const auto fichas = a->fichas();
     ASSERT_EQ(fichas.size(), 1u);
@@ -514,9 +512,11 @@ TEST(Ejemplo, TheSampleSetGetsTheDeepRenovationSheetWithItsFigures) {
     EXPECT_GT(antes, despues);
     EXPECT_GT(despues, 0.0);
     const std::string j = m["justificacion"];
-    EXPECT_NE(j.find("· Nombre: "), std::string::npos);  // the boiler and the heat pump
-    EXPECT_NE(j.find("CERRAMIENTOS MODIFICADOS"), std::string::npos);
-    EXPECT_NE(j.find("HUECOS MODIFICADOS"), std::string::npos);
+    // The boiler that left and the heat pump that came, and the final energy by fuel.
+    EXPECT_NE(j.find("· Nombre: Caldera comunitaria de gas"), std::string::npos);
+    EXPECT_NE(j.find("· Nombre: Bomba de calor aerotérmica comunitaria"), std::string::npos);
+    EXPECT_NE(j.find("kWh de Gas Natural"), std::string::npos);
+    EXPECT_NE(j.find("<br/>TOTAL CONSUMOS: "), j.rfind("<br/>TOTAL CONSUMOS: "));
 }
 
 }  // namespace
