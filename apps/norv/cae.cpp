@@ -38,6 +38,11 @@ int ejecutar(const Opciones& o) {
                       << "»\n";
             return 1;
         }
+        // A set the host's group could not be read into gets no sheet: say why.
+        if (conjunto->tiene("grupoSinLeer") && conjunto->getBool("grupoSinLeer"))
+            for (const auto& aviso : avisosImportacion(*p))
+                if (aviso.find(o.conjunto) != std::string::npos)
+                    std::cerr << "norv cae: aviso: " << aviso << "\n";
         auto a = modelo::crear<caes::Actuacion>();
         a->set("conjunto", conjunto);
         a->calculo();

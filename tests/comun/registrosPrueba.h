@@ -71,5 +71,21 @@ inline std::shared_ptr<norv::interfazQiv::Proyecto> proyectoGbXML(
     admin->set("codigoPostal", "01001");
     return p;
 }
+// An opaque element whose U is its known value (field "uConocida"): for figures over the
+// envelope that are not about the thermal calculation of the real kinds.
+class CerramientoUConocida : public norv::interfazQiv::CerramientoConocido {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c =
+            modelo::Declaracion<CerramientoUConocida>(
+                "CerramientoUConocida", {&norv::interfazQiv::CerramientoConocido::claseModelo()})
+                .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+    std::pair<double, double> calculoPropiedadesTermicas() override {
+        return {getFloat("uConocida"), 0.0};
+    }
+};
 
 }  // namespace pruebas

@@ -29,23 +29,7 @@ modelo::Fecha fechaDe(const std::tm& tm) {
                          std::chrono::day(static_cast<unsigned>(tm.tm_mday))};
 }
 
-LectorPrueba& lectorPruebas() {
-    static LectorPrueba l = [](modelo::Model& r, const std::string& prueba) {
-        if (!r.tiene(prueba)) throw ErrorDatosCae(r.nombreClase() + ": falta la prueba " + prueba);
-        return r.getBool(prueba);
-    };
-    return l;
-}
-
-bool prueba(modelo::Model& r, const char* nombre) {
-    return lectorPruebas()(r, nombre);
-}
-
 }  // namespace
-
-void fijarLectorPruebas(LectorPrueba l) {
-    lectorPruebas() = std::move(l);
-}
 
 modelo::Clase& Actuacion::claseModelo() {
     static modelo::Clase& c =
@@ -200,22 +184,24 @@ Banderas banderasDe(ConjuntoMedidaMejora& conjunto) {
     if (!p) throw ErrorDatosCae("El conjunto de medidas no tiene proyecto");
     b.canarias = p->estaEnCanarias();
     if (conjunto.nombreClase() == "ConjuntoMedidaMejoraEdificioCompleto") {
-        b.aislamiento = prueba(conjunto, "esMejoraAislamiento");
-        b.hueco = prueba(conjunto, "esMejoraHuecos");
-        b.termicas = prueba(conjunto, "esMejoraInstalacionesTermicas");
-        b.calderaPorBdC = prueba(conjunto, "hay_cambio_caldera_por_BdC");
-        b.solarACS = prueba(conjunto, "hay_cambios_instalaciones_SolarTermicaACS");
-        b.iluminacion = prueba(conjunto, "hay_cambios_instalaciones_iluminacion");
+        auto& e = dynamic_cast<ConjuntoMedidaMejoraEdificioCompleto&>(conjunto);
+        b.aislamiento = e.esMejoraAislamiento();
+        b.hueco = e.esMejoraHuecos();
+        b.termicas = e.esMejoraInstalacionesTermicas();
+        b.calderaPorBdC = e.hay_cambio_caldera_por_BdC();
+        b.solarACS = e.hay_cambios_instalaciones_SolarTermicaACS();
+        b.iluminacion = e.hay_cambios_instalaciones_iluminacion();
     } else {
         for (const auto& m : conjunto.medidas()) {
             const std::string& tipo = m->nombreClase();
             if (tipo == "MedidaMejoraAislamiento") b.aislamiento = true;
             if (tipo == "MedidaMejoraHueco") b.hueco = true;
             if (tipo == "MedidaMejoraInstalaciones") {
-                b.termicas = prueba(*m, "hay_cambios_instalacionesTermicas_o_iluminacion");
-                b.calderaPorBdC = prueba(*m, "hay_cambio_caldera_por_BdC");
-                b.solarACS = prueba(*m, "hay_cambios_instalaciones_SolarTermicaACS");
-                b.iluminacion = prueba(*m, "hay_cambios_instalaciones_iluminacion");
+                auto& s = dynamic_cast<MedidaMejoraInstalaciones&>(*m);
+                b.termicas = s.hay_cambios_instalacionesTermicas_o_iluminacion();
+                b.calderaPorBdC = s.hay_cambio_caldera_por_BdC();
+                b.solarACS = s.hay_cambios_instalaciones_SolarTermicaACS();
+                b.iluminacion = s.hay_cambios_instalaciones_iluminacion();
             }
         }
     }

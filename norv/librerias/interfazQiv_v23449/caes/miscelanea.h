@@ -17,6 +17,14 @@ class ErrorZonaClimatica : public std::out_of_range {
 // (case and blanks count). Throws ErrorZonaClimatica for any other text ("alpha1" among them).
 int coeficienteGgradosHora(std::string_view zonaClimaticaHE1 = "");
 
+// Hours of use a year of a lighting sheet's activity ("Oficinas" …), compared exactly;
+// std::out_of_range naming any other text.
+int horasUtilizacion(std::string_view actividad);
+
+// Duration in years of a sheet kind by its code (blanks after the code do not count);
+// std::out_of_range naming an unknown code.
+double duracionFicha(std::string_view codigo);
+
 // Efficiency of the boiler a heat pump replaces.
 double rendimientoCalderaSustituida();
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
 #include "norv/librerias/interfazQiv_v23449/caes/miscelanea.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -175,28 +176,22 @@ modelo::Dato Ficha::ahorroEconomico() const {
 }
 
 void Ficha::getDocumentacion() {
-    struct Fila {
-        const char* nombre;
-        bool seGenera, seModifica;
-    };
-    static const Fila filas[] = {
-        {"Declaración responsable", true, true},
-        {"Convenio CAE", true, true},
-        {"Ficha ahorros energéticos", true, false},
-        {"Certificado de eficiencia energética_Estado final", true, true},
-        {"Facturas justificativas de la inversión realizada", false, true},
-        {"Informe fotográfico", false, true},
-        {"Declaración responsable referida a la solicitud ayudas públicas", true, true},
-    };
-    auto yo = std::dynamic_pointer_cast<Ficha>(shared_from_this());
-    for (const Fila& f : filas) {
-        auto d = modelo::crear<Documento>();
-        d->set("nombre", f.nombre);
-        d->set("tipo", "pdf");
-        d->set("seGenera", f.seGenera);
-        d->set("seModifica", f.seModifica);
-        d->set("ficha", yo);
-    }
+    crearDocumento("Declaración responsable", true, true);
+    crearDocumento("Convenio CAE", true, true);
+    crearDocumento("Ficha ahorros energéticos", true, false);
+    crearDocumento("Certificado de eficiencia energética_Estado final", true, true);
+    crearDocumento("Facturas justificativas de la inversión realizada", false, true);
+    crearDocumento("Informe fotográfico", false, true);
+    crearDocumento("Declaración responsable referida a la solicitud ayudas públicas", true, true);
+}
+
+void Ficha::crearDocumento(const char* nombre, bool seGenera, bool seModifica) {
+    auto d = modelo::crear<Documento>();
+    d->set("nombre", nombre);
+    d->set("tipo", "pdf");
+    d->set("seGenera", seGenera);
+    d->set("seModifica", seModifica);
+    d->set("ficha", std::dynamic_pointer_cast<Ficha>(shared_from_this()));
 }
 
 int Ficha::G() const {
@@ -207,6 +202,29 @@ int Ficha::G() const {
 
 nlohmann::json Ficha::get_dict_datos() const {
     throw ErrorDatosCae("La ficha " + nombreClase() + " no tiene mapa de datos");
+}
+
+void Ficha::fijarTipo(const char* codigo, const char* nombre) {
+    set("codigo", codigo);
+    set("nombre", nombre);
+    set("duracion", duracionFicha(codigo));
+}
+
+ConjuntoMedidaMejora& Ficha::conjuntoExigido() const {
+    auto a = actuacion();
+    if (!a) throw ErrorDatosCae("Ficha " + texto(*this, "codigo") + " sin actuación");
+    auto c = a->conjunto();
+    if (!c)
+        throw ErrorDatosCae("La actuación de la ficha " + texto(*this, "codigo") +
+                            " no tiene conjunto de medidas");
+    return *c;
+}
+
+std::string Ficha::justificacionGuardada(const char* nombre) const {
+    if (!tiene(nombre))
+        throw ErrorDatosCae("Ficha " + texto(*this, "codigo") + ": falta " + nombre +
+                            " (no se han calculado sus parámetros)");
+    return texto(*this, nombre);
 }
 
 void Ficha::delete_() {
@@ -237,8 +255,14 @@ modelo::Clase& Documento::claseModelo() {
 // --- sheet kinds
 
 namespace {
+// The standard kinds join first, so a maker registered later (a test's) replaces theirs.
 std::map<std::string, FabricaFicha>& fabricas() {
     static std::map<std::string, FabricaFicha> f;
+    static bool estandar = false;
+    if (!estandar) {
+        estandar = true;
+        registrarFichasEstandar();
+    }
     return f;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 // Records of the energy-savings certificates: the owner of a saving, the representative, the
-// intermediary, the action of a measure set, the sheet base with its documents. The sheet kinds
-// register a maker under their class name (registrarFicha) in their family's file; the action's
-// choice creates sheets through it.
+// intermediary, the action of a measure set, the sheet base with its documents. The eighteen
+// sheet kinds (fichas.h) are registered under their class names before any lookup; the
+// action's choice creates sheets through them.
 #pragma once
 
 #include <chrono>
@@ -130,6 +130,18 @@ class Ficha : public virtual modelo::Model {
     // Removes the sheet with its documents (and what a kind adds).
     void delete_() override;
     using Model::delete_;
+
+  protected:
+    // What a kind's constructor sets, replacing its base's; the duration is the code's in the
+    // coefficients file.
+    void fijarTipo(const char* codigo, const char* nombre);
+    // One more document of the sheet, of type "pdf".
+    void crearDocumento(const char* nombre, bool seGenera, bool seModifica);
+    // The measure set of the sheet's action; ErrorDatosCae naming the missing link.
+    ConjuntoMedidaMejora& conjuntoExigido() const;
+    // A justification text the parameter step stored; ErrorDatosCae naming the sheet and the
+    // missing step when that step has not run.
+    std::string justificacionGuardada(const char* nombre) const;
 };
 
 class Documento : public virtual modelo::Model {
@@ -140,7 +152,8 @@ class Documento : public virtual modelo::Model {
 };
 
 // Sheet kinds, by exact class name: a maker that constructs the record (code, title, duration
-// set); the action links it, creates its documents and fills its parameters.
+// set); the action links it, creates its documents and fills its parameters. A maker registered
+// under a standard kind's name takes its place.
 using FabricaFicha = std::function<std::shared_ptr<Ficha>()>;
 void registrarFicha(const std::string& nombreClase, FabricaFicha f);
 bool fichaDisponible(const std::string& nombreClase);
@@ -161,14 +174,9 @@ struct Banderas {
 std::vector<std::string> fichasResidencial(const Banderas& b);
 std::vector<std::string> fichasTerciario(const Banderas& b);
 
-// The flags of a measure set: measures by exact kind name; the services flags and the
-// whole-building set's tests are read through the reader below.
+// The flags of a measure set: measures by exact kind name, the services measure's change
+// tests, or the whole-building set's own tests.
 Banderas banderasDe(ConjuntoMedidaMejora& conjunto);
-// Reads one yes/no test of a record by its name ("hay_cambio_caldera_por_BdC",
-// "esMejoraAislamiento", ...). The measures' code installs its own; until then a value set on
-// the record under that name is read, and a missing one is an ErrorDatosCae.
-using LectorPrueba = std::function<bool(modelo::Model& registro, const std::string& prueba)>;
-void fijarLectorPruebas(LectorPrueba l);
 
 // Why a server reply does not certify a sheet; empty for a complete answer (a map without
 // "error" holding the numbers "precioCAEkWh" and "ahorroEnergetico").

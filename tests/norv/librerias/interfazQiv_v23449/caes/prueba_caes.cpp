@@ -9,6 +9,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/caes/miscelanea.h"
 #include "norv/librerias/interfazQiv_v23449/caes/models.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
@@ -216,8 +217,8 @@ void registrarPruebas() {
          {"Ficha_Res010_envolvente_reformaMas25", "Ficha_Res020_envolvente_reformaMenos25",
           "Ficha_Res060_instalacion_bombaDeCalor", "Ficha_Res030_instalacion_solarTermica",
           "Ficha_Ter030_instalacion_luminariasLED", "Ficha_Ter060_envolvente_renovacionHuecos",
-          "Ficha_Ter020_envolvente_reformaMenos25"}) {
-        if (fichaDisponible(n)) continue;
+          "Ficha_Ter020_envolvente_reformaMenos25",
+          "Ficha_Ter080_envolvente_rehabilitacionProfunda"}) {
         registrarFicha(n, [n] {
             auto f = modelo::crear<FichaEleccion>();
             f->set("codigo", n);
@@ -241,13 +242,14 @@ class Calculo : public ::testing::Test {
         actuacion = modelo::crear<Actuacion>();
         actuacion->set("conjunto", conjunto);
     }
-    std::shared_ptr<MedidaMejoraInstalaciones> servicios(bool T, bool Bc, bool S, bool I) {
+    // A services measure; with a lighting power other than the project's, it changes the
+    // lighting (and so the thermal-or-lighting test).
+    std::shared_ptr<MedidaMejoraInstalaciones> servicios(double potenciaIluminacion = 0.0) {
         auto m = modelo::crear<MedidaMejoraInstalaciones>();
-        m->set("hay_cambios_instalacionesTermicas_o_iluminacion", T);
-        m->set("hay_cambio_caldera_por_BdC", Bc);
-        m->set("hay_cambios_instalaciones_SolarTermicaACS", S);
-        m->set("hay_cambios_instalaciones_iluminacion", I);
         m->set("conjunto", conjunto);
+        if (potenciaIluminacion > 0.0)
+            modelo::crear<IluminacionConocida>(
+                {{"medida", m}, {"potenciaInstalada", potenciaIluminacion}});
         return m;
     }
     std::vector<std::string> codigos() const {
@@ -260,13 +262,11 @@ class Calculo : public ::testing::Test {
     std::shared_ptr<Actuacion> actuacion;
 };
 
-TEST_F(Calculo, ServicesSheetsOnceEachRunReplacesTheLastWithItsDocuments) {
-    servicios(false, true, true, true);
+TEST_F(Calculo, EachRunReplacesTheLastWithItsDocuments) {
+    servicios(500.0);
     actuacion->calculo();
     actuacion->calculo();
-    EXPECT_EQ(codigos(), (std::vector<std::string>{"Ficha_Res060_instalacion_bombaDeCalor",
-                                                   "Ficha_Res030_instalacion_solarTermica",
-                                                   "Ficha_Ter030_instalacion_luminariasLED"}));
+    EXPECT_EQ(codigos(), std::vector<std::string>{"Ficha_Ter030_instalacion_luminariasLED"});
     for (const auto& f : actuacion->fichas()) {
         EXPECT_DOUBLE_EQ(f->getFloat("llamadas"), 1.0);
         EXPECT_EQ(f->relacionados("documentos").size(), 7u);
@@ -281,21 +281,20 @@ TEST_F(Calculo, ServicesSheetsOnceEachRunReplacesTheLastWithItsDocuments) {
 TEST_F(Calculo, AServicesMeasureThatChangesNothingLeavesTheInsulationItsSheet) {
     auto m = modelo::crear<MedidaMejoraAislamiento>();
     m->set("conjunto", conjunto);
-    servicios(false, false, false, false);
+    servicios();
     actuacion->calculo();
     EXPECT_EQ(codigos(), std::vector<std::string>{"Ficha_Res020_envolvente_reformaMenos25"});
 }
 
-TEST_F(Calculo, TertiaryProgrammeAndAServicesTestNotYetAvailable) {
+TEST_F(Calculo, TertiaryLightingAloneOrWithTheEnvelope) {
     proyecto->set("programa", "Gran Terciario");
-    auto m = modelo::crear<MedidaMejoraInstalaciones>();
-    m->set("conjunto", conjunto);
-    EXPECT_THROW(actuacion->calculo(), ErrorDatosCae);
-    EXPECT_TRUE(actuacion->fichas().empty());
-    m->delete_();
-    servicios(false, false, false, true);
+    servicios(500.0);
     actuacion->calculo();
     EXPECT_EQ(codigos(), std::vector<std::string>{"Ficha_Ter030_instalacion_luminariasLED"});
+    modelo::crear<MedidaMejoraHueco>({{"conjunto", conjunto}});
+    actuacion->calculo();
+    EXPECT_EQ(codigos(),
+              std::vector<std::string>{"Ficha_Ter080_envolvente_rehabilitacionProfunda"});
 }
 
 TEST_F(Calculo, TotalsAndMapOfTheAction) {

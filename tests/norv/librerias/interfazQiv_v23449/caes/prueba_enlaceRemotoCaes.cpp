@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "norv/librerias/interfazQiv_v23449/caes/enlaceRemoto.h"
+#include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
 #include "norv/librerias/interfazQiv_v23449/caes/models.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -383,6 +384,28 @@ TEST_F(Envio, ThreeSheetsTheSecondRefusedOneTokenEach) {
     EXPECT_EQ(json::parse(form.at("proyecto"))["referenciaCatastral"], "RC1");
     EXPECT_NE(form.at("ficha").find("\\u00d1<br/>"), std::string::npos) << form.at("ficha");
     EXPECT_NE(form.at("ficha").find("{\n    \""), std::string::npos);
+}
+
+TEST_F(Envio, StandardSheetsSendTheirOwnMapsAndKeepTheAnswers) {
+    auto luz = modelo::crear<Ficha_Ter030_instalacion_luminariasLED>();
+    luz->set("actuacion", actuacion);
+    luz->get_parametros_calculo();
+    auto bomba = modelo::crear<Ficha_Res060_instalacion_bombaDeCalor>();
+    bomba->set("actuacion", actuacion);
+    s->acciones = {{200, R"({"precioCAEkWh": 0.1, "ahorroEnergetico": 200})"},
+                   {200, R"({"precioCAEkWh": 0.2, "ahorroEnergetico": 300})"}};
+    actuacion->conexionServidorCaes(nullptr, kToken, false, std::nullopt, a);
+    const auto v = s->peticiones();
+    ASSERT_EQ(v.size(), 2u);
+    const json primera = json::parse(v[0].campos.at("ficha"));
+    EXPECT_EQ(primera["codigo"], "TER030");
+    EXPECT_EQ(primera["tiempo_utilizacion"], 2500);
+    EXPECT_FALSE(primera.contains("duracion"));
+    EXPECT_EQ(json::parse(v[1].campos.at("ficha"))["rendimientoCaldera"], 0.92);
+    EXPECT_DOUBLE_EQ(luz->getFloat("ahorroEnergetico"), 200.0);
+    EXPECT_DOUBLE_EQ(bomba->getFloat("preciokWh"), 0.2);
+    EXPECT_DOUBLE_EQ(actuacion->ahorroEnergetico(), 500.0);
+    EXPECT_DOUBLE_EQ(actuacion->ahorroEconomico(), 80.0);
 }
 
 TEST_F(Envio, IncompleteRepliesLeaveTheSheetUncertifiedAndTheNextIsPosted) {
