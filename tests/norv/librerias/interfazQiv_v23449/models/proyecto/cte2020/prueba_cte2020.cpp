@@ -5,6 +5,7 @@
 // are the test's own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/cte2020.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
@@ -683,5 +685,70 @@ TEST_F(CTE2020, UnaSolaVezHastaElReinicio) {
     EXPECT_FALSE(p_->get("CTE2020_cumpleHE1_relacionCambioAire").esNone());
     conjunto->delete_();
 }
+
+// The sample dwelling block after a reset, as a new building and as a
+// renovation of more than 25 % of the envelope with its installations: each
+// run fills the fields its kind of works names and leaves the others at their
+// reset values. While the sample's facades, roof and ground floor cannot be
+// read yet, the box's elements made directly stand in for them.
+class CTE2020Ejemplo : public CTE2020, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        p_ = Proyecto::crear();
+        importarDeArchivoQiv(*p_, std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                                      "bloque-viviendas-medina-del-campo.qiv");
+        if (p_->superficieEnvolvente() == 0.0) caja();
+    }
+};
+
+TEST_P(CTE2020Ejemplo, ElBloqueDeViviendasSegunElTipoDeObra) {
+    const std::string obra = GetParam();
+    const bool nuevo = obra == "edificioNuevo";
+    pruebas::ModeloDemandaFalso modelo(50.0, 60.0);
+    p_->set("CTE2020_tipoComprobacion", obra);
+    p_->set("CTE2020_seHanReformadoLasInstalacionesTermicas", true);
+    inicializacionVariables_CTE2020(*p_);
+    calculoCumple_CTE2020(*p_);
+
+    // HE0: the sample is a mainland dwelling block in zone D.
+    EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE0_enPrimNoRenLimite"), nuevo ? 38.0 : 70.0);
+    EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE0_enPrimTotalLimite"), nuevo ? 76.0 : 105.0);
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0_enPrimNoRen"), !nuevo);
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0_enPrimTotal"), true);
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0"), !nuevo);
+    // HE1: its demands (109.7 and 5.7) are not both below 15, so K is checked.
+    for (const char* v : {"CTE2020_cumpleHE1_ULimite", "CTE2020_cumpleHE1_KLimite",
+                          "CTE2020_cumpleHE1_controlSolar", "CTE2020_cumpleHE1_permeabilidadAire"})
+        EXPECT_FALSE(p_->get(v).esNone()) << v;
+    EXPECT_NEAR(p_->getFloat("CTE2020_HE1_K"), getCTE2020_HE1_K(*p_), 1e-12);
+    EXPECT_GT(p_->getFloat("CTE2020_HE1_KLimite"), 0.0);
+    EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE1_controlSolarLimite"), 2.0);
+    EXPECT_GT(p_->getFloat("CTE2020_HE1_controlSolar"), 0.0);
+    // The air-change rate and condensation are a new building's only.
+    EXPECT_EQ(p_->get("CTE2020_cumpleHE1_relacionCambioAire").esNone(), !nuevo);
+    EXPECT_EQ(p_->getFloat("CTE2020_HE1_relacionCambioAireLimite") > 0.0, nuevo);
+    const Valor hs1 = p_->getValor("CTE2020_cumpleHS1_condensacionesIntersticiales");
+    if (nuevo)
+        EXPECT_TRUE(hs1 == Valor(true) || hs1 == Valor(false) || hs1 == Valor("faltanDatos"));
+    else
+        EXPECT_TRUE(hs1.esNone());
+    ArgumentosBoolean he1;
+    for (const char* v :
+         {"CTE2020_cumpleHE1_ULimite", "CTE2020_cumpleHE1_KLimite",
+          "CTE2020_cumpleHE1_controlSolar", "CTE2020_cumpleHE1_permeabilidadAire",
+          "CTE2020_cumpleHE1_relacionCambioAire", "CTE2020_cumpleHS1_condensacionesIntersticiales"})
+        he1.emplace_back(v, p_->getValor(v));
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE1"), comprobacionArgumentosBoolean(he1));
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumple"),
+              comprobacionArgumentosBoolean({{"cumpleHE0", p_->getValor("CTE2020_cumpleHE0")},
+                                             {"cumpleHE1", p_->getValor("CTE2020_cumpleHE1")}}));
+    EXPECT_FALSE(p_->get("CTE2020_cumple").esNone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Obras, CTE2020Ejemplo,
+                         ::testing::Values("edificioNuevo", "reformaMas25Envolvente"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param);
+                         });
 
 }  // namespace
