@@ -115,9 +115,7 @@ void comprobarHE0(Proyecto& p, BarraProgreso* barra, const CamposHE0& c, double 
     if (!cifra.esNumero())
         throw ErrorCTE2020(std::string(c.cifra) + ": el modelo de demanda no da \"" + c.atributo +
                            "\" como número");
-    p.set(c.cifra, cifra.comoFloat());
-    p.set(c.limite, limite);
-    p.set(c.veredicto, p.getFloat(c.cifra) <= p.getFloat(c.limite));
+    escribirComprobacion(p, c.cifra, cifra.comoFloat(), c.limite, limite, c.veredicto);
 }
 
 std::optional<bool> combinacion(const Proyecto& p, std::initializer_list<const char*> campos) {

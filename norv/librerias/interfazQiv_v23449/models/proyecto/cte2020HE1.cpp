@@ -88,11 +88,9 @@ double getCTE2020_HE1_controlSolarLimite(const Proyecto& p) {
 
 void calculoCumple_CTE2020_HE1_controlSolarLimite(Proyecto& p) {
     const double limite = getCTE2020_HE1_controlSolarLimite(p);
-    const double q = getCTE2020_HE1_controlSolar(p);
-    p.set("CTE2020_HE1_controlSolarLimite", limite);
-    p.set("CTE2020_HE1_controlSolar", q);
-    p.set("CTE2020_cumpleHE1_controlSolar",
-          p.getFloat("CTE2020_HE1_controlSolar") <= p.getFloat("CTE2020_HE1_controlSolarLimite"));
+    escribirComprobacion(p, "CTE2020_HE1_controlSolar", getCTE2020_HE1_controlSolar(p),
+                         "CTE2020_HE1_controlSolarLimite", limite,
+                         "CTE2020_cumpleHE1_controlSolar");
 }
 
 // --- air permeability and n50 ------------------------------------------------------------

@@ -29,6 +29,16 @@ inline bool esResidencial(const Proyecto& p) {
     return p.get("programa") == modelo::Dato("Residencial");
 }
 
+// Writes a check's figure and limit, then its verdict from the two fields as
+// stored: the figure within the limit (equal passes).
+inline void escribirComprobacion(Proyecto& p, const char* campoCifra, double cifra,
+                                 const char* campoLimite, double limite,
+                                 const char* campoVeredicto) {
+    p.set(campoCifra, cifra);
+    p.set(campoLimite, limite);
+    p.set(campoVeredicto, p.getFloat(campoCifra) <= p.getFloat(campoLimite));
+}
+
 // "alpha", "A" ... "E"; ErrorCTE2020 when the project's HE1 zone has none.
 std::string letraInvierno(const Proyecto& p, const char* comprobacion);
 // volumen / superficieEnvolvente; ErrorCTE2020 naming the quantity that is zero.

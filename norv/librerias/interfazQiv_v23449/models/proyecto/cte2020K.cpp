@@ -207,11 +207,8 @@ void calculoCumple_CTE2020_HE1_KLimite(Proyecto& p) {
         return;
     }
     const double limite = getCTE2020_HE1_KLimite(p);
-    const double K = getCTE2020_HE1_K(p);
-    p.set("CTE2020_HE1_KLimite", limite);
-    p.set("CTE2020_HE1_K", K);
-    p.set("CTE2020_cumpleHE1_KLimite",
-          p.getFloat("CTE2020_HE1_K") <= p.getFloat("CTE2020_HE1_KLimite"));
+    escribirComprobacion(p, "CTE2020_HE1_K", getCTE2020_HE1_K(p), "CTE2020_HE1_KLimite", limite,
+                         "CTE2020_cumpleHE1_KLimite");
 }
 
 std::string getCTE2020_HE1_K_justificacion(const Proyecto& p) {
