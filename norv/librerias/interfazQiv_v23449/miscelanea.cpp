@@ -53,4 +53,16 @@ DatosEconomicosMedida getDatosEconomicosMedidas(const qv4z::Valor& datosEconomic
     return {numero(vida), numero(inversion), numero(mantenimiento)};
 }
 
+std::optional<bool> comprobacionArgumentosBoolean(const ArgumentosBoolean& argumentos) {
+    bool algunVerdadero = false;
+    for (const auto& [nombre, valor] : argumentos) {
+        if (!valor.esNumero()) continue;
+        const double x = valor.comoFloat();
+        if (x == 0.0) return false;
+        if (x == 1.0) algunVerdadero = true;
+    }
+    if (algunVerdadero) return true;
+    return std::nullopt;
+}
+
 }  // namespace norv::interfazQiv

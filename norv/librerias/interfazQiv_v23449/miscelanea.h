@@ -3,6 +3,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -22,5 +25,15 @@ DatosEconomicosMedida getDatosEconomicosMedidas(
     const qv4z::Valor& nombreMedida = qv4z::Valor(""),
     const qv4z::Valor& nombreConjunto = qv4z::Valor(""),
     bool esMedidaMejoraEdificioCompleto = false);
+
+// Yes/no results under their names (a sub-check's, an element's); one name may
+// stand more than once and every entry counts.
+using ArgumentosBoolean = std::vector<std::pair<std::string, qv4z::Valor>>;
+
+// The results folded into one: none when no value is true or false (none at
+// all included); false when any value is false; true otherwise. Values compare
+// as numbers do, so 0 and 0.0 count as false and 1 and 1.0 as true; none and
+// any other value ("faltanDatos") are left out.
+std::optional<bool> comprobacionArgumentosBoolean(const ArgumentosBoolean& argumentos);
 
 }  // namespace norv::interfazQiv

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
@@ -299,6 +300,40 @@ Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalaciones() {
             listaErroresExportacion().push_back(r);
     }
     return res;
+}
+
+void InstalacionesAuxiliar::eliminaTodasLasInstalacionesQueCubrenLosServicios(
+    bool servicioACS, bool servicioCal, bool servicioRef) {
+    const auto cubre = [](const modelo::Model& r, const char* servicio, bool v) {
+        return r.getValor(servicio) == qv4z::Valor(v);
+    };
+    const auto combinacion = [&](const modelo::Model& r, bool a, bool c, bool f) {
+        return cubre(r, "servicioACS", a) && cubre(r, "servicioCal", c) &&
+               cubre(r, "servicioRef", f);
+    };
+    Instalaciones conServicios;
+    for (const auto& r : std::as_const(*this).relacionados("instalaciones"))
+        if (r->esCampo("servicioACS") || r->esCampo("servicioCal") || r->esCampo("servicioRef"))
+            conServicios.push_back(r);
+    if (conServicios.empty()) return;
+    const auto seElimina = [&](const modelo::Model& r) {
+        return combinacion(r, servicioACS, servicioCal, servicioRef) ||
+               (servicioACS && combinacion(r, true, false, false)) ||
+               (servicioCal && combinacion(r, false, true, false)) ||
+               (servicioRef && combinacion(r, false, false, true));
+    };
+    auto lista = relacionados("instalaciones");
+    for (auto it = conServicios.rbegin(); it != conServicios.rend(); ++it)
+        if (seElimina(**it)) lista.remove(**it);
+    const std::pair<bool, std::pair<const char*, const char*>> areas[] = {
+        {servicioACS, {"servicioACS", "supACS"}},
+        {servicioCal, {"servicioCal", "supCal"}},
+        {servicioRef, {"servicioRef", "supRef"}}};
+    for (const auto& [activo, campos] : areas) {
+        if (!activo) continue;
+        for (const auto& r : conServicios)
+            if (cubre(*r, campos.first, true)) r->set(campos.second, 0.0);
+    }
 }
 
 }  // namespace norv::interfazQiv

@@ -48,6 +48,13 @@ class InstalacionesAuxiliar : public virtual modelo::Model {
     // to erroresExportacion too.
     qv4z::Valor getArrayAplicacionQivInstalaciones();
     bool tieneInstalaciones();
+    // Takes out of the owner's list (without deleting them) the generators
+    // covering exactly that combination, and those covering one of its
+    // services alone; clears, on every generator covering a chosen service,
+    // its area for that service. Other installations are never touched.
+    void eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS = false,
+                                                           bool servicioCal = false,
+                                                           bool servicioRef = false);
 
   private:
     Instalaciones instalacionesPropias() const;

@@ -158,11 +158,6 @@ class MedidaMejoraInstalaciones : public MedidaMejora, public InstalacionesAuxil
     // The project's installations become those of the measure's host record:
     // the old ones are deleted, the snapshot gets its own copy of the groups.
     void exportarComoCasoBase(const std::shared_ptr<Proyecto>& proyecto);
-    // Takes out the generators covering exactly that combination, and those
-    // covering one of its services alone; clears the areas of those services.
-    void eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS = false,
-                                                           bool servicioCal = false,
-                                                           bool servicioRef = false);
 
     // --- changes against the base project (medidasMejoraCambios.cpp)
     Cambios get_cambios_medida_SoloACS_SoloCal_Mixto2();
