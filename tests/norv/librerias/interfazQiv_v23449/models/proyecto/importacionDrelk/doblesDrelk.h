@@ -61,7 +61,8 @@ class CerramientoDoble : public Cerramiento {
         s.append_attribute("id") = ("Surface_" + std::to_string(id())).c_str();
         s.append_attribute("surfaceType") = "ExteriorWall";
         s.append_attribute("exposedToSun") = "true";
-        s.append_attribute("constructionIdRef") = (nombreClase() + "_" + std::to_string(id())).c_str();
+        s.append_attribute("constructionIdRef") =
+            (nombreClase() + "_" + std::to_string(id())).c_str();
         s.append_child("Name").text() = getText("nombre").c_str();
         if (auto z = getRegistro<Zona>("zona"))
             s.append_child("AdjacentSpaceId").append_attribute("spaceIdRef") = z->idGbXML().c_str();

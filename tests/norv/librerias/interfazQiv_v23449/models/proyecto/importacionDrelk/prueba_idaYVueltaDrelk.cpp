@@ -84,10 +84,8 @@ TEST(IdaYVueltaDrelk, ElParPropioDevuelveLoQueHay) {
     for (const auto& [nombre, orientacion, zona] :
          {std::tuple{"Muro sur", "Sur", 0}, std::tuple{"Muro norte", "Norte", 1},
           std::tuple{"Muro este", "Este", 1}, std::tuple{"Muro oeste", "Oeste", 0}}) {
-        auto m = modelo::crear<CerramientoDoble>({{"proyecto", p},
-                                                  {"nombre", nombre},
-                                                  {"longitud", 10.0},
-                                                  {"altura", 2.7}});
+        auto m = modelo::crear<CerramientoDoble>(
+            {{"proyecto", p}, {"nombre", nombre}, {"longitud", 10.0}, {"altura", 2.7}});
         m->set("orientacion", orientacion);
         m->set("zona", zonas[static_cast<std::size_t>(zona)]);
         muros.push_back(m);
@@ -109,10 +107,14 @@ TEST(IdaYVueltaDrelk, ElParPropioDevuelveLoQueHay) {
     puente->set("transmitanciaTermicaLineal", 0.41);
     puente->set("longitud", 10.0);
     auto patron = modelo::crear<PatronSombra>({{"proyecto", p}, {"nombre", "Edificio vecino"}});
-    modelo::crear<PoligonoSombra>({{"patronSombra", patron}, {"acimut1", -30.0},
-                                   {"elevacion1", 0.0},  {"acimut2", 30.0},
-                                   {"elevacion2", 0.0},  {"acimut3", 30.0},
-                                   {"elevacion3", 25.0}, {"acimut4", -30.0},
+    modelo::crear<PoligonoSombra>({{"patronSombra", patron},
+                                   {"acimut1", -30.0},
+                                   {"elevacion1", 0.0},
+                                   {"acimut2", 30.0},
+                                   {"elevacion2", 0.0},
+                                   {"acimut3", 30.0},
+                                   {"elevacion3", 25.0},
+                                   {"acimut4", -30.0},
                                    {"elevacion4", 25.0}});
     muros[3]->set("patronSombra", patron);
     hueco->set("patronSombra", patron);
@@ -122,8 +124,8 @@ TEST(IdaYVueltaDrelk, ElParPropioDevuelveLoQueHay) {
 
     auto q = Proyecto::crear();
     ::testing::internal::CaptureStdout();
-    importarDeTextosDrelk(*q, gb, x, "proyecto.gbxml", "datosEnergeticos.xml",
-                          kEspacios.edificio, {}, pruebas::sustitutoDoble());
+    importarDeTextosDrelk(*q, gb, x, "proyecto.gbxml", "datosEnergeticos.xml", kEspacios.edificio,
+                          {}, pruebas::sustitutoDoble());
     ::testing::internal::GetCapturedStdout();
 
     // General data and the data records.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,10 @@ std::vector<CasoMalo> casosMalos() {
     };
 }
 
+void PrintTo(const CasoMalo& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class EntradaMala : public ::testing::TestWithParam<CasoMalo> {};
 
 TEST_P(EntradaMala, SeRechazaYElProyectoQuedaComoEstaba) {
@@ -354,6 +359,10 @@ struct CasoSuperficie {
     const char* clase;  // "" : no element
     bool estaXML;
 };
+
+void PrintTo(const CasoSuperficie& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class TablaSuperficies : public ::testing::TestWithParam<CasoSuperficie> {};
 
@@ -436,6 +445,10 @@ struct CasoGenerador {
     const char* combustible;
     const char* clase;  // "" : skipped
 };
+
+void PrintTo(const CasoGenerador& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class TablaGeneradores : public ::testing::TestWithParam<CasoGenerador> {};
 
