@@ -1,6 +1,7 @@
 // norv command line: runs the plug-in's jobs on a host project without windows.
 #include "apps/norv/cae.h"
 #include "apps/norv/catalogo.h"
+#include "apps/norv/importarGbXML.h"
 #include "apps/norv/informe.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
@@ -609,6 +610,7 @@ int main(int argc, char** argv) {
     norvApps::registrarCatalogo(app);
     norvApps::registrarInforme(app);
     norvApps::registrarCae(app);
+    norvApps::registrarImportarGbXML(app);
     CLI11_PARSE(app, argc, argv);
     if (cmdVolcar->parsed()) return volcar(archivo, completo);
     if (ejemplo->parsed()) return ::ejemplo(proyectoEjemplo, salida);

@@ -1,7 +1,12 @@
-// The general building data read back from the companion extension document.
+// The project's data records read back from the companion application's
+// documents: administrative, client, certifier and general building data.
+// Where an element is there without text the record takes the empty text.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -15,12 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The first element of that name anywhere below the root, its text as the
-// document holds it ("None" without text), or `porDefecto` without element.
+// document holds it (empty without text), or `porDefecto` without element.
 std::string textoODefecto(const NodoDrelk& raiz, std::string_view nombre,
                           std::string_view porDefecto) {
-    const auto encontrados = raiz.descendientes(nombre);
-    if (encontrados.empty()) return std::string(porDefecto);
-    return encontrados.front().textoCrudo().value_or("None");
+    const NodoDrelk e = raiz.primero(nombre);
+    if (!e) return std::string(porDefecto);
+    return e.textoCrudo().value_or("");
 }
 
 // Why the picture file `nombre` in `carpeta` may not be read; empty when it may.
@@ -39,7 +44,93 @@ std::string motivoRechazo(const fs::path& carpeta, const std::string& nombre) {
     return "";
 }
 
+// The text of an element that is there, the empty text when it has none.
+std::string textoDe(const NodoDrelk& e) {
+    return e.textoCrudo().value_or("");
+}
+
+// A text, or no value when the element has none.
+modelo::Dato textoONada(const NodoDrelk& e) {
+    const auto t = e.textoCrudo();
+    return t ? modelo::Dato(*t) : modelo::Dato();
+}
+
 }  // namespace
+
+void DatosAdministrativos::importarDesdeDrelkAQiv(const NodoDrelk& raizGbXML,
+                                                  const NodoDrelk& raizXML) {
+    NodoDrelk edificio = raizGbXML.primero("g:Building");
+    if (!edificio.tieneHijos()) edificio = NodoDrelk();
+    set("nombre", edificio ? textoDe(edificio.hijoObligatorio("g:Name")) : "-");
+    const NodoDrelk calle = edificio ? edificio.hijo("g:StreetAddress") : NodoDrelk();
+    set("direccion", calle ? textoONada(calle) : modelo::Dato("-"));
+    const NodoDrelk postal = raizGbXML.primero("g:ZipcodeOrPostalCode");
+    set("codigoPostal", postal ? textoDe(postal) : "-");
+    qv4z::Valor referencias = qv4z::Valor::lista();
+    if (const NodoDrelk r = raizXML.primero("sb:CadastralReference"))
+        referencias.push(qv4z::Valor(textoDe(r)));
+    set("listadoReferenciasCatastrales", referencias);
+}
+
+void DatosCliente::importarDesdeDrelkAQiv(const NodoDrelk& raizXML) {
+    const NodoDrelk cliente = raizXML.primero("d:CustomerData");
+    if (!cliente) return;
+    constexpr std::pair<const char*, const char*> kFilas[] = {
+        {"nombre", "d:Name"},
+        {"direccion", "d:Address"},
+        {"provincia", "sb:State"},
+        {"localidad", "sb:City"},
+        {"codigoPostal", "d:ZipcodeOrPostalCode"},
+        {"telefono", "d:PhoneNumber"},
+        {"email", "d:e-mail"},
+    };
+    for (const auto& [campo, etiqueta] : kFilas) {
+        const NodoDrelk e = cliente.hijo(etiqueta);
+        const bool provincia = std::string_view(campo) == "provincia";
+        if (!e)
+            set(campo, provincia ? "" : "-");
+        else
+            set(campo, provincia ? textoONada(e) : modelo::Dato(textoDe(e)));
+    }
+}
+
+void DatosCertificador::importarDesdeDrelkAQiv(const NodoDrelk& raizGbXML,
+                                               const NodoDrelk& raizXML) {
+    NodoDrelk persona = raizGbXML.primero("g:PersonInfo");
+    if (!persona.tieneHijos()) persona = NodoDrelk();
+    // Field, child, and what a child without text (or with "None") gives.
+    constexpr std::array<std::tuple<const char*, const char*, const char*>, 8> kFilas{{
+        {"nombre", "g:FirstName", nullptr},
+        {"empresa", "g:CompanyName", "-"},
+        {"direccion", "g:Address1", "-"},
+        {"provincia", "g:State", ""},
+        {"localidad", "g:City", "-"},
+        {"codigoPostal", "g:ZipCode", "-"},
+        {"telefono", "g:PhoneNumber", "-"},
+        {"email", "g:Email1Address", "-"},
+    }};
+    for (const auto& [campo, etiqueta, vacio] : kFilas) {
+        if (!persona) {
+            set(campo, "-");
+            continue;
+        }
+        const auto t = persona.hijoObligatorio(etiqueta).textoCrudo();
+        if (!vacio)
+            set(campo, t.value_or(""));
+        else
+            set(campo, !t || *t == "None" ? std::string(vacio) : *t);
+    }
+    // Each read on its own: any failure gives that field "-".
+    for (const auto& [campo, etiqueta] : {std::pair{"cif", "d:Cif"}, std::pair{"nif", "d:Nif"},
+                                          std::pair{"titulacion", "d:QualifyingDegree"}}) {
+        try {
+            const NodoDrelk e = raizXML.primero(etiqueta);
+            set(campo, e ? textoDe(e) : "-");
+        } catch (const std::exception&) {
+            set(campo, "-");
+        }
+    }
+}
 
 std::vector<std::string> DatosGenerales::importarDesdeDrelkAQiv(const NodoDrelk& raizXML) {
     set("normativaVigente", textoODefecto(raizXML, "sb:ApplicableLegislation", "Anterior"));

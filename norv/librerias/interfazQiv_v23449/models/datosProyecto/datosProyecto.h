@@ -36,6 +36,11 @@ class DatosAdministrativos : public virtual modelo::Model {
     std::string getDireccion() const;
     // The gbXML "Location" with the postcode (datosProyectoXML.cpp).
     void exportarAGbXML(pugi::xml_node elementoPadre) const;
+    // Name and address of the first gbXML Building with child elements ("-"
+    // without one), the first postcode ("-" without one), the first cadastral
+    // reference of the extension document (prefix "sb"). A Building without
+    // "g:Name" is an error (datosGeneralesImportacion.cpp).
+    void importarDesdeDrelkAQiv(const NodoDrelk& raizGbXML, const NodoDrelk& raizXML);
     std::shared_ptr<Proyecto> proyecto() const { return getRegistro<Proyecto>("proyecto"); }
 };
 
@@ -97,6 +102,11 @@ class DatosCertificador : public virtual modelo::Model {
     // `fecha` (ISO 8601). Both in datosProyectoXML.cpp.
     void exportarAXML(pugi::xml_node elementoPadre) const;
     void exportarAGbXML(pugi::xml_node elementoPadre, const std::string& fecha) const;
+    // The eight person fields from the first gbXML PersonInfo with child
+    // elements ("-" each without one; a missing child is an error naming it),
+    // then cif, nif and titulacion from the extension document, each "-" on its
+    // own failure (datosGeneralesImportacion.cpp).
+    void importarDesdeDrelkAQiv(const NodoDrelk& raizGbXML, const NodoDrelk& raizXML);
 };
 
 class DatosGenerales : public virtual modelo::Model {
@@ -145,6 +155,9 @@ class DatosCliente : public virtual modelo::Model {
     // record whose writer fails leaves nothing; its "Error al exportar {}: {}"
     // is in the list returned (datosProyectoXML.cpp).
     std::vector<std::string> exportarAXML(pugi::xml_node elementoPadre) const;
+    // The seven values of the first d:CustomerData of the extension document;
+    // without one nothing changes (datosGeneralesImportacion.cpp).
+    void importarDesdeDrelkAQiv(const NodoDrelk& raizXML);
 };
 
 class DatosInforme : public virtual modelo::Model {

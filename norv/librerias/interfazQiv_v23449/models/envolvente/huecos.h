@@ -211,7 +211,10 @@ void exportarAAplicacionQivHuecos(Proyecto& p);
 
 // --- the companion files' openings (huecosImportacion.cpp)
 // One gbXML opening of the companion pair made into a record of `args.proyecto`:
-// its kind from its window type, filled by its reader, then its blinds.
-std::shared_ptr<Hueco> importarHuecoDesdeDrelk(const ArgsDrelk& args);
+// its kind from its window type, filled by its reader, then its blinds. A
+// g:Blind without its d:Blind, and a second device of one kind (the first is
+// kept), are skipped and noted in `avisos` when given.
+std::shared_ptr<Hueco> importarHuecoDesdeDrelk(const ArgsDrelk& args,
+                                               std::vector<std::string>* avisos = nullptr);
 
 }  // namespace norv::interfazQiv

@@ -1,43 +1,43 @@
 // Openings and their devices from the companion application's gbXML and
 // extension documents. Every failure names the opening and the element.
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/referenciasDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
 namespace norv::interfazQiv {
 
 namespace {
 
-// The element that holds the opening: the last surface listing it whose
-// number (between the first and second underscore of its id) names an element.
+// The element that holds the opening. In a whole import, the driver's answer:
+// the element made from the last Surface holding it. Else the last surface
+// listing it whose number (between the first and second underscore of its id)
+// names an element of the project.
 std::shared_ptr<Cerramiento> cerramientoDeSuperficies(const ArgsDrelk& args, const NodoDrelk& raiz,
                                                       const std::string& idHueco) {
+    if (args.referencias)
+        return std::dynamic_pointer_cast<Cerramiento>(args.referencias->portador(idHueco));
     std::shared_ptr<Cerramiento> encontrado;
     std::vector<std::shared_ptr<Cerramiento>> cerramientos;
     if (args.proyecto)
         for (const auto& r : args.proyecto->relacionados("cerramientos"))
             if (auto c = std::dynamic_pointer_cast<Cerramiento>(r)) cerramientos.push_back(c);
+    if (cerramientos.empty()) return nullptr;
     for (const NodoDrelk& s : raiz.descendientes("g:Surface")) {
         for (const NodoDrelk& o : s.hijos("g:Opening")) {
             if (o.atributo("id") != idHueco) continue;
-            if (cerramientos.empty() && !args.registrosPorId) continue;
-            const std::string id = s.atributoObligatorio("id");
-            const auto a = id.find('_');
-            if (a == std::string::npos) s.fallo("atributo \"id\"", "sin número tras '_'");
-            const auto b = id.find('_', a + 1);
-            const auto n = enteroDrelk(id.substr(a + 1, b == std::string::npos ? b : b - a - 1));
+            const auto n = numeroReferencia(s.atributoObligatorio("id"));
             if (!n) s.fallo("atributo \"id\"", "sin número tras '_'");
-            if (args.registrosPorId) {
-                auto it = args.registrosPorId->find(*n);
-                if (it != args.registrosPorId->end())
-                    if (auto c = std::dynamic_pointer_cast<Cerramiento>(it->second)) encontrado = c;
-                continue;
-            }
             for (const auto& c : cerramientos)
                 if (c->id() == *n) {
                     encontrado = c;
@@ -46,6 +46,11 @@ std::shared_ptr<Cerramiento> cerramientoDeSuperficies(const ArgsDrelk& args, con
         }
     }
     return encontrado;
+}
+
+template <class T>
+std::shared_ptr<ProteccionSolar> fabricarDispositivo() {
+    return modelo::crear<T>();
 }
 
 bool tieneHijos(const NodoDrelk& n) {
@@ -169,7 +174,8 @@ void Toldo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 
 // --- one opening of the pair
 
-std::shared_ptr<Hueco> importarHuecoDesdeDrelk(const ArgsDrelk& args) {
+std::shared_ptr<Hueco> importarHuecoDesdeDrelk(const ArgsDrelk& args,
+                                               std::vector<std::string>* avisos) {
     const NodoDrelk e(args.elemento);
     const NodoDrelk raizGb(args.raizGbXML);
     const NodoDrelk raizX(args.raizXML);
@@ -191,21 +197,36 @@ std::shared_ptr<Hueco> importarHuecoDesdeDrelk(const ArgsDrelk& args) {
         propios.estaXML = true;
         h->importarDesdeDrelkAQiv(propios);
         if (!conTipo) return h;
+        // The device kinds by the word their g:Blind's id holds, tried in order.
+        using Fabrica = std::shared_ptr<ProteccionSolar> (*)();
+        static constexpr std::pair<std::string_view, Fabrica> kDispositivos[] = {
+            {"Overhang", &fabricarDispositivo<Voladizo>},
+            {"HorizontalBlinds", &fabricarDispositivo<LamasHorizontales>},
+            {"VerticalBlinds", &fabricarDispositivo<LamasVerticales>},
+            {"Awning", &fabricarDispositivo<Toldo>},
+        };
+        std::vector<std::string_view> hechos;
+        auto anotar = [&](const std::string& aviso) {
+            if (avisos) avisos->push_back(quien + ": " + aviso);
+        };
         for (const NodoDrelk& blind : tipoVentana.hijos("g:Blind")) {
             const std::string id = blind.atributo("id").value_or("");
             const NodoDrelk compannero = raizX.descendientePorId("d:Blind", id);
-            if (!compannero) continue;
-            std::shared_ptr<ProteccionSolar> d;
-            if (id.find("Overhang") != std::string::npos)
-                d = modelo::crear<Voladizo>();
-            else if (id.find("HorizontalBlinds") != std::string::npos)
-                d = modelo::crear<LamasHorizontales>();
-            else if (id.find("VerticalBlinds") != std::string::npos)
-                d = modelo::crear<LamasVerticales>();
-            else if (id.find("Awning") != std::string::npos)
-                d = modelo::crear<Toldo>();
-            else
+            if (!compannero) {
+                anotar("el g:Blind \"" + id + "\" no tiene d:Blind en el documento XML; se omite");
                 continue;
+            }
+            const auto fila =
+                std::find_if(std::begin(kDispositivos), std::end(kDispositivos),
+                             [&](const auto& f) { return id.find(f.first) != std::string::npos; });
+            if (fila == std::end(kDispositivos)) continue;
+            if (std::find(hechos.begin(), hechos.end(), fila->first) != hechos.end()) {
+                anotar("el g:Blind \"" + id + "\" es un segundo dispositivo " +
+                       std::string(fila->first) + "; se conserva el primero");
+                continue;
+            }
+            hechos.push_back(fila->first);
+            std::shared_ptr<ProteccionSolar> d = fila->second();
             d->set("hueco", h);
             ArgsDrelk delBlind = args;
             delBlind.elemento = compannero.nodo();

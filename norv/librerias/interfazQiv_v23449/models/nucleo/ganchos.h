@@ -10,7 +10,6 @@
 // with ErrorModelo naming class and hook.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 namespace norv::interfazQiv {
 
 class Proyecto;
+class ReferenciasDrelk;
 
 // One record of the companion application: its gbXML and XML documents, the
 // project being filled, the XML namespace, and the element that stands for the
@@ -33,12 +33,24 @@ struct ArgsDrelk {
     std::string ns;
     pugi::xml_node elemento;
     bool estaXML = false;
-    // The import driver's records by the number of their document id, when it
-    // keeps such a map (openings find their element in it); else the project's lists.
-    const std::map<long long, std::shared_ptr<modelo::Model>>* registrosPorId = nullptr;
+    // The import driver's map from the documents' ids to the records made from
+    // them (referenciasDrelk.h), when a whole import runs; else the readers
+    // fall back on the project's lists.
+    ReferenciasDrelk* referencias = nullptr;
 };
 
 // The failure of a hook that the record's kind does not give.
+class ErrorSinGancho : public modelo::ErrorModelo {
+  public:
+    ErrorSinGancho(std::string clase, std::string gancho);
+    const std::string& claseRegistro() const { return clase_; }
+    const std::string& gancho() const { return gancho_; }
+
+  private:
+    std::string clase_, gancho_;
+};
+
+// Throws ErrorSinGancho for the record's class and that hook.
 [[noreturn]] void sinGancho(const modelo::Model& registro, std::string_view gancho);
 
 }  // namespace norv::interfazQiv

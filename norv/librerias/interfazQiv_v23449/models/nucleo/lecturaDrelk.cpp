@@ -29,6 +29,20 @@ std::unordered_map<const void*, std::shared_ptr<const FuenteDrelk>>& fuentes() {
     return f;
 }
 
+// By-id index of the searches from a loaded document's element: namespace URI
+// and local name -> id -> first element in document order. Built on a
+// document's first such search, dropped with the document.
+using IndicePorId =
+    std::unordered_map<std::string, std::unordered_map<std::string, pugi::xml_node>>;
+std::unordered_map<const void*, std::shared_ptr<IndicePorId>>& indices() {
+    static std::unordered_map<const void*, std::shared_ptr<IndicePorId>> i;
+    return i;
+}
+
+std::string claveIndice(std::string_view uri, std::string_view local) {
+    return std::string(uri) + '\x1f' + std::string(local);
+}
+
 std::string mensaje(const std::string& archivo, const std::string& ruta, const std::string& dato,
                     const std::string& motivo) {
     std::string m = archivo;
@@ -278,10 +292,61 @@ std::vector<NodoDrelk> NodoDrelk::descendientes(std::string_view nombre) const {
     return r;
 }
 
+NodoDrelk NodoDrelk::primero(std::string_view nombre) const {
+    std::string uri;
+    std::string_view local;
+    if (nodo_) resolver(nombre, uri, local);
+    for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_))
+        if (es(n, uri, local)) return NodoDrelk(n, fuente_);
+    return NodoDrelk(pugi::xml_node(), fuente_);
+}
+
+bool NodoDrelk::tieneHijos() const {
+    for (auto n = nodo_.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) return true;
+    return false;
+}
+
 NodoDrelk NodoDrelk::descendientePorId(std::string_view nombre, std::string_view id) const {
     std::string uri;
     std::string_view local;
     if (nodo_) resolver(nombre, uri, local);
+    // From a loaded document's element: the index, built once.
+    if (nodo_ && nodo_.parent().type() == pugi::node_document) {
+        std::shared_ptr<IndicePorId> indice;
+        {
+            std::lock_guard<std::mutex> cierre(mutexFuentes);
+            const void* doc = nodo_.root().internal_object();
+            if (fuentes().contains(doc)) {
+                auto& i = indices()[doc];
+                if (!i) {
+                    i = std::make_shared<IndicePorId>();
+                    for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_)) {
+                        const auto a = n.attribute("id");
+                        if (!a || n.type() != pugi::node_element) continue;
+                        const std::string_view nombreN = n.name();
+                        const auto dos = nombreN.find(':');
+                        const auto suyo =
+                            uriDe(n, dos == std::string_view::npos ? "" : nombreN.substr(0, dos));
+                        if (!suyo) continue;
+                        (*i)[claveIndice(*suyo, dos == std::string_view::npos
+                                                    ? nombreN
+                                                    : nombreN.substr(dos + 1))]
+                            .emplace(a.value(), n);
+                    }
+                }
+                indice = i;
+            }
+        }
+        if (indice) {
+            const auto porNombre = indice->find(claveIndice(uri, local));
+            if (porNombre != indice->end()) {
+                const auto it = porNombre->second.find(std::string(id));
+                if (it != porNombre->second.end()) return NodoDrelk(it->second, fuente_);
+            }
+            return NodoDrelk(pugi::xml_node(), fuente_);
+        }
+    }
     if (nodo_) {
         for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_)) {
             const auto a = n.attribute("id");
@@ -363,6 +428,11 @@ std::optional<double> NodoDrelk::numeroAtributo(std::string_view nombre) const {
 std::unique_ptr<DocumentoDrelk> DocumentoDrelk::abrir(const std::filesystem::path& ruta,
                                                       MapaPrefijos prefijos,
                                                       std::uintmax_t tamanoMaximo) {
+    return desdeTexto(leerArchivo(ruta, tamanoMaximo), ruta.string(), std::move(prefijos));
+}
+
+std::string DocumentoDrelk::leerArchivo(const std::filesystem::path& ruta,
+                                        std::uintmax_t tamanoMaximo) {
     const std::string nombre = ruta.string();
     auto falla = [&](const std::string& motivo) { throw ErrorDrelk(nombre, "", "", motivo); };
     // Opened without blocking and checked on the open descriptor, so a FIFO or
@@ -388,7 +458,7 @@ std::unique_ptr<DocumentoDrelk> DocumentoDrelk::abrir(const std::filesystem::pat
         texto.append(bloque, static_cast<std::size_t>(n));
         if (texto.size() > tamanoMaximo) falla(demasiado);
     }
-    return desdeTexto(texto, nombre, std::move(prefijos));
+    return texto;
 }
 
 std::unique_ptr<DocumentoDrelk> DocumentoDrelk::desdeTexto(std::string_view texto,
@@ -446,6 +516,14 @@ DocumentoDrelk::DocumentoDrelk(std::string_view texto, std::shared_ptr<const Fue
 DocumentoDrelk::~DocumentoDrelk() {
     std::lock_guard<std::mutex> cierre(mutexFuentes);
     fuentes().erase(doc_.internal_object());
+    indices().erase(doc_.internal_object());
+}
+
+void DocumentoDrelk::fijarPrefijos(MapaPrefijos prefijos) {
+    fuente_ =
+        std::make_shared<const FuenteDrelk>(FuenteDrelk{fuente_->archivo, std::move(prefijos)});
+    std::lock_guard<std::mutex> cierre(mutexFuentes);
+    fuentes()[doc_.internal_object()] = fuente_;
 }
 
 NodoDrelk DocumentoDrelk::raiz() const {

@@ -83,6 +83,11 @@ class NodoDrelk {
     std::vector<NodoDrelk> hijos(std::string_view nombre) const;
     // Every descendant of that name, in document order.
     std::vector<NodoDrelk> descendientes(std::string_view nombre) const;
+    // The first descendant of that name, or nothing.
+    NodoDrelk primero(std::string_view nombre) const;
+    // Whether the element has a child element (an element without one counts
+    // as absent where the documents test an element as a whole).
+    bool tieneHijos() const;
     // First descendant of that name whose `id` attribute is exactly `id`.
     NodoDrelk descendientePorId(std::string_view nombre, std::string_view id) const;
 
@@ -122,12 +127,19 @@ class DocumentoDrelk {
                                                  std::uintmax_t tamanoMaximo = tamanoMaximoDrelk);
     static std::unique_ptr<DocumentoDrelk> desdeTexto(std::string_view texto, std::string nombre,
                                                       MapaPrefijos prefijos);
+    // The bytes of a companion file: a regular file under the size cap, or
+    // an ErrorDrelk naming the file.
+    static std::string leerArchivo(const std::filesystem::path& ruta,
+                                   std::uintmax_t tamanoMaximo = tamanoMaximoDrelk);
     ~DocumentoDrelk();
     DocumentoDrelk(const DocumentoDrelk&) = delete;
     DocumentoDrelk& operator=(const DocumentoDrelk&) = delete;
 
     // The document element.
     NodoDrelk raiz() const;
+    // Searches from nodes taken after this resolve through `prefijos` (a
+    // prefix may name the root's own namespace, known only once it is read).
+    void fijarPrefijos(MapaPrefijos prefijos);
     const std::shared_ptr<const FuenteDrelk>& fuente() const { return fuente_; }
 
   private:

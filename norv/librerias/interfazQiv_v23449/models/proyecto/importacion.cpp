@@ -553,6 +553,10 @@ void importarDeQivConjuntos(Proyecto& p) {
     importarDeQivConjuntosMM(p);
 }
 
+void importarConReversion(Proyecto& p, const std::function<void(Proyecto&)>& importar) {
+    importarConReversion(p, [&](Proyecto& t) { importar(t); });
+}
+
 void anotarAvisoImportacion(Proyecto& p, const std::string& aviso) {
     anotarAviso(p, aviso);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,10 @@ void anotarAvisoImportacion(Proyecto& p, const std::string& aviso);
 
 // Adds a line to the project's avisosImportacion.
 void anotarAviso(Proyecto& p, const std::string& aviso);
+// Runs `importar` on a new project that starts as a copy of `p` (its data
+// records and snapshot too, its notes emptied) and moves the result into `p`
+// only when it completes: a failed import changes nothing.
+void importarConReversion(Proyecto& p, const std::function<void(Proyecto&)>& importar);
 // Deletes a project made on the side (its records, its data records and its
 // snapshot), as a failed import does with the project it was building.
 void descartarProyecto(Proyecto& p);

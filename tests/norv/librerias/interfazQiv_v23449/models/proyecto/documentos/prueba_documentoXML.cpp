@@ -189,7 +189,8 @@ TEST_F(DocumentoXML, LecturaDeVueltaConNombresDeImagenSeguros) {
         EXPECT_EQ(generales->getText("plano"), "anterior") << c.nombre;
         // The other picture is still read.
         EXPECT_EQ(generales->getText("imagen"), "iVBORw0KGgpyZXN0bw==") << c.nombre;
-        EXPECT_EQ(generales->getText("normativaVigente"), "None");
+        // An element without text gives the empty text, not "None".
+        EXPECT_EQ(generales->getText("normativaVigente"), "");
         EXPECT_EQ(generales->getText("masaParticiones"), "");
         if (!c.aviso) {
             EXPECT_TRUE(avisos.empty()) << c.nombre;

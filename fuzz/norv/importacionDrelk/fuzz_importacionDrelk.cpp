@@ -1,0 +1,49 @@
+// The import from the companion pair on any bytes: the input is cut at its
+// first NUL into the gbXML document and the extension document, imported into
+// a fresh project. A clear error or a project, never a crash; a failure leaves
+// no record behind. Seeds: semillas/ (the test fixtures' pairs).
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <string_view>
+
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/application/application.h"
+
+namespace {
+
+using namespace norv::interfazQiv;
+
+std::size_t registrosVivos() {
+    std::size_t n = 0;
+    for (modelo::Clase* c : modelo::Clase::todas())
+        if (c->esRegistro()) n += c->registrosPropios().size();
+    return n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static const bool iniciado = [] {
+        qv4z::application::iniciarAplicacion();
+        inicializarModels();
+        return true;
+    }();
+    (void)iniciado;
+    const std::string_view todo(reinterpret_cast<const char*>(data), size);
+    const auto corte = todo.find('\0');
+    if (corte == std::string_view::npos) return 0;
+    auto p = Proyecto::crear();
+    const std::size_t antes = registrosVivos();
+    try {
+        importarDeTextosDrelk(*p, todo.substr(0, corte), todo.substr(corte + 1), "fuzz.gbxml",
+                              "fuzz.xml", "urn:edificio");
+    } catch (const std::exception&) {
+        if (registrosVivos() != antes) std::abort();
+    }
+    descartarProyecto(*p);
+    return 0;
+}

@@ -1,0 +1,739 @@
+// The project from the companion application's gbXML and extension documents:
+// the steps, their kind tables, and the file-level entry.
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <source_location>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/referenciasDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+
+namespace norv::interfazQiv {
+
+namespace {
+
+using Tipo = ReferenciasDrelk::Tipo;
+
+// --- record kinds -------------------------------------------------------------------
+
+// A class of a table: its descriptor (for its name) and its constructor.
+struct Clase {
+    modelo::Clase& (*descriptor)();
+    std::shared_ptr<modelo::Model> (*crear)();
+};
+
+template <class T>
+std::shared_ptr<modelo::Model> hacer() {
+    return modelo::crear<T>();
+}
+
+template <class T>
+constexpr Clase clase() {
+    return {&T::claseModelo, &hacer<T>};
+}
+
+// --- surfaces: the kind table ---------------------------------------------------------
+
+// What a row asks of `exposedToSun`.
+enum class Sol { verdadero, vacio, sinPrueba };
+
+struct FilaSuperficie {
+    std::vector<std::string_view> angulos;  // tilt texts, compared as texts
+    std::string_view tipo;                  // "" : surfaceType absent or empty
+    Sol sol;
+    // Words of the construction id that give the estimated class; none: the
+    // row always takes its default class and passes estaXML false.
+    std::vector<std::string_view> marcasEstimado;
+    Clase estimada, conocida, defecto;
+};
+
+const std::vector<FilaSuperficie>& filasSuperficie() {
+    static const std::vector<FilaSuperficie> filas{
+        {{"0", "90", "180", "270"},
+         "",
+         Sol::sinPrueba,
+         {},
+         clase<FachadaExteriorDefecto>(),
+         clase<FachadaExteriorDefecto>(),
+         clase<FachadaExteriorDefecto>()},
+        {{"90"},
+         "ExteriorWall",
+         Sol::verdadero,
+         {"Estimada"},
+         clase<FachadaExteriorEstimada>(),
+         clase<FachadaExteriorConocida>(),
+         clase<FachadaExteriorDefecto>()},
+        {{"0"},
+         "Roof",
+         Sol::verdadero,
+         {"Estimada"},
+         clase<CubiertaExteriorEstimada>(),
+         clase<CubiertaExteriorConocida>(),
+         clase<CubiertaExteriorDefecto>()},
+        {{"0"},
+         "Roof",
+         Sol::vacio,
+         {"Estimada"},
+         clase<CubiertaTerrenoEstimada>(),
+         clase<CubiertaTerrenoConocida>(),
+         clase<CubiertaTerrenoDefecto>()},
+        {{"90"},
+         "UndergroundWall",
+         Sol::vacio,
+         {"Estimada"},
+         clase<FachadaTerrenoEstimada>(),
+         clase<FachadaTerrenoConocida>(),
+         clase<FachadaTerrenoDefecto>()},
+        {{"180"},
+         "ExposedFloor",
+         Sol::vacio,
+         {"Estimada"},
+         clase<SueloExteriorEstimada>(),
+         clase<SueloExteriorConocida>(),
+         clase<SueloExteriorDefecto>()},
+        {{"0"},
+         "SlabOnGrade",
+         Sol::vacio,
+         {"Estimada", "Estimado"},
+         clase<SueloTerrenoEstimado>(),
+         clase<SueloTerrenoConocido>(),
+         clase<SueloTerrenoDefecto>()},
+        {{"90"},
+         "InteriorWall",
+         Sol::vacio,
+         {"Estimada", "Estimado"},
+         clase<ParticionInteriorVerticalEstimada>(),
+         clase<ParticionInteriorVerticalConocida>(),
+         clase<ParticionInteriorVerticalDefecto>()},
+        {{"90"},
+         "Ceiling",
+         Sol::vacio,
+         {"Estimada", "Estimado"},
+         clase<ParticionHorizontalSuperiorEstimada>(),
+         clase<ParticionHorizontalSuperiorConocida>(),
+         clase<ParticionHorizontalSuperiorDefecto>()},
+        {{"90"},
+         "InteriorFloor",
+         Sol::vacio,
+         {"Estimada", "Estimado"},
+         clase<ParticionHorizontalInferiorEstimada>(),
+         clase<ParticionHorizontalInferiorConocida>(),
+         clase<ParticionHorizontalInferiorDefecto>()},
+    };
+    return filas;
+}
+
+// --- services: the kind tables ----------------------------------------------------------
+
+constexpr std::string_view kEstimadoInstalacion = "Estimado según Instalación";
+constexpr std::string_view kConocidoEnsayado = "Conocido (Ensayado/justificado)";
+
+struct FilaGenerador {
+    std::string_view modo;  // calculationType of the twin
+    std::string_view tipo;  // d:GeneratorType
+    bool contiene;          // the type contains `tipo` (else equals it)
+    Clase clase;
+    std::optional<Clase> electrica;  // when g:Power's powerType is "Electricity"
+};
+
+const std::vector<FilaGenerador>& filasGenerador() {
+    static const std::vector<FilaGenerador> filas{
+        {kEstimadoInstalacion, "Efecto Joule", false, clase<EfectoJouleEstimada>(), {}},
+        {kEstimadoInstalacion, "Caldera", true, clase<CalderaEstimada>(),
+         clase<CalderaElectricaEstimada>()},
+        {kConocidoEnsayado, "Caldera", true, clase<CalderaConocida>(), {}},
+        {kEstimadoInstalacion, "Maquina frigorífica", false, clase<BombaDeCalorEstimada>(), {}},
+        {kEstimadoInstalacion, "Bomba de Calor", true, clase<BombaDeCalorEstimada>(), {}},
+    };
+    return filas;
+}
+
+// calculationType -> class, for lighting, fans and pumps.
+using FilasModo = std::vector<std::pair<std::string_view, Clase>>;
+
+const FilasModo& filasIluminacion() {
+    static const FilasModo f{{"Conocido(ensayado/justificado)", clase<IluminacionConocida>()},
+                             {"Estimado", clase<IluminacionEstimada>()}};
+    return f;
+}
+const FilasModo& filasVentilador() {
+    static const FilasModo f{{kConocidoEnsayado, clase<VentiladorConocido>()},
+                             {"Estimado", clase<VentiladorEstimado>()}};
+    return f;
+}
+const FilasModo& filasBomba() {
+    static const FilasModo f{{kConocidoEnsayado, clase<BombaConocida>()},
+                             {"Estimado", clase<BombaEstimada>()}};
+    return f;
+}
+
+const Clase* buscarModo(const FilasModo& filas, const std::optional<std::string>& modo) {
+    for (const auto& [texto, c] : filas)
+        if (modo == texto) return &c;
+    return nullptr;
+}
+
+// --- diagnostics ---------------------------------------------------------------------
+
+std::string nombreTipo(const std::exception& e) {
+    int estado = 0;
+    const char* crudo = typeid(e).name();
+    char* legible = abi::__cxa_demangle(crudo, nullptr, nullptr, &estado);
+    std::string r = estado == 0 && legible ? legible : crudo;
+    std::free(legible);
+    const auto corte = r.rfind("::");
+    return corte == std::string::npos ? r : r.substr(corte + 2);
+}
+
+// The line a guarded step is at, for its diagnostic line.
+struct Guardia {
+    unsigned linea = 0;
+    void en(std::source_location l = std::source_location::current()) { linea = l.line(); }
+    // "(<error type>, '<this file>', <line>)" on standard output.
+    void diagnostico(const std::exception& e) const {
+        static const std::string archivo =
+            std::filesystem::path(std::source_location::current().file_name()).filename().string();
+        std::cout << "(" << nombreTipo(e) << ", '" << archivo << "', " << linea << ")" << std::endl;
+    }
+};
+
+// --- the import under way -------------------------------------------------------------
+
+class Importacion {
+  public:
+    Importacion(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
+                const SustitutoDrelk& sustituto)
+        : p_(p),
+          proyecto_(std::dynamic_pointer_cast<Proyecto>(p.shared_from_this())),
+          gb_(raizGbXML),
+          x_(raizXML),
+          sustituto_(sustituto) {}
+
+    void ejecutar() {
+        datosGenerales();
+        zonas();
+        construcciones();
+        superficies();
+        huecos();
+        puentesTermicos();
+        patronesSombra();
+        generadores();
+        iluminacion();
+        aireFanBombas();
+    }
+
+  private:
+    void aviso(const std::string& texto) { anotarAvisoImportacion(p_, texto); }
+
+    ArgsDrelk args(const NodoDrelk& elemento, bool estaXML = false) {
+        return ArgsDrelk{gb_.nodo(),      x_.nodo(), proyecto_,    "",
+                         elemento.nodo(), estaXML,   &referencias_};
+    }
+
+    std::shared_ptr<modelo::Model> crear(const Clase& c) {
+        if (sustituto_)
+            if (auto r = sustituto_(c.descriptor().nombre())) return r;
+        return c.crear();
+    }
+
+    // Runs a record's reader on `elemento`. Any failure becomes an error naming
+    // the element; a kind without a reader says it cannot be read yet.
+    template <class F>
+    void leer(const modelo::Model& registro, const NodoDrelk& elemento, F&& lectura) {
+        try {
+            lectura();
+        } catch (const ErrorDrelk&) {
+            throw;
+        } catch (const ErrorSinGancho& e) {
+            if (e.gancho() != "importarDesdeDrelkAQiv" ||
+                e.claseRegistro() != registro.nombreClase())
+                elemento.fallo("", e.what());
+            elemento.fallo("", "el tipo " + registro.nombreClase() +
+                                   " aún no se puede leer de los documentos");
+        } catch (const std::exception& e) {
+            elemento.fallo("", e.what());
+        }
+        if (auto causa = referencias_.tomarFallo()) elemento.fallo("", *causa);
+    }
+
+    // --- 1. general data
+    void datosGenerales() {
+        Guardia g;
+        try {
+            g.en();
+            if (const NodoDrelk e = x_.primero("d:ProgramType"))
+                p_.set("programa", e.textoCrudo().value_or(""));
+            g.en();
+            for (const auto& [etiqueta, campo] :
+                 {std::pair{"sb:State", "provincia"}, std::pair{"sb:City", "localidad"}}) {
+                const NodoDrelk e = x_.primero(etiqueta);
+                const auto t = e ? e.textoCrudo() : std::optional<std::string>("");
+                p_.set(campo, t ? modelo::Dato(*t) : modelo::Dato());
+            }
+            g.en();
+            registroDe<DatosAdministrativos>(p_, "datosAdministrativos")
+                .importarDesdeDrelkAQiv(gb_, x_);
+            g.en();
+            registroDe<DatosCliente>(p_, "datosCliente").importarDesdeDrelkAQiv(x_);
+            g.en();
+            registroDe<DatosCertificador>(p_, "datosCertificador").importarDesdeDrelkAQiv(gb_, x_);
+            g.en();
+            for (const auto& a :
+                 registroDe<DatosGenerales>(p_, "datosGenerales").importarDesdeDrelkAQiv(x_))
+                aviso(a);
+            g.en();
+            textoOPorDefecto("sb:HE1ClimaticZone", "HE1", "D3");
+            g.en();
+            if (auto t = x_.primero("sb:HE4ClimaticZone").texto()) p_.set("HE4", *t);
+            g.en();
+            textoOPorDefecto("sb:Tipology", "tipoEdificio", "");
+            g.en();
+            textoOPorDefecto("sb:UsageProfile", "perfilDeUso", "");
+            g.en();
+            NodoDrelk edificio = gb_.primero("g:Building");
+            numeroOVacio(edificio.tieneHijos() ? edificio.hijo("g:Area") : NodoDrelk(),
+                         "g:Building/g:Area", "superficie");
+            g.en();
+            numeroOVacio(x_.primero("sb:NominalFloorToCeilingHeight"),
+                         "sb:NominalFloorToCeilingHeight", "alturaMediaLibre");
+            g.en();
+            numeroOVacio(x_.primero("sb:NumberOfStories"), "sb:NumberOfStories", "numeroPlantas");
+            g.en();
+            numeroOVacio(x_.primero("sb:AirChangesPerHou"), "sb:AirChangesPerHou", "ventilacion");
+            g.en();
+            numeroOVacio(x_.primero("sb:DHWDailyDemand"), "sb:DHWDailyDemand", "consumoDiarioACS");
+        } catch (const std::exception& e) {
+            g.diagnostico(e);
+            throw;
+        }
+    }
+
+    void textoOPorDefecto(const char* etiqueta, const char* campo, const char* porDefecto) {
+        if (auto t = x_.primero(etiqueta).texto()) {
+            p_.set(campo, *t);
+            return;
+        }
+        p_.set(campo, porDefecto);
+        aviso(std::string("datos generales: sin ") + etiqueta + ", " + campo + " queda \"" +
+              porDefecto + "\"");
+    }
+
+    void numeroOVacio(const NodoDrelk& e, const char* que, const char* campo) {
+        if (auto x = e.numero()) {
+            p_.set(campo, *x);
+            return;
+        }
+        p_.set(campo, "");
+        aviso(std::string("datos generales: sin ") + que + ", " + campo + " queda vacío");
+    }
+
+    // --- 2. zones
+    void zonas() {
+        for (const NodoDrelk& space : gb_.descendientes("g:Space")) {
+            const std::string id = space.atributoObligatorio("id");
+            std::string sinBlancos = id;
+            std::erase(sinBlancos, ' ');
+            if (sinBlancos == "Edificioobjeto") continue;
+            auto zona = std::dynamic_pointer_cast<Zona>(crear(clase<Zona>()));
+            leer(*zona, space, [&] { zona->importarDesdeDrelkAQiv(args(space)); });
+            zona->set("proyecto", proyecto_);
+            referencias_.anotar(Tipo::espacio, id, zona);
+        }
+    }
+
+    // --- 3. construction ids of both documents
+    void construcciones() {
+        for (const NodoDrelk& c : x_.descendientes("d:Construction"))
+            if (auto id = c.atributo("id")) idsConstruccionXML_.insert(*id);
+        for (const NodoDrelk& c : gb_.descendientes("g:Construction")) {
+            if (auto id = c.atributo("id"))
+                construccionesGb_.emplace(*id, c);
+            else if (!construccionSinId_)
+                construccionSinId_ = c;
+        }
+    }
+
+    // --- 4. surfaces
+    void superficies() {
+        Guardia g;
+        try {
+            g.en();
+            for (const NodoDrelk& s : gb_.descendientes("g:Surface")) {
+                g.en();
+                superficie(s);
+            }
+        } catch (const std::exception& e) {
+            g.diagnostico(e);
+            throw;
+        }
+    }
+
+    void superficie(const NodoDrelk& s) {
+        const std::string id = s.atributoObligatorio("id");
+        const NodoDrelk geometria = s.hijo("g:RectangularGeometry");
+        const auto angulo =
+            (geometria.tieneHijos() ? geometria : s).hijoObligatorio("g:Tilt").textoCrudo();
+        const auto tipo = s.atributo("surfaceType").value_or("");
+        const auto sol = s.atributo("exposedToSun");
+
+        NodoDrelk construccion;
+        if (const auto ref = s.atributo("constructionIdRef")) {
+            const auto it = construccionesGb_.find(*ref);
+            if (it != construccionesGb_.end()) construccion = it->second;
+        } else {
+            construccion = construccionSinId_;
+        }
+        const bool presente = construccion.tieneHijos();
+
+        const FilaSuperficie* fila = nullptr;
+        for (const auto& f : filasSuperficie()) {
+            if (tipo.empty() && !f.tipo.empty()) break;
+            const bool admite =
+                angulo &&
+                std::find(f.angulos.begin(), f.angulos.end(), *angulo) != f.angulos.end() &&
+                tipo == f.tipo &&
+                (f.sol == Sol::sinPrueba || (f.sol == Sol::verdadero && sol == "true") ||
+                 (f.sol == Sol::vacio && (!sol || sol->empty())));
+            if (admite) {
+                fila = &f;
+                break;
+            }
+        }
+        if (!fila) {
+            aviso("superficie \"" + id + "\" omitida: ningún tipo admite surfaceType \"" + tipo +
+                  "\", inclinación " + (angulo ? "\"" + *angulo + "\"" : "sin texto") +
+                  ", exposedToSun " + (sol ? "\"" + *sol + "\"" : "ausente"));
+            return;
+        }
+
+        const Clase* c = &fila->defecto;
+        bool estaXML = false;
+        if (!fila->marcasEstimado.empty() && presente) {
+            const std::string idC = construccion.atributoObligatorio("id");
+            const auto contiene = [&](std::string_view w) {
+                return idC.find(w) != std::string::npos;
+            };
+            if (std::any_of(fila->marcasEstimado.begin(), fila->marcasEstimado.end(), contiene))
+                c = &fila->estimada;
+            else if (contiene("Conocida"))
+                c = &fila->conocida;
+            estaXML = idsConstruccionXML_.contains(idC);
+        }
+        auto elemento = std::dynamic_pointer_cast<Cerramiento>(crear(*c));
+        // Set before the reader, which sets it again: a reader that fails at
+        // once leaves no element outside the project.
+        elemento->set("proyecto", proyecto_);
+        leer(*elemento, s, [&] { elemento->importarDesdeDrelkAQiv(args(s, estaXML)); });
+        referencias_.anotar(Tipo::superficie, id, elemento);
+        for (const NodoDrelk& o : s.hijos("g:Opening"))
+            if (auto idH = o.atributo("id")) referencias_.anotarPortador(*idH, elemento);
+    }
+
+    // --- 5. openings and their devices
+    void huecos() {
+        for (const NodoDrelk& o : gb_.descendientes("g:Opening")) {
+            const std::string id = o.atributoObligatorio("id");
+            std::vector<std::string> avisos;
+            std::shared_ptr<Hueco> h;
+            const ArgsDrelk a = args(o);
+            // The opening's kind and its devices are the openings' own table.
+            leer(*proyecto_, o, [&] { h = importarHuecoDesdeDrelk(a, &avisos); });
+            for (const auto& texto : avisos) aviso(texto);
+            referencias_.anotar(Tipo::hueco, id, h);
+        }
+    }
+
+    // --- 6. thermal bridges, each on its own
+    void puentesTermicos() {
+        for (const NodoDrelk& b : x_.descendientes("d:ThermalBridge")) {
+            std::shared_ptr<PuenteTermico> puente;
+            try {
+                const NodoDrelk adyacente = b.hijoObligatorio("d:AdjacentSurfaceId");
+                const auto ref = adyacente.atributo("surfaceIdRef");
+                const NodoDrelk s = ref ? gb_.descendientePorId("g:Surface", *ref) : NodoDrelk();
+                auto elemento =
+                    s.tieneHijos() ? referencias_.porId(Tipo::superficie, *ref) : nullptr;
+                if (!elemento) {
+                    aviso(b.ruta() + ": puente térmico omitido: " +
+                          (s.tieneHijos()
+                               ? "la superficie \"" + *ref + "\" no dio cerramiento"
+                               : "no se encuentra la superficie \"" + ref.value_or("") + "\""));
+                    continue;
+                }
+                puente = std::dynamic_pointer_cast<PuenteTermico>(crear(clase<PuenteTermico>()));
+                puente->set("proyecto", proyecto_);
+                puente->set("cerramiento", elemento);
+                leer(*puente, b, [&] { puente->importarDesdeDrelkAQiv(args(b)); });
+            } catch (const std::exception& e) {
+                if (puente) puente->delete_();
+                std::cout << "Error no se ha podido asignar el puente termico al cerrmaiento "
+                             "correspondiente."
+                          << std::endl;
+                aviso(std::string("puente térmico omitido: ") + e.what());
+            }
+        }
+    }
+
+    // --- 7. shading patterns, each on its own
+    void patronesSombra() {
+        for (const NodoDrelk& t : x_.descendientes("d:ShadowPattern")) {
+            std::shared_ptr<PatronSombra> patron;
+            // Each record linked, with the pattern it had, to undo a failure.
+            std::vector<std::pair<std::shared_ptr<modelo::Model>, modelo::Dato>> enlazados;
+            try {
+                std::vector<std::shared_ptr<modelo::Model>> destinos;
+                for (const auto& [etiqueta, atributo, tipo] :
+                     {std::tuple{"d:AdjacentSurfaceId", "surfaceIdRef", Tipo::superficie},
+                      std::tuple{"d:AdjacentWindowId", "windowIdRef", Tipo::hueco}}) {
+                    for (const NodoDrelk& r : t.hijos(etiqueta)) {
+                        const std::string ref = r.atributoObligatorio(atributo);
+                        if (!referencias_.porId(tipo, ref) && !numeroReferencia(ref))
+                            r.fallo(std::string("atributo \"") + atributo + "\"",
+                                    "\"" + ref + "\" no es una referencia con número tras '_'");
+                        if (auto d = referencias_.buscar(tipo, ref)) destinos.push_back(d);
+                    }
+                }
+                patron = std::dynamic_pointer_cast<PatronSombra>(crear(clase<PatronSombra>()));
+                patron->set("proyecto", proyecto_);
+                for (const auto& d : destinos) {
+                    enlazados.emplace_back(d, d->get("patronSombra"));
+                    d->set("patronSombra", patron);
+                }
+                leer(*patron, t, [&] { patron->importarDesdeDrelkAQiv(args(t)); });
+            } catch (const std::exception& e) {
+                for (auto it = enlazados.rbegin(); it != enlazados.rend(); ++it)
+                    it->first->set("patronSombra", it->second);
+                if (patron) {
+                    for (const auto& poligono : patron->relacionados("poligonosSombra"))
+                        poligono->delete_();
+                    patron->delete_();
+                }
+                std::cout << "Error no se ha podido crear el patron sombra." << std::endl;
+                aviso(std::string("patrón de sombras omitido: ") + e.what());
+            }
+        }
+    }
+
+    // An installation: made, in the project, then read from `elemento`.
+    void instalacion(const Clase& c, const NodoDrelk& elemento) {
+        auto r = std::dynamic_pointer_cast<Instalacion>(crear(c));
+        r->set("proyecto", proyecto_);
+        leer(*r, elemento, [&] { r->importarDesdeDrelkAQiv(args(elemento)); });
+    }
+
+    // --- 8. generators of the hydronic loops
+    void generadores() {
+        std::unordered_map<std::string, NodoDrelk> gemelos;
+        for (const NodoDrelk& e : x_.descendientes("d:HydronicLoopEquipment"))
+            if (auto id = e.atributo("id")) gemelos.emplace(*id, e);
+        for (const NodoDrelk& bucle : gb_.descendientes("g:HydronicLoop")) {
+            for (const NodoDrelk& e : bucle.hijos("g:HydronicLoopEquipment")) {
+                const auto id = e.atributo("id");
+                const auto it = id ? gemelos.find(*id) : gemelos.end();
+                if (it == gemelos.end()) {
+                    aviso(e.ruta() + ": generador omitido: sin d:HydronicLoopEquipment gemelo");
+                    continue;
+                }
+                const NodoDrelk gemelo = it->second;
+                const auto modo = gemelo.atributo("calculationType");
+                const NodoDrelk tipoGenerador = gemelo.hijoObligatorio("d:GeneratorType");
+                const Clase* c = nullptr;
+                for (const auto& f : filasGenerador()) {
+                    if (modo != f.modo) continue;
+                    const auto tipo = tipoGenerador.textoCrudo();
+                    if (!tipo) tipoGenerador.fallo("texto", "falta el tipo de generador");
+                    if (f.contiene ? tipo->find(f.tipo) == std::string::npos : *tipo != f.tipo)
+                        continue;
+                    c = &f.clase;
+                    if (f.electrica &&
+                        e.hijoObligatorio("g:Power").atributo("powerType") == "Electricity")
+                        c = &*f.electrica;
+                    break;
+                }
+                if (!c) {
+                    aviso(e.ruta() + ": generador omitido: calculationType \"" + modo.value_or("") +
+                          "\" y tipo \"" + tipoGenerador.textoCrudo().value_or("") +
+                          "\" no son de ningún tipo");
+                    continue;
+                }
+                instalacion(*c, e);
+            }
+        }
+    }
+
+    // --- 9. lighting
+    void iluminacion() {
+        Guardia g;
+        try {
+            g.en();
+            std::unordered_map<std::string, NodoDrelk> gemelos;
+            for (const NodoDrelk& e : x_.descendientes("d:LightingSystem"))
+                if (auto id = e.atributo("id")) gemelos.emplace(*id, e);
+            for (const NodoDrelk& e : gb_.descendientes("g:LightingSystem")) {
+                g.en();
+                const auto id = e.atributo("id");
+                const auto it = id ? gemelos.find(*id) : gemelos.end();
+                if (it == gemelos.end() || !it->second.tieneHijos()) continue;
+                const auto modo = it->second.atributo("calculationType");
+                g.en();
+                const Clase* c = buscarModo(filasIluminacion(), modo);
+                if (!c) {
+                    aviso(e.ruta() + ": iluminación omitida: calculationType \"" +
+                          modo.value_or("") + "\" no es de ningún tipo");
+                    continue;
+                }
+                g.en();
+                instalacion(*c, e);
+            }
+        } catch (const std::exception& e) {
+            g.diagnostico(e);
+            throw;
+        }
+    }
+
+    // --- 10. primary air, fans and pumps
+    void aireFanBombas() {
+        for (const NodoDrelk& e : x_.descendientes("d:AirPrimaryEquipment"))
+            if (e.tieneHijos()) instalacion(clase<AirePrimario>(), e);
+        for (const auto& [etiqueta, filas, que] :
+             {std::tuple{"d:VentilationFan", &filasVentilador(), "ventilador"},
+              std::tuple{"d:Pump", &filasBomba(), "bomba"}}) {
+            for (const NodoDrelk& e : x_.descendientes(etiqueta)) {
+                const auto modo = e.atributo("calculationType");
+                const Clase* c = buscarModo(*filas, modo);
+                if (!c) {
+                    aviso(e.ruta() + ": " + que + " omitido: calculationType \"" +
+                          modo.value_or("") + "\" no es de ningún tipo");
+                    continue;
+                }
+                instalacion(*c, e);
+            }
+        }
+    }
+
+    Proyecto& p_;
+    std::shared_ptr<Proyecto> proyecto_;
+    NodoDrelk gb_, x_;
+    const SustitutoDrelk& sustituto_;
+    ReferenciasDrelk referencias_;
+    std::unordered_set<std::string> idsConstruccionXML_;
+    std::unordered_map<std::string, NodoDrelk> construccionesGb_;
+    NodoDrelk construccionSinId_;
+};
+
+// --- the file-level entry ---------------------------------------------------------------
+
+// The namespace the root's own name is in.
+std::string espacioDeRaiz(const NodoDrelk& raiz) {
+    const std::string_view nombre = raiz.nodo().name();
+    const auto dos = nombre.find(':');
+    const std::string atributo =
+        dos == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(nombre.substr(0, dos));
+    return raiz.atributo(atributo).value_or("");
+}
+
+std::string_view nombreLocal(const NodoDrelk& raiz) {
+    std::string_view nombre = raiz.nodo().name();
+    const auto dos = nombre.find(':');
+    return dos == std::string_view::npos ? nombre : nombre.substr(dos + 1);
+}
+
+// Every record registered now.
+std::unordered_set<const modelo::Model*> registrados() {
+    std::unordered_set<const modelo::Model*> r;
+    for (modelo::Clase* c : modelo::Clase::todas())
+        if (c->esRegistro())
+            for (const auto& x : c->registrosPropios()) r.insert(x.get());
+    return r;
+}
+
+// Deletes every record registered since `antes`.
+void borrarNuevos(const std::unordered_set<const modelo::Model*>& antes) {
+    for (modelo::Clase* c : modelo::Clase::todas())
+        if (c->esRegistro())
+            for (const auto& x : c->registrosPropios())
+                if (!antes.contains(x.get())) x->delete_();
+}
+
+}  // namespace
+
+void importarDesdeDrelkAQiv(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
+                            const SustitutoDrelk& sustituto) {
+    Importacion(p, raizGbXML, raizXML, sustituto).ejecutar();
+}
+
+void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view extension,
+                           const std::string& nombreGbXML, const std::string& nombreExtension,
+                           std::string_view espacioEdificio,
+                           const std::filesystem::path& rutaSource,
+                           const SustitutoDrelk& sustituto) {
+    MapaPrefijos prefijos{{"g", std::string(espacioGbXML)}, {"sb", std::string(espacioEdificio)}};
+    auto gb = DocumentoDrelk::desdeTexto(gbXML, nombreGbXML, prefijos);
+    const NodoDrelk raizGb = gb->raiz();
+    if (nombreLocal(raizGb) != "gbXML" || espacioDeRaiz(raizGb) != espacioGbXML)
+        throw ErrorDrelk(nombreGbXML, "", "",
+                         "la raíz es <" + std::string(raizGb.nodo().name()) + "> en \"" +
+                             espacioDeRaiz(raizGb) + "\", no <gbXML> en \"" +
+                             std::string(espacioGbXML) + "\"");
+    // "d" is whatever namespace the extension root is in: known once it is read.
+    auto x = DocumentoDrelk::desdeTexto(extension, nombreExtension, prefijos);
+    if (nombreLocal(x->raiz()) != "Drelkxml")
+        throw ErrorDrelk(
+            nombreExtension, "", "",
+            "la raíz es <" + std::string(x->raiz().nodo().name()) + ">, no <Drelkxml>");
+    prefijos.emplace("d", espacioDeRaiz(x->raiz()));
+    gb->fijarPrefijos(prefijos);
+    x->fijarPrefijos(prefijos);
+
+    const auto antes = registrados();
+    try {
+        importarConReversion(p, [&](Proyecto& t) {
+            t.set("rutaSource", rutaSource.string());
+            importarDesdeDrelkAQiv(t, gb->raiz(), x->raiz(), sustituto);
+        });
+    } catch (...) {
+        borrarNuevos(antes);
+        throw;
+    }
+}
+
+void importarDeArchivosDrelk(Proyecto& p, const std::filesystem::path& gbXML,
+                             const std::filesystem::path& extension,
+                             std::string_view espacioEdificio, const SustitutoDrelk& sustituto) {
+    auto leer = [](const std::filesystem::path& ruta) {
+        // The safe reader's checks (a regular file under the size cap) on the bytes.
+        return DocumentoDrelk::leerArchivo(ruta);
+    };
+    const std::string textoGb = leer(gbXML);
+    const std::string textoX = leer(extension);
+    std::error_code ec;
+    const auto carpeta = extension.parent_path();
+    const auto fuente = carpeta / "source";
+    const auto rutaSource = std::filesystem::is_directory(fuente, ec) ? fuente : carpeta;
+    importarDeTextosDrelk(p, textoGb, textoX, gbXML.string(), extension.string(), espacioEdificio,
+                          rutaSource, sustituto);
+}
+
+}  // namespace norv::interfazQiv
