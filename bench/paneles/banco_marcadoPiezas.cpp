@@ -34,8 +34,10 @@ void BM_AbrirMarcado500(benchmark::State& st) {
     for (auto _ : st) {
         auto* v = norv::paneles::AsistenteMarcadoPiezas::crear(duenno, "fachada", vg().conjunto,
                                                                asociados);
-        v->Show();
-        v->Update();
+        if (st.range(0)) {
+            v->Show();
+            v->Update();
+        }
         st.PauseTiming();
         const auto filas = v->cuerpoMarcado()->listadoID.size();
         v->Destroy();
@@ -51,7 +53,8 @@ void BM_AbrirMarcado500(benchmark::State& st) {
     vg().conjunto = nullptr;
     vg().proyecto = nullptr;
 }
-BENCHMARK(BM_AbrirMarcado500)->Unit(benchmark::kMillisecond);
+// mostrada:0 builds the window; mostrada:1 also shows and paints it.
+BENCHMARK(BM_AbrirMarcado500)->ArgName("mostrada")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
