@@ -6,10 +6,10 @@
 
 #include <exception>
 
+#include "apps/qv4z/complemento.h"
 #include "apps/qv4z/marcoQv4z.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
-#include "norv/paneles/asistenteIndiceLotes.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace {
@@ -19,8 +19,7 @@ class AppQv4z : public wxApp {
     bool OnInit() override {
         wxInitAllImageHandlers();
         panelesExternos::registrarPanelesExternos();
-        apps::qv4z::fijarRutinaComplemento(
-            [](apps::qv4z::MarcoQv4z& m) { norv::paneles::abrirComplemento(m); });
+        apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
         auto app = ::qv4z::application::iniciarAplicacion();
         auto* marco = new apps::qv4z::MarcoQv4z(app);
         marco->Show();

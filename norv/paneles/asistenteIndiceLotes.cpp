@@ -8,9 +8,11 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/abrirPaso.h"
 #include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/modeloAsistente.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
 
 namespace norv::paneles {
 
@@ -66,6 +68,12 @@ void instalarTraspasosConjuntos() {
         auto* v = crearAsistente<AsistenteRotuloLoteReciente>(&lista, wxString(),
                                                               nombresConjuntosAuxiliar());
         abrirPaso(lista, *v);
+    };
+    traspasos().abrirMarcadoPiezas = [](miWx::BaseAsistente& nuevo, const std::string& tipo) {
+        auto* lote = dynamic_cast<AsistenteLoteReciente*>(&nuevo);
+        auto* v = AsistenteMarcadoPiezas::crear(&nuevo, tipo, lote ? lote->conjunto : nullptr,
+                                                norvModels::ElementoAsociado::deTipo(tipo));
+        abrirPaso(nuevo, *v);
     };
 }
 

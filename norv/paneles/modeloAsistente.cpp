@@ -2,11 +2,38 @@
 
 #include <stdexcept>
 
+#include "norv/estadoComun/estadoComun.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
+
 namespace norv::paneles {
+
+using estadoComun::vg;
+
+ModeloAsistente modeloDelCatalogo() {
+    ModeloAsistente m;
+    m.crearOModificarConjunto = [](const std::string& nombre) {
+        if (!vg().proyecto)
+            throw std::runtime_error(
+                "no hay un proyecto de trabajo: no se puede crear el conjunto");
+        auto c = vg().proyecto->crearOModificarConjunto(nombre);
+        if (vg().proyectoAuxiliar && vg().proyectoAuxiliar != vg().proyecto)
+            vg().proyectoAuxiliar->annadirConjunto(c);
+        return c;
+    };
+    m.marcarEsNorv = [](norvModels::ConjuntoMedidaMejora& c) { c.esNorv = true; };
+    m.exportarAInterfazQiv = [] {
+        if (vg().proyecto) vg().proyecto->exportarAInterfazQiv();
+    };
+    m.nombresConjuntos = [] {
+        return vg().proyectoAuxiliar ? vg().proyectoAuxiliar->nombresConjuntos()
+                                     : std::vector<std::string>{};
+    };
+    return m;
+}
 
 namespace {
 ModeloAsistente& modelo() {
-    static ModeloAsistente m;
+    static ModeloAsistente m = modeloDelCatalogo();
     return m;
 }
 

@@ -1,7 +1,8 @@
 // What the measure-set windows ask of the plug-in's catalogue model: the
-// working project's sets and its export to the host. The catalogue model
-// installs these at start-up; a call while one is missing throws
-// std::logic_error, so a window never acts on a project it cannot reach.
+// working project's sets and its export to the host. By default they go to
+// the working and auxiliary projects of vg(); tests install their own. A call
+// while one is missing throws std::logic_error, so a window never acts on a
+// project it cannot reach.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,11 @@ struct ModeloAsistente {
     // Names of the auxiliary project's sets, in order.
     std::function<std::vector<std::string>()> nombresConjuntos;
 };
+
+// The catalogue model's own: a set made in vg().proyecto also joins the
+// auxiliary project's sets; without a working project, making a set is an
+// error and leaving exports nothing.
+ModeloAsistente modeloDelCatalogo();
 
 void fijarModeloAsistente(ModeloAsistente m);
 const ModeloAsistente& modeloAsistente();

@@ -24,6 +24,15 @@ class AppPrueba : public wxApp {
 // Runs the pending events, idle work and delayed deletions until none is left.
 void drenar();
 
+// The top-level windows of class V (a miWxBases::MiFrame) not being destroyed, oldest first.
+template <class V>
+std::vector<V*> abiertas() {
+    std::vector<V*> r;
+    for (auto* w : wxTopLevelWindows)
+        if (auto* v = dynamic_cast<V*>(w); v && !v->destruccionPedida()) r.push_back(v);
+    return r;
+}
+
 // Shows the window, lets it paint, and saves what is on screen of it as
 // <build>/capturas/<nombre>.png. Returns the file; the picture is checked
 // to be not blank (more than one colour).

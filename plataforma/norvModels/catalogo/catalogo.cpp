@@ -26,6 +26,14 @@ Clase& ElementoAsociado::claseModelo() {
     return c;
 }
 
+std::vector<std::shared_ptr<ElementoAsociado>> ElementoAsociado::deTipo(std::string_view clave) {
+    auto r = objects.filter([&](const ElementoAsociado& e) { return e.clave() == clave; });
+    std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
+        return a->getFloat("orden") < b->getFloat("orden");
+    });
+    return r;
+}
+
 Clase& InformacionInforme::claseModelo() {
     static Clase& c = Declaracion<InformacionInforme>("InformacionInforme")
                           .campos({

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -30,6 +31,8 @@ class ElementoAsociado : public virtual modelo::Model {
     NORV_REGISTRO_CATALOGO(ElementoAsociado);
     std::string nombre() const { return getText("nombre"); }
     std::string clave() const { return getText("clave"); }
+    // The records of one element kind (`clave`), by `orden` (ties in registry order).
+    static std::vector<std::shared_ptr<ElementoAsociado>> deTipo(std::string_view clave);
 };
 
 // What the report says of a solution type: a title, a text and a picture.

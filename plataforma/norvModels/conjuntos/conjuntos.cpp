@@ -1,9 +1,13 @@
 // The plug-in's measure set and the writing of its report.
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <optional>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
 namespace norvModels {
 
@@ -87,6 +91,44 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
                  "Error al generar el informe"}};
     }
     return {true, {"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"}};
+}
+
+void ElementosAislados::annadir(std::shared_ptr<modelo::Model> e) {
+    if (e && !contiene(*e)) elementos_.push_back(std::move(e));
+}
+
+bool ElementosAislados::contiene(const modelo::Model& e) const {
+    return std::any_of(elementos_.begin(), elementos_.end(),
+                       [&](const auto& x) { return x.get() == &e; });
+}
+
+bool ElementosAislados::contiene(std::string_view nombre) const {
+    return std::any_of(elementos_.begin(), elementos_.end(),
+                       [&](const auto& x) { return x->getText("nombre") == nombre; });
+}
+
+std::vector<std::shared_ptr<modelo::Model>> elementosDeTipo(const norv::interfazQiv::Proyecto& p,
+                                                            std::string_view tipo) {
+    norv::interfazQiv::Proyecto::Cerramientos c;
+    if (tipo == "fachada")
+        c = p.listadoFachadas();
+    else if (tipo == "cubierta")
+        c = p.listadoCubiertas();
+    else if (tipo == "suelo")
+        c = p.listadoSuelos();
+    else if (tipo == "bajoForjado")
+        c = p.listadoParticionesInterioresHorizontalesInferiores();
+    else if (tipo == "falsoTecho")
+        c = p.listadoParticionesInterioresHorizontalesSuperiores();
+    else if (tipo == "particionVertical")
+        c = p.listadoParticionesInterioresVerticales();
+    return {c.begin(), c.end()};
+}
+
+std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::getListadoElementos(
+    std::string_view tipo) const {
+    auto p = conjunto_->proyecto();
+    return p ? elementosDeTipo(*p, tipo) : std::vector<std::shared_ptr<modelo::Model>>{};
 }
 
 }  // namespace norvModels

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/pdf/generaDocumento.h"
@@ -44,6 +45,30 @@ void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conj
 // accent, every other run of characters a single "-"; "conjunto" when nothing is left.
 std::string nombreArchivoInforme(std::string_view nombreConjunto);
 
+// The envelope elements a set already insulates. Asked by record or by name alike, so
+// that a list built from names and one built from records agree.
+class ElementosAislados {
+  public:
+    void annadir(std::shared_ptr<modelo::Model> elemento);
+    bool contiene(const modelo::Model& elemento) const;
+    bool contiene(std::string_view nombre) const;
+    const std::vector<std::shared_ptr<modelo::Model>>& elementos() const { return elementos_; }
+
+  private:
+    std::vector<std::shared_ptr<modelo::Model>> elementos_;
+};
+
+// The element kinds of the wizard, in the order of its check boxes.
+inline constexpr std::string_view kTiposElemento[] = {
+    "fachada", "cubierta", "suelo", "bajoForjado", "falsoTecho", "particionVertical"};
+
+// The envelope elements of one kind of a project, in the project's order: "fachada" walls
+// against air or ground, "cubierta" roofs, "suelo" floors, "bajoForjado" partitions over an
+// unheated space, "falsoTecho" partitions under one, "particionVertical" vertical
+// partitions. Any other key gives none.
+std::vector<std::shared_ptr<modelo::Model>> elementosDeTipo(
+    const norv::interfazQiv::Proyecto& proyecto, std::string_view tipoAMostrar);
+
 class ConjuntoMedidaMejora {
   public:
     explicit ConjuntoMedidaMejora(std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> c);
@@ -54,6 +79,7 @@ class ConjuntoMedidaMejora {
     std::string nombre() const;
 
     bool esNorv = false;  // made by the plug-in
+    ElementosAislados elementosSeleccionadosAislamiento;
     Elecciones elecciones;
     // Where the report goes; empty: nombreArchivoInforme in the current folder.
     std::filesystem::path rutaInforme;
@@ -65,6 +91,10 @@ class ConjuntoMedidaMejora {
     std::pair<bool, Mensaje> generarInforme(
         const norv::pdf::Abridor& abrir = norv::pdf::abrirConVisor,
         norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
+
+    // The elements of one kind of the set's project (elementosDeTipo); none without a project.
+    std::vector<std::shared_ptr<modelo::Model>> getListadoElementos(
+        std::string_view tipoAMostrar) const;
 
   private:
     std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> conjunto_;

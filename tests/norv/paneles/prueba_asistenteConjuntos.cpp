@@ -8,6 +8,7 @@
 
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/paneles/abrirPaso.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
@@ -15,23 +16,20 @@
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/hojaAsistenteMandos.h"
 #include "norv/paneles/modeloAsistente.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
-
-// The catalogue model's set is not linked into these tests: a record of our
-// own stands for it.
-namespace norvModels {
-class ConjuntoMedidaMejora {
-  public:
-    std::string nombre;
-    bool esNorv = false;
-};
-}  // namespace norvModels
 
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 using norvModels::ConjuntoMedidaMejora;
 
 namespace {
+
+// A set of the catalogue model around a library set of that name.
+std::shared_ptr<ConjuntoMedidaMejora> conjuntoNuevo(const std::string& nombre = "") {
+    return std::make_shared<ConjuntoMedidaMejora>(
+        modelo::crear<norv::interfazQiv::ConjuntoMedidaMejora>({{"nombre", nombre}}));
+}
 
 // A body that counts what the new-set window hands it; back closes, as the
 // real body must.
@@ -61,8 +59,7 @@ struct Conjuntos : ::testing::Test {
         ModeloAsistente m;
         m.crearOModificarConjunto = [this](const std::string& n) {
             if (fallarCreacion) throw std::runtime_error("el proyecto no admite más conjuntos");
-            auto c = std::make_shared<ConjuntoMedidaMejora>();
-            c->nombre = n;
+            auto c = conjuntoNuevo(n);
             creados.push_back(c);
             return c;
         };
@@ -78,23 +75,16 @@ struct Conjuntos : ::testing::Test {
             if (w != host) w->Destroy();
         host->Destroy();
         pruebas::drenar();
-        fijarModeloAsistente({});
+        fijarModeloAsistente(modeloDelCatalogo());
         traspasos() = {};
     }
     // The set-list window as the plug-in's entry opens it.
     AsistenteIndiceLotes* lista() { return abrirComplemento(*host); }
-    template <class V>
-    static std::vector<V*> abiertas() {
-        std::vector<V*> r;
-        for (auto* w : wxTopLevelWindows)
-            if (auto* v = dynamic_cast<V*>(w); v && !v->destruccionPedida()) r.push_back(v);
-        return r;
-    }
     // The set-name window, opened through the list's new-set button.
     AsistenteRotuloLoteReciente* nombreDesde(AsistenteIndiceLotes& l) {
         wxCommandEvent e;
         l.OnButtonCrearConjunto(e);
-        auto v = abiertas<AsistenteRotuloLoteReciente>();
+        auto v = pruebas::abiertas<AsistenteRotuloLoteReciente>();
         return v.empty() ? nullptr : v.back();
     }
 };
@@ -170,10 +160,10 @@ TEST_F(Conjuntos, UnaExportacionFallidaAlSalirSeAvisaSobreLaVentanaDelHost) {
 
 TEST_F(Conjuntos, CadaNuevoConjuntoAbreSuVentanaModalSobreLaLista) {
     auto* l = lista();
-    auto c = std::make_shared<ConjuntoMedidaMejora>();
+    auto c = conjuntoNuevo();
     l->cargarWizardNuevoConjunto(c);
     l->cargarWizardNuevoConjunto();
-    auto v = abiertas<AsistenteLoteReciente>();
+    auto v = pruebas::abiertas<AsistenteLoteReciente>();
     ASSERT_EQ(v.size(), 2u);
     for (auto* n : v) {
         EXPECT_EQ(n->parent, l);
@@ -257,7 +247,7 @@ TEST_P(NombreConjunto, Siguiente) {
         cuerpo->nombreCuadro = new CuadroInvalido(cuerpo);
     }
     cuerpo->nombreCuadro->SetValue(wxString::FromUTF8(k.texto));
-    auto anterior = std::make_shared<ConjuntoMedidaMejora>();
+    auto anterior = conjuntoNuevo();
     vg().conjunto = anterior;
     wxWeakRef<AsistenteRotuloLoteReciente> ref(v);
     pruebas::RespondedorDialogos r;
@@ -282,9 +272,9 @@ TEST_P(NombreConjunto, Siguiente) {
     EXPECT_FALSE(ref);
     ASSERT_EQ(creados.size(), 1u);
     EXPECT_EQ(vg().conjunto, creados[0]);
-    EXPECT_EQ(creados[0]->nombre, k.texto);
+    EXPECT_EQ(creados[0]->nombre(), k.texto);
     EXPECT_TRUE(creados[0]->esNorv);
-    auto nuevos = abiertas<AsistenteLoteReciente>();
+    auto nuevos = pruebas::abiertas<AsistenteLoteReciente>();
     ASSERT_EQ(nuevos.size(), 1u);
     EXPECT_EQ(nuevos[0]->parent, l);
     EXPECT_EQ(nuevos[0]->conjunto, creados[0]);
@@ -323,7 +313,7 @@ TEST_F(Conjuntos, NombreConCreacionFallidaSigueAbiertoYModalConElMotivo) {
     ASSERT_EQ(r.vistos.size(), 1u);
     EXPECT_EQ(r.vistos[0].mensaje, "el proyecto no admite más conjuntos");
     EXPECT_EQ(vg().conjunto, nullptr);
-    EXPECT_TRUE(abiertas<AsistenteLoteReciente>().empty());
+    EXPECT_TRUE(pruebas::abiertas<AsistenteLoteReciente>().empty());
 }
 
 TEST_F(Conjuntos, NombreVentanaYAtrasOCierreVuelvenALaListaSinCrear) {
@@ -351,7 +341,7 @@ TEST_F(Conjuntos, NombreVentanaYAtrasOCierreVuelvenALaListaSinCrear) {
             v->Close();
         }
         pruebas::drenar();
-        EXPECT_TRUE(abiertas<AsistenteRotuloLoteReciente>().empty());
+        EXPECT_TRUE(pruebas::abiertas<AsistenteRotuloLoteReciente>().empty());
         EXPECT_EQ(miWxBases::ventanaModal(), l);
         EXPECT_TRUE(creados.empty());
     }

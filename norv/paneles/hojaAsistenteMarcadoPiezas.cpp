@@ -1,0 +1,147 @@
+#include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
+
+#include <wx/font.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/manejadores.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+
+namespace norv::paneles {
+
+using estadoComun::vg;
+using lenguaExtension::_C;
+
+namespace {
+
+const std::string& tipoDelDuenno(miWx::BaseAsistente& p) {
+    auto* v = dynamic_cast<AsistenteMarcadoPiezas*>(&p);
+    if (!v) throw std::logic_error("la lista de elementos necesita una ventana con tipoAMostrar");
+    return v->tipoAMostrar;
+}
+
+norvModels::ConjuntoMedidaMejora& conjuntoActual() {
+    if (!vg().conjunto)
+        throw std::logic_error("no hay un conjunto de medidas de mejora en edición");
+    return *vg().conjunto;
+}
+
+wxFont fuenteLista(wxFontWeight peso) {
+    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, peso, false,
+                  wxString::FromUTF8(tablasPermanentes::tipoLetra.data(),
+                                     tablasPermanentes::tipoLetra.size()));
+}
+
+// The list and cargarDatos must leave out the same elements: the record or its name.
+bool usado(const norvModels::ConjuntoMedidaMejora& c, const modelo::Model& e) {
+    const auto& aislados = c.elementosSeleccionadosAislamiento;
+    return aislados.contiene(e) || aislados.contiene(e.getText("nombre"));
+}
+
+}  // namespace
+
+HojaAsistenteMarcadoPiezas::HojaAsistenteMarcadoPiezas(miWx::BaseAsistente& p)
+    : MiPanel(&p), parent(&p), tipo_(tipoDelDuenno(p)) {
+    Centre();
+    listadoElementos = conjuntoActual().getListadoElementos(tipo_);
+    _init_ctrls(p);
+}
+
+void HojaAsistenteMarcadoPiezas::_init_ctrls(miWx::BaseAsistente&) {
+    gridBagSizerPpal = new wxGridBagSizer(0, 0);
+    miWxBases::OpcionesTexto t;
+    t.label =
+        wxString::FromUTF8(_C("Seleccione los elementos a los que quiere aplicar la medida:"));
+    t.name = "staticTextTitulo";
+    t.size = wxSize(540, 25);
+    tituloDescripcionText = new miWxBases::MiStaticText(this, t);
+    tituloDescripcionText->SetFormatoTextoTitulo();
+
+    // The list is made even without a working project: empty, only its header.
+    list_ctrl = new miWxBases::ListaInforme(
+        this, wxID_ANY, wxSize(540, 370),
+        miWxBases::ULC_REPORT | miWxBases::ULC_HAS_VARIABLE_ROW_HEIGHT | miWxBases::ULC_ALIGN_LEFT |
+            miWxBases::ULC_HRULES | miWxBases::ULC_BORDER_SELECT | miWxBases::ULC_FORMAT_CENTER);
+    list_ctrl->SetForegroundColour(wxColour("grey"));
+    list_ctrl->SetFont(fuenteLista(wxFONTWEIGHT_NORMAL));
+    list_ctrl->InsertColumn(0, wxString(), 30, wxALIGN_CENTRE_HORIZONTAL);
+    list_ctrl->InsertColumn(1, wxString::FromUTF8(_C("Nombre")), 500, wxALIGN_LEFT);
+    if (vg().proyecto) onCargarListado();
+    list_ctrl->Layout();
+    list_ctrl->Update();
+    list_ctrl->Refresh();
+    gridBagSizerPpal->Add(tituloDescripcionText, wxGBPosition(1, 1), wxGBSpan(1, 3), wxLEFT | wxTOP,
+                          5);
+    gridBagSizerPpal->Add(list_ctrl, wxGBPosition(2, 1), wxGBSpan(1, 2), wxLEFT, 5);
+
+    miWxBases::OpcionesTexto n;
+    n.label = wxString::FromUTF8(
+        _C("Si selecciona un elemento para aplicar la medida, no podrá volver a seleccionarlo "
+           "otra vez en el mismo conjunto de medida de mejora"));
+    n.name = "textoInformativo";
+    n.size = wxSize(540, 35);
+    textoInformativo = new miWxBases::MiStaticText(this, n);
+    textoInformativo->SetFormatoTextoNormal();
+    gridBagSizerPpal->Add(textoInformativo, wxGBPosition(3, 1), wxGBSpan(1, 2), wxLEFT | wxTOP, 5);
+    Layout();
+    SetSizer(gridBagSizerPpal);
+}
+
+void HojaAsistenteMarcadoPiezas::onCargarListado() {
+    list_ctrl->DeleteAllItems();
+    listadoID.clear();
+    listadoUtilizadoEnMedida.clear();
+    list_ctrl->Freeze();
+    const auto& conjunto = conjuntoActual();
+    const auto elementos = conjunto.getListadoElementos(tipo_);
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        const auto& e = elementos[i];
+        const long fila = list_ctrl->InsertStringItem(static_cast<long>(i), wxString());
+        if (usado(conjunto, *e)) {
+            list_ctrl->SetStringItem(fila, 0, wxString());
+        } else {
+            auto* caja = new miWxBases::MiCheckBox(
+                list_ctrl, wxString::Format("%lld", static_cast<long long>(e->id())));
+            miWx::enlazar(*caja, wxEVT_CHECKBOX, parent,
+                          [this](wxCommandEvent& ev) { OnCheckBox(ev); });
+            caja->SetValue(true);
+            list_ctrl->SetItemWindow(fila, 0, caja);
+            listadoID.push_back(e->id());
+            listadoUtilizadoEnMedida.push_back(e);
+        }
+        list_ctrl->SetStringItem(fila, 1, wxString::FromUTF8(e->getText("nombre")));
+    }
+    list_ctrl->Layout();
+    list_ctrl->Thaw();
+    list_ctrl->Update();
+}
+
+void HojaAsistenteMarcadoPiezas::OnCheckBox(wxCommandEvent& event) {
+    listadoUtilizadoEnMedida.clear();
+    auto* caja = dynamic_cast<wxCheckBox*>(event.GetEventObject());
+    long long id = 0;
+    if (!caja || !caja->GetName().ToLongLong(&id)) return;
+    if (caja->GetValue()) {
+        listadoID.push_back(id);
+    } else if (auto it = std::find(listadoID.begin(), listadoID.end(), id); it != listadoID.end()) {
+        listadoID.erase(it);
+    }
+    for (const auto& e : listadoElementos)
+        if (std::find(listadoID.begin(), listadoID.end(), e->id()) != listadoID.end())
+            listadoUtilizadoEnMedida.push_back(e);
+    vg().listadoElementos[tipo_] = listadoUtilizadoEnMedida;
+}
+
+void HojaAsistenteMarcadoPiezas::cargarDatos() {
+    const auto& conjunto = conjuntoActual();
+    for (const auto& e : listadoElementos)
+        if (!usado(conjunto, *e)) vg().listadoElementos[tipo_].push_back(e);
+    onCargarListado();
+}
+
+}  // namespace norv::paneles

@@ -1,0 +1,51 @@
+// Element check list: the body of the element selection window. For the owner's element
+// kind it lists the current set's envelope elements; a free element gets a check box that
+// starts ticked, one the set already insulates is listed without one.
+#pragma once
+
+#include <wx/gbsizer.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "norv/miWx/baseAsistente.h"
+#include "norv/paneles/pasoArticulo.h"
+#include "plataforma/miWxBases/controles.h"
+#include "plataforma/miWxBases/listaInforme.h"
+
+namespace norv::paneles {
+
+class HojaAsistenteMarcadoPiezas : public miWxBases::MiPanel {
+  public:
+    // `parent` must be an element selection window (it carries tipoAMostrar), and
+    // vg().conjunto the set being edited; otherwise std::logic_error.
+    explicit HojaAsistenteMarcadoPiezas(miWx::BaseAsistente& parent);
+
+    miWx::BaseAsistente* parent;
+    // The chosen elements, in list order.
+    ListaElementos listadoUtilizadoEnMedida;
+    // The kind's elements, taken once at construction.
+    ListaElementos listadoElementos;
+    // Ids of the ticked elements, in tick order.
+    std::vector<std::int64_t> listadoID;
+    // Never filled; the owner reads its length.
+    std::vector<std::int64_t> IDUtilizados;
+    wxGridBagSizer* gridBagSizerPpal = nullptr;
+    miWxBases::MiStaticText* tituloDescripcionText = nullptr;
+    miWxBases::ListaInforme* list_ctrl = nullptr;
+    miWxBases::MiStaticText* textoInformativo = nullptr;
+
+    void _init_ctrls(miWx::BaseAsistente& parent);
+    // Empties and refills the list: every free element ticked and chosen.
+    void onCargarListado();
+    // Adds every free element to vg().listadoElementos of the kind, then refills.
+    void cargarDatos();
+    void OnCheckBox(wxCommandEvent& event);
+    const std::string& tipoAMostrar() const { return tipo_; }
+
+  private:
+    std::string tipo_;
+};
+
+}  // namespace norv::paneles

@@ -1,0 +1,96 @@
+// The plug-in run from the desktop host on the sample: a new set is named, a kind ticked and
+// its elements chosen, up to the product step.
+#include <gtest/gtest.h>
+
+#include "apps/qv4z/complemento.h"
+#include "comun/catalogoPrueba.h"
+#include "comun/ventanas.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/paneles/asistenteClaseRemedio.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
+#include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+
+namespace {
+
+// The newest open window of class V, or nullptr.
+template <class V>
+V* abierta() {
+    auto v = pruebas::abiertas<V>();
+    return v.empty() ? nullptr : v.back();
+}
+
+}  // namespace
+
+TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    ASSERT_TRUE(m->abrir(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                         "bloque-viviendas-medina-del-campo.qiv"));
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    std::vector<ArgumentosArticulo> articulos;
+    fijarAbridorArticulo([&](const ArgumentosArticulo& a) {
+        articulos.push_back(a);
+        return new miWxBases::MiFrame(a.parent, "productos", wxSize(850, 714));
+    });
+    apps::qv4z::ejecutarNorv(*m);
+    auto* lista = abierta<AsistenteIndiceLotes>();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(vg().proyecto, nullptr);
+    ASSERT_NE(vg().proyectoAuxiliar, vg().proyecto);
+
+    wxCommandEvent e;
+    lista->OnButtonCrearConjunto(e);
+    auto* nombre = abierta<AsistenteRotuloLoteReciente>();
+    ASSERT_NE(nombre, nullptr);
+    dynamic_cast<HojaRotuloLoteReciente*>(nombre->panelCuerpo)->nombreCuadro->SetValue("Fachadas");
+    nombre->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto* nuevo = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(nuevo, nullptr);
+    ASSERT_NE(vg().conjunto, nullptr);
+    EXPECT_EQ(vg().conjunto->nombre(), "Fachadas");
+    const auto nombres = vg().proyectoAuxiliar->nombresConjuntos();
+    EXPECT_NE(std::find(nombres.begin(), nombres.end(), "Fachadas"), nombres.end());
+
+    // A floor of the working project made directly (the sample's known-values elements are
+    // not imported yet): floors admit one type, so the selection leads straight to products.
+    auto suelo = modelo::crear<norv::interfazQiv::Cerramiento>(
+        {{"proyecto", modelo::Dato(vg().proyecto->proyecto())}, {"nombre", "Solera añadida"}});
+    suelo->set("tipo", "Suelo");
+    suelo->set("enContactoCon", "terreno");
+    nuevo->cuerpoNuevoConjunto()->sueloCheck->SetValue(true);
+    nuevo->OnButtonSiguiente(e);
+    auto* marcado = abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(marcado, nullptr);
+    EXPECT_EQ(marcado->tipoAMostrar, "suelo");
+    auto& h = *marcado->cuerpoMarcado();
+    EXPECT_NE(std::find(h.listadoID.begin(), h.listadoID.end(), suelo->id()), h.listadoID.end());
+    pruebas::capturar(*marcado, "qv4zMarcadoPiezas");
+    const auto elegidos = h.listadoUtilizadoEnMedida;
+    marcado->OnButtonSiguiente(e);
+    pruebas::drenar();
+    EXPECT_EQ(abierta<AsistenteClaseRemedio>(), nullptr);
+    ASSERT_EQ(articulos.size(), 1u);
+    EXPECT_EQ(articulos[0].parent, nuevo);
+    EXPECT_EQ(articulos[0].conjunto, vg().conjunto);
+    EXPECT_EQ(articulos[0].listadoUtilizadoEnMedida, elegidos);
+    EXPECT_EQ(articulos[0].listadoSolucion, catalogo.de(catalogo.sueloInterior));
+
+    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
+    for (auto* w : wxTopLevelWindows) w->Destroy();
+    pruebas::drenar();
+    fijarAbridorArticulo({});
+    traspasos() = {};
+    vg().proyecto = vg().proyectoAuxiliar = nullptr;
+    vg().conjunto = nullptr;
+    pruebas::CatalogoPrueba::vaciar();
+}

@@ -1,0 +1,115 @@
+// The plug-in's working project: taken from the running host with or without its sets, its
+// sets by name, its elements by wizard kind, and the hand-back of a new set to the host.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
+#include "plataforma/qv4z/application/application.h"
+#include "tests/comun/catalogoPrueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace iq = norv::interfazQiv;
+
+const fs::path kEjemplo =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+std::vector<std::string> nombres(const std::vector<std::shared_ptr<modelo::Model>>& l) {
+    std::vector<std::string> r;
+    for (const auto& e : l) r.push_back(e->getText("nombre"));
+    return r;
+}
+
+class ProyectoNorv : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        qv4z::application::iniciarAplicacion();
+        iq::inicializarModels();
+    }
+    void SetUp() override { iq::Proyecto::resetTodosObjetos(); }
+};
+
+TEST_F(ProyectoNorv, ElementosPorTipoYConjuntosPorNombreExacto) {
+    auto o = pruebas::ObraPrueba::crear();
+    auto c = o.proyecto->crearOModificarConjunto("Fase 1");
+    EXPECT_EQ(o.proyecto->crearOModificarConjunto("Fase 1"), c);
+    auto otro = o.proyecto->crearOModificarConjunto("fase 1");
+    EXPECT_NE(otro, c);
+    EXPECT_EQ(o.proyecto->nombresConjuntos(), (std::vector<std::string>{"Fase 1", "fase 1"}));
+    EXPECT_EQ(c->conjunto()->proyecto(), o.libreria);
+    EXPECT_THROW(o.proyecto->crearOModificarConjunto(""), std::invalid_argument);
+
+    const std::pair<const char*, std::vector<std::string>> tabla[] = {
+        {"fachada", {"Fachada norte", "Fachada sótano"}},
+        {"cubierta", {"Cubierta plana"}},
+        {"suelo", {"Solera"}},
+        {"bajoForjado", {"Forjado sobre garaje"}},
+        {"falsoTecho", {"Techo bajo desván"}},
+        {"particionVertical", {"Tabique con escalera"}},
+        {"Fachada", {}},
+        {"", {}},
+    };
+    for (const auto& [tipo, esperados] : tabla)
+        EXPECT_EQ(nombres(c->getListadoElementos(tipo)), esperados) << tipo;
+    EXPECT_EQ(o.proyecto->cerramientos().size(), 7u);
+
+    // A set of the library project that the plug-in has not seen yet is taken, not doubled.
+    auto propio = modelo::crear<iq::ConjuntoMedidaMejora>(
+        {{"nombre", "Del proyecto"}, {"proyecto", modelo::Dato(o.libreria)}});
+    EXPECT_EQ(o.proyecto->crearOModificarConjunto("Del proyecto")->conjunto(), propio);
+    EXPECT_EQ(iq::conjuntosDe(*o.libreria).size(), 3u);
+}
+
+TEST_F(ProyectoNorv, LosElementosAisladosSeReconocenPorRegistroYPorNombre) {
+    auto o = pruebas::ObraPrueba::crear();
+    auto c = o.proyecto->crearOModificarConjunto("Fase 1");
+    auto& aislados = c->elementosSeleccionadosAislamiento;
+    const auto& norte = o.elementos["fachada"][0];
+    aislados.annadir(norte);
+    aislados.annadir(norte);
+    aislados.annadir(nullptr);
+    EXPECT_EQ(aislados.elementos().size(), 1u);
+    EXPECT_TRUE(aislados.contiene(*norte));
+    EXPECT_TRUE(aislados.contiene("Fachada norte"));
+    EXPECT_FALSE(aislados.contiene(*o.elementos["fachada"][1]));
+    EXPECT_FALSE(aislados.contiene("fachada norte"));
+}
+
+TEST_F(ProyectoNorv, DelHostYDeVueltaConUnConjuntoNuevo) {
+    auto app = qv4z::application::application();
+    app->main->abrirArchivo(kEjemplo);
+    const auto antes = app->main->listadoConjuntosMMUsuario.comoLista().size();
+
+    auto auxiliar = norvModels::Proyecto::importarDeInterfazDeQiv(true);
+    auto trabajo = norvModels::Proyecto::importarDeInterfazDeQiv(false);
+    EXPECT_EQ(auxiliar->conjuntos.size(), antes);
+    EXPECT_TRUE(trabajo->conjuntos.empty());
+
+    auto grupos = [&] {
+        std::vector<std::string> r;
+        for (const auto& g : app->main->listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", qv4z::Valor()).str());
+        return r;
+    };
+    const auto delHost = grupos();
+    trabajo->crearOModificarConjunto("Conjunto del complemento");
+    trabajo->exportarAInterfazQiv();
+    trabajo->exportarAInterfazQiv();
+    // The host's own groups stay, ours is added once.
+    auto esperados = delHost;
+    esperados.push_back("Conjunto del complemento");
+    EXPECT_EQ(grupos(), esperados);
+}
+
+}  // namespace
