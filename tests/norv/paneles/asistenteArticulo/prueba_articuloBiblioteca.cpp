@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "cierreVentanas.h"
 #include "comun/ventanas.h"
@@ -117,6 +119,39 @@ TEST_F(ArticuloBiblioteca, NextLeavesARatedInsulationMeasureWithTheChosenThickne
               solucion);
     // Rated: the improved building's results are there to read.
     EXPECT_NE(actual->conjunto()->resultados(), nullptr);
+}
+
+TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
+    const auto anterior = vg().conjunto;
+    auto previa = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", "Cubierta"}});
+    previa->set("conjunto", anterior->conjunto());
+    auto m = modeloArticuloBiblioteca();
+    m.exportarConjunto = [](norvModels::ConjuntoMedidaMejora&) {
+        throw std::runtime_error("el host no califica el conjunto");
+    };
+    fijarModeloArticulo(m);
+    auto* v = AsistenteArticulo::crear(host, vg().conjunto,
+                                       std::make_shared<ListadoSolucion>(ListadoSolucion{solucion}),
+                                       std::make_shared<ListadoElementos>(fachadas));
+    abrirPaso(*host, *v);
+    auto& hoja = *v->cuerpo()->panelEspecifico;
+    hoja.caracteristicaSeleccionada = hoja.myRow.at(0)->id();
+    const auto conjuntosAntes = iq::conjuntosDe(*p);
+    pruebas::RespondedorDialogos r;
+    wxCommandEvent e;
+    v->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(r.vistos[0].mensaje, "el host no califica el conjunto");
+    EXPECT_EQ(resultados, nullptr);
+    EXPECT_EQ(vg().conjunto, anterior);
+    EXPECT_EQ(anterior->nombre(), "Fachadas");
+    EXPECT_EQ(anterior->conjunto()->proyecto(), p);
+    EXPECT_EQ(iq::conjuntosDe(*p), conjuntosAntes);
+    EXPECT_EQ(anterior->conjunto()->medidas(),
+              std::vector<std::shared_ptr<iq::MedidaMejora>>{previa});
+    EXPECT_TRUE(anterior->elecciones.empty());
+    EXPECT_EQ(miWxBases::ventanaModal(), v);
 }
 
 }  // namespace
