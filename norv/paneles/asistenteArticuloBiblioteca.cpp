@@ -60,8 +60,8 @@ constexpr std::array<const char*, 10> kCamposCopiados{"nuevoEspesor",
                                                       "porExterior"};
 
 struct Estado {
-    // The project a set had before it was let go.
-    std::map<const ConjuntoMedidaMejora*, std::shared_ptr<iq::Proyecto>> proyectos;
+    // The project a set had before it was let go, until it is put back.
+    std::map<const ConjuntoMedidaMejora*, std::weak_ptr<iq::Proyecto>> proyectos;
 };
 
 }  // namespace
@@ -93,16 +93,23 @@ ModeloArticulo modeloArticuloBiblioteca() {
         hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
     };
     m.soltarConjunto = [estado](ConjuntoMedidaMejora& c) {
+        std::erase_if(estado->proyectos, [](const auto& e) { return e.second.expired(); });
         estado->proyectos[&c] = c.conjunto()->proyecto();
         c.conjunto()->set("proyecto", modelo::Dato());
     };
     m.reponerConjunto = [estado](ConjuntoMedidaMejora& c) {
         const auto it = estado->proyectos.find(&c);
         if (it == estado->proyectos.end()) return;
-        c.conjunto()->set("proyecto", it->second);
+        if (auto proyecto = it->second.lock()) c.conjunto()->set("proyecto", proyecto);
         estado->proyectos.erase(it);
     };
     m.ponerMedida = [](ConjuntoMedidaMejora& c, const PeticionMedida& p) -> std::function<void()> {
+        // Everything that can fail is read before the set changes.
+        const auto producto = p.solucion ? p.solucion->producto() : nullptr;
+        if (!producto || !p.caracteristica)
+            throw std::runtime_error("la solución no tiene producto o espesor");
+        const double conductividad = producto->conductividad();
+        const auto tipo = p.solucion->tipoSolucion();
         auto lib = c.conjunto();
         std::shared_ptr<iq::MedidaMejoraAislamiento> medida;
         for (const auto& x : lib->listado_medidasMejora_aislamiento()) {
@@ -113,7 +120,6 @@ ModeloArticulo modeloArticuloBiblioteca() {
         }
         const auto eleccionesAntes = c.elecciones;
         std::optional<Copia> copia;
-        std::vector<std::shared_ptr<modelo::Model>> elementos;
         if (medida) {
             copia = Copia{medida, {}};
             for (const char* f : kCamposCopiados) copia->campos[f] = medida->get(f);
@@ -122,11 +128,12 @@ ModeloArticulo modeloArticuloBiblioteca() {
             medida = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", p.nombre}});
             medida->set("conjunto", lib);
         }
-        // A found measure keeps its elements and takes the new ones.
-        elementos = p.elementos;
-        auto anteriores = medida->getValor("elementos");
-        auto ids = anteriores.esLista() ? anteriores : qv4z::Valor::lista();
-        for (const auto& e : elementos) {
+        // A found measure keeps its elements and takes the new ones. A new list: host lists
+        // are shared, and the copy above must keep the old one.
+        auto ids = qv4z::Valor::lista();
+        if (const auto& anteriores = medida->getValor("elementos"); anteriores.esLista())
+            for (const auto& v : anteriores.comoLista()) ids.push(v);
+        for (const auto& e : p.elementos) {
             const qv4z::Valor id(static_cast<std::int64_t>(e->id()));
             bool esta = false;
             for (const auto& v : ids.comoLista()) esta = esta || v == id;
@@ -134,13 +141,10 @@ ModeloArticulo modeloArticuloBiblioteca() {
             if (const auto b = banderaDe(e)) medida->set(*b, true);
         }
         medida->set("elementos", ids);
-        const auto producto = p.solucion ? p.solucion->producto() : nullptr;
-        if (!producto) throw std::runtime_error("la solución no tiene producto");
         // By layer: no U of its own, the size's thickness in cm and the product's conductivity.
         medida->set("nuevaU", modelo::Dato());
         medida->set("nuevoEspesor", datosDe(*p.caracteristica).espesor / 10.0);
-        medida->set("conductividadAislamiento", producto->conductividad());
-        const auto tipo = p.solucion->tipoSolucion();
+        medida->set("conductividadAislamiento", conductividad);
         medida->set("porExterior", tipo && tipo->porExterior());
         c.elecciones[p.nombre] = {p.solucion, p.caracteristica};
         return [&c, medida, copia, eleccionesAntes] {

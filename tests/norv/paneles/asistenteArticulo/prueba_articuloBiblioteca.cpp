@@ -123,8 +123,14 @@ TEST_F(ArticuloBiblioteca, NextLeavesARatedInsulationMeasureWithTheChosenThickne
 
 TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
     const auto anterior = vg().conjunto;
-    auto previa = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", "Cubierta"}});
+    // The measure of the same product and size, on another element: the step finds it.
+    const std::string nombre = "Trasdosado con lana mineral - CODIGO LM-40";
+    auto previa = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", nombre}});
     previa->set("conjunto", anterior->conjunto());
+    previa->set("nuevoEspesor", 4.0);
+    previa->set("elementos", qv4z::Valor::lista({qv4z::Valor(std::int64_t{999})}));
+    auto lm40 = solucion->producto()->caracteristicas()[0];
+    anterior->elecciones[nombre] = {solucion, lm40};
     auto m = modeloArticuloBiblioteca();
     m.exportarConjunto = [](norvModels::ConjuntoMedidaMejora&) {
         throw std::runtime_error("el host no califica el conjunto");
@@ -135,7 +141,7 @@ TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
                                        std::make_shared<ListadoElementos>(fachadas));
     abrirPaso(*host, *v);
     auto& hoja = *v->cuerpo()->panelEspecifico;
-    hoja.caracteristicaSeleccionada = hoja.myRow.at(0)->id();
+    hoja.caracteristicaSeleccionada = lm40->id();
     const auto conjuntosAntes = iq::conjuntosDe(*p);
     pruebas::RespondedorDialogos r;
     wxCommandEvent e;
@@ -150,7 +156,11 @@ TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
     EXPECT_EQ(iq::conjuntosDe(*p), conjuntosAntes);
     EXPECT_EQ(anterior->conjunto()->medidas(),
               std::vector<std::shared_ptr<iq::MedidaMejora>>{previa});
-    EXPECT_TRUE(anterior->elecciones.empty());
+    ASSERT_EQ(anterior->elecciones.size(), 1u);
+    EXPECT_EQ(anterior->elecciones.at(nombre).caracteristica, lm40);
+    EXPECT_DOUBLE_EQ(previa->getFloat("nuevoEspesor"), 4.0);
+    EXPECT_EQ(previa->getValor("elementos").size(), 1u);
+    EXPECT_FALSE(previa->getBool("aislaFachada"));
     EXPECT_EQ(miWxBases::ventanaModal(), v);
 }
 
