@@ -3,6 +3,7 @@
 // again only to change them:  dibujarImagenes datos/imagenes
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -101,6 +102,74 @@ bool boton(const fs::path& carpeta, const char* archivo, const char* texto, bool
     return ok;
 }
 
+// The product sheet's web button: a globe on the interface blue.
+bool web(const fs::path& carpeta) {
+    const int lado = 32;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
+    cairo_t* cr = cairo_create(s);
+    const double c = lado / 2.0, r = lado / 2.0 - 2;
+    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1.5);
+    cairo_arc(cr, c, c, r - 4, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, c, c);
+    cairo_scale(cr, 0.45, 1);
+    cairo_arc(cr, 0, 0, r - 4, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_stroke(cr);
+    for (double y : {c - 5.0, c, c + 5.0}) {
+        const double m = std::sqrt(std::max(0.0, (r - 4) * (r - 4) - (y - c) * (y - c)));
+        cairo_move_to(cr, c - m, y);
+        cairo_line_to(cr, c + m, y);
+    }
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    bool ok = guardar(s, carpeta / "web.png");
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// The product sheet's picture while no product picture is shown: a framed
+// light plate with a crossed-out picture sign.
+bool sinImagen(const fs::path& carpeta) {
+    const int w = 180, h = 130;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.96);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, 1, 1, w - 2, h - 2);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.70, 0.72, 0.78);
+    rectanguloRedondeado(cr, w / 2.0 - 30, h / 2.0 - 30, 60, 44, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w / 2.0 - 24, h / 2.0 + 8);
+    cairo_line_to(cr, w / 2.0 - 6, h / 2.0 - 12);
+    cairo_line_to(cr, w / 2.0 + 8, h / 2.0 + 2);
+    cairo_line_to(cr, w / 2.0 + 24, h / 2.0 - 16);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w / 2.0 - 34, h / 2.0 + 22);
+    cairo_line_to(cr, w / 2.0 + 34, h / 2.0 - 34);
+    cairo_stroke(cr);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    const char* texto = "Sin imagen";
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, texto, &e);
+    cairo_move_to(cr, (w - e.x_advance) / 2, h - 14);
+    cairo_show_text(cr, texto);
+    cairo_destroy(cr);
+    bool ok = guardar(s, carpeta / "noImage.png");
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,5 +195,7 @@ int main(int argc, char** argv) {
     ok &= boton(carpeta, "botonAnterior_Over.png", "Atrás", false, true);
     ok &= boton(carpeta, "botonSiguiente.png", "Siguiente", true, false);
     ok &= boton(carpeta, "botonSiguiente_Over.png", "Siguiente", true, true);
+    ok &= web(carpeta);
+    ok &= sinImagen(carpeta);
     return ok ? 0 : 1;
 }

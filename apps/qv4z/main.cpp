@@ -10,6 +10,7 @@
 #include "apps/qv4z/marcoQv4z.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace {
@@ -19,6 +20,7 @@ class AppQv4z : public wxApp {
     bool OnInit() override {
         wxInitAllImageHandlers();
         panelesExternos::registrarPanelesExternos();
+        norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
         apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
         auto app = ::qv4z::application::iniciarAplicacion();
         auto* marco = new apps::qv4z::MarcoQv4z(app);

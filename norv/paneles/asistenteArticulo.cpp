@@ -1,0 +1,139 @@
+#include "norv/paneles/asistenteArticulo.h"
+
+#include <spdlog/spdlog.h>
+
+#include <vector>
+
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/dialogos.h"
+#include "norv/paneles/crearAsistente.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
+#include "norv/paneles/panelesExternos.h"
+
+namespace norv::paneles {
+
+using lenguaExtension::_C;
+
+FabricaDetalle detalleArticulo() {
+    return
+        [](HojaAsistenteArticuloComun& cuerpo) { return new HojaAsistenteArticuloDetalle(cuerpo); };
+}
+
+miWx::FabricaCuerpo cuerpoArticulo() {
+    return [](miWx::BaseAsistente& p, const miWx::FabricaPanel*) -> wxWindow* {
+        auto& v = dynamic_cast<AsistenteArticulo&>(p);
+        return new HojaAsistenteArticuloComun(v, v.panelParteEspecifica);
+    };
+}
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> oVacia(std::shared_ptr<T> l) {
+    return l ? std::move(l) : std::make_shared<T>();
+}
+
+}  // namespace
+
+AsistenteArticulo::AsistenteArticulo(miWxBases::MiFrame* parent, const wxString& title,
+                                     miWx::FabricaCuerpo PanelCuerpo,
+                                     miWx::FabricaPanel PanelBotones,
+                                     FabricaDetalle panelParteEspecifica_,
+                                     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto_,
+                                     std::shared_ptr<ListadoSolucion> listadoSolucion_,
+                                     std::shared_ptr<ListadoElementos> listadoUtilizadoEnMedida_,
+                                     std::shared_ptr<ListadoTiposSolucion> elementosSeleccionados_)
+    : BaseAsistente(parent,
+                    [&] {
+                        miWx::OpcionesAsistente o;
+                        o.PanelCuerpo = std::move(PanelCuerpo);
+                        o.PanelBotones = PanelBotones
+                                             ? std::move(PanelBotones)
+                                             : miWx::panel<HojaAsistenteMandosPrevioProximo>();
+                        o.title = title;
+                        o.size = wxSize(850, 714);
+                        return o;
+                    }()),
+      // Stored before the panels are built: the body takes them from the window.
+      conjunto(std::move(conjunto_)),
+      listadoSolucion(oVacia(std::move(listadoSolucion_))),
+      listadoUtilizadoEnMedida(oVacia(std::move(listadoUtilizadoEnMedida_))),
+      elementosSeleccionados(oVacia(std::move(elementosSeleccionados_))),
+      panelParteEspecifica(panelParteEspecifica_ ? std::move(panelParteEspecifica_)
+                                                 : detalleArticulo()) {}
+
+AsistenteArticulo* AsistenteArticulo::crear(
+    miWxBases::MiFrame* parent, std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto,
+    std::shared_ptr<ListadoSolucion> listadoSolucion,
+    std::shared_ptr<ListadoElementos> listadoUtilizadoEnMedida,
+    std::shared_ptr<ListadoTiposSolucion> elementosSeleccionados) {
+    return crearAsistente<AsistenteArticulo>(
+        parent, wxString(), cuerpoArticulo(), miWx::panel<HojaAsistenteMandosPrevioProximo>(),
+        detalleArticulo(), std::move(conjunto), std::move(listadoSolucion),
+        std::move(listadoUtilizadoEnMedida), std::move(elementosSeleccionados));
+}
+
+HojaAsistenteArticuloComun* AsistenteArticulo::cuerpo() const {
+    return dynamic_cast<HojaAsistenteArticuloComun*>(panelCuerpo);
+}
+
+void AsistenteArticulo::OnButtonSiguiente(wxEvent& event) {
+    if (auto* c = cuerpo()) c->OnButtonSiguiente(event);
+}
+
+void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
+    MakeModal(false);
+    Destroy();
+    if (parent) parent->MakeModal(true);
+}
+
+void AsistenteArticulo::OnCloseWindow(wxEvent&) {
+    if (!miWx::pregunta(_C("¿Desea salir de esta pantalla se eliminará la medida seleccionada?")))
+        return;
+    volverAIndiceLotes(*this);
+}
+
+void volverAIndiceLotes(miWx::BaseAsistente& desde) {
+    std::vector<miWxBases::MiFrame*> entre{&desde};
+    miWxBases::MiFrame* lista = nullptr;
+    for (auto* v = dynamic_cast<miWx::BaseAsistente*>(desde.parent); v;) {
+        if (v->nombreClase() == "AsistenteIndiceLotes") {
+            lista = v;
+            break;
+        }
+        entre.push_back(v);
+        v = dynamic_cast<miWx::BaseAsistente*>(v->parent);
+    }
+    desde.MakeModal(false);
+    if (!lista) {
+        spdlog::warn("{}: no hay ventana de conjuntos por encima; se vuelve a la propietaria",
+                     desde.nombreClase());
+        desde.Destroy();
+        if (desde.parent) desde.parent->MakeModal(true);
+        return;
+    }
+    for (auto* v : entre) v->Destroy();
+    if (auto* cuerpo =
+            dynamic_cast<PanelPrincipal*>(static_cast<miWx::BaseAsistente*>(lista)->panelCuerpo))
+        cuerpo->OnCargarListadoConjuntosMM();
+    lista->MakeModal(true);
+}
+
+namespace {
+AbrirResultados& resultados() {
+    static AbrirResultados a;
+    return a;
+}
+}  // namespace
+
+void fijarAbrirResultados(AbrirResultados a) {
+    resultados() = std::move(a);
+}
+
+const AbrirResultados& abrirResultados() {
+    return resultados();
+}
+
+}  // namespace norv::paneles

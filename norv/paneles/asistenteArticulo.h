@@ -1,0 +1,87 @@
+// Product window: the wizard step in which the user picks, for one solution
+// type, the product and the thickness that will insulate the elements
+// chosen before. The body does the step's work; the window keeps what the
+// step is given (lists are shared, never copied) and decides how it is left.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "norv/miWx/baseAsistente.h"
+#include "norv/paneles/pasoArticulo.h"
+
+namespace norvModels {
+class ConjuntoMedidaMejora;
+class Solucion;
+class TipoSolucion;
+}  // namespace norvModels
+namespace modelo {
+class Model;
+}
+
+namespace norv::paneles {
+
+class HojaAsistenteArticuloComun;
+class HojaAsistenteArticuloDetalle;
+
+// The lists the product step shares with the windows that open it (pasoArticulo.h).
+using ListadoSolucion = ListaSoluciones;
+using ListadoElementos = ListaElementos;
+using ListadoTiposSolucion = ListaTiposSolucion;
+
+// The class of the body's specific part: makes the product sheet in the body.
+using FabricaDetalle = std::function<HojaAsistenteArticuloDetalle*(HojaAsistenteArticuloComun&)>;
+FabricaDetalle detalleArticulo();
+// The default body: HojaAsistenteArticuloComun with the window's specific part.
+miWx::FabricaCuerpo cuerpoArticulo();
+
+class AsistenteArticulo : public miWx::BaseAsistente {
+  public:
+    // An absent list starts empty. Built by crearAsistente (or crear), hidden.
+    AsistenteArticulo(miWxBases::MiFrame* parent, const wxString& title = wxString(),
+                      miWx::FabricaCuerpo PanelCuerpo = cuerpoArticulo(),
+                      miWx::FabricaPanel PanelBotones = {},
+                      FabricaDetalle panelParteEspecifica = detalleArticulo(),
+                      std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {},
+                      std::shared_ptr<ListadoSolucion> listadoSolucion = {},
+                      std::shared_ptr<ListadoElementos> listadoUtilizadoEnMedida = {},
+                      std::shared_ptr<ListadoTiposSolucion> elementosSeleccionados = {});
+
+    // The window as its callers open it: 850 × 714, default body and bar, hidden.
+    static AsistenteArticulo* crear(
+        miWxBases::MiFrame* parent, std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto,
+        std::shared_ptr<ListadoSolucion> listadoSolucion,
+        std::shared_ptr<ListadoElementos> listadoUtilizadoEnMedida,
+        std::shared_ptr<ListadoTiposSolucion> elementosSeleccionados = {});
+
+    std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
+    std::shared_ptr<ListadoSolucion> listadoSolucion;
+    std::shared_ptr<ListadoElementos> listadoUtilizadoEnMedida;
+    std::shared_ptr<ListadoTiposSolucion> elementosSeleccionados;
+    FabricaDetalle panelParteEspecifica;
+
+    // The body, or nullptr for another body class.
+    HojaAsistenteArticuloComun* cuerpo() const;
+
+    void OnButtonSiguiente(wxEvent& event) override;
+    // Back: the window goes, its owner is modal again; nothing else changes.
+    void OnButtonAnterior(wxEvent& event) override;
+    // Asks first; on Yes returns to the set-list window.
+    void OnCloseWindow(wxEvent& event) override;
+};
+
+// Leaves a wizard window for the set-list window above it, however deep:
+// the window and every window between are destroyed, the set list is
+// reloaded and made modal. Without a set-list window above, only this
+// window goes and its owner is modal again.
+void volverAIndiceLotes(miWx::BaseAsistente& desde);
+
+// The results window with that title, opened owned by the product window
+// (shown, modal and raised) once the set is exported. Installed by the
+// results window; while none is, nothing opens and the product window stays modal.
+using AbrirResultados = std::function<void(AsistenteArticulo& propietaria, const wxString& title)>;
+void fijarAbrirResultados(AbrirResultados a);
+const AbrirResultados& abrirResultados();
+
+}  // namespace norv::paneles

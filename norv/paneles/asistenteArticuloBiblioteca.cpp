@@ -1,0 +1,163 @@
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
+
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+
+namespace norv::paneles {
+
+namespace iq = norv::interfazQiv;
+using norvModels::ConjuntoMedidaMejora;
+
+namespace {
+
+// The wizard's element kinds and the library measure's flag for each.
+constexpr std::array<std::pair<const char*, const char*>, 6> kBanderas{{
+    {"fachada", "aislaFachada"},
+    {"cubierta", "aislaCubierta"},
+    {"suelo", "aislaSuelo"},
+    {"bajoForjado", "aislaHorizontalInferior"},
+    {"falsoTecho", "aislaHorizontalSuperior"},
+    {"particionVertical", "aislaVertical"},
+}};
+
+// Where each element stands in the wizard's lists: the kind it was chosen under.
+std::optional<const char*> banderaDe(const std::shared_ptr<modelo::Model>& e) {
+    for (const auto& [tipo, bandera] : kBanderas) {
+        const auto it = estadoComun::vg().listadoElementos.find(tipo);
+        if (it != estadoComun::vg().listadoElementos.end() &&
+            std::find(it->second.begin(), it->second.end(), e) != it->second.end())
+            return bandera;
+    }
+    return std::nullopt;
+}
+
+// What a found measure looks like before the step changes it.
+struct Copia {
+    std::shared_ptr<iq::MedidaMejora> medida;
+    std::map<std::string, modelo::Dato> campos;
+};
+constexpr std::array<const char*, 10> kCamposCopiados{"nuevoEspesor",
+                                                      "conductividadAislamiento",
+                                                      "nuevaU",
+                                                      "aislaFachada",
+                                                      "aislaCubierta",
+                                                      "aislaSuelo",
+                                                      "aislaVertical",
+                                                      "aislaHorizontalInferior",
+                                                      "aislaHorizontalSuperior",
+                                                      "porExterior"};
+
+struct Estado {
+    // The project a set had before it was let go, until it is put back.
+    std::map<const ConjuntoMedidaMejora*, std::weak_ptr<iq::Proyecto>> proyectos;
+};
+
+}  // namespace
+
+ModeloArticulo modeloArticuloBiblioteca() {
+    auto estado = std::make_shared<Estado>();
+    ModeloArticulo m;
+    m.nombre = [](const ConjuntoMedidaMejora& c) { return c.nombre(); };
+    m.renombrar = [](ConjuntoMedidaMejora& c, const std::string& n) {
+        c.conjunto()->set("nombre", n);
+        const auto grupo = c.conjunto()->conjuntoQiv();
+        if (grupo.esObjeto()) grupo.comoObjeto()->set("nombre", qv4z::Valor(n));
+    };
+    m.crearConjunto = [](const std::string& nombre) {
+        const auto& actual = estadoComun::vg().conjunto;
+        auto proyecto = actual ? actual->conjunto()->proyecto() : nullptr;
+        if (!proyecto) throw std::runtime_error("el conjunto de medidas no tiene proyecto");
+        auto lib = modelo::crear<iq::ConjuntoMedidaMejora>({{"nombre", nombre}});
+        lib->set("proyecto", proyecto);
+        auto c = std::make_shared<ConjuntoMedidaMejora>(lib);
+        c->esNorv = true;
+        c->rutaInforme = actual->rutaInforme;
+        return c;
+    };
+    m.eliminarConjunto = [](ConjuntoMedidaMejora& c) { c.conjunto()->delete_(); };
+    m.moverMedidas = [](ConjuntoMedidaMejora& desde, ConjuntoMedidaMejora& hacia) {
+        for (const auto& medida : desde.conjunto()->medidas())
+            medida->set("conjunto", hacia.conjunto());
+        hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
+    };
+    m.soltarConjunto = [estado](ConjuntoMedidaMejora& c) {
+        std::erase_if(estado->proyectos, [](const auto& e) { return e.second.expired(); });
+        estado->proyectos[&c] = c.conjunto()->proyecto();
+        c.conjunto()->set("proyecto", modelo::Dato());
+    };
+    m.reponerConjunto = [estado](ConjuntoMedidaMejora& c) {
+        const auto it = estado->proyectos.find(&c);
+        if (it == estado->proyectos.end()) return;
+        if (auto proyecto = it->second.lock()) c.conjunto()->set("proyecto", proyecto);
+        estado->proyectos.erase(it);
+    };
+    m.ponerMedida = [](ConjuntoMedidaMejora& c, const PeticionMedida& p) -> std::function<void()> {
+        // Everything that can fail is read before the set changes.
+        const auto producto = p.solucion ? p.solucion->producto() : nullptr;
+        if (!producto || !p.caracteristica)
+            throw std::runtime_error("la solución no tiene producto o espesor");
+        const double conductividad = producto->conductividad();
+        const auto tipo = p.solucion->tipoSolucion();
+        auto lib = c.conjunto();
+        std::shared_ptr<iq::MedidaMejoraAislamiento> medida;
+        for (const auto& x : lib->listado_medidasMejora_aislamiento()) {
+            const auto e = c.elecciones.find(x->getText("nombre"));
+            if (x->getText("nombre") == p.nombre && e != c.elecciones.end() &&
+                e->second.caracteristica == p.caracteristica)
+                medida = x;
+        }
+        const auto eleccionesAntes = c.elecciones;
+        std::optional<Copia> copia;
+        if (medida) {
+            copia = Copia{medida, {}};
+            for (const char* f : kCamposCopiados) copia->campos[f] = medida->get(f);
+            copia->campos["elementos"] = medida->get("elementos");
+        } else {
+            medida = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", p.nombre}});
+            medida->set("conjunto", lib);
+        }
+        // A found measure keeps its elements and takes the new ones. A new list: host lists
+        // are shared, and the copy above must keep the old one.
+        auto ids = qv4z::Valor::lista();
+        if (const auto& anteriores = medida->getValor("elementos"); anteriores.esLista())
+            for (const auto& v : anteriores.comoLista()) ids.push(v);
+        for (const auto& e : p.elementos) {
+            const qv4z::Valor id(static_cast<std::int64_t>(e->id()));
+            bool esta = false;
+            for (const auto& v : ids.comoLista()) esta = esta || v == id;
+            if (!esta) ids.push(id);
+            if (const auto b = banderaDe(e)) medida->set(*b, true);
+        }
+        medida->set("elementos", ids);
+        // By layer: no U of its own, the size's thickness in cm and the product's conductivity.
+        medida->set("nuevaU", modelo::Dato());
+        medida->set("nuevoEspesor", datosDe(*p.caracteristica).espesor / 10.0);
+        medida->set("conductividadAislamiento", conductividad);
+        medida->set("porExterior", tipo && tipo->porExterior());
+        c.elecciones[p.nombre] = {p.solucion, p.caracteristica};
+        return [&c, medida, copia, eleccionesAntes] {
+            c.elecciones = eleccionesAntes;
+            if (!copia) {
+                medida->delete_();
+                return;
+            }
+            for (const auto& [f, v] : copia->campos) medida->set(f, v);
+        };
+    };
+    m.exportarConjunto = [](ConjuntoMedidaMejora& c) { c.conjunto()->calculoCalificacion(); };
+    return m;
+}
+
+}  // namespace norv::paneles

@@ -1,0 +1,71 @@
+// What the product step asks of the catalogue model's measure sets: the
+// set re-created under its name, the insulation measure found or made in
+// it, and the export. Each operation is one step that the step can undo, so
+// Next either completes or leaves the set as it was. The catalogue model
+// installs the operations at start-up; a call while one is missing throws
+// std::logic_error.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace norvModels {
+class ConjuntoMedidaMejora;
+class Solucion;
+class Caracteristicas;
+}  // namespace norvModels
+namespace modelo {
+class Model;
+}
+
+namespace norv::paneles {
+
+using Conjunto = norvModels::ConjuntoMedidaMejora;
+
+// The measure of a product step: "{solución} - CODIGO {código}" on the
+// chosen elements, with the chosen product size.
+struct PeticionMedida {
+    std::string nombre;
+    std::shared_ptr<norvModels::Solucion> solucion;
+    std::shared_ptr<norvModels::Caracteristicas> caracteristica;
+    std::vector<std::shared_ptr<modelo::Model>> elementos;
+};
+
+struct ModeloArticulo {
+    std::function<std::string(const Conjunto&)> nombre;
+    // The set's name, in the host's group as well.
+    std::function<void(Conjunto&, const std::string& nombre)> renombrar;
+    // A new set of that name, created in the host, ours (esNorv), one of the
+    // auxiliary project's sets.
+    std::function<std::shared_ptr<Conjunto>(const std::string& nombre)> crearConjunto;
+    // Takes the set out of the host and the auxiliary project (undo of crearConjunto).
+    std::function<void(Conjunto&)> eliminarConjunto;
+    // Every measure of `desde` moves to `hacia`, with its elements.
+    std::function<void(Conjunto& desde, Conjunto& hacia)> moverMedidas;
+    // The set leaves its project, the auxiliary project's sets and the host.
+    std::function<void(Conjunto&)> soltarConjunto;
+    // Undo of soltarConjunto.
+    std::function<void(Conjunto&)> reponerConjunto;
+    // Finds the set's measure of that name and size, or makes it on the
+    // elements; a found one also takes the elements it lacks. Then the
+    // measure takes the size's thickness (nuevoEspesor = espesor / 1000 m).
+    // Gives what undoes it all.
+    std::function<std::function<void()>(Conjunto&, const PeticionMedida&)> ponerMedida;
+    // Hands the set to the host and has it rated: its results readable at once.
+    std::function<void(Conjunto&)> exportarConjunto;
+};
+
+void fijarModeloArticulo(ModeloArticulo m);
+const ModeloArticulo& modeloArticulo();
+
+// The operation `f` of the installed model, std::logic_error naming it when missing.
+template <class F>
+const F& operacionArticulo(const F& f, const char* nombre) {
+    if (!f) throw std::logic_error(std::string("el modelo del catálogo no ofrece ") + nombre);
+    return f;
+}
+
+}  // namespace norv::paneles

@@ -1,0 +1,164 @@
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+
+#include <spdlog/spdlog.h>
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/dialogos.h"
+#include "norv/paneles/abrirPaso.h"
+#include "norv/paneles/asistenteArticuloModelo.h"
+#include "norv/paneles/hojaAsistenteArticulo.h"
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
+
+namespace norv::paneles {
+
+using estadoComun::vg;
+using lenguaExtension::_C;
+
+HojaAsistenteArticuloComun::HojaAsistenteArticuloComun(AsistenteArticulo& p,
+                                                       FabricaDetalle especifica)
+    : MiPanel(&p),
+      parent(&p),
+      conjunto(p.conjunto),
+      panelParteEspecifica(std::move(especifica)),
+      listadoSolucion(p.listadoSolucion) {
+    Centre();
+    _init_sizers();
+}
+
+void HojaAsistenteArticuloComun::_init_sizers() {
+    // The sheet first: the list hands it the first solution while it is built.
+    panelEspecifico = panelParteEspecifica(*this);
+    panelComun = new HojaAsistenteArticulo(*this);
+    boxSizer1 = new wxBoxSizer(wxVERTICAL);
+    boxSizer1->Add(panelComun, 2, wxEXPAND);
+    boxSizer1->Add(panelEspecifico, 3, wxEXPAND);
+    SetSizer(boxSizer1);
+}
+
+namespace {
+
+// Undo steps, run newest first; each runs even when an earlier one fails.
+class Deshacer {
+  public:
+    void poner(std::function<void()> f) { pasos_.push_back(std::move(f)); }
+    void ejecutar() {
+        for (auto it = pasos_.rbegin(); it != pasos_.rend(); ++it) try {
+                if (*it) (*it)();
+            } catch (const std::exception& e) {
+                spdlog::error("al restablecer el conjunto: {}", e.what());
+            }
+        pasos_.clear();
+    }
+
+  private:
+    std::vector<std::function<void()>> pasos_;
+};
+
+}  // namespace
+
+bool HojaAsistenteArticuloComun::crearMedida(
+    const std::shared_ptr<norvModels::Caracteristicas>& caracteristica, bool exportar) {
+    const auto& m = modeloArticulo();
+    auto& estado = vg();
+    const auto actual = estado.conjunto;
+    Deshacer deshacer;
+    try {
+        if (!actual)
+            throw std::runtime_error(_C("No hay un conjunto de medidas de mejora abierto"));
+        const std::string nombre = operacionArticulo(m.nombre, "nombre")(*actual);
+        operacionArticulo(m.renombrar, "renombrar")(*actual, nombre + " + RESTABLECIDO");
+        deshacer.poner([&m, actual, nombre] { m.renombrar(*actual, nombre); });
+        auto nuevo = operacionArticulo(m.crearConjunto, "crearConjuntoInterfazQiv")(nombre);
+        if (!nuevo) throw std::runtime_error(_C("No se ha podido crear el conjunto de medidas"));
+        deshacer.poner([&m, nuevo] { operacionArticulo(m.eliminarConjunto, "eliminar")(*nuevo); });
+        operacionArticulo(m.moverMedidas, "actualizarElementos")(*actual, *nuevo);
+        deshacer.poner([&m, actual, nuevo] { m.moverMedidas(*nuevo, *actual); });
+        operacionArticulo(m.soltarConjunto, "soltar")(*actual);
+        deshacer.poner([&m, actual] { operacionArticulo(m.reponerConjunto, "reponer")(*actual); });
+        estado.conjunto = nuevo;
+        deshacer.poner([actual] { vg().conjunto = actual; });
+
+        auto* hoja = panelEspecifico;
+        PeticionMedida peticion{
+            nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica).codigo), hoja->solucion,
+            caracteristica, *parent->listadoUtilizadoEnMedida};
+        deshacer.poner(operacionArticulo(m.ponerMedida, "ponerMedida")(*nuevo, peticion));
+        if (exportar) operacionArticulo(m.exportarConjunto, "exportarAInterfazQiv")(*nuevo);
+    } catch (const std::exception& e) {
+        spdlog::error("medida del conjunto: {}", e.what());
+        deshacer.ejecutar();
+        miWx::aviso(e.what());
+        return false;
+    }
+    return true;
+}
+
+void HojaAsistenteArticuloComun::OnButtonSiguiente(wxEvent&) {
+    auto* hoja = panelEspecifico;
+    const std::string errores = hoja->comprobarDatos();
+    if (!errores.empty()) {
+        miWx::aviso(errores);
+        return;
+    }
+    // Everything the measure needs is checked before the set is touched.
+    std::shared_ptr<norvModels::Caracteristicas> caracteristica;
+    if (hoja->caracteristicaSeleccionada)
+        caracteristica = norvModels::Caracteristicas::objects.get(
+            [id = *hoja->caracteristicaSeleccionada](const norvModels::Caracteristicas& c) {
+                return c.id() == id;
+            });
+    if (!caracteristica || !hoja->solucion) {
+        miWx::aviso(_C(std::string(kSeleccioneEspesor)));
+        return;
+    }
+    auto& tipos = *parent->elementosSeleccionados;
+    const bool ultimo = tipos.size() <= 1;
+    if (!crearMedida(caracteristica, ultimo)) {
+        parent->MakeModal(true);
+        return;
+    }
+    if (ultimo) {
+        if (const auto& abrir = abrirResultados()) {
+            abrir(*parent, wxString::FromUTF8(_C("Resultados:")));
+        } else {
+            spdlog::warn("no hay ventana de resultados instalada");
+        }
+        return;
+    }
+    // The next type's product window shares the list of types, then the list loses its last entry.
+    auto tipo = tipos[1];
+    auto soluciones = std::make_shared<ListadoSolucion>(norvModels::Solucion::objects.filter(
+        [&](const norvModels::Solucion& s) { return s.tipoSolucion() == tipo; }));
+    // The first window of a run holds the list its owner gave it: hand on that same list.
+    auto* siguiente =
+        AsistenteArticulo::crear(parent, conjunto, std::move(soluciones),
+                                 parent->listadoUtilizadoEnMedida, parent->elementosSeleccionados);
+    abrirPaso(*parent, *siguiente);
+    tipos.pop_back();
+}
+
+void HojaAsistenteArticuloComun::cargarDatos(const std::optional<MedidaAEditar>& medida) {
+    if (!medida || !medida->solucion) return;
+    const auto& s = medida->solucion;
+    const wxString nombre = wxString::Format("%ld", static_cast<long>(s->id()));
+    for (auto* b : panelComun->botones())
+        if (b->GetName() == nombre) b->SetValue(true);
+    panelComun->solucion = s;
+    panelComun->actualizarPanelEspecifico();
+    std::vector<DatosCaracteristica> datos;
+    if (auto producto = s->producto())
+        for (const auto& c : producto->caracteristicas()) datos.push_back(datosDe(*c));
+    const auto propia =
+        medida->caracteristica ? std::optional<long>(medida->caracteristica->id()) : std::nullopt;
+    panelEspecifico->caracteristicaSeleccionada =
+        caracteristicaDeMedida(medida->nuevoEspesor, propia, datos);
+    panelEspecifico->onCargarListado();
+}
+
+}  // namespace norv::paneles

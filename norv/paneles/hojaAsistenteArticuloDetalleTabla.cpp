@@ -1,0 +1,143 @@
+// Product sheet: the thickness table, the choice, a typed thickness and the check before Next.
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <type_traits>
+
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/dialogos.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
+
+namespace norv::paneles {
+
+using lenguaExtension::_C;
+using norvModels::Caracteristicas;
+
+namespace {
+// A size the catalogue left without a number reads as 0: shown as such, never a failure.
+double numero(const Caracteristicas& c, const char* campo) {
+    const auto& v = c.getValor(campo);
+    return v.esNumero() ? v.comoFloat() : 0.0;
+}
+std::string textoDe(const Caracteristicas& c, const char* campo) {
+    const auto& v = c.getValor(campo);
+    return v.esTexto() ? v.str() : std::string();
+}
+}  // namespace
+
+DatosCaracteristica datosDe(const Caracteristicas& c) {
+    return {static_cast<long>(c.id()),
+            numero(c, "espesor"),
+            textoDe(c, "codigo"),
+            numero(c, "ancho"),
+            numero(c, "largo"),
+            textoDe(c, "descripcion"),
+            c.getValor("editable").verdad()};
+}
+
+std::vector<std::shared_ptr<Caracteristicas>> HojaAsistenteArticuloDetalle::caracteristicas()
+    const {
+    if (!solucion) return {};
+    auto producto = solucion->producto();
+    return producto ? producto->caracteristicas() : std::vector<std::shared_ptr<Caracteristicas>>{};
+}
+
+bool HojaAsistenteArticuloDetalle::onCargarListado() {
+    list_ctrl->DeleteAllItems();
+    myRow.clear();
+    textoEspesor_.clear();
+    list_ctrl->Freeze();
+    const auto lista = caracteristicas();
+    std::vector<DatosCaracteristica> datos;
+    for (const auto& c : lista) datos.push_back(datosDe(*c));
+    const bool editable = hayEditable(datos);
+    // Once a product with a typed thickness was shown, the column stays editable.
+    if (editable) list_ctrl->columnaEditable = {1};
+    long fila = 0;
+    for (std::size_t i : ordenFilas(datos)) {
+        const auto& d = datos[i];
+        fila = list_ctrl->InsertStringItem(fila, wxString());
+        auto* casilla = new miWxBases::MiCheckBox(list_ctrl, wxString::Format("%ld", d.id));
+        casilla->Bind(wxEVT_CHECKBOX, &HojaAsistenteArticuloDetalle::OnCheckBox, this, wxID_ANY);
+        if (caracteristicaSeleccionada == d.id) casilla->SetValue(true);
+        list_ctrl->SetItemWindow(fila, 0, casilla);
+        const auto textos = textosCelda(d);
+        for (int col = 1; col <= 5; ++col)
+            list_ctrl->SetStringItem(fila, col, wxString::FromUTF8(textos[col - 1]));
+        myRow[fila] = lista[i];
+        textoEspesor_[fila] = textos[0];
+        ++fila;
+    }
+    list_ctrl->Layout();
+    list_ctrl->Thaw();
+    list_ctrl->Update();
+    return editable;
+}
+
+void HojaAsistenteArticuloDetalle::OnCheckBox(wxCommandEvent& event) {
+    auto* cb = dynamic_cast<wxCheckBox*>(event.GetEventObject());
+    if (!cb) return;
+    long idx = 0;
+    if (!cb->GetName().ToLong(&idx)) return;
+    caracteristicaSeleccionada = cb->IsChecked() ? std::optional<long>(idx) : std::nullopt;
+    // The refill replaces this box: it runs once the box's handler has returned.
+    CallAfter([hoja = wxWeakRef<HojaAsistenteArticuloDetalle>(this)] {
+        if (hoja) hoja->onCargarListado();
+    });
+}
+
+void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
+    const long row_id = event.GetIndex();
+    const int col_id = std::max(event.GetColumn(), 0);
+    const auto fila = myRow.find(row_id);
+    if (fila == myRow.end() || !list_ctrl->columnaEditable.count(col_id) || col_id != 1) return;
+    const auto& deLaFila = fila->second;
+    const std::string tecleado = event.GetText().utf8_string();
+    const auto espesor = leerEspesorTecleado(tecleado);
+    auto* casilla = dynamic_cast<wxCheckBox*>(list_ctrl->GetItemWindow(row_id, 0));
+    // The row's current size: an earlier edit may have named its box after a typed one.
+    long idCaracteristica = static_cast<long>(deLaFila->id());
+    if (long n = 0; casilla && casilla->GetName().ToLong(&n)) idCaracteristica = n;
+    auto producto = solucion ? solucion->producto() : nullptr;
+    if (espesor && producto) {
+        for (const auto& carac : producto->caracteristicas()) {
+            if (carac->id() != deLaFila->id()) continue;
+            // The new size joins the product's list: found by the check and by a later fill.
+            auto nueva = modelo::crear<Caracteristicas>({
+                {"codigo", carac->get("codigo")},
+                {"referencia", carac->get("referencia")},
+                {"espesor", *espesor},
+                {"ancho", carac->get("ancho")},
+                {"largo", carac->get("largo")},
+                {"precio", carac->get("precio")},
+                {"descripcion", carac->get("descripcion")},
+                {"editable", carac->get("editable")},
+                {"producto", producto},
+            });
+            idCaracteristica = static_cast<long>(nueva->id());
+            break;
+        }
+    }
+    // Not a thickness: the cell shows what it showed before.
+    if (espesor) textoEspesor_[row_id] = tecleado;
+    const std::string texto = textoEspesor_[row_id];
+    list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(texto));
+    // One tick, one choice.
+    for (long f = 0; f < list_ctrl->GetItemCount(); ++f)
+        if (auto* cb = dynamic_cast<wxCheckBox*>(list_ctrl->GetItemWindow(f, 0)))
+            cb->SetValue(f == row_id);
+    if (casilla) casilla->SetName(wxString::Format("%ld", idCaracteristica));
+    caracteristicaSeleccionada = idCaracteristica;
+    if (!espesor) miWx::aviso(_C("El espesor debe ser un número mayor que 0, en milímetros"));
+}
+
+std::string HojaAsistenteArticuloDetalle::comprobarDatos() const {
+    std::vector<DatosCaracteristica> datos;
+    for (const auto& c : caracteristicas()) datos.push_back(datosDe(*c));
+    const std::string t = textoComprobacion(caracteristicaSeleccionada, datos);
+    return t.empty() ? t : _C(t);
+}
+
+}  // namespace norv::paneles

@@ -1,0 +1,167 @@
+// The product step on the sample project: Next leaves a library insulation
+// measure with the chosen thickness in the set behind the current set, rated.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "cierreVentanas.h"
+#include "comun/ventanas.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/paneles/abrirPaso.h"
+#include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/application/application.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace iq = norv::interfazQiv;
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+
+const fs::path kEjemplo =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+struct ArticuloBiblioteca : ::testing::Test {
+    static void SetUpTestSuite() {
+        qv4z::application::iniciarAplicacion();
+        iq::inicializarModels();
+    }
+    void SetUp() override {
+        iq::Proyecto::resetTodosObjetos();
+        for (auto* c : norvModels::clasesCatalogo()) c->reset();
+        p = iq::Proyecto::crear();
+        iq::importarDeArchivoQiv(*p, kEjemplo);
+        ASSERT_TRUE(p->casoValido());
+        auto lib = modelo::crear<iq::ConjuntoMedidaMejora>({{"nombre", "Fachadas"}});
+        lib->set("proyecto", p);
+        vg().conjunto = std::make_shared<norvModels::ConjuntoMedidaMejora>(lib);
+        // The facades chosen in the element step (their kinds come with the envelope's own
+        // records; the measure needs only which kind they were chosen under).
+        for (const char* n : {"Fachada norte", "Fachada sur"})
+            fachadas.push_back(
+                modelo::crear<norvModels::ElementoAsociado>({{"nombre", n}, {"clave", "fachada"}}));
+        vg().listadoElementos["fachada"] = fachadas;
+        fijarModeloArticulo(modeloArticuloBiblioteca());
+        fijarAbrirResultados([this](AsistenteArticulo& v, const wxString&) { resultados = &v; });
+
+        auto tipo = modelo::crear<norvModels::TipoSolucion>({{"nombre", "Trasdosado interior"}});
+        auto producto = modelo::crear<norvModels::Producto>(
+            {{"nombre", "Panel de lana mineral"}, {"conductividad", 0.035}});
+        for (double e : {40.0, 60.0, 80.0})
+            modelo::crear<norvModels::Caracteristicas>(
+                {{"producto", producto},
+                 {"codigo", "LM-" + std::to_string(static_cast<int>(e))},
+                 {"espesor", e}});
+        solucion = modelo::crear<norvModels::Solucion>({{"nombre", "Trasdosado con lana mineral"},
+                                                        {"producto", producto},
+                                                        {"tipoSolucion", tipo}});
+    }
+    void TearDown() override {
+        pruebaArticulo::cerrarVentanas(host);
+        vg().listadoElementos.clear();
+    }
+
+    miWxBases::MiFrame* host = new miWxBases::MiFrame(nullptr, "host", wxSize(300, 200));
+    std::shared_ptr<iq::Proyecto> p;
+    ListadoElementos fachadas;
+    std::shared_ptr<norvModels::Solucion> solucion;
+    AsistenteArticulo* resultados = nullptr;
+};
+
+TEST_F(ArticuloBiblioteca, NextLeavesARatedInsulationMeasureWithTheChosenThickness) {
+    const auto anterior = vg().conjunto;
+    auto* v = AsistenteArticulo::crear(host, vg().conjunto,
+                                       std::make_shared<ListadoSolucion>(ListadoSolucion{solucion}),
+                                       std::make_shared<ListadoElementos>(fachadas));
+    abrirPaso(*host, *v);
+    auto& hoja = *v->cuerpo()->panelEspecifico;
+    long fila60 = -1;
+    for (const auto& [f, c] : hoja.myRow)
+        if (c->codigo() == "LM-60") fila60 = f;
+    ASSERT_GE(fila60, 0);
+    hoja.caracteristicaSeleccionada = hoja.myRow.at(fila60)->id();
+    pruebas::RespondedorDialogos r;
+    wxCommandEvent e;
+    v->OnButtonSiguiente(e);
+    pruebas::drenar();
+    for (const auto& d : r.vistos) ADD_FAILURE() << d.mensaje;
+    ASSERT_EQ(resultados, v);
+
+    const auto actual = vg().conjunto;
+    ASSERT_NE(actual, anterior);
+    EXPECT_EQ(actual->nombre(), "Fachadas");
+    EXPECT_TRUE(actual->esNorv);
+    EXPECT_EQ(anterior->nombre(), "Fachadas + RESTABLECIDO");
+    EXPECT_EQ(anterior->conjunto()->proyecto(), nullptr);
+    EXPECT_EQ(actual->conjunto()->proyecto(), p);
+    const auto medidas = actual->conjunto()->listado_medidasMejora_aislamiento();
+    ASSERT_EQ(medidas.size(), 1u);
+    const auto& m = *medidas[0];
+    EXPECT_EQ(m.getText("nombre"), "Trasdosado con lana mineral - CODIGO LM-60");
+    EXPECT_DOUBLE_EQ(m.getFloat("nuevoEspesor"), 6.0);  // cm
+    EXPECT_DOUBLE_EQ(m.getFloat("conductividadAislamiento"), 0.035);
+    EXPECT_TRUE(m.getBool("aislaFachada"));
+    EXPECT_FALSE(m.getBool("aislaCubierta"));
+    EXPECT_EQ(m.getValor("elementos").size(), fachadas.size());
+    EXPECT_EQ(actual->elecciones.at("Trasdosado con lana mineral - CODIGO LM-60").solucion,
+              solucion);
+    // Rated: the improved building's results are there to read.
+    EXPECT_NE(actual->conjunto()->resultados(), nullptr);
+}
+
+TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
+    const auto anterior = vg().conjunto;
+    // The measure of the same product and size, on another element: the step finds it.
+    const std::string nombre = "Trasdosado con lana mineral - CODIGO LM-40";
+    auto previa = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", nombre}});
+    previa->set("conjunto", anterior->conjunto());
+    previa->set("nuevoEspesor", 4.0);
+    previa->set("elementos", qv4z::Valor::lista({qv4z::Valor(std::int64_t{999})}));
+    auto lm40 = solucion->producto()->caracteristicas()[0];
+    anterior->elecciones[nombre] = {solucion, lm40};
+    auto m = modeloArticuloBiblioteca();
+    m.exportarConjunto = [](norvModels::ConjuntoMedidaMejora&) {
+        throw std::runtime_error("el host no califica el conjunto");
+    };
+    fijarModeloArticulo(m);
+    auto* v = AsistenteArticulo::crear(host, vg().conjunto,
+                                       std::make_shared<ListadoSolucion>(ListadoSolucion{solucion}),
+                                       std::make_shared<ListadoElementos>(fachadas));
+    abrirPaso(*host, *v);
+    auto& hoja = *v->cuerpo()->panelEspecifico;
+    hoja.caracteristicaSeleccionada = lm40->id();
+    const auto conjuntosAntes = iq::conjuntosDe(*p);
+    pruebas::RespondedorDialogos r;
+    wxCommandEvent e;
+    v->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(r.vistos[0].mensaje, "el host no califica el conjunto");
+    EXPECT_EQ(resultados, nullptr);
+    EXPECT_EQ(vg().conjunto, anterior);
+    EXPECT_EQ(anterior->nombre(), "Fachadas");
+    EXPECT_EQ(anterior->conjunto()->proyecto(), p);
+    EXPECT_EQ(iq::conjuntosDe(*p), conjuntosAntes);
+    EXPECT_EQ(anterior->conjunto()->medidas(),
+              std::vector<std::shared_ptr<iq::MedidaMejora>>{previa});
+    ASSERT_EQ(anterior->elecciones.size(), 1u);
+    EXPECT_EQ(anterior->elecciones.at(nombre).caracteristica, lm40);
+    EXPECT_DOUBLE_EQ(previa->getFloat("nuevoEspesor"), 4.0);
+    EXPECT_EQ(previa->getValor("elementos").size(), 1u);
+    EXPECT_FALSE(previa->getBool("aislaFachada"));
+    EXPECT_EQ(miWxBases::ventanaModal(), v);
+}
+
+}  // namespace
