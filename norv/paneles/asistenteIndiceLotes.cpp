@@ -7,7 +7,6 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/abrirPaso.h"
-#include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
@@ -76,12 +75,6 @@ void instalarTraspasosConjuntos() {
                                                 norvModels::ElementoAsociado::deTipo(tipo));
         abrirPaso(nuevo, *v);
     };
-    fijarAbridorArticulo([](const ArgumentosArticulo& a) -> miWxBases::MiFrame* {
-        return AsistenteArticulo::crear(
-            a.parent, a.conjunto, std::make_shared<ListadoSolucion>(a.listadoSolucion),
-            std::make_shared<ListadoElementos>(a.listadoUtilizadoEnMedida),
-            std::make_shared<ListadoTiposSolucion>(a.elementosSeleccionados));
-    });
 }
 
 AsistenteIndiceLotes* abrirComplemento(miWxBases::MiFrame& ventanaHost) {

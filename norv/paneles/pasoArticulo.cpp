@@ -1,6 +1,9 @@
 #include "norv/paneles/pasoArticulo.h"
 
+#include <memory>
 #include <stdexcept>
+
+#include "norv/paneles/asistenteArticulo.h"
 
 namespace norv::paneles {
 
@@ -9,6 +12,14 @@ AbridorArticulo& abridor() {
     static AbridorArticulo a;
     return a;
 }
+
+// The product window itself, over lists of its own that every window of the step shares.
+miWxBases::MiFrame* ventanaDeProductos(const ArgumentosArticulo& a) {
+    return AsistenteArticulo::crear(
+        a.parent, a.conjunto, std::make_shared<ListadoSolucion>(a.listadoSolucion),
+        std::make_shared<ListadoElementos>(a.listadoUtilizadoEnMedida),
+        std::make_shared<ListadoTiposSolucion>(a.elementosSeleccionados));
+}
 }  // namespace
 
 void fijarAbridorArticulo(AbridorArticulo a) {
@@ -16,11 +27,7 @@ void fijarAbridorArticulo(AbridorArticulo a) {
 }
 
 miWxBases::MiFrame& crearAsistenteArticulo(const ArgumentosArticulo& a) {
-    if (!abridor())
-        throw std::logic_error(
-            "la ventana de productos (AsistenteArticulo) no está instalada: no se puede abrir el "
-            "paso de productos");
-    auto* v = abridor()(a);
+    auto* v = abridor() ? abridor()(a) : ventanaDeProductos(a);
     if (!v) throw std::logic_error("la ventana de productos no se ha podido construir");
     return *v;
 }

@@ -1,6 +1,5 @@
 // The hand-over to the product step. The element selection and the solution-type windows
-// open the product window through this opener, which the product window installs; while
-// none is installed, opening it is a clear error.
+// open the product window through this opener; tests install their own in its place.
 #pragma once
 
 #include <functional>
@@ -38,7 +37,7 @@ struct ArgumentosArticulo {
 using AbridorArticulo = std::function<miWxBases::MiFrame*(const ArgumentosArticulo&)>;
 void fijarAbridorArticulo(AbridorArticulo a);
 
-// The product window built by the installed opener; std::logic_error while none is installed.
+// The product window (or what the installed opener builds), not shown.
 miWxBases::MiFrame& crearAsistenteArticulo(const ArgumentosArticulo& a);
 
 }  // namespace norv::paneles

@@ -11,6 +11,7 @@
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteClaseRemedio.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
@@ -419,8 +420,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClaseRemedio, VentanaColumnasYUnCatalogoSinForro) {
     // The shipped solution-type pictures, where the catalogue's download puts them.
     const auto vistas = norv::tablasPermanentes::tablas().DirectorioImagenesVistas;
-    for (const auto& f : std::filesystem::directory_iterator(
-             std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo" / "imagenes" / "vistas"))
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" /
+                                             "catalogo" / "imagenes" / "vistas"))
         std::filesystem::copy_file(f.path(), vistas / f.path().filename(),
                                    std::filesystem::copy_options::skip_existing);
     auto* v = abrir({catalogo.sate, catalogo.trasdosado}, informacionRegistrada());
@@ -504,20 +506,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, Eleccion,
                                            CasoEleccion{"Ambos", {0, 1}, {kSate, kForro}}),
                          [](const auto& i) { return std::string(i.param.caso); });
 
-TEST_F(Marcado, SinVentanaDeProductosElPasoLoDiceYNadaSeQueda) {
+// Without an opener of the test's own, Next opens the product window itself.
+TEST_F(Marcado, SinAbridorPropioSiguienteAbreLaVentanaDeProductos) {
     fijarAbridorArticulo({});
     auto* v = marcado("suelo");
     ASSERT_NE(v, nullptr);
     pruebas::RespondedorDialogos r;
-    wxCommandEvent e;
-    // The bar's Next, as the user presses it.
     auto* barra = dynamic_cast<HojaAsistenteMandosPrevioProximo*>(v->panelBotones);
     ASSERT_NE(barra, nullptr);
     pruebas::pulsar(*barra->buttonSiguiente);
     pruebas::drenar();
-    ASSERT_EQ(r.vistos.size(), 1u);
-    EXPECT_NE(r.vistos[0].mensaje.find("AsistenteArticulo"), std::string::npos);
-    EXPECT_EQ(miWxBases::ventanaModal(), v);
+    EXPECT_TRUE(r.vistos.empty());
+    EXPECT_EQ(pruebas::abiertas<AsistenteArticulo>().size(), 1u);
 }
 
 TEST_F(Marcado, DelNombreAlosTiposDeSolucionConElModeloDelCatalogo) {

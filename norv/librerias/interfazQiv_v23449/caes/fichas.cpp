@@ -3,6 +3,7 @@
 #include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cte2020.h"
 
 namespace norv::interfazQiv::caes {
 
@@ -23,22 +24,16 @@ CalculoK& calculoInstalado() {
     return c;
 }
 
-[[noreturn]] void sinCalculoK() {
-    throw ErrorDatosCae(
-        "El coeficiente global de transmisión de calor K del proyecto aún no "
-        "se calcula en este sistema");
-}
-
 }  // namespace
 
 double coeficienteK(Proyecto& p) {
-    if (!calculoInstalado().K) sinCalculoK();
-    return calculoInstalado().K(p);
+    const auto& k = calculoInstalado().K;
+    return k ? k(p) : getCTE2020_HE1_K(p);
 }
 
 std::string justificacionK(Proyecto& p) {
-    if (!calculoInstalado().justificacion) sinCalculoK();
-    return calculoInstalado().justificacion(p);
+    const auto& j = calculoInstalado().justificacion;
+    return j ? j(p) : getCTE2020_HE1_K_justificacion(p);
 }
 
 void registrarFichasEstandar() {

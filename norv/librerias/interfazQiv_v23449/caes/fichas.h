@@ -146,8 +146,8 @@ void fijarReconstruccion(Reconstruccion r);
 void reconstruirMejorado(ConjuntoMedidaMejora& conjunto);
 
 // The building code's global heat-transfer coefficient K of a project and its justification
-// text, from the building-code checks once they are installed here; until then (or with an
-// empty member) reading either is an ErrorDatosCae.
+// text: the building-code checks' own, unless a test installs others (an empty member keeps
+// the checks' one).
 struct CalculoK {
     std::function<double(Proyecto&)> K;
     std::function<std::string(Proyecto&)> justificacion;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cte2020.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
@@ -224,7 +225,9 @@ TEST_F(Familias, KBeforeAndAfterOverTheBaseEnvelope) {
     elemento(base, "Fachada", "Fachada", 1.0, 110.0);
     elemento(base, "Cubierta", "Cubierta", 0.5, 50.0);
     auto f = ficha<Ficha_Res010_envolvente_reformaMas25>();
-    EXPECT_THROW(f->get_parametros_calculo(), ErrorDatosCae);  // no K calculation installed
+    // Without a calculation of its own the sheet takes the building-code checks' K, which
+    // these bare elements (no contact set) cannot give: their error, not a figure.
+    EXPECT_THROW(f->get_parametros_calculo(), ErrorCTE2020);
     fijarCalculoK({[this](Proyecto& p) { return &p == base.get() ? 160.0 / 160.0 : 90.0 / 160.0; },
                    [this](Proyecto& p) { return std::string(&p == base.get() ? "KB" : "KM"); }});
     f->get_parametros_calculo();
