@@ -49,16 +49,14 @@ const TablaTipos<Cerramiento>& tablaTiposCerramiento() {
             fila<CubiertaTerrenoEstimada>("Cubierta", "terreno", "Estimadas"),
             fila<CubiertaTerrenoDefecto>("Cubierta", "terreno", "Por defecto"),
             fila<CubiertaTerrenoConocida>("Cubierta", "terreno", "Conocidas"),
-            fila<SueloExteriorEstimada>("Suelo", "aire", "Estimadas"),
+            fila<SueloExteriorEstimada>("Suelo", "aire", "Estimadas", true),
             fila<SueloExteriorDefecto>("Suelo", "aire", "Por defecto", true),
             fila<SueloExteriorConocida>("Suelo", "aire", "Conocidas", true),
             fila<SueloTerrenoEstimado>("Suelo", "terreno", "Estimadas", true),
             fila<SueloTerrenoDefecto>("Suelo", "terreno", "Por defecto", true),
-            // Any other mode of a floor on the ground is the known one. It is
-            // written back as an estimated slab, which changes the rating of a
-            // project that holds one: kept as it came until the exchange's
-            // round trip expects that.
-            fila<SueloTerrenoConocido>("Suelo", "terreno", Clave::cualquiera()),
+            // Any other mode of a floor on the ground is the known one, written
+            // back as an estimated slab.
+            fila<SueloTerrenoConocido>("Suelo", "terreno", Clave::cualquiera(), true),
             fila<ParticionInteriorVerticalEstimada>("Partición Interior", "vertical", "Estimadas",
                                                     true),
             fila<ParticionInteriorVerticalDefecto>("Partición Interior", "vertical", "Por defecto",

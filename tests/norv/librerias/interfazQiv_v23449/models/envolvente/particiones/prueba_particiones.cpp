@@ -3,6 +3,7 @@
 // the estimated blocks, the checks and the conversion to known values.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -496,6 +497,29 @@ TEST_F(Particiones, RegistrosDeConstruccionConTodosSusHijos) {
     nueva<ParticionHorizontalSuperiorConocida>()->exportarAXML(nada.child("QIV"));
     EXPECT_STREQ(nada.child("QIV").child("Construction").attribute("calculationType").value(),
                  "ParticionInteriorHorizontalConNHSuperiorConocida");
+}
+
+TEST_F(Particiones, ElEjemploImportaSusSuelosMedianeraYParticionesValidos) {
+    auto p = Proyecto::crear();
+    importarDeArchivoQiv(*p, std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                                 "bloque-viviendas-medina-del-campo.qiv");
+    int n = 0;
+    for (const auto& c : p->relacionados("cerramientos")) {
+        const std::string tipo = c->getText("tipo");
+        if (tipo == "Fachada" && c->getText("enContactoCon") != "edificio") continue;
+        if (tipo == "Cubierta") continue;
+        ++n;
+        std::string errores;
+        for (const auto& [campo, lista] : c->getDiccErrores())
+            for (const auto& e : lista) errores += campo + ": " + e + "; ";
+        EXPECT_TRUE(errores.empty()) << c->getText("nombre") << ": " << errores;
+    }
+    EXPECT_EQ(n, 18);
+    for (const auto& aviso : avisosImportacion(*p))
+        EXPECT_TRUE(aviso.find("Suelo") == std::string::npos &&
+                    aviso.find("Partición") == std::string::npos &&
+                    aviso.find("edificio") == std::string::npos)
+            << aviso;
 }
 
 }  // namespace
