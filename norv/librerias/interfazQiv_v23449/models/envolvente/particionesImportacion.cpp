@@ -112,6 +112,22 @@ void leerMasa(Cerramiento& c, const NodoDrelk& registro) {
     c.set("masaM2Conocida", masa.numeroObligatorio());
 }
 
+// The steps the estimated readers share: project, name, dimensions and area,
+// orientation, zone and the gbXML construction. Gives the surface.
+NodoDrelk leerSuperficieEstimada(Cerramiento& c, const ArgsDrelk& args) {
+    auto p = proyectoDe(args);
+    c.set("proyecto", p);
+    const NodoDrelk superficie(args.elemento);
+    leerNombre(c, superficie);
+    const NodoDrelk geometria = superficie.hijoObligatorio("g:RectangularGeometry");
+    const auto [longitud, altura] = leerDimensiones(c, geometria);
+    c.set("superficie", altura * longitud);
+    leerOrientacion(c, geometria);
+    leerZona(c, *p, superficie);
+    leerConstruccionGbXML(c, args, construccionGbXML(args, superficie));
+    return superficie;
+}
+
 // The failure reported under the partition's name, then passed on.
 template <class Paso>
 void informando(Cerramiento& c, const ArgsDrelk& args, Paso&& paso) {
@@ -163,16 +179,7 @@ void ParticionInteriorConocida::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 
 void ParticionInteriorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     informando(*this, args, [&] {
-        auto p = proyectoDe(args);
-        set("proyecto", p);
-        const NodoDrelk superficie(args.elemento);
-        leerNombre(*this, superficie);
-        const NodoDrelk geometria = superficie.hijoObligatorio("g:RectangularGeometry");
-        const auto [longitud, altura] = leerDimensiones(*this, geometria);
-        set("superficie", altura * longitud);
-        leerOrientacion(*this, geometria);
-        leerZona(*this, *p, superficie);
-        leerConstruccionGbXML(*this, args, construccionGbXML(args, superficie));
+        const NodoDrelk superficie = leerSuperficieEstimada(*this, args);
         if (!args.estaXML) return;
         const NodoDrelk r = registroXML(args, superficie);
         leerMasa(*this, r);
@@ -196,16 +203,7 @@ void ParticionInteriorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 // Like the estimated base, with the record of the space below; a "Conocida"
 // record needs the partition's U (given by value), and the calculation must hold.
 void ParticionHorizontalInferiorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
-    auto p = proyectoDe(args);
-    set("proyecto", p);
-    const NodoDrelk superficie(args.elemento);
-    leerNombre(*this, superficie);
-    const NodoDrelk geometria = superficie.hijoObligatorio("g:RectangularGeometry");
-    const auto [longitud, altura] = leerDimensiones(*this, geometria);
-    set("superficie", altura * longitud);
-    leerOrientacion(*this, geometria);
-    leerZona(*this, *p, superficie);
-    leerConstruccionGbXML(*this, args, construccionGbXML(args, superficie));
+    const NodoDrelk superficie = leerSuperficieEstimada(*this, args);
     if (args.estaXML) {
         const NodoDrelk r = registroXML(args, superficie);
         leerMasa(*this, r);
