@@ -3,7 +3,9 @@
 #include "apps/generarEjemplo/filasHost.h"
 
 #include "plataforma/qv4z/Calculos/funcionFactorSombra/funcionFactorSombra.h"
+#include "plataforma/qv4z/Envolvente/apendiceE.h"
 #include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
+#include "plataforma/qv4z/Envolvente/tablasValores.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
@@ -49,6 +51,171 @@ Valor solera(double largo, double ancho) {
          Valor::lista({true, t(dosDecimales(U).c_str()), t(dosDecimales(masa).c_str())}),
          t(qv4z::textoNumero(largo).c_str()), t(qv4z::textoNumero(ancho).c_str()), t("1.0"),
          t("Edificio Objeto"), b("terreno")});
+}
+
+// --- floors over outside air, slabs, party wall and partitions ---------------------
+// U and mass as the host works them out for this project (edition "Anterior",
+// the first of the host's list; zones D2 and Y): the host's value tables and
+// Appendix E functions, U rounded to two decimals as the host shows it.
+
+namespace ev = qv4z::Envolvente;
+
+Valor datosDefecto() {
+    return Valor::lista({0, t("D2"), t("Y")});
+}
+
+double u2(double U) {
+    return qv4z::redondear(U, 2);
+}
+
+// The element array of a floor over outside air (15 items, "Suelo" at item 5).
+Valor sueloAire(const char* nombre, const char* modo, double largo, double ancho, double U,
+                double masa, Valor bloque) {
+    return Valor::lista({t(nombre), b("Suelo"), t(dosDecimales(largo * ancho).c_str()), u2(U), masa,
+                         b("Suelo"), t(""), t("Sin patrón"), t(modo), std::move(bloque),
+                         t(qv4z::textoNumero(largo).c_str()), t(qv4z::textoNumero(ancho).c_str()),
+                         t("1.0"), t("Edificio Objeto"), b("aire")});
+}
+
+// The slab's 17-item array: depth flag and depth before the block.
+Valor sueloTerreno(const char* nombre, const char* modo, double largo, double ancho, double U,
+                   double masa, Valor profundidad, Valor bloque) {
+    const bool somera = profundidad.esNone();
+    return Valor::lista({t(nombre), b("Suelo"), t(dosDecimales(largo * ancho).c_str()), u2(U), masa,
+                         b("Suelo"), b(""), t("Sin patrón"), t(modo), somera,
+                         somera ? t("") : profundidad, std::move(bloque),
+                         t(qv4z::textoNumero(largo).c_str()), t(qv4z::textoNumero(ancho).c_str()),
+                         t("1.0"), t("Edificio Objeto"), b("terreno")});
+}
+
+// Under the porch: a default floor, a known one and an estimated one (one-way
+// ceramic slab, no insulation).
+void suelosSobreAire(Valor& elementos) {
+    const auto defecto =
+        ev::tablasValores::tablasValores(t("Suelo"), t("aire"), datosDefecto(), t("Por defecto"));
+    elementos.push(sueloAire("Suelo sobre soportal", "Por defecto", 6.0, 3.0, defecto.UCerramiento,
+                             defecto.densidadCerramiento, Valor::lista()));
+    elementos.push(sueloAire("Suelo sobre pasaje", "Conocidas", 4.0, 3.0, 1.10, 333.0,
+                             Valor::lista({true, false, t("1.10"), t("333.00")})));
+    const Valor forjado =
+        Valor::lista({t("Unidireccional"), t("Cerámicas"), false, Valor::lista({Valor()})});
+    const auto estimado =
+        ev::tablasValores::tablasValores(t("Suelo"), t("aire"), forjado, t("Estimado"));
+    elementos.push(sueloAire(
+        "Suelo vuelo terraza", "Estimadas", 5.0, 2.0,
+        ev::apendiceE::cerramientosExteriores(estimado.UCerramiento, "HorizontalFlujoDescendente"),
+        estimado.densidadCerramiento,
+        Valor::lista({t("Unidireccional"), t("Cerámicas"), false, false, true, t(""), t(""), t(""),
+                      t("")})));
+}
+
+// The ground-floor premises' slab by default, the porch's insulated at its
+// edge (shallow) and the boiler room's, 2.5 m down, insulated throughout.
+void solerasAdicionales(Valor& elementos) {
+    const auto defecto = ev::tablasValores::tablasValores(
+        t("Suelo"), t("terreno"), Valor::lista({0, t("D2"), t("-0.5")}), t("Por defecto"));
+    elementos.push(sueloTerreno("Solera local comercial", "Por defecto", 8.0, 5.0,
+                                defecto.UCerramiento, defecto.densidadCerramiento, Valor(),
+                                Valor::lista()));
+    // B' = A / (P/2): 24 m² and 20 m of perimeter; edge strip of R 1.0.
+    elementos.push(sueloTerreno("Solera portal", "Estimadas", 6.0, 4.0,
+                                ev::apendiceE::sueloTerrenoCaso1(0.5, 1.0, 2.4), 750.0, Valor(),
+                                Valor::lista({t("20.0"), true, t("Perimetral"), t("Conocida"), true,
+                                              t("1.0"), false, t("None")})));
+    // 30 m² and 22 m; insulation of unknown resistance: Rf 0.5.
+    elementos.push(sueloTerreno("Solera sala de calderas", "Estimadas", 6.0, 5.0,
+                                ev::apendiceE::sueloTerrenoCaso2(2.5, 0.5, 30.0 / 11.0), 750.0,
+                                t("2.5"),
+                                Valor::lista({t("22.0"), true, t("Continuo"), t("No conocida"),
+                                              true, t("None"), false, t("None"), t("2.5")})));
+}
+
+// The wall shared with the neighbouring block: the host's 13-item form.
+Valor medianera() {
+    return Valor::lista({t("Medianería edificio colindante"), b("Fachada"), t("39.00"), 0, b("200"),
+                         b(""), b(""), t("Sin patrón"), t("13.0"), t("3.0"), t("1.0"),
+                         t("Edificio Objeto"), b("edificio")});
+}
+
+Valor particionVertical(const char* nombre, const char* modo, double largo, double alto, double U,
+                        double masa, Valor bloque) {
+    return Valor::lista({t(nombre), t("Partición Interior"), t(dosDecimales(largo * alto).c_str()),
+                         u2(U), masa, t(""), b(""), t("Sin patrón"), t(modo), std::move(bloque),
+                         t(qv4z::textoNumero(largo).c_str()), t(qv4z::textoNumero(alto).c_str()),
+                         b(""), t("Edificio Objeto"), b("vertical")});
+}
+
+Valor particionHorizontal(const char* nombre, bool superior, const char* modo,
+                          const char* tipoEspacio, double area, double U, double masa,
+                          Valor bloque) {
+    return Valor::lista({t(nombre), t("Partición Interior"), t(qv4z::textoNumero(area).c_str()),
+                         u2(U), masa, t(tipoEspacio), superior ? b("") : t(modo), t("Sin patrón"),
+                         t(modo), std::move(bloque), b(""), b(""), b(""), t("Edificio Objeto"),
+                         b(superior ? "horizontal superior" : "horizontal inferior")});
+}
+
+ev::tablasValores::PropiedadesTermicas tablaParticion(const char* caso, const Valor& datos,
+                                                      const char* modo) {
+    return ev::tablasValores::tablasValores(t("Particion"), t(caso), datos, t(modo));
+}
+
+// Towards the unheated stair, store rooms and attic, and over the garage,
+// premises and crawl space: each position in its three modes.
+void particiones(Valor& elementos) {
+    namespace ae = ev::apendiceE;
+    elementos.push(particionVertical("Partición caja de escalera", "Conocidas", 6.0, 3.0, 1.50,
+                                     60.0, Valor::lista({t("1.50")})));
+    const auto vDefecto = tablaParticion("Vertical", datosDefecto(), "Por defecto");
+    elementos.push(particionVertical("Partición cuarto de instalaciones", "Por defecto", 4.0, 3.0,
+                                     vDefecto.UCerramiento, vDefecto.densidadCerramiento,
+                                     Valor::lista()));
+    // 12 m² against a store room of 40 m² of enclosure, slightly ventilated.
+    Valor datosEstimada = datosDefecto();
+    datosEstimada.push(false);
+    const auto vEstimada = tablaParticion("Vertical", datosEstimada, "Estimado");
+    elementos.push(particionVertical(
+        "Partición trasteros", "Estimadas", 4.0, 3.0,
+        ae::particionesInterioresCaso1(12.0, 40.0, "Ninguno", 0) * vEstimada.UCerramiento,
+        vEstimada.densidadCerramiento,
+        Valor::lista({t("Ligeramente Ventilado"), t("40.0"), false, t("El cerramiento"),
+                      t("Por defecto")})));
+
+    elementos.push(particionHorizontal("Techo cuarto de máquinas", true, "Conocidas", "Otro", 20.0,
+                                       1.30, 220.0, Valor::lista({t("1.30")})));
+    const auto sDefecto =
+        tablaParticion("HorizontalSuperiorBajoCubierta", datosDefecto(), "Por defecto");
+    elementos.push(particionHorizontal(
+        "Techo bajo desván", true, "Por defecto", "Espacio bajo cubierta inclinada", 30.0,
+        sDefecto.UCerramiento, sDefecto.densidadCerramiento, Valor::lista()));
+    // Known Up 1.8 under a very ventilated attic of 60 m² of enclosure.
+    elementos.push(particionHorizontal(
+        "Techo bajo trastero de cubierta", true, "Estimadas", "Espacio bajo cubierta inclinada",
+        25.0, ae::particionesInterioresCaso1(25.0, 60.0, "Ninguno", 1) * 1.8, 120.0,
+        Valor::lista({t("Ventilado"), t("60.0"), false, t("El cerramiento"), t("Conocida"), true,
+                      t("1.8"), t("")})));
+
+    elementos.push(particionHorizontal("Suelo sobre garaje", false, "Conocidas",
+                                       "Garaje/espacio enterrado", 40.0, 1.20, 50.0,
+                                       Valor::lista({t("1.20")})));
+    const auto iDefecto = tablaParticion("HorizontalInferior", datosDefecto(), "Por defecto");
+    elementos.push(particionHorizontal("Suelo sobre local", false, "Por defecto",
+                                       "Local en superficie", 35.0, iDefecto.UCerramiento,
+                                       iDefecto.densidadCerramiento, Valor::lista()));
+    // Over a crawl space of 48 m² and 28 m of perimeter: B' = 48 / 14.
+    const double bPrima = 48.0 / 14.0;
+    Valor datosCamara = datosDefecto();
+    datosCamara.push(bPrima);
+    const double upCamara = tablaParticion("CamaraSanitaria", datosCamara, "Estimado").UCerramiento;
+    elementos.push(particionHorizontal(
+        "Suelo sobre cámara sanitaria", false, "Estimadas", "Cámara Sanitaria", 48.0,
+        ae::camaraSanitaria(bPrima, 1.0 / upCamara), 333.0,
+        Valor::lista({t("28.0"), t("Ventilado"), t(""), t(""), t("Por defecto")})));
+    // Over a buried store of 50 m² of enclosure and 150 m³, known Up 1.6.
+    elementos.push(particionHorizontal(
+        "Suelo sobre almacén enterrado", false, "Estimadas", "Garaje/espacio enterrado", 45.0,
+        ae::particionesInterioresCaso2(45.0, 1.6, 50.0, 0, 150.0) * 1.6, 50.0,
+        Valor::lista({t(""), t("Ligeramente Ventilado"), t("50.0"), t("150.0"), t("Conocida"), true,
+                      t("1.6"), t("")})));
 }
 
 // Empty solar-protection list of an opening (25 items).
@@ -361,6 +528,8 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
     };
     for (const auto& o : opacos) elementos.push(fachadaOCubierta(o));
     elementos.push(solera(24.0, 13.0));
+    const Valor otros = suelosMedianeraYParticiones();
+    for (const Valor& e : otros.comoLista()) elementos.push(e);
 
     Valor& huecos = p.datosEnvolvente[app::datosEnvolvente::huecos];
     huecos.push(ventana("Ventanas salón Sur", "Fachada Sur", "Sur", 1.8, 1.4, 16));
@@ -478,6 +647,15 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
                           "61000.0", "0.0"));
     costes.push(filaCoste("Nuevas Instalaciones", "Instalaciones", "20.0", "45000.0", "600.0"));
     return p;
+}
+
+Valor suelosMedianeraYParticiones() {
+    Valor elementos = Valor::lista();
+    suelosSobreAire(elementos);
+    solerasAdicionales(elementos);
+    elementos.push(medianera());
+    particiones(elementos);
+    return elementos;
 }
 
 app::ProyectoHost proyectoEnBlanco(const char* programa) {

@@ -10,6 +10,10 @@ namespace ejemplosHost {
 // single-glazed metal windows and a communal gas boiler for heating and hot water.
 qv4z::application::ProyectoHost bloqueViviendasMedinaDelCampo();
 
+// Its floors over outside air, extra slabs, party wall and partitions (every
+// kind and mode), as host element arrays with the host's U and mass.
+qv4z::Valor suelosMedianeraYParticiones();
+
 // File name of that sample under datos/ejemplos/.
 inline constexpr const char* archivoBloqueViviendas = "bloque-viviendas-medina-del-campo.qiv";
 

@@ -110,11 +110,16 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
     qv4z::application::escribirArchivoProyectoHost(dir / "mal.qiv", host);
     auto r = ejecutar("--proyecto '" + (dir / "mal.qiv").string() + "' --salida '" +
                       (dir / "salida").string() + "'");
-    EXPECT_EQ(r.codigo, 0) << r.salida;
     EXPECT_NE(r.salida.find("Revise los siguientes datos del proyecto"), std::string::npos)
         << r.salida;
     EXPECT_NE(r.salida.find("Zona HE1"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("Superficie"), std::string::npos) << r.salida;
+    // The sample's default-mode elements take their U from the host's tables by
+    // the HE1 zone: with an unknown zone the gbXML document cannot be written,
+    // and the run says so.
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.salida.find("No se puede escribir el documento gbXML"), std::string::npos)
+        << r.salida;
 }
 
 }  // namespace

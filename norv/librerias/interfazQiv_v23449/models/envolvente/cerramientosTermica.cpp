@@ -12,6 +12,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/condensaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/tablasValoresElemento.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -89,7 +90,11 @@ std::optional<double> masaM2PorDefecto(std::string_view tipo, std::string_view e
 // --- default mode ---------------------------------------------------------------------
 
 Valor CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
-    auto p = proyectoExigido(*this);
+    return datosTablasValoresProyecto(*this);
+}
+
+Valor datosTablasValoresProyecto(const Cerramiento& c) {
+    auto p = proyectoExigido(c);
     const std::string edicion =
         registroDe<DatosGenerales>(*p, "datosGenerales").getText("normativaVigente");
     const int posicion = qv4z::Calculos::listadosWeb::posicion(

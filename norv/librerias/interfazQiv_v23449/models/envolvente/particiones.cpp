@@ -75,6 +75,9 @@ modelo::Clase& ParticionInteriorEstimada::claseModelo() {
                     .model<SistemaConstructivo>()
                     .related_name("particionInteriorVertical"),
             })
+            .validador("superficieCerramiento",
+                       &ParticionInteriorEstimada::validador_superficieCerramiento)
+            .validador("tieneAislamiento", &ParticionInteriorEstimada::validador_tieneAislamiento)
             .registrar();
     return c;
 }
@@ -150,7 +153,7 @@ modelo::Clase& ParticionHorizontalSuperiorEstimada::claseModelo() {
                 modelo::ChoiceField("tipoEspacioNoHabitable")
                     .required(true)
                     .verbose_name("Tipo de espacio no habitable")
-                    .choices(opciones({"Espacio bajo cubierta inclinada"}))
+                    .choices(opciones({"Otro", "Espacio bajo cubierta inclinada"}))
                     .default_("Otro"),
             })
             .registrar();
@@ -230,6 +233,8 @@ modelo::Clase& ParticionHorizontalInferiorEstimada::claseModelo() {
                     .model<SistemaConstructivo>()
                     .related_name("particionInteriorVertical"),
             })
+            .validador("superficieCerramiento",
+                       &ParticionHorizontalInferiorEstimada::validador_superficieCerramiento)
             .registrar();
     return c;
 }

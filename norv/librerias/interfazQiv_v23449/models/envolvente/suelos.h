@@ -6,6 +6,7 @@
 // dimensions and zone from the end), the kinds read the depth first.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,7 @@ class SueloExteriorDefecto : public CerramientoDefecto {
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloExteriorDefecto();
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
     // The base's array with "Suelo" at the orientation.
     qv4z::Valor exportarAAplicacionQiv() override;
 };
@@ -33,6 +35,10 @@ class SueloExteriorConocida : public CerramientoConocido {
     SueloExteriorConocida();
     // The base's array with "Suelo" at the orientation.
     qv4z::Valor exportarAAplicacionQiv() override;
+    // [by values, by layers, U and mass with two decimals].
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    // By values: U and mass; by layers: the construction named at item 6.
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
 };
 
 class SueloExteriorEstimada : public CerramientoEstimado {
@@ -42,6 +48,17 @@ class SueloExteriorEstimada : public CerramientoEstimado {
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloExteriorEstimada();
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    // Its construction record in the energy-data document.
+    void exportarAXML(pugi::xml_node elementoPadre) override;
+    // [tipoForjado, piezasDeEntrevigado, tieneAislamiento, insulation list].
+    qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
+    // The host's estimated floor, corrected for downward heat flow.
+    std::pair<double, double> calculoPropiedadesTermicas() override;
+    // 9 items, each unset value guarded.
+    qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    qv4z::Valor exportarAAplicacionQiv() override;
 };
 
 // A mixin with no record base: its record class is the one that derives from it.
@@ -68,6 +85,20 @@ class SueloTerrenoConocido : public CerramientoConocido {
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
 };
 
+// The slab data a default floor on the ground takes when it becomes an
+// estimated slab; the depth of the new slab is `profundidadEnterrado`.
+struct DatosSolera {
+    bool tieneAislamiento = false;
+    double perimetro = 0.0;
+    modelo::Dato tipoInstalacionAislamiento;
+    modelo::Dato modoDefinirResistencia{qv4z::Valor("No conocida")};
+    double espesorAislamiento = 0.0;
+    double resistenciaAislamiento = 0.0;
+    bool definidoPorEspesorAislamiento = false;
+    double resistenciaForjado = 0.0;
+    double profundidadEnterrado = 0.5;
+};
+
 class SueloTerrenoDefecto : public SueloTerreno, public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
@@ -75,10 +106,17 @@ class SueloTerrenoDefecto : public SueloTerreno, public CerramientoDefecto {
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloTerrenoDefecto();
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    // Its construction record in the energy-data document.
+    void exportarAXML(pugi::xml_node elementoPadre) override;
     // The base's list with the depth class "-0.5" or "+0.5" in place of the NBE zone.
     qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
     qv4z::Valor exportarAAplicacionQiv() override;
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    // The estimated slab that replaces this floor, with `datos`.
+    std::shared_ptr<Cerramiento> convertirACerramientoEstimado(const DatosSolera& datos = {});
+    void convertirACerramientoEstimadoDatosConcretos(Cerramiento& nuevoCerramiento,
+                                                     const DatosSolera& datos);
 };
 
 class SueloTerrenoEstimado : public SueloTerreno, public Cerramiento {
@@ -88,6 +126,9 @@ class SueloTerrenoEstimado : public SueloTerreno, public Cerramiento {
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
 
     SueloTerrenoEstimado();
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    // Its construction record in the energy-data document.
+    void exportarAXML(pugi::xml_node elementoPadre) override;
     // The ground slab method by depth, B' and insulation; mass 750.
     std::pair<double, double> calculoPropiedadesTermicas() override;
     // 8 items for a shallow slab, 9 (the depth last) for a deep one.

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/lecturaElementoHost.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "plataforma/qv4z/Envolvente/apendiceE.h"
+#include "plataforma/qv4z/Envolvente/tablasValores.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
@@ -23,26 +25,18 @@ constexpr std::size_t kTamanoTerreno = 17;
 constexpr double kProfundidadSomera = 0.5;
 constexpr double kMasaSolera = 750.0;
 
-// The item a reader needs, or a clear error naming the element and the item.
-const Valor& item(const Cerramiento& c, const Valor& lista, std::size_t i, const char* que) {
-    if (!lista.esSecuencia() || lista.size() <= i)
-        throw qv4z::ErrorValor("El suelo " + c.getText("nombre") + " no tiene " + que +
-                               " (elemento " + std::to_string(i) + ")");
-    return lista[static_cast<int>(i)];
-}
-
-double numero(const Cerramiento& c, const Valor& v, const char* que) {
-    if (auto x = qv4z::leerNumero(v, {.comaDecimal = false})) return *x;
-    throw qv4z::ErrorValor("El suelo " + c.getText("nombre") + ": " + que +
-                           " no es un número: " + v.repr(60));
-}
-
 // A value written with "%s": the number's text, "None" when unset.
 Valor textoPlano(const modelo::Dato& d) {
     if (d.esValor() && d.valor().esNumero() && !d.valor().esBool())
         return Valor(qv4z::textoNumero(d.valor().comoFloat()));
     if (d.esValor() && !d.valor().esNone()) return Valor(d.valor().str());
     return Valor("None");
+}
+
+// A number's text, the empty text when unset.
+Valor textoOVacio(const modelo::Model& r, const char* campo) {
+    if (auto x = r.getFloatOpt(campo)) return Valor(qv4z::textoNumero(*x));
+    return Valor("");
 }
 
 // A dimension's text, an empty 8-bit text when unset.
@@ -89,7 +83,7 @@ void leerProfundidad(Cerramiento& c, const Valor& a) {
     if (a[kMenor05] == Valor(true))
         c.set("profundidad", 0.0);
     else
-        c.set("profundidad", numero(c, a[kProfundidad], "la profundidad"));
+        c.set("profundidad", numeroElemento(c, a[kProfundidad], "la profundidad"));
 }
 
 Valor conSuelo(Valor a) {
@@ -137,6 +131,82 @@ Valor SueloExteriorDefecto::exportarAAplicacionQiv() {
 
 Valor SueloExteriorConocida::exportarAAplicacionQiv() {
     return conSuelo(CerramientoConocido::exportarAAplicacionQiv());
+}
+
+Valor SueloExteriorEstimada::exportarAAplicacionQiv() {
+    return conSuelo(Cerramiento::exportarAAplicacionQiv());
+}
+
+Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
+    const bool capas = definidoPorCapas();
+    return Valor::lista(
+        {!capas, capas, Valor(qv4z::formatoFijo(U(), 2)), Valor(qv4z::formatoFijo(masaM2(), 2))});
+}
+
+void SueloExteriorConocida::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
+    const Valor& b = itemElemento(*this, datosOriginalQiv, pe::bloque, "la fila del anfitrión");
+    const char* que = "el bloque del suelo";
+    set("definidoPorCapas", !itemElemento(*this, b, 0, que).verdad());
+    if (!definidoPorCapas()) {
+        set("uConocida", numeroElemento(*this, itemElemento(*this, b, 2, que), "la U conocida"));
+        set("masaM2Conocida",
+            numeroElemento(*this, itemElemento(*this, b, 3, que), "la masa conocida"));
+        return;
+    }
+    leerSistemaConstructivoPorNombre(*this,
+                                     itemElemento(*this, getValor("datosOriginalQiv"),
+                                                  pe::nombreConstruccion, "la fila del anfitrión"),
+                                     "sistemaConstructivo");
+}
+
+Valor SueloExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
+    return Valor::lista({valorCampo(*this, "tipoForjado"), valorCampo(*this, "piezasDeEntrevigado"),
+                         valorCampo(*this, "tieneAislamiento"), arrayDatosAislamiento()[1]});
+}
+
+std::pair<double, double> SueloExteriorEstimada::calculoPropiedadesTermicas() {
+    const auto r = qv4z::Envolvente::tablasValores::tablasValores(
+        valorCampo(*this, "tipo"), valorCampo(*this, "enContactoCon"),
+        getDatosCerramientoParaCalculoPropiedadesTermicasQiv(), Valor("Estimado"));
+    return {qv4z::Envolvente::apendiceE::cerramientosExteriores(r.UCerramiento,
+                                                                "HorizontalFlujoDescendente"),
+            r.densidadCerramiento};
+}
+
+Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionQiv() {
+    const modelo::Dato& tiene = get("tieneAislamiento");
+    const bool porTipo = get("definidoPorTipoAislamiento").verdad();
+    return Valor::lista(
+        {valorCampo(*this, "tipoForjado"), valorCampo(*this, "piezasDeEntrevigado"),
+         tiene.esValor() && !tiene.valor().esNone() ? tiene.valor() : Valor(false),
+         valorCampo(*this, "definidoPorTipoAislamiento"), !porTipo,
+         get("tipoAislamiento").esValor() && !get("tipoAislamiento").valor().esNone()
+             ? get("tipoAislamiento").valor()
+             : Valor(""),
+         textoOVacio(*this, "espesorAislamiento"), textoOVacio(*this, "conductividadAislamiento"),
+         textoOVacio(*this, "resistenciaAislamiento")});
+}
+
+void SueloExteriorEstimada::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
+    const Valor& b = itemElemento(*this, datosOriginalQiv, pe::bloque, "la fila del anfitrión");
+    const char* que = "el bloque del suelo";
+    itemElemento(*this, b, 8, que);
+    set("tipoForjado", b[0]);
+    set("piezasDeEntrevigado", b[1]);
+    set("tieneAislamiento", b[2]);
+    set("definidoPorTipoAislamiento", b[3]);
+    // The writer's empty text stands for no type.
+    set("tipoAislamiento", b[5] == Valor("") ? Valor() : b[5]);
+    const bool tiene = b[2].verdad(), porTipo = b[3].verdad();
+    if (tiene && porTipo) {
+        set("espesorAislamiento", numeroElemento(*this, b[6], "el espesor del aislamiento"));
+        if (get("tipoAislamiento") == modelo::Dato("Otro"))
+            set("conductividadAislamiento",
+                numeroElemento(*this, b[7], "la conductividad del aislamiento"));
+    } else if (tiene) {
+        set("resistenciaAislamiento",
+            numeroElemento(*this, b[8], "la resistencia del aislamiento"));
+    }
 }
 
 // --- default slab ---------------------------------------------------------------------
@@ -210,9 +280,9 @@ Valor SueloTerrenoEstimado::exportarAAplicacionQiv() {
 
 void SueloTerrenoEstimado::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
     leerProfundidad(*this, datosOriginalQiv);
-    const Valor& b = item(*this, datosOriginalQiv, kBloqueTerreno, "bloque de la solera");
-    item(*this, b, 7, "bloque de la solera completo");
-    set("perimetro", numero(*this, b[0], "el perímetro"));
+    const Valor& b = itemElemento(*this, datosOriginalQiv, kBloqueTerreno, "bloque de la solera");
+    itemElemento(*this, b, 7, "bloque de la solera completo");
+    set("perimetro", numeroElemento(*this, b[0], "el perímetro"));
     set("tieneAislamiento", b[1]);
     set("tipoInstalacionAislamiento", b[2]);
     set("modoDefinirResistencia", b[3]);
@@ -221,10 +291,10 @@ void SueloTerrenoEstimado::importarDeQivDatosConcretos(const Valor& datosOrigina
         get("modoDefinirResistencia") != modelo::Dato(Valor("Conocida")))
         return;
     if (get("definidoPorEspesorAislamiento").verdad())
-        set("espesorAislamiento", numero(*this, b[7], "el espesor del aislamiento"));
+        set("espesorAislamiento", numeroElemento(*this, b[7], "el espesor del aislamiento"));
     else
         set(somero(*this) ? "resistenciaAislamiento" : "resistenciaForjado",
-            numero(*this, b[5], "la resistencia"));
+            numeroElemento(*this, b[5], "la resistencia"));
 }
 
 // --- known slab -----------------------------------------------------------------------
@@ -282,13 +352,16 @@ Valor SueloTerrenoConocido::exportarAAplicacionQiv() {
 }
 
 void SueloTerrenoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
-    const Valor& b = item(*this, datosOriginalQiv, kBloqueTerreno, "bloque de valores conocidos");
-    const Valor& porValores = item(*this, b, 0, "indicación de valores conocidos");
+    const Valor& b =
+        itemElemento(*this, datosOriginalQiv, kBloqueTerreno, "bloque de valores conocidos");
+    const Valor& porValores = itemElemento(*this, b, 0, "indicación de valores conocidos");
     if (!porValores.verdad())
         throw qv4z::ErrorValor("El suelo " + getText("nombre") +
                                " en contacto con el terreno no puede definirse por capas");
-    const double u = numero(*this, item(*this, b, 1, "U conocida"), "la U conocida");
-    const double masa = numero(*this, item(*this, b, 2, "masa conocida"), "la masa conocida");
+    const double u =
+        numeroElemento(*this, itemElemento(*this, b, 1, "U conocida"), "la U conocida");
+    const double masa =
+        numeroElemento(*this, itemElemento(*this, b, 2, "masa conocida"), "la masa conocida");
     set("definidoPorCapas", false);
     set("uConocida", u);
     set("masaM2Conocida", masa);

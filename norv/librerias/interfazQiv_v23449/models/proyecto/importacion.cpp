@@ -61,7 +61,8 @@ void copiarEstado(const modelo::Model& de, modelo::Model& a, bool copiar, qv4z::
     for (const auto& n : de.nombresAtributos()) pasar(n);
 }
 
-// Every record whose `proyecto` is `t`, but the project's own data records.
+// Every record whose `proyecto` is `t`, in the order they were made (so that
+// the project lists elements of different kinds in host order).
 std::vector<std::shared_ptr<modelo::Model>> registrosDe(const Proyecto& t) {
     std::vector<std::shared_ptr<modelo::Model>> res;
     for (modelo::Clase* c : modelo::Clase::todas()) {
@@ -70,6 +71,8 @@ std::vector<std::shared_ptr<modelo::Model>> registrosDe(const Proyecto& t) {
             if (r->get("proyecto").registro().get() == &t) res.push_back(r);
         }
     }
+    std::stable_sort(res.begin(), res.end(),
+                     [](const auto& a, const auto& b) { return a->id() < b->id(); });
     return res;
 }
 

@@ -298,7 +298,7 @@ TEST(Declaraciones, ElCampoQueValeEsElPrimeroEnElOrdenDeResolucion) {
         {"TorreRefrigeracionEstimadaPorEscalones", "tipo", 1, "Tipo de torre de Refrigeración"},
         {"TorreRefrigeracionConocida", "servicio", 0, "Servicio cubierto"},
         {"BombaConocida", "servicio", 3, "Servicio cubierto"},
-        {"ParticionHorizontalSuperiorEstimada", "tipoEspacioNoHabitable", 1,
+        {"ParticionHorizontalSuperiorEstimada", "tipoEspacioNoHabitable", 2,
          "Tipo de espacio no habitable"},
     };
     for (const auto& c : casos) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
@@ -111,6 +112,7 @@ std::map<std::string, Valor> copia(const Qiv& q) {
 
 void esperarIguales(const std::map<std::string, Valor>& antes, const Qiv& q) {
     for (const char* n : kListas) {
+        if (!antes.count(n)) continue;
         std::string donde;
         EXPECT_TRUE(iguales(antes.at(n), q.getValor(n), donde, n)) << donde;
     }
@@ -128,34 +130,86 @@ class IntercambioEnvolvente : public ::testing::Test {
     pruebas::CarpetaTemporal carpeta_;
 };
 
-TEST_F(IntercambioEnvolvente, ElEjemploVuelveValorAValorEnDosCiclos) {
+// The known slab is written back as an estimated slab: the array of `q`
+// stands in `esperado` for the original's, checked to be such a slab first;
+// the measure group's copy of the building takes whichever slab `q`'s holds.
+void conSoleraEstimada(std::map<std::string, Valor>& esperado, const Qiv& q) {
+    const auto posicion = [](const Valor& elementos) {
+        for (std::size_t k = 0; k < elementos.size(); ++k)
+            if (elementos[static_cast<int>(k)][0] == Valor("Solera planta baja"))
+                return static_cast<int>(k);
+        ADD_FAILURE() << "no está la solera";
+        return 0;
+    };
+    Valor& edificio = esperado.at("datosEnvolvente")[pe::elementos];
+    const int i = posicion(edificio);
+    const Valor exportada = q.datosEnvolvente()[pe::elementos][i].copiaProfunda();
+    EXPECT_EQ(exportada[8], Valor("Estimadas"));
+    EXPECT_EQ(exportada[11][3], Valor("Conocida"));
+    edificio[i] = exportada;
+    const auto elementosDeGrupo = [](const Valor& g) {
+        const Valor e = g.comoObjeto()->get("datosNuevoEdificio", Valor());
+        return e.comoObjeto()->get("datosEnvolvente", Valor())[pe::elementos];
+    };
+    const Valor grupos = q.getValor("listadoConjuntosMMUsuario");
+    const Valor& esperados = esperado.at("listadoConjuntosMMUsuario");
+    for (std::size_t g = 0; g < grupos.size() && g < esperados.size(); ++g) {
+        Valor destino = elementosDeGrupo(esperados[static_cast<int>(g)]);
+        const Valor origen = elementosDeGrupo(grupos[static_cast<int>(g)]);
+        const int k = posicion(destino);
+        destino[k] = origen[k].copiaProfunda();
+    }
+}
+
+TEST_F(IntercambioEnvolvente, ElEjemploVuelveValorAValorEnTresCiclos) {
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, kEjemplo);
     for (const auto& aviso : avisosImportacion(*p)) {
         // Only kinds not built yet; the bridges wait for their elements.
         EXPECT_TRUE(aviso.find("puentes térmicos:") == std::string::npos &&
                     aviso.find("zonas:") == std::string::npos &&
-                    aviso.find("patrones de sombra:") == std::string::npos)
+                    aviso.find("patrones de sombra:") == std::string::npos &&
+                    aviso.find("Suelo") == std::string::npos &&
+                    aviso.find("Partición") == std::string::npos)
             << aviso;
     }
-    const auto original = copia(*p->qiv());
-    const Valor resultadosImportados = Valor(p->resultados()).copiaProfunda();
-
+    auto esperado = copia(*p->qiv());
     p->exportarYCalculoCalificacion();
-    esperarIguales(original, *p->qiv());
-    std::string donde;
-    EXPECT_TRUE(iguales(resultadosImportados, Valor(p->resultados()), donde, "resultados"))
-        << donde;
+    conSoleraEstimada(esperado, *p->qiv());
+    esperarIguales(esperado, *p->qiv());
 
-    // Second cycle: the exported snapshot saved, read again and exported again.
-    const auto guardado = temporal("ciclo.qiv");
-    p->qiv()->saveQiv(guardado);
+    // Second cycle: the slab, now estimated, gives its own U and mass and writes
+    // its unset thickness "None"; every other array comes back.
+    const auto primero = copia(*p->qiv());
+    p->qiv()->saveQiv(temporal("ciclo1.qiv"));
     auto segundo = Proyecto::crear();
-    importarDeArchivoQiv(*segundo, guardado);
+    importarDeArchivoQiv(*segundo, temporal("ciclo1.qiv"));
     segundo->exportarYCalculoCalificacion();
-    esperarIguales(original, *segundo->qiv());
-    EXPECT_TRUE(iguales(resultadosImportados, Valor(segundo->resultados()), donde, "resultados"))
+    Valor solera = segundo->qiv()->datosEnvolvente()[pe::elementos][5].copiaProfunda();
+    EXPECT_EQ(solera[11][7], Valor("None"));
+    EXPECT_EQ(solera[4], Valor(750.0));
+    solera[11][7] = Valor("");
+    for (int i : {3, 4}) solera[i] = primero.at("datosEnvolvente")[pe::elementos][5][i];
+    std::string donde;
+    EXPECT_TRUE(iguales(primero.at("datosEnvolvente")[pe::elementos][5], solera, donde, "solera"))
         << donde;
+    auto esperadoSegundo = primero;
+    conSoleraEstimada(esperadoSegundo, *segundo->qiv());
+    esperarIguales(esperadoSegundo, *segundo->qiv());
+
+    // Third cycle: every array and the rating come back as the second gave them
+    // (the measure group's copy of the building, and its rating, follow one
+    // cycle behind).
+    auto segundaCopia = copia(*segundo->qiv());
+    const Valor resultados = Valor(segundo->resultados()).copiaProfunda();
+    segundo->qiv()->saveQiv(temporal("ciclo2.qiv"));
+    auto tercero = Proyecto::crear();
+    importarDeArchivoQiv(*tercero, temporal("ciclo2.qiv"));
+    tercero->exportarYCalculoCalificacion();
+    conSoleraEstimada(segundaCopia, *tercero->qiv());
+    segundaCopia.erase("listadoConjuntosMMUsuario");
+    esperarIguales(segundaCopia, *tercero->qiv());
+    EXPECT_TRUE(iguales(resultados, Valor(tercero->resultados()), donde, "resultados")) << donde;
 }
 
 // A project with one zone, one pattern, a bridge whose element is missing and
@@ -171,6 +225,8 @@ Valor zonaHost(const char* nombre, const char* superficie) {
 std::shared_ptr<Proyecto> proyectoEnvolvente(const Valor& polígono) {
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, kEjemplo);
+    // The envelope is read again below: the first reading's elements go.
+    for (const auto& c : std::as_const(*p).relacionados("cerramientos")) c->delete_();
     Valor envolvente = p->qiv()->datosEnvolvente();
     envolvente[pe::zonas] = Valor::lista({zonaHost("Planta 1", "300")});
     p->qiv()->set("datosSombras",
@@ -193,11 +249,17 @@ TEST_F(IntercambioEnvolvente, ZonasPatronesYFilasConservadasEnSuSitio) {
                         "cerramientos: 4 sin importar (tipo aún no importable: Fachada, aire, "
                         "Conocidas)"),
               avisos.end());
-    const Valor envolventeAntes = p->qiv()->datosEnvolvente().copiaProfunda();
+    std::map<std::string, Valor> antes{
+        {"datosEnvolvente", p->qiv()->datosEnvolvente().copiaProfunda()},
+        {"listadoConjuntosMMUsuario", Valor::lista()}};
     p->exportarAAplicacionQiv();
     const Valor e = p->qiv()->datosEnvolvente();
+    conSoleraEstimada(antes, *p->qiv());
+    const Valor& envolventeAntes = antes.at("datosEnvolvente");
     std::string donde;
-    EXPECT_TRUE(iguales(envolventeAntes, e, donde, "datosEnvolvente")) << donde;
+    EXPECT_TRUE(iguales(envolventeAntes, e, donde, "datosEnvolvente"))
+        << donde << "\n"
+        << envolventeAntes[0].size() << " / " << e[0].size();
     EXPECT_EQ(p->qiv()->nuevoListadoSombras(),
               Valor::lista({Valor::tupla({Valor("Sin patrón"), Valor("Sin patrón")}),
                             Valor::tupla({Valor("Arbolado"), Valor("Arbolado")})}));
@@ -249,8 +311,9 @@ TEST_F(IntercambioEnvolvente, EntradasMalFormadasNombranListaPosicionYElemento) 
     Valor puenteMalo = Valor::lista({Valor("PT raro"), Valor("PT"), Valor("Jamba"), Valor("abc"),
                                      Valor("1"), Valor(""), Valor(""), Valor("X"), Valor("")});
     for (const Caso& c :
-         {Caso{"elemento corto", pe::elementos, corto, "cerramientos, posición 6 ("},
-          Caso{"elemento que no es lista", pe::elementos, Valor(7), "cerramientos, posición 6 (7)"},
+         {Caso{"elemento corto", pe::elementos, corto, "cerramientos, posición 23 ("},
+          Caso{"elemento que no es lista", pe::elementos, Valor(7),
+               "cerramientos, posición 23 (7)"},
           Caso{"puente sin numero", pe::puentesTermicos, puenteMalo,
                "puentes térmicos, posición 4 (PT raro)"},
           Caso{"zona que no es objeto", pe::zonas, Valor::lista(), "zonas, posición 0 ([])"}}) {

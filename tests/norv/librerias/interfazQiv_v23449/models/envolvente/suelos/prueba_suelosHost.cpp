@@ -1,10 +1,15 @@
 // Floors in the host's element arrays: the sample's slab read and written back
 // (as an estimated slab) and read again value by value, the known slab's depth
-// classes by U, the slab physics, the default slab's depth class and bad arrays.
+// classes by U, the slab physics, the default slab's depth class, bad arrays,
+// the floors over air and the construction records of the slabs.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
+
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 #include "apps/generarEjemplo/ejemploResidencial.h"
@@ -14,6 +19,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/Calculos/listadosWeb/listadosWeb.h"
 #include "plataforma/qv4z/Envolvente/apendiceE.h"
+#include "plataforma/qv4z/Envolvente/tablasValores.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 
@@ -239,6 +245,136 @@ TEST_F(Suelos, ArraysMalFormadosDanUnErrorQueNombraElSuelo) {
     } catch (const qv4z::ErrorValor& e) {
         EXPECT_NE(std::string(e.what()).find("Solera planta baja"), std::string::npos) << e.what();
     }
+}
+
+// The child `etiqueta` of the only record under `padre`: its text and unit.
+std::pair<std::string, std::string> hijo(pugi::xml_node padre, const char* etiqueta) {
+    pugi::xml_node h = padre.child("Construction").child(etiqueta);
+    EXPECT_TRUE(h) << etiqueta;
+    return {h.text().get(), h.attribute("unit").value()};
+}
+
+TEST_F(Suelos, SueloSobreAireEstimadoYConocidoVuelvenComoLlegaron) {
+    auto datos = p_->relacionado<DatosGenerales>("datosGenerales");
+    datos->set("normativaVigente", "Anterior");
+    const Valor estimado = Valor::lista(
+        {Valor("Vuelo"), Valor::bytes("Suelo"), Valor("10.00"), 0.0, 0.0, Valor::bytes("Suelo"),
+         Valor(""), Valor("Sin patrón"), Valor("Estimadas"),
+         Valor::lista({Valor("Unidireccional"), Valor("De Hormigón"), true, true, false,
+                       Valor("Otro"), Valor("0.05"), Valor("0.035"), Valor("")}),
+         Valor("5.0"), Valor("2.0"), Valor("1.0"), Valor("Edificio Objeto"), Valor::bytes("aire")});
+    auto e = importar(estimado);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->nombreClase(), "SueloExteriorEstimada");
+    EXPECT_EQ(e->getFloat("conductividadAislamiento"), 0.035);
+    EXPECT_FALSE(e->getFloatOpt("resistenciaAislamiento"));
+    const auto tabla = qv4z::Envolvente::tablasValores::tablasValores(
+        Valor("Suelo"), Valor("aire"), e->getDatosCerramientoParaCalculoPropiedadesTermicasQiv(),
+        Valor("Estimado"));
+    EXPECT_EQ(e->U(), qv4z::Envolvente::apendiceE::cerramientosExteriores(
+                          tabla.UCerramiento, "HorizontalFlujoDescendente"));
+    const Valor a = e->exportarAAplicacionQiv();
+    for (int i : {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
+        EXPECT_TRUE(iguales(a[i], estimado[i]))
+            << i << ": " << a[i].repr(80) << " / " << estimado[i].repr(80);
+
+    // Insulated by resistance: only item 8 is read; no insulation written as false.
+    Valor porResistencia = estimado.copiaProfunda();
+    porResistencia[9] = Valor::lista({Valor("Losa"), Valor("Recuperables"), true, false, true,
+                                      Valor(""), Valor("0.05"), Valor(""), Valor("1.5")});
+    auto r = importar(porResistencia);
+    EXPECT_EQ(r->getFloat("resistenciaAislamiento"), 1.5);
+    EXPECT_FALSE(r->getFloatOpt("espesorAislamiento"));
+    EXPECT_TRUE(r->get("tipoAislamiento").esNone() || r->get("tipoAislamiento").valor().esNone());
+    r->set("tieneAislamiento", Valor());
+    EXPECT_EQ(r->getDatosConcretosParaExportarAAplicacionQiv()[2], Valor(false));
+
+    pugi::xml_document doc;
+    e->exportarAXML(doc.append_child("QIV"));
+    EXPECT_STREQ(doc.child("QIV").child("Construction").attribute("calculationType").value(),
+                 "SueloExteriorEstimado");
+    EXPECT_EQ(hijo(doc.child("QIV"), "SlabHollowBlockType").first, "De Hormigón");
+    EXPECT_EQ(hijo(doc.child("QIV"), "Thickness"),
+              std::make_pair(std::string("0.05"), std::string("Meters")));
+    EXPECT_EQ(hijo(doc.child("QIV"), "R-value").first, "");
+
+    const Valor conocido =
+        Valor::lista({Valor("Pasaje"), Valor::bytes("Suelo"), Valor("12.00"), 1.1, 333.0,
+                      Valor::bytes("Suelo"), Valor(""), Valor("Sin patrón"), Valor("Conocidas"),
+                      Valor::lista({true, false, Valor("1.10"), Valor("333.00")}), Valor("4.0"),
+                      Valor("3.0"), Valor("1.0"), Valor("Edificio Objeto"), Valor::bytes("aire")});
+    auto c = importar(conocido);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(iguales(c->exportarAAplicacionQiv(), conocido))
+        << c->exportarAAplicacionQiv().repr(300);
+}
+
+TEST_F(Suelos, RegistrosDeLasSolerasPorProfundidad) {
+    auto defecto = modelo::crear<SueloTerrenoDefecto>({{"proyecto", p_}, {"nombre", "Solera"}});
+    auto estimada = modelo::crear<SueloTerrenoEstimado>({{"proyecto", p_}, {"nombre", "Otra"}});
+    estimada->set("perimetro", 40.0);
+    for (double z : {0.5, 0.51}) {
+        defecto->set("profundidad", z);
+        estimada->set("profundidad", z);
+        pugi::xml_document doc;
+        auto qiv = doc.append_child("QIV");
+        defecto->exportarAXML(qiv);
+        EXPECT_EQ(std::distance(qiv.children().begin(), qiv.children().end()), z > 0.5 ? 1 : 0);
+        pugi::xml_document otro;
+        auto padre = otro.append_child("QIV");
+        estimada->exportarAXML(padre);
+        const std::string tipo = padre.child("Construction").attribute("calculationType").value();
+        EXPECT_EQ(tipo, z > 0.5 ? "SueloEnterradoEstimado" : "SueloConTerrenoEstimado");
+        EXPECT_EQ(static_cast<bool>(padre.child("Construction").child("SlabDepth")), z > 0.5);
+        EXPECT_EQ(hijo(padre, "Perimeter"),
+                  std::make_pair(std::string("40.0"), std::string("Meters")));
+        EXPECT_EQ(hijo(padre, "InsulationIsPresent").first, "False");
+        EXPECT_EQ(hijo(padre, "Thickness"), std::make_pair(std::string(), std::string("Meters")));
+    }
+    pugi::xml_document doc;
+    defecto->exportarAXML(doc.append_child("QIV"));
+    EXPECT_EQ(hijo(doc.child("QIV"), "SlabDepth"),
+              std::make_pair(std::string("0.51"), std::string()));
+}
+
+TEST_F(Suelos, ConversionesDeLasSolerasConservanSuPerimetro) {
+    auto datos = p_->relacionado<DatosGenerales>("datosGenerales");
+    datos->set("normativaVigente", "Anterior");
+    p_->set("HE1", "D2");
+    p_->set("NBE", "Y");
+    auto defecto = modelo::crear<SueloTerrenoDefecto>({{"proyecto", p_}, {"nombre", "Solera"}});
+    defecto->set("longitud", 10.0);
+    defecto->set("altura", 6.0);
+    defecto->set("superficie", 60.0);
+    const double u = defecto->U();
+    auto conocido = defecto->convertirACerramientoConocido();
+    EXPECT_EQ(conocido->nombreClase(), "SueloTerrenoConocido");
+    EXPECT_EQ(conocido->getFloat("perimetro"), 32.0);
+    EXPECT_EQ(conocido->getFloat("uConocida"), qv4z::redondear(u, 2));
+    EXPECT_EQ(conocido->getText("modoDefinicionU"), "Estimadas");
+
+    auto sinAltura = modelo::crear<SueloTerrenoDefecto>({{"proyecto", p_}, {"nombre", "Otra"}});
+    sinAltura->set("longitud", 10.0);
+    sinAltura->set("altura", 0.0);
+    sinAltura->set("superficie", 36.0);
+    EXPECT_EQ(sinAltura->convertirACerramientoConocido()->getFloat("perimetro"), 24.0);
+
+    auto porDefecto = modelo::crear<SueloTerrenoDefecto>({{"proyecto", p_}, {"nombre", "Tercera"}});
+    porDefecto->set("superficie", 36.0);
+    auto estimada = porDefecto->convertirACerramientoEstimado();
+    EXPECT_EQ(estimada->nombreClase(), "SueloTerrenoEstimado");
+    EXPECT_FALSE(estimada->getBool("tieneAislamiento"));
+    EXPECT_EQ(estimada->getFloat("perimetro"), 0.0);
+    EXPECT_EQ(estimada->getFloat("profundidad"), 0.5);
+    EXPECT_EQ(estimada->getText("modoDefinirResistencia"), "No conocida");
+    estimada->set("perimetro", 24.0);
+    const double uSolera = estimada->U();
+    auto congelada = estimada->convertirACerramientoConocido();
+    EXPECT_EQ(congelada->getFloat("masaM2Conocida"), 750.0);
+    EXPECT_EQ(congelada->getFloat("uConocida"), qv4z::redondear(uSolera, 2));
+    EXPECT_EQ(congelada->getFloat("perimetro"), 24.0);
+    // Only the new records stay in the project.
+    EXPECT_EQ(p_->relacionados("cerramientos").size(), 3u);
 }
 
 }  // namespace
