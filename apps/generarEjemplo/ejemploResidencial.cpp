@@ -32,14 +32,22 @@ std::string dosDecimales(double x) {
     return buf;
 }
 
+// The known block: walls hold the "given by values" flag, U and mass; a known
+// roof puts its roof type first.
+Valor bloqueConocido(const Opaco& o) {
+    Valor bloque =
+        Valor::lista({true, t(dosDecimales(o.U).c_str()), t(dosDecimales(o.masa).c_str())});
+    if (std::string(o.tipo) != "Cubierta") return bloque;
+    return Valor::lista({t("Cubierta plana"), bloque[0], bloque[1], bloque[2]});
+}
+
 Valor fachadaOCubierta(const Opaco& o) {
     const double area = o.longitud * o.altura;
-    return Valor::lista(
-        {t(o.nombre), b(o.tipo), t(dosDecimales(area).c_str()), o.U, o.masa, t(o.orientacion),
-         t(""), t("Sin patrón"), t("Conocidas"),
-         Valor::lista({true, t(dosDecimales(o.U).c_str()), t(dosDecimales(o.masa).c_str())}),
-         t(qv4z::textoNumero(o.longitud).c_str()), t(qv4z::textoNumero(o.altura).c_str()), t("1.0"),
-         t("Edificio Objeto"), b("aire")});
+    return Valor::lista({t(o.nombre), b(o.tipo), t(dosDecimales(area).c_str()), o.U, o.masa,
+                         t(o.orientacion), t(""), t("Sin patrón"), t("Conocidas"),
+                         bloqueConocido(o), t(qv4z::textoNumero(o.longitud).c_str()),
+                         t(qv4z::textoNumero(o.altura).c_str()), t("1.0"), t("Edificio Objeto"),
+                         b("aire")});
 }
 
 // Slab on the ground: the 17-item form (depth flag and depth before the block).

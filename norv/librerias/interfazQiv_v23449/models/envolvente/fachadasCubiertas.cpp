@@ -53,6 +53,8 @@ modelo::Clase& FachadaExteriorEstimada::claseModelo() {
                     .choices(opciones({"Por el exterior", "Por el interior"}))
                     .verbose_name("Posición del aislamiento"),
             })
+            .validador("posicionAislamiento",
+                       &FachadaExteriorEstimada::validador_posicionAislamiento)
             .registrar();
     return c;
 }
@@ -131,6 +133,7 @@ modelo::Clase& CubiertaExteriorEstimada::claseModelo() {
                                        "Losa", "Tablero soporte"}))
                     .verbose_name("Tipo de forjado"),
             })
+            .validador("tipoForjado", &CubiertaExteriorEstimada::validador_tipoForjado)
             .registrar();
     return c;
 }
@@ -165,6 +168,8 @@ modelo::Clase& CubiertaTerrenoConocida::claseModelo() {
                     .required(false)
                     .verbose_name("Espesor de la capa de protección de tierra [m]"),
             })
+            .validador("espesorCapaProteccionTierra",
+                       &CubiertaTerrenoConocida::validador_espesorCapaProteccionTierra)
             .registrar();
     return c;
 }

@@ -2,6 +2,7 @@
 // ground-roof mixins.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 
@@ -9,6 +10,8 @@
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::interfazQiv {
+
+class FachadaTerrenoEstimada;
 
 // A mixin with no record base: its record class is the one that derives from it.
 class FachadaExterior {
@@ -25,6 +28,7 @@ class FachadaExteriorDefecto : public CerramientoDefecto, public FachadaExterior
     FachadaExteriorDefecto();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor exportarAAplicacionQiv() override;
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
 };
 
 class FachadaExteriorEstimada : public FachadaExterior, public CerramientoEstimado {
@@ -38,6 +42,10 @@ class FachadaExteriorEstimada : public FachadaExterior, public CerramientoEstima
     qv4z::Valor exportarAAplicacionQiv() override;
     qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
     std::pair<double, double> calculoPropiedadesTermicas() override;
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    // Asked for only in an insulated single-leaf wall.
+    modelo::Errores validador_posicionAislamiento();
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 class FachadaExteriorConocida : public CerramientoConocido, public FachadaExterior {
@@ -49,6 +57,7 @@ class FachadaExteriorConocida : public CerramientoConocido, public FachadaExteri
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
     qv4z::Valor exportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 class FachadaTerrenoDefecto : public CerramientoDefecto {
@@ -57,6 +66,13 @@ class FachadaTerrenoDefecto : public CerramientoDefecto {
     modelo::Clase& clase() const override { return claseModelo(); }
     FachadaTerrenoDefecto();
     qv4z::Valor exportarAAplicacionQiv() override;
+    // The estimated wall that takes this one's place, with the insulation given
+    // and the buried depth; the openings move with it.
+    std::shared_ptr<FachadaTerrenoEstimada> convertirACerramientoEstimado(
+        const DatosAislamiento& datos = {}, double profundidadEnterrado = 0.5);
+    void convertirACerramientoEstimadoDatosConcretos(Cerramiento& nuevoCerramiento,
+                                                     const DatosAislamiento& datos = {},
+                                                     double profundidadEnterrado = 0.5);
 };
 
 class FachadaTerrenoConocida : public CerramientoConocido {
@@ -77,6 +93,7 @@ class FachadaTerrenoEstimada : public CerramientoEstimado {
     qv4z::Valor exportarAAplicacionQiv() override;
     qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
     std::pair<double, double> calculoPropiedadesTermicas() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 class CubiertaExteriorDefecto : public CerramientoDefecto {
@@ -89,6 +106,7 @@ class CubiertaExteriorDefecto : public CerramientoDefecto {
     qv4z::Valor exportarAAplicacionQiv() override;
     // The default-mode list with `tipoCubierta` after it.
     qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
 };
 
 class CubiertaExteriorEstimada : public CerramientoEstimado {
@@ -101,6 +119,10 @@ class CubiertaExteriorEstimada : public CerramientoEstimado {
     qv4z::Valor exportarAAplicacionQiv() override;
     qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
     std::pair<double, double> calculoPropiedadesTermicas() override;
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    // The slab type against the roof type; an absent one is required.
+    modelo::Errores validador_tipoForjado();
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 class CubiertaExteriorConocida : public CerramientoConocido {
@@ -113,6 +135,7 @@ class CubiertaExteriorConocida : public CerramientoConocido {
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
     qv4z::Valor exportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 // A mixin with no record base: its record class is the one that derives from it.
@@ -122,6 +145,8 @@ class CubiertaTerreno {
     static modelo::Clase& claseModelo();
 
   protected:
+    // The known ground roof that takes `c`'s place, its soil layer and openings kept.
+    static std::shared_ptr<Cerramiento> cubiertaTerrenoConocida(Cerramiento& c);
     // The 16-item host array: "Techo" at 5 and the soil layer's thickness at
     // 10 (the empty text when the class has no such field).
     static qv4z::Valor arrayCubiertaTerreno(Cerramiento& c);
@@ -133,6 +158,7 @@ class CubiertaTerrenoDefecto : public CubiertaTerreno, public CerramientoDefecto
     modelo::Clase& clase() const override { return claseModelo(); }
     CubiertaTerrenoDefecto();
     qv4z::Valor exportarAAplicacionQiv() override;
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
 };
 
 class CubiertaTerrenoConocida : public CubiertaTerreno, public CerramientoConocido {
@@ -144,6 +170,9 @@ class CubiertaTerrenoConocida : public CubiertaTerreno, public CerramientoConoci
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
     qv4z::Valor exportarAAplicacionQiv() override;
     std::pair<double, double> calculoPropiedadesTermicas() override;
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    // Required only while defined by layers.
+    modelo::Errores validador_espesorCapaProteccionTierra();
 };
 
 class CubiertaTerrenoEstimada : public CubiertaTerreno, public CerramientoEstimado {
@@ -155,6 +184,8 @@ class CubiertaTerrenoEstimada : public CubiertaTerreno, public CerramientoEstima
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
     qv4z::Valor exportarAAplicacionQiv() override;
     std::pair<double, double> calculoPropiedadesTermicas() override;
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 }  // namespace norv::interfazQiv

@@ -1,12 +1,20 @@
 // U and mass of the estimated facades and of the roofs, asked of the host's
 // value tables and Appendix E afresh on every call.
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/Envolvente/apendiceE.h"
 #include "plataforma/qv4z/Envolvente/tablasValores.h"
 
@@ -145,6 +153,142 @@ std::pair<double, double> CubiertaTerrenoConocida::calculoPropiedadesTermicas() 
         throw modelo::ErrorModelo("El cerramiento " + getText("nombre") +
                                   " no tiene U o masa conocidas");
     return {*u, *m};
+}
+
+// --- conversions ----------------------------------------------------------------------------
+
+namespace {
+
+// The device relations in the order their copies are made.
+constexpr const char* kOrdenCopiaDispositivos[] = {
+    "voladizo",          "toldo",           "retranqueo", "otroElementoControlSolar",
+    "lamasHorizontales", "lamasVerticales", "lucernario"};
+
+// Each opening of `viejo` copied onto `nuevo` in order, each followed by copies
+// of its devices; then the old openings and their devices go, so the project
+// holds the copies only and nothing points at the element being replaced.
+void pasarHuecos(Cerramiento& viejo, const std::shared_ptr<Cerramiento>& nuevo) {
+    auto proyecto = viejo.getRegistro<Proyecto>("proyecto");
+    std::vector<std::shared_ptr<Hueco>> huecos;
+    for (const auto& r : std::as_const(viejo).relacionados("huecos"))
+        if (auto h = std::dynamic_pointer_cast<Hueco>(r)) huecos.push_back(h);
+    for (const auto& h : huecos) {
+        auto copia = h->duplicarHueco(proyecto, nuevo);
+        for (const char* relacion : kOrdenCopiaDispositivos)
+            if (auto d = h->dispositivo(relacion)) (void)d->duplicar({{"hueco", copia}});
+    }
+    for (const auto& h : huecos) {
+        for (const auto& d : h->elementosProteccionSolar()) d->delete_();
+        h->delete_();
+    }
+}
+
+// The known-values element of class `Nuevo` that takes `viejo`'s place: common
+// data, U and mass rounded, bridges, the soil layer's thickness where both
+// kinds hold one, and the openings; the old element is deleted.
+template <class Nuevo>
+std::shared_ptr<Cerramiento> aConocido(Cerramiento& viejo) {
+    auto nuevo = modelo::crear<Nuevo>();
+    viejo.convertirACerramientoConocidoDatosConcretos(*nuevo);
+    nuevo->set("proyecto", viejo.get("proyecto"));
+    constexpr const char* kTierra = "espesorCapaProteccionTierra";
+    if (viejo.clase().campo(kTierra) && nuevo->clase().campo(kTierra))
+        nuevo->set(kTierra, viejo.get(kTierra));
+    pasarHuecos(viejo, nuevo);
+    viejo.delete_();
+    return nuevo;
+}
+
+}  // namespace
+
+std::shared_ptr<Cerramiento> FachadaExteriorDefecto::convertirACerramientoConocido() {
+    return aConocido<FachadaExteriorConocida>(*this);
+}
+
+std::shared_ptr<Cerramiento> FachadaExteriorEstimada::convertirACerramientoConocido() {
+    return aConocido<FachadaExteriorConocida>(*this);
+}
+
+std::shared_ptr<Cerramiento> CubiertaExteriorDefecto::convertirACerramientoConocido() {
+    return aConocido<CubiertaExteriorConocida>(*this);
+}
+
+std::shared_ptr<Cerramiento> CubiertaExteriorEstimada::convertirACerramientoConocido() {
+    return aConocido<CubiertaExteriorConocida>(*this);
+}
+
+std::shared_ptr<Cerramiento> CubiertaTerreno::cubiertaTerrenoConocida(Cerramiento& c) {
+    return aConocido<CubiertaTerrenoConocida>(c);
+}
+
+std::shared_ptr<Cerramiento> CubiertaTerrenoDefecto::convertirACerramientoConocido() {
+    return cubiertaTerrenoConocida(*this);
+}
+
+std::shared_ptr<Cerramiento> CubiertaTerrenoEstimada::convertirACerramientoConocido() {
+    return cubiertaTerrenoConocida(*this);
+}
+
+std::shared_ptr<Cerramiento> CubiertaTerrenoConocida::convertirACerramientoConocido() {
+    return cubiertaTerrenoConocida(*this);
+}
+
+std::shared_ptr<FachadaTerrenoEstimada> FachadaTerrenoDefecto::convertirACerramientoEstimado(
+    const DatosAislamiento& datos, double profundidadEnterrado) {
+    auto nuevo = modelo::crear<FachadaTerrenoEstimada>();
+    convertirACerramientoEstimadoDatosConcretos(*nuevo, datos, profundidadEnterrado);
+    nuevo->set("proyecto", get("proyecto"));
+    pasarHuecos(*this, nuevo);
+    delete_();
+    return nuevo;
+}
+
+void FachadaTerrenoDefecto::convertirACerramientoEstimadoDatosConcretos(
+    Cerramiento& nuevoCerramiento, const DatosAislamiento& datos, double profundidadEnterrado) {
+    Cerramiento::convertirACerramientoEstimadoDatosConcretos(nuevoCerramiento, datos);
+    nuevoCerramiento.set("profundidad", profundidadEnterrado);
+}
+
+// --- field checks ----------------------------------------------------------------------------
+
+modelo::Errores FachadaExteriorEstimada::validador_posicionAislamiento() {
+    if (!get("tieneAislamiento").verdad() || get("tipoFachada") != modelo::Dato("Una hoja"))
+        return {};
+    const modelo::Dato& posicion = get("posicionAislamiento");
+    if (!posicion.esValor() || posicion.valor().esNone())
+        return {"Si ha seleccionado una hoja y que existe aislamiento, debe indicar su posición."};
+    return getListaErroresDeDescriptor("posicionAislamiento");
+}
+
+modelo::Errores CubiertaExteriorEstimada::validador_tipoForjado() {
+    const modelo::Dato& forjado = get("tipoForjado");
+    if (!forjado.esValor() || forjado.valor().esNone()) return {"El campo es obligatorio"};
+    struct Regla {
+        const char* cubierta;
+        std::vector<std::string_view> forjados;
+    };
+    static const Regla kReglas[] = {
+        {"Cubierta plana", {"Unidireccional", "Reticular", "Casetones recuperables", "Losa"}},
+        {"Cubierta plana ventilada",
+         {"Unidireccional", "Reticular", "Casetones recuperables", "Losa"}},
+        {"Cubierta inclinada", {"Unidireccional", "Losa", "Tablero soporte"}},
+        {"Cubierta inclinada ventilada", {"Unidireccional", "Losa"}},
+    };
+    const modelo::Dato& cubierta = get("tipoCubierta");
+    for (const Regla& r : kReglas) {
+        if (cubierta != modelo::Dato(r.cubierta)) continue;
+        const std::string f =
+            forjado.valor().esTexto() ? forjado.valor().comoTexto() : forjado.valor().str();
+        if (std::find(r.forjados.begin(), r.forjados.end(), f) != r.forjados.end()) return {};
+        return {"El tipo de forjado: " + f +
+                " no es una opcion válida para la cubierta: " + r.cubierta};
+    }
+    return {};
+}
+
+modelo::Errores CubiertaTerrenoConocida::validador_espesorCapaProteccionTierra() {
+    if (!definidoPorCapas()) return {};
+    return getListaErroresDeDescriptor("espesorCapaProteccionTierra", true);
 }
 
 }  // namespace norv::interfazQiv

@@ -350,18 +350,19 @@ Valor Hueco::exportarAAplicacionQiv() {
     };
     // A copy of the object read, when it is of the class this kind exports
     // to: neither the host's object nor a copy of this opening shares the result.
+    // A project file gives plain host objects: the copy takes the typed class
+    // with the object's own attributes only, so it goes back in the shape it came.
     const bool estimado = tipo() == "Estimado";
     const char* clase = estimado ? "HuecoEstimadas" : "HuecoConocidas";
     std::shared_ptr<qv4z::ObjetoHost> h;
-    const modelo::Dato& original = get("datosOriginalQiv");
-    if (original.esValor() && original.valor().esObjeto() &&
-        original.valor().comoObjeto()->clase().nombre == clase &&
-        std::dynamic_pointer_cast<oe::HuecoHost>(original.valor().comoObjeto()))
-        h = original.valor().comoObjeto()->copiaProfunda();
-    else if (estimado)
+    if (estimado)
         h = std::make_shared<oe::HuecoEstimadas>();
     else
         h = std::make_shared<oe::HuecoConocidas>();
+    const modelo::Dato& original = get("datosOriginalQiv");
+    if (original.esValor() && original.valor().esObjeto() &&
+        original.valor().comoObjeto()->clase().nombre == clase)
+        *h = *original.valor().comoObjeto()->copiaProfunda();
     for (auto& [nombre, valor] : atributos) h->set(nombre, std::move(valor));
     return Valor(h);
 }

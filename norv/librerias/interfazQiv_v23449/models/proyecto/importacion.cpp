@@ -14,8 +14,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -61,15 +61,13 @@ void copiarEstado(const modelo::Model& de, modelo::Model& a, bool copiar, qv4z::
     for (const auto& n : de.nombresAtributos()) pasar(n);
 }
 
-// Every record whose `proyecto` is `t`, in the order they were made (so that
-// the project lists elements of different kinds in host order).
+// Every record whose `proyecto` is `t`, in creation order: moved over in that
+// order, each of the project's lists keeps the host's order across kinds.
 std::vector<std::shared_ptr<modelo::Model>> registrosDe(const Proyecto& t) {
     std::vector<std::shared_ptr<modelo::Model>> res;
-    for (modelo::Clase* c : modelo::Clase::todas()) {
-        if (!c->esRegistro() || !c->campo("proyecto")) continue;
-        for (auto& r : c->registrosPropios()) {
-            if (r->get("proyecto").registro().get() == &t) res.push_back(r);
-        }
+    for (auto& r : modelo::Model::claseModelo().registros()) {
+        if (r->clase().campo("proyecto") && r->get("proyecto").registro().get() == &t)
+            res.push_back(r);
     }
     std::stable_sort(res.begin(), res.end(),
                      [](const auto& a, const auto& b) { return a->id() < b->id(); });

@@ -2,6 +2,8 @@
 // round trip, value by value.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 
 #include "fixtureHuecos.h"
@@ -186,6 +188,48 @@ TEST(ObjetoHostHueco, LaPuertaExportadaSigueSiendoPuerta) {
     const auto* fila = tablaTiposHueco().buscar(exportada);
     ASSERT_TRUE(fila);
     EXPECT_EQ(fila->crear()->nombreClase(), "PuertaEstimada");
+}
+
+// A project file gives plain host objects of the opening classes: each kind
+// writes back the attributes it read, nothing of a new object's blank table.
+TEST(ObjetoHostHueco, ObjetoSimpleDeArchivoVuelveConSusAtributos) {
+    ObraHuecos o;
+    struct Caso {
+        const char* clase;
+        std::function<std::shared_ptr<Hueco>()> crear;
+    };
+    for (const Caso& c : {Caso{"HuecoEstimadas",
+                               [&] {
+                                   return modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
+                               }},
+                          Caso{"HuecoConocidas", [&] {
+                                   return modelo::crear<HuecoConocido>({{"proyecto", o.p}});
+                               }}}) {
+        // The typed object's attributes copied onto a plain one, as the file reader makes it.
+        auto tipado = objetoEstimado("30.0");
+        tipado->borrar("datosHueco");
+        if (std::string(c.clase) == "HuecoConocidas") {
+            tipado->borrar("tipoVidrio");
+            tipado->borrar("tipoMarco");
+            tipado->set("UvidrioConocido", Valor("1.6"));
+            tipado->set("GvidrioConocido", Valor("0.67"));
+            tipado->set("UmarcoConocido", Valor("2.2"));
+        }
+        auto simple = std::make_shared<qv4z::ObjetoHost>(
+            qv4z::ReferenciaClase{"Envolvente.objetosEnvolvente", c.clase});
+        simple->estado() = tipado->estado();
+        auto h = c.crear();
+        h->importarDeQiv(Valor(std::shared_ptr<qv4z::ObjetoHost>(simple)));
+        const Valor e = h->exportarAAplicacionQiv();
+        ASSERT_TRUE(e.esObjeto());
+        EXPECT_FALSE(e.mismoObjeto(Valor(std::shared_ptr<qv4z::ObjetoHost>(simple))));
+        EXPECT_EQ(e.comoObjeto()->clase().nombre, c.clase);
+        std::set<std::string> antes, despues;
+        for (const auto& [clave, v] : simple->estado()) antes.insert(clave.str());
+        for (const auto& [clave, v] : e.comoObjeto()->estado()) despues.insert(clave.str());
+        EXPECT_EQ(antes, despues) << c.clase;
+        EXPECT_EQ(e.comoObjeto()->get("descripcion"), Valor("Ventana salón"));
+    }
 }
 
 TEST(ObjetoHostHueco, EntradaMalaNombraElHueco) {

@@ -213,7 +213,7 @@ TEST_F(IntercambioEnvolvente, ElEjemploVuelveValorAValorEnTresCiclos) {
 }
 
 // A project with one zone, one pattern, a bridge whose element is missing and
-// one element row of a kind not importable yet, all through the snapshot.
+// one element row of a kind the table does not know, all through the snapshot.
 Valor zonaHost(const char* nombre, const char* superficie) {
     auto z = std::make_shared<qv4z::ventanaSubgrupo::claseZona>();
     z->set("nombre", Valor(nombre));
@@ -224,14 +224,20 @@ Valor zonaHost(const char* nombre, const char* superficie) {
 
 std::shared_ptr<Proyecto> proyectoEnvolvente(const Valor& polígono) {
     auto p = Proyecto::crear();
-    importarDeArchivoQiv(*p, kEjemplo);
-    // The envelope is read again below: the first reading's elements go.
-    for (const auto& c : std::as_const(*p).relacionados("cerramientos")) c->delete_();
+    p->qiv()->importarDeArchivo(kEjemplo);
     Valor envolvente = p->qiv()->datosEnvolvente();
     envolvente[pe::zonas] = Valor::lista({zonaHost("Planta 1", "300")});
+    Valor ajeno = envolvente[pe::elementos][0].copiaProfunda();
+    ajeno[0] = Valor("Muro ajeno");
+    ajeno[ajeno.size() - 1] = Valor("agua");
+    envolvente[pe::elementos].push(ajeno);
+    Valor perdido = envolvente[pe::puentesTermicos][0].copiaProfunda();
+    perdido[0] = Valor("PT perdido");
+    perdido[7] = Valor("Muro que no existe");
+    envolvente[pe::puentesTermicos].push(perdido);
     p->qiv()->set("datosSombras",
                   Valor::lista({Valor::lista({Valor("Arbolado"), Valor::lista({polígono}), 0})}));
-    importarDeQivCasoBaseDatosMinimosParaCalculo(*p);
+    importarDeQivCasoBase(*p);
     return p;
 }
 
@@ -239,14 +245,13 @@ TEST_F(IntercambioEnvolvente, ZonasPatronesYFilasConservadasEnSuSitio) {
     auto p = proyectoEnvolvente(Valor::lista({-30.0, 0.0, -30.0, 20.0, 30.0, 20.0, 30.0, 0.0}));
     EXPECT_EQ(p->relacionados("zonas").size(), 1u);
     EXPECT_EQ(p->relacionados("patronesSombra").size(), 1u);
-    EXPECT_TRUE(p->relacionados("puentesTermicos").empty());
+    EXPECT_EQ(p->relacionados("puentesTermicos").size(), 4u);
     const auto avisos = avisosImportacion(*p);
-    EXPECT_NE(
-        std::find(avisos.begin(), avisos.end(),
-                  "No se ha encontrado el cerramiento asociado al PT <PT forjados fachada Sur>"),
-        avisos.end());
     EXPECT_NE(std::find(avisos.begin(), avisos.end(),
-                        "cerramientos: 4 sin importar (tipo aún no importable: Fachada, aire, "
+                        "No se ha encontrado el cerramiento asociado al PT <PT perdido>"),
+              avisos.end());
+    EXPECT_NE(std::find(avisos.begin(), avisos.end(),
+                        "cerramientos: 1 sin importar (tipo desconocido: Fachada, agua, "
                         "Conocidas)"),
               avisos.end());
     std::map<std::string, Valor> antes{
@@ -264,8 +269,8 @@ TEST_F(IntercambioEnvolvente, ZonasPatronesYFilasConservadasEnSuSitio) {
               Valor::lista({Valor::tupla({Valor("Sin patrón"), Valor("Sin patrón")}),
                             Valor::tupla({Valor("Arbolado"), Valor("Arbolado")})}));
     EXPECT_EQ(p->qiv()->datosSombras().size(), 1u);
-    EXPECT_TRUE(p->erroresExportacion.empty() ||
-                p->erroresExportacion.front()->esInstanciaDe<Proyecto>());
+    for (const auto& r : p->erroresExportacion)
+        EXPECT_TRUE(r->esInstanciaDe<Proyecto>()) << r->nombreClase();
 }
 
 TEST_F(IntercambioEnvolvente, PatronQueFallaSeListaYLosElementosNoLoNombran) {

@@ -119,12 +119,14 @@ TEST_F(DocumentoXML, UnEscritorQueFallaNoDejaNadaYSeDevuelve) {
     ASSERT_EQ(errores.size(), 1u);
     EXPECT_EQ(errores[0], "Error al exportar PuentePrueba: PT2: sin longitud");
     auto qiv = doc.first_child().child("EPC").child("QIV");
-    int puentes = 0;
+    // The sample's own bridges are written beside them.
+    int pt1 = 0, pt2 = 0;
     for (auto t : qiv.children("ThermalBridge")) {
-        ++puentes;
-        EXPECT_STREQ(t.attribute("name").value(), "PT1");
+        pt1 += std::string(t.attribute("name").value()) == "PT1";
+        pt2 += std::string(t.attribute("name").value()) == "PT2";
     }
-    EXPECT_EQ(puentes, 1);
+    EXPECT_EQ(pt1, 1);
+    EXPECT_EQ(pt2, 0);
 }
 
 TEST_F(DocumentoXML, ImagenesJuntoAlProyectoYReferenciaCatastralAusente) {
