@@ -11,50 +11,34 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesAuxiliar.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/documentosPrueba.h"
 
 namespace {
 
 using namespace norv::interfazQiv;
 namespace fs = std::filesystem;
 
-const MapaPrefijos kPrefijos{{"g", "http://www.gbxml.org/schema"}, {"d", "urn:qiv"}};
+using prueba::kPrefijos;
 
-std::string texto(const pugi::xml_document& d) {
-    std::ostringstream s;
-    d.save(s);
-    return s.str();
-}
-
-// Both documents of one record, then read back as the companion files.
-struct Documentos {
-    pugi::xml_document gb, ext;
-    pugi::xml_node campus, qiv;
-    std::unique_ptr<DocumentoDrelk> gbLeido, extLeido;
-
-    Documentos() {
-        campus = gb.append_child("gbXML");
-        campus.append_attribute("xmlns") = "http://www.gbxml.org/schema";
-        qiv = ext.append_child("QIV");
-        qiv.append_attribute("xmlns") = "urn:qiv";
-    }
+// Both documents of one record, then read back.
+struct Documentos : prueba::Documentos {
     void escribir(Instalacion& i) {
         i.exportarAXML(qiv);
         i.exportarAGbXML(campus);
-        gbLeido = DocumentoDrelk::desdeTexto(texto(gb), "g.xml", kPrefijos);
-        extLeido = DocumentoDrelk::desdeTexto(texto(ext), "d.xml", kPrefijos);
+        leer();
     }
     // The element the import driver hands the reader: the gbXML one when the
     // kind has one, else the extension record.
     ArgsDrelk args(const std::shared_ptr<Proyecto>& p, const char* elementoGb,
                    const char* elementoExt) const {
-        NodoDrelk e = elementoGb ? gbLeido->raiz().descendientes(elementoGb).at(0)
-                                 : extLeido->raiz().descendientes(elementoExt).at(0);
-        return {gbLeido->raiz().nodo(), extLeido->raiz().nodo(), p, "", e.nodo(), false};
+        return argsDe(p, elementoGb ? gbLeido->raiz().descendientes(elementoGb).at(0)
+                                    : extLeido->raiz().descendientes(elementoExt).at(0));
     }
 };
 
@@ -291,6 +275,11 @@ TEST_F(DocumentosServicios, ACSConRefrigeracionSinCalefaccionQuedaFuera) {
     const auto errores = b->getDiccErrores();
     ASSERT_EQ(errores.count("servicioRef"), 1u);
     EXPECT_NE(errores.at("servicioRef").at(0).find("sin calefacción"), std::string::npos);
+    // Nor does it reach the host: it is listed among the export's errors.
+    const qv4z::Valor filas = p->getArrayAplicacionQivInstalacionesSegunTipo({b});
+    EXPECT_EQ(filas, qv4z::Valor::lista());
+    ASSERT_EQ(p->erroresExportacion.size(), 1u);
+    EXPECT_EQ(p->erroresExportacion[0], b);
     Documentos docs;
     docs.escribir(*b);
     EXPECT_FALSE(docs.qiv.first_child());
