@@ -100,6 +100,15 @@ modelo::Errores BombaDeCalor::validador_tipo() {
             ") no está bien definido."};
 }
 
+modelo::Errores BombaDeCalor::validador_servicios() {
+    auto* g = dynamic_cast<EquipoGeneracion*>(this);
+    if (!g || !g->cubre(Servicio::ACS) || !g->cubre(Servicio::Ref) || g->cubre(Servicio::Cal))
+        return {};
+    return {
+        "El generador cubre ACS y refrigeración sin calefacción, combinación que no forma "
+        "ningún tipo de instalación: añada la calefacción o defina dos generadores."};
+}
+
 modelo::Errores BombaDeCalorEstimada::validadorCondicional(const char* c) {
     const std::string campo = c;
     bool obligatorio = false;

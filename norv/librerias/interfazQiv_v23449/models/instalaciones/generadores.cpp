@@ -138,6 +138,7 @@ modelo::Clase& BombaDeCalor::claseModelo() {
                                        "Biocarburante", "Biomasa/Renovable", "BiomasaDens"})),
             })
             .validador("tipo", &BombaDeCalor::validador_tipo)
+            .validador("servicioRef", &BombaDeCalor::validador_servicios)
             .registrar();
     return c;
 }

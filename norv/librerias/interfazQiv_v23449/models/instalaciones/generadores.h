@@ -95,6 +95,9 @@ class BombaDeCalor : public virtual modelo::Model {
 
     // A heat-pump kind, or a chiller kind for a cooling-only generator.
     modelo::Errores validador_tipo();
+    // Hot water with cooling but no heating forms no installation type: the
+    // documents leave such a generator out, so it is refused here.
+    modelo::Errores validador_servicios();
     // Seasonal efficiency / 100 of a covered service; nullopt for one not covered.
     std::optional<double> cop(Servicio s);
     std::optional<double> copACS() { return cop(Servicio::ACS); }
@@ -128,6 +131,9 @@ class BombaDeCalorEstimada : public BombaDeCalor,
     qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;
     void importarDeQivDatosConcretos() override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 class BombaDeCalorConocida : public BombaDeCalor, public EquipoRendimientoConstante {
@@ -138,6 +144,7 @@ class BombaDeCalorConocida : public BombaDeCalor, public EquipoRendimientoConsta
 
     // The kind from host-row item 3, then the known efficiencies.
     void importarDeQivDatosConcretos() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 class BombaDeCalorEstimadaPorCurva : public BombaDeCalor,
@@ -158,6 +165,7 @@ class BombaDeCalorEstimadaPorCurva : public BombaDeCalor,
     qv4z::Valor getArrayCurvaRendimiento() const;
     void importarDeQivDatosConcretos() override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 
 class EfectoJoule : public virtual modelo::Model {

@@ -9,7 +9,7 @@
 
 namespace norv::interfazQiv {
 
-namespace {
+namespace filas {
 
 // Name and fuel from the gbXML equipment; a name element without text gives "".
 void nombreYCombustible(EquipoGeneracion& g, const NodoDrelk& elemento) {
@@ -36,7 +36,7 @@ void servicios(EquipoGeneracion& g, const NodoDrelk& registro) {
 }
 
 // The project's zone of that name, the last of several.
-void zona(EquipoGeneracion& g, const NodoDrelk& registro) {
+void zona(modelo::Model& g, const NodoDrelk& registro) {
     auto p = g.getRegistro<Proyecto>("proyecto");
     const auto nombre = registro.hijo("d:Zone").texto();
     if (!p || !nombre) return;
@@ -52,6 +52,15 @@ void modoTipoYCoberturas(EquipoGeneracion& g, const NodoDrelk& registro) {
     if (auto x = registro.hijo("d:HeatingCoverage").numero()) g.set("supCal", *x);
     if (auto x = registro.hijo("d:DHWCoverage").numero()) g.set("supACS", *x);
 }
+
+}  // namespace filas
+
+namespace {
+
+using filas::modoTipoYCoberturas;
+using filas::nombreYCombustible;
+using filas::servicios;
+using filas::zona;
 
 // A hot-water-only boiler without coverage figures covers its zone.
 void superficieACSDeZona(EquipoGeneracion& g) {

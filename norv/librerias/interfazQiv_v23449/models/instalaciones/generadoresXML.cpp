@@ -40,37 +40,14 @@ struct IdsGbXML {
     std::string bucle, equipo;
 };
 
-// HydronicLoop > HydronicLoopEquipment > Name, Power: what every generator's
-// gbXML record begins with. Returns the equipment.
 pugi::xml_node bucleGbXML(pugi::xml_node padre, EquipoGeneracion& g, const IdsGbXML& ids,
                           const char* tipoEquipo, bool soloACS) {
-    pugi::xml_node bucle = padre.append_child("HydronicLoop");
-    bucle.append_attribute("id") = ids.bucle.c_str();
-    bucle.append_attribute("loopType") = soloACS ? "DomesticHotWater" : "HotWater";
-    bucle.append_attribute("fluidType") = "Water";
-    pugi::xml_node equipo = bucle.append_child("HydronicLoopEquipment");
-    equipo.append_attribute("id") = ids.equipo.c_str();
-    equipo.append_attribute("equipmentType") = tipoEquipo;
-    xml::texto(equipo.append_child("Name"), xml::textoValor(g, "nombre"));
-    const std::string combustible = xml::textoValor(g, "combustible");
-    const std::string tipoPotencia = diccionarioConversionCombustibleAGbgxml().at(combustible);
-    pugi::xml_node potencia = equipo.append_child("Power");
-    potencia.append_attribute("unit") = "Kilowatt";
-    potencia.append_attribute("powerType") = tipoPotencia.c_str();
-    potencia.append_attribute("useType") = combustible == "Electricidad" ? "Other" : "Heating";
-    return equipo;
+    return xml::bucleGbXML(padre, g, ids.bucle, ids.equipo,
+                           soloACS ? "DomesticHotWater" : "HotWater", tipoEquipo);
 }
 
-pugi::xml_node eficiencia(pugi::xml_node equipo, const char* tipo) {
-    pugi::xml_node e = equipo.append_child("Efficiency");
-    e.append_attribute("efficiencyType") = tipo;
-    return e;
-}
-
-void factorEnergia(pugi::xml_node equipo, const EquipoGeneracion& g) {
-    if (xml::textoValor(g, "combustible") == "Electricidad")
-        xml::texto(eficiencia(equipo, "EnergyFactor"), "1");
-}
+using xml::eficiencia;
+using xml::factorEnergia;
 
 // A boiler's gbXML loop, the estimated and the known alike.
 void calderaGbXML(pugi::xml_node padre, EquipoGeneracion& g, const char* prefijo) {

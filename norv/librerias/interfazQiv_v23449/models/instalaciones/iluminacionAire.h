@@ -38,6 +38,10 @@ class Iluminacion : public virtual Instalacion {
     // Item 9: the mode's own pair.
     virtual qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() const;
     virtual void importarDeQivDatosConcretos();
+    // One LightingSystem in each document, both with the same id.
+    void exportarAXML(pugi::xml_node elementoPadre) override;
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 // The owning project's opening rows for the daylight analysis: by default the
@@ -86,6 +90,10 @@ class AirePrimario : public virtual Instalacion {
     // The 6-item host row.
     qv4z::Valor exportarAAplicacionQiv() override;
     void importarDeQiv(const qv4z::Valor& datosOriginalQiv) override;
+    // An AirPrimaryEquipment record in the energy-data document only; read
+    // back from that record alone.
+    void exportarAXML(pugi::xml_node elementoPadre) override;
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 class ContribucionEnergetica : public virtual Instalacion {

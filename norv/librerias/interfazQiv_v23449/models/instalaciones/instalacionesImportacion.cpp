@@ -28,12 +28,13 @@ std::optional<ServiciosEtiqueta> serviciosDeEtiqueta(std::string_view etiqueta) 
     return std::nullopt;
 }
 
-NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento) {
+NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
+                            std::string_view nombre) {
     const std::string id = elemento.atributoObligatorio("id");
-    NodoDrelk registro = NodoDrelk(args.raizXML).descendientePorId("d:HydronicLoopEquipment", id);
+    NodoDrelk registro = NodoDrelk(args.raizXML).descendientePorId(nombre, id);
     if (!registro)
-        elemento.fallo("atributo \"id\"",
-                       "no hay registro d:HydronicLoopEquipment con ese id en el documento XML");
+        elemento.fallo("atributo \"id\"", "no hay registro " + std::string(nombre) +
+                                              " con ese id en el documento XML");
     return registro;
 }
 

@@ -59,10 +59,21 @@ std::optional<ServiciosEtiqueta> serviciosDeEtiqueta(std::string_view etiqueta);
 // The generator's record of the extension document: the first
 // d:HydronicLoopEquipment whose id is that of the gbXML element (compared in
 // code). An error naming the element when there is none.
-NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento);
+// Other installations name their record: `nombre`.
+NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
+                            std::string_view nombre = "d:HydronicLoopEquipment");
 // A tank for a generator whose extension record says "True" in DHWTankPresent:
 // estimated when InsulationType and Thickness carry a text, default otherwise;
 // linked, then filled from the record.
 void importarDepositoDrelk(EquipoGeneracion& g, const ArgsDrelk& args, const NodoDrelk& registro);
+
+// What the generators' companion readers share. Name and fuel from the gbXML
+// equipment; services set by the record's equipmentType; the project's zone
+// named by d:Zone (the last of several); the mode, the kind and the heated and
+// hot-water areas.
+void nombreYCombustible(EquipoGeneracion& g, const NodoDrelk& elemento);
+void servicios(EquipoGeneracion& g, const NodoDrelk& registro);
+void zona(modelo::Model& g, const NodoDrelk& registro);
+void modoTipoYCoberturas(EquipoGeneracion& g, const NodoDrelk& registro);
 
 }  // namespace norv::interfazQiv::filas

@@ -87,6 +87,37 @@ void hijosDeposito(pugi::xml_node r, EquipoGeneracion& g, bool omitirCeros) {
     conTexto("Thickness", nullptr, numeroDe("espesorAislamiento", true));
 }
 
+pugi::xml_node bucleGbXML(pugi::xml_node padre, const modelo::Model& g, const std::string& idBucle,
+                          const std::string& idEquipo, const char* tipoBucle,
+                          const char* tipoEquipo) {
+    pugi::xml_node bucle = padre.append_child("HydronicLoop");
+    bucle.append_attribute("id") = idBucle.c_str();
+    bucle.append_attribute("loopType") = tipoBucle;
+    bucle.append_attribute("fluidType") = "Water";
+    pugi::xml_node equipo = bucle.append_child("HydronicLoopEquipment");
+    equipo.append_attribute("id") = idEquipo.c_str();
+    equipo.append_attribute("equipmentType") = tipoEquipo;
+    texto(equipo.append_child("Name"), textoValor(g, "nombre"));
+    const std::string combustible = textoValor(g, "combustible");
+    const std::string tipoPotencia = diccionarioConversionCombustibleAGbgxml().at(combustible);
+    pugi::xml_node potencia = equipo.append_child("Power");
+    potencia.append_attribute("unit") = "Kilowatt";
+    potencia.append_attribute("powerType") = tipoPotencia.c_str();
+    potencia.append_attribute("useType") = combustible == "Electricidad" ? "Other" : "Heating";
+    return equipo;
+}
+
+pugi::xml_node eficiencia(pugi::xml_node equipo, const char* tipo) {
+    pugi::xml_node e = equipo.append_child("Efficiency");
+    e.append_attribute("efficiencyType") = tipo;
+    return e;
+}
+
+void factorEnergia(pugi::xml_node equipo, const modelo::Model& g) {
+    if (textoValor(g, "combustible") == "Electricidad")
+        texto(eficiencia(equipo, "EnergyFactor"), "1");
+}
+
 }  // namespace xml
 
 void DepositoAcumulacion::exportarAXML(pugi::xml_node elementoPadre) {

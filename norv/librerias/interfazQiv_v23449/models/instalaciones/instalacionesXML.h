@@ -31,4 +31,24 @@ pugi::xml_node registroEquipo(pugi::xml_node padre, const std::string& id,
 // temperatures are left empty when 0.
 void hijosDeposito(pugi::xml_node registro, EquipoGeneracion& g, bool omitirCeros);
 
+// HydronicLoop > HydronicLoopEquipment > Name, Power (without text): what
+// every generator's gbXML record begins with. Returns the equipment.
+pugi::xml_node bucleGbXML(pugi::xml_node padre, const modelo::Model& g, const std::string& idBucle,
+                          const std::string& idEquipo, const char* tipoBucle,
+                          const char* tipoEquipo);
+// A new Efficiency child of that efficiencyType.
+pugi::xml_node eficiencia(pugi::xml_node equipo, const char* tipo);
+// The electric equipment's energy factor "1".
+void factorEnergia(pugi::xml_node equipo, const modelo::Model& g);
+
+// Runs `escribir` on a scratch parent and attaches what it wrote to `padre`
+// only once it returns: a writer that fails leaves nothing half-written.
+template <class F>
+void completo(pugi::xml_node padre, F&& escribir) {
+    pugi::xml_document borrador;
+    pugi::xml_node raiz = borrador.append_child("borrador");
+    escribir(raiz);
+    for (pugi::xml_node n : raiz.children()) padre.append_copy(n);
+}
+
 }  // namespace norv::interfazQiv::xml

@@ -21,6 +21,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/Instalaciones/funcionCalculoRendimientoEstacional/funcionCalculoRendimientoEstacional.h"
 #include "plataforma/qv4z/application/application.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/documentosPrueba.h"
 
 namespace {
 
@@ -584,39 +585,8 @@ TEST_F(Generadores, ElEjemploSeImportaYVuelveIgual) {
 
 // --- the two documents and the companion readers ------------------------------------------
 
-const MapaPrefijos kPrefijos{{"g", "http://www.gbxml.org/schema"}, {"d", "urn:qiv"}};
-
-// The records a generator writes, in two documents read back as the companion files.
-struct Documentos {
-    pugi::xml_document gb, ext;
-    pugi::xml_node campus, qiv;
-    std::unique_ptr<DocumentoDrelk> gbLeido, extLeido;
-
-    Documentos() {
-        campus = gb.append_child("gbXML");
-        campus.append_attribute("xmlns") = "http://www.gbxml.org/schema";
-        qiv = ext.append_child("QIV");
-        qiv.append_attribute("xmlns") = "urn:qiv";
-    }
-    static std::string texto(const pugi::xml_document& d) {
-        std::ostringstream s;
-        d.save(s);
-        return s.str();
-    }
-    void leer() {
-        gbLeido = DocumentoDrelk::desdeTexto(texto(gb), "g.xml", kPrefijos);
-        extLeido = DocumentoDrelk::desdeTexto(texto(ext), "d.xml", kPrefijos);
-    }
-    ArgsDrelk args(const std::shared_ptr<Proyecto>& p, std::size_t equipo = 0) const {
-        auto equipos = gbLeido->raiz().descendientes("g:HydronicLoopEquipment");
-        return {gbLeido->raiz().nodo(),
-                extLeido->raiz().nodo(),
-                p,
-                "",
-                equipos.at(equipo).nodo(),
-                false};
-    }
-};
+using prueba::Documentos;
+using prueba::kPrefijos;
 
 TEST_F(Generadores, CalderaEstimadaDeIdaYVuelta) {
     auto p = proyecto(200.0);
