@@ -3,6 +3,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,8 +32,8 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
           "Demanda mensual ISO 52016 (kWh/m²):", "energía primaria ",
           "Comprobaciones antes de certificar:", "cliente: correcto", "Resumen JSON: ",
           "Conjunto de medidas «Rehabilitación integral»:", "  calificación: emisiones ",
-          "  reducción: energía primaria no renovable ", "  ahorro: ",
-          "Documento XML de datos energéticos: ", "Documento gbXML: "})
+          "  reducción: energía primaria no renovable ",
+          "  ahorro: ", "Documento XML de datos energéticos: ", "Documento gbXML: "})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
     std::ifstream f(dir / "salida" / "resumen.json");
     ASSERT_TRUE(f) << r.salida;
@@ -59,6 +60,16 @@ TEST_F(Ejemplo, SubordenesDeDocumentosYDescripcionJson) {
     auto r = pruebasNorv::ejecutarNorv("gbxml " + ejemplo + (dir / "p.gbxml").string() + "'");
     EXPECT_EQ(r.codigo, 0) << r.salida;
     EXPECT_TRUE(fs::is_regular_file(dir / "p.gbxml")) << r.salida;
+    // Both samples' gbXML documents, with every kind they hold, are valid.
+    for (const fs::path& muestra : {kEjemplo, kEjemplo.parent_path() / "oficinas-madrid.qiv"}) {
+        const fs::path gb = dir / (muestra.stem().string() + ".gbxml");
+        r = pruebasNorv::ejecutarNorv("gbxml '" + muestra.string() + "' '" + gb.string() + "'");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        std::ifstream f(gb);
+        const std::string texto((std::istreambuf_iterator<char>(f)), {});
+        EXPECT_NE(texto.find("<Surface "), std::string::npos) << muestra;
+        EXPECT_EQ(pruebas::erroresEsquema(texto, NORV_ESQUEMA_GBXML), "") << muestra;
+    }
     r = pruebasNorv::ejecutarNorv("xml " + ejemplo + (dir / "p.xml").string() + "'");
     EXPECT_EQ(r.codigo, 0) << r.salida;
     EXPECT_TRUE(fs::is_regular_file(dir / "p.xml")) << r.salida;

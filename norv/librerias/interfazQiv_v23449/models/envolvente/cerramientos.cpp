@@ -224,11 +224,18 @@ modelo::Errores Cerramiento::validador_CTE2020_cumpleHS1_condensacionesInterstic
             std::string(kFaltanDatos) + "\"."};
 }
 
+std::vector<std::shared_ptr<modelo::Model>> Cerramiento::huecosPropios() const {
+    std::vector<std::shared_ptr<modelo::Model>> res;
+    for (const auto& h : relacionados("huecos"))
+        if (!h->get("conjunto").registro()) res.push_back(h);
+    return res;
+}
+
 double Cerramiento::superficieNeta() const {
     const double bruta = getFloat("superficie");
     try {
         double neta = bruta;
-        for (const auto& h : relacionados("huecos")) neta -= h->getFloat("superficie");
+        for (const auto& h : huecosPropios()) neta -= h->getFloat("superficie");
         return neta;
     } catch (const std::exception&) {
         return bruta;

@@ -62,8 +62,12 @@ class Cerramiento : public virtual modelo::Model {
     // The condensation verdict holds true, false, "faltanDatos" or nothing.
     modelo::Errores validador_CTE2020_cumpleHS1_condensacionesIntersticiales();
 
+    // The element's own openings: a measure set's replacement windows point at the
+    // project's elements too, but belong to the set.
+    std::vector<std::shared_ptr<modelo::Model>> huecosPropios() const;
+
     // --- areas and thermal properties, worked out on every read
-    // Gross area less each opening's area (no multiplier); the gross area when
+    // Gross area less each own opening's area (no multiplier); the gross area when
     // the openings cannot be read.
     double superficieNeta() const;
     // W/(m²·K) and kg/m² from the kind's calculoPropiedadesTermicas; known-mode

@@ -170,8 +170,15 @@ constexpr const char* kOrdenCopiaDispositivos[] = {
 void pasarHuecos(Cerramiento& viejo, const std::shared_ptr<Cerramiento>& nuevo) {
     auto proyecto = viejo.getRegistro<Proyecto>("proyecto");
     std::vector<std::shared_ptr<Hueco>> huecos;
-    for (const auto& r : std::as_const(viejo).relacionados("huecos"))
-        if (auto h = std::dynamic_pointer_cast<Hueco>(r)) huecos.push_back(h);
+    for (const auto& r : std::as_const(viejo).relacionados("huecos")) {
+        auto h = std::dynamic_pointer_cast<Hueco>(r);
+        if (!h) continue;
+        // A measure set's window follows the element; the project's own are copied.
+        if (h->get("conjunto").registro())
+            h->set("cerramiento", nuevo);
+        else
+            huecos.push_back(h);
+    }
     for (const auto& h : huecos) {
         auto copia = h->duplicarHueco(proyecto, nuevo);
         for (const char* relacion : kOrdenCopiaDispositivos)

@@ -164,11 +164,15 @@ void Hueco::exportarAGbXML(pugi::xml_node elementoPadre, bool interno,
             hijo(w, "Name",
                  (tipo() == "Estimado" ? "DefaultDefinitionWindow " : "Window ") +
                      std::to_string(id()));
+            // A door has no glass: it leaves out the glass figures, which the schema
+            // wants as numbers when present.
             const bool puerta = nombreClase().find("Puerta") != std::string::npos;
-            hijo(w, "U-value", puerta ? "" : textoGb(Uvidrio())).append_attribute("unit") =
-                "WPerSquareMeterK";
-            hijo(w, "SolarHeatGainCoeff", puerta ? "" : textoGb(Gvidrio()))
-                .append_attribute("unit") = "Fraction";
+            if (!puerta) {
+                hijo(w, "U-value", textoGb(Uvidrio())).append_attribute("unit") =
+                    "WPerSquareMeterK";
+                hijo(w, "SolarHeatGainCoeff", textoGb(Gvidrio())).append_attribute("unit") =
+                    "Fraction";
+            }
             for (const TipoBlind& t : kBlinds)
                 if (auto d = dispositivo(t.relacion))
                     w.append_child("Blind").append_attribute("id") = ident(t.id, *d).c_str();

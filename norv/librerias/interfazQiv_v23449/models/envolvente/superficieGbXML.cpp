@@ -101,7 +101,7 @@ struct RectanguloHueco {
 // both; a size it lacks is 0), scaled by the root of its multiplier.
 std::vector<RectanguloHueco> rectangulosHuecos(const Cerramiento& c, const FalloSuperficie& fallo) {
     std::vector<RectanguloHueco> res;
-    for (const auto& r : c.relacionados("huecos")) {
+    for (const auto& r : c.huecosPropios()) {
         auto h = std::dynamic_pointer_cast<Hueco>(r);
         if (!h) continue;
         const std::string quien = nombreParaMensaje(*h) + ": ";

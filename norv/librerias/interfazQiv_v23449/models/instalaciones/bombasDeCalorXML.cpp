@@ -117,8 +117,10 @@ void BombaDeCalorEstimada::exportarAGbXML(pugi::xml_node elementoPadre) {
     // Hot water with heating is a heating loop, as heating alone.
     const bool soloACS = *palabra == "ACS";
     const bool caliente = *palabra == "calefaccion" || *palabra == "mixto2";
-    const char* tipoBucle = soloACS ? "DomesticHotWater" : caliente ? "HotWater" : "CoolWater";
-    const char* tipoEquipo = soloACS ? "HotWaterHeater" : caliente ? "Boiler" : "CoolingHeatPump";
+    const char* tipoBucle =
+        soloACS ? "DomesticHotWater" : caliente ? "HotWater" : "PrimaryChilledWater";
+    // Cooling equipment is a "Chiller" in the schema's list of equipment types.
+    const char* tipoEquipo = soloACS ? "HotWaterHeater" : caliente ? "Boiler" : "Chiller";
     xml::completo(elementoPadre, [&](pugi::xml_node borrador) {
         pugi::xml_node equipo =
             xml::bucleGbXML(borrador, *this, "HydronicLoop_" + std::to_string(id()),

@@ -47,6 +47,7 @@ void Iluminacion::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const NodoDrelk registro = filas::registroExtension(args, elemento, "d:LightingSystem");
     const auto modo = registro.atributo("calculationType");
     set("modoDefinicion", modo ? modelo::Dato(*modo) : modelo::Dato());
+    if (auto t = registro.hijo("d:Name").texto()) set("nombre", *t);
     filas::zona(*this, registro);
     numero(*this, registro, "d:LightingCoverage", "superficie");
     if (auto t = registro.hijo("d:RepresentationZone").texto())

@@ -34,6 +34,8 @@ void Iluminacion::exportarAXML(pugi::xml_node elementoPadre) {
         r.append_attribute("id") = idIluminacion(*this).c_str();
         r.append_attribute("equipmentType") = diccionarioTipoEquipo().at(tipoInstalacion()).c_str();
         r.append_attribute("calculationType") = xml::textoValor(*this, "modoDefinicion").c_str();
+        // The gbXML lighting system has no place for a name: it travels here.
+        conTexto(r.append_child("Name"), xml::textoValor(*this, "nombre"));
         conTexto(xml::hijo(r, "Zone"), xml::nombreZona(*this));
         const auto superficie = filas::numeroCampo(*this, "superficie");
         conTexto(xml::hijo(r, "LightingCoverage"),
@@ -56,7 +58,6 @@ void Iluminacion::exportarAGbXML(pugi::xml_node elementoPadre) {
     xml::completo(elementoPadre, [&](pugi::xml_node borrador) {
         pugi::xml_node r = borrador.append_child("LightingSystem");
         r.append_attribute("id") = idIluminacion(*this).c_str();
-        conTexto(r.append_child("Name"), xml::textoValor(*this, "nombre"));
         if (esInstanciaDe<IluminacionEstimada>())
             xml::texto(r.append_child("Lamp"),
                        traducir(diccionarioConversionTipoLamaparaAGbxml(),

@@ -5,6 +5,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablasConversion.h"
 
+#include <string_view>
+
 namespace norv::interfazQiv {
 
 namespace xml {
@@ -116,6 +118,16 @@ pugi::xml_node eficiencia(pugi::xml_node equipo, const char* tipo) {
 void factorEnergia(pugi::xml_node equipo, const modelo::Model& g) {
     if (textoValor(g, "combustible") == "Electricidad")
         texto(eficiencia(equipo, "EnergyFactor"), "1");
+}
+
+void quitarCifrasVacias(pugi::xml_node equipo) {
+    for (const char* nombre : {"Power", "Efficiency"}) {
+        for (pugi::xml_node n = equipo.child(nombre); n;) {
+            const pugi::xml_node siguiente = n.next_sibling(nombre);
+            if (std::string_view(n.child_value()).empty()) equipo.remove_child(n);
+            n = siguiente;
+        }
+    }
 }
 
 }  // namespace xml

@@ -40,6 +40,10 @@ pugi::xml_node bucleGbXML(pugi::xml_node padre, const modelo::Model& g, const st
 pugi::xml_node eficiencia(pugi::xml_node equipo, const char* tipo);
 // The electric equipment's energy factor "1".
 void factorEnergia(pugi::xml_node equipo, const modelo::Model& g);
+// Drops the Power and Efficiency children of an equipment left without a figure (the
+// document does it once every writer has run): the schema wants a
+// number in each, and an empty one would make the whole document invalid.
+void quitarCifrasVacias(pugi::xml_node equipo);
 
 // Runs `escribir` on a scratch parent and attaches what it wrote to `padre`
 // only once it returns: a writer that fails leaves nothing half-written.

@@ -37,9 +37,7 @@ double areaNeta(E& e) {
     if constexpr (requires { e.superficieNeta(); }) {
         return e.superficieNeta();
     } else {
-        double neta = e.getFloat("superficie");
-        for (const auto& h : e.relacionados("huecos")) neta -= h->getFloat("superficie");
-        return neta;
+        return superficieNetaCerramiento(e);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesXML.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
@@ -85,6 +86,9 @@ void escribirTiposVentanaGbXML(const Proyecto& p, pugi::xml_node raiz) {
 void escribirInstalacionesGbXML(const Proyecto& p, pugi::xml_node raiz) {
     for (const auto& i : registrosDeProyecto<Instalacion>(p, "instalaciones"))
         i->exportarAGbXML(raiz);
+    for (pugi::xml_node bucle : raiz.children("HydronicLoop"))
+        for (pugi::xml_node equipo : bucle.children("HydronicLoopEquipment"))
+            xml::quitarCifrasVacias(equipo);
 }
 
 void escribirZonasTermicasGbXML(const Proyecto& p, pugi::xml_node raiz) {

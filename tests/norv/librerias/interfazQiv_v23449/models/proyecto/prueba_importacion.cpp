@@ -64,8 +64,9 @@ TEST_F(Importacion, ElEjemploLlenaLosRegistrosYSeCalifica) {
 
     EXPECT_EQ(version(*p), Valor::bytesDesdeUtf8("QIVv2.3 Residencial"));
     EXPECT_EQ(HE1invierno(*p), std::optional<std::string>("D"));
-    const auto avisos = avisosImportacion(*p);  // envelope kinds not importable yet
-    EXPECT_FALSE(avisos.empty());
+    // Every kind of the sample is read: nothing is left for the notes.
+    const auto avisos = avisosImportacion(*p);
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
     EXPECT_GT(costeEnergeticoAnual(*p), 0.0);
     EXPECT_GT(costeEnergeticoRealAnual(*p), 0.0);
     const auto combustibles = getListadoCombustiblesUtilizados(*p);
