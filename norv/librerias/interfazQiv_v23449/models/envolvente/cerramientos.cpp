@@ -224,10 +224,14 @@ modelo::Errores Cerramiento::validador_CTE2020_cumpleHS1_condensacionesInterstic
             std::string(kFaltanDatos) + "\"."};
 }
 
+bool esHuecoPropio(const modelo::Model& hueco) {
+    return !hueco.get("conjunto").registro();
+}
+
 std::vector<std::shared_ptr<modelo::Model>> Cerramiento::huecosPropios() const {
     std::vector<std::shared_ptr<modelo::Model>> res;
     for (const auto& h : relacionados("huecos"))
-        if (!h->get("conjunto").registro()) res.push_back(h);
+        if (esHuecoPropio(*h)) res.push_back(h);
     return res;
 }
 

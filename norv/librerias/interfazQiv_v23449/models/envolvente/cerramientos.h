@@ -38,6 +38,10 @@ struct DatosAislamiento {
     modelo::Dato resistenciaAislamiento;
 };
 
+// Whether an opening that points at an element is the element's own: a measure set's
+// replacement windows point at the project's elements too, but belong to the set.
+bool esHuecoPropio(const modelo::Model& hueco);
+
 class Cerramiento : public virtual modelo::Model {
   public:
     static modelo::Clase& claseModelo();
@@ -62,8 +66,7 @@ class Cerramiento : public virtual modelo::Model {
     // The condensation verdict holds true, false, "faltanDatos" or nothing.
     modelo::Errores validador_CTE2020_cumpleHS1_condensacionesIntersticiales();
 
-    // The element's own openings: a measure set's replacement windows point at the
-    // project's elements too, but belong to the set.
+    // The element's own openings (those `esHuecoPropio` accepts).
     std::vector<std::shared_ptr<modelo::Model>> huecosPropios() const;
 
     // --- areas and thermal properties, worked out on every read

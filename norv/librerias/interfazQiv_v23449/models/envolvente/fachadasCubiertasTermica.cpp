@@ -174,10 +174,10 @@ void pasarHuecos(Cerramiento& viejo, const std::shared_ptr<Cerramiento>& nuevo) 
         auto h = std::dynamic_pointer_cast<Hueco>(r);
         if (!h) continue;
         // A measure set's window follows the element; the project's own are copied.
-        if (h->get("conjunto").registro())
-            h->set("cerramiento", nuevo);
-        else
+        if (esHuecoPropio(*h))
             huecos.push_back(h);
+        else
+            h->set("cerramiento", nuevo);
     }
     for (const auto& h : huecos) {
         auto copia = h->duplicarHueco(proyecto, nuevo);

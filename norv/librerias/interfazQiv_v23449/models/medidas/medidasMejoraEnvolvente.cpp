@@ -16,9 +16,8 @@ using qv4z::Valor;
 
 double superficieNetaCerramiento(const modelo::Model& e) {
     double neta = e.getFloat("superficie");
-    // A measure set's replacement windows point at the element but are not its own.
     for (const auto& h : e.relacionados("huecos"))
-        if (!h->get("conjunto").registro()) neta -= h->getFloat("superficie");
+        if (esHuecoPropio(*h)) neta -= h->getFloat("superficie");
     return neta;
 }
 

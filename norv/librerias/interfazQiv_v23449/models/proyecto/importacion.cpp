@@ -69,8 +69,6 @@ std::vector<std::shared_ptr<modelo::Model>> registrosDe(const Proyecto& t) {
         if (r->clase().campo("proyecto") && r->get("proyecto").registro().get() == &t)
             res.push_back(r);
     }
-    std::stable_sort(res.begin(), res.end(),
-                     [](const auto& a, const auto& b) { return a->id() < b->id(); });
     return res;
 }
 
