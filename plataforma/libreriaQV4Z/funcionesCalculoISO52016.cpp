@@ -51,6 +51,7 @@ void comprobarElemento(const char* f, const Elemento& e) {
     exigirEntre(f, "elemento.g", e.g, 0.0, 1.0);
     exigirEntre(f, "elemento.fraccionMarco", e.fraccionMarco, 0.0, 1.0);
     exigirEntre(f, "elemento.absortividad", e.absortividad, 0.0, 1.0);
+    exigirNoNegativo(f, "elemento.Umarco", e.Umarco);
     for (double s : e.factorSombra) exigirEntre(f, "elemento.factorSombra", s, 0.0, 1.0);
 }
 
@@ -198,7 +199,10 @@ ListaMensual getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(
         std::array<double, 12> i{};
         if (recibeSol(e.orientacion)) i = clima.radiacionPorOrientacion(e.orientacion);
         double phiR = radiacionCielo(e);
+        // Glass g at normal incidence, plus the frame as an opaque element
+        // (α·R_se·U_f·A_f, §11.3.4) when its U is given.
         double gA = kFactorVentana * e.g * (1.0 - e.fraccionMarco) * e.area;
+        if (e.Umarco > 0.0) gA += e.absortividad * kRse * e.Umarco * e.fraccionMarco * e.area;
         for (std::size_t m = 0; m < 12; ++m) {
             exigirNoNegativo(f, "radiacion", i[m]);
             q[m] += e.factorSombra[m] * gA * i[m] * kMJporkWh - phiR * mjPorVatio(m);
@@ -613,8 +617,11 @@ ResultadoBalance balanceMensual(const RegistroDemanda& p, const ClimaSolar& clim
     auto solGl = getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(p, clima);
     auto solOp = getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(p, clima);
     auto internas = getTransferenciaDeCalorPorIluminacion(e.cargasInternas);
-    r.constanteTiempo = getConstanteTiempoEdificio(
-        getCapacidadCalorificaInterna(area, e.claseInercia), r.htr, r.hVe);
+    const double cm =
+        e.capacidadCalorificaInterna > 0.0
+            ? exigirNoNegativo(f, "capacidadCalorificaInterna", e.capacidadCalorificaInterna)
+            : getCapacidadCalorificaInterna(area, e.claseInercia);
+    r.constanteTiempo = getConstanteTiempoEdificio(cm, r.htr, r.hVe);
     auto aH = getAlfaH(r.constanteTiempo);
     auto aC = getAlfaC(r.constanteTiempo);
     r.calefaccion.resize(12);

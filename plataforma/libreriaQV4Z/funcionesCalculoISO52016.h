@@ -39,7 +39,9 @@ struct Elemento {
     bool alExterior = true;      // faces outdoor air: receives sun and loses to the sky
     double g = 0.0;              // openings: g of the glazing at normal incidence, [0, 1]
     double fraccionMarco = 0.0;  // openings: frame share of the area, [0, 1]
-    double absortividad = 0.6;   // opaque: solar absorptance of the outer face, [0, 1]
+    double absortividad = 0.6;   // opaque: solar absorptance of the outer face, [0, 1];
+                                 // openings: of the frame
+    double Umarco = 0.0;         // openings: frame U; > 0 adds the frame's opaque solar gain
     // Against the ground: the element loses to the balance's ground
     // temperature, when it gives one, in place of the outdoor air.
     bool contraTerreno = false;
@@ -170,6 +172,8 @@ struct EntradaBalance {
     ListaMensual renovacionesHora;        // air changes per hour, 12 values
     double alturaLibre = 2.7;             // m
     std::string claseInercia = "Media";
+    // Internal heat capacity C_m, J/K; > 0 takes the place of the class.
+    double capacidadCalorificaInterna = 0.0;
     ListaMensual cargasInternas;  // mean internal gains, W, 12 values
     // Monthly ground temperature of the elements against the ground, 12
     // values; empty: they lose to the outdoor air.

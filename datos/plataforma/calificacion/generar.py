@@ -96,8 +96,11 @@ for clave, dias in ter["horarios_por_duracion"].items():
     dias = 5 * (sum(horario["laborable_lunes_a_viernes"]["fraccion_funcionamiento"]) > 0)
     dias += sum(horario["sabado"]["fraccion_funcionamiento"]) > 0
     dias += sum(horario["domingo_y_festivo"]["fraccion_funcionamiento"]) > 0
+    infiltracion = 5 * sum(horario["laborable_lunes_a_viernes"]["fraccion_infiltracion"])
+    infiltracion += sum(horario["sabado"]["fraccion_infiltracion"]) + sum(horario["domingo_y_festivo"]["fraccion_infiltracion"])
     duraciones[clave.lstrip("0")] = {
         "fraccionHorasUso": round(horas / 168.0, 6),
+        "fraccionInfiltracion": round(infiltracion / 168.0, 6),
         "fraccionDiasUso": round(dias / 7.0, 6),
         "horasUsoAnuales": round(horas / 7.0 * 365.0, 3),
         "consignaCalefaccion": max(consignas),
@@ -124,6 +127,8 @@ defecto = leer("valores-defecto-periodo.json")["condiciones_tecnicas_borrador_20
 vdoc = "'" + defecto["documento"]["titulo"] + "', " + defecto["documento"]["version"]
 vd = defecto["valores_por_defecto"]["infiltracion_y_ventilacion"]
 inf = vd
+mob = defecto["valores_por_defecto"]["mobiliario"]
+ref_sol = defecto["edificio_de_referencia"]
 vdh = defecto["valores_por_defecto"]["huecos"]
 
 salida = {
@@ -151,6 +156,8 @@ salida = {
             "Medias propias: consigna media de las horas con consigna; carga interna media semanal (ocupación sensible + iluminación + equipos), la misma todos los meses (media temporal de las cargas, como admite el método mensual de la UNE-EN ISO 13790).",
             "Residencial: fracción de horas con consigna de refrigeración (16 de 24: el perfil deja libres de 7 a 15 h); ventilación nocturna de verano de 4 ren/h de 0 a 8 h de junio a septiembre (modelo OpenStudio de referencia, perfiles-uso.json), como media diaria del caudal (caudal medio en el tiempo, como admite el método mensual de la UNE-EN ISO 13790).",
             "Terciario: fracción de días de uso = días de la semana con alguna hora de funcionamiento / 7.",
+            "Terciario: la ventilación actúa en las horas de funcionamiento y la infiltración en las horas en que el perfil le da fracción 1 (fuera de ellas); el método mensual toma el caudal medio en el tiempo (UNE-EN ISO 13790, apartado 9.3: caudal por la fracción de tiempo en que actúa): ventilación × fraccionHorasUso, infiltración × fraccionInfiltracion (media semanal de la fracción horaria).",
+            "Protección solar móvil: actúa en los meses con consigna de refrigeración del perfil residencial (junio a septiembre, DB-HE 2019 Anejo D, Tabla a); los perfiles de otros usos tienen consignas todo el año y ninguna temporada, y toman esos mismos meses (elección propia).",
             "Terciario: carga sensible por intensidad = equipos + ocupación total × (2,0 / 3,26), el reparto sensible/total de la intensidad baja aplicado a media y alta (supuesto propio); fracción de horas de uso = horas de funcionamiento de la semana / 168.",
         ],
         "residencial": residencial,
@@ -159,6 +166,19 @@ salida = {
             "cargaSensiblePorIntensidad": intensidades,
             "renovacionesHora": 1.0,
             "fuenteRenovaciones": "1 ren/h durante el funcionamiento, valor de plantilla del modelo de referencia (perfiles-uso.json, terciario.cargas_por_intensidad.ventilacion).",
+        },
+    },
+    "inercia": {
+        "fuente": [
+            "Capacidad térmica interna C_m = Σ κ_j·A_j de los elementos en contacto con el aire interior (UNE-EN ISO 13790, 12.3.1.2), con κ_j por el método simplificado de la UNE-EN ISO 13786 (Anexo A: espesor eficaz, el menor de la mitad del elemento y 10 cm). Del elemento solo se conoce su masa por m² (dato del programa anfitrión): masa eficaz = min(masa / 2, 10 cm de la capa más densa de las soluciones de referencia, hormigón armado de 2500 kg/m³ = 250 kg/m²), calor específico 1000 J/(kg·K), el de las capas pesadas de esas soluciones: " + vdoc + ", Tablas 24-29 (borrador sin valor oficial), vía datos-referencia/valores-defecto-periodo.json.",
+            "Mobiliario: " + vdoc + ", Tabla 14 (masa 45 kg/m² en uso residencial privado y 30 kg/m² en otros usos, calor específico 1200 J/(kg·K)).",
+            "Cuenta los elementos que enumera el programa anfitrión (envolvente, particiones con otros espacios y medianeras) y el mobiliario; los tabiques y forjados interiores, que el anfitrión no enumera, quedan fuera (supuesto propio, del lado de menos inercia). Sin ningún elemento con masa, C_m sale de la clase de masa de los datos generales (UNE-EN ISO 13790, Tabla 12, κ por m² útil), como antes.",
+        ],
+        "calorEspecifico_J_kgK": 1000.0,
+        "masaEficazMaxima_kg_m2": round(0.10 * max(c["rho"] for k in ("muros_exteriores", "cubiertas", "suelos") for c in ref_sol[k]["capas"] if c["rho"]), 6),
+        "mobiliario": {
+            "residencial": {"masa_kg_m2": mob["residencial_privado"]["masa_kg_m2"], "cp_J_kgK": mob["residencial_privado"]["cp"]},
+            "terciario": {"masa_kg_m2": mob["otros_usos"]["masa_kg_m2"], "cp_J_kgK": mob["otros_usos"]["cp"]},
         },
     },
     "edificioReferencia": {

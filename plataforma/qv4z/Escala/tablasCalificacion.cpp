@@ -68,10 +68,12 @@ TablasCalificacion cargar() {
         t.residencial.renovacionesVentilacionNocturna = noche.at("renovacionesHora").get<double>();
         const auto& ter = d.at("perfiles").at("terciario");
         for (auto& [k, v] : ter.at("duraciones").items())
-            t.duraciones[k] = {
-                v.at("fraccionHorasUso").get<double>(), v.at("fraccionDiasUso").get<double>(),
-                v.at("horasUsoAnuales").get<double>(), v.at("consignaCalefaccion").get<double>(),
-                v.at("consignaRefrigeracion").get<double>()};
+            t.duraciones[k] = {v.at("fraccionHorasUso").get<double>(),
+                               v.at("fraccionInfiltracion").get<double>(),
+                               v.at("fraccionDiasUso").get<double>(),
+                               v.at("horasUsoAnuales").get<double>(),
+                               v.at("consignaCalefaccion").get<double>(),
+                               v.at("consignaRefrigeracion").get<double>()};
         t.cargaSensiblePorIntensidad =
             ter.at("cargaSensiblePorIntensidad").get<std::map<std::string, double>>();
         t.renovacionesTerciario = ter.at("renovacionesHora").get<double>();
@@ -105,6 +107,15 @@ TablasCalificacion cargar() {
         e.Upuertas = pd.at("Upuertas").get<double>();
         e.fraccionMarco = pd.at("fraccionMarco").get<double>();
         e.ventilacionNocturnaVerano = pd.at("ventilacionNocturnaVerano").get<double>();
+        const auto& in = d.at("inercia");
+        t.inercia.calorEspecifico = in.at("calorEspecifico_J_kgK").get<double>();
+        t.inercia.masaEficazMaxima = in.at("masaEficazMaxima_kg_m2").get<double>();
+        auto mobiliario = [&](const char* uso) {
+            const auto& m = in.at("mobiliario").at(uso);
+            return m.at("masa_kg_m2").get<double>() * m.at("cp_J_kgK").get<double>();
+        };
+        t.inercia.mobiliarioResidencial = mobiliario("residencial");
+        t.inercia.mobiliarioTerciario = mobiliario("terciario");
         const auto& es = d.at("escala");
         t.umbralesC1 = arreglo<4>(es.at("umbralesC1"));
         t.umbralesC2 = arreglo<2>(es.at("umbralesC2"));

@@ -44,6 +44,7 @@ struct PerfilResidencial {
 
 struct DuracionTerciario {
     double fraccionHorasUso = 0;
+    double fraccionInfiltracion = 1;  // weekly mean of the hours the infiltration acts
     double fraccionDiasUso = 0;
     double horasUsoAnuales = 0;
     double consignaCalefaccion = 0, consignaRefrigeracion = 0;
@@ -71,6 +72,13 @@ struct ValoresPorDefectoExistentes {
     double ventilacionNocturnaVerano = 0;  // 1/h
 };
 
+// Internal heat capacity from the elements' masses per m².
+struct Inercia {
+    double calorEspecifico = 0;   // J/(kg·K), of the element's effective mass
+    double masaEficazMaxima = 0;  // kg/m², the 10 cm of the effective thickness
+    double mobiliarioResidencial = 0, mobiliarioTerciario = 0;  // J/(K·m²) of floor area
+};
+
 struct TablasCalificacion {
     std::map<std::string, std::string> combustibleAVector;  // host fuel -> vector key
     std::map<std::string, FactoresVector> vectores;
@@ -90,6 +98,7 @@ struct TablasCalificacion {
     double litrosMinimosContribucionSolar = 0;  // below it no solar share is required
     std::vector<FilaContribucionSolar> contribucionSolarMinima;
     ValoresPorDefectoExistentes porDefectoExistentes;
+    Inercia inercia;
     // Scale thresholds: dwellings C1 (A..D) and C2 (E, F); other uses C (A..F).
     std::array<double, 4> umbralesC1{};
     std::array<double, 2> umbralesC2{};

@@ -94,8 +94,26 @@ std::string orientacionFormulas(std::string o) {
     return o;
 }
 
+// The element's mass per m², kg/m²; 0 when the host gives none.
+double masaElemento(const Valor& f, const std::string& que) {
+    const Valor& v = f[pos::elemento::masa];
+    double x = 0;
+    if (vacio(v)) return 0;
+    if (!leerNumero(v, x) || x < 0) invalido(que + ": la masa por m² no es un número válido");
+    return x;
+}
+
+// Heat capacity per m² of an element of mass `masa` (kg/m²) facing the room:
+// its effective mass (half the element, at most the 10 cm of the tables) by
+// the specific heat.
+double kappaElemento(double masa) {
+    const auto& in = tablasCalificacion().inercia;
+    return in.calorEspecifico * std::min(masa / 2.0, in.masaEficazMaxima);
+}
+
 void leerElementos(const Valor& lista, ModeloEdificio& m,
                    const std::map<std::string, double>& areaHuecosPorElemento) {
+    double capacidad = 0;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const Valor& f = lista[i];
         const std::string que = "el cerramiento '" + nombreDe(f, pos::elemento::nombre) + "'";
@@ -103,19 +121,27 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
             invalido(que + " no tiene la forma de un cerramiento");
         const std::string tipo = textoDe(f[pos::elemento::tipo]);
         const std::string contacto = textoDe(f[pos::elemento::contacto]);
-        if (contacto == "edificio") continue;  // party wall: no heat flow
-        double area = numeroItem(f, pos::elemento::superficie, que + ", superficie");
-        double U = numeroItem(f, pos::elemento::U, que + ", transmitancia U");
+        double area = 0;
+        if (contacto == "edificio") {
+            // Party wall: no heat flow, only its mass when it gives one.
+            if (leerNumero(f[pos::elemento::superficie], area) && area > 0)
+                capacidad += kappaElemento(masaElemento(f, que)) * area;
+            continue;
+        }
+        area = numeroItem(f, pos::elemento::superficie, que + ", superficie");
         if (area < 0) invalido(que + " tiene una superficie negativa");
-        if (U < 0) invalido(que + " tiene una transmitancia negativa");
-        ElementoEdificio e;
-        e.nombre = textoDe(f[pos::elemento::nombre]);
-        auto h = areaHuecosPorElemento.find(e.nombre);
+        const std::string nombre = textoDe(f[pos::elemento::nombre]);
+        auto h = areaHuecosPorElemento.find(nombre);
         if (h != areaHuecosPorElemento.end()) {
             if (h->second > area + kTolerancia)
                 invalido(que + " tiene más superficie de huecos que superficie total");
             area -= h->second;
         }
+        capacidad += kappaElemento(masaElemento(f, que)) * area;
+        double U = numeroItem(f, pos::elemento::U, que + ", transmitancia U");
+        if (U < 0) invalido(que + " tiene una transmitancia negativa");
+        ElementoEdificio e;
+        e.nombre = nombre;
         e.el.area = area;
         e.el.U = U;
         const bool aire = contacto == "aire";
@@ -145,6 +171,12 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
         else if (!aire && contacto != "terreno")
             invalido(que + " tiene un contacto desconocido: '" + contacto + "'");
         m.elementos.push_back(std::move(e));
+    }
+    if (capacidad > 0) {
+        const auto& in = tablasCalificacion().inercia;
+        m.capacidadInterna =
+            capacidad +
+            (m.residencial ? in.mobiliarioResidencial : in.mobiliarioTerciario) * m.superficie;
     }
 }
 
@@ -194,6 +226,11 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         double gv = atributoNumero(o, "Gvidrio", que);
         double um = atributoNumero(o, "Umarco", que);
         double pm = atributoNumero(o, "porcMarco", que);
+        // The frame's absorptance, when the host gives it, adds its opaque gain.
+        double alfa = atributoNumero(o, "absortividadValor", -1.0);
+        if (o.has("absortividadValor") && !vacio(o.get("absortividadValor")) &&
+            !(alfa >= 0 && alfa <= 1))
+            invalido(que + " tiene una absortividad del marco fuera de [0, 1]");
         if (area < 0 || uv < 0 || um < 0) invalido(que + " tiene una superficie o U negativa");
         if (gv < 0 || gv > 1) invalido(que + " tiene un factor solar fuera de [0, 1]");
         if (pm < 0 || pm > 100) invalido(que + " tiene un porcentaje de marco fuera de [0, 100]");
@@ -205,6 +242,10 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         e.el.fraccionMarco = pm / 100.0;
         e.el.U = (1.0 - e.el.fraccionMarco) * uv + e.el.fraccionMarco * um;
         e.el.g = gv;
+        if (alfa >= 0) {
+            e.el.absortividad = alfa;
+            e.el.Umarco = um;
+        }
         const std::string tipo = textoDe(o.get("tipo", Valor("Hueco")));
         e.el.orientacion = tipo == "Lucernario"
                                ? "Techo"
@@ -268,7 +309,7 @@ void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
         return;
     }
     m.infiltracion = 2.0 * 0.02 * 1.0 * n50;
-    m.renovaciones += m.infiltracion;
+    m.renovaciones += m.infiltracion * m.fraccionInfiltracion;
 }
 
 void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
@@ -519,7 +560,10 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         m.horasIluminacion = d.horasUsoAnuales;
         m.fraccionHorasCalefaccion = d.fraccionHorasUso;
         m.fraccionDiasRefrigeracion = d.fraccionDiasUso;
-        m.renovaciones = achDado ? ach : t.renovacionesTerciario;
+        // Ventilation in the hours of use, infiltration in the hours the
+        // profile gives it: their time means.
+        m.renovaciones = (achDado ? ach : t.renovacionesTerciario) * d.fraccionHorasUso;
+        m.fraccionInfiltracion = d.fraccionInfiltracion;
         const Valor& ilum =
             lista(inst, pos::datosInstalaciones::iluminacion, "la lista de iluminación");
         m.potenciaIluminacion = potenciaIluminacion(ilum, huecos, m.uso, m.superficie);
@@ -538,7 +582,12 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     }
 
     std::map<std::string, double> huecosPorElemento;
-    leerHuecos(huecos, m, huecosPorElemento, m.mesesRefrigeracion);
+    // Movable protection in the residential profile's cooling months, whatever
+    // the use: other uses' profiles have set-points all year and no season.
+    std::array<bool, 12> mesesVerano{};
+    for (int mes : t.residencial.mesesRefrigeracion)
+        mesesVerano[static_cast<std::size_t>(mes - 1)] = true;
+    leerHuecos(huecos, m, huecosPorElemento, mesesVerano);
     leerElementos(elementos, m, huecosPorElemento);
     double areaEnvolvente = 0;
     for (const auto& e : m.elementos) areaEnvolvente += e.el.area;
@@ -706,6 +755,7 @@ Calculo calcular(const ModeloEdificio& m) {
         e.renovacionesHora[mes] += m.ventilacionAdicional[mes];
     e.alturaLibre = m.alturaLibre;
     e.claseInercia = m.claseInercia;
+    e.capacidadCalorificaInterna = m.capacidadInterna;
     e.cargasInternas.assign(12, m.cargaInterna * m.superficie);
     e.temperaturaTerreno = m.temperaturaTerreno;
     iso::ResultadoBalance b;

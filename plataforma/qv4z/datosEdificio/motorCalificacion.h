@@ -60,6 +60,11 @@ struct ModeloEdificio {
     double litrosACS = 0;            // l/day at 60 °C
     double cargaInterna = 0;         // mean internal gain, W/m²
     std::string claseInercia = "Media";
+    // Internal heat capacity from the elements' masses and the furniture, J/K;
+    // 0 when no element gives a mass (the class stands).
+    double capacidadInterna = 0;
+    // Share of the time the infiltration acts (other uses: outside their hours).
+    double fraccionInfiltracion = 1;
     // Monthly temperature the elements against the ground lose to; empty: none.
     std::vector<double> temperaturaTerreno;
     std::string zonaHE1;     // as the general data hold it

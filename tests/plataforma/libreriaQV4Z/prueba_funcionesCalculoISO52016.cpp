@@ -63,6 +63,41 @@ TEST(BalanceMensual, EjemploResueltoDeUnaCaja) {
     EXPECT_EQ(porTipo.at(f::kParticion), f::ListaMensual(12, 0.0));
 }
 
+// The window's frame, when its U is given, gains as an opaque element with its
+// own absorptance; a capacity from the elements replaces the class.
+TEST(BalanceMensual, MarcoDelHuecoYCapacidadDeLosElementos) {
+    auto p = caja();
+    Clima clima;
+    const auto sinMarco =
+        f::getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(p, clima);
+    p.lista.back().Umarco = 3.2;
+    p.lista.back().absortividad = 0.7;
+    const auto conMarco =
+        f::getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(p, clima);
+    // January, south 100 kWh/m²: 0.7·0.04·3.2·(0.25·6 m²)·100·3.6 = 48.384 MJ
+    EXPECT_NEAR(conMarco[0] - sinMarco[0], 48.384, 1e-9);
+    // July, 95 kWh/m²
+    EXPECT_NEAR(conMarco[6] - sinMarco[6], 48.384 * 0.95, 1e-9);
+    p.lista.back().Umarco = -1.0;
+    EXPECT_THROW(f::getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(p, clima),
+                 ErrorEntrada);
+
+    p = caja();
+    f::EntradaBalance e;
+    e.temperaturasExteriores = {5, 6, 8, 10, 14, 20, 24, 24, 21, 14, 8, 5};
+    e.consignaCalefaccion = kDoce20;
+    e.consignaRefrigeracion = f::ListaMensual(12, 25.0);
+    e.renovacionesHora = f::ListaMensual(12, 0.5);
+    e.cargasInternas = f::ListaMensual(12, 400.0);
+    EXPECT_NEAR(f::balanceMensual(p, clima, e).constanteTiempo[0], 21.417445, 1e-5);  // "Media"
+    // 30e6 J/K / 3600 / 214 W/K = 38.940 h
+    e.capacidadCalorificaInterna = 30e6;
+    const auto r = f::balanceMensual(p, clima, e);
+    EXPECT_NEAR(r.constanteTiempo[0], 30e6 / 3600.0 / 214.0, 1e-9);
+    e.capacidadCalorificaInterna = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(f::balanceMensual(p, clima, e), ErrorEntrada);
+}
+
 TEST(Coeficientes, PorTipoDeElementoYPuentes) {
     auto p = caja();
     p.lista.push_back(pruebaISO52016::elemento(f::kParticion, 20, 1.0, "", false));

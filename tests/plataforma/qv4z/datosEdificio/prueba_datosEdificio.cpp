@@ -237,6 +237,157 @@ TEST(calificacionResidencial, infiltracionDelEnsayoODeLaPermeabilidad) {
     EXPECT_NE(d->mensajeError().find("estanqueidad"), std::string::npos);
 }
 
+// Internal heat capacity from the elements' own masses: half the element, at
+// most 250 kg/m² (10 cm of 2500 kg/m³ concrete), at 1000 J/(kg·K), plus the
+// furniture (45 kg/m² × 1200 J/(kg·K) in dwellings, 30 in other uses: 2018
+// draft "Condiciones técnicas…", Tables 14 and 24-29). The test dwelling: 84 m²
+// of net facade, 100 m² of roof, 100 m² of slab and 30 m² of party wall.
+TEST(calificacionResidencial, capacidadTermicaDeLasMasasDeLosElementos) {
+    struct Caso {
+        const char* nombre;
+        Valor masa;
+        bool terciario;
+        double capacidad;  // J/K; 0: the class "Media" stands
+    } casos[] = {
+        {"200 kg/m²: 100 kg/m² eficaces", Valor(200.0), false, 314.0 * 100e3 + 100 * 54e3},
+        {"600 kg/m²: tope de 250", Valor("600"), false, 314.0 * 250e3 + 100 * 54e3},
+        {"otros usos: mobiliario de 30 kg/m²", Valor(200.0), true, 314.0 * 100e3 + 100 * 36e3},
+        {"sin masas: la clase", Valor(""), false, 0.0},
+    };
+    for (const auto& c : casos) {
+        auto e = prueba::vivienda();
+        if (c.terciario) e.gen[20] = Valor("Intensidad Media - 12h");
+        for (std::size_t i = 0; i < e.env[0].size(); ++i) e.env[0][i][4] = c.masa;
+        auto m = leerModelo(!c.terciario, e.gen, e.env, e.inst);
+        EXPECT_NEAR(m.capacidadInterna, c.capacidad, 1e-6) << c.nombre;
+    }
+    // A heavier building uses its gains better: less heating.
+    auto ligero = prueba::vivienda(), pesado = prueba::vivienda();
+    for (std::size_t i = 0; i < ligero.env[0].size(); ++i) {
+        ligero.env[0][i][4] = Valor(20.0);
+        pesado.env[0][i][4] = Valor(500.0);
+    }
+    EXPECT_LT(calcular(leerModelo(true, pesado.gen, pesado.env, pesado.inst)).ddaCal,
+              calcular(leerModelo(true, ligero.gen, ligero.env, ligero.inst)).ddaCal);
+    // A mass that is not a number stops the rating, naming the element.
+    auto e = prueba::vivienda();
+    e.env[0][4][4] = Valor("pesada");
+    try {
+        leerModelo(true, e.gen, e.env, e.inst);
+        ADD_FAILURE() << "una masa que no es un número se aceptó";
+    } catch (const DatosNoValidos& x) {
+        EXPECT_NE(std::string(x.what()).find("'Cubierta'"), std::string::npos) << x.what();
+        EXPECT_NE(std::string(x.what()).find("masa"), std::string::npos) << x.what();
+    }
+}
+
+// The frame's own absorptance, when the opening gives one, with its U; bad values stop.
+TEST(calificacionResidencial, absortividadDelMarcoDeCadaHueco) {
+    auto e = prueba::vivienda();
+    auto m = leerModelo(true, e.gen, e.env, e.inst);
+    const auto ventana = [](const ModeloEdificio& x) {
+        for (const auto& el : x.elementos)
+            if (el.nombre == "Ventana Sur") return el.el;
+        return libreriaQV4Z::funcionesCalculoISO52016::Elemento{};
+    };
+    EXPECT_EQ(ventana(m).Umarco, 0.0);  // none given: no frame gain
+    e.env[1][2].comoObjeto()->set("absortividadValor", Valor("0.7"));
+    auto conMarco = leerModelo(true, e.gen, e.env, e.inst);
+    EXPECT_DOUBLE_EQ(ventana(conMarco).absortividad, 0.7);
+    EXPECT_DOUBLE_EQ(ventana(conMarco).Umarco, 3.2);
+    EXPECT_GT(calcular(conMarco).ddaRef, calcular(m).ddaRef);
+    for (const char* malo : {"1.5", "-0.1", "oscuro"}) {
+        e.env[1][2].comoObjeto()->set("absortividadValor", Valor(malo));
+        EXPECT_THROW(leerModelo(true, e.gen, e.env, e.inst), DatosNoValidos) << malo;
+    }
+}
+
+// Movable protection (the host's summer corrector) acts in the residential
+// profile's cooling months, June to September, for every use: other uses'
+// profiles have set-points all year and no season of their own.
+TEST(calificacion, laProteccionMovilEnLosMesesDeVeranoDelPerfil) {
+    for (bool terciario : {false, true}) {
+        auto e = prueba::vivienda();
+        if (terciario) e.gen[20] = Valor("Intensidad Media - 12h");
+        for (std::size_t i = 0; i < e.env[1].size(); ++i) {
+            e.env[1][i].comoObjeto()->set("correctorFSInvierno", Valor(0.9));
+            e.env[1][i].comoObjeto()->set("correctorFSVerano", Valor(0.3));
+        }
+        auto m = leerModelo(!terciario, e.gen, e.env, e.inst);
+        for (const auto& el : m.elementos) {
+            if (el.categoria != Categoria::Hueco) continue;
+            for (std::size_t mes = 0; mes < 12; ++mes)
+                EXPECT_DOUBLE_EQ(el.el.factorSombra[mes], mes >= 5 && mes <= 8 ? 0.3 : 0.9)
+                    << (terciario ? "otros usos, mes " : "vivienda, mes ") << mes + 1;
+        }
+    }
+}
+
+// Other uses ventilate in their hours of use and take the infiltration in the
+// hours their profile gives it (12 h: 68 of 168 hours in use, infiltration in
+// 100 of 168): the monthly method's time means of the air flow.
+TEST(calificacionTerciario, ventilacionEnHorasDeUsoEInfiltracionFuera) {
+    auto e = prueba::vivienda();
+    e.gen[20] = Valor("Intensidad Media - 12h");
+    auto m = leerModelo(false, e.gen, e.env, e.inst);
+    EXPECT_NEAR(m.renovaciones, 1.0 * 68.0 / 168.0, 1e-6);
+    for (std::size_t i = 0; i < e.env[1].size(); ++i)
+        e.env[1][i].comoObjeto()->set("permeabilidadValor", Valor("27"));
+    m = leerModelo(false, e.gen, e.env, e.inst);
+    // n_inf of the infiltration test above: 2·0.02·0.5^0.67·5768/250 h⁻¹.
+    const double nInf = 0.04 * std::pow(0.5, 0.67) * 5768.0 / 250.0;
+    EXPECT_NEAR(m.infiltracion, nInf, 1e-12);
+    EXPECT_NEAR(m.renovaciones, 68.0 / 168.0 + nInf * 100.0 / 168.0, 1e-6);
+    // A rate of the general data is the one of the hours of use too.
+    e.gen[16] = Valor("2");
+    m = leerModelo(false, e.gen, e.env, e.inst);
+    EXPECT_NEAR(m.renovaciones, 2.0 * 68.0 / 168.0 + nInf * 100.0 / 168.0, 1e-6);
+}
+
+// The test dwelling (Madrid, D3) rated by hand under the residential profile,
+// January heating and July cooling, EN ISO 13790 monthly method; the slab's U is
+// the one of d_t = 1 m so that its ground temperature is worked without iteration.
+//
+//  input                         value                        source
+//  θe Jan / Jul                  4.9 / 24.3 °C                reference climate D3
+//  I Jan (N, E, S, O, roof)      18.18 35.15 87.21 39.50 54.07 kWh/m²   same
+//  I Jul                         58.74 124.85 89.60 125.31 219.93 kWh/m² same
+//  set-points                    19 (Jan) / 26 (Jul) °C       DB-HE 2019 Annex D, time means
+//  internal gains                4.8119 W/m²                  same, weekly mean
+//  ventilation                   0.63, July + 3.37·8/24 h⁻¹   reference OpenStudio model
+//  C_m                           314·100e3 + 100·54e3 = 36.8 MJ/K   element masses, furniture
+//  U slab                        4/(5π+1)·ln(5π+1) = 0.674142 EN ISO 13370, B′ = 5, d_t = 1
+//
+//  H_tr = 84·0.6 + 100·0.4 + 100·0.674142 + 16·2.88 + 0.5·40 = 223.8942 W/K
+//  ground: mean 13.6, amplitude 9.8, H_pe = 42.4785, β = 0.897264:
+//    θ_g Jan = 13.6 − (42.4785/67.4142)·9.8·cos(2π·0.897264/12) = 8.093938 °C
+//    θ_g Jul = 19.106062 °C
+//  January (t = 2.6784 Ms): H_ve = 52.5 W/K
+//    Q_ht = 276.3942·14.1·t − 67.4142·(8.093938 − 4.9)·t = 9861.444 MJ
+//    Q_sol,gl = Σ 0.9·0.75·0.8·4·I·3.6 = 1399.991, sky 4·0.5·0.04·2.88·4·4.5·11·t = 122.187
+//    Q_sol,op = Σ 0.6·0.04·U·A·I·3.6 = 382.865, sky 345.771; Q_int = 481.19·t = 1288.819
+//    Q_gn = 2603.718; γ = 0.264030; τ = 36.8e6/3600/276.3942 = 36.984 h, a = 3.46561
+//    η = (1 − γ^a)/(1 − γ^(a+1)) = 0.992694; Q_H = 7276.749 MJ → 20.2132 kWh/m²
+//  July: H_ve = 146.1111 W/K; Q_ht = 2622.567 MJ; Q_gn = 5113.499 MJ; γ = 1.949807;
+//    τ = 27.627 h, a = 2.84182; η_C = (1 − γ^−a)/(1 − γ^−(a+1)) = 0.920879;
+//    Q_C = 2698.432 MJ; cooling in 16 h of 24: 1 − 3·(15/τ)·γ·(1/3) < 2/3, so
+//    a_C = 2/3 → 4.9971 kWh/m²
+TEST(calificacionResidencial, viviendaCalculadaAManoConElPerfil) {
+    auto e = prueba::vivienda();
+    const double Us = 4.0 / (M_PI * 5.0 + 1.0) * std::log(M_PI * 5.0 + 1.0);
+    e.env[0][5][3] = Valor(Us);
+    auto m = leerModelo(true, e.gen, e.env, e.inst);
+    EXPECT_NEAR(m.capacidadInterna, 36.8e6, 1e-6);
+    ASSERT_EQ(m.temperaturaTerreno.size(), 12u);
+    EXPECT_NEAR(m.temperaturaTerreno[0], 8.093938, 1e-5);
+    EXPECT_NEAR(m.temperaturaTerreno[6], 19.106062, 1e-5);
+    const auto c = calcular(m);
+    EXPECT_NEAR(c.ddaCalMensual[0], 20.2132, 1e-4);
+    EXPECT_NEAR(c.ddaRefMensual[6], 4.9971, 1e-4);
+    EXPECT_EQ(c.ddaRefMensual[0], 0.0);
+    EXPECT_EQ(c.ddaCalMensual[6], 0.0);
+}
+
 TEST(calificacionResidencial, perfilResidencialNochesDeVeranoYHorasSinFrio) {
     // DB-HE 2019 residential profile: cooling set-points in 16 of the 24 hours
     // (7 to 15 h free); June to September nights (0 to 8 h) ventilated at
@@ -263,7 +414,9 @@ TEST(calificacionResidencial, elBalanceRecibeElPerfilElTerrenoYLaVentilacion) {
     //   4.8119 W/m² (same profile, weekly mean), 0.63 h⁻¹ plus (4 − 0.63)·8/24 on
     //   June-September nights, the ground at the slab temperature of EN ISO 13370
     //   (100 m² slab, P = 40 m, U 0.5), cooling reduced for 16 h of 24 with
-    //   a = max(f, 1 − 3·(15/τ)·γ_C·(1 − f)), f = 16/24 (EN ISO 13790, b_red 3, τ_0 15 h).
+    //   a = max(f, 1 − 3·(15/τ)·γ_C·(1 − f)), f = 16/24 (EN ISO 13790, b_red 3, τ_0 15 h),
+    //   C_m of the elements at 200 kg/m² (314 m² × 100 kg/m² × 1000 J/(kg·K)) and
+    //   the furniture (100 m² × 45 kg/m² × 1200 J/(kg·K)) = 36.8 MJ/K.
     namespace iso = libreriaQV4Z::funcionesCalculoISO52016;
     auto e = prueba::vivienda();
     auto m = leerModelo(true, e.gen, e.env, e.inst);
@@ -283,6 +436,7 @@ TEST(calificacionResidencial, elBalanceRecibeElPerfilElTerrenoYLaVentilacion) {
     b.renovacionesHora.assign(12, 0.63);
     for (int mes = 5; mes <= 8; ++mes) b.renovacionesHora[mes] += (4.0 - 0.63) * 8.0 / 24.0;
     b.alturaLibre = 2.5;
+    b.capacidadCalorificaInterna = 36.8e6;
     b.cargasInternas.assign(12, 4.8119 * 100.0);
     auto suelo = iso::temperaturaTerrenoMensual(clima.temperaturaMediaMensual, 100.0, 40.0, 0.5);
     b.temperaturaTerreno.assign(suelo.begin(), suelo.end());

@@ -321,9 +321,11 @@ TEST(Condensaciones, GraficaEnPngYSvg) {
     for (const char* nombre : {"vacio.png", "logo.png", "muro.pdf"})
         EXPECT_FALSE(std::filesystem::exists(carpeta / nombre)) << nombre;
     if (const char* destino = std::getenv("NORV_CAPTURAS"))
-        std::filesystem::copy_file(carpeta / "muro.png",
-                                   std::filesystem::path(destino) / "condensaciones.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* formato : {"png", "svg"})
+            std::filesystem::copy_file(
+                carpeta / (std::string("muro.") + formato),
+                std::filesystem::path(destino) / (std::string("condensaciones.") + formato),
+                std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove_all(carpeta);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/radiacionSolarCTE2020/radiacionSolarCTE2020.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
@@ -687,36 +689,51 @@ TEST_F(CTE2020, UnaSolaVezHastaElReinicio) {
 }
 
 // The sample dwelling block after a reset, as a new building and as a
-// renovation of more than 25 % of the envelope with its installations: each
-// run fills the fields its kind of works names and leaves the others at their
-// reset values. While the sample's facades, roof and ground floor cannot be
-// read yet, the box's elements made directly stand in for them.
+// renovation of more than 25 % of the envelope with its installations, on its
+// own imported elements and with the monthly demand model of the host stand-in
+// for HE0: each run fills the fields its kind of works names and leaves the
+// others at their reset values.
 class CTE2020Ejemplo : public CTE2020, public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
+        libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();
         p_ = Proyecto::crear();
         importarDeArchivoQiv(*p_, std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
                                       "bloque-viviendas-medina-del-campo.qiv");
-        if (p_->superficieEnvolvente() == 0.0) caja();
     }
+    void TearDown() override { registrarFabricaProyectoISO52016(nullptr); }
 };
 
 TEST_P(CTE2020Ejemplo, ElBloqueDeViviendasSegunElTipoDeObra) {
     const std::string obra = GetParam();
     const bool nuevo = obra == "edificioNuevo";
-    pruebas::ModeloDemandaFalso modelo(50.0, 60.0);
+    // The sample's own facades, roof, floors and openings, not stand-ins.
+    ASSERT_GT(p_->superficieEnvolvente(), 0.0);
+    for (const auto& r : std::as_const(*p_).relacionados("cerramientos"))
+        EXPECT_FALSE(r->getValor("datosOriginalQiv").esNone()) << r->getText("nombre");
     p_->set("CTE2020_tipoComprobacion", obra);
     p_->set("CTE2020_seHanReformadoLasInstalacionesTermicas", true);
     inicializacionVariables_CTE2020(*p_);
     calculoCumple_CTE2020(*p_);
 
-    // HE0: the sample is a mainland dwelling block in zone D.
+    // HE0: the sample is a mainland dwelling block in zone D; its figures are
+    // the demand model's primary energy.
     EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE0_enPrimNoRenLimite"), nuevo ? 38.0 : 70.0);
     EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE0_enPrimTotalLimite"), nuevo ? 76.0 : 105.0);
-    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0_enPrimNoRen"), !nuevo);
-    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0_enPrimTotal"), true);
-    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0"), !nuevo);
-    // HE1: its demands (109.7 and 5.7) are not both below 15, so K is checked.
+    const auto horario = p_->calculoISO52016Horario();
+    const double noRen = horario->get("enPrimNoRen").comoFloat();
+    const double total = horario->get("enPrim").comoFloat();
+    EXPECT_GT(noRen, 0.0);
+    EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE0_enPrimNoRen"), noRen);
+    EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE0_enPrimTotal"), total);
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0_enPrimNoRen"), noRen <= (nuevo ? 38.0 : 70.0));
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0_enPrimTotal"), total <= (nuevo ? 76.0 : 105.0));
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE0"),
+              noRen <= (nuevo ? 38.0 : 70.0) && total <= (nuevo ? 76.0 : 105.0));
+    std::cout << obra << ": HE0 " << noRen << " / " << total << " kWh/m²·año, K "
+              << p_->getFloat("CTE2020_HE1_K") << " / " << p_->getFloat("CTE2020_HE1_KLimite")
+              << ", q_sol;jul " << p_->getFloat("CTE2020_HE1_controlSolar") << "\n";
+    // HE1: its heating demand is well above 15, so K is checked.
     for (const char* v : {"CTE2020_cumpleHE1_ULimite", "CTE2020_cumpleHE1_KLimite",
                           "CTE2020_cumpleHE1_controlSolar", "CTE2020_cumpleHE1_permeabilidadAire"})
         EXPECT_FALSE(p_->get(v).esNone()) << v;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,9 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/conversionesConocidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cte2020.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/demandaACS.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 
@@ -106,6 +111,98 @@ TEST_F(OperacionesProyecto, ConversionDeCerramientosDelUltimoAlPrimero) {
               clases.end());
     EXPECT_EQ(std::find(clases.begin(), clases.end(), &FachadaTerrenoDefecto::claseModelo()),
               clases.end());
+}
+
+// Every default- and estimated-mode element of the sample dwelling block goes
+// through its own kind's conversion: the known record that takes its place
+// keeps name, kind, contact and area, and U and mass to two decimals, so K
+// barely moves.
+TEST_F(OperacionesProyecto, CadaTipoDelEjemploSeConvierteConservandoSusValores) {
+    importarDeArchivoQiv(*p_, std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                                  "bloque-viviendas-medina-del-campo.qiv");
+    // The sample's facades and roofs are known ones: one of each other mode joins it.
+    const auto nuevo = [&](auto tipo, const char* nombre) {
+        using T = typename decltype(tipo)::type;
+        auto c = modelo::crear<T>({{"proyecto", p_}, {"nombre", nombre}});
+        c->set("superficie", 20.0);
+        c->set("longitud", 5.0);
+        c->set("altura", 4.0);
+        c->set("multiplicador", 1.0);
+        return c;
+    };
+    nuevo(std::type_identity<FachadaExteriorDefecto>{}, "Muro por defecto")
+        ->set("orientacion", "Sur");
+    auto muro = nuevo(std::type_identity<FachadaExteriorEstimada>{}, "Muro estimado");
+    muro->set("orientacion", "Este");
+    muro->set("tipoFachada", "Una hoja");
+    muro->set("composicionMuro", "1 pie de fábrica de ladrillo");
+    nuevo(std::type_identity<CubiertaExteriorDefecto>{}, "Cubierta por defecto");
+    auto cubierta = nuevo(std::type_identity<CubiertaExteriorEstimada>{}, "Cubierta estimada");
+    cubierta->set("tipoCubierta", "Cubierta plana");
+    cubierta->set("tipoForjado", "Unidireccional");
+    cubierta->set("tipoCamaraAire", "Ventilada");
+    nuevo(std::type_identity<CubiertaTerrenoDefecto>{}, "Cubierta enterrada por defecto")
+        ->set("espesorCapaProteccionTierra", 0.3);
+    nuevo(std::type_identity<CubiertaTerrenoEstimada>{}, "Cubierta enterrada estimada")
+        ->set("espesorCapaProteccionTierra", 0.3);
+    for (const char* n : {"Muro estimado", "Cubierta estimada", "Cubierta enterrada estimada"})
+        for (const auto& r : std::as_const(*p_).relacionados("cerramientos"))
+            if (r->getText("nombre") == n) {
+                r->set("tieneAislamiento", false);
+                r->set("definidoPorTipoAislamiento", false);
+            }
+    struct Antes {
+        std::string clase, tipo, contacto;
+        double superficie, U, masa;
+    };
+    std::map<std::string, Antes> antes;
+    std::set<std::string> clases;
+    const auto& convertibles = clasesCerramientosAConvertir();
+    for (const auto& r : std::as_const(*p_).relacionados("cerramientos")) {
+        auto c = std::dynamic_pointer_cast<Cerramiento>(r);
+        ASSERT_TRUE(c);
+        if (std::find(convertibles.begin(), convertibles.end(), &c->clase()) == convertibles.end())
+            continue;
+        antes[c->getText("nombre")] = {c->nombreClase(),
+                                       c->getText("tipo"),
+                                       c->getText("enContactoCon"),
+                                       c->getFloat("superficie"),
+                                       c->U(),
+                                       c->masaM2()};
+        clases.insert(c->nombreClase());
+    }
+    EXPECT_EQ(clases.size(), convertibles.size()) << "faltan tipos por recorrer";
+    const double K = getCTE2020_HE1_K(*p_);
+    convertirACerramientosConocidos(*p_);
+    std::size_t vistos = 0;
+    for (const auto& r : std::as_const(*p_).relacionados("cerramientos")) {
+        auto it = antes.find(r->getText("nombre"));
+        if (it == antes.end()) continue;
+        ++vistos;
+        const Antes& a = it->second;
+        auto c = std::dynamic_pointer_cast<Cerramiento>(r);
+        ASSERT_TRUE(c);
+        // Known walls, roofs and floors derive from the known element, known
+        // partitions from their own base: the class name says it for both.
+        EXPECT_EQ(std::find(convertibles.begin(), convertibles.end(), &c->clase()),
+                  convertibles.end())
+            << a.clase << " '" << it->first << "' sigue siendo " << r->nombreClase();
+        EXPECT_NE(r->nombreClase().find("Conocid"), std::string::npos)
+            << a.clase << " -> " << r->nombreClase();
+        EXPECT_EQ(c->getText("tipo"), a.tipo) << a.clase;
+        EXPECT_EQ(c->getText("enContactoCon"), a.contacto) << a.clase;
+        EXPECT_DOUBLE_EQ(c->getFloat("superficie"), a.superficie) << a.clase;
+        // The known record holds U and mass to two decimals; known partitions
+        // take their mass from their space type's table instead.
+        EXPECT_NEAR(c->U(), qv4z::redondear(a.U, 2), 1e-12) << a.clase << " '" << it->first << "'";
+        if (a.clase.rfind("Particion", 0) != 0) {
+            EXPECT_NEAR(c->masaM2(), qv4z::redondear(a.masa, 2), 1e-12)
+                << a.clase << " '" << it->first << "'";
+        }
+    }
+    EXPECT_EQ(vistos, antes.size());
+    // Only the two-decimal U moves K: by less than 0.01 %.
+    EXPECT_NEAR(getCTE2020_HE1_K(*p_), K, 1e-4 * K);
 }
 
 TEST_F(OperacionesProyecto, LosHuecosEstimadosSeConviertenAntesQueLosCerramientos) {
