@@ -110,8 +110,11 @@ int ejecutar(const Opciones& o) {
         c->esNorv = true;
         vg().proyectoAuxiliar->annadirConjunto(c);
         const std::string nombre = solucion->nombre() + " - CODIGO " + talla->codigo();
-        norvModels::ponerMedidaCatalogo(*c, nombre, solucion, solucion->nombre(),
-                                        c->getListadoElementos("fachada"),
+        // The outside walls: a party wall takes no insulation from outside.
+        auto fachadas = c->getListadoElementos("fachada");
+        std::erase_if(fachadas,
+                      [](const auto& e) { return e->getText("enContactoCon") == "edificio"; });
+        norvModels::ponerMedidaCatalogo(*c, nombre, solucion, solucion->nombre(), fachadas,
                                         talla->espesor() / 1000.0);
         c->elecciones[nombre].caracteristica = talla;
         c->exportarAInterfazQiv();
