@@ -1,6 +1,7 @@
 // norv command line: runs the plug-in's jobs on a host project without windows.
 #include "apps/norv/cae.h"
 #include "apps/norv/catalogo.h"
+#include "apps/norv/fabricante.h"
 #include "apps/norv/importarGbXML.h"
 #include "apps/norv/informe.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -608,6 +609,7 @@ int main(int argc, char** argv) {
         "The template is the setting proyectoDesdeJson.rutaCasoEnBlanco "
         "(docs/configuracion.md).\n");
     norvApps::registrarCatalogo(app);
+    norvApps::registrarFabricante(app);
     norvApps::registrarInforme(app);
     norvApps::registrarCae(app);
     norvApps::registrarImportarGbXML(app);

@@ -5,24 +5,33 @@
 #include <exception>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/cargaCatalogo/ventanaProgreso.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
-#include "plataforma/norvModels/conjuntos/proyecto.h"
+#include "norv/preparativos/preparativos.h"
 
 namespace apps::qv4z {
 
 void ejecutarNorv(MarcoQv4z& marco) {
     norv::interfazQiv::inicializarModels();
-    // The local catalogue (the shipped one on first use) when the server cannot be reached.
-    if (norvModels::TipoSolucion::objects.count() == 0)
-        norv::cargaCatalogo::comprobacionBDDescargaServidor();
+    // The local catalogue (the shipped one on first use) when the server cannot be reached;
+    // a download shows its progress. The catalogue is in memory before the stored sets are
+    // restored.
+    if (norvModels::TipoSolucion::objects.count() == 0) {
+        try {
+            norv::cargaCatalogo::ProgresoVentana progreso;
+            norv::cargaCatalogo::comprobacionBDDescargaServidor(
+                norv::cargaCatalogo::ajustesDeTablas(), progreso);
+        } catch (const std::exception& e) {
+            spdlog::warn("Exception: {}", e.what());
+        }
+    }
     auto& vg = norv::estadoComun::vg();
     try {
-        vg.proyecto = norvModels::Proyecto::importarDeInterfazDeQiv(false);
-        vg.proyectoAuxiliar = norvModels::Proyecto::importarDeInterfazDeQiv(true);
+        norv::preparativos::inicializarProyecto();
     } catch (const std::exception& e) {
         spdlog::error("importación del proyecto del anfitrión: {}", e.what());
         vg.proyecto = vg.proyectoAuxiliar = nullptr;

@@ -22,20 +22,10 @@ using norvModels::ConjuntoMedidaMejora;
 
 namespace {
 
-// The wizard's element kinds and the library measure's flag for each.
-constexpr std::array<std::pair<const char*, const char*>, 6> kBanderas{{
-    {"fachada", "aislaFachada"},
-    {"cubierta", "aislaCubierta"},
-    {"suelo", "aislaSuelo"},
-    {"bajoForjado", "aislaHorizontalInferior"},
-    {"falsoTecho", "aislaHorizontalSuperior"},
-    {"particionVertical", "aislaVertical"},
-}};
-
 // Where each element stands in the wizard's lists: the kind it was chosen under.
 std::optional<const char*> banderaDe(const std::shared_ptr<modelo::Model>& e) {
-    for (const auto& [tipo, bandera] : kBanderas) {
-        const auto it = estadoComun::vg().listadoElementos.find(tipo);
+    for (const auto& [tipo, bandera] : norvModels::kBanderasTipo) {
+        const auto it = estadoComun::vg().listadoElementos.find(std::string(tipo));
         if (it != estadoComun::vg().listadoElementos.end() &&
             std::find(it->second.begin(), it->second.end(), e) != it->second.end())
             return bandera;

@@ -151,6 +151,29 @@ Clase& Solucion::claseModelo() {
     return c;
 }
 
+Clase& PreciosEnergia::claseModelo() {
+    static Clase& c = Declaracion<PreciosEnergia>("PreciosEnergia")
+                          .campos({
+                              FloatField("precioGasNatural").required(false),
+                              FloatField("precioGasoleo").required(false),
+                              FloatField("precioElectricidad").required(false),
+                              FloatField("precioGLP").required(false),
+                              FloatField("precioCarbon").required(false),
+                              FloatField("precioBiocarburante").required(false),
+                              FloatField("precioBiomasaNoDensificada").required(false),
+                              FloatField("precioBiomasaDensificada").required(false),
+                              FloatField("incrementoPrecio").required(false),
+                              FloatField("tipoInteres").required(false),
+                          })
+                          .nombreTabla("preciosEnergia")
+                          .registrar();
+    return c;
+}
+
+std::shared_ptr<PreciosEnergia> PreciosEnergia::getOrCreate() {
+    return objects.getOrCreate({}).first;
+}
+
 std::vector<Clase*> clasesCatalogo() {
     return {&VersionActual::claseModelo(),
             &ElementoAsociado::claseModelo(),

@@ -101,6 +101,15 @@ class Solucion : public virtual modelo::Model {
     }
 };
 
+// The maker's energy prices, which complete a project's missing ones: eight fuel prices in
+// €/kWh, the yearly price increase and the interest rate in %. A field without a value (none)
+// completes nothing. The catalogue ships no prices, so the record starts empty.
+class PreciosEnergia : public virtual modelo::Model {
+    NORV_REGISTRO_CATALOGO(PreciosEnergia);
+    // The plug-in's single record, made (empty) when there is none yet.
+    static std::shared_ptr<PreciosEnergia> getOrCreate();
+};
+
 #undef NORV_REGISTRO_CATALOGO
 
 // The seven classes in the order their tables are loaded (version first).

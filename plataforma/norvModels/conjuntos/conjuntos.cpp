@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <optional>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 
 namespace norvModels {
 
@@ -129,6 +133,142 @@ std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::getListadoElem
     std::string_view tipo) const {
     auto p = conjunto_->proyecto();
     return p ? elementosDeTipo(*p, tipo) : std::vector<std::shared_ptr<modelo::Model>>{};
+}
+
+std::vector<std::shared_ptr<modelo::Model>> cerramientosDe(const norv::interfazQiv::Proyecto& p) {
+    std::vector<std::shared_ptr<modelo::Model>> r;
+    for (auto tipo : kTiposElemento) {
+        auto e = elementosDeTipo(p, tipo);
+        r.insert(r.end(), e.begin(), e.end());
+    }
+    return r;
+}
+
+std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::cerramientos() const {
+    auto p = conjunto_->proyecto();
+    return p ? cerramientosDe(*p) : std::vector<std::shared_ptr<modelo::Model>>{};
+}
+
+void asignarElementos(norv::interfazQiv::MedidaMejoraAislamiento& medida,
+                      const std::vector<std::shared_ptr<modelo::Model>>& elementos) {
+    auto ids = qv4z::Valor::lista();
+    auto proyecto = medida.proyectoBase();
+    for (const auto& e : elementos) {
+        ids.push(qv4z::Valor(static_cast<std::int64_t>(e->id())));
+        for (const auto& [tipo, bandera] : kBanderasTipo) {
+            const auto deTipo = elementosDeTipo(*proyecto, tipo);
+            if (std::find(deTipo.begin(), deTipo.end(), e) != deTipo.end())
+                medida.set(bandera, true);
+        }
+    }
+    medida.set("elementos", ids);
+}
+
+std::vector<std::shared_ptr<modelo::Model>> elementosDeMedida(
+    const norv::interfazQiv::MedidaMejoraAislamiento& medida) {
+    std::vector<std::shared_ptr<modelo::Model>> r;
+    const qv4z::Valor ids = medida.getValor("elementos");
+    auto conjunto = medida.conjunto();
+    auto proyecto = conjunto ? conjunto->proyecto() : nullptr;
+    if (!ids.esSecuencia() || !proyecto) return r;
+    const auto todos = cerramientosDe(*proyecto);
+    for (const auto& id : ids.comoLista()) {
+        if (!id.esEntero()) continue;
+        const auto it = std::find_if(todos.begin(), todos.end(),
+                                     [&](const auto& e) { return e->id() == id.comoEntero(); });
+        if (it != todos.end()) r.push_back(*it);
+    }
+    return r;
+}
+
+std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> ponerMedidaCatalogo(
+    ConjuntoMedidaMejora& c, const std::string& nombre, const std::shared_ptr<Solucion>& solucion,
+    const std::string& nombreSolucion, const std::vector<std::shared_ptr<modelo::Model>>& elementos,
+    double espesorMetros) {
+    namespace iq = norv::interfazQiv;
+    auto lib = c.conjunto();
+    std::shared_ptr<iq::MedidaMejoraAislamiento> medida;
+    for (const auto& x : lib->listado_medidasMejora_aislamiento())
+        if (x->getText("nombre") == nombre) medida = x;
+    if (!medida) {
+        medida = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", nombre}});
+        medida->set("conjunto", lib);
+    }
+    c.elecciones[nombre] = {solucion, nullptr, nombreSolucion};
+    const auto tipo = solucion ? solucion->tipoSolucion() : nullptr;
+    if (tipo) medida->set("porExterior", tipo->porExterior());
+    asignarElementos(*medida, elementos);
+    // By layer: no U of its own.
+    medida->set("nuevaU", modelo::Dato());
+    medida->set("nuevoEspesor", espesorMetros * 100.0);
+    if (const auto producto = solucion ? solucion->producto() : nullptr)
+        medida->set("conductividadAislamiento", producto->conductividad());
+    return medida;
+}
+
+ConjuntoGuardado ConjuntoMedidaMejora::guardado() const {
+    ConjuntoGuardado g{nombre(), esNorv, {}};
+    for (const auto& m : conjunto_->listado_medidasMejora_aislamiento()) {
+        MedidaGuardada mg;
+        mg.nombre = m->getText("nombre");
+        // Only the measures that came from the catalogue: the others are the host's own.
+        const auto e = elecciones.find(mg.nombre);
+        if (e == elecciones.end()) continue;
+        mg.solucion = e->second.solucion ? e->second.solucion->nombre() : e->second.nombreSolucion;
+        for (const auto& x : elementosDeMedida(*m)) mg.elementos.push_back(x->getText("nombre"));
+        // Centimetres in the library, metres in the stored text; rounded to the nanometre so
+        // that 6.37 cm is stored as 0.0637.
+        const qv4z::Valor cm = m->getValor("nuevoEspesor");
+        if (cm.esNumero()) mg.espesor = std::round(cm.comoFloat() * 1e7) / 1e9;
+        g.medidas.push_back(std::move(mg));
+    }
+    return g;
+}
+
+namespace {
+
+std::string textoNombre(const qv4z::Valor& g) {
+    const qv4z::Valor n =
+        g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()) : qv4z::Valor();
+    return n.esTexto() ? n.comoTexto() : std::string();
+}
+
+}  // namespace
+
+void ConjuntoMedidaMejora::exportarAInterfazQiv() {
+    auto p = conjunto_->proyecto();
+    if (!p) throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no tiene proyecto");
+    auto qiv = p->qiv();
+    if (!qiv)
+        throw modelo::ErrorModelo("El proyecto del conjunto «" + nombre() +
+                                  "» no tiene instantánea del anfitrión");
+    const qv4z::Valor grupo = conjunto_->exportarAAplicacionQiv();
+    if (!grupo.esObjeto())
+        throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no da un grupo del anfitrión");
+    auto alcance = qv4z::Valor::mapa();
+    for (const auto& m : conjunto_->listado_medidasMejora_aislamiento()) {
+        if (!m->getValor("elementos").esSecuencia()) continue;
+        auto nombres = qv4z::Valor::lista();
+        for (const auto& e : elementosDeMedida(*m)) nombres.push(e->getValor("nombre"));
+        alcance[m->getValor("nombre")] = nombres;
+    }
+    grupo.comoObjeto()->set("elementosPorMedida", alcance);
+    conjunto_->calculoCalificacion();
+    // The host's list is shared with the host: changed in place.
+    qv4z::Valor lista = qiv->listadoConjuntosMMUsuario();
+    if (!lista.esLista()) {
+        lista = qv4z::Valor::lista();
+        qiv->set("listadoConjuntosMMUsuario", lista);
+    }
+    auto& grupos = lista.comoLista();
+    const std::string n = textoNombre(grupo);
+    const auto it = std::find_if(grupos.begin(), grupos.end(),
+                                 [&](const qv4z::Valor& g) { return textoNombre(g) == n; });
+    if (it == grupos.end())
+        grupos.push_back(grupo);
+    else if (!it->mismoObjeto(grupo))
+        *it = grupo;
+    norv::interfazQiv::actualizarPanelMMEnAplicacionQiv(*p);
 }
 
 }  // namespace norvModels

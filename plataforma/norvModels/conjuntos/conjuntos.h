@@ -15,6 +15,11 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/pdf/generaDocumento.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
+
+namespace norv::interfazQiv {
+class MedidaMejoraAislamiento;
+}
 
 namespace norvModels {
 
@@ -23,6 +28,8 @@ namespace norvModels {
 struct EleccionCatalogo {
     std::shared_ptr<Solucion> solucion;
     std::shared_ptr<Caracteristicas> caracteristica;
+    // The solution's name as stored, kept when the catalogue lacks it.
+    std::string nombreSolucion = {};
 };
 // By measure name.
 using Elecciones = std::map<std::string, EleccionCatalogo>;
@@ -69,6 +76,40 @@ inline constexpr std::string_view kTiposElemento[] = {
 std::vector<std::shared_ptr<modelo::Model>> elementosDeTipo(
     const norv::interfazQiv::Proyecto& proyecto, std::string_view tipoAMostrar);
 
+// The library insulation measure's flag for each wizard kind.
+inline constexpr std::pair<std::string_view, const char*> kBanderasTipo[] = {
+    {"fachada", "aislaFachada"},
+    {"cubierta", "aislaCubierta"},
+    {"suelo", "aislaSuelo"},
+    {"bajoForjado", "aislaHorizontalInferior"},
+    {"falsoTecho", "aislaHorizontalSuperior"},
+    {"particionVertical", "aislaVertical"},
+};
+
+// The measure works on these elements (of its set's project) only: their ids in its
+// `elementos`, and the flag of each element's kind raised.
+void asignarElementos(norv::interfazQiv::MedidaMejoraAislamiento& medida,
+                      const std::vector<std::shared_ptr<modelo::Model>>& elementos);
+// The elements named by the measure's `elementos`, in that order (ids its project lacks are
+// left out); none when the measure has no such list.
+std::vector<std::shared_ptr<modelo::Model>> elementosDeMedida(
+    const norv::interfazQiv::MedidaMejoraAislamiento& medida);
+
+// The envelope elements of every wizard kind of a project, kind after kind.
+std::vector<std::shared_ptr<modelo::Model>> cerramientosDe(const norv::interfazQiv::Proyecto& p);
+
+class ConjuntoMedidaMejora;
+
+// The set's insulation measure of that name (made when the set has none) put on a catalogue
+// solution: the choice recorded (`nombreSolucion` kept for a solution the catalogue lacks),
+// applied from outside as the solution's type says, on these elements, by layer with the
+// thickness in metres (centimetres in the library) and the product's conductivity when the
+// solution has a product. Returns the measure.
+std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> ponerMedidaCatalogo(
+    ConjuntoMedidaMejora& conjunto, const std::string& nombre,
+    const std::shared_ptr<Solucion>& solucion, const std::string& nombreSolucion,
+    const std::vector<std::shared_ptr<modelo::Model>>& elementos, double espesorMetros);
+
 class ConjuntoMedidaMejora {
   public:
     explicit ConjuntoMedidaMejora(std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> c);
@@ -95,6 +136,19 @@ class ConjuntoMedidaMejora {
     // The elements of one kind of the set's project (elementosDeTipo); none without a project.
     std::vector<std::shared_ptr<modelo::Model>> getListadoElementos(
         std::string_view tipoAMostrar) const;
+    // The envelope elements of every wizard kind of the set's project, kind after kind.
+    std::vector<std::shared_ptr<modelo::Model>> cerramientos() const;
+
+    // The set as the host project stores it: each insulation measure with a catalogue choice,
+    // with its solution's name, its elements' names and its thickness in metres.
+    ConjuntoGuardado guardado() const;
+
+    // Hands the set to the host and has it rated: the group made current, each insulation
+    // measure with an element list narrowed to those elements ("elementosPorMedida"), then
+    // put in the host's list in place of the group of its name (or added). The results are
+    // readable at once. A failure leaves the host's list as it was (the group made current
+    // may have taken the measures).
+    void exportarAInterfazQiv();
 
   private:
     std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> conjunto_;

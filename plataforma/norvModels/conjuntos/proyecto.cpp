@@ -1,13 +1,19 @@
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 namespace norvModels {
@@ -33,7 +39,31 @@ std::shared_ptr<Proyecto> Proyecto::importarDeInterfazDeQiv(bool conjuntos) {
     if (conjuntos)
         for (const auto& c : lib::conjuntosDe(*p))
             r->conjuntos.push_back(std::make_shared<ConjuntoMedidaMejora>(c));
+    r->listadoConjuntosOriginales = r->conjuntos;
+    const qv4z::Valor archivo = p->rutaArchivo();
+    if (archivo.esTexto() && !archivo.comoTexto().empty()) {
+        const std::filesystem::path ruta = archivo.comoTexto();
+        r->rutaArchivosConjuntos = ruta.parent_path() / (ruta.stem().string() + "_conjuntos");
+    } else {
+        r->rutaArchivosConjuntos = norv::tablasPermanentes::tablas().DirectorioDoc / "conjuntos";
+    }
     return r;
+}
+
+std::shared_ptr<modelo::Model> Proyecto::datosAdministrativos() const {
+    return proyecto_->relacionado("datosAdministrativos");
+}
+
+std::vector<std::shared_ptr<modelo::Model>> Proyecto::informacionExtra() const {
+    std::vector<std::shared_ptr<modelo::Model>> r;
+    for (const auto& x : proyecto_->relacionados("informacionExtra")) r.push_back(x);
+    return r;
+}
+
+std::shared_ptr<modelo::Model> Proyecto::informacionExtra(std::string_view nombre) const {
+    for (const auto& x : proyecto_->relacionados("informacionExtra"))
+        if (x->getValor("nombre") == qv4z::Valor(std::string(nombre))) return x;
+    return nullptr;
 }
 
 std::shared_ptr<ConjuntoMedidaMejora> Proyecto::crearOModificarConjunto(const std::string& nombre) {
@@ -71,18 +101,47 @@ std::vector<std::string> Proyecto::nombresConjuntos() const {
 }
 
 std::vector<std::shared_ptr<modelo::Model>> Proyecto::cerramientos() const {
-    std::vector<std::shared_ptr<modelo::Model>> r;
-    for (auto tipo : kTiposElemento) {
-        auto e = elementosDeTipo(*proyecto_, tipo);
-        r.insert(r.end(), e.begin(), e.end());
-    }
-    return r;
+    return cerramientosDe(*proyecto_);
 }
 
 namespace {
 
 qv4z::Valor nombreGrupo(const qv4z::Valor& g) {
     return g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()) : qv4z::Valor();
+}
+
+std::string textoDe(const qv4z::Valor& v) {
+    return v.esTexto() ? v.comoTexto() : std::string();
+}
+
+// The stored text of the maker's sets once the host holds `grupos`: every maker set the
+// plug-in has in hand (these, then the shared copies'), by name, the first one of a name
+// holding; then the sets stored before that the host still has and that were not written now.
+std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& propios,
+                               const std::shared_ptr<modelo::Model>& registroAnterior,
+                               const qv4z::Lista& grupos) {
+    std::set<std::string> enHost, escritos;
+    for (const auto& g : grupos) enHost.insert(textoDe(nombreGrupo(g)));
+    std::vector<ConjuntoGuardado> salida;
+    auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
+        for (const auto& c : lista) {
+            if (!c || !c->esNorv) continue;
+            const auto n = c->nombre();
+            if (enHost.contains(n) && escritos.insert(n).second) salida.push_back(c->guardado());
+        }
+    };
+    annadir(propios);
+    const auto& vg = norv::estadoComun::vg();
+    for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar})
+        if (copia) annadir(copia->conjuntos);
+    if (registroAnterior) {
+        const qv4z::Valor anterior = registroAnterior->getValor("informacion");
+        if (anterior.esTexto())
+            for (auto& c : leerConjuntosGuardados(anterior.comoTexto()).conjuntos)
+                if (enHost.contains(c.nombre) && escritos.insert(c.nombre).second)
+                    salida.push_back(std::move(c));
+    }
+    return escribirConjuntosGuardados(salida);
 }
 
 }  // namespace
@@ -110,7 +169,21 @@ void Proyecto::exportarAInterfazQiv() {
         else
             lista.push_back(g);
     }
+    const std::string fabricante(norv::tablasPermanentes::fabricante);
+    auto registro = informacionExtra(fabricante);
+    // A project without a stored text gets one only when it has a maker's set.
+    const std::string texto = textoConjuntosNorv(conjuntos, registro, lista);
+    const bool guardar = registro || texto != "{}";
     qiv->set("listadoConjuntosMMUsuario", qv4z::Valor::lista(std::move(lista)));
+    if (guardar) {
+        if (!registro) {
+            registro = modelo::crear<lib::InformacionExtra>();
+            registro->set("nombre", fabricante);
+            registro->set("proyecto", proyecto_);
+        }
+        registro->set("informacion", texto);
+        lib::exportarAAplicacionQivInformacionExtra(*proyecto_);
+    }
     lib::actualizarTodosLosPanelesEnAplicacionQiv(*proyecto_);
 }
 

@@ -2,8 +2,10 @@
 // measure sets, taken from the running host and handed back to it.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
@@ -19,13 +21,30 @@ class Proyecto {
     explicit Proyecto(std::shared_ptr<norv::interfazQiv::Proyecto> p);
 
     // The project open in the running host; with `conjuntos` its measure sets come too, each
-    // as one of `conjuntos`. Throws what the import throws; nothing is kept then.
+    // as one of `conjuntos` and of `listadoConjuntosOriginales`. Throws what the import
+    // throws; nothing is kept then.
     static std::shared_ptr<Proyecto> importarDeInterfazDeQiv(bool conjuntos = true);
+
+    // The plug-in keeps no registry of its own to empty: its projects, sets and measures are
+    // records of the building model library (emptied by the library's reset), and the
+    // catalogue's records (solutions, products, sizes, energy prices) must outlive a start-up.
+    static void resetearTodasLasClases() {}
 
     const std::shared_ptr<norv::interfazQiv::Proyecto>& proyecto() const { return proyecto_; }
 
     // The plug-in's sets of the project, in the order they were made or imported.
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> conjuntos;
+    // The sets as the host held them at the import: the same records `conjuntos` starts with.
+    std::vector<std::shared_ptr<ConjuntoMedidaMejora>> listadoConjuntosOriginales;
+    // Folder of the sets' files (their reports): "<name>_conjuntos" beside the host project
+    // file, or "conjuntos" in the plug-in's documents folder for a project never saved.
+    std::filesystem::path rutaArchivosConjuntos;
+
+    // The library project's administrative data record.
+    std::shared_ptr<modelo::Model> datosAdministrativos() const;
+    // The library project's extra-information records, and the one of that name (or none).
+    std::vector<std::shared_ptr<modelo::Model>> informacionExtra() const;
+    std::shared_ptr<modelo::Model> informacionExtra(std::string_view nombre) const;
 
     // The set of that name (exact text): the one already among `conjuntos`, else one of the
     // library project's own, else a new one bound to the library project. Either way it is
@@ -42,7 +61,10 @@ class Proyecto {
 
     // Writes the project into the host's lists and has the host refresh its pages. The
     // host's own measure groups stay; each of `conjuntos` replaces the group of its name or
-    // is added. Throws what the export throws; the groups are made before anything changes.
+    // is added. The maker's sets (ours, and those of the shared working and auxiliary copies)
+    // are stored as text under the maker word in the project's extra information; a set
+    // stored earlier keeps its entry while the host still has a group of its name. Throws
+    // what the export throws; groups and text are made before anything changes.
     void exportarAInterfazQiv();
 
   private:

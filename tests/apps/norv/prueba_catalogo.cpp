@@ -52,4 +52,31 @@ TEST_F(CatalogoNorv, DescargaDelServidorDePruebas) {
     EXPECT_TRUE(fs::exists(dir / "documentos" / "norv" / "productos" / "mini_lm35.png"));
 }
 
+// The catalogue's product in a maker's set on the sample: rated, saved in the project and found
+// again, with the same figures, by the next start-up.
+TEST_F(CatalogoNorv, ConjuntoDelFabricanteGuardadoYRecuperado) {
+    const auto r =
+        pruebasNorv::ejecutarNorv("fabricante --salida '" + (dir / "fab").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    const auto antes =
+        r.salida.find("Conjunto del fabricante «Fachadas con producto del catálogo»");
+    const auto despues = r.salida.find(
+        "Al abrir de nuevo el proyecto, conjunto «Fachadas con "
+        "producto del catálogo» recuperado:");
+    ASSERT_NE(antes, std::string::npos) << r.salida;
+    ASSERT_NE(despues, std::string::npos) << r.salida;
+    // The measure's line and the rating, printed after building and after restoring.
+    auto linea = [&](std::size_t desde, const char* que) {
+        const auto i = r.salida.find(que, desde);
+        return i == std::string::npos ? std::string()
+                                      : r.salida.substr(i, r.salida.find('\n', i) - i);
+    };
+    for (const char* que : {"  medida «", "  calificación: emisiones "}) {
+        const auto primera = linea(antes, que);
+        EXPECT_FALSE(primera.empty()) << que << "\n" << r.salida;
+        EXPECT_EQ(linea(despues, que), primera) << r.salida;
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "fab" / "proyecto-con-conjunto_conjuntos"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The plug-in run from the desktop host on the sample: a new set is named, a kind ticked and
 // its elements chosen, up to the product step.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "apps/qv4z/complemento.h"
 #include "comun/catalogoPrueba.h"
@@ -32,8 +33,15 @@ V* abierta() {
 
 TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    ASSERT_TRUE(m->abrir(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
-                         "bloque-viviendas-medina-del-campo.qiv"));
+    // A copy: the start-up makes the sets' folder beside the project file.
+    const auto carpeta =
+        fs::temp_directory_path() / ("norv-complemento-" + std::to_string(getpid()));
+    fs::create_directories(carpeta);
+    const auto ejemplo = carpeta / "ejemplo.qiv";
+    fs::copy_file(
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
+        ejemplo, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
     std::vector<ArgumentosArticulo> articulos;
@@ -93,4 +101,5 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     vg().proyecto = vg().proyectoAuxiliar = nullptr;
     vg().conjunto = nullptr;
     pruebas::CatalogoPrueba::vaciar();
+    fs::remove_all(carpeta);
 }

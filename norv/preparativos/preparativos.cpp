@@ -1,0 +1,83 @@
+#include "norv/preparativos/preparativos.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
+
+namespace norv::preparativos {
+
+namespace {
+
+using estadoComun::vg;
+using ProyectoInterfazQiv = interfazQiv::Proyecto;
+using norvModels::Proyecto;
+
+}  // namespace
+
+void inicializarProyecto() {
+    Proyecto::resetearTodasLasClases();
+    ProyectoInterfazQiv::resetTodosObjetos();
+    vg().proyecto = Proyecto::importarDeInterfazDeQiv(false);
+    vg().proyectoAuxiliar = Proyecto::importarDeInterfazDeQiv(true);
+    if (auto admin = vg().proyectoAuxiliar->datosAdministrativos())
+        admin->set("nombre", "proyecto auxiliar");
+    std::filesystem::create_directories(vg().proyecto->rutaArchivosConjuntos);
+    (void)getDiccInformacionExtra();
+    comprobarConjuntos();
+}
+
+void inicializarProyectoInfoExtra() {
+    Proyecto::resetearTodasLasClases();
+    vg().proyecto = Proyecto::importarDeInterfazDeQiv(false);
+}
+
+void comprobarConjuntos() {
+    auto& auxiliar = vg().proyectoAuxiliar;
+    if (!auxiliar) return;
+    std::vector<std::shared_ptr<norvModels::ConjuntoMedidaMejora>> quitar;
+    // Sets appended below are not examined.
+    const auto alEmpezar = auxiliar->conjuntos;
+    for (const auto& c : alEmpezar) {
+        if (!c->esNorv) continue;
+        for (const auto& original : auxiliar->listadoConjuntosOriginales) {
+            if (original->nombre() != c->nombre()) continue;
+            quitar.push_back(c);
+            auxiliar->conjuntos.push_back(original);
+        }
+    }
+    // Each listed set leaves once: its first place in the list.
+    std::vector<norvModels::ConjuntoMedidaMejora*> hechos;
+    for (const auto& c : quitar) {
+        if (std::find(hechos.begin(), hechos.end(), c.get()) != hechos.end()) continue;
+        hechos.push_back(c.get());
+        auto& l = auxiliar->conjuntos;
+        if (auto it = std::find(l.begin(), l.end(), c); it != l.end()) l.erase(it);
+    }
+}
+
+void actualizacionPreciosEnergia(modelo::Model& instancia) {
+    auto catalogo = norvModels::PreciosEnergia::getOrCreate();
+    auto precios = instancia.relacionado<interfazQiv::PreciosEnergia>("preciosEnergia");
+    if (!precios) throw std::runtime_error("el proyecto no tiene precios de la energía");
+    interfazQiv::PreciosEnergia::PorDefecto d;
+    d.precioGasNaturalPorDefecto = catalogo->get("precioGasNatural");
+    d.precioGasoleoPorDefecto = catalogo->get("precioGasoleo");
+    d.precioElectricidadPorDefecto = catalogo->get("precioElectricidad");
+    d.precioGLPPorDefecto = catalogo->get("precioGLP");
+    d.precioCarbonPorDefecto = catalogo->get("precioCarbon");
+    d.precioBiocarburantePorDefecto = catalogo->get("precioBiocarburante");
+    d.precioBiomasaNoDensificadaPorDefecto = catalogo->get("precioBiomasaNoDensificada");
+    d.precioBiomasaDensificadaPorDefecto = catalogo->get("precioBiomasaDensificada");
+    d.incrementoPrecioEnergiaPorDefecto = catalogo->get("incrementoPrecio");
+    d.tipoInteresPorDefecto = catalogo->get("tipoInteres");
+    precios->completarPreciosEnergia(d);
+}
+
+}  // namespace norv::preparativos

@@ -1,0 +1,40 @@
+// What the host's plug-in entry routine runs when the user opens the plug-in: the working and
+// auxiliary copies of the host's current project in the shared state, the maker's measure
+// sets restored from the project's stored text, and the energy prices completed. The
+// catalogue must be in memory first (the restore looks its solutions up).
+#pragma once
+
+#include <memory>
+
+namespace modelo {
+class Model;
+}
+
+namespace norv::preparativos {
+
+// Empties the registries, imports the host's project as the working copy (without its measure
+// sets) and as the auxiliary copy (with them, named "proyecto auxiliar"), creates the sets'
+// folder, restores the maker's sets and puts the host's own in place of restored ones of the
+// same name. Failures propagate; the shared state then holds what the steps before assigned.
+void inicializarProyecto();
+
+// Imports the working copy alone; nothing else changes.
+void inicializarProyectoInfoExtra();
+
+// On the auxiliary copy: each maker's set (esNorv) that the host also held under its name
+// gives way to the host's sets of that name, which go to the end of the list. User sets are
+// never touched.
+void comprobarConjuntos();
+
+// The project's energy prices that have no value take the catalogue's (those it has). The
+// project (a library project, or any record) must reach its price record as `preciosEnergia`.
+void actualizacionPreciosEnergia(modelo::Model& instanciaAActualizar);
+
+// Restores the maker's sets stored in the working copy's extra information onto the
+// auxiliary copy's sets of the same names, and hands each restored set to the host. True when
+// a stored measure was already in its set or named a solution the catalogue lacks. Parts of
+// the text that cannot be read, a solution that is missing and a size that cannot be made
+// are logged as warnings naming set and measure; the rest is restored.
+bool getDiccInformacionExtra();
+
+}  // namespace norv::preparativos

@@ -1,0 +1,140 @@
+// The maker's stored sets put back onto the auxiliary copy's sets.
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <exception>
+#include <set>
+#include <string>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/preparativos/preparativos.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
+
+namespace norv::preparativos {
+
+namespace {
+
+namespace iq = interfazQiv;
+using estadoComun::vg;
+using norvModels::Caracteristicas;
+using norvModels::ConjuntoMedidaMejora;
+using norvModels::MedidaGuardada;
+using norvModels::Solucion;
+
+std::string deMedida(const ConjuntoMedidaMejora& c, const MedidaGuardada& m) {
+    return "la medida «" + m.nombre + "» del conjunto «" + c.nombre() + "»";
+}
+
+std::shared_ptr<ConjuntoMedidaMejora> conjuntoAuxiliar(const std::string& nombre) {
+    if (!vg().proyectoAuxiliar) return nullptr;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+        if (c->nombre() == nombre) return c;
+    return nullptr;
+}
+
+// The product's sizes of the measure's code: the one of the stored thickness is chosen; a size
+// without a thickness of its own gives a new size of the stored thickness (or the one an
+// earlier start-up made). Returns the size chosen, or none.
+std::shared_ptr<Caracteristicas> caracteristicaDeMedida(
+    const std::shared_ptr<norvModels::Producto>& producto, const std::string& nombreMedida,
+    double espesorMetros) {
+    // To the micrometre, so that 0.0637 m reads 63.7 mm.
+    const double mm = std::round(espesorMetros * 1e6) / 1e3;
+    const auto caracteristicas = producto->caracteristicas();
+    auto deEspesor = [&](const std::string& codigo) -> std::shared_ptr<Caracteristicas> {
+        for (const auto& x : producto->caracteristicas())
+            if (x->codigo() == codigo && x->espesor() == mm) return x;
+        return nullptr;
+    };
+    std::shared_ptr<Caracteristicas> elegida;
+    for (const auto& c : caracteristicas) {
+        if (!norvModels::nombreLlevaCodigo(nombreMedida, c->codigo())) continue;
+        if (c->espesor() != 0) {
+            if (!elegida && c->espesor() == mm) elegida = c;
+            continue;
+        }
+        if (mm == 0) continue;
+        auto copia = deEspesor(c->codigo());
+        if (!copia) {
+            copia = modelo::crear<Caracteristicas>({
+                {"codigo", c->codigo()},
+                {"referencia", c->referencia()},
+                {"espesor", mm},
+                {"ancho", c->get("ancho")},
+                {"largo", c->get("largo")},
+                {"precio", c->get("precio")},
+                {"descripcion", c->descripcion()},
+                {"editable", c->editable()},
+                {"material", c->material()},
+            });
+            copia->set("producto", producto);
+        }
+        if (!elegida) elegida = copia;
+    }
+    return elegida;
+}
+
+// One stored measure onto the set; true when it raises the warning flag.
+bool restaurarMedida(ConjuntoMedidaMejora& c, const MedidaGuardada& m) {
+    // A measure the plug-in already holds (restored, or made in this run) stays as it is.
+    if (c.elecciones.contains(m.nombre)) return true;
+    // The host's group carries the measure itself (its kind, thickness and figures) but not
+    // the catalogue's side: that one gets bound, any other is made.
+    bool aviso = false;
+    auto solucion =
+        Solucion::objects.get([&](const Solucion& s) { return s.nombre() == m.solucion; });
+    if (!solucion) {
+        aviso = true;
+        spdlog::warn("El catálogo no tiene la solución «{}» de {}", m.solucion, deMedida(c, m));
+    }
+    std::vector<std::shared_ptr<modelo::Model>> elementos;
+    const std::set<std::string> nombres(m.elementos.begin(), m.elementos.end());
+    for (const auto& e : c.cerramientos())
+        if (nombres.contains(e->getText("nombre"))) elementos.push_back(e);
+    norvModels::ponerMedidaCatalogo(c, m.nombre, solucion, m.solucion, elementos, m.espesor);
+    if (!solucion) return aviso;
+    try {
+        auto producto = solucion->producto();
+        if (!producto) throw std::runtime_error("la solución no tiene producto");
+        c.elecciones[m.nombre].caracteristica =
+            caracteristicaDeMedida(producto, m.nombre, m.espesor);
+    } catch (const std::exception& e) {
+        spdlog::warn("No se ha podido tomar el producto de {}: {}", deMedida(c, m), e.what());
+    }
+    return aviso;
+}
+
+}  // namespace
+
+bool getDiccInformacionExtra() {
+    bool aviso = false;
+    if (!vg().proyecto) return aviso;
+    const auto registro =
+        vg().proyecto->informacionExtra(std::string(tablasPermanentes::fabricante));
+    if (!registro) return aviso;
+    const qv4z::Valor texto = registro->getValor("informacion");
+    if (!texto.esTexto()) {
+        spdlog::warn("La información guardada de los conjuntos del fabricante no es un texto");
+        return aviso;
+    }
+    const auto lectura = norvModels::leerConjuntosGuardados(texto.comoTexto());
+    for (const auto& a : lectura.avisos) spdlog::warn("Conjuntos guardados: {}", a);
+    for (const auto& guardado : lectura.conjuntos) {
+        auto c = conjuntoAuxiliar(guardado.nombre);
+        if (!c) continue;
+        c->esNorv = guardado.esNorv;
+        for (const auto& m : guardado.medidas) aviso = restaurarMedida(*c, m) || aviso;
+        try {
+            c->exportarAInterfazQiv();
+        } catch (const std::exception& e) {
+            spdlog::warn("El conjunto «{}» no se ha podido llevar al anfitrión: {}", c->nombre(),
+                         e.what());
+        }
+    }
+    return aviso;
+}
+
+}  // namespace norv::preparativos

@@ -1,0 +1,133 @@
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace norvModels {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr std::string_view kSeparadorCodigo = " - CODIGO ";
+
+// "del conjunto «X»" / "de la medida N («Y») del conjunto «X»", for the notices.
+std::string deConjunto(const std::string& c) {
+    return "del conjunto «" + c + "»";
+}
+
+const char* tipoJson(const json& v) {
+    return v.type_name();
+}
+
+// The member `clave` of `o` when it has the wanted type; else a notice and nullptr.
+template <class Es>
+const json* miembro(const json& o, const char* clave, const char* tipo, Es&& es,
+                    const std::string& de, std::vector<std::string>& avisos) {
+    const auto it = o.find(clave);
+    if (it == o.end()) {
+        avisos.push_back("Falta \"" + std::string(clave) + "\" " + de);
+        return nullptr;
+    }
+    if (!es(*it)) {
+        avisos.push_back("\"" + std::string(clave) + "\" " + de + " no es " + tipo + " (es " +
+                         tipoJson(*it) + ")");
+        return nullptr;
+    }
+    return &*it;
+}
+
+bool leerMedida(const json& m, const std::string& de, MedidaGuardada& r,
+                std::vector<std::string>& avisos) {
+    if (!m.is_object()) {
+        avisos.push_back("La medida " + de + " no es un objeto (es " + tipoJson(m) + ")");
+        return false;
+    }
+    auto esTexto = [](const json& v) { return v.is_string(); };
+    const json* nombre = miembro(m, "nombre", "un texto", esTexto, "de la medida " + de, avisos);
+    if (!nombre) return false;
+    r.nombre = nombre->get<std::string>();
+    const std::string deEsta = "de la medida «" + r.nombre + "» " + de.substr(de.find(' ') + 1);
+    const json* solucion = miembro(m, "solucion", "un texto", esTexto, deEsta, avisos);
+    const json* elementos = miembro(
+        m, "diccElementos", "un objeto", [](const json& v) { return v.is_object(); }, deEsta,
+        avisos);
+    const json* espesor = miembro(
+        m, "espesor", "un número", [](const json& v) { return v.is_number(); }, deEsta, avisos);
+    if (!solucion || !elementos || !espesor) return false;
+    r.solucion = solucion->get<std::string>();
+    r.espesor = espesor->get<double>();
+    if (!std::isfinite(r.espesor) || r.espesor < 0) {
+        avisos.push_back("\"espesor\" " + deEsta + " es negativo");
+        return false;
+    }
+    for (const auto& [clave, valor] : elementos->items()) r.elementos.push_back(clave);
+    return true;
+}
+
+}  // namespace
+
+LecturaConjuntos leerConjuntosGuardados(std::string_view texto) {
+    LecturaConjuntos r;
+    json raiz;
+    try {
+        raiz = json::parse(texto);
+    } catch (const json::exception& e) {
+        r.avisos.push_back(std::string("El texto de los conjuntos guardados no es JSON: ") +
+                           e.what());
+        return r;
+    }
+    if (!raiz.is_object()) {
+        r.avisos.push_back(std::string("El texto de los conjuntos guardados no es un objeto (es ") +
+                           tipoJson(raiz) + ")");
+        return r;
+    }
+    for (const auto& [nombre, valor] : raiz.items()) {
+        const std::string de = deConjunto(nombre);
+        if (!valor.is_object()) {
+            r.avisos.push_back("El conjunto «" + nombre + "» no es un objeto (es " +
+                               tipoJson(valor) + ")");
+            continue;
+        }
+        const json* esNorv = miembro(
+            valor, "esNorv", "un valor lógico", [](const json& v) { return v.is_boolean(); }, de,
+            r.avisos);
+        const json* medidas = miembro(
+            valor, "medidas", "una lista", [](const json& v) { return v.is_array(); }, de,
+            r.avisos);
+        if (!esNorv || !medidas) continue;
+        ConjuntoGuardado c{nombre, esNorv->get<bool>(), {}};
+        for (std::size_t i = 0; i < medidas->size(); ++i) {
+            MedidaGuardada m;
+            if (leerMedida((*medidas)[i], std::to_string(i + 1) + " " + de, m, r.avisos))
+                c.medidas.push_back(std::move(m));
+        }
+        r.conjuntos.push_back(std::move(c));
+    }
+    return r;
+}
+
+std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conjuntos) {
+    json raiz = json::object();
+    for (const auto& c : conjuntos) {
+        json medidas = json::array();
+        for (const auto& m : c.medidas) {
+            json elementos = json::object();
+            for (const auto& e : m.elementos) elementos[e] = "";
+            medidas.push_back({{"nombre", m.nombre},
+                               {"solucion", m.solucion},
+                               {"diccElementos", std::move(elementos)},
+                               {"espesor", m.espesor}});
+        }
+        raiz[c.nombre] = {{"esNorv", c.esNorv}, {"medidas", std::move(medidas)}};
+    }
+    return raiz.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+bool nombreLlevaCodigo(std::string_view nombre, std::string_view codigo) {
+    const auto p = nombre.rfind(kSeparadorCodigo);
+    return p != std::string_view::npos && nombre.substr(p + kSeparadorCodigo.size()) == codigo;
+}
+
+}  // namespace norvModels

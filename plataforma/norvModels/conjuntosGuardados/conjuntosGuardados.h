@@ -1,0 +1,46 @@
+// The maker's measure sets as the host project keeps them: one JSON text under the maker
+// word in the project's extra information. Top level: set name -> {"esNorv": bool,
+// "medidas": [{"nombre", "solucion", "diccElementos": {element name: any}, "espesor": m}]}.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvModels {
+
+struct MedidaGuardada {
+    std::string nombre;
+    std::string solucion;
+    // The element names, in the text's order (the values beside them are not read).
+    std::vector<std::string> elementos;
+    double espesor = 0.0;  // m
+};
+
+struct ConjuntoGuardado {
+    std::string nombre;
+    bool esNorv = false;
+    std::vector<MedidaGuardada> medidas;
+};
+
+struct LecturaConjuntos {
+    // In the text's order.
+    std::vector<ConjuntoGuardado> conjuntos;
+    // One line per part left out, naming set and measure.
+    std::vector<std::string> avisos;
+};
+
+// Reads the stored text. A text that is not a JSON object gives no set and one notice; a set
+// or measure that lacks a key, holds another JSON type or a negative thickness is left out
+// with a notice naming it, and the rest is read. Never throws for bad input.
+LecturaConjuntos leerConjuntosGuardados(std::string_view texto);
+
+// The text for these sets, in their order; `diccElementos` maps each element to "".
+// Names that are not valid UTF-8 get U+FFFD for each broken sequence.
+std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conjuntos);
+
+// Whether `nombre` ("{solución} - CODIGO {código}") carries exactly this characteristic code:
+// the whole text after its last " - CODIGO ". A code inside a longer one does not count.
+bool nombreLlevaCodigo(std::string_view nombreMedida, std::string_view codigo);
+
+}  // namespace norvModels
