@@ -526,6 +526,9 @@ TEST(Ejemplo, TheSampleSetGetsTheDeepRenovationSheetWithItsFigures) {
               std::string::npos);
     EXPECT_NE(j.find("- Rendimiento estacional Calefaccion: 300.0%"), std::string::npos);
     EXPECT_EQ(j.find("Rendimiento estacional Refrigeracion"), std::string::npos);
+    // Insulated facades and roof are listed; floors no measure touched are not.
+    EXPECT_NE(j.find("Cubierta plana: 310.8 m²"), std::string::npos);
+    EXPECT_EQ(j.find("Suelo sobre"), std::string::npos);
     EXPECT_NE(j.find("kWh de Gas Natural"), std::string::npos);
     EXPECT_NE(j.find("<br/>TOTAL CONSUMOS: "), j.rfind("<br/>TOTAL CONSUMOS: "));
 }
