@@ -75,17 +75,20 @@ void DatosAdministrativos::importarDesdeDrelkAQiv(const NodoDrelk& raizGbXML,
 void DatosCliente::importarDesdeDrelkAQiv(const NodoDrelk& raizXML) {
     const NodoDrelk cliente = raizXML.primero("d:CustomerData");
     if (!cliente) return;
-    constexpr std::pair<const char*, const char*> kFilas[] = {
-        {"nombre", "d:Name"},
-        {"direccion", "d:Address"},
-        {"provincia", "sb:State"},
-        {"localidad", "sb:City"},
-        {"codigoPostal", "d:ZipcodeOrPostalCode"},
-        {"telefono", "d:PhoneNumber"},
-        {"email", "d:e-mail"},
+    // Province and locality are written beside the other customer children, in the
+    // extension namespace; the building namespace is still read for them when absent.
+    constexpr std::tuple<const char*, const char*, const char*> kFilas[] = {
+        {"nombre", "d:Name", nullptr},
+        {"direccion", "d:Address", nullptr},
+        {"provincia", "d:State", "sb:State"},
+        {"localidad", "d:City", "sb:City"},
+        {"codigoPostal", "d:ZipcodeOrPostalCode", nullptr},
+        {"telefono", "d:PhoneNumber", nullptr},
+        {"email", "d:e-mail", nullptr},
     };
-    for (const auto& [campo, etiqueta] : kFilas) {
-        const NodoDrelk e = cliente.hijo(etiqueta);
+    for (const auto& [campo, etiqueta, otra] : kFilas) {
+        NodoDrelk e = cliente.hijo(etiqueta);
+        if (!e && otra) e = cliente.hijo(otra);
         const bool provincia = std::string_view(campo) == "provincia";
         if (!e)
             set(campo, provincia ? "" : "-");

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/cambiosEquipos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
@@ -40,9 +42,10 @@ double U(modelo::Model& e) {
     return c->calculoPropiedadesTermicas().first;
 }
 
-// The opening's U: glass and frame weighted by the frame share.
+// The opening's U: its kind's own, else glass and frame weighted by the frame share.
 double Uhueco(const modelo::Model& h) {
     if (h.tiene("Uhueco")) return h.getFloat("Uhueco");
+    if (const auto* hueco = dynamic_cast<const Hueco*>(&h)) return hueco->Uhueco();
     if (h.esCampo("UvidrioConocido") && h.esCampo("UmarcoConocido")) {
         const double fm = h.getFloat("porcMarco") / 100.0;
         return h.getFloat("UvidrioConocido") * (1.0 - fm) + h.getFloat("UmarcoConocido") * fm;
@@ -271,62 +274,31 @@ bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraHuecos() {
 
 namespace {
 
-// The generator's seasonal efficiency for a service: "rendEstACS", "rendEstCal", "rendEstRef".
-Valor rendimiento(const modelo::Model& g, const char* campo) {
-    if (!g.tiene(campo))
-        throw modelo::ErrorModelo("El generador " + g.getValor("nombre").str() + " (" +
-                                  g.nombreClase() + ") no da su rendimiento estacional " + campo);
-    const Valor v = g.getValor(campo);
+// The generator's seasonal efficiency for a service, rounded to two decimals when a number.
+Valor rendimiento(modelo::Model& g, Servicio s) {
+    const Valor v = rendimientoEstacional(g, s);
     return v.esNumero() && !v.esBool() ? Valor(qv4z::redondear(v.comoFloat(), 2)) : v;
 }
 
-struct Servicio {
+struct ServicioFirmado {
     const char* flag;
     const char* superficie;
-    const char* rendimiento;
+    Servicio servicio;
 };
-constexpr Servicio kServicios[] = {{"servicioACS", "supACS", "rendEstACS"},
-                                   {"servicioCal", "supCal", "rendEstCal"},
-                                   {"servicioRef", "supRef", "rendEstRef"}};
+constexpr ServicioFirmado kServiciosFirmados[] = {{"servicioACS", "supACS", Servicio::ACS},
+                                                  {"servicioCal", "supCal", Servicio::Cal},
+                                                  {"servicioRef", "supRef", Servicio::Ref}};
 
 // Per generator covering the service: name, area, fuel, kind and efficiency; sorted.
-std::vector<Valor> firmas(const Proyecto& p, const Servicio& s) {
+std::vector<Valor> firmas(const Proyecto& p, const ServicioFirmado& s) {
     std::vector<Valor> res;
     for (const auto& g : p.instalacionesTermicas())
         if (g->getValor(s.flag).verdad())
             res.push_back(Valor::lista({g->getValor("nombre"), g->getValor(s.superficie),
                                         g->getValor("combustible"), g->getValor("tipo"),
-                                        rendimiento(*g, s.rendimiento)}));
+                                        rendimiento(*g, s.servicio)}));
     std::sort(res.begin(), res.end());
     return res;
-}
-
-bool cubre(const modelo::Model& g, const char* flag) {
-    return g.esCampo(flag) && g.getValor(flag).verdad();
-}
-
-template <class Filtro, class Item>
-ConjuntoMedidaMejoraEdificioCompleto::CambiosEquipos cambiosEquipos(const Proyecto& base,
-                                                                    const Proyecto& mejorado,
-                                                                    Filtro&& filtro, Item&& item) {
-    const auto items = [&](const Proyecto& p) {
-        std::vector<Valor> res;
-        for (const auto& g : p.instalacionesTermicas())
-            if (filtro(*g)) res.push_back(item(*g));
-        return res;
-    };
-    const auto listaBase = items(base), listaMejorada = items(mejorado);
-    const auto falta = [](const std::vector<Valor>& de, const std::vector<Valor>& en) {
-        std::vector<Valor> res;
-        for (const auto& v : de)
-            if (std::find(en.begin(), en.end(), v) == en.end()) res.push_back(v);
-        return res;
-    };
-    return {falta(listaBase, listaMejorada), falta(listaMejorada, listaBase)};
-}
-
-Valor clave(const modelo::Model& g) {
-    return Valor::lista({g.getValor("nombre"), g.getValor("combustible"), g.getValor("tipo")});
 }
 
 }  // namespace
@@ -334,7 +306,8 @@ Valor clave(const modelo::Model& g) {
 bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraInstalaciones() {
     const auto base = proyectoBase(), mejorado = proyectoMejorado();
     bool cambio = false;
-    for (const auto& s : kServicios) cambio = (firmas(*mejorado, s) != firmas(*base, s)) || cambio;
+    for (const auto& s : kServiciosFirmados)
+        cambio = (firmas(*mejorado, s) != firmas(*base, s)) || cambio;
     return cambio || esMejoraDeIluminacion();
 }
 
@@ -343,33 +316,20 @@ bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraDeIluminacion() {
            proyectoBase()->potenciaInstaladaIluminacion();
 }
 
+// Never builds the improved project: the set's import has.
 ConjuntoMedidaMejoraEdificioCompleto::CambiosEquipos
 ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() {
-    return cambiosEquipos(
-        *proyectoBase(), *proyectoMejorado(),
-        [](const modelo::Model& g) { return g.getValor("servicioACS").verdad(); }, &clave);
+    return cambiosEquipos(*proyectoBase(), *proyectoMejorado(), EquiposComparados::ACS);
 }
 
 ConjuntoMedidaMejoraEdificioCompleto::CambiosEquipos
 ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_Cal() {
-    return cambiosEquipos(
-        *proyectoBase(), *proyectoMejorado(),
-        [](const modelo::Model& g) { return g.getValor("servicioCal").verdad(); }, &clave);
+    return cambiosEquipos(*proyectoBase(), *proyectoMejorado(), EquiposComparados::Cal);
 }
 
 ConjuntoMedidaMejoraEdificioCompleto::CambiosEquipos
 ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS_Cal() {
-    return cambiosEquipos(
-        *proyectoBase(), *proyectoMejorado(),
-        [](const modelo::Model& g) {
-            return cubre(g, "servicioACS") || cubre(g, "servicioCal") || cubre(g, "servicioRef");
-        },
-        [](const modelo::Model& g) {
-            return Valor::lista({Valor(g.nombreClase()), g.getValor("nombre"),
-                                 g.getValor("combustible"), g.getValor("tipo"),
-                                 rendimiento(g, "rendEstACS"), rendimiento(g, "rendEstCal"),
-                                 rendimiento(g, "rendEstRef")});
-        });
+    return cambiosEquipos(*proyectoBase(), *proyectoMejorado(), EquiposComparados::ACS_Cal_Ref);
 }
 
 bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() {

@@ -185,6 +185,14 @@ Valor fila(const Valor& nombre, Valor uBase, Valor uMejora, double superficie) {
     return f;
 }
 
+// Whether the improved item's U is lower than the base item's. The improved project's U-values
+// are the host's figures, which carry an untouched element's U rounded to two decimals: the
+// base U is taken at that precision, so an element no measure touched is not listed as changed
+// (its computed 0.7306 against the host's 0.73).
+bool bajaU(double uBase, double uMejora) {
+    return uMejora < qv4z::redondear(uBase, 2);
+}
+
 // Rows of one family: changed or removed base items, then items new in the improved project.
 template <class T, class FU, class FA, class FN>
 Valor filasModificadas(const std::vector<std::shared_ptr<T>>& base,
@@ -196,7 +204,7 @@ Valor filasModificadas(const std::vector<std::shared_ptr<T>>& base,
         const double ub = u(*b);
         if (!m) {
             filas.push(fila(b->getValor("nombre"), redondeado(ub), Valor(), areaBase(*b)));
-        } else if (const double um = u(*m); um < ub) {
+        } else if (const double um = u(*m); bajaU(ub, um)) {
             filas.push(fila(b->getValor("nombre"), redondeado(ub), redondeado(um), areaBase(*b)));
         }
     }
@@ -214,7 +222,7 @@ void rehabilitados(const std::vector<std::shared_ptr<T>>& base,
                    ConjuntoMedidaMejora::Elementos& res) {
     for (const auto& b : base) {
         auto m = homonimo(*b, mejorado);
-        if (!m || u(*b) > u(*m)) res.push_back(b);
+        if (!m || bajaU(u(*b), u(*m))) res.push_back(b);
     }
 }
 

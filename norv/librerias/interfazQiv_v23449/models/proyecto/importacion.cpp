@@ -34,15 +34,15 @@ constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme"
                                           "datosAdministrativos", "datosGenerales"};
 
 // Item i of a host list as a number: a number as it is, a text with a decimal point parsed.
-double numeroDe(const qv4z::Valor& lista, int i, const char* que) {
+// An empty text (a field the host project leaves blank, as a new project's are) stays
+// the empty text.
+qv4z::Valor numeroDe(const qv4z::Valor& lista, int i, const char* que) {
     const qv4z::Valor& v = lista[i];
-    if (v.esNumero()) return v.comoFloat();
+    if (v.esNumero()) return qv4z::Valor(v.comoFloat());
     if (v.esTexto()) {
-        if (auto x = leerDecimal(v.comoTexto(), true)) return *x;
+        if (auto x = leerDecimal(v.comoTexto(), true)) return qv4z::Valor(*x);
+        if (v.empty()) return v;
     }
-    if (v.esTexto() && v.empty())
-        throw qv4z::ErrorValor(std::string("the general data field ") + que +
-                               " is empty: a blank template, not a project to rate");
     throw qv4z::ErrorValor(std::string("the general data field ") + que +
                            " is no number: " + qv4z::extracto(v.repr(80), 80));
 }
@@ -439,7 +439,13 @@ void importarDeQivVersion(Proyecto& p) {
 void importarDeQivDatosGenerales(Proyecto& p) {
     const qv4z::Valor G = snapshot(p).datosGen();
     if (G.esSecuencia() && G.empty()) return;
-    p.set("superficie", numeroDe(G, pg::superficie, "superficie"));
+    // A blank number stays blank and is noted: the project imports, what needs it says so.
+    const auto numero = [&](const char* campo, int i) {
+        const qv4z::Valor v = numeroDe(G, i, campo);
+        if (v.esTexto()) anotarAviso(p, std::string("datos generales: ") + campo + " queda vacío");
+        p.set(campo, v);
+    };
+    numero("superficie", pg::superficie);
     p.set("provincia", G[pg::provincia]);
     p.set("localidad",
           G[pg::localidad] == qv4z::Valor("Otro") ? G[pg::otraLocalidad] : G[pg::localidad]);
@@ -455,10 +461,10 @@ void importarDeQivDatosGenerales(Proyecto& p) {
     p.set("HE1", G[pg::HE1]);
     p.set("HE4", G[pg::HE4]);
     p.set("NBE", G[pg::NBE]);
-    p.set("ventilacion", numeroDe(G, pg::ventilacion, "ventilacion"));
-    p.set("alturaMediaLibre", numeroDe(G, pg::alturaLibre, "alturaMediaLibre"));
-    p.set("numeroPlantas", numeroDe(G, pg::numeroPlantas, "numeroPlantas"));
-    p.set("consumoDiarioACS", numeroDe(G, pg::consumoACS, "consumoDiarioACS"));
+    numero("ventilacion", pg::ventilacion);
+    numero("alturaMediaLibre", pg::alturaLibre);
+    numero("numeroPlantas", pg::numeroPlantas);
+    numero("consumoDiarioACS", pg::consumoACS);
     auto& r = registroDe<DatosGenerales>(p, "datosGenerales");
     r.set("datosOriginalQiv", G);
     r.set("proyecto", std::dynamic_pointer_cast<Proyecto>(p.shared_from_this()));

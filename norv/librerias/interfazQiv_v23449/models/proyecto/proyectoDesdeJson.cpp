@@ -17,12 +17,10 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
-#include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
-#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
@@ -196,14 +194,6 @@ class Comprobacion {
     std::set<std::string, std::less<>> espacios_, muros_;
 };
 
-// The host rows of lighting are written by the lighting kinds' export.
-bool iluminacionExportable() {
-    for (const auto& f :
-         tablaTiposInstalacion(qv4z::posiciones::datosInstalaciones::iluminacion).filas)
-        if (!f.importable) return false;
-    return true;
-}
-
 std::string unir(const std::vector<std::string>& errores) {
     std::string res = "la descripción JSON no es válida:";
     for (const auto& e : errores) res += "\n  " + e;
@@ -307,10 +297,6 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     }
     // Checked before the template is even read: a bad description makes nothing.
     auto errores = comprobarDescripcionJson(d);
-    if (errores.empty() && !d["iluminacion"].empty() && !iluminacionExportable())
-        errores.push_back(
-            "iluminacion: la iluminación aún no se puede escribir en el proyecto "
-            "del anfitrión; deje la lista vacía");
     if (!errores.empty()) throw ErrorDescripcionJson(std::move(errores));
 
     auto p = Proyecto::crear();

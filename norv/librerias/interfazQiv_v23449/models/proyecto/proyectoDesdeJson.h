@@ -36,12 +36,11 @@ std::vector<std::string> comprobarDescripcionJson(const nlohmann::json& descripc
 // ErrorDescripcionJson, before making anything, when the check fails.
 void anadirDescripcionJson(const std::shared_ptr<Proyecto>& p, const nlohmann::json& descripcion);
 
-// The whole operation: reads `ficheroJson`, checks it, loads the template,
-// adds the records, exports the project and writes it to `salida` in one step.
-// Lighting items are refused while the lighting kinds cannot write their host
-// rows. Returns the export's errors (records the host export left out), one
-// text each. Throws ErrorDescripcionJson or the failure of a step; on any
-// failure `salida` is not written.
+// The whole operation: reads `ficheroJson`, checks it, loads the template (a
+// blank one's general data stay blank), adds the records, exports the project
+// and writes it to `salida` in one step. Returns the export's errors (records
+// the host export left out), one text each. Throws ErrorDescripcionJson or the
+// failure of a step; on any failure `salida` is not written.
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/cte2020.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
@@ -18,11 +17,14 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cte2020.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/comun/registrosPrueba.h"
 
 namespace {
@@ -518,8 +520,65 @@ TEST(Ejemplo, TheSampleSetGetsTheDeepRenovationSheetWithItsFigures) {
     // The boiler that left and the heat pump that came, and the final energy by fuel.
     EXPECT_NE(j.find("· Nombre: Caldera comunitaria de gas"), std::string::npos);
     EXPECT_NE(j.find("· Nombre: Bomba de calor aerotérmica comunitaria"), std::string::npos);
+    // With the seasonal efficiencies each generator kind works out or holds.
+    EXPECT_NE(j.find("- Combustible: Gas Natural<br/>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- Rendimiento "
+                     "estacional ACS: 84.0"),
+              std::string::npos);
+    EXPECT_NE(j.find("- Rendimiento estacional Calefaccion: 300.0%"), std::string::npos);
+    EXPECT_EQ(j.find("Rendimiento estacional Refrigeracion"), std::string::npos);
+    // Insulated facades and roof are listed; floors no measure touched are not.
+    EXPECT_NE(j.find("Cubierta plana: 310.8 m²"), std::string::npos);
+    EXPECT_EQ(j.find("Suelo sobre"), std::string::npos);
     EXPECT_NE(j.find("kWh de Gas Natural"), std::string::npos);
     EXPECT_NE(j.find("<br/>TOTAL CONSUMOS: "), j.rfind("<br/>TOTAL CONSUMOS: "));
+}
+
+// A whole-building set read through the host from a second project file beside the base:
+// its flags come from comparing both projects' real elements and generators.
+TEST(Ejemplo, WholeBuildingSetFlagsFromBothProjects) {
+    qv4z::application::iniciarAplicacion();
+    Proyecto::resetTodosObjetos();
+    pruebas::CarpetaTemporal carpeta;
+    const std::filesystem::path base = carpeta.ruta() / "base.qiv";
+    std::filesystem::copy_file(std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                                   "bloque-viviendas-medina-del-campo.qiv",
+                               base);
+    {
+        // The renovated building: the four facades at U 0.30, the rest as it was.
+        auto m = Proyecto::crear();
+        importarDeArchivoQiv(*m, base);
+        int fachadas = 0;
+        for (const auto& e : m->relacionados("cerramientos"))
+            if (e->nombreClase() == "FachadaExteriorConocida") {
+                e->set("uConocida", 0.30);
+                ++fachadas;
+            }
+        ASSERT_EQ(fachadas, 4);
+        m->exportarAAplicacionQiv();
+        m->qiv()->saveQiv(carpeta.ruta() / "mejora.qiv");
+    }
+    auto p = Proyecto::crear();
+    importarDeArchivoQiv(*p, base);
+    auto c = modelo::crear<ConjuntoMedidaMejoraEdificioCompleto>(
+        {{"nombre", "mejora"}, {"ruta", "mejora.qiv"}, {"proyecto", p}});
+    c->importarDeQiv(Valor(qv4z::MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto::crear(
+        {.nombre = Valor::bytes("mejora.qiv"), .fileName = Valor("mejora.qiv")})));
+    ASSERT_TRUE(c->getRegistro("proyectoMejorado"));
+    EXPECT_TRUE(c->esMejoraAislamiento());
+    EXPECT_FALSE(c->esMejoraHuecos());
+    EXPECT_FALSE(c->esMejoraInstalacionesTermicas());  // the same generators in both
+    EXPECT_FALSE(c->hay_cambio_caldera_por_BdC());
+    const auto [cb, cm] = c->get_cambios_equipos_ACS_Cal();
+    EXPECT_TRUE(cb.empty());
+    EXPECT_TRUE(cm.empty());
+
+    auto a = modelo::crear<Actuacion>();
+    a->set("conjunto", c);
+    a->calculo();
+    const auto fichas = a->fichas();
+    ASSERT_EQ(fichas.size(), 1u);
+    EXPECT_EQ(fichas[0]->getText("codigo"),
+              c->porcentaje_envolvente_rehabilitada() > 25.0 ? "RES010" : "RES020");
 }
 
 }  // namespace

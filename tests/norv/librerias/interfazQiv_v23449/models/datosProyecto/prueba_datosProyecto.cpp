@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 
 namespace {
@@ -196,6 +197,33 @@ TEST_F(DatosProyecto, ExportarCertificadorYClienteSoloTocaSusPosiciones) {
     auto json = cert->getDiccParaJson();
     EXPECT_EQ(json.size(), 11u);
     EXPECT_EQ(json["provinciaTecnico"], "Provincia Inventada");
+}
+
+// The client's province and locality as our energy-data writer puts them (beside the
+// other customer children) and in the building namespace.
+TEST_F(DatosProyecto, ClienteDeLaExtensionConProvinciaYLocalidad) {
+    const std::string d = "http://ejemplo.es/datosEnergeticosDelEdificio";
+    const std::string sb = "http://ejemplo.es/Spain/Building";
+    struct Caso {
+        const char* hijos;
+        const char* provincia;
+        const char* localidad;
+    } casos[] = {
+        {"<State>Soria</State><City>Almazán</City>", "Soria", "Almazán"},
+        {"<sb:State>Soria</sb:State><sb:City>Almazán</sb:City>", "Soria", "Almazán"},
+        {"<State>Soria</State><sb:State>Ávila</sb:State>", "Soria", "-"},
+        {"<Name>Cliente</Name>", "", "-"},
+    };
+    for (const auto& c : casos) {
+        const std::string texto = "<Drelkxml xmlns=\"" + d + "\" xmlns:sb=\"" + sb +
+                                  "\"><EPC><QIV><CustomerData>" + c.hijos +
+                                  "</CustomerData></QIV></EPC></Drelkxml>";
+        auto doc = DocumentoDrelk::desdeTexto(texto, "x.xml", {{"d", d}, {"sb", sb}});
+        auto cliente = de<DatosCliente>(proyecto(), "datosCliente");
+        cliente->importarDesdeDrelkAQiv(doc->raiz());
+        EXPECT_EQ(cliente->getText("provincia"), c.provincia) << c.hijos;
+        EXPECT_EQ(cliente->getText("localidad"), c.localidad) << c.hijos;
+    }
 }
 
 TEST_F(DatosProyecto, DatosGeneralesExportadosSinCambiarElProyecto) {

@@ -216,6 +216,33 @@ TEST_F(Cifras, Res080RowsAndChangedList) {
     EXPECT_EQ(huecos[0]["U_mejora"], Valor(1.4));
 }
 
+// The improved project holds the host's U figures, an untouched element's rounded to two
+// decimals: an element is changed only when its U falls below the base U at that precision.
+TEST_F(Cifras, UntouchedElementAgainstTheHostsRoundedUIsNotChanged) {
+    struct Caso {
+        double base, mejora;
+        bool cambiado;
+    } casos[] = {{0.7305660377358492, 0.73, false},
+                 {1.3000000000000003, 1.3, false},
+                 {0.734, 0.73, false},
+                 {0.5, 0.499, true},
+                 {1.234, 0.333, true}};
+    int i = 0;
+    for (const auto& c : casos) {
+        const std::string nombre = "E" + std::to_string(i++);
+        elemento(base, nombre, "Fachada", "aire", c.base, 10.0);
+        elemento(mejorado, nombre, "Fachada", "aire", c.mejora, 10.0);
+    }
+    std::vector<std::string> cambiados, filas;
+    for (const auto& r : conjunto->get_listado_elementos_envolvente_rehabilitados())
+        cambiados.push_back(r->getText("nombre"));
+    const auto [cerramientos, huecos] = conjunto->get_datos_envolvente_rehabilitados_res080();
+    for (std::size_t k = 0; k < cerramientos.size(); ++k)
+        filas.push_back(cerramientos[k]["nombre"].comoTexto());
+    EXPECT_EQ(cambiados, (std::vector<std::string>{"E3", "E4"}));
+    EXPECT_EQ(filas, cambiados);
+}
+
 TEST_F(Cifras, MeanUCountsEachElementOnceWithoutPartyWalls) {
     elemento(base, "Exterior", "Fachada", "aire", 0.5, 100.0);
     elemento(base, "Medianera", "Fachada", "edificio", 0.0, 50.0);

@@ -93,9 +93,7 @@ struct EdificioCompleto : ::testing::Test {
                                    {"supCal", supCal},
                                    {"combustible", combustible},
                                    {"tipo", "Caldera Estándar"}});
-        g->set("rendEstACS", Valor(""));
-        g->set("rendEstCal", rendCal);
-        g->set("rendEstRef", Valor(""));
+        g->set("rendCalConocido", rendCal);  // the known kinds' heating efficiency
         return g;
     }
 };
@@ -201,18 +199,39 @@ TEST_F(EdificioCompleto, InstalacionesTermicasPorFirmas) {
 TEST_F(EdificioCompleto, CalderaSustituidaPorBombaDeCalor) {
     generador<CalderaConocida>(base, "Caldera", "Gas Natural", 0.9);
     generador<CalderaConocida>(base, "Apoyo", "Gas Natural", 0.8, 50.0);
-    auto bomba = generador<BombaDeCalorEstimadaPorCurva>(mejorado, "Bomba", "Electricidad", 3.2);
-    bomba->set("tipo", "Bomba de Calor");
+    // A heat pump whose efficiency the host works out from its curve.
+    mejorado->set("HE1", "D2");
+    auto bomba = generador<BombaDeCalorEstimadaPorCurva>(mejorado, "Bomba", "Electricidad", 0.0);
+    const modelo::Valores curva{{"tipo", "Bomba de Calor"},
+                                {"potencia", 10.0},
+                                {"rendNominal", 300.0},
+                                {"factorCargaParcialMinimo", 0.2},
+                                {"a0", 1.0},
+                                {"a1", 0.0},
+                                {"a2", 0.0},
+                                {"a3", 0.0},
+                                {"b0", 1.0},
+                                {"b1", 0.0},
+                                {"b2", 0.0},
+                                {"b3", 0.0},
+                                {"b4", 0.0},
+                                {"b5", 0.0}};
+    for (const auto& [campo, valor] : curva) bomba->set(campo, valor);
+    const Valor rendCal = bomba->rendEstCal();
+    ASSERT_TRUE(rendCal.esNumero());
     generador<CalderaConocida>(mejorado, "Apoyo", "Gas Natural", 0.8, 60.0);  // area only
     EXPECT_TRUE(conjunto->hay_cambio_caldera_por_BdC());
     const auto [cb, cm] = conjunto->get_cambios_equipos_Cal();
     EXPECT_EQ(cb,
-              std::vector<Valor>({Valor::lista({"Caldera", "Gas Natural", "Caldera Estándar"})}));
-    EXPECT_EQ(cm, std::vector<Valor>({Valor::lista({"Bomba", "Electricidad", "Bomba de Calor"})}));
+              std::vector<Valor>({Valor::tupla({"Caldera", "Gas Natural", "Caldera Estándar"})}));
+    EXPECT_EQ(cm, std::vector<Valor>({Valor::tupla({"Bomba", "Electricidad", "Bomba de Calor"})}));
+    // The efficiencies are the kinds' own: the known boiler's stored one, the curve's worked out.
     const auto [cb7, cm7] = conjunto->get_cambios_equipos_ACS_Cal();
+    ASSERT_EQ(cb7.size(), 1u);
+    EXPECT_EQ(cb7[0][5], Valor(0.9));
     ASSERT_EQ(cm7.size(), 1u);
-    EXPECT_EQ(cm7[0], Valor::lista({"BombaDeCalorEstimadaPorCurva", "Bomba", "Electricidad",
-                                    "Bomba de Calor", "", 3.2, ""}));
+    EXPECT_EQ(cm7[0], Valor::tupla({"BombaDeCalorEstimadaPorCurva", "Bomba", "Electricidad",
+                                    "Bomba de Calor", Valor(), rendCal, Valor()}));
     EXPECT_TRUE(conjunto->esMejoraInstalaciones());  // the support boiler's area changed
 }
 

@@ -4,17 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
+#include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/fuenteHostFalsa.h"
 
@@ -211,6 +215,66 @@ TEST(ProyectoDesdeJson, UnFalloNoEscribeLaSalida) {
     d["iluminacion"] = json::array();
     EXPECT_ANY_THROW(creaUnQivDesdeUnJson(escribir(d.dump()), plantilla, salida));
     EXPECT_FALSE(fs::exists(salida));
+}
+
+// The shipped blank template, the description added, the file written and imported again:
+// the description's records come back; the template's blank general data stay blank.
+TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
+    qv4z::application::iniciarAplicacion();
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path f = carpeta.ruta() / "d.json";
+    std::ofstream(f) << descripcion().dump();
+    const fs::path plantilla =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+    const fs::path salida = carpeta.ruta() / "salida.qiv";
+    creaUnQivDesdeUnJson(f, plantilla, salida);
+
+    auto q = Proyecto::crear();
+    importarDeArchivoQiv(*q, salida);
+    EXPECT_EQ(q->getText("programa"), "Gran Terciario");
+    EXPECT_DOUBLE_EQ(q->getFloat("superficie"), 62.5);
+    const auto avisos = avisosImportacion(*q);
+    for (const char* campo :
+         {"ventilacion", "alturaMediaLibre", "numeroPlantas", "consumoDiarioACS"}) {
+        EXPECT_EQ(q->getText(campo), "") << campo;
+        EXPECT_NE(std::find(avisos.begin(), avisos.end(),
+                            std::string("datos generales: ") + campo + " queda vacío"),
+                  avisos.end())
+            << campo;
+    }
+
+    std::vector<std::string> zonas;
+    for (const auto& z : q->relacionados("zonas")) zonas.push_back(z->getText("nombre"));
+    EXPECT_EQ(zonas, (std::vector<std::string>{"Oficina", "Aseo"}));
+    // The host has no known mode for a slab: the known one comes back as an estimated slab.
+    std::vector<std::string> elementos;
+    for (const auto& c : q->relacionados("cerramientos")) {
+        elementos.push_back(c->nombreClase() + " " + c->getText("nombre") + " " +
+                            c->getRegistro("zona")->getText("nombre"));
+        if (c->nombreClase() == "SueloTerrenoEstimado") continue;
+        EXPECT_DOUBLE_EQ(c->getFloat("uConocida"), 0.45) << c->nombreClase();
+        EXPECT_DOUBLE_EQ(c->getFloat("masaM2Conocida"), 250.0) << c->nombreClase();
+    }
+    EXPECT_EQ(elementos,
+              (std::vector<std::string>{
+                  "FachadaExteriorConocida F1 Oficina", "CubiertaExteriorConocida C1 Oficina",
+                  "SueloTerrenoEstimado S1 Aseo", "FachadaTerrenoConocida FT1 Aseo"}));
+    EXPECT_EQ(q->relacionados("cerramientos")[0]->getText("orientacion"), "Sur");
+
+    auto hueco = unico<Hueco>(q, "huecos");
+    ASSERT_TRUE(hueco);
+    EXPECT_EQ(hueco->getRegistro("cerramiento"), q->relacionados("cerramientos")[0]);
+    EXPECT_DOUBLE_EQ(hueco->getFloat("UvidrioConocido"), 2.5);
+    EXPECT_DOUBLE_EQ(hueco->getFloat("GvidrioConocido"), 0.6);
+    EXPECT_DOUBLE_EQ(hueco->getFloat("UmarcoConocido"), 3.2);
+    EXPECT_DOUBLE_EQ(hueco->getFloat("porcMarco"), 25.0);
+    EXPECT_TRUE(hueco->relacionado("retranqueo"));
+
+    auto luz = unico<Instalacion>(q, "instalaciones");
+    ASSERT_TRUE(luz);
+    EXPECT_EQ(luz->getText("nombre"), "Iluminacion: Oficina");
+    EXPECT_DOUBLE_EQ(luz->getFloat("potenciaInstalada"), 500.0);
+    EXPECT_DOUBLE_EQ(luz->getFloat("iluminanciaMediaHorizontal"), 250.0);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ TEST(IdaYVueltaDrelk, ElParPropioDevuelveLoQueHay) {
     for (const char* campo : {"nombre", "empresa", "direccion", "localidad", "codigoPostal",
                               "telefono", "email", "provincia", "cif", "nif", "titulacion"})
         cert->set(campo, std::string("x-") + campo);
+    auto cliente = p->relacionado("datosCliente");
+    for (const char* campo :
+         {"nombre", "direccion", "provincia", "localidad", "codigoPostal", "telefono", "email"})
+        cliente->set(campo, std::string("c-") + campo);
 
     // Zones with blanks in their names, walls on them, an opening with an
     // overhang, a bridge and a pattern on a wall and the opening.
@@ -141,6 +145,9 @@ TEST(IdaYVueltaDrelk, ElParPropioDevuelveLoQueHay) {
                               "telefono", "email", "provincia", "cif", "nif", "titulacion"})
         EXPECT_EQ(q->relacionado("datosCertificador")->getText(campo), cert->getText(campo))
             << campo;
+    for (const char* campo :
+         {"nombre", "direccion", "provincia", "localidad", "codigoPostal", "telefono", "email"})
+        EXPECT_EQ(q->relacionado("datosCliente")->getText(campo), cliente->getText(campo)) << campo;
 
     // Zones; elements by kind, area, orientation and zone.
     const auto zonasQ = de(*q, "zonas");
