@@ -1,6 +1,7 @@
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
 
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
 
 #include <algorithm>
 #include <array>
@@ -59,9 +60,15 @@ constexpr std::array<const char*, 10> kCamposCopiados{"nuevoEspesor",
                                                       "aislaHorizontalSuperior",
                                                       "porExterior"};
 
+struct Soltado {
+    std::weak_ptr<iq::Proyecto> proyecto;
+    // The set as the projects' lists held it, if they did.
+    std::shared_ptr<ConjuntoMedidaMejora> enListas;
+};
+
 struct Estado {
-    // The project a set had before it was let go, until it is put back.
-    std::map<const ConjuntoMedidaMejora*, std::weak_ptr<iq::Proyecto>> proyectos;
+    // What a set had before it was let go, until it is put back.
+    std::map<const ConjuntoMedidaMejora*, Soltado> proyectos;
 };
 
 }  // namespace
@@ -84,23 +91,29 @@ ModeloArticulo modeloArticuloBiblioteca() {
         auto c = std::make_shared<ConjuntoMedidaMejora>(lib);
         c->esNorv = true;
         c->rutaInforme = actual->rutaInforme;
+        // The set list and the project's export read the projects' lists.
+        annadirAProyectos(c);
         return c;
     };
-    m.eliminarConjunto = [](ConjuntoMedidaMejora& c) { c.conjunto()->delete_(); };
+    m.eliminarConjunto = [](ConjuntoMedidaMejora& c) {
+        quitarDeProyectos(c);
+        c.conjunto()->delete_();
+    };
     m.moverMedidas = [](ConjuntoMedidaMejora& desde, ConjuntoMedidaMejora& hacia) {
         for (const auto& medida : desde.conjunto()->medidas())
             medida->set("conjunto", hacia.conjunto());
         hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
     };
     m.soltarConjunto = [estado](ConjuntoMedidaMejora& c) {
-        std::erase_if(estado->proyectos, [](const auto& e) { return e.second.expired(); });
-        estado->proyectos[&c] = c.conjunto()->proyecto();
+        std::erase_if(estado->proyectos, [](const auto& e) { return e.second.proyecto.expired(); });
+        estado->proyectos[&c] = {c.conjunto()->proyecto(), quitarDeProyectos(c)};
         c.conjunto()->set("proyecto", modelo::Dato());
     };
     m.reponerConjunto = [estado](ConjuntoMedidaMejora& c) {
         const auto it = estado->proyectos.find(&c);
         if (it == estado->proyectos.end()) return;
-        if (auto proyecto = it->second.lock()) c.conjunto()->set("proyecto", proyecto);
+        if (auto proyecto = it->second.proyecto.lock()) c.conjunto()->set("proyecto", proyecto);
+        if (it->second.enListas) annadirAProyectos(it->second.enListas);
         estado->proyectos.erase(it);
     };
     m.ponerMedida = [](ConjuntoMedidaMejora& c, const PeticionMedida& p) -> std::function<void()> {
