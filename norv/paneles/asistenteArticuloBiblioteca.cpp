@@ -33,13 +33,19 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kBanderas{{
     {"particionVertical", "aislaVertical"},
 }};
 
-// Where each element stands in the wizard's lists: the kind it was chosen under.
-std::optional<const char*> banderaDe(const std::shared_ptr<modelo::Model>& e) {
+// Where each element stands in the wizard's lists: the kind it was chosen under;
+// else (boxes left as offered write no list) the kind the set's project gives it.
+std::optional<const char*> banderaDe(const ConjuntoMedidaMejora& c,
+                                     const std::shared_ptr<modelo::Model>& e) {
     for (const auto& [tipo, bandera] : kBanderas) {
         const auto it = estadoComun::vg().listadoElementos.find(tipo);
         if (it != estadoComun::vg().listadoElementos.end() &&
             std::find(it->second.begin(), it->second.end(), e) != it->second.end())
             return bandera;
+    }
+    for (const auto& [tipo, bandera] : kBanderas) {
+        const auto delTipo = c.getListadoElementos(tipo);
+        if (std::find(delTipo.begin(), delTipo.end(), e) != delTipo.end()) return bandera;
     }
     return std::nullopt;
 }
@@ -151,7 +157,7 @@ ModeloArticulo modeloArticuloBiblioteca() {
             bool esta = false;
             for (const auto& v : ids.comoLista()) esta = esta || v == id;
             if (!esta) ids.push(id);
-            if (const auto b = banderaDe(e)) medida->set(*b, true);
+            if (const auto b = banderaDe(c, e)) medida->set(*b, true);
         }
         medida->set("elementos", ids);
         // By layer: no U of its own, the size's thickness in cm and the product's conductivity.

@@ -122,6 +122,9 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     EXPECT_LE(letra(h->resultadoEdificioOriginalText), 'G');
     EXPECT_GE(letra(h->resultadoEdificioMMText), 'A');
     EXPECT_LE(letra(h->resultadoEdificioMMText), 'G');
+    // The facades are insulated: the set does better than its base case.
+    EXPECT_EQ(h->calefaccion->GetLabel().Find(": 0,0%"), wxNOT_FOUND)
+        << h->calefaccion->GetLabel().utf8_string();
     EXPECT_NE(h->enPrimNoRen->GetLabel().Find('%'), wxNOT_FOUND);
     EXPECT_EQ(descripciones(*h),
               std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P60 de 6.0 cm"});
