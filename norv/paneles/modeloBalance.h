@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "norv/paneles/asistenteArticuloModelo.h"
 #include "norv/paneles/pasoArticulo.h"
 
 namespace norvModels {
@@ -99,8 +100,7 @@ const ModeloBalance& modeloBalance();
 // The operation `f` of the installed model, std::logic_error naming it when missing.
 template <class F>
 const F& operacionBalance(const F& f, const char* nombre) {
-    if (!f) throw std::logic_error(std::string("el modelo del catálogo no ofrece ") + nombre);
-    return f;
+    return operacionArticulo(f, nombre);
 }
 
 // --- rules without a window
