@@ -170,6 +170,171 @@ bool sinImagen(const fs::path& carpeta) {
     return ok;
 }
 
+// A square icon button of the results window: a rounded plate with a sign;
+// the hover picture is lighter. `signo`: '+' add, 'p' report, 'm' edit, 'x' delete.
+bool icono(const fs::path& carpeta, const char* archivo, char signo, bool encima) {
+    const int lado = 32;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
+    cairo_t* cr = cairo_create(s);
+    rectanguloRedondeado(cr, 1, 1, lado - 2, lado - 2, 6);
+    if (signo == 'x')
+        cairo_set_source_rgb(cr, encima ? 0.85 : 0.70, 0.20, 0.20);
+    else if (encima)
+        cairo_set_source_rgb(cr, 0.22, 0.48, 0.78);
+    else
+        cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 3);
+    const double c = lado / 2.0;
+    switch (signo) {
+        case '+':
+            cairo_move_to(cr, c, 8);
+            cairo_line_to(cr, c, lado - 8);
+            cairo_move_to(cr, 8, c);
+            cairo_line_to(cr, lado - 8, c);
+            cairo_stroke(cr);
+            break;
+        case 'x':
+            cairo_move_to(cr, 10, 10);
+            cairo_line_to(cr, lado - 10, lado - 10);
+            cairo_move_to(cr, lado - 10, 10);
+            cairo_line_to(cr, 10, lado - 10);
+            cairo_stroke(cr);
+            break;
+        case 'm':
+            // A pencil.
+            cairo_set_line_width(cr, 4);
+            cairo_move_to(cr, 10, lado - 10);
+            cairo_line_to(cr, lado - 11, 11);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 7, lado - 7);
+            cairo_line_to(cr, 9, lado - 13);
+            cairo_line_to(cr, 13, lado - 9);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            break;
+        default: {
+            // A page with a folded corner and "PDF".
+            cairo_set_line_width(cr, 1.5);
+            cairo_move_to(cr, 9, 5);
+            cairo_line_to(cr, 19, 5);
+            cairo_line_to(cr, 24, 10);
+            cairo_line_to(cr, 24, 27);
+            cairo_line_to(cr, 9, 27);
+            cairo_close_path(cr);
+            cairo_stroke(cr);
+            cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                                   CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 7);
+            cairo_move_to(cr, 10, 21);
+            cairo_show_text(cr, "PDF");
+        }
+    }
+    cairo_destroy(cr);
+    bool ok = guardar(s, carpeta / archivo);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// A class label of the rating scale: an arrow of growing length in the
+// usual colours from dark green (A) to red (G), with its letter.
+bool etiquetaClase(const fs::path& carpeta, int i) {
+    static const double colores[7][3] = {{0.00, 0.55, 0.25}, {0.20, 0.68, 0.20}, {0.60, 0.80, 0.20},
+                                         {0.98, 0.90, 0.10}, {0.98, 0.70, 0.10}, {0.92, 0.42, 0.12},
+                                         {0.85, 0.10, 0.10}};
+    const int w = 40 + 12 * i, h = 20;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w - h / 2.0, 0);
+    cairo_line_to(cr, w, h / 2.0);
+    cairo_line_to(cr, w - h / 2.0, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, colores[i][0], colores[i][1], colores[i][2]);
+    cairo_fill(cr);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 14);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    const char letra[2] = {static_cast<char>('A' + i), 0};
+    cairo_move_to(cr, w - h / 2.0 - 14, 15);
+    cairo_show_text(cr, letra);
+    cairo_destroy(cr);
+    const std::string archivo = std::string("etiqueta") + letra + ".png";
+    bool ok = guardar(s, carpeta / archivo);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// A section picture of the results: bars of a chart (energy) or coins (economy).
+bool seccion(const fs::path& carpeta, const char* archivo, bool energia) {
+    const int lado = 40;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
+    cairo_t* cr = cairo_create(s);
+    cairo_arc(cr, lado / 2.0, lado / 2.0, lado / 2.0 - 1, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    if (energia) {
+        for (int i = 0; i < 3; ++i) {
+            const double alto = 8 + 6 * i;
+            cairo_rectangle(cr, 10 + 7 * i, 30 - alto, 5, alto);
+        }
+        cairo_fill(cr);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, lado / 2.0, 27 - 6 * i);
+            cairo_scale(cr, 1, 0.35);
+            cairo_arc(cr, 0, 0, 10, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
+            cairo_set_line_width(cr, 1);
+            cairo_save(cr);
+            cairo_translate(cr, lado / 2.0, 27 - 6 * i);
+            cairo_scale(cr, 1, 0.35);
+            cairo_arc(cr, 0, 0, 10, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_stroke(cr);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+        }
+    }
+    cairo_destroy(cr);
+    bool ok = guardar(s, carpeta / archivo);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// The results header's building: a small house on a light plate.
+bool edificio(const fs::path& carpeta) {
+    const int lado = 50;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.96);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
+    cairo_move_to(cr, 8, 24);
+    cairo_line_to(cr, 25, 9);
+    cairo_line_to(cr, 42, 24);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 12, 24, 26, 18);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 16, 28, 6, 6);
+    cairo_rectangle(cr, 28, 28, 6, 6);
+    cairo_rectangle(cr, 22, 34, 6, 8);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    std::error_code ec;
+    fs::create_directories(carpeta / "Categorias", ec);
+    bool ok = guardar(s, carpeta / "Categorias" / "Sin seleccion_mini.png");
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,5 +362,17 @@ int main(int argc, char** argv) {
     ok &= boton(carpeta, "botonSiguiente_Over.png", "Siguiente", true, true);
     ok &= web(carpeta);
     ok &= sinImagen(carpeta);
+    ok &= icono(carpeta, "mas.png", '+', false);
+    ok &= icono(carpeta, "masOver.png", '+', true);
+    ok &= icono(carpeta, "pdf.png", 'p', false);
+    ok &= icono(carpeta, "pdf_Over.png", 'p', true);
+    ok &= icono(carpeta, "modificar.png", 'm', false);
+    ok &= icono(carpeta, "modificarOver.png", 'm', true);
+    ok &= icono(carpeta, "eliminar.png", 'x', false);
+    ok &= icono(carpeta, "eliminarOver.png", 'x', true);
+    for (int i = 0; i < 7; ++i) ok &= etiquetaClase(carpeta, i);
+    ok &= seccion(carpeta, "analisisEnergetico.png", true);
+    ok &= seccion(carpeta, "analisisEconomico.png", false);
+    ok &= edificio(carpeta);
     return ok ? 0 : 1;
 }

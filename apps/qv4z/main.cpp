@@ -11,6 +11,7 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace {
@@ -21,6 +22,7 @@ class AppQv4z : public wxApp {
         wxInitAllImageHandlers();
         panelesExternos::registrarPanelesExternos();
         norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
+        norv::paneles::fijarModeloBalance(norv::paneles::modeloBalanceBiblioteca());
         apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
         auto app = ::qv4z::application::iniciarAplicacion();
         auto* marco = new apps::qv4z::MarcoQv4z(app);

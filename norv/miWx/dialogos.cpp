@@ -19,8 +19,12 @@ void fijarRespondedor(Respondedor r) {
     respondedor() = std::move(r);
 }
 
-void aviso(const std::string& mensaje) {
-    Dialogo d{TipoDialogo::Aviso, mensaje, _C("Aviso")};
+void aviso(const std::string& texto) {
+    mensaje(texto, _C("Aviso"));
+}
+
+void mensaje(const std::string& texto, const std::string& titulo) {
+    Dialogo d{TipoDialogo::Aviso, texto, titulo};
     if (respondedor()) {
         respondedor()(d);
         return;

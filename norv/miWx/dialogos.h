@@ -23,6 +23,8 @@ void fijarRespondedor(Respondedor r);
 
 // A notice with the caption _C("Aviso"), no parent window.
 void aviso(const std::string& mensaje);
+// A notice with a caption of the caller's, shown as given.
+void mensaje(const std::string& texto, const std::string& titulo);
 // A question with Yes and No, No preselected, a question icon; true on Yes.
 bool pregunta(const std::string& mensaje);
 

@@ -2,10 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
 #include <vector>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
+#include "norv/paneles/asistenteBalances.h"
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
@@ -83,7 +85,14 @@ void AsistenteArticulo::OnButtonSiguiente(wxEvent& event) {
     if (auto* c = cuerpo()) c->OnButtonSiguiente(event);
 }
 
+namespace {
+void devolverMedida(AsistenteArticulo& v) {
+    if (auto reponer = std::exchange(v.reponerMedidaEditada, nullptr)) reponer();
+}
+}  // namespace
+
 void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
+    devolverMedida(*this);
     MakeModal(false);
     Destroy();
     if (parent) parent->MakeModal(true);
@@ -92,6 +101,7 @@ void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
 void AsistenteArticulo::OnCloseWindow(wxEvent&) {
     if (!miWx::pregunta(_C("¿Desea salir de esta pantalla se eliminará la medida seleccionada?")))
         return;
+    devolverMedida(*this);
     volverAIndiceLotes(*this);
 }
 
@@ -133,7 +143,8 @@ void fijarAbrirResultados(AbrirResultados a) {
 }
 
 const AbrirResultados& abrirResultados() {
-    return resultados();
+    static const AbrirResultados porDefecto = abrirBalances;
+    return resultados() ? resultados() : porDefecto;
 }
 
 }  // namespace norv::paneles

@@ -60,6 +60,9 @@ class AsistenteArticulo : public miWx::BaseAsistente {
     std::shared_ptr<ListadoElementos> listadoUtilizadoEnMedida;
     std::shared_ptr<ListadoTiposSolucion> elementosSeleccionados;
     FabricaDetalle panelParteEspecifica;
+    // Set when the window edits a measure taken out of the set: left without
+    // Next (Back, a confirmed close) it gives the measure back to the set.
+    std::function<void()> reponerMedidaEditada;
 
     // The body, or nullptr for another body class.
     HojaAsistenteArticuloComun* cuerpo() const;
@@ -78,8 +81,8 @@ class AsistenteArticulo : public miWx::BaseAsistente {
 void volverAIndiceLotes(miWx::BaseAsistente& desde);
 
 // The results window with that title, opened owned by the product window
-// (shown, modal and raised) once the set is exported. Installed by the
-// results window; while none is, nothing opens and the product window stays modal.
+// (shown, modal and raised) once the set is exported: abrirBalances unless
+// another opener is installed (tests).
 using AbrirResultados = std::function<void(AsistenteArticulo& propietaria, const wxString& title)>;
 void fijarAbrirResultados(AbrirResultados a);
 const AbrirResultados& abrirResultados();

@@ -1,6 +1,7 @@
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
 
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
 
 #include <algorithm>
 #include <array>
@@ -22,13 +23,19 @@ using norvModels::ConjuntoMedidaMejora;
 
 namespace {
 
-// Where each element stands in the wizard's lists: the kind it was chosen under.
-std::optional<const char*> banderaDe(const std::shared_ptr<modelo::Model>& e) {
+// Where each element stands in the wizard's lists: the kind it was chosen under;
+// else (boxes left as offered write no list) the kind the set's project gives it.
+std::optional<const char*> banderaDe(const ConjuntoMedidaMejora& c,
+                                     const std::shared_ptr<modelo::Model>& e) {
     for (const auto& [tipo, bandera] : norvModels::kBanderasTipo) {
         const auto it = estadoComun::vg().listadoElementos.find(std::string(tipo));
         if (it != estadoComun::vg().listadoElementos.end() &&
             std::find(it->second.begin(), it->second.end(), e) != it->second.end())
             return bandera;
+    }
+    for (const auto& [tipo, bandera] : norvModels::kBanderasTipo) {
+        const auto delTipo = c.getListadoElementos(tipo);
+        if (std::find(delTipo.begin(), delTipo.end(), e) != delTipo.end()) return bandera;
     }
     return std::nullopt;
 }
@@ -49,9 +56,15 @@ constexpr std::array<const char*, 10> kCamposCopiados{"nuevoEspesor",
                                                       "aislaHorizontalSuperior",
                                                       "porExterior"};
 
+struct Soltado {
+    std::weak_ptr<iq::Proyecto> proyecto;
+    // The set as the projects' lists held it, if they did.
+    std::shared_ptr<ConjuntoMedidaMejora> enListas;
+};
+
 struct Estado {
-    // The project a set had before it was let go, until it is put back.
-    std::map<const ConjuntoMedidaMejora*, std::weak_ptr<iq::Proyecto>> proyectos;
+    // What a set had before it was let go, until it is put back.
+    std::map<const ConjuntoMedidaMejora*, Soltado> proyectos;
 };
 
 }  // namespace
@@ -74,23 +87,29 @@ ModeloArticulo modeloArticuloBiblioteca() {
         auto c = std::make_shared<ConjuntoMedidaMejora>(lib);
         c->esNorv = true;
         c->rutaInforme = actual->rutaInforme;
+        // The set list and the project's export read the projects' lists.
+        annadirAProyectos(c);
         return c;
     };
-    m.eliminarConjunto = [](ConjuntoMedidaMejora& c) { c.conjunto()->delete_(); };
+    m.eliminarConjunto = [](ConjuntoMedidaMejora& c) {
+        quitarDeProyectos(c);
+        c.conjunto()->delete_();
+    };
     m.moverMedidas = [](ConjuntoMedidaMejora& desde, ConjuntoMedidaMejora& hacia) {
         for (const auto& medida : desde.conjunto()->medidas())
             medida->set("conjunto", hacia.conjunto());
         hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
     };
     m.soltarConjunto = [estado](ConjuntoMedidaMejora& c) {
-        std::erase_if(estado->proyectos, [](const auto& e) { return e.second.expired(); });
-        estado->proyectos[&c] = c.conjunto()->proyecto();
+        std::erase_if(estado->proyectos, [](const auto& e) { return e.second.proyecto.expired(); });
+        estado->proyectos[&c] = {c.conjunto()->proyecto(), quitarDeProyectos(c)};
         c.conjunto()->set("proyecto", modelo::Dato());
     };
     m.reponerConjunto = [estado](ConjuntoMedidaMejora& c) {
         const auto it = estado->proyectos.find(&c);
         if (it == estado->proyectos.end()) return;
-        if (auto proyecto = it->second.lock()) c.conjunto()->set("proyecto", proyecto);
+        if (auto proyecto = it->second.proyecto.lock()) c.conjunto()->set("proyecto", proyecto);
+        if (it->second.enListas) annadirAProyectos(it->second.enListas);
         estado->proyectos.erase(it);
     };
     m.ponerMedida = [](ConjuntoMedidaMejora& c, const PeticionMedida& p) -> std::function<void()> {
@@ -128,7 +147,7 @@ ModeloArticulo modeloArticuloBiblioteca() {
             bool esta = false;
             for (const auto& v : ids.comoLista()) esta = esta || v == id;
             if (!esta) ids.push(id);
-            if (const auto b = banderaDe(e)) medida->set(*b, true);
+            if (const auto b = banderaDe(c, e)) medida->set(*b, true);
         }
         medida->set("elementos", ids);
         // By layer: no U of its own, the size's thickness in cm and the product's conductivity.

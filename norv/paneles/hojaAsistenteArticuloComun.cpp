@@ -124,11 +124,9 @@ void HojaAsistenteArticuloComun::OnButtonSiguiente(wxEvent&) {
         return;
     }
     if (ultimo) {
-        if (const auto& abrir = abrirResultados()) {
-            abrir(*parent, wxString::FromUTF8(_C("Resultados:")));
-        } else {
-            spdlog::warn("no hay ventana de resultados instalada");
-        }
+        // The edited measure now lives in the set as the step made it.
+        parent->reponerMedidaEditada = nullptr;
+        abrirResultados()(*parent, wxString::FromUTF8(_C("Resultados:")));
         return;
     }
     // The next type's product window shares the list of types, then the list loses its last entry.

@@ -1,0 +1,70 @@
+#include "norv/paneles/asistenteBalances.h"
+
+#include <spdlog/spdlog.h>
+
+#include <exception>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/dialogos.h"
+#include "norv/paneles/abrirPaso.h"
+#include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/crearAsistente.h"
+#include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
+#include "norv/paneles/hojaBalance.h"
+#include "norv/paneles/modeloBalance.h"
+
+namespace norv::paneles {
+
+using estadoComun::vg;
+using lenguaExtension::_C;
+
+miWx::FabricaCuerpo cuerpoBalance() {
+    return miWx::cuerpo<HojaBalance>();
+}
+
+AsistenteBalances::AsistenteBalances(miWxBases::MiFrame* parent, const wxString& title,
+                                     miWx::FabricaCuerpo PanelCuerpo,
+                                     miWx::FabricaPanel PanelBotones)
+    : BaseAsistente(parent,
+                    opcionesPaso(PanelCuerpo ? std::move(PanelCuerpo) : cuerpoBalance(),
+                                 PanelBotones ? std::move(PanelBotones)
+                                              : miWx::panel<HojaAsistenteMandosPrevioProximo>(),
+                                 title, wxSize(850, 714))) {}
+
+AsistenteBalances* AsistenteBalances::crear(miWxBases::MiFrame* parent, const wxString& title,
+                                            miWx::FabricaCuerpo PanelCuerpo) {
+    auto* v = crearAsistente<AsistenteBalances>(parent, title, std::move(PanelCuerpo),
+                                                miWx::panel<HojaAsistenteMandosPrevioProximo>());
+    if (auto* barra = dynamic_cast<HojaAsistenteMandosPrevioProximo*>(v->panelBotones)) {
+        barra->buttonAtras->Show(true);
+        barra->Refresh();
+    }
+    return v;
+}
+
+void AsistenteBalances::OnButtonSiguiente(wxEvent&) {
+    // At any depth: the walk the product window's close makes.
+    volverAIndiceLotes(*this);
+}
+
+void AsistenteBalances::OnCloseWindow(wxEvent& event) {
+    OnButtonSiguiente(event);
+}
+
+void abrirBalances(AsistenteArticulo& propietaria, const wxString& title) {
+    try {
+        if (!vg().conjunto)
+            throw std::runtime_error(_C("No hay un conjunto de medidas de mejora abierto"));
+        // Checked before the window is built, so a set without results opens nothing.
+        operacionBalance(modeloBalance().resultados, "resultados")(*vg().conjunto);
+        auto* v = AsistenteBalances::crear(&propietaria, title);
+        abrirPaso(propietaria, *v);
+    } catch (const std::exception& e) {
+        spdlog::error("ventana de resultados: {}", e.what());
+        miWx::aviso(e.what());
+        propietaria.MakeModal(true);
+    }
+}
+
+}  // namespace norv::paneles

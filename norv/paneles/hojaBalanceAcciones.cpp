@@ -1,0 +1,147 @@
+// Results panel: editing and deleting a measure, a new measure for the same
+// set, and the set's report.
+#include "norv/paneles/hojaBalance.h"
+
+#include <spdlog/spdlog.h>
+
+#include <exception>
+
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/dialogos.h"
+#include "norv/paneles/abrirPaso.h"
+#include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
+
+namespace norv::paneles {
+
+using estadoComun::vg;
+using lenguaExtension::_C;
+
+std::optional<long> HojaBalance::idDeBoton(const wxCommandEvent& event) {
+    auto* boton = dynamic_cast<wxWindow*>(event.GetEventObject());
+    long id = 0;
+    if (!boton || !boton->GetName().ToLong(&id)) {
+        spdlog::error("botón de medida sin identificador de medida");
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool HojaBalance::recrearConjuntoSin(long id) {
+    const auto& m = modeloBalance();
+    // Every operation is there before the set is touched.
+    const auto& medida = operacionBalance(m.medida, "medida");
+    const auto& soltar = operacionBalance(m.soltarMedida, "soltarMedida");
+    const auto& quitar = operacionBalance(m.quitarConjunto, "remove");
+    const auto& crear = operacionBalance(m.crearOModificarConjunto, "crearOModificarConjunto");
+    const auto& mover = operacionBalance(m.moverMedidas, "actualizarElementos");
+    const auto& esNorv = operacionBalance(m.marcarEsNorv, "esNorv");
+    const auto& nombre = operacionBalance(m.nombre, "nombre");
+
+    const auto viejo = vg().conjunto;
+    if (!medida(*viejo, id)) {
+        spdlog::warn("el conjunto no tiene la medida {}", id);
+        return false;
+    }
+    soltar(*viejo, id);
+    quitar(*viejo);
+    auto nuevo = crear(nombre(*viejo));
+    mover(*viejo, *nuevo);
+    vg().conjunto = nuevo;
+    esNorv(*nuevo);
+    return true;
+}
+
+void HojaBalance::eliminar(wxCommandEvent& event) {
+    const auto id = idDeBoton(event);
+    if (!id || !miWx::pregunta(_C("¿Desea eliminar la medida de mejora seleccionada?"))) return;
+    if (!recrearConjuntoSin(*id)) return;
+    std::string fallo;
+    try {
+        operacionBalance(modeloBalance().exportarAInterfazQiv,
+                         "exportarAInterfazQiv")(*vg().conjunto);
+    } catch (const std::exception& e) {
+        spdlog::error("exportación del conjunto: {}", e.what());
+        fallo = e.what();
+    }
+    // The list never shows the deleted measure. The list lets its rows go
+    // inside the handler of one of their own buttons.
+    cargarMedidasMejora();
+    if (!fallo.empty()) {
+        miWx::aviso(fallo);
+        return;
+    }
+    actualizarResultados();
+}
+
+void HojaBalance::editar(wxCommandEvent& event) {
+    const auto id = idDeBoton(event);
+    if (!id || !miWx::pregunta(_C("¿Desea editar la medida de mejora seleccionada?"))) return;
+    const auto medida = operacionBalance(modeloBalance().medida, "medida")(*vg().conjunto, *id);
+    if (!medida) return;
+    // The product step needs the measure's catalogue product: without one, nothing changes.
+    if (!medida->solucion) {
+        miWx::aviso(_C("Esta medida no procede del catálogo de productos y no se puede editar"));
+        return;
+    }
+    const auto& reponer = operacionBalance(modeloBalance().reponerMedida, "reponerMedida");
+    if (!recrearConjuntoSin(*id)) return;
+
+    // The step marks what the measure insulates by the kinds its elements were chosen under.
+    vg().listadoElementos.clear();
+    for (const auto& [clave, elementos] : medida->elementosPorTipo)
+        vg().listadoElementos[clave] = elementos;
+    const auto tipo = medida->solucion->tipoSolucion();
+    auto soluciones = std::make_shared<ListadoSolucion>();
+    if (tipo)
+        *soluciones = norvModels::Solucion::objects.filter(
+            [&](const norvModels::Solucion& s) { return s.tipoSolucion() == tipo; });
+    else
+        soluciones->push_back(medida->solucion);
+    auto* articulo =
+        AsistenteArticulo::crear(parent->parent, vg().conjunto, std::move(soluciones),
+                                 std::make_shared<ListadoElementos>(medida->elementos));
+    // Left without Next, the step gives the measure back to the set.
+    articulo->reponerMedidaEditada = [reponer, id = *id] {
+        if (vg().conjunto) reponer(*vg().conjunto, id);
+    };
+    if (auto* cuerpo = articulo->cuerpo())
+        cuerpo->cargarDatos(
+            MedidaAEditar{medida->solucion, medida->nuevoEspesor, medida->caracteristica});
+    // The results window gives modality up before the product window takes it: the
+    // modal state is one, not stacked.
+    MakeModal(false);
+    abrirPaso(*parent, *articulo);
+    parent->Destroy();
+}
+
+void HojaBalance::OnButtonMedida(wxCommandEvent&) {
+    MakeModal(false);
+    // Owners 1 to 4, all read before any is destroyed.
+    std::array<miWxBases::MiFrame*, 4> duennos{};
+    std::array<std::string, 4> nombres;
+    miWxBases::MiFrame* v = parent;
+    for (int k = 0; k < 4 && v; ++k) {
+        duennos[k] = v;
+        nombres[k] = v->nombreClase();
+        auto* a = dynamic_cast<miWx::BaseAsistente*>(v);
+        v = a ? a->parent : nullptr;
+    }
+    const auto eleccion = propietarioNuevaMedida(nombres);
+    if (eleccion.destruirDos && duennos[1]) duennos[1]->Destroy();
+    duennos[0]->Destroy();
+    auto* nueva = AsistenteLoteReciente::crear(duennos[eleccion.propietario - 1], vg().conjunto);
+    nueva->Show();
+    nueva->MakeModal(true);
+}
+
+void HojaBalance::OnButtonGenerarInforme(wxCommandEvent*) {
+    const auto [ok, mensaje] =
+        operacionBalance(modeloBalance().generarInforme, "generarInforme")(*vg().conjunto);
+    if (!ok) miWx::mensaje(mensaje.first, mensaje.second);
+}
+
+}  // namespace norv::paneles

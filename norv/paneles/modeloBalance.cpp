@@ -1,0 +1,65 @@
+#include "norv/paneles/modeloBalance.h"
+
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/pdf/utilesDocumento.h"
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace norv::paneles {
+
+using lenguaExtension::_C;
+
+namespace {
+ModeloBalance& modelo() {
+    static ModeloBalance m;
+    return m;
+}
+
+void sustituir(std::string& texto, std::string_view marca, const std::string& valor) {
+    if (const auto p = texto.find(marca); p != std::string::npos)
+        texto.replace(p, marca.size(), valor);
+}
+}  // namespace
+
+void fijarModeloBalance(ModeloBalance m) {
+    modelo() = std::move(m);
+}
+
+const ModeloBalance& modeloBalance() {
+    return modelo();
+}
+
+int getContadorFila(std::string_view nota) {
+    constexpr std::string_view letras[] = {"A", "B", "C", "D", "E", "F"};
+    for (int i = 0; i < 6; ++i)
+        if (nota == letras[i]) return i + 1;
+    return 7;
+}
+
+std::string textoLimite(const std::array<double, 6>& limites, int fila) {
+    if (fila < 1 || fila > 7) throw std::out_of_range("fila de la escala fuera de 1 a 7");
+    const double limite = limites[fila == 7 ? 5 : fila - 1];
+    return std::string(fila == 7 ? " \u2265 " : " < ") + pdf::formateaNumero(limite, 1);
+}
+
+std::string textoAhorro(std::string_view rotulo, std::optional<double> valor) {
+    if (!valor || *valor < 0) return " " + std::string(rotulo) + " - ";
+    return " " + std::string(rotulo) + " " + pdf::formateaNumero(*valor, 1) + "%";
+}
+
+std::string descripcionMedida(const std::string& nombre, double nuevoEspesor) {
+    // The template is what the catalogue knows; the filled text never is.
+    std::string texto = _C(" Aislamiento de {0} de {1} cm");
+    // The number first: a name holding "{1}" is shown as it is.
+    sustituir(texto, "{1}", qv4z::textoNumero(nuevoEspesor * 100));
+    sustituir(texto, "{0}", nombre);
+    return texto;
+}
+
+PropietarioNuevaMedida propietarioNuevaMedida(const std::array<std::string, 4>& nombres) {
+    if (nombres[0] == "AsistenteBalances") return {2, false};
+    if (nombres[2] == "AsistenteLoteReciente") return {3, true};
+    if (nombres[3] == "AsistenteLoteReciente") return {4, true};
+    return {2, false};
+}
+
+}  // namespace norv::paneles

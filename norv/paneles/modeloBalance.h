@@ -1,0 +1,133 @@
+// What the results window asks of the catalogue model's measure sets: the
+// set's rating and savings, its measures, the steps that re-create it
+// without one measure, its export and its report. The catalogue model
+// installs the operations at start-up; a call while one is missing throws
+// std::logic_error. The rules that need no window are here too.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "norv/paneles/asistenteArticuloModelo.h"
+#include "norv/paneles/pasoArticulo.h"
+
+namespace norvModels {
+class ConjuntoMedidaMejora;
+class Solucion;
+class Caracteristicas;
+}  // namespace norvModels
+
+namespace norv::paneles {
+
+using ConjuntoBalance = norvModels::ConjuntoMedidaMejora;
+
+// CO2 indicator (kg/m²) and its class letter.
+struct Calificacion {
+    double emisiones = 0;
+    std::string nota;
+};
+
+// What the scale and the savings lines show of a rated set.
+struct ResultadosBalance {
+    Calificacion mejorado;
+    // Class limits AB, BC, CD, DE, EF, FG.
+    std::array<double, 6> limites{};
+    // The set's base case; none when the set has no project.
+    std::optional<Calificacion> casoBase;
+    // Savings in percent; none when unknown.
+    std::optional<double> porcAhorroDdaCal, porcAhorroDdaRef, porcAhorroEnPrimNoRen;
+};
+
+// One row of the measure list.
+struct MedidaBalance {
+    long id = 0;
+    std::string nombre;
+    double nuevoEspesor = 0;  // m
+    std::string rutaImagen;
+};
+
+// What the product step needs to edit a measure: its catalogue product
+// (none for a measure that does not come from the catalogue), its size and
+// thickness and the elements it insulates.
+struct MedidaEdicion {
+    std::shared_ptr<norvModels::Solucion> solucion;
+    std::shared_ptr<norvModels::Caracteristicas> caracteristica;
+    double nuevoEspesor = 0;  // m
+    ListaElementos elementos;
+    // The same elements by the wizard's element kind ("fachada", ...).
+    std::map<std::string, ListaElementos> elementosPorTipo;
+};
+
+struct ModeloBalance {
+    std::function<std::string(const ConjuntoBalance&)> nombre;
+    // The rating of the set and of its base case; std::runtime_error naming
+    // what is missing when the set has not been rated or lacks a figure.
+    std::function<ResultadosBalance(const ConjuntoBalance&)> resultados;
+    // The set's measures, in the set's order.
+    std::function<std::vector<MedidaBalance>(const ConjuntoBalance&)> medidas;
+    // The measure of that id in that set; none when the set has no such measure.
+    std::function<std::optional<MedidaEdicion>(const ConjuntoBalance&, long id)> medida;
+    // The measure leaves its set (its record stays).
+    std::function<void(ConjuntoBalance&, long id)> soltarMedida;
+    // The measure joins the set again with the elements it had.
+    std::function<void(ConjuntoBalance&, long id)> reponerMedida;
+    // The set leaves the auxiliary project and loses its project.
+    std::function<void(ConjuntoBalance&)> quitarConjunto;
+    // The auxiliary project's set of that name (without measures once the old one has left).
+    std::function<std::shared_ptr<ConjuntoBalance>(const std::string& nombre)>
+        crearOModificarConjunto;
+    // Every measure of `desde` moves to `hacia`, keeping its elements.
+    std::function<void(ConjuntoBalance& desde, ConjuntoBalance& hacia)> moverMedidas;
+    std::function<void(ConjuntoBalance&)> marcarEsNorv;
+    // Hands the set to the host, which rates it.
+    std::function<void(ConjuntoBalance&)> exportarAInterfazQiv;
+    // (ok, (text, caption)); never throws.
+    using Informe = std::pair<bool, std::pair<std::string, std::string>>;
+    std::function<Informe(ConjuntoBalance&)> generarInforme;
+};
+
+void fijarModeloBalance(ModeloBalance m);
+const ModeloBalance& modeloBalance();
+
+// The operation `f` of the installed model, std::logic_error naming it when missing.
+template <class F>
+const F& operacionBalance(const F& f, const char* nombre) {
+    return operacionArticulo(f, nombre);
+}
+
+// --- rules without a window
+
+// Grid row of a class letter: exactly "A" … "F" give 1 … 6, anything else 7.
+int getContadorFila(std::string_view nota = "G");
+
+// Class limit text of scale row `fila` (1 = A … 7 = G): " < x" for A to F,
+// " ≥ x" for G with the FG limit; x with one decimal in Spanish notation.
+std::string textoLimite(const std::array<double, 6>& limites, int fila);
+
+// A savings line: " {caption} - " without a value or below 0, else
+// " {caption} {x}%".
+std::string textoAhorro(std::string_view rotulo, std::optional<double> valor);
+
+// The list's description of a measure: the translated template filled with
+// the name and the thickness in cm as plain number text (0.07 m -> "7.0").
+std::string descripcionMedida(const std::string& nombre, double nuevoEspesor);
+
+// Owner of the new-set window opened by the add button, from the class names
+// of the panel's owners 1 to 4 ("" for none): owner 2 below a results
+// window; else owner 3 or 4 when it is a new-set window, owner 2 then
+// destroyed as well. Any other chain: owner 2, and only owner 1 destroyed.
+struct PropietarioNuevaMedida {
+    int propietario;  // 2, 3 or 4
+    bool destruirDos;
+};
+PropietarioNuevaMedida propietarioNuevaMedida(const std::array<std::string, 4>& nombres);
+
+}  // namespace norv::paneles

@@ -1,0 +1,191 @@
+// The whole road of a measure set on the sample, through the windows' own
+// methods as a person would press them: a new set, its facades, a solution
+// type, a product and a thickness, the results, an edit, a delete, a new
+// measure and the report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "apps/qv4z/complemento.h"
+#include "comun/catalogoPrueba.h"
+#include "comun/ventanas.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
+#include "norv/paneles/asistenteBalances.h"
+#include "norv/paneles/asistenteClaseRemedio.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
+#include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/hojaAsistenteClaseRemedio.h"
+#include "norv/paneles/hojaAsistenteClaseRemedioComun.h"
+#include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
+#include "norv/paneles/hojaBalance.h"
+#include "norv/paneles/hojaRotuloLoteReciente.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+
+namespace {
+
+template <class V>
+V* abierta() {
+    auto v = pruebas::abiertas<V>();
+    return v.empty() ? nullptr : v.back();
+}
+
+// The product window's row of that size is chosen, then Next.
+void elegirYSeguir(AsistenteArticulo& a, const std::string& codigo) {
+    auto& hoja = *a.cuerpo()->panelEspecifico;
+    for (const auto& [fila, c] : hoja.myRow)
+        if (c->codigo() == codigo) hoja.caracteristicaSeleccionada = c->id();
+    ASSERT_TRUE(hoja.caracteristicaSeleccionada) << codigo;
+    wxCommandEvent e;
+    a.OnButtonSiguiente(e);
+    pruebas::drenar();
+}
+
+std::vector<std::string> descripciones(HojaBalance& h) {
+    std::vector<std::string> r;
+    for (long f = 0; f < h.list_ctrl->GetItemCount(); ++f)
+        r.push_back(h.list_ctrl->GetItemText(f, 2).utf8_string());
+    return r;
+}
+
+}  // namespace
+
+TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    ASSERT_TRUE(m->abrir(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                         "bloque-viviendas-medina-del-campo.qiv"));
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    fijarModeloArticulo(modeloArticuloBiblioteca());
+    fijarModeloBalance(modeloBalanceBiblioteca({}));
+    pruebas::RespondedorDialogos avisos(true);
+    apps::qv4z::ejecutarNorv(*m);
+    auto* lista = abierta<AsistenteIndiceLotes>();
+    ASSERT_NE(lista, nullptr);
+
+    // A new set, named.
+    wxCommandEvent e;
+    lista->OnButtonCrearConjunto(e);
+    auto* nombre = abierta<AsistenteRotuloLoteReciente>();
+    ASSERT_NE(nombre, nullptr);
+    dynamic_cast<HojaRotuloLoteReciente*>(nombre->panelCuerpo)->nombreCuadro->SetValue("Fachadas");
+    nombre->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto* nuevo = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(nuevo, nullptr);
+    const fs::path informe = fs::temp_directory_path() / "caminoResultados" / "informe.pdf";
+    fs::remove_all(informe.parent_path());
+    fs::create_directories(informe.parent_path());
+    vg().conjunto->rutaInforme = informe;
+
+    // Its facades, all of them as offered.
+    nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+    nuevo->OnButtonSiguiente(e);
+    auto* marcado = abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(marcado, nullptr);
+    ASSERT_FALSE(marcado->cuerpoMarcado()->listadoID.empty());
+    marcado->OnButtonSiguiente(e);
+    pruebas::drenar();
+
+    // The outside insulation type.
+    auto* clase = abierta<AsistenteClaseRemedio>();
+    ASSERT_NE(clase, nullptr);
+    auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+    for (auto* b : radios.botones())
+        if (b->GetName() == wxString::Format("%ld", static_cast<long>(catalogo.sate->id())))
+            radios.pulsar(*b);
+    clase->OnButtonSiguiente(e);
+    pruebas::drenar();
+
+    // A product and its thickness: the set is exported, rated and shown.
+    auto* articulo = abierta<AsistenteArticulo>();
+    ASSERT_NE(articulo, nullptr);
+    elegirYSeguir(*articulo, "P60");
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    EXPECT_EQ(resultados->parent, articulo);
+    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    const auto letra = [](wxWindow* w) { return w->GetLabel().utf8_string().back(); };
+    EXPECT_GE(letra(h->resultadoEdificioOriginalText), 'A');
+    EXPECT_LE(letra(h->resultadoEdificioOriginalText), 'G');
+    EXPECT_GE(letra(h->resultadoEdificioMMText), 'A');
+    EXPECT_LE(letra(h->resultadoEdificioMMText), 'G');
+    // The facades are insulated: the set does better than its base case.
+    EXPECT_EQ(h->calefaccion->GetLabel().Find(": 0,0%"), wxNOT_FOUND)
+        << h->calefaccion->GetLabel().utf8_string();
+    EXPECT_NE(h->enPrimNoRen->GetLabel().Find('%'), wxNOT_FOUND);
+    EXPECT_EQ(descripciones(*h),
+              std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P60 de 6.0 cm"});
+    pruebas::capturar(*resultados, "qv4zResultados");
+
+    // An edit: the product step in the results' place, a thicker size, the results again.
+    ASSERT_TRUE(avisos.vistos.empty());
+    pruebas::pulsar(*h->list_ctrl->GetItemWindow(0, 3));
+    pruebas::drenar();
+    ASSERT_EQ(avisos.vistos.size(), 1u);  // the question, answered Yes
+    avisos.vistos.clear();
+    auto* edicion = abierta<AsistenteArticulo>();
+    ASSERT_NE(edicion, nullptr);
+    EXPECT_EQ(edicion->parent, articulo);
+    EXPECT_TRUE(vg().conjunto->conjunto()->listado_medidasMejora_aislamiento().empty());
+    elegirYSeguir(*edicion, "P80");
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    EXPECT_EQ(descripciones(*h),
+              std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P80 de 8.0 cm"});
+
+    // The report of the set as it stands.
+    h->OnButtonGenerarInforme();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    avisos.vistos.clear();
+    EXPECT_TRUE(fs::exists(informe));
+
+    // A delete: the set is rated again without it and the list is empty.
+    const auto antes = vg().conjunto;
+    wxCommandEvent clic(wxEVT_BUTTON);
+    clic.SetEventObject(h->list_ctrl->GetItemWindow(0, 4));
+    h->eliminar(clic);
+    pruebas::drenar();
+    ASSERT_EQ(avisos.vistos.size(), 1u);
+    avisos.vistos.clear();
+    EXPECT_NE(vg().conjunto, antes);
+    EXPECT_EQ(vg().conjunto->nombre(), "Fachadas");
+    EXPECT_EQ(h->list_ctrl->GetItemCount(), 0);
+    EXPECT_NE(vg().conjunto->conjunto()->resultados(), nullptr);
+    const auto nombres = vg().proyectoAuxiliar->nombresConjuntos();
+    EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "Fachadas"), 1);
+
+    // A new measure for the same set.
+    wxCommandEvent anadir;
+    h->OnButtonMedida(anadir);
+    pruebas::drenar();
+    auto* otra = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(otra, nullptr);
+    EXPECT_EQ(otra->conjunto, vg().conjunto);
+    EXPECT_EQ(miWxBases::ventanaModal(), otra);
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+
+    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
+    for (auto* w : wxTopLevelWindows) w->Destroy();
+    pruebas::drenar();
+    fijarModeloArticulo({});
+    fijarModeloBalance({});
+    traspasos() = {};
+    vg().proyecto = vg().proyectoAuxiliar = nullptr;
+    vg().conjunto = nullptr;
+    vg().listadoElementos.clear();
+    pruebas::CatalogoPrueba::vaciar();
+}
