@@ -1,7 +1,8 @@
 // The import from the companion pair, from bytes in memory to the project: a
 // generated pair of 500 surfaces, 300 openings with an overhang each, thermal
-// bridges, shading patterns and services. Target: under 50 ms. The element and
-// installation kinds read through the tests' stand-in readers.
+// bridges, shading patterns and services. Target: under 50 ms. The
+// installation kinds read through the tests' stand-in readers; the elements
+// through them too, or through their own readers.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -116,11 +117,11 @@ std::unordered_set<const modelo::Model*> registrados() {
     return r;
 }
 
-void BM_importacionDrelk(benchmark::State& state) {
+// Elements through `sustituto` (the stand-ins, or their own readers).
+void importarPar(benchmark::State& state, const SustitutoDrelk& sustituto) {
     qv4z::application::iniciarAplicacion();
     inicializarModels();
     const Par par = generar();
-    const auto sustituto = pruebas::sustitutoDoble();
     const auto antes = registrados();
     for (auto _ : state) {
         auto p = Proyecto::crear();
@@ -138,6 +139,19 @@ void BM_importacionDrelk(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_importacionDrelk(benchmark::State& state) {
+    importarPar(state, pruebas::sustitutoDoble());
+}
 BENCHMARK(BM_importacionDrelk)->Unit(benchmark::kMillisecond);
+
+// The known walls read by their own reader; the services still by stand-ins.
+void BM_importacionDrelkCerramientosPropios(benchmark::State& state) {
+    importarPar(state, [](std::string_view clase) -> std::shared_ptr<modelo::Model> {
+        if (!pruebas::esDeInstalacion(clase)) return nullptr;
+        return modelo::crear<pruebas::InstalacionDoble>();
+    });
+}
+BENCHMARK(BM_importacionDrelkCerramientosPropios)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,6 +53,25 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
     // The two documents beside the summary.
     for (const char* documento : {"datosEnergeticos.xml", "proyecto.gbxml"})
         EXPECT_TRUE(fs::is_regular_file(dir / "salida" / documento)) << documento;
+    // The two documents read back: an element for every surface, an opening
+    // for every opening, and no surface left out.
+    r = pruebasNorv::ejecutarNorv("importar-gbxml '" +
+                                  (dir / "salida" / "proyecto.gbxml").string() + "' '" +
+                                  (dir / "salida" / "datosEnergeticos.xml").string() +
+                                  "' --salida '" + (dir / "gb").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    std::ifstream gb(dir / "salida" / "proyecto.gbxml");
+    const std::string texto((std::istreambuf_iterator<char>(gb)), {});
+    const auto cuenta = [&](const std::string& trozo) {
+        std::size_t n = 0;
+        for (auto i = texto.find(trozo); i != std::string::npos; i = texto.find(trozo, i + 1)) ++n;
+        return std::to_string(n);
+    };
+    EXPECT_NE(r.salida.find("cerramientos: " + cuenta("<Surface ") + " ("), std::string::npos)
+        << r.salida;
+    EXPECT_NE(r.salida.find("huecos: " + cuenta("<Opening ") + " ("), std::string::npos)
+        << r.salida;
+    EXPECT_EQ(r.salida.find("omitida"), std::string::npos) << r.salida;
 }
 
 TEST_F(Ejemplo, SubordenesDeDocumentosYDescripcionJson) {

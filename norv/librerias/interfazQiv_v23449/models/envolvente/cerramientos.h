@@ -145,6 +145,8 @@ class CerramientoDefecto : public Cerramiento {
     qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
     // The host's value tables, asked afresh on every call.
     std::pair<double, double> calculoPropiedadesTermicas() override;
+    // The common steps, then roof type, slab depth and unheated-space type.
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 class CerramientoEstimado : public Cerramiento {
@@ -159,6 +161,8 @@ class CerramientoEstimado : public Cerramiento {
     modelo::Errores validador_espesorAislamiento();
     modelo::Errores validador_conductividadAislamiento();
     modelo::Errores validador_resistenciaAislamiento();
+    // The common steps, then the kind's construction data and the insulation.
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 class CerramientoConocido : public Cerramiento {
@@ -182,6 +186,9 @@ class CerramientoConocido : public Cerramiento {
     // The base's array with the construction's name at item 6 when by layers;
     // the construction is handed to the host's lists.
     qv4z::Valor exportarAAplicacionQiv() override;
+    // The common steps and the thermal completion; a failure is reported and
+    // told to the import under way, not thrown.
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 // A project's elements by name, the first of each name, for readers that look

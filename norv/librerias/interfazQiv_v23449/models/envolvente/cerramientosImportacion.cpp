@@ -1,8 +1,289 @@
-// Opaque elements and thermal bridges from the companion application's files.
-#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
-#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+// Opaque elements and thermal bridges from the companion application's files:
+// the steps every element reader shares, the three definition modes' readers
+// and the bridge's.
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <source_location>
+#include <string>
+
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/referenciasDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/tablasConversion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
 namespace norv::interfazQiv {
+
+namespace {
+
+std::shared_ptr<Proyecto> proyectoDe(const Cerramiento& c, const ArgsDrelk& args) {
+    if (!args.proyecto)
+        throw modelo::ErrorModelo(c.repr() + ": no hay proyecto al que importar el cerramiento");
+    return args.proyecto;
+}
+
+void anotar(const ArgsDrelk& args, const std::string& texto) {
+    if (args.proyecto) anotarAvisoImportacion(*args.proyecto, texto);
+}
+
+void leerDimensiones(Cerramiento& c, const NodoDrelk& geometria, FormaLecturaDrelk::Area area) {
+    if (area == FormaLecturaDrelk::Area::obligatoria) {
+        c.set("longitud", geometria.hijoObligatorio("g:Width").numeroObligatorio());
+        c.set("altura", geometria.hijoObligatorio("g:Height").numeroObligatorio());
+        return;
+    }
+    if (auto l = geometria.hijo("g:Width").numero()) c.set("longitud", *l);
+    if (auto h = geometria.hijo("g:Height").numero()) c.set("altura", *h);
+}
+
+// A missing dimension gives no area: 0.0, never a made-up one, and a note.
+void leerArea(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& superficie,
+              const FormaLecturaDrelk& forma) {
+    const auto l = c.getFloatOpt("longitud"), h = c.getFloatOpt("altura");
+    const bool hay = forma.area == FormaLecturaDrelk::Area::ambasNoNulas
+                         ? l.value_or(0.0) != 0.0 && h.value_or(0.0) != 0.0
+                         : l && h;
+    if (hay) {
+        c.set("superficie", *h * *l);
+        return;
+    }
+    c.set("superficie", 0.0);
+    const std::string linea =
+        "la superficie de " + c.getText("nombre") + " es cero porque no hay ni longitud ni altura";
+    if (forma.areaCeroEnSalida) std::cout << linea << std::endl;
+    anotar(args, superficie.fuente().archivo + " " + superficie.ruta() + ": " + linea);
+}
+
+void leerOrientacion(Cerramiento& c, const NodoDrelk& geometria) {
+    const NodoDrelk acimut = geometria.hijo("g:Azimuth");
+    const auto texto = acimut.texto();
+    if (!texto) return;
+    const auto grados = enteroDrelk(*texto);
+    const std::string* orientacion =
+        grados ? diccOrientacion().buscar(static_cast<int>(*grados)) : nullptr;
+    if (!orientacion)
+        acimut.fallo("texto",
+                     "el acimut no es 0, 45, 90 ... 315: \"" + qv4z::extracto(*texto) + "\"");
+    c.set("orientacion", *orientacion);
+}
+
+NodoDrelk construccionGbXML(const ArgsDrelk& args, const NodoDrelk& superficie, bool obligatoria) {
+    const auto id = obligatoria ? std::optional(superficie.atributoObligatorio("constructionIdRef"))
+                                : superficie.atributo("constructionIdRef");
+    const NodoDrelk c =
+        id ? NodoDrelk(args.raizGbXML).descendientePorId("g:Construction", *id) : NodoDrelk();
+    if (!c && obligatoria)
+        superficie.fallo("atributo \"constructionIdRef\"",
+                         "no hay ninguna g:Construction con id \"" + qv4z::extracto(*id) + "\"");
+    return c;
+}
+
+// A new construction system of the element's project from the layers; more
+// than the system holds is refused before anything is made.
+void leerCapas(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& construccion,
+               bool materialFallidoFuera) {
+    const auto capas = construccion.hijos("g:LayerId");
+    if (capas.size() > static_cast<std::size_t>(capasMaximasSistemaConstructivo)) {
+        const auto nombre = construccion.hijo("g:Name").texto();
+        construccion.fallo("", "la construcción \"" + qv4z::extracto(nombre.value_or("")) +
+                                   "\" del cerramiento " + c.getText("nombre") + " tiene " +
+                                   std::to_string(capas.size()) + " capas; caben " +
+                                   std::to_string(capasMaximasSistemaConstructivo));
+    }
+    c.set("definidoPorCapas", true);
+    ArgsDrelk deConstruccion = args;
+    deConstruccion.elemento = construccion.nodo();
+    deConstruccion.proyecto = c.proyecto();
+    std::function<void(const NodoDrelk&, const std::exception&)> alFallar;
+    if (materialFallidoFuera)
+        alFallar = [&](const NodoDrelk& capa, const std::exception& e) {
+            anotar(args, "El cerramiento " + c.getText("nombre") + ": la capa " + capa.ruta() +
+                             " queda fuera de su construcción: " + e.what());
+        };
+    c.set("sistemaConstructivo", importarSistemaConstructivoDrelk(deConstruccion, alFallar));
+}
+
+}  // namespace
+
+void leerZonaDrelk(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& superficie) {
+    if (!args.proyecto || args.proyecto->relacionados("zonas").empty()) return;
+    // The system's own document writes no adjacent space for an element of
+    // the whole building: such an element keeps its zone.
+    const auto ref = superficie.hijo("g:AdjacentSpaceId").atributo("spaceIdRef");
+    if (!ref) return;
+    if (auto z = zonaDeEspacio(args, *ref)) c.set("zona", z);
+}
+
+void leerComunDrelk(Cerramiento& c, const ArgsDrelk& args, const FormaLecturaDrelk& forma) {
+    c.set("proyecto", proyectoDe(c, args));
+    const NodoDrelk superficie(args.elemento);
+    c.set("nombre", superficie.hijoObligatorio("g:Name").textoCrudo().value_or(""));
+    const NodoDrelk geometria = superficie.hijoObligatorio("g:RectangularGeometry");
+    leerDimensiones(c, geometria, forma.area);
+    leerArea(c, args, superficie, forma);
+    leerOrientacion(c, geometria);
+    leerZonaDrelk(c, args, superficie);
+
+    const bool opcional = forma.u == FormaLecturaDrelk::U::siHayConstruccion;
+    const NodoDrelk construccion = construccionGbXML(args, superficie, !opcional);
+    if (opcional && !construccion.tieneHijos()) {
+        c.set("definidoPorCapas", false);
+        return;
+    }
+    if (construccion.hijo("g:LayerId")) {
+        leerCapas(c, args, construccion, forma.materialFallidoFuera);
+        return;
+    }
+    c.set("definidoPorCapas", false);
+    if (forma.u == FormaLecturaDrelk::U::siTieneAtributo && !c.tiene("uConocida")) return;
+    if (auto u = construccion.hijoObligatorio("g:U-value").numero()) c.set("uConocida", *u);
+}
+
+NodoDrelk registroConstruccionDrelk(const ArgsDrelk& args) {
+    const NodoDrelk superficie(args.elemento);
+    const std::string id = superficie.atributoObligatorio("constructionIdRef");
+    const NodoDrelk r = NodoDrelk(args.raizXML).descendientePorId("d:Construction", id);
+    if (!r)
+        superficie.fallo("atributo \"constructionIdRef\"",
+                         "no hay ninguna d:Construction con id \"" + qv4z::extracto(id) + "\"");
+    return r;
+}
+
+NodoDrelk leerMasaDrelk(Cerramiento& c, const ArgsDrelk& args) {
+    const NodoDrelk r = registroConstruccionDrelk(args);
+    const NodoDrelk masa = r.hijo("d:Mass");
+    if (masa && masa.textoCrudo() != "\n") c.set("masaM2Conocida", masa.numeroObligatorio());
+    return r;
+}
+
+bool verdadDrelk(const std::optional<std::string>& texto) {
+    return texto == "True" || texto == "true" || texto == "1";
+}
+
+std::optional<double> numeroCrudoDrelk(const NodoDrelk& hijo) {
+    const auto t = hijo.textoCrudo();
+    if (!t) return std::nullopt;
+    const auto x = numeroDrelk(*t);
+    if (!x) hijo.fallo("texto", "\"" + qv4z::extracto(*t) + "\" no es un número");
+    return x;
+}
+
+std::string tipoErrorDrelk(const std::exception& e) {
+    if (dynamic_cast<const ErrorDrelk*>(&e)) return "ErrorDrelk";
+    if (dynamic_cast<const modelo::ErrorModelo*>(&e)) return "ErrorModelo";
+    return "Error";
+}
+
+void informarFalloDrelk(const ArgsDrelk& args, const std::string& primera,
+                        const std::string& segunda) {
+    for (const std::string* l : {&primera, &segunda}) {
+        std::cout << *l << '\n';
+        anotar(args, *l);
+    }
+    std::cout.flush();
+}
+
+// --- the three definition modes
+
+void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    leerComunDrelk(*this, args,
+                   {.area = FormaLecturaDrelk::Area::ambasNoNulas,
+                    .areaCeroEnSalida = true,
+                    .u = FormaLecturaDrelk::U::siempre});
+    if (!args.estaXML) return;
+    const NodoDrelk r = leerMasaDrelk(*this, args);
+
+    // The kind's construction data: each row only for a kind that declares the field.
+    for (const char* campo : {"tipoFachada", "tipoCubierta"})
+        if (esCampo(campo)) {
+            const auto t = r.hijoObligatorio("d:ConstructionType").textoCrudo();
+            set(campo, t ? modelo::Dato(*t) : modelo::Dato());
+        }
+    for (const auto& [campo, hijo, esNumero] :
+         {std::tuple{"composicionMuro", "d:WallComposition", false},
+          std::tuple{"tipoCamaraAire", "d:AirCavityType", false},
+          std::tuple{"tipoForjado", "d:SlabType", false},
+          std::tuple{"profundidad", "d:BurialDepth", true},
+          std::tuple{"piezasDeEntrevigado", "d:SlabHollowBlockType", false},
+          std::tuple{"espesorCapaProteccionTierra", "d:BurialDepth", true}}) {
+        if (!esCampo(campo)) continue;
+        const NodoDrelk n = r.hijoObligatorio(hijo);
+        if (esNumero) {
+            if (auto x = numeroCrudoDrelk(n)) set(campo, *x);
+        } else if (auto t = n.textoCrudo()) {
+            set(campo, *t);
+        }
+    }
+
+    // The insulation data, on every kind.
+    if (const auto t = r.hijoObligatorio("d:InsulationIsPresent").textoCrudo(); t != "\n")
+        set("tieneAislamiento", verdadDrelk(t));
+    if (const NodoDrelk posicion = r.hijo("d:InsulationPosition"))
+        if (const auto t = posicion.textoCrudo(); t != "\n")
+            set("posicionAislamiento", t ? modelo::Dato(*t) : modelo::Dato());
+    if (const auto t = r.hijoObligatorio("d:InsulationType").textoCrudo(); t != "\n")
+        set("tipoAislamiento", t ? modelo::Dato(*t) : modelo::Dato());
+    if (auto e = r.hijoObligatorio("d:Thickness").numero()) set("espesorAislamiento", *e);
+    // The system's own record writes "d:R-value" without text when the
+    // insulation is given by type and thickness: that keeps the value.
+    if (auto x = r.hijoObligatorio("d:R-value").numero()) set("resistenciaAislamiento", *x);
+
+    if (esCorrecto())
+        std::cout << "El cerramiento:" << getText("nombre") << " se ha exportado correctamente"
+                  << std::endl;
+}
+
+void CerramientoDefecto::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    leerComunDrelk(*this, args,
+                   {.area = FormaLecturaDrelk::Area::ambasConValor,
+                    .u = FormaLecturaDrelk::U::siTieneAtributo});
+    if (!args.estaXML) {
+        if (tiene("tipoCubierta")) set("tipoCubierta", "Cubierta plana");
+        if (tiene("profundidad")) set("profundidad", 0.0);
+        return;
+    }
+    const NodoDrelk r = leerMasaDrelk(*this, args);
+    if (tiene("tipoCubierta")) {
+        const auto t = r.hijo("d:ConstructionType").textoCrudo();
+        set("tipoCubierta", t.value_or("Cubierta plana"));
+    }
+    if (tiene("profundidad"))
+        set("profundidad", numeroCrudoDrelk(r.hijo("d:SlabDepth")).value_or(0.0));
+    if (tiene("tipoEspacioNoHabitable"))
+        if (auto t = r.hijo("d:NonHabitableSpaceType").texto()) set("tipoEspacioNoHabitable", *t);
+}
+
+// A known element that cannot be read is reported, keeps what was read, and
+// tells the import under way, which then fails naming it.
+void CerramientoConocido::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    unsigned linea = 0;
+    const auto en = [&](std::source_location l = std::source_location::current()) {
+        linea = l.line();
+    };
+    try {
+        en();
+        leerComunDrelk(
+            *this, args,
+            {.area = FormaLecturaDrelk::Area::ambasNoNulas, .u = FormaLecturaDrelk::U::siempre});
+        en();
+        if (args.estaXML) leerMasaDrelk(*this, args);
+        en();
+        (void)calculoPropiedadesTermicas();
+    } catch (const std::exception& e) {
+        static const std::string archivo =
+            std::filesystem::path(std::source_location::current().file_name()).filename().string();
+        informarFalloDrelk(
+            args, "El cerramiento:" + getText("nombre") + " no se ha podido importar correctamente",
+            "(" + tipoErrorDrelk(e) + ", '" + archivo + "', " + std::to_string(linea) + ") " +
+                e.what());
+        notificarFalloLectura(args, e.what());
+    }
+}
+
+// --- thermal bridges
 
 // A d:ThermalBridge: name, junction kind (its `type`), ψ and length. The caller
 // sets project and element.

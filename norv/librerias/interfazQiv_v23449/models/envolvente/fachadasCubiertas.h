@@ -27,6 +27,9 @@ class FachadaExteriorDefecto : public CerramientoDefecto, public FachadaExterior
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorDefecto();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    // Its own reading: dimensions required, the construction optional, a
+    // failing layer left out and noted.
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
     qv4z::Valor exportarAAplicacionQiv() override;
     std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
 };

@@ -9,6 +9,8 @@
 // (the companion application's files).
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +22,7 @@
 #include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -289,7 +292,12 @@ void escribirMaterialesGbXML(const Proyecto& p, pugi::xml_node elementoPadre);
 
 // A new construction system of `args.proyecto` from the g:Construction
 // `args.elemento`: its name, then one new material per g:LayerId, in order.
-// Layers past the fourteenth are left out and the import notes say so.
-std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(const ArgsDrelk& args);
+// Layers past the fourteenth are left out and the import notes say so. With
+// `alFallarMaterial`, a layer whose material fails is left out (its record
+// deleted) and handed to it with the failure; without it the failure goes on.
+std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(
+    const ArgsDrelk& args,
+    const std::function<void(const NodoDrelk& capa, const std::exception& e)>& alFallarMaterial =
+        {});
 
 }  // namespace norv::interfazQiv

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -19,12 +20,6 @@ namespace {
 bool tieneHijos(const NodoDrelk& n) {
     return n && static_cast<bool>(n.nodo().find_child(
                     [](pugi::xml_node x) { return x.type() == pugi::node_element; }));
-}
-
-std::string tipoError(const std::exception& e) {
-    if (dynamic_cast<const ErrorDrelk*>(&e)) return "ErrorDrelk";
-    if (dynamic_cast<const modelo::ErrorModelo*>(&e)) return "ErrorModelo";
-    return "Error";
 }
 
 void leerMaterial(Material& m, const ArgsDrelk& args) {
@@ -82,19 +77,17 @@ void Material::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     try {
         leerMaterial(*this, args);
     } catch (const std::exception& e) {
-        const std::string lineas[] = {"El material:" + get("nombre").valor().str() +
-                                          " no se ha podido exportar correctamente",
-                                      tipoError(e) + ": " + e.what()};
-        for (const auto& l : lineas) {
-            std::cout << l << '\n';
-            if (args.proyecto) anotarAvisoImportacion(*args.proyecto, l);
-        }
-        std::cout.flush();
+        informarFalloDrelk(args,
+                           "El material:" + get("nombre").valor().str() +
+                               " no se ha podido exportar correctamente",
+                           tipoErrorDrelk(e) + ": " + e.what());
         throw;
     }
 }
 
-std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(const ArgsDrelk& args) {
+std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(
+    const ArgsDrelk& args,
+    const std::function<void(const NodoDrelk& capa, const std::exception& e)>& alFallarMaterial) {
     auto s = modelo::crear<SistemaConstructivo>();
     s->importarDesdeDrelkAQiv(args);
     if (args.proyecto) s->set("proyecto", args.proyecto);
@@ -113,7 +106,17 @@ std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(const Args
         auto m = modelo::crear<Material>();
         ArgsDrelk deCapa = args;
         deCapa.elemento = capa.nodo();
-        m->importarDesdeDrelkAQiv(deCapa);
+        if (!alFallarMaterial) {
+            m->importarDesdeDrelkAQiv(deCapa);
+        } else {
+            try {
+                m->importarDesdeDrelkAQiv(deCapa);
+            } catch (const std::exception& e) {
+                m->delete_();
+                alFallarMaterial(capa, e);
+                continue;
+            }
+        }
         s->incorporaMaterial(m);
     }
     return s;

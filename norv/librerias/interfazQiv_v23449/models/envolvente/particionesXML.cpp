@@ -93,6 +93,12 @@ void ParticionHorizontalInferiorEstimada::exportarAXML(pugi::xml_node elementoPa
                      presenteXML(*this, "volumenEspacioNoHabitable"));
     hijoConstruccion(c, "PartitionThermalTrasmitanceDefinition", nullptr,
                      textoCampoXML(*this, "modoDefinicionUparticion"));
+    // A U known by value goes with it, so the record reads back.
+    if (get("modoDefinicionUparticion") == modelo::Dato("Conocida") &&
+        getBool("UparticionConocidaDefinidaPorTransmitanciaTermica") &&
+        presenteXML(*this, "UParticionConocida"))
+        hijoConstruccion(c, "PartitionU-value", "WPerSquareMeterK",
+                         textoCampoXML(*this, "UParticionConocida"));
 }
 
 }  // namespace norv::interfazQiv

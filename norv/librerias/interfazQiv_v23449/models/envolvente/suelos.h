@@ -135,6 +135,8 @@ class SueloTerrenoEstimado : public SueloTerreno, public Cerramiento {
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
     qv4z::Valor exportarAAplicacionQiv() override;
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
+    // The common steps with the dimensions required, then the slab data.
+    void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
 };
 
 // --- plain slab physics (suelosHost.cpp)

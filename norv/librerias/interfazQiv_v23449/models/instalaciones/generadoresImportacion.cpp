@@ -14,7 +14,8 @@ namespace filas {
 // Name and fuel from the gbXML equipment; a name element without text gives "".
 void nombreYCombustible(EquipoGeneracion& g, const NodoDrelk& elemento) {
     g.set("nombre", elemento.hijoObligatorio("g:Name").textoCrudo().value_or(""));
-    const NodoDrelk potencia = elemento.hijoObligatorio("g:Power");
+    // The system's own document leaves out a g:Power without a figure: no fuel then.
+    const NodoDrelk potencia = elemento.hijo("g:Power");
     const auto tipo = potencia.atributo("powerType");
     if (!tipo || *tipo == "\n") return;
     const std::string* combustible = diccionarioConversionCombustibleAQiv().buscar(*tipo);

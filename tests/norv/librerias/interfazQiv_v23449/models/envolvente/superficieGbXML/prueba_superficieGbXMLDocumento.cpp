@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -20,7 +22,10 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 #include "tests/comun/fuenteHostFalsa.h"
 #include "tests/comun/registrosPrueba.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
@@ -155,6 +160,97 @@ TEST_F(ProyectoConTodasLasSuperficies, UnaSemillaDaLasMismasSuperficies) {
     const auto primera = superficies();
     ASSERT_EQ(primera.size(), 15u);
     EXPECT_EQ(superficies(), primera);
+}
+
+// Through the pair's import, with the records of the energy-data document as
+// the extension: the same surfaces come back (kind and mode, area within the
+// texts' rounding, wall azimuths, zone), each wall with its openings.
+TEST_F(ProyectoConTodasLasSuperficies, IdaYVueltaPorLaImportacionDelPar) {
+    // A whole material, as both documents write it.
+    auto grupo = modelo::crear<GrupoMaterial>({{"nombre", "Fábricas"}});
+    sistema->set("material1", modelo::crear<Material>({{"nombre", "Ladrillo"},
+                                                       {"espesor", 0.2},
+                                                       {"conductividad", 0.5},
+                                                       {"densidad", 1000.0},
+                                                       {"calorEspecifico", 1000.0},
+                                                       {"factorDifusionVaporAgua", 10.0},
+                                                       {"grupo", grupo}}));
+    sistema->set("espesorMaterial1", 0.2);
+    // The lower estimated partition with a U its own calculation gives.
+    for (const auto& c : p->relacionados("cerramientos"))
+        if (c->esInstanciaDe<ParticionHorizontalInferiorEstimada>())
+            for (const auto& [campo, valor] :
+                 modelo::Valores{{"modoDefinicionUparticion", "Por defecto"},
+                                 {"tipoEspacioNoHabitable", "Garaje/espacio enterrado"},
+                                 {"gradoVentilacion", "Ligeramente Ventilado"},
+                                 {"superficieCerramiento", 30.0},
+                                 {"volumenEspacioNoHabitable", 50.0},
+                                 {"perimetro", 10.0}})
+                c->set(campo, valor);
+    fijarSemillaCoordenadasAleatorias(kSemillaCoordenadasAleatoriasPorDefecto);
+    const auto docGb = documentoGbXML(*p);
+    std::ostringstream gb;
+    docGb->save(gb);
+    auto docX = p->getRootXML();
+    auto qiv = docX->document_element().append_child("EPC").append_child("QIV");
+    EXPECT_TRUE(escribirRegistrosXML(*p, qiv).empty());
+    std::ostringstream x;
+    docX->save(x);
+
+    auto q = Proyecto::crear();
+    ::testing::internal::CaptureStdout();
+    try {
+        importarDeTextosDrelk(*q, gb.str(), x.str(), "p.gbxml", "p.xml", "urn:edificio");
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << ::testing::internal::GetCapturedStdout() << e.what();
+        return;
+    }
+    ::testing::internal::GetCapturedStdout();
+    for (const auto& a : avisosImportacion(*q))
+        EXPECT_EQ(a.find("omitida"), std::string::npos) << a;
+
+    std::vector<std::shared_ptr<modelo::Model>> escritos;
+    for (const auto& c : p->relacionados("cerramientos"))
+        if (docGb->document_element().child("Campus").find_child_by_attribute(
+                "Surface", "id", ("Surface_" + std::to_string(c->id())).c_str()))
+            escritos.push_back(c);
+    const auto leidos = q->relacionados("cerramientos");
+    ASSERT_EQ(leidos.size(), escritos.size());
+    std::map<std::shared_ptr<modelo::Model>, std::string> nombreOriginal;
+    for (std::size_t i = 0; i < escritos.size(); ++i) {
+        const auto &o = escritos[i], &r = leidos[i];
+        SCOPED_TRACE(o->nombreClase() + " " + o->getText("nombre"));
+        nombreOriginal[r] = o->getText("nombre");
+        EXPECT_EQ(r->nombreClase(), o->nombreClase());
+        EXPECT_EQ(r->getText("nombre"), o->getText("nombre"));
+        const auto area = std::dynamic_pointer_cast<Cerramiento>(o)->getFloatOpt("superficie");
+        // A surface written with one side only gives no area back: none, or 0
+        // with a note.
+        const auto geometria =
+            docGb->document_element()
+                .child("Campus")
+                .find_child_by_attribute("Surface", "id",
+                                         ("Surface_" + std::to_string(o->id())).c_str())
+                .child("RectangularGeometry");
+        if (geometria.child("Width") && geometria.child("Height")) {
+            const double esperada = area ? *area : o->getFloat("longitud") * o->getFloat("altura");
+            EXPECT_NEAR(r->getFloat("superficie"), esperada, 0.01 * esperada);
+        } else {
+            EXPECT_EQ(r->getFloatOpt("superficie").value_or(0.0), 0.0);
+        }
+        if (o->esInstanciaDe<FachadaExterior>()) {
+            EXPECT_EQ(r->getText("orientacion"), o->getText("orientacion"));
+        }
+        const auto zona = o->getRegistro("zona");
+        EXPECT_EQ(r->getRegistro("zona") ? r->getRegistro("zona")->getText("nombre") : "",
+                  zona ? zona->getText("nombre") : "");
+    }
+    std::multiset<std::pair<std::string, std::string>> huecosP, huecosQ;
+    for (const auto& h : p->relacionados("huecos"))
+        huecosP.emplace(h->getText("nombre"), h->getRegistro("cerramiento")->getText("nombre"));
+    for (const auto& h : q->relacionados("huecos"))
+        huecosQ.emplace(h->getText("nombre"), nombreOriginal[h->getRegistro("cerramiento")]);
+    EXPECT_EQ(huecosQ, huecosP);
 }
 
 }  // namespace

@@ -311,16 +311,33 @@ TEST_P(EntradaMala, SeRechazaYElProyectoQuedaComoEstaba) {
 INSTANTIATE_TEST_SUITE_P(ImportacionDrelk, EntradaMala, ::testing::ValuesIn(casosMalos()),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// An element kind with no companion reader of its own.
+class CerramientoSinLector : public Cerramiento {
+  public:
+    static modelo::Clase& claseModelo() {
+        static modelo::Clase& c = modelo::Declaracion<CerramientoSinLector>(
+                                      "CerramientoSinLector", {&Cerramiento::claseModelo()})
+                                      .registrar();
+        return c;
+    }
+    modelo::Clase& clase() const override { return claseModelo(); }
+};
+
 TEST(ImportacionDrelk, UnTipoSinLectorAunFallaNombrandoElElemento) {
     auto p = Proyecto::crear();
     const auto antes = registrosVivos();
     ::testing::internal::CaptureStdout();
     try {
-        importarDeTextosDrelk(*p, kGb, extension(), "a.gbxml", "a.xml", kEdificio, {}, {});
+        importarDeTextosDrelk(*p, kGb, extension(), "a.gbxml", "a.xml", kEdificio, {},
+                              [](std::string_view clase) -> std::shared_ptr<modelo::Model> {
+                                  if (clase == "FachadaExteriorConocida")
+                                      return modelo::crear<CerramientoSinLector>();
+                                  return nullptr;
+                              });
         FAIL() << "importó";
     } catch (const ErrorDrelk& e) {
         EXPECT_NE(std::string(e.what()).find("Surface[@id=\"Surface_7\"]: el tipo "
-                                             "FachadaExteriorConocida aún no se puede leer"),
+                                             "CerramientoSinLector aún no se puede leer"),
                   std::string::npos)
             << e.what();
     }
