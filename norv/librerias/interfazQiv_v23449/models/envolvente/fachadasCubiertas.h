@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 
@@ -24,6 +26,8 @@ class FachadaExteriorDefecto : public CerramientoDefecto, public FachadaExterior
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    // "ExteriorWall" only for a record of exactly this class.
+    std::optional<std::string> tipoFachada() const;
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorDefecto();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
@@ -35,6 +39,8 @@ class FachadaExteriorEstimada : public FachadaExterior, public CerramientoEstima
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    // "ExteriorWall" for a record whose class name holds "FachadaExterior".
+    std::optional<std::string> tipoSurface() const;
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
@@ -52,6 +58,8 @@ class FachadaExteriorConocida : public CerramientoConocido, public FachadaExteri
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    // "ExteriorWall" for a record whose class name holds "FachadaExterior".
+    std::optional<std::string> tipoSurface() const;
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorConocida();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
@@ -87,6 +95,7 @@ class FachadaTerrenoEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaTerrenoEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
@@ -100,6 +109,7 @@ class CubiertaExteriorDefecto : public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     CubiertaExteriorDefecto();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
@@ -113,6 +123,7 @@ class CubiertaExteriorEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     CubiertaExteriorEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
@@ -129,6 +140,9 @@ class CubiertaExteriorConocida : public CerramientoConocido {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
+    // The surface type of its gbXML Surface.
+    std::string tipoSurface() const { return "Roof"; }
     CubiertaExteriorConocida();
     // The construction by name (the project's, else the first host composition
     // of that name, whatever its U), else the array's U and mass.
@@ -179,6 +193,7 @@ class CubiertaTerrenoEstimada : public CubiertaTerreno, public CerramientoEstima
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     CubiertaTerrenoEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
