@@ -538,6 +538,8 @@ app::ProyectoHost bloqueViviendasMedinaDelCampo() {
     elementos.push(solera(24.0, 13.0));
     const Valor otros = suelosMedianeraYParticiones();
     for (const Valor& e : otros.comoLista()) elementos.push(e);
+    const Valor mas = fachadasYCubiertas();
+    for (const Valor& e : mas.comoLista()) elementos.push(e);
 
     Valor& huecos = p.datosEnvolvente[app::datosEnvolvente::huecos];
     huecos.push(ventana("Ventanas salón Sur", "Fachada Sur", "Sur", 1.8, 1.4, 16));

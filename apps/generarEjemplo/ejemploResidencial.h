@@ -14,6 +14,11 @@ qv4z::application::ProyectoHost bloqueViviendasMedinaDelCampo();
 // kind and mode), as host element arrays with the host's U and mass.
 qv4z::Valor suelosMedianeraYParticiones();
 
+// Its facades and roofs other than the four known walls and the known flat roof:
+// every kind in every mode (courtyard facade, basement walls, buried roofs), as
+// host element arrays with the host's U and mass.
+qv4z::Valor fachadasYCubiertas();
+
 // File name of that sample under datos/ejemplos/.
 inline constexpr const char* archivoBloqueViviendas = "bloque-viviendas-medina-del-campo.qiv";
 

@@ -26,6 +26,10 @@ qv4z::Valor fachadaOCubierta(const Opaco& o);
 // Slab on the ground: the 17-item form (depth flag and depth before the block).
 qv4z::Valor solera(double largo, double ancho);
 
+// The project's data for the host's default-value tables: edition position,
+// winter zone, old-code zone.
+qv4z::Valor datosDefecto();
+
 // Empty solar-protection list of an opening (25 items).
 qv4z::Valor proteccionSolarVacia();
 

@@ -1,8 +1,9 @@
 // The import of the general and administrative data, of the building services
 // (the sample's generator rows with their tanks) and of the envelope (zones,
-// shading patterns, elements, openings, thermal bridges) and the export back to
-// the host, with a value read from the input placed anywhere in the sample's host
-// lists: a clear error or a result, never a crash.
+// shading patterns, elements of every kind and mode, openings, thermal bridges),
+// the export back to the host and the gbXML document, with a value read from the
+// input placed anywhere in the sample's host lists: a clear error or a result,
+// never a crash.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "fuzz/comun/valorEnPosicion.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
@@ -85,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         importarDeQivHuecos(*p);
         importarDeQivPuentesTermicos(*p);
         p->exportarAAplicacionQiv();
+        documentoGbXML(*p);
     } catch (const std::exception&) {
         // Broken host data: a clear error is the expected outcome.
     }

@@ -43,7 +43,7 @@ TEST(EjemploResidencial, AbreEnElHostEImprimeSusDatosGenerales) {
     for (const char* esperado :
          {"Residencial Las Eras", "Medina del Campo", "Valladolid (Castilla y León)",
           "HE1 D2, HE4 II, NBE Y", "1240.00 m²", "Bloque de Viviendas", "Anterior",
-          "23 elementos, 9 huecos, 4 puentes", "4 generadores"})
+          "36 elementos, 9 huecos, 4 puentes", "4 generadores"})
         EXPECT_NE(t.find(esperado), std::string::npos) << esperado << "\n" << t;
     // Its zones are those of the locality table.
     const auto* m =

@@ -188,4 +188,25 @@ modelo::Clase& CubiertaTerrenoEstimada::claseModelo() {
     return c;
 }
 
+namespace {
+
+std::optional<std::string> muroExterior(bool es) {
+    if (es) return "ExteriorWall";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FachadaExteriorDefecto::tipoFachada() const {
+    return muroExterior(nombreClase() == "FachadaExteriorDefecto");
+}
+
+std::optional<std::string> FachadaExteriorEstimada::tipoSurface() const {
+    return muroExterior(nombreClase().find("FachadaExterior") != std::string::npos);
+}
+
+std::optional<std::string> FachadaExteriorConocida::tipoSurface() const {
+    return muroExterior(nombreClase().find("FachadaExterior") != std::string::npos);
+}
+
 }  // namespace norv::interfazQiv

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 
@@ -24,6 +26,8 @@ class FachadaExteriorDefecto : public CerramientoDefecto, public FachadaExterior
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    // "ExteriorWall" only for a record of exactly this class.
+    std::optional<std::string> tipoFachada() const;
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorDefecto();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
@@ -38,6 +42,8 @@ class FachadaExteriorEstimada : public FachadaExterior, public CerramientoEstima
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    // "ExteriorWall" for a record whose class name holds "FachadaExterior".
+    std::optional<std::string> tipoSurface() const;
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
@@ -55,6 +61,8 @@ class FachadaExteriorConocida : public CerramientoConocido, public FachadaExteri
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    // "ExteriorWall" for a record whose class name holds "FachadaExterior".
+    std::optional<std::string> tipoSurface() const;
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaExteriorConocida();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
@@ -90,6 +98,7 @@ class FachadaTerrenoEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     FachadaTerrenoEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
@@ -103,6 +112,7 @@ class CubiertaExteriorDefecto : public CerramientoDefecto {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     CubiertaExteriorDefecto();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
@@ -116,6 +126,7 @@ class CubiertaExteriorEstimada : public CerramientoEstimado {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     CubiertaExteriorEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
@@ -132,6 +143,9 @@ class CubiertaExteriorConocida : public CerramientoConocido {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
+    // The surface type of its gbXML Surface.
+    std::string tipoSurface() const { return "Roof"; }
     CubiertaExteriorConocida();
     // The construction by name (the project's, else the first host composition
     // of that name, whatever its U), else the array's U and mass.
@@ -182,6 +196,7 @@ class CubiertaTerrenoEstimada : public CubiertaTerreno, public CerramientoEstima
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
+    void exportarAGbXML(pugi::xml_node elementoPadre) override;
     CubiertaTerrenoEstimada();
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;

@@ -172,6 +172,7 @@ Valor FachadaExteriorConocida::exportarAAplicacionQiv() {
 
 FachadaTerrenoDefecto::FachadaTerrenoDefecto() {
     fijar(*this, "Fachada", "terreno", "Por defecto");
+    set("orientacion", "");
 }
 
 Valor FachadaTerrenoDefecto::exportarAAplicacionQiv() {
@@ -180,6 +181,7 @@ Valor FachadaTerrenoDefecto::exportarAAplicacionQiv() {
 
 FachadaTerrenoConocida::FachadaTerrenoConocida() {
     fijar(*this, "Fachada", "terreno", "Conocidas");
+    set("orientacion", "");
     set("definidoPorCapas", false);
 }
 
@@ -189,6 +191,7 @@ Valor FachadaTerrenoConocida::getDatosConcretosParaExportarAAplicacionQiv() {
 
 FachadaTerrenoEstimada::FachadaTerrenoEstimada() {
     fijar(*this, "Fachada", "terreno", "Estimadas");
+    set("orientacion", "");
 }
 
 void FachadaTerrenoEstimada::importarDeQivDatosConcretos(const Valor& a) {
@@ -225,6 +228,7 @@ Valor FachadaTerrenoEstimada::exportarAAplicacionQiv() {
 
 CubiertaExteriorDefecto::CubiertaExteriorDefecto() {
     fijar(*this, "Cubierta", "aire", "Por defecto");
+    set("orientacion", "Techo");
 }
 
 void CubiertaExteriorDefecto::importarDeQivDatosConcretos(const Valor& a) {
@@ -241,6 +245,7 @@ Valor CubiertaExteriorDefecto::exportarAAplicacionQiv() {
 
 CubiertaExteriorEstimada::CubiertaExteriorEstimada() {
     fijar(*this, "Cubierta", "aire", "Estimadas");
+    set("orientacion", "Techo");
 }
 
 void CubiertaExteriorEstimada::importarDeQivDatosConcretos(const Valor& a) {
@@ -278,6 +283,7 @@ Valor CubiertaExteriorEstimada::exportarAAplicacionQiv() {
 
 CubiertaExteriorConocida::CubiertaExteriorConocida() {
     fijar(*this, "Cubierta", "aire", "Conocidas");
+    set("orientacion", "Techo");
 }
 
 void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
@@ -340,6 +346,7 @@ Valor CubiertaTerreno::arrayCubiertaTerreno(Cerramiento& c) {
 
 CubiertaTerrenoDefecto::CubiertaTerrenoDefecto() {
     fijar(*this, "Cubierta", "terreno", "Por defecto");
+    set("orientacion", "Techo");
 }
 
 Valor CubiertaTerrenoDefecto::exportarAAplicacionQiv() {
@@ -348,6 +355,7 @@ Valor CubiertaTerrenoDefecto::exportarAAplicacionQiv() {
 
 CubiertaTerrenoConocida::CubiertaTerrenoConocida() {
     fijar(*this, "Cubierta", "terreno", "Conocidas");
+    set("orientacion", "Techo");
 }
 
 void CubiertaTerrenoConocida::importarDeQivDatosConcretos(const Valor& a) {
@@ -377,6 +385,7 @@ Valor CubiertaTerrenoConocida::exportarAAplicacionQiv() {
 
 CubiertaTerrenoEstimada::CubiertaTerrenoEstimada() {
     fijar(*this, "Cubierta", "terreno", "Estimadas");
+    set("orientacion", "Techo");
 }
 
 void CubiertaTerrenoEstimada::importarDeQivDatosConcretos(const Valor& a) {

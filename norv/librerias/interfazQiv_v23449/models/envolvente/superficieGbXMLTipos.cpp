@@ -1,6 +1,8 @@
 // Each kind's gbXML Surface: its row of the surface writer's forms. The kinds
-// not here (known floors and slab, ground walls and roofs, party wall, the
-// default lower partition) write no surface of this writer.
+// not here (known floors and slab, the default and known ground walls and
+// ground roofs, party wall, the default lower partition) write no surface.
+#include <string>
+
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
@@ -30,6 +32,31 @@ constexpr FormaSuperficieGbXML kFachadaConocida{.surfaceType = "ExteriorWall",
                                                 .lados = L::AmbosDados,
                                                 .sorteoSiempre = true,
                                                 .huecos = true};
+// A wall against the ground faces no compass point: azimuth 0, so its outline
+// runs along x; a side it lacks is the root of its area.
+constexpr FormaSuperficieGbXML kFachadaTerreno{.surfaceType = "UndergroundWall",
+                                               .azimut = A::Fijo,
+                                               .azimutFijo = 0,
+                                               .tilt = "90",
+                                               .contorno = C::Vertical,
+                                               .lados = L::CadaUnoOArea};
+constexpr FormaSuperficieGbXML kCubierta{.surfaceType = "Roof",
+                                         .expuestaAlSol = true,
+                                         .tilt = "0",
+                                         .contorno = C::HorizontalPrimeroX,
+                                         .lados = L::CadaUnoOArea};
+// The known roof takes its three draws whether or not coordinates are placed.
+constexpr FormaSuperficieGbXML kCubiertaConocida = [] {
+    FormaSuperficieGbXML f = kCubierta;
+    f.sorteoSiempre = true;
+    return f;
+}();
+// Buried: not exposed to the sun.
+constexpr FormaSuperficieGbXML kCubiertaTerreno = [] {
+    FormaSuperficieGbXML f = kCubierta;
+    f.expuestaAlSol = false;
+    return f;
+}();
 constexpr FormaSuperficieGbXML kSueloExterior{.surfaceType = "ExposedFloor",
                                               .tilt = "180",
                                               .contorno = C::HorizontalPrimeroY,
@@ -70,6 +97,26 @@ void FachadaExteriorEstimada::exportarAGbXML(pugi::xml_node elementoPadre) {
 }
 void FachadaExteriorConocida::exportarAGbXML(pugi::xml_node elementoPadre) {
     escribirSuperficieGbXML(*this, elementoPadre, kFachadaConocida);
+}
+
+void FachadaTerrenoEstimada::exportarAGbXML(pugi::xml_node elementoPadre) {
+    escribirSuperficieGbXML(*this, elementoPadre, kFachadaTerreno);
+}
+
+void CubiertaExteriorDefecto::exportarAGbXML(pugi::xml_node elementoPadre) {
+    escribirSuperficieGbXML(*this, elementoPadre, kCubierta);
+}
+void CubiertaExteriorEstimada::exportarAGbXML(pugi::xml_node elementoPadre) {
+    escribirSuperficieGbXML(*this, elementoPadre, kCubierta);
+}
+void CubiertaExteriorConocida::exportarAGbXML(pugi::xml_node elementoPadre) {
+    FormaSuperficieGbXML forma = kCubiertaConocida;
+    const std::string tipo = tipoSurface();
+    forma.surfaceType = tipo.c_str();
+    escribirSuperficieGbXML(*this, elementoPadre, forma);
+}
+void CubiertaTerrenoEstimada::exportarAGbXML(pugi::xml_node elementoPadre) {
+    escribirSuperficieGbXML(*this, elementoPadre, kCubiertaTerreno);
 }
 
 void SueloExteriorDefecto::exportarAGbXML(pugi::xml_node elementoPadre) {

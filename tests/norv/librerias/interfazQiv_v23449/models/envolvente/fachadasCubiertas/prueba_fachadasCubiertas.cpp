@@ -2,9 +2,12 @@
 // read back, the roof forms, the known roof's fall-back and bad blocks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/argumentosCerramiento.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -51,6 +54,95 @@ TEST_F(FachadasCubiertas, ClasesFijanTipoContactoYModo) {
     auto c = nuevo<CubiertaExteriorEstimada>();
     EXPECT_EQ(c->getText("tipo"), "Cubierta");
     EXPECT_EQ(c->getText("modoDefinicionU"), "Estimadas");
+}
+
+// Keywords go in first; what the class fixes is put back after them.
+struct CasoArgumentos {
+    const char* clase;
+    std::function<std::shared_ptr<Cerramiento>(const modelo::Valores&)> crear;
+    const char* tipo;
+    const char* contacto;
+    const char* modo;
+    const char* orientacion;  // after the keyword "orientacion" = "Norte"
+};
+void PrintTo(const CasoArgumentos& k, std::ostream* os) {
+    *os << k.clase;
+}
+template <class T>
+std::function<std::shared_ptr<Cerramiento>(const modelo::Valores&)> conArgumentos() {
+    return [](const modelo::Valores& v) {
+        return std::static_pointer_cast<Cerramiento>(crearCerramiento<T>(v));
+    };
+}
+
+class ArgumentosConstructor : public FachadasCubiertas,
+                              public ::testing::WithParamInterface<CasoArgumentos> {};
+
+TEST_P(ArgumentosConstructor, LaClaseFijaLoSuyoTrasLasPalabrasClave) {
+    const CasoArgumentos& k = GetParam();
+    auto c = k.crear({{"tipo", "Suelo"},
+                      {"enContactoCon", "vertical"},
+                      {"modoDefinicionU", "Conocidas"},
+                      {"definidoPorCapas", true},
+                      {"orientacion", "Norte"},
+                      {"nombre", "N"},
+                      {"superficie", 12.5},
+                      {"proyecto", p_}});
+    EXPECT_EQ(c->nombreClase(), k.clase);
+    EXPECT_EQ(c->getText("tipo"), k.tipo);
+    EXPECT_EQ(c->getText("enContactoCon"), k.contacto);
+    EXPECT_EQ(c->getText("modoDefinicionU"), k.modo);
+    EXPECT_EQ(c->getText("orientacion"), k.orientacion);
+    EXPECT_FALSE(c->get("definidoPorCapas").verdad());
+    EXPECT_EQ(c->getText("nombre"), "N");
+    EXPECT_DOUBLE_EQ(c->getFloat("superficie"), 12.5);
+    EXPECT_EQ(c->proyecto(), p_);
+    EXPECT_EQ(c->getValor("datosOriginalQiv"), Valor::lista());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clases, ArgumentosConstructor,
+    ::testing::Values(
+        CasoArgumentos{"FachadaExteriorDefecto", conArgumentos<FachadaExteriorDefecto>(), "Fachada",
+                       "aire", "Por defecto", "Norte"},
+        CasoArgumentos{"FachadaExteriorEstimada", conArgumentos<FachadaExteriorEstimada>(),
+                       "Fachada", "aire", "Estimadas", "Norte"},
+        CasoArgumentos{"FachadaExteriorConocida", conArgumentos<FachadaExteriorConocida>(),
+                       "Fachada", "aire", "Conocidas", "Norte"},
+        CasoArgumentos{"FachadaTerrenoDefecto", conArgumentos<FachadaTerrenoDefecto>(), "Fachada",
+                       "terreno", "Por defecto", ""},
+        CasoArgumentos{"FachadaTerrenoConocida", conArgumentos<FachadaTerrenoConocida>(), "Fachada",
+                       "terreno", "Conocidas", ""},
+        CasoArgumentos{"FachadaTerrenoEstimada", conArgumentos<FachadaTerrenoEstimada>(), "Fachada",
+                       "terreno", "Estimadas", ""},
+        CasoArgumentos{"CubiertaExteriorDefecto", conArgumentos<CubiertaExteriorDefecto>(),
+                       "Cubierta", "aire", "Por defecto", "Techo"},
+        CasoArgumentos{"CubiertaExteriorEstimada", conArgumentos<CubiertaExteriorEstimada>(),
+                       "Cubierta", "aire", "Estimadas", "Techo"},
+        CasoArgumentos{"CubiertaExteriorConocida", conArgumentos<CubiertaExteriorConocida>(),
+                       "Cubierta", "aire", "Conocidas", "Techo"},
+        CasoArgumentos{"CubiertaTerrenoDefecto", conArgumentos<CubiertaTerrenoDefecto>(),
+                       "Cubierta", "terreno", "Por defecto", "Techo"},
+        CasoArgumentos{"CubiertaTerrenoConocida", conArgumentos<CubiertaTerrenoConocida>(),
+                       "Cubierta", "terreno", "Conocidas", "Techo"},
+        CasoArgumentos{"CubiertaTerrenoEstimada", conArgumentos<CubiertaTerrenoEstimada>(),
+                       "Cubierta", "terreno", "Estimadas", "Techo"}),
+    [](const auto& info) { return std::string(info.param.clase); });
+
+TEST_F(FachadasCubiertas, ArgumentoDesconocidoNoCreaNadaYSinValorNoSeGuarda) {
+    const auto antes = Cerramiento::objects.filter(modelo::Condiciones{}).size();
+    try {
+        crearCerramiento<FachadaTerrenoEstimada>({{"nombre", "M"}, {"profundiad", 2.0}});
+        ADD_FAILURE() << "sin error";
+    } catch (const modelo::ErrorModelo& e) {
+        EXPECT_NE(std::string(e.what()).find("profundiad"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Cerramiento::objects.filter(modelo::Condiciones{}).size(), antes);
+
+    auto c = crearCerramiento<CubiertaExteriorDefecto>(
+        {{"nombre", "Vieja"}, {"nombre", modelo::Dato()}, {"superficie", modelo::Dato()}});
+    EXPECT_EQ(c->getText("nombre"), "Vieja");
+    EXPECT_TRUE(c->get("superficie").esNone());
 }
 
 TEST_F(FachadasCubiertas, FachadaConocidaPorValoresVuelveConSuOrientacion) {

@@ -316,9 +316,9 @@ TEST_F(IntercambioEnvolvente, EntradasMalFormadasNombranListaPosicionYElemento) 
     Valor puenteMalo = Valor::lista({Valor("PT raro"), Valor("PT"), Valor("Jamba"), Valor("abc"),
                                      Valor("1"), Valor(""), Valor(""), Valor("X"), Valor("")});
     for (const Caso& c :
-         {Caso{"elemento corto", pe::elementos, corto, "cerramientos, posición 23 ("},
+         {Caso{"elemento corto", pe::elementos, corto, "cerramientos, posición 36 ("},
           Caso{"elemento que no es lista", pe::elementos, Valor(7),
-               "cerramientos, posición 23 (7)"},
+               "cerramientos, posición 36 (7)"},
           Caso{"puente sin numero", pe::puentesTermicos, puenteMalo,
                "puentes térmicos, posición 4 (PT raro)"},
           Caso{"zona que no es objeto", pe::zonas, Valor::lista(), "zonas, posición 0 ([])"}}) {
