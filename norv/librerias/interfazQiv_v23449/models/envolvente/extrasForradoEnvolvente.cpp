@@ -219,6 +219,48 @@ double bCamaraCuadrada(const Cerramiento& c) {
     return calcular(c, [&] { return forrado::dimensionCaracteristica(A, 4.0 * std::sqrt(A)); });
 }
 
+// The new U on the known element that carries it: a known element keeps it,
+// a default or estimated one is replaced by its known conversion first.
+Resultado guardarU(Cerramiento& c, double nuevaU) {
+    if (es(c, "modoDefinicionU", kConocidas)) {
+        c.set("uConocida", nuevaU);
+        return elMismo(c);
+    }
+    auto n = conocido(c);
+    n->set("uConocida", nuevaU);
+    return n;
+}
+
+// A default or known floor over a crawl space, taken as a square: to 2 decimals.
+double uCamaraCuadradaConCapa(Cerramiento& c, double e, double k) {
+    const double Rn = resistenciaCapa(c, e, k);
+    const double B = bCamaraCuadrada(c);
+    const double U = uActual(c);
+    return calcular(c, [&] {
+        return qv4z::redondear(
+            forrado::uCamaraConCapa(B, forrado::busquedaResistenciaCamara(B, U), Rn), 2);
+    });
+}
+
+// A default or known floor over a buried space of the project's height: to 2 decimals.
+double uGarajeProyectoConCapa(Cerramiento& c, double e, double k) {
+    const double Rn = resistenciaCapa(c, e, k);
+    const auto espacio = espacioProyecto(c);
+    const double U = uActual(c);
+    return calcular(c, [&] {
+        const double up = forrado::busquedaUparticionGaraje(espacio, U);
+        return qv4z::redondear(forrado::uGarajeConCapa(espacio, up, Rn), 2);
+    });
+}
+
+// The partition's own U given in an estimated partition: by value, or its
+// construction's with the surface resistances of `posicion`.
+double upConocidaEstimada(const Cerramiento& c, const char* posicion) {
+    if (porValor(c)) return numero(c, "UParticionConocida");
+    return ae::particionesInterioresResistencias(
+        uSistemaConstructivo(*construccion(c, "sistemaConstructivoParticion")), posicion);
+}
+
 }  // namespace
 
 // --- entry and outside air ----------------------------------------------------------------
@@ -487,31 +529,14 @@ Resultado AnadirAislamientoACerramiento::
     anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Defecto(double e,
                                                                                   double k) {
     Cerramiento& c = elementoAislado();
-    const double Rn = resistenciaCapa(c, e, k);
-    const double B = bCamaraCuadrada(c);
-    const double U = uActual(c);
-    const double nuevaU = calcular(c, [&] {
-        return qv4z::redondear(
-            forrado::uCamaraConCapa(B, forrado::busquedaResistenciaCamara(B, U), Rn), 2);
-    });
-    auto n = conocido(c);
-    n->set("uConocida", nuevaU);
-    return n;
+    return guardarU(c, uCamaraCuadradaConCapa(c, e, k));
 }
 
 Resultado AnadirAislamientoACerramiento::
     anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Conocida(double e,
                                                                                    double k) {
     Cerramiento& c = elementoAislado();
-    const double Rn = resistenciaCapa(c, e, k);
-    const double B = bCamaraCuadrada(c);
-    const double U = uActual(c);
-    const double nuevaU = calcular(c, [&] {
-        return qv4z::redondear(
-            forrado::uCamaraConCapa(B, forrado::busquedaResistenciaCamara(B, U), Rn), 2);
-    });
-    c.set("uConocida", nuevaU);
-    return elMismo(c);
+    return guardarU(c, uCamaraCuadradaConCapa(c, e, k));
 }
 
 Resultado AnadirAislamientoACerramiento::
@@ -532,10 +557,7 @@ Resultado AnadirAislamientoACerramiento::
         const double U = uActual(c);
         R = calcular(c, [&] { return forrado::busquedaResistenciaCamara(B, U); });
     }
-    const double nuevaU = calcular(c, [&] { return forrado::uCamaraConCapa(B, R, Rn); });
-    auto n = conocido(c);
-    n->set("uConocida", nuevaU);
-    return n;
+    return guardarU(c, calcular(c, [&] { return forrado::uCamaraConCapa(B, R, Rn); }));
 }
 
 // Over a garage or buried space: the partition's own U behind b·Up, plus the layer.
@@ -543,31 +565,14 @@ Resultado AnadirAislamientoACerramiento::
     anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Defecto(double e,
                                                                                          double k) {
     Cerramiento& c = elementoAislado();
-    const double Rn = resistenciaCapa(c, e, k);
-    const auto espacio = espacioProyecto(c);
-    const double U = uActual(c);
-    const double nuevaU = calcular(c, [&] {
-        const double up = forrado::busquedaUparticionGaraje(espacio, U);
-        return qv4z::redondear(forrado::uGarajeConCapa(espacio, up, Rn), 2);
-    });
-    auto n = conocido(c);
-    n->set("uConocida", nuevaU);
-    return n;
+    return guardarU(c, uGarajeProyectoConCapa(c, e, k));
 }
 
 Resultado AnadirAislamientoACerramiento::
     anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Conocida(
         double e, double k) {
     Cerramiento& c = elementoAislado();
-    const double Rn = resistenciaCapa(c, e, k);
-    const auto espacio = espacioProyecto(c);
-    const double U = uActual(c);
-    const double nuevaU = calcular(c, [&] {
-        const double up = forrado::busquedaUparticionGaraje(espacio, U);
-        return qv4z::redondear(forrado::uGarajeConCapa(espacio, up, Rn), 2);
-    });
-    c.set("uConocida", nuevaU);
-    return elMismo(c);
+    return guardarU(c, uGarajeProyectoConCapa(c, e, k));
 }
 
 Resultado AnadirAislamientoACerramiento::
@@ -581,19 +586,12 @@ Resultado AnadirAislamientoACerramiento::
                                             particion.getIndiceGradoVentilacion()};
     double up = 0.0;
     if (es(c, "modoDefinicionUparticion", "Conocida")) {
-        up = porValor(c)
-                 ? numero(c, "UParticionConocida")
-                 : ae::particionesInterioresResistencias(
-                       uSistemaConstructivo(*construccion(c, "sistemaConstructivoParticion")),
-                       "HorizontalInferior");
+        up = upConocidaEstimada(c, "HorizontalInferior");
     } else {
         const double U = uActual(c);
         up = calcular(c, [&] { return forrado::busquedaUparticionGaraje(espacio, U); });
     }
-    const double nuevaU = calcular(c, [&] { return forrado::uGarajeConCapa(espacio, up, Rn); });
-    auto n = conocido(c);
-    n->set("uConocida", nuevaU);
-    return n;
+    return guardarU(c, calcular(c, [&] { return forrado::uGarajeConCapa(espacio, up, Rn); }));
 }
 
 // --- vertical partitions and partitions with the unheated space above ----------------------
@@ -619,20 +617,14 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInterior_Por
                                                                                         double k) {
     Cerramiento& c = elementoAislado();
     const double Rn = resistenciaCapa(c, e, k);
-    const double nuevaU = uCaso1DefectoOConocida(c, uActual(c), Rn);
-    auto n = conocido(c);
-    n->set("uConocida", nuevaU);
-    return n;
+    return guardarU(c, uCaso1DefectoOConocida(c, uActual(c), Rn));
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInterior_Conocida(double e,
                                                                                       double k) {
     Cerramiento& c = elementoAislado();
     const double Rn = resistenciaCapa(c, e, k);
-    const double uConocida = numero(c, "uConocida");
-    const double nuevaU = uCaso1DefectoOConocida(c, uConocida, Rn);
-    c.set("uConocida", nuevaU);
-    return elMismo(c);
+    return guardarU(c, uCaso1DefectoOConocida(c, numero(c, "uConocida"), Rn));
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInterior_Estimada(double e,
@@ -649,23 +641,17 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInterior_Est
         // As the partition's own U takes it: a construction gets its surface resistances.
         const char* posicion =
             es(c, "enContactoCon", "vertical") ? "Vertical" : "HorizontalSuperior";
-        up = porValor(c)
-                 ? numero(c, "UParticionConocida")
-                 : ae::particionesInterioresResistencias(
-                       uSistemaConstructivo(*construccion(c, "sistemaConstructivoParticion")),
-                       posicion);
+        up = upConocidaEstimada(c, posicion);
     } else {
         const double U = uActual(c);
         up = calcular(c, [&] { return forrado::uParticionDetras(Api, Ae, U, antes); });
     }
     const char* aislado =
         c.get("tieneAislamientoElCerramiento").verdad() ? "AisladoCerramiento" : "AisladoParticion";
-    const double nuevaU = calcular(c, [&] {
-        return forrado::uCaso1ConCapa(Api, Ae, up, factorDespues(antes, aislado, Rn), Rn);
-    });
-    auto n = conocido(c);
-    n->set("uConocida", nuevaU);
-    return n;
+    return guardarU(c, calcular(c, [&] {
+                        return forrado::uCaso1ConCapa(Api, Ae, up,
+                                                      factorDespues(antes, aislado, Rn), Rn);
+                    }));
 }
 
 }  // namespace norv::interfazQiv

@@ -56,7 +56,9 @@ TEST(ForradoEjemplo, CadaElementoTomaLaCapaYLaDemandaDeCalefaccionBaja) {
 
     p->exportarYCalculoCalificacion();
     ASSERT_TRUE(p->resultados());
-    EXPECT_LT(p->resultados()->get("ddaBrutaCal").comoFloat(), antes);
+    const double despues = p->resultados()->get("ddaBrutaCal").comoFloat();
+    EXPECT_LT(despues, antes);
+    RecordProperty("ddaBrutaCal", qv4z::textoNumero(antes) + " -> " + qv4z::textoNumero(despues));
     int i = 0;
     for (const char* nota : {"emisiones_nota", "enPrimNoRen_nota", "ddaBrutaCal_nota"}) {
         // "A" is the best letter.
