@@ -478,7 +478,15 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInteriorHori
 
 namespace {
 
-[[noreturn]] void espacioDesconocido(const Cerramiento& c) {
+using ReglaEspacio = Resultado (AnadirAislamientoACerramiento::*)(double, double);
+
+// The rule for the type of the space below; a type without one (none given
+// for the mode, or unknown) fails before anything changes.
+Resultado porEspacio(AnadirAislamientoACerramiento& a, const Cerramiento& c, double e, double k,
+                     ReglaEspacio camara, ReglaEspacio garaje, ReglaEspacio local) {
+    if (es(c, "tipoEspacioNoHabitable", kCamara)) return (a.*camara)(e, k);
+    if (es(c, "tipoEspacioNoHabitable", kGaraje)) return (a.*garaje)(e, k);
+    if (local && es(c, "tipoEspacioNoHabitable", kLocal)) return (a.*local)(e, k);
     fallar(c, "tipo de espacio no habitable sin regla " + c.get("tipoEspacioNoHabitable").repr());
 }
 
@@ -487,41 +495,34 @@ namespace {
 Resultado
 AnadirAislamientoACerramiento::anadirAislamiento_particionInteriorHorizontalInferior_Defecto(
     double e, double k) {
-    Cerramiento& c = elementoAislado();
-    if (es(c, "tipoEspacioNoHabitable", kCamara))
-        return anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Defecto(e, k);
-    if (es(c, "tipoEspacioNoHabitable", kGaraje))
-        return anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Defecto(
-            e, k);
-    if (es(c, "tipoEspacioNoHabitable", kLocal))
-        return anadirAislamiento_cerramientoContactoAire(e, k);
-    espacioDesconocido(c);
+    using A = AnadirAislamientoACerramiento;
+    return porEspacio(
+        *this, elementoAislado(), e, k,
+        &A::anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Defecto,
+        &A::anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Defecto,
+        &A::anadirAislamiento_cerramientoContactoAire);
 }
 
 Resultado
 AnadirAislamientoACerramiento::anadirAislamiento_particionInteriorHorizontalInferior_Estimada(
     double e, double k) {
-    Cerramiento& c = elementoAislado();
-    if (es(c, "tipoEspacioNoHabitable", kCamara))
-        return anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Estimada(e, k);
-    if (es(c, "tipoEspacioNoHabitable", kGaraje))
-        return anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Estimada(
-            e, k);
-    espacioDesconocido(c);
+    using A = AnadirAislamientoACerramiento;
+    return porEspacio(
+        *this, elementoAislado(), e, k,
+        &A::anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Estimada,
+        &A::anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Estimada,
+        nullptr);
 }
 
 Resultado
 AnadirAislamientoACerramiento::anadirAislamiento_particionInteriorHorizontalInferior_Conocida(
     double e, double k) {
-    Cerramiento& c = elementoAislado();
-    if (es(c, "tipoEspacioNoHabitable", kCamara))
-        return anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Conocida(e, k);
-    if (es(c, "tipoEspacioNoHabitable", kGaraje))
-        return anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Conocida(
-            e, k);
-    if (es(c, "tipoEspacioNoHabitable", kLocal))
-        return anadirAislamiento_cerramientoContactoAire(e, k);
-    espacioDesconocido(c);
+    using A = AnadirAislamientoACerramiento;
+    return porEspacio(
+        *this, elementoAislado(), e, k,
+        &A::anadirAislamiento_particionInteriorHorizontalInferior_camaraSanitaria_Conocida,
+        &A::anadirAislamiento_particionInteriorHorizontalInferior_garajeEspacioEnterrado_Conocida,
+        &A::anadirAislamiento_cerramientoContactoAire);
 }
 
 // Over a crawl space: the floor resistance behind the U, plus the layer.
