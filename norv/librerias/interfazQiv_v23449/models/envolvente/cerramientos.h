@@ -16,6 +16,7 @@
 
 #include <pugixml.hpp>
 
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/extrasForradoEnvolvente.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -42,7 +43,7 @@ struct DatosAislamiento {
 // replacement windows point at the project's elements too, but belong to the set.
 bool esHuecoPropio(const modelo::Model& hueco);
 
-class Cerramiento : public virtual modelo::Model {
+class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerramiento {
   public:
     static modelo::Clase& claseModelo();
     modelo::Clase& clase() const override { return claseModelo(); }
@@ -130,6 +131,9 @@ class Cerramiento : public virtual modelo::Model {
     // Common fields, this element's U and mass rounded to 2 decimals, the
     // orientation; the bridges move to the new element.
     void convertirACerramientoConocidoDatosConcretos(Cerramiento& nuevoCerramiento);
+
+  protected:
+    Cerramiento& elementoAislado() override { return *this; }
 
   private:
     void copiarDatosComunes(Cerramiento& nuevo) const;
