@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "apps/qv4z/complemento.h"
 #include "comun/catalogoPrueba.h"
@@ -63,8 +64,16 @@ std::vector<std::string> descripciones(HojaBalance& h) {
 
 TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    ASSERT_TRUE(m->abrir(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
-                         "bloque-viviendas-medina-del-campo.qiv"));
+    // A copy: the start-up makes the sets' folder beside the project file.
+    const fs::path dir =
+        fs::temp_directory_path() / ("norv-caminoResultados-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path ejemplo = dir / "bloque-viviendas-medina-del-campo.qiv";
+    fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
+                      "bloque-viviendas-medina-del-campo.qiv",
+                  ejemplo);
+    ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
     fijarModeloArticulo(modeloArticuloBiblioteca());
@@ -95,6 +104,19 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* marcado = abierta<AsistenteMarcadoPiezas>();
     ASSERT_NE(marcado, nullptr);
     ASSERT_FALSE(marcado->cuerpoMarcado()->listadoID.empty());
+    // The basement walls untick: insulation against the ground has solution types of its own.
+    const auto ofrecidos = marcado->cuerpoMarcado()->listadoUtilizadoEnMedida;
+    for (const auto& f : ofrecidos) {
+        if (f->getText("enContactoCon") != "terreno") continue;
+        auto* caja = dynamic_cast<wxCheckBox*>(
+            wxWindow::FindWindowByName(wxString::Format("%lld", static_cast<long long>(f->id())),
+                                       marcado));
+        ASSERT_NE(caja, nullptr);
+        caja->SetValue(false);
+        wxCommandEvent clic(wxEVT_CHECKBOX, caja->GetId());
+        clic.SetEventObject(caja);
+        marcado->cuerpoMarcado()->OnCheckBox(clic);
+    }
     marcado->OnButtonSiguiente(e);
     pruebas::drenar();
 
@@ -188,4 +210,5 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     vg().conjunto = nullptr;
     vg().listadoElementos.clear();
     pruebas::CatalogoPrueba::vaciar();
+    fs::remove_all(dir);
 }

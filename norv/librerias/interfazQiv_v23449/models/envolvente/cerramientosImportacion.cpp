@@ -58,6 +58,10 @@ void leerArea(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& superficie
 }
 
 void leerOrientacion(Cerramiento& c, const NodoDrelk& geometria) {
+    // A wall against the ground faces no way: its surface's azimuth is a placeholder.
+    if (c.get("tipo") == modelo::Dato("Fachada") &&
+        c.get("enContactoCon") == modelo::Dato("terreno"))
+        return;
     const NodoDrelk acimut = geometria.hijo("g:Azimuth");
     const auto texto = acimut.texto();
     if (!texto) return;
@@ -224,12 +228,18 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     if (const NodoDrelk posicion = r.hijo("d:InsulationPosition"))
         if (const auto t = posicion.textoCrudo(); t != "\n")
             set("posicionAislamiento", t ? modelo::Dato(*t) : modelo::Dato());
+    // The system's own records write an unset insulation figure as "None" (insulation
+    // given by type has no resistance, by resistance no type) or leave it without text:
+    // a figure then keeps its value, the type is left unset.
+    const auto sinValor = [](const std::optional<std::string>& t) { return t == "None"; };
     if (const auto t = r.hijoObligatorio("d:InsulationType").textoCrudo(); t != "\n")
-        set("tipoAislamiento", t ? modelo::Dato(*t) : modelo::Dato());
-    if (auto e = r.hijoObligatorio("d:Thickness").numero()) set("espesorAislamiento", *e);
-    // The system's own record writes "d:R-value" without text when the
-    // insulation is given by type and thickness: that keeps the value.
-    if (auto x = r.hijoObligatorio("d:R-value").numero()) set("resistenciaAislamiento", *x);
+        set("tipoAislamiento", t && !sinValor(t) ? modelo::Dato(*t) : modelo::Dato());
+    for (const auto& [campo, hijo] : {std::pair{"espesorAislamiento", "d:Thickness"},
+                                      std::pair{"resistenciaAislamiento", "d:R-value"}}) {
+        const NodoDrelk n = r.hijoObligatorio(hijo);
+        if (sinValor(n.texto())) continue;
+        if (auto x = n.numero()) set(campo, *x);
+    }
 
     if (esCorrecto())
         std::cout << "El cerramiento:" << getText("nombre") << " se ha exportado correctamente"

@@ -114,13 +114,14 @@ TEST_P(IdaYVueltaEjemplo, ElParPropioDevuelveLoQueHay) {
     }
 
     // Each wall's own openings on the wall made from it, and the bridges, of
-    // the elements that have a surface.
+    // the elements that have a surface (a roof's surface carries no openings).
     const auto tieneSuperficie = [&](const std::shared_ptr<modelo::Model>& c) {
         return std::find(conSuperficie.begin(), conSuperficie.end(), c) != conSuperficie.end();
     };
     std::multiset<std::tuple<std::string, std::string, std::string>> huecosP, huecosQ;
     for (const auto& h : p->relacionados("huecos"))
-        if (esHuecoPropio(*h) && tieneSuperficie(h->getRegistro("cerramiento")))
+        if (esHuecoPropio(*h) && tieneSuperficie(h->getRegistro("cerramiento")) &&
+            h->getRegistro("cerramiento")->get("tipo") != modelo::Dato("Cubierta"))
             huecosP.emplace(h->nombreClase(), nombreDe(h), nombreDe(h->getRegistro("cerramiento")));
     for (const auto& h : q->relacionados("huecos"))
         huecosQ.emplace(h->nombreClase(), nombreDe(h),
