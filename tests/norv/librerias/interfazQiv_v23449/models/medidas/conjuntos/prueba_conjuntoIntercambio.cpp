@@ -252,7 +252,7 @@ TEST_F(Intercambio, AGroupThatCannotBeReadIsKeptWithANoticeAndGoesBackUnchanged)
 TEST_F(Intercambio, GroupsNoSetIsMadeOfGoBackInPlaceWithTheirCostRows) {
     auto perdida = grupos::mejoraEdificioCompleto::crear(
         {Valor("perdida.qiv"), Valor(), Valor((carpeta.ruta() / "perdida.qiv").string())});
-    const Valor sinArchivo(std::shared_ptr<qv4z::ObjetoHost>(perdida));
+    const Valor sinArchivo{std::shared_ptr<qv4z::ObjetoHost>(perdida)};
     const Valor ajeno = Valor::lista({Valor("no es un grupo")});
     Valor lista = snapshot(*p).listadoConjuntosMMUsuario();
     lista.insertar(0, sinArchivo);
