@@ -210,8 +210,8 @@ void ListaInforme::mostrarVisibles() {
             wxWindow* w = filas_[f][c].ventana;
             if (!w) continue;
             const wxRect r = rectanguloVentana(f, c);
-            w->SetSize(wxRect(CalcScrolledPosition(r.GetPosition()), r.GetSize()));
             if (!visibles_.count(w)) w->Show();
+            w->SetSize(wxRect(CalcScrolledPosition(r.GetPosition()), r.GetSize()));
             ahora.insert(w);
         }
     for (wxWindow* w : visibles_)
@@ -221,7 +221,14 @@ void ListaInforme::mostrarVisibles() {
 
 void ListaInforme::ScrollWindow(int dx, int dy, const wxRect* rect) {
     wxScrolledWindow::ScrollWindow(dx, dy, rect);
-    mostrarVisibles();
+    // The scroll helper records the new view start only after this returns.
+    if (!colocarPendiente_) {
+        colocarPendiente_ = true;
+        CallAfter([this] {
+            colocarPendiente_ = false;
+            mostrarVisibles();
+        });
+    }
 }
 
 wxRect ListaInforme::rectanguloCelda(long fila, int col) const {

@@ -97,6 +97,7 @@ class ListaInforme : public wxScrolledWindow {
     std::set<wxWindow*> visibles_;
     int altoTexto_ = 0;
     bool recolocarPendiente_ = false;
+    bool colocarPendiente_ = false;
     bool sucio_ = true;
     bool enDisposicion_ = false;
 };
