@@ -5,6 +5,7 @@
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
 
@@ -46,6 +47,10 @@ void importarYExportar(benchmark::State& estado) {
         for (const auto& s : p->relacionadosDe<SistemaConstructivo>("sistemasConstructivos"))
             s->exportarAAplicacionQiv();
         benchmark::DoNotOptimize(p->qiv()->listadoComposicionesCerramientos().size());
+        // Projects outlive the registry reset: each round lets its own go.
+        estado.PauseTiming();
+        descartarProyecto(*p);
+        estado.ResumeTiming();
     }
 }
 BENCHMARK(importarYExportar)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);

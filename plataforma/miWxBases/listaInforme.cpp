@@ -21,6 +21,10 @@ ListaInforme::ListaInforme(wxWindow* parent, wxWindowID id, const wxSize& size, 
     SetScrollRate(0, 10);
     altoTexto_ = GetCharHeight();
     Bind(wxEVT_PAINT, &ListaInforme::OnPaint, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        mostrarVisibles();
+    });
 }
 
 ListaInforme::~ListaInforme() = default;
@@ -63,6 +67,11 @@ void ListaInforme::SetItemWindow(long fila, int col, wxWindow* ventana, bool exp
     if (c.ventana && c.ventana != ventana) quitarVentana(c.ventana);
     c.ventana = ventana;
     c.expand = expand;
+    if (ventana) {
+        // Hidden until its row is in view.
+        ventana->Hide();
+        c.tam = ventana->GetBestSize();
+    }
     sucio_ = true;
     pedirRecolocar();
 }
@@ -87,6 +96,7 @@ const ListaInforme::Celda* ListaInforme::celda(long fila, int col) const {
 void ListaInforme::quitarVentana(wxWindow* w) {
     // The window may be the one whose handler is running: hide it now,
     // delete it once the handler has returned.
+    visibles_.erase(w);
     w->Hide();
     if (wxTheApp)
         wxTheApp->ScheduleForDestruction(w);
@@ -122,74 +132,118 @@ void ListaInforme::pedirRecolocar() {
     });
 }
 
+int ListaInforme::altoCabecera() const {
+    return estilo_ & ULC_NO_HEADER ? 0 : altoTexto_ + 2 * kRelleno + 2;
+}
+
 void ListaInforme::reconstruir() {
     const int nc = std::max(GetColumnCount(), 1);
-    // The old grid lets its windows go (they move to the new one); SetSizer
-    // then deletes it.
-    if (rejilla_) rejilla_->Clear(false);
-    rejilla_ = new wxFlexGridSizer(nc, 0, 0);
+    inicioColumna_.assign(1, 0);
+    for (int c = 0; c < nc; ++c)
+        inicioColumna_.push_back(inicioColumna_.back() +
+                                 (c < GetColumnCount() ? columnas_[c].ancho : 0));
+    // A row is as high as its tallest cell: a text line with its padding, or
+    // a window with two pixels above and below.
     const int altoFila = altoTexto_ + 2 * kRelleno;
-    const bool cabecera = !(estilo_ & ULC_NO_HEADER);
-    if (cabecera)
-        for (int c = 0; c < nc; ++c)
-            rejilla_->Add(c < GetColumnCount() ? columnas_[c].ancho : 0, altoFila + 2);
-    for (auto& f : filas_)
-        for (int c = 0; c < nc; ++c) {
-            const int ancho = c < GetColumnCount() ? columnas_[c].ancho : 0;
-            Celda* x = c < static_cast<int>(f.size()) ? &f[c] : nullptr;
-            if (x && x->ventana) {
-                x->ventana->Show();
-                wxSize m = x->ventana->GetBestSize();
-                if (x->expand) m.x = ancho;
-                m.x = std::min(m.x, ancho);
-                x->ventana->SetMinSize(m);
-                int flags = x->expand ? wxEXPAND
-                                      : (wxALIGN_CENTER_VERTICAL |
-                                         (c < GetColumnCount() && columnas_[c].alineacion &
-                                                                      wxALIGN_CENTRE_HORIZONTAL
-                                              ? wxALIGN_CENTER_HORIZONTAL
-                                              : 0));
-                rejilla_->Add(x->ventana, 0, flags | wxTOP | wxBOTTOM, 2);
-                // Keeps the column at its width when the window is narrower.
-                rejilla_->GetItem(rejilla_->GetItemCount() - 1)->SetMinSize(ancho, m.y);
-            } else {
-                rejilla_->Add(ancho, altoFila);
-            }
-        }
-    SetSizer(rejilla_, true);
+    inicioFila_.assign(1, altoCabecera());
+    for (const auto& f : filas_) {
+        int alto = altoFila;
+        for (const auto& x : f)
+            if (x.ventana) alto = std::max(alto, x.tam.y + 4);
+        inicioFila_.push_back(inicioFila_.back() + alto);
+    }
+    SetVirtualSize(inicioColumna_.back(), inicioFila_.back());
     sucio_ = false;
 }
 
 bool ListaInforme::Layout() {
     // Sizing the scrolled area lays the window out again: once is enough.
-    if (enDisposicion_) return wxWindow::Layout();
+    if (enDisposicion_) return true;
     enDisposicion_ = true;
     recolocarPendiente_ = false;
     if (sucio_) reconstruir();
-    // The scrolled base's own layout calls Layout again: lay out the grid
-    // directly and size the scrolled area from it.
-    bool r = wxWindow::Layout();
-    FitInside();
+    mostrarVisibles();
     enDisposicion_ = false;
     Refresh();
-    return r;
+    return true;
+}
+
+std::pair<long, long> ListaInforme::filasEntre(int arriba, int abajo) const {
+    if (inicioFila_.size() < 2) return {0, 0};
+    // Row i spans [inicioFila_[i], inicioFila_[i + 1]).
+    auto primera = std::upper_bound(inicioFila_.begin(), inicioFila_.end() - 1, arriba);
+    auto ultima = std::lower_bound(inicioFila_.begin(), inicioFila_.end() - 1, abajo);
+    const long p = std::max<long>(0, static_cast<long>(primera - inicioFila_.begin()) - 1);
+    const long u = std::min<long>(GetItemCount(), static_cast<long>(ultima - inicioFila_.begin()));
+    return {p, std::max(p, u)};
+}
+
+wxRect ListaInforme::rectanguloVirtual(long fila, int col) const {
+    if (sucio_ || !celda(fila, col) || fila + 1 >= static_cast<long>(inicioFila_.size()) ||
+        col + 1 >= static_cast<int>(inicioColumna_.size()))
+        return {};
+    return wxRect(inicioColumna_[col], inicioFila_[fila],
+                  inicioColumna_[col + 1] - inicioColumna_[col],
+                  inicioFila_[fila + 1] - inicioFila_[fila]);
+}
+
+wxRect ListaInforme::rectanguloVentana(long fila, int col) const {
+    const wxRect r = rectanguloVirtual(fila, col);
+    const Celda* x = celda(fila, col);
+    if (r.IsEmpty() || !x || !x->ventana) return r;
+    if (x->expand) return wxRect(r.x, r.y + 2, r.width, r.height - 4);
+    wxSize m(std::min(x->tam.x, r.width), std::min(x->tam.y, r.height - 4));
+    const bool centrada =
+        col < GetColumnCount() && columnas_[col].alineacion & wxALIGN_CENTRE_HORIZONTAL;
+    return wxRect(r.x + (centrada ? (r.width - m.x) / 2 : 0), r.y + (r.height - m.y) / 2, m.x, m.y);
+}
+
+void ListaInforme::mostrarVisibles() {
+    if (sucio_) return;
+    const int arriba = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    // A screenful more on either side, so short scrolls find their rows there.
+    const int alto = std::max(GetClientSize().y, 1);
+    const auto [primera, ultima] = filasEntre(arriba - alto, arriba + 2 * alto);
+    std::set<wxWindow*> ahora;
+    for (long f = primera; f < ultima; ++f)
+        for (int c = 0; c < static_cast<int>(filas_[f].size()); ++c) {
+            wxWindow* w = filas_[f][c].ventana;
+            if (!w) continue;
+            const wxRect r = rectanguloVentana(f, c);
+            if (!visibles_.count(w)) w->Show();
+            w->SetSize(wxRect(CalcScrolledPosition(r.GetPosition()), r.GetSize()));
+            ahora.insert(w);
+        }
+    for (wxWindow* w : visibles_)
+        if (!ahora.count(w)) w->Hide();
+    visibles_ = std::move(ahora);
+}
+
+void ListaInforme::ScrollWindow(int dx, int dy, const wxRect* rect) {
+    wxScrolledWindow::ScrollWindow(dx, dy, rect);
+    // The scroll helper records the new view start only after this returns.
+    if (!colocarPendiente_) {
+        colocarPendiente_ = true;
+        CallAfter([this] {
+            colocarPendiente_ = false;
+            mostrarVisibles();
+        });
+    }
 }
 
 wxRect ListaInforme::rectanguloCelda(long fila, int col) const {
-    if (sucio_ || !rejilla_ || !celda(fila, col)) return {};
-    const int nc = std::max(GetColumnCount(), 1);
-    const std::size_t i = (fila + (estilo_ & ULC_NO_HEADER ? 0 : 1)) * nc + col;
-    if (i >= rejilla_->GetItemCount()) return {};
-    wxRect r = rejilla_->GetItem(i)->GetRect();
-    // Sizer rectangles are in virtual coordinates.
-    wxPoint p = CalcScrolledPosition(r.GetPosition());
-    return wxRect(p, r.GetSize());
+    const wxRect r = rectanguloVirtual(fila, col);
+    if (r.IsEmpty()) return {};
+    return wxRect(CalcScrolledPosition(r.GetPosition()), r.GetSize());
 }
 
 std::pair<long, int> ListaInforme::celdaEn(const wxPoint& cliente) const {
-    for (long f = 0; f < GetItemCount(); ++f)
-        for (int c = 0; c < GetColumnCount(); ++c)
-            if (rectanguloCelda(f, c).Contains(cliente)) return {f, c};
+    if (sucio_) return {-1, -1};
+    const wxPoint v = CalcUnscrolledPosition(cliente);
+    const auto [f, u] = filasEntre(v.y, v.y + 1);
+    if (f >= u) return {-1, -1};
+    for (int c = 0; c < GetColumnCount(); ++c)
+        if (rectanguloVirtual(f, c).Contains(v)) return {f, c};
     return {-1, -1};
 }
 
@@ -197,49 +251,45 @@ void ListaInforme::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    if (sucio_ || !rejilla_) return;
+    if (sucio_) return;
     DoPrepareDC(dc);
     const int nc = std::max(GetColumnCount(), 1);
-    const bool cabecera = !(estilo_ & ULC_NO_HEADER);
-    const wxSize virtualTam = GetVirtualSize();
-    const int anchoTotal = std::max(virtualTam.x, GetClientSize().x);
-    auto items = rejilla_->GetChildren();
+    const int anchoTotal = std::max(inicioColumna_.back(), GetClientSize().x);
     auto textoEn = [&](const wxString& t, const wxRect& r, int alineacion) {
         if (t.empty()) return;
         dc.DrawLabel(t, r.Deflate(3, 0), alineacion | wxALIGN_CENTER_VERTICAL);
     };
-    std::size_t i = 0;
-    auto it = items.begin();
-    if (cabecera) {
+    if (!(estilo_ & ULC_NO_HEADER)) {
         wxFont negrita = GetFont();
         negrita.MakeBold();
         dc.SetFont(negrita);
         dc.SetTextForeground(wxColour(60, 60, 60));
-        int bajo = 0;
-        for (int c = 0; c < nc && it != items.end(); ++c, ++it, ++i) {
-            wxRect r = (*it)->GetRect();
+        const int bajo = altoCabecera() - 1;
+        for (int c = 0; c < nc; ++c) {
+            wxRect r(inicioColumna_[c], 0, inicioColumna_[c + 1] - inicioColumna_[c], bajo + 1);
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.SetBrush(wxBrush(wxColour(238, 238, 238)));
             dc.DrawRectangle(r);
             if (c < GetColumnCount()) textoEn(columnas_[c].titulo, r, columnas_[c].alineacion);
-            bajo = std::max(bajo, r.GetBottom());
         }
         dc.SetPen(wxPen(wxColour(180, 180, 180)));
         dc.DrawLine(0, bajo, anchoTotal, bajo);
     }
     dc.SetFont(GetFont());
     dc.SetTextForeground(GetForegroundColour());
-    for (long f = 0; f < GetItemCount(); ++f) {
-        int bajo = 0;
-        for (int c = 0; c < nc && it != items.end(); ++c, ++it) {
-            wxRect r = (*it)->GetRect();
-            bajo = std::max(bajo, r.GetBottom() + ((*it)->IsWindow() ? 2 : 0));
+    // Only the rows in view are drawn.
+    const int arriba = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    const auto [primera, ultima] = filasEntre(arriba, arriba + GetClientSize().y);
+    for (long f = primera; f < ultima; ++f) {
+        for (int c = 0; c < nc; ++c) {
             const Celda* x = celda(f, c);
             if (x && !x->ventana)
-                textoEn(x->texto, r, c < GetColumnCount() ? columnas_[c].alineacion : 0);
+                textoEn(x->texto, rectanguloVirtual(f, c),
+                        c < GetColumnCount() ? columnas_[c].alineacion : 0);
         }
         if (estilo_ & ULC_HRULES) {
             dc.SetPen(wxPen(wxColour(220, 220, 220)));
+            const int bajo = inicioFila_[f + 1] - 1;
             dc.DrawLine(0, bajo, anchoTotal, bajo);
         }
     }

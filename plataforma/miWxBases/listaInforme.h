@@ -2,11 +2,14 @@
 // fixed widths; a cell holds a text (drawn by the list) or a window of the
 // caller's, placed at its natural size or stretched to the cell (expand). A
 // row is as high as its tallest cell; rules separate the rows.
+//
+// The list places the cells itself and shows only the windows of the rows in
+// view (the others stay hidden until scrolled to), so a list of hundreds of
+// rows with a control each opens as fast as one screenful.
 #pragma once
 
 #include <wx/listbase.h>
 #include <wx/scrolwin.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <set>
@@ -62,6 +65,7 @@ class ListaInforme : public wxScrolledWindow {
         wxString texto;
         wxWindow* ventana = nullptr;
         bool expand = false;
+        wxSize tam;  // the window's best size, taken once when it is set
     };
     struct Columna {
         wxString titulo;
@@ -75,13 +79,25 @@ class ListaInforme : public wxScrolledWindow {
     void pedirRecolocar();
     void quitarVentana(wxWindow* w);
     void OnPaint(wxPaintEvent&);
+    // Shows and places the windows of the rows in view, hides the others.
+    void mostrarVisibles();
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+    int altoCabecera() const;
+    // Rows [primera, ultima) that meet the virtual band [arriba, abajo).
+    std::pair<long, long> filasEntre(int arriba, int abajo) const;
+    // The cell's rectangle in virtual coordinates (and the window's within it).
+    wxRect rectanguloVirtual(long fila, int col) const;
+    wxRect rectanguloVentana(long fila, int col) const;
 
     long estilo_;
     std::vector<Columna> columnas_;
     std::vector<std::vector<Celda>> filas_;
-    wxFlexGridSizer* rejilla_ = nullptr;
+    std::vector<int> inicioFila_;  // top of each row and, last, the bottom of the list
+    std::vector<int> inicioColumna_;
+    std::set<wxWindow*> visibles_;
     int altoTexto_ = 0;
     bool recolocarPendiente_ = false;
+    bool colocarPendiente_ = false;
     bool sucio_ = true;
     bool enDisposicion_ = false;
 };

@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -106,12 +107,19 @@ std::vector<std::shared_ptr<modelo::Model>> Proyecto::cerramientos() const {
 
 namespace {
 
-qv4z::Valor nombreGrupo(const qv4z::Valor& g) {
-    return g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()) : qv4z::Valor();
+std::string nombreGrupo(const qv4z::Valor& g) {
+    return g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()).str() : std::string();
 }
 
-std::string textoDe(const qv4z::Valor& v) {
-    return v.esTexto() ? v.comoTexto() : std::string();
+// The set name of a measure-cost row (item 1).
+std::string conjuntoDeFila(const qv4z::Valor& f) {
+    return f.esSecuencia() && f.size() > 1 ? f[1].str() : std::string();
+}
+
+qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
+    if (datosAnalisis.esSecuencia() && datosAnalisis.size() > 2 && datosAnalisis[2].esSecuencia())
+        return datosAnalisis[2].comoLista();
+    return {};
 }
 
 // The stored text of the maker's sets once the host holds `grupos`: every maker set the
@@ -121,7 +129,7 @@ std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaM
                                const std::shared_ptr<modelo::Model>& registroAnterior,
                                const qv4z::Lista& grupos) {
     std::set<std::string> enHost, escritos;
-    for (const auto& g : grupos) enHost.insert(textoDe(nombreGrupo(g)));
+    for (const auto& g : grupos) enHost.insert(nombreGrupo(g));
     std::vector<ConjuntoGuardado> salida;
     auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
         for (const auto& c : lista) {
@@ -150,25 +158,43 @@ void Proyecto::exportarAInterfazQiv() {
     auto qiv = proyecto_->qiv();
     if (!qiv)
         throw modelo::ErrorModelo("el proyecto de trabajo no tiene instantánea del anfitrión");
-    // Every group is made before anything changes, so a failure leaves the host as it was.
-    std::vector<qv4z::Valor> grupos;
-    for (const auto& c : conjuntos) grupos.push_back(c->conjunto()->exportarAAplicacionQiv());
+    // Every group and cost row of ours is made before anything changes, so a failure leaves
+    // the host as it was.
+    std::vector<qv4z::Valor> nuestros;
+    qv4z::Lista filasNuestras;
+    for (const auto& c : conjuntos) {
+        nuestros.push_back(c->conjunto()->exportarAAplicacionQiv());
+        for (const auto& m : c->conjunto()->medidas())
+            filasNuestras.push_back(m->exportarAAplicacionQivDatosAnalisisEconomico());
+    }
+    const qv4z::Valor gruposHost = qiv->listadoConjuntosMMUsuario();
+    const qv4z::Lista filasHost = costes(qiv->datosAnalisis());
+    // The library project's own sets go out with their cost rows; the working copy may hold
+    // none of the host's groups.
     proyecto_->exportarAAplicacionQiv();
-    // The host's own groups stay: a set of ours replaces the group of its name or is added.
-    qv4z::Lista lista;
-    const qv4z::Valor anteriores = qiv->listadoConjuntosMMUsuario();
-    if (anteriores.esSecuencia()) lista = anteriores.comoLista();
-    for (const auto& g : grupos) {
-        const auto nombre = nombreGrupo(g);
-        auto it = std::find_if(lista.begin(), lista.end(), [&](const qv4z::Valor& x) {
-            const auto n = nombreGrupo(x);
-            return n == nombre || (!n.esNone() && n.str() == nombre.str());
-        });
+    const qv4z::Valor exportados = qiv->listadoConjuntosMMUsuario();
+    const qv4z::Lista filasExportadas = costes(qiv->datosAnalisis());
+
+    // The host's own groups stay; each exported group and each of ours replaces the group of
+    // its name or is added.
+    qv4z::Lista lista = gruposHost.esSecuencia() ? gruposHost.comoLista() : qv4z::Lista{};
+    std::set<std::string> nombresExportados, nombresNuevos;
+    const auto poner = [&](const qv4z::Valor& g) {
+        const std::string nombre = nombreGrupo(g);
+        nombresNuevos.insert(nombre);
+        auto it = std::find_if(lista.begin(), lista.end(),
+                               [&](const qv4z::Valor& x) { return nombreGrupo(x) == nombre; });
         if (it != lista.end())
             *it = g;
         else
             lista.push_back(g);
-    }
+    };
+    if (exportados.esSecuencia())
+        for (const auto& g : exportados.comoLista()) {
+            nombresExportados.insert(nombreGrupo(g));
+            poner(g);
+        }
+    for (const auto& g : nuestros) poner(g);
     const std::string fabricante(norv::tablasPermanentes::fabricante);
     auto registro = informacionExtra(fabricante);
     // A project without a stored text gets one only when it has a maker's set.
@@ -184,6 +210,18 @@ void Proyecto::exportarAInterfazQiv() {
         registro->set("informacion", texto);
         lib::exportarAAplicacionQivInformacionExtra(*proyecto_);
     }
+
+    // Cost rows likewise: the host's rows of groups nobody replaced, then the exported ones,
+    // then ours of sets the library project did not export.
+    qv4z::Lista filas;
+    for (const auto& f : filasHost)
+        if (!nombresNuevos.count(conjuntoDeFila(f))) filas.push_back(f);
+    filas.insert(filas.end(), filasExportadas.begin(), filasExportadas.end());
+    for (const auto& f : filasNuestras)
+        if (!nombresExportados.count(conjuntoDeFila(f))) filas.push_back(f);
+    qv4z::Valor datosAnalisis = qiv->datosAnalisis();
+    if (datosAnalisis.esLista() && datosAnalisis.size() > 2)
+        datosAnalisis[2] = qv4z::Valor::lista(std::move(filas));
     lib::actualizarTodosLosPanelesEnAplicacionQiv(*proyecto_);
 }
 

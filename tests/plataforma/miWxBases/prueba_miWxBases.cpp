@@ -175,6 +175,40 @@ TEST_F(Lista, UnaFilaSeQuitaDentroDelManejadorDeSuPropiaCelda) {
     EXPECT_EQ(l->GetItemCount(), 0);
 }
 
+// Only the rows in view show their windows; scrolling brings the far rows'
+// windows into the client area at their cells, and cells are found there.
+TEST_F(Lista, SoloLasFilasALaVistaMuestranSusVentanasYSiguenAlDesplazar) {
+    for (int i = 0; i < 200; ++i) fila(i, wxString::Format("Fachada %d", i));
+    f->Show();
+    l->Layout();
+    pruebas::drenar();
+    const wxRect cliente(wxPoint(0, 0), l->GetClientSize());
+    auto enVista = [&](long i) {
+        wxWindow* w = l->GetItemWindow(i, 0);
+        return w->IsShown() && cliente.Contains(w->GetRect().GetTopLeft()) &&
+               l->rectanguloCelda(i, 0).Contains(w->GetRect());
+    };
+    EXPECT_TRUE(enVista(0));
+    EXPECT_FALSE(l->GetItemWindow(199, 0)->IsShown());
+    EXPECT_EQ(l->celdaEn(l->rectanguloCelda(2, 1).GetPosition() + wxPoint(5, 2)),
+              std::make_pair(2L, 1));
+
+    l->Scroll(0, l->GetVirtualSize().y);
+    pruebas::drenar();
+    EXPECT_TRUE(enVista(199));
+    EXPECT_FALSE(l->GetItemWindow(0, 0)->IsShown());
+    const wxRect ultima = l->rectanguloCelda(199, 1);
+    EXPECT_TRUE(cliente.Contains(ultima.GetTopLeft())) << ultima.y;
+    EXPECT_EQ(l->celdaEn(ultima.GetPosition() + wxPoint(5, 2)), std::make_pair(199L, 1));
+
+    // A row deleted in view leaves the rows below it moving up into its place.
+    l->DeleteItem(198);
+    l->Layout();
+    pruebas::drenar();
+    EXPECT_EQ(l->GetItemText(198, 1), "Fachada 199");
+    EXPECT_TRUE(enVista(198));
+}
+
 TEST(MiEditableListCtrl, EnterTerminaLaEdicionYEscapeLaCancela) {
     MiFrame* f = new MiFrame(nullptr, "editable", wxSize(500, 300));
     auto* l = new MiEditableListCtrl(f, wxID_ANY, ULC_REPORT, wxSize(480, 260), {1});

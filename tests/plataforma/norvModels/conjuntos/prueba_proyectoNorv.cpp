@@ -10,6 +10,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -103,13 +104,31 @@ TEST_F(ProyectoNorv, DelHostYDeVueltaConUnConjuntoNuevo) {
         return r;
     };
     const auto delHost = grupos();
-    trabajo->crearOModificarConjunto("Conjunto del complemento");
+    const auto costes = [&] {
+        return app->main->panelAnalisisEconomico->cogerDatos()[2].copiaProfunda();
+    };
+    const qv4z::Valor costesHost = costes();
+    ASSERT_FALSE(costesHost.empty());
+    auto nuestro = trabajo->crearOModificarConjunto("Conjunto del complemento");
+    modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", "SATE norte"},
+                                                {"conjunto", nuestro->conjunto()},
+                                                {"vidaUtil", 40.0},
+                                                {"inversion", 1500.0},
+                                                {"costeMantenimiento", 0.0}});
     trabajo->exportarAInterfazQiv();
     trabajo->exportarAInterfazQiv();
     // The host's own groups stay, ours is added once.
     auto esperados = delHost;
     esperados.push_back("Conjunto del complemento");
     EXPECT_EQ(grupos(), esperados);
+    // So do the host's cost rows; our measure's row follows them, once.
+    const qv4z::Valor despues = costes();
+    ASSERT_EQ(despues.size(), costesHost.size() + 1);
+    for (std::size_t i = 0; i < costesHost.size(); ++i) EXPECT_EQ(despues[i], costesHost[i]) << i;
+    const qv4z::Valor fila = despues[costesHost.size()];
+    EXPECT_EQ(fila[0].str(), "SATE norte");
+    EXPECT_EQ(fila[1].str(), "Conjunto del complemento");
+    EXPECT_EQ(fila[4].str(), "1500.0");
 }
 
 }  // namespace

@@ -231,17 +231,11 @@ Valor Material::exportarAAplicacionQiv() const {
     };
     auto g = grupo();
     if (!g) throw modelo::ErrorModelo("Material " + get("nombre").repr() + ": no tiene grupo");
-    Valor fila = Valor::lista();
-    fila.push(textoHost(get("nombre"), "El nombre del material"));
-    fila.push(get("espesor").valor());
-    fila.push(get("conductividad").valor());
-    fila.push(numero("densidad"));
-    fila.push(numero("calorEspecifico"));
-    fila.push(get("imagen").valor());
-    fila.push(Valor::bytes("C"));
-    fila.push(textoHost(g->get("nombre"), "El nombre del grupo del material"));
-    fila.push(mu);
-    return fila;
+    // The row's items in their order, made into the list in one go.
+    return Valor::lista({textoHost(get("nombre"), "El nombre del material"), get("espesor").valor(),
+                         get("conductividad").valor(), numero("densidad"),
+                         numero("calorEspecifico"), get("imagen").valor(), Valor::bytes("C"),
+                         textoHost(g->get("nombre"), "El nombre del grupo del material"), mu});
 }
 
 void Material::importarDeQiv(const Valor& datos) {
@@ -278,13 +272,13 @@ void SistemaConstructivo::importarDeQiv(const Valor& datos) {
 }
 
 Valor SistemaConstructivo::exportarAAplicacionQivMateriales() const {
-    Valor filas = Valor::lista();
+    qv4z::Lista filas;
     for (int n : slotsUsados()) {
         Valor fila = material(n)->exportarAAplicacionQiv();
         fila[capa::espesor] = get("espesorMaterial" + std::to_string(n)).valor();
-        filas.push(std::move(fila));
+        filas.push_back(std::move(fila));
     }
-    return filas;
+    return Valor::lista(std::move(filas));
 }
 
 void SistemaConstructivo::exportarAAplicacionQiv() const {

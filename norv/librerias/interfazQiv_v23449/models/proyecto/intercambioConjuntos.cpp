@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 using qv4z::Valor;
 
 namespace {
+
+// Host measure groups the import made no set of, kept at their position.
+constexpr const char* kGruposConservados = "conjuntos";
 
 std::string claseHost(const Valor& v) {
     return v.esObjeto() ? v.comoObjeto()->clase().nombre : std::string();
@@ -87,10 +91,13 @@ bool tieneConjuntos(const Proyecto& p) {
 }
 
 void importarDeQivConjuntosMM(Proyecto& p) {
+    reiniciarFilasConservadas(p, kGruposConservados);
     const Valor grupos = snapshot(p).listadoConjuntosMMUsuario();
     if (!grupos.esSecuencia()) return;
     auto yo = std::dynamic_pointer_cast<Proyecto>(p.shared_from_this());
+    std::size_t posicion = 0;
     for (const Valor& g : grupos.comoLista()) {
+        const std::size_t i = posicion++;
         const std::string clase = claseHost(g);
         if (clase == "grupoMedidasMejora") {
             auto c = conjuntoConGrupo<ConjuntoMedidaMejora>(p, g);
@@ -105,6 +112,7 @@ void importarDeQivConjuntosMM(Proyecto& p) {
             if (!existe(atributo(g, "mejoras"))) {
                 anotarAviso(p, "medida de edificio completo '" + atributo(g, "nombre").str() +
                                    "': no se encuentra su archivo");
+                conservarFila(p, kGruposConservados, i, g);
                 continue;
             }
             auto c = conjuntoConGrupo<ConjuntoMedidaMejoraEdificioCompleto>(p, g);
@@ -117,6 +125,8 @@ void importarDeQivConjuntosMM(Proyecto& p) {
             c->set("proyecto", yo);
             c->set("ruta", nombre);
             importarConjunto(p, *c, g);
+        } else {
+            conservarFila(p, kGruposConservados, i, g);
         }
     }
 }
@@ -155,10 +165,14 @@ void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& con
 
 // --- export steps
 
-void exportarAAplicacionQivConjuntosMM(Proyecto& p) {
+Valor gruposConjuntosMM(Proyecto& p) {
     Valor lista = Valor::lista();
-    snapshot(p).set("listadoConjuntosMMUsuario", lista);
     for (const auto& c : conjuntosDe(p)) lista.push(c->exportarAAplicacionQiv());
+    return conFilasConservadas(p, kGruposConservados, lista);
+}
+
+void exportarAAplicacionQivConjuntosMM(Proyecto& p) {
+    snapshot(p).set("listadoConjuntosMMUsuario", gruposConjuntosMM(p));
 }
 
 Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
@@ -169,15 +183,22 @@ Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
     } catch (const modelo::ErrorModelo&) {
     }
     Valor filas = Valor::lista();
+    const auto filasDe = [&](const Valor& nombreConjunto) {
+        for (const Valor& f : anteriores.comoLista())
+            if (f.esSecuencia() && f.size() > 1 && f[1] == nombreConjunto) filas.push(f);
+    };
     for (const auto& c : conjuntosDe(p)) {
         if (c->getBool("grupoSinLeer")) {
-            for (const Valor& f : anteriores.comoLista())
-                if (f.esSecuencia() && f.size() > 1 && f[1] == c->getValor("nombre")) filas.push(f);
+            filasDe(c->getValor("nombre"));
             continue;
         }
         for (const auto& m : c->medidas())
             filas.push(m->exportarAAplicacionQivDatosAnalisisEconomico());
     }
+    // Groups no set was made of keep their rows too (a whole-building group
+    // under its file name).
+    for (const Valor& par : filasConservadas(p, kGruposConservados).comoLista())
+        if (par[1].esObjeto()) filasDe(atributo(par[1], "nombre"));
     return filas;
 }
 
@@ -194,16 +215,23 @@ void exportarAAplicacionQivAnalisisEconomico(Proyecto& p) {
     snapshot(p).set("datosAnalisis", exportarAAplicacionQivDatosEconomicos(p));
 }
 
-void exportarAAplicacionQivDatosInforme(Proyecto& p) {
-    snapshot(p).set("configuracionInforme",
-                    registroDe<DatosInforme>(p, "datosInforme").exportarAAplicacionQiv());
+Valor datosInformeAplicacionQiv(Proyecto& p) {
+    return registroDe<DatosInforme>(p, "datosInforme").exportarAAplicacionQiv();
 }
 
-void exportarAAplicacionQivInformacionExtra(Proyecto& p) {
+void exportarAAplicacionQivDatosInforme(Proyecto& p) {
+    snapshot(p).set("configuracionInforme", datosInformeAplicacionQiv(p));
+}
+
+Valor informacionExtraAplicacionQiv(const Proyecto& p) {
     Valor mapa = Valor::mapa();
     for (const auto& r : p.relacionados("informacionExtra"))
         mapa[r->getValor("nombre")] = r->getValor("informacion");
-    snapshot(p).set("diccInformacionExtra", mapa);
+    return mapa;
+}
+
+void exportarAAplicacionQivInformacionExtra(Proyecto& p) {
+    snapshot(p).set("diccInformacionExtra", informacionExtraAplicacionQiv(p));
 }
 
 void exportarAAplicacionQivConjuntosYDatos(Proyecto& p) {

@@ -27,12 +27,21 @@ void importarDeQivConjuntosMM(Proyecto& p);
 // Without a project file path nothing is tried.
 void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const qv4z::Valor& conjuntoQiv);
 
-// --- export steps, run by the base-case export after its own lists
+// --- export steps, run by the base-case export after its own lists. The
+// builders give the new host value and store nothing; the export stores them
+// only when every step has succeeded.
+// One host group per set, in set order, with the host groups the import made
+// no set of (a whole-building group without its file, a group of another
+// class) back at their positions.
+qv4z::Valor gruposConjuntosMM(Proyecto& p);
+qv4z::Valor datosInformeAplicacionQiv(Proyecto& p);
+qv4z::Valor informacionExtraAplicacionQiv(const Proyecto& p);
 void exportarAAplicacionQivConjuntosMM(Proyecto& p);
 void exportarAAplicacionQivAnalisisEconomico(Proyecto& p);
 // [old item 0, energy-price row, the measures' cost rows, none]; stores nothing.
 qv4z::Valor exportarAAplicacionQivDatosEconomicos(Proyecto& p);
-// The cost rows of every measure of every set, in set and measure order.
+// The cost rows of every measure of every set, in set and measure order; a
+// group kept unread keeps the rows under its name.
 qv4z::Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p);
 void exportarAAplicacionQivDatosInforme(Proyecto& p);
 void exportarAAplicacionQivInformacionExtra(Proyecto& p);

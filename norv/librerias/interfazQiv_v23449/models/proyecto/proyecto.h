@@ -49,6 +49,10 @@ class Proyecto : public InstalacionesAuxiliar {
     std::shared_ptr<modelo::Model> duplicar(const modelo::Valores& cambios = {}) override;
     // Empties the registries of the module's record classes but projects and localities.
     static void resetTodosObjetos();
+    // Also lets go of the records the last export set aside: the project may be
+    // one of them, and would otherwise keep itself alive.
+    using modelo::Model::delete_;
+    void delete_() override;
     void annadirConjunto(const qv4z::Valor& objetoQiv);
     // The first zone of that name, or nullptr.
     std::shared_ptr<Zona> getZona(std::string_view nombre = "");

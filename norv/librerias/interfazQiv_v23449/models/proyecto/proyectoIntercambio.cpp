@@ -4,8 +4,7 @@
 // The export builds every new list aside and puts them into the snapshot only
 // when all are complete: a failure leaves the snapshot and the error list as
 // they were. What it does not rebuild (the glass and frame library, the
-// existing-building flag, the file path, and until their export exists the
-// measure groups, economic analysis, report data and extra information) stays.
+// existing-building flag, the file path) stays.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 
@@ -32,7 +32,8 @@ Valor copiaLista(const Valor& v) {
 // The snapshot lists the export writes, built aside.
 struct ListasCasoBase {
     Valor version, datosAdmin, datosGen, datosSombras, nuevoListadoSombras, datosEnvolvente,
-        datosInstalaciones;
+        datosInstalaciones, listadoConjuntosMMUsuario, datosAnalisis, configuracionInforme,
+        diccInformacionExtra;
 };
 
 void datosAdministrativos(Proyecto& p, ListasCasoBase& l) {
@@ -94,6 +95,11 @@ void Proyecto::exportarAAplicacionQiv() {
         patronesSombra(*this, l);
         l.datosEnvolvente = arraysEnvolventeAplicacionQiv(*this);
         l.datosInstalaciones = instalaciones(*this);
+        // The measure sets, economic analysis, report data and extra information.
+        l.listadoConjuntosMMUsuario = gruposConjuntosMM(*this);
+        l.datosAnalisis = exportarAAplicacionQivDatosEconomicos(*this);
+        l.configuracionInforme = datosInformeAplicacionQiv(*this);
+        l.diccInformacionExtra = informacionExtraAplicacionQiv(*this);
     } catch (...) {
         q.set("listadoNombresSistemasConstrutivos", nombresAntes);
         q.set("listadoComposicionesCerramientos", composicionesAntes);
@@ -107,6 +113,10 @@ void Proyecto::exportarAAplicacionQiv() {
     q.set("nuevoListadoSombras", l.nuevoListadoSombras);
     q.set("datosEnvolvente", l.datosEnvolvente);
     q.set("datosInstalaciones", l.datosInstalaciones);
+    q.set("listadoConjuntosMMUsuario", l.listadoConjuntosMMUsuario);
+    q.set("datosAnalisis", l.datosAnalisis);
+    q.set("configuracionInforme", l.configuracionInforme);
+    q.set("diccInformacionExtra", l.diccInformacionExtra);
 }
 
 void Proyecto::importarDeQivCasoBaseDatosMinimosParaCalculo() {

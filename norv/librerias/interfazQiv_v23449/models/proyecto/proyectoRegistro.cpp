@@ -86,6 +86,11 @@ void Proyecto::resetTodosObjetos() {
     resetRegistrosModels();
 }
 
+void Proyecto::delete_() {
+    erroresExportacion.clear();
+    modelo::Model::delete_();
+}
+
 void Proyecto::annadirConjunto(const qv4z::Valor& objetoQiv) {
     auto q = qiv();
     if (!q) throw modelo::ErrorModelo("El proyecto no tiene instantánea");

@@ -174,6 +174,10 @@ TEST_F(IntercambioEnvolvente, ElEjemploVuelveValorAValorEnTresCiclos) {
             << aviso;
     }
     auto esperado = copia(*p->qiv());
+    // The economic analysis goes out with its fourth item, none, which the
+    // host's own file leaves out; its cost rows come back as they were.
+    ASSERT_EQ(esperado.at("datosAnalisis").size(), 3u);
+    esperado.at("datosAnalisis").push(Valor());
     p->exportarYCalculoCalificacion();
     conSoleraEstimada(esperado, *p->qiv());
     esperarIguales(esperado, *p->qiv());

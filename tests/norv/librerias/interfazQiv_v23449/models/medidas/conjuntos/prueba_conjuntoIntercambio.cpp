@@ -246,6 +246,36 @@ TEST_F(Intercambio, AGroupThatCannotBeReadIsKeptWithANoticeAndGoesBackUnchanged)
     EXPECT_THROW(borrarConjunto(*p, "Ajeno"), modelo::ErrorModelo);
 }
 
+// Host groups no set is made of (a whole-building measure whose file is gone,
+// an object of another class) go back at their places, with their cost rows,
+// when the project is exported.
+TEST_F(Intercambio, GroupsNoSetIsMadeOfGoBackInPlaceWithTheirCostRows) {
+    auto perdida = grupos::mejoraEdificioCompleto::crear(
+        {Valor("perdida.qiv"), Valor(), Valor((carpeta.ruta() / "perdida.qiv").string())});
+    const Valor sinArchivo{std::shared_ptr<qv4z::ObjetoHost>(perdida)};
+    const Valor ajeno = Valor::lista({Valor("no es un grupo")});
+    Valor lista = snapshot(*p).listadoConjuntosMMUsuario();
+    lista.insertar(0, sinArchivo);
+    lista.push(ajeno);
+    const Valor fila =
+        Valor::lista({Valor("Todo"), Valor("perdida.qiv"), Valor::bytes("Edificio completo"),
+                      Valor("30.0"), Valor("1000.0"), Valor("0.0")});
+    snapshot(*p).datosAnalisis()[2].push(fila);
+    const Valor costesAntes = snapshot(*p).datosAnalisis()[2].copiaProfunda();
+    importarDeQivConjuntosMM(*p);
+    ASSERT_EQ(conjuntosDe(*p).size(), 1u);
+
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        p->exportarAAplicacionQiv();
+        const Valor grupos = snapshot(*p).listadoConjuntosMMUsuario();
+        ASSERT_EQ(grupos.size(), 3u);
+        EXPECT_TRUE(grupos[0].mismoObjeto(sinArchivo));
+        EXPECT_EQ(grupos[1].comoObjeto()->get("nombre"), Valor("Rehabilitación integral"));
+        EXPECT_TRUE(grupos[2].mismoObjeto(ajeno));
+        EXPECT_EQ(snapshot(*p).datosAnalisis()[2], costesAntes);
+    }
+}
+
 TEST_F(Intercambio, EconomicAnalysisLayoutAndAHostFileRoundTrip) {
     const Valor costesAntes = snapshot(*p).datosAnalisis()[2];
     ASSERT_EQ(costesAntes.size(), 4u);
