@@ -110,10 +110,11 @@ int ejecutar(const Opciones& o) {
         c->esNorv = true;
         vg().proyectoAuxiliar->annadirConjunto(c);
         const std::string nombre = solucion->nombre() + " - CODIGO " + talla->codigo();
-        // The outside walls: a party wall takes no insulation from outside.
+        // The walls against the outside air: a party wall or a basement wall takes no
+        // insulation system on its outer face.
         auto fachadas = c->getListadoElementos("fachada");
         std::erase_if(fachadas,
-                      [](const auto& e) { return e->getText("enContactoCon") == "edificio"; });
+                      [](const auto& e) { return e->getText("enContactoCon") != "aire"; });
         norvModels::ponerMedidaCatalogo(*c, nombre, solucion, solucion->nombre(), fachadas,
                                         talla->espesor() / 1000.0);
         c->elecciones[nombre].caracteristica = talla;
