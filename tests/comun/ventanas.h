@@ -33,6 +33,13 @@ std::vector<V*> abiertas() {
     return r;
 }
 
+// The newest open window of class V, or nullptr.
+template <class V>
+V* abierta() {
+    auto v = abiertas<V>();
+    return v.empty() ? nullptr : v.back();
+}
+
 // Shows the window, lets it paint, and saves what is on screen of it as
 // <build>/capturas/<nombre>.png. Returns the file; the picture is checked
 // to be not blank (more than one colour).

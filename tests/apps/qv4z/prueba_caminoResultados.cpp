@@ -36,11 +36,7 @@ using norv::estadoComun::vg;
 
 namespace {
 
-template <class V>
-V* abierta() {
-    auto v = pruebas::abiertas<V>();
-    return v.empty() ? nullptr : v.back();
-}
+using pruebas::abierta;
 
 // The product window's row of that size is chosen, then Next.
 void elegirYSeguir(AsistenteArticulo& a, const std::string& codigo) {

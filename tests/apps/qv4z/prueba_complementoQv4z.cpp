@@ -20,16 +20,7 @@ namespace fs = std::filesystem;
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 
-namespace {
-
-// The newest open window of class V, or nullptr.
-template <class V>
-V* abierta() {
-    auto v = pruebas::abiertas<V>();
-    return v.empty() ? nullptr : v.back();
-}
-
-}  // namespace
+using pruebas::abierta;
 
 TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());

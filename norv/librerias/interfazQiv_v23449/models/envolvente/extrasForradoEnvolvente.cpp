@@ -89,6 +89,14 @@ Resultado conocido(Cerramiento& c) {
     return n;
 }
 
+// The element as a known one carrying the new U (and mass, when the rule gives one).
+Resultado conocido(Cerramiento& c, double u, std::optional<double> masa = std::nullopt) {
+    auto n = conocido(c);
+    n->set("uConocida", u);
+    if (masa) n->set("masaM2Conocida", *masa);
+    return n;
+}
+
 template <class T>
 T& comoClase(Cerramiento& c) {
     auto* t = dynamic_cast<T*>(&c);
@@ -226,9 +234,7 @@ Resultado guardarU(Cerramiento& c, double nuevaU) {
         c.set("uConocida", nuevaU);
         return elMismo(c);
     }
-    auto n = conocido(c);
-    n->set("uConocida", nuevaU);
-    return n;
+    return conocido(c, nuevaU);
 }
 
 // A default or known floor over a crawl space, taken as a square: to 2 decimals.
@@ -286,9 +292,7 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_cerramientoContactoAi
     const double U = uActual(c);
     const double nuevaU = calcular(c, [&] { return forrado::uAireConCapa(U, Rn); });
     if (es(c, "modoDefinicionU", kDefecto) || es(c, "modoDefinicionU", kEstimadas)) {
-        auto n = conocido(c);
-        n->set("uConocida", nuevaU);
-        return n;
+        return conocido(c, nuevaU);
     }
     if (c.get("definidoPorCapas").verdad()) {
         auto s = construccion(c, "sistemaConstructivo");
@@ -369,10 +373,7 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_cubiertaDefec
     const auto v = tablaEstimada(c, Valor::lista({Valor::lista({Rn})}));
     const double u = qv4z::redondear(ae::cubiertaTerreno(v.UCerramiento, kCapaTierraDefecto), 2);
     const double masa = v.densidadCerramiento + kDensidadTierra * kCapaTierraDefecto;
-    auto n = conocido(c);
-    n->set("uConocida", u);
-    n->set("masaM2Conocida", masa);
-    return n;
+    return conocido(c, u, masa);
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_cubiertaEstimada(double e,
@@ -390,10 +391,7 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_cubiertaEstim
     const auto v = tablaEstimada(c, Valor::lista({Valor::lista({Ri + Rn})}));
     const double u = qv4z::redondear(ae::cubiertaTerreno(v.UCerramiento, espesor), 2);
     const double masa = v.densidadCerramiento + kDensidadTierra * espesor;
-    auto n = conocido(c);
-    n->set("uConocida", u);
-    n->set("masaM2Conocida", masa);
-    return n;
+    return conocido(c, u, masa);
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_cubiertaConocida(double e,
