@@ -7,6 +7,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
 
 namespace {
@@ -44,6 +45,8 @@ void importarYExportar(benchmark::State& estado) {
         estado.ResumeTiming();
         importarComposicionesDeQiv(*p);
         p->qiv()->set("listadoComposicionesCerramientos", Valor::lista());
+        // As the project's export does.
+        const IndiceComposicionesQiv indice(*p->qiv());
         for (const auto& s : p->relacionadosDe<SistemaConstructivo>("sistemasConstructivos"))
             s->exportarAAplicacionQiv();
         benchmark::DoNotOptimize(p->qiv()->listadoComposicionesCerramientos().size());

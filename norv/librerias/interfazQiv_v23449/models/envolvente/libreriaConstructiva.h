@@ -29,6 +29,7 @@
 namespace norv::interfazQiv {
 
 class Proyecto;
+class Qiv;
 
 // The layers a construction system holds at most.
 inline constexpr int capasMaximasSistemaConstructivo = 14;
@@ -276,6 +277,27 @@ qv4z::Valor composicionDeQiv(const Proyecto& p, std::string_view nombre);
 // The project's construction system of that name, else one imported from the
 // snapshot composition of that name; nullptr when neither exists.
 std::shared_ptr<SistemaConstructivo> sistemaConstructivoDeQiv(Proyecto& p, std::string_view nombre);
+
+// While one is open on a snapshot (on this thread), the compositions exported
+// into it find the names already in its two lists through it rather than by
+// reading the lists through: a project's export adds hundreds. A list replaced
+// or lengthened behind it is read again on the next look; an item changed in
+// place is not seen, so open one only where the export alone adds to them.
+class IndiceComposicionesQiv {
+  public:
+    explicit IndiceComposicionesQiv(const Qiv& q);
+    ~IndiceComposicionesQiv();
+    IndiceComposicionesQiv(const IndiceComposicionesQiv&) = delete;
+    IndiceComposicionesQiv& operator=(const IndiceComposicionesQiv&) = delete;
+
+    struct Lista;  // one list's names, as the host compares them
+
+  private:
+    const Qiv& qiv_;
+    IndiceComposicionesQiv* anterior_;
+    std::unique_ptr<Lista> nombres_, composiciones_;
+    friend class SistemaConstructivo;
+};
 
 // --- documents (libreriaConstructivaXML.cpp) ---------------------------------------
 

@@ -7,11 +7,13 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 
@@ -281,6 +283,51 @@ Valor SistemaConstructivo::exportarAAplicacionQivMateriales() const {
     return Valor::lista(std::move(filas));
 }
 
+// --- the names already in a snapshot's two lists -------------------------------------
+
+// The names of one list as they stood when last looked at: the list (by
+// identity) and its length tell whether they still do. Only texts can equal a
+// name: nothing else is kept.
+struct IndiceComposicionesQiv::Lista {
+    const qv4z::Lista* lista = nullptr;
+    std::size_t tamano = 0;
+    std::unordered_set<Valor, qv4z::HashValor> nombres;
+
+    template <class Nombre>
+    bool contiene(const Valor& l, const Valor& nombre, Nombre nombreDe) {
+        const qv4z::Lista& items = l.comoLista();
+        if (&items != lista || items.size() != tamano) {
+            // Replaced or changed behind the index: read it again.
+            lista = &items;
+            tamano = items.size();
+            nombres.clear();
+            for (const Valor& item : items) {
+                const Valor n = nombreDe(item);
+                if (n.esTexto()) nombres.insert(n);
+            }
+        }
+        return nombres.contains(nombre);
+    }
+    void anadido(const Valor& nombre) {
+        nombres.insert(nombre);
+        ++tamano;
+    }
+};
+
+namespace {
+thread_local IndiceComposicionesQiv* indiceAbierto = nullptr;
+}  // namespace
+
+IndiceComposicionesQiv::IndiceComposicionesQiv(const Qiv& q)
+    : qiv_(q),
+      anterior_(indiceAbierto),
+      nombres_(std::make_unique<Lista>()),
+      composiciones_(std::make_unique<Lista>()) {
+    indiceAbierto = this;
+}
+
+IndiceComposicionesQiv::~IndiceComposicionesQiv() { indiceAbierto = anterior_; }
+
 void SistemaConstructivo::exportarAAplicacionQiv() const {
     auto p = proyecto();
     if (!p) throw modelo::ErrorModelo(repr() + ": no pertenece a ningún proyecto");
@@ -289,11 +336,20 @@ void SistemaConstructivo::exportarAAplicacionQiv() const {
     const Valor nombre = textoHost(get("nombre"), repr() + ": el nombre");
     Valor nombres = listaQiv(*q, "listadoNombresSistemasConstrutivos");
     Valor composiciones = listaQiv(*q, "listadoComposicionesCerramientos");
+    IndiceComposicionesQiv* indice = indiceAbierto;
+    while (indice && &indice->qiv_ != q.get()) indice = indice->anterior_;
+    const auto mismo = [](const Valor& v) { return v; };
+    const bool hayNombre = indice ? indice->nombres_->contiene(nombres, nombre, mismo)
+                                  : nombres.contiene(nombre);
     bool hayComposicion = false;
-    for (const Valor& c : composiciones.comoLista()) {
-        if (nombreComposicion(c) == nombre) {
-            hayComposicion = true;
-            break;
+    if (indice) {
+        hayComposicion = indice->composiciones_->contiene(composiciones, nombre, nombreComposicion);
+    } else {
+        for (const Valor& c : composiciones.comoLista()) {
+            if (nombreComposicion(c) == nombre) {
+                hayComposicion = true;
+                break;
+            }
         }
     }
     // Everything is computed before anything is added: name and composition go in together.
@@ -308,8 +364,14 @@ void SistemaConstructivo::exportarAAplicacionQiv() const {
                                                .peso = masa,
                                                .materiales = exportarAAplicacionQivMateriales()}));
     }
-    if (!nombres.contiene(nombre)) nombres.push(nombre);
-    if (!hayComposicion) composiciones.push(std::move(nueva));
+    if (!hayNombre) {
+        nombres.push(nombre);
+        if (indice) indice->nombres_->anadido(nombre);
+    }
+    if (!hayComposicion) {
+        composiciones.push(std::move(nueva));
+        if (indice) indice->composiciones_->anadido(nombre);
+    }
 }
 
 // --- the project's compositions --------------------------------------------------------

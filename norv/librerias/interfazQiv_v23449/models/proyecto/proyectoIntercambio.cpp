@@ -11,6 +11,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -88,6 +89,7 @@ void Proyecto::exportarAAplicacionQiv() {
     try {
         q.set("listadoNombresSistemasConstrutivos", copiaLista(nombresAntes));
         q.set("listadoComposicionesCerramientos", copiaLista(composicionesAntes));
+        const IndiceComposicionesQiv indice(q);
         if (!getDiccErrores().empty()) erroresExportacion.push_back(shared_from_this());
         datosAdministrativos(*this, l);
         l.version = version(*this);

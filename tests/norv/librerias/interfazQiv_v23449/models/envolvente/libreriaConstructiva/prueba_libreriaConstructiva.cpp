@@ -444,6 +444,32 @@ TEST_F(Composiciones, NombreYComposicionJuntosONinguno) {
     EXPECT_EQ(nombres().size(), 1u);
 }
 
+TEST_F(Composiciones, ConElIndiceAbiertoLasListasQuedanIgual) {
+    const IndiceComposicionesQiv indice(*p->qiv());
+    // An index on another snapshot is not this one's.
+    auto otro = Proyecto::crear();
+    const IndiceComposicionesQiv ajeno(*otro->qiv());
+    sistema("Muro")->exportarAAplicacionQiv();
+    sistema("Muro")->exportarAAplicacionQiv();
+    EXPECT_EQ(composiciones().size(), 1u);
+    EXPECT_EQ(nombres().size(), 1u);
+    EXPECT_EQ(otro->qiv()->listadoComposicionesCerramientos().size(), 0u);
+
+    // Lengthened behind it: the new name is seen.
+    composiciones().push(Valor(mc::composicionCerramiento::crear({.nombre = Valor::bytes("Otro")})));
+    nombres().push(Valor::bytes("Otro"));
+    sistema("Otro")->exportarAAplicacionQiv();
+    EXPECT_EQ(composiciones().size(), 2u);
+    EXPECT_EQ(nombres().size(), 2u);
+
+    // Replaced behind it: read again, so the name goes into the new lists.
+    p->qiv()->set("listadoComposicionesCerramientos", Valor::lista());
+    p->qiv()->set("listadoNombresSistemasConstrutivos", Valor::lista());
+    sistema("Muro")->exportarAAplicacionQiv();
+    EXPECT_EQ(composiciones().size(), 1u);
+    EXPECT_EQ(nombres().size(), 1u);
+}
+
 TEST_F(Composiciones, CapaRotaNombraComposicionYCapa) {
     Valor filas = Valor::lista({Valor::lista({Valor::bytes("A"), Valor(0.1), Valor("x")})});
     p->qiv()->set("listadoComposicionesCerramientos",
