@@ -278,9 +278,14 @@ double bEspacioEnterrado(const char* f, double Api, double Up, double Ae, double
 }  // namespace
 
 double renovacionesNoHabitable(int nivelEstanqueidad) {
-    for (const auto& n : tablas().t("tabla_8_renovaciones_no_habitables").at("niveles"))
-        if (n.at("nivel").get<int>() == nivelEstanqueidad)
-            return n.at("renovaciones").get<double>();
+    // Read once: the insulation searches ask for it at every step.
+    static const std::map<int, double> porNivel = [] {
+        std::map<int, double> m;
+        for (const auto& n : tablas().t("tabla_8_renovaciones_no_habitables").at("niveles"))
+            m.emplace(n.at("nivel").get<int>(), n.at("renovaciones").get<double>());
+        return m;
+    }();
+    if (auto it = porNivel.find(nivelEstanqueidad); it != porNivel.end()) return it->second;
     libreriaQV4Z::fueraDeRango("renovacionesNoHabitable", "nivelEstanqueidad", nivelEstanqueidad,
                                "{1, 2, 3, 4, 5}");
 }
