@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/caes/models.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
@@ -99,11 +100,7 @@ CLI::App* registrarCae(CLI::App& app) {
     sub->footer(
         "Settings: caes.* in the settings file, secrets from their variables or files; "
         "see docs/configuracion.md.\n");
-    sub->callback([o] {
-        const int codigo = ejecutar(*o);
-        if (codigo) throw CLI::RuntimeError(codigo);
-        throw CLI::Success();
-    });
+    alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
 
@@ -77,11 +78,7 @@ CLI::App* registrarCatalogo(CLI::App& app) {
     sub->add_option("--servidor-imagenes", o->servidorImagenes,
                     "Picture server, ending in / (default: the settings')");
     sub->add_option("--ca", o->ca, "PEM file of the authorities to trust (default: the system's)");
-    sub->callback([o] {
-        const int codigo = ejecutar(*o);
-        if (codigo) throw CLI::RuntimeError(codigo);
-        throw CLI::Success();
-    });
+    alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -156,11 +157,7 @@ CLI::App* registrarFabricante(CLI::App& app) {
     sub->add_option("--proyecto", o->proyecto, "Host project file (default: the shipped sample)");
     sub->add_option("--salida", o->salida,
                     "Folder of the saved copy proyecto-con-conjunto.qiv (made when missing)");
-    sub->callback([o] {
-        const int codigo = ejecutar(*o);
-        if (codigo) throw CLI::RuntimeError(codigo);
-        throw CLI::Success();
-    });
+    alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }
 

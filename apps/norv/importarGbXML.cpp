@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -93,11 +94,7 @@ CLI::App* registrarImportarGbXML(CLI::App& app) {
         "Pictures named by the extension document are read from the folder \"source\" beside "
         "it, else from its own folder. The building namespace (prefix sb) comes from the "
         "setting datosEnergeticosXML.xmlns (docs/configuracion.md).\n");
-    sub->callback([o] {
-        const int codigo = ejecutar(*o);
-        if (codigo) throw CLI::RuntimeError(codigo);
-        throw CLI::Success();
-    });
+    alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/norv/subcomando.h"
 #include "norv/pdf/generaDocumento.h"
 
 namespace norvApps {
@@ -56,11 +57,7 @@ CLI::App* registrarInforme(CLI::App& app) {
                   "The report's PDF file, replaced only by a complete report (default: "
                   "informe.pdf)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    c->callback([opciones] {
-        const int codigo = ejecutar(*opciones);
-        if (codigo) throw CLI::RuntimeError(codigo);
-        throw CLI::Success();
-    });
+    alLlamar(*c, [opciones] { return ejecutar(*opciones); });
     return c;
 }
 
