@@ -306,10 +306,19 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     p->qiv()->saveQiv(salida);
     errores.clear();
     for (const auto& r : p->erroresExportacion) {
+        // A record without a name (the project itself) is told by its class and
+        // the fields its checks find wrong.
+        std::string linea = r->nombreClase();
         const modelo::Dato& nombre = r->get("nombre");
-        errores.push_back(r->nombreClase() + ": " +
-                          (nombre.esValor() ? nombre.valor().str() : nombre.repr()) +
-                          ": no se ha exportado al anfitrión");
+        const bool sinNombre =
+            nombre.esValor() && (nombre.valor().esNone() ||
+                                 (nombre.valor().esTexto() && nombre.valor().crudo().empty()));
+        if (!sinNombre) linea += ": " + (nombre.esValor() ? nombre.valor().str() : nombre.repr());
+        std::string campos;
+        for (const auto& [campo, e] : r->getDiccErrores())
+            campos += (campos.empty() ? "" : ", ") + campo;
+        if (!campos.empty()) linea += " (" + campos + ")";
+        errores.push_back(linea + ": no se ha exportado al anfitrión");
     }
     return errores;
 }
