@@ -116,9 +116,9 @@ void CalderaEstimada::aplicarValores(const modelo::Valores& kw) {
     aplicarValoresGenerador(kw);
     Instalacion::aplicarValores(kw);
     set("modoDefinicion", kEstimadoInstalacion);
-    for (const char* c : {"potencia", "estadoCaldera", "Bcomb", "rendCombustion",
-                          "fraccionPotenciaTotalAportada", "fraccionPotenciaEntra"})
-        if (auto* v = filas::clave(kw, c)) set(c, *v);
+    filas::tomarTal(*this, kw,
+                    {"potencia", "estadoCaldera", "Bcomb", "rendCombustion",
+                     "fraccionPotenciaTotalAportada", "fraccionPotenciaEntra"});
 }
 
 CalderaEstimadaPorCurva::CalderaEstimadaPorCurva() {
@@ -129,15 +129,11 @@ void CalderaEstimadaPorCurva::aplicarValores(const modelo::Valores& kw) {
     aplicarValoresGenerador(kw);
     Instalacion::aplicarValores(kw);
     set("modoDefinicion", "Estimado según curva de rendimiento");
-    for (const char* c :
-         {"potencia", "rendNominal", "factorCargaParcialMinimo", "factorCargaParcialMaximo",
-          "temperaturaMinimaImpulsionAgua", "temperaturaMaximaImpulsionAgua",
-          "temperaturaSalidaAgua", "c1", "c2", "c3", "c4"}) {
-        auto* v = filas::clave(kw, c);
-        if (!v) continue;
-        if (!v->esValor()) filas::fallo(*this, std::string(c) + " no es un número");
-        set(c, filas::numero(v->valor(), *this, c));
-    }
+    filas::tomarNumeros(
+        *this, kw,
+        {"potencia", "rendNominal", "factorCargaParcialMinimo", "factorCargaParcialMaximo",
+         "temperaturaMinimaImpulsionAgua", "temperaturaMaximaImpulsionAgua",
+         "temperaturaSalidaAgua", "c1", "c2", "c3", "c4"});
 }
 
 EfectoJouleEstimada::EfectoJouleEstimada() {
@@ -150,10 +146,7 @@ void EfectoJouleEstimada::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
     set("tipo", kEfectoJoule);
     set("modoDefinicion", kEstimadoInstalacion);
-    if (auto* v = filas::clave(kw, "rendNominal")) {
-        if (!v->esValor()) filas::fallo(*this, "rendNominal no es un número");
-        set("rendNominal", filas::numero(v->valor(), *this, "rendNominal"));
-    }
+    filas::tomarNumeros(*this, kw, {"rendNominal"});
 }
 
 EfectoJouleConocida::EfectoJouleConocida() {

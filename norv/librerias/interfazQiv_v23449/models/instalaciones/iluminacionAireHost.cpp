@@ -36,23 +36,6 @@ namespace fc {
 constexpr int nombre = 0, renovable = 2, generacion = 3, indicadores = 4, zona = 5;
 }
 
-double numeroDe(const modelo::Dato& d, const modelo::Model& r, const char* que) {
-    if (!d.esValor()) filas::fallo(r, std::string(que) + " no es un número");
-    return filas::numero(d.valor(), r, que);
-}
-
-// Sets each present key: as a number, or as it came.
-void tomarNumeros(modelo::Model& r, const modelo::Valores& kw,
-                  std::initializer_list<const char*> campos) {
-    for (const char* c : campos)
-        if (auto* v = filas::clave(kw, c)) r.set(c, numeroDe(*v, r, c));
-}
-void tomarTal(modelo::Model& r, const modelo::Valores& kw,
-              std::initializer_list<const char*> campos) {
-    for (const char* c : campos)
-        if (auto* v = filas::clave(kw, c)) r.set(c, *v);
-}
-
 // Keeps a given row (not none, not empty); gives the row to read.
 const Valor& guardarFila(modelo::Model& r, const Valor& fila) {
     if (!fila.esNone() && !(fila.esSecuencia() && fila.empty())) r.set("datosOriginalQiv", fila);
@@ -100,22 +83,22 @@ IluminacionEstimada::IluminacionEstimada() {
 
 void Iluminacion::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
-    tomarNumeros(*this, kw, {"iluminanciaMediaHorizontal"});
-    tomarTal(*this, kw, {"controlDeLaIluminacion"});
-    tomarNumeros(*this, kw, {"superficie"});
+    filas::tomarNumeros(*this, kw, {"iluminanciaMediaHorizontal"});
+    filas::tomarTal(*this, kw, {"controlDeLaIluminacion"});
+    filas::tomarNumeros(*this, kw, {"superficie"});
     if (verdad(*this, "controlDeLaIluminacion"))
-        tomarNumeros(*this, kw, {"superficieConControlIluminacion"});
-    tomarTal(*this, kw, {"esZonaRepresentacion", "actividad"});
+        filas::tomarNumeros(*this, kw, {"superficieConControlIluminacion"});
+    filas::tomarTal(*this, kw, {"esZonaRepresentacion", "actividad"});
 }
 
 void IluminacionConocida::aplicarValores(const modelo::Valores& kw) {
     Iluminacion::aplicarValores(kw);
-    tomarNumeros(*this, kw, {"potenciaInstalada"});
+    filas::tomarNumeros(*this, kw, {"potenciaInstalada"});
 }
 
 void IluminacionEstimada::aplicarValores(const modelo::Valores& kw) {
     Iluminacion::aplicarValores(kw);
-    tomarTal(*this, kw, {"tipoLampara"});
+    filas::tomarTal(*this, kw, {"tipoLampara"});
 }
 
 modelo::Errores Iluminacion::validador_controlDeLaIluminacion() {
@@ -204,9 +187,9 @@ void IluminacionEstimada::importarDeQivDatosConcretos() {
 
 void AirePrimario::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
-    tomarNumeros(*this, kw, {"caudal"});
-    tomarTal(*this, kw, {"tieneRecuperadorDeCalor"});
-    tomarNumeros(*this, kw, {"rendEstRecuperador"});
+    filas::tomarNumeros(*this, kw, {"caudal"});
+    filas::tomarTal(*this, kw, {"tieneRecuperadorDeCalor"});
+    filas::tomarNumeros(*this, kw, {"rendEstRecuperador"});
 }
 
 modelo::Errores AirePrimario::validador_rendEstRecuperador() {
@@ -238,9 +221,9 @@ void AirePrimario::importarDeQiv(const Valor& datosOriginalQiv) {
 
 void ContribucionEnergetica::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
-    for (const char* c : kPorcentajes) tomarNumeros(*this, kw, {c});
-    for (const char* c : kEnergias) tomarNumeros(*this, kw, {c});
-    tomarTal(*this, kw, {"combustible"});
+    for (const char* c : kPorcentajes) filas::tomarNumeros(*this, kw, {c});
+    for (const char* c : kEnergias) filas::tomarNumeros(*this, kw, {c});
+    filas::tomarTal(*this, kw, {"combustible"});
 }
 
 modelo::Errores ContribucionEnergetica::validador_combustible() {

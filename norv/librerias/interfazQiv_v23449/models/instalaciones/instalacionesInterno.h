@@ -4,6 +4,7 @@
 // element". Not for use outside models/instalaciones.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ namespace norv::interfazQiv::filas {
 
 // Key `k` of keyword values, or nullptr.
 const modelo::Dato* clave(const modelo::Valores& kw, std::string_view k);
+// A keyword value taken as a number: a number, or a text that reads as one;
+// an error naming the record and `que` for anything else.
+double numeroClave(const modelo::Model& r, const modelo::Dato& d, std::string_view que);
+// Sets each field whose key is present: as a number (numeroClave), or as it came.
+void tomarNumeros(modelo::Model& r, const modelo::Valores& kw,
+                  std::initializer_list<const char*> campos);
+void tomarTal(modelo::Model& r, const modelo::Valores& kw,
+              std::initializer_list<const char*> campos);
 
 // "Caldera comunitaria (CalderaEstimada)": how a failure names the record.
 std::string nombreDe(const modelo::Model& r);
