@@ -75,12 +75,6 @@ bool esGranTerciarioSoloFrio(const Instalacion& i, const EquipoGeneracion& g) {
     return valorDe(*i.padre(), "programa") == Valor("Gran Terciario") && esRefrigeracion(g);
 }
 
-// Required while `obligatorio` holds; bounds and choices are checked only then.
-modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio) {
-    r.getInstanciaDescriptor(campo).required = obligatorio;
-    return obligatorio ? r.getListaErroresDeDescriptor(campo) : modelo::Errores{};
-}
-
 }  // namespace
 
 // --- kind checks ---------------------------------------------------------------------
@@ -91,8 +85,7 @@ modelo::Errores BombaDeCalor::validador_tipo() {
     const modelo::Dato& t = get("tipo");
     for (const char* k : soloFrio ? kMaquinas : kBombas)
         if (t == modelo::Dato(k)) return {};
-    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
-            ") no está bien definido."};
+    return filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores BombaDeCalor::validador_servicios() {
@@ -117,11 +110,11 @@ modelo::Errores BombaDeCalorEstimada::validadorCondicional(const char* c) {
         obligatorio = esGranTerciarioSoloFrio(*this, *this);
     else
         obligatorio = get("existenVariosGeneradores") == modelo::Dato(true);
-    return condicional(*this, c, obligatorio);
+    return filas::condicional(*this, c, obligatorio);
 }
 
 modelo::Errores BombaDeCalorEstimadaPorCurva::validador_tipoBombaDeCalor() {
-    return condicional(*this, "tipoBombaDeCalor", esGranTerciarioSoloFrio(*this, *this));
+    return filas::condicional(*this, "tipoBombaDeCalor", esGranTerciarioSoloFrio(*this, *this));
 }
 
 // --- constructors and keyword values -------------------------------------------------

@@ -35,12 +35,6 @@ namespace bloqueJoule {
 constexpr int rendimientos = 0, antiguedad = 1, variosGeneradores = 2;
 }
 
-modelo::Errores errorTipo(const modelo::Model& r) {
-    const modelo::Dato& t = r.get("tipo");
-    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
-            ") no está bien definido."};
-}
-
 bool esCaldera(const modelo::Model& r) {
     const modelo::Dato& t = r.get("tipo");
     for (const char* k : kCalderas)
@@ -75,15 +69,16 @@ const Valor& filas::bloqueConTipo(modelo::Model& r) {
 // --- kind checks -----------------------------------------------------------------
 
 modelo::Errores Caldera::validador_tipo() {
-    return esCaldera(*this) ? modelo::Errores{} : errorTipo(*this);
+    return esCaldera(*this) ? modelo::Errores{} : filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores CalderaElectrica::validador_tipo() {
-    return esCaldera(*this) ? modelo::Errores{} : errorTipo(*this);
+    return esCaldera(*this) ? modelo::Errores{} : filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores EfectoJoule::validador_tipo() {
-    return get("tipo") == modelo::Dato(kEfectoJoule) ? modelo::Errores{} : errorTipo(*this);
+    return get("tipo") == modelo::Dato(kEfectoJoule) ? modelo::Errores{}
+                                                     : filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores EfectoJouleEstimada::validador_rendNominal() {

@@ -49,12 +49,6 @@ void leerZona(Instalacion& i, const Valor& fila, int item) {
     i.set("zona", i.padre()->getZona(nombre.comoTexto()));
 }
 
-// Required and checked while `obligatorio` holds; not checked otherwise.
-modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio) {
-    r.getInstanciaDescriptor(campo).required = obligatorio;
-    return obligatorio ? r.getListaErroresDeDescriptor(campo) : modelo::Errores{};
-}
-
 bool verdad(const modelo::Model& r, const char* c) {
     return r.get(c) == modelo::Dato(true);
 }
@@ -115,7 +109,7 @@ modelo::Errores Iluminacion::validador_superficieConControlIluminacion() {
     if (control)
         getInstanciaDescriptor("superficieConControlIluminacion").max =
             filas::numeroCampo(*this, "superficie");
-    return condicional(*this, "superficieConControlIluminacion", control);
+    return filas::condicional(*this, "superficieConControlIluminacion", control);
 }
 
 modelo::Errores Iluminacion::validador_actividad() {
@@ -193,7 +187,8 @@ void AirePrimario::aplicarValores(const modelo::Valores& kw) {
 }
 
 modelo::Errores AirePrimario::validador_rendEstRecuperador() {
-    return condicional(*this, "rendEstRecuperador", verdad(*this, "tieneRecuperadorDeCalor"));
+    return filas::condicional(*this, "rendEstRecuperador",
+                              verdad(*this, "tieneRecuperadorDeCalor"));
 }
 
 Valor AirePrimario::exportarAAplicacionQiv() {
@@ -228,7 +223,7 @@ void ContribucionEnergetica::aplicarValores(const modelo::Valores& kw) {
 
 modelo::Errores ContribucionEnergetica::validador_combustible() {
     const auto consumida = filas::numeroCampo(*this, "energiaConsumida");
-    return condicional(*this, "combustible", consumida && *consumida > 0.0);
+    return filas::condicional(*this, "combustible", consumida && *consumida > 0.0);
 }
 
 bool ContribucionEnergetica::checkRenovable() const {

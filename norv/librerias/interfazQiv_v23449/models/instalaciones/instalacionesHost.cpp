@@ -102,6 +102,17 @@ void fallo(const modelo::Model& r, const std::string& motivo) {
     throw modelo::ErrorModelo("Instalación " + nombreDe(r) + ": " + motivo);
 }
 
+modelo::Errores errorTipoGenerador(const modelo::Model& r) {
+    const modelo::Dato& t = r.get("tipo");
+    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
+            ") no está bien definido."};
+}
+
+modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio) {
+    r.getInstanciaDescriptor(campo).required = obligatorio;
+    return obligatorio ? r.getListaErroresDeDescriptor(campo) : modelo::Errores{};
+}
+
 const Valor& item(const Valor& fila, int i, const modelo::Model& r, std::string_view que) {
     if (!fila.esSecuencia()) fallo(r, std::string(que) + ": la fila del anfitrión no es una lista");
     const auto n = static_cast<long long>(fila.size());
@@ -405,10 +416,8 @@ void EquipoRendimientoConstante::aplicarValores(const modelo::Valores& kw) {
 }
 
 modelo::Errores EquipoRendimientoConstante::validador_tipo() {
-    const modelo::Dato& t = get("tipo");
-    if (t == modelo::Dato("Equipo de Rendimiento Constante")) return {};
-    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
-            ") no está bien definido."};
+    if (get("tipo") == modelo::Dato("Equipo de Rendimiento Constante")) return {};
+    return filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores EquipoRendimientoConstante::validadorRendConocido(Servicio s) {

@@ -29,6 +29,11 @@ void tomarTal(modelo::Model& r, const modelo::Valores& kw,
 // "Caldera comunitaria (CalderaEstimada)": how a failure names the record.
 std::string nombreDe(const modelo::Model& r);
 [[noreturn]] void fallo(const modelo::Model& r, const std::string& motivo);
+// The check's answer for a generator whose `tipo` is not one of its kind's:
+// "El tipo de generador (…) no está bien definido."
+modelo::Errores errorTipoGenerador(const modelo::Model& r);
+// A field required and checked while `obligatorio` holds; not checked otherwise.
+modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio);
 
 // Item i of a host row or block; a clear error naming the record, the item and
 // `que` when the value is no list or is too short.
@@ -71,6 +76,8 @@ std::optional<ServiciosEtiqueta> serviciosDeEtiqueta(std::string_view etiqueta);
 // Other installations name their record: `nombre`.
 NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
                             std::string_view nombre = "d:HydronicLoopEquipment");
+// Sets `campo` from the number of `registro`'s child `hijo`, when it has one.
+void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo, const char* campo);
 // A tank for a generator whose extension record says "True" in DHWTankPresent:
 // estimated when InsulationType and Thickness carry a text, default otherwise;
 // linked, then filled from the record.
