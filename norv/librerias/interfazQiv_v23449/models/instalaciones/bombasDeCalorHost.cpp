@@ -71,19 +71,8 @@ Valor posicionTipo(const modelo::Model& r) {
     filas::fallo(r, "tipoBombaDeCalor no válido (" + v.repr() + ")");
 }
 
-double numeroDe(const modelo::Dato& d, const modelo::Model& r, const std::string& que) {
-    if (!d.esValor()) filas::fallo(r, que + " no es un número");
-    return filas::numero(d.valor(), r, que);
-}
-
 bool esGranTerciarioSoloFrio(const Instalacion& i, const EquipoGeneracion& g) {
     return valorDe(*i.padre(), "programa") == Valor("Gran Terciario") && esRefrigeracion(g);
-}
-
-// Required while `obligatorio` holds; bounds and choices are checked only then.
-modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio) {
-    r.getInstanciaDescriptor(campo).required = obligatorio;
-    return obligatorio ? r.getListaErroresDeDescriptor(campo) : modelo::Errores{};
 }
 
 }  // namespace
@@ -96,8 +85,7 @@ modelo::Errores BombaDeCalor::validador_tipo() {
     const modelo::Dato& t = get("tipo");
     for (const char* k : soloFrio ? kMaquinas : kBombas)
         if (t == modelo::Dato(k)) return {};
-    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
-            ") no está bien definido."};
+    return filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores BombaDeCalor::validador_servicios() {
@@ -122,11 +110,11 @@ modelo::Errores BombaDeCalorEstimada::validadorCondicional(const char* c) {
         obligatorio = esGranTerciarioSoloFrio(*this, *this);
     else
         obligatorio = get("existenVariosGeneradores") == modelo::Dato(true);
-    return condicional(*this, c, obligatorio);
+    return filas::condicional(*this, c, obligatorio);
 }
 
 modelo::Errores BombaDeCalorEstimadaPorCurva::validador_tipoBombaDeCalor() {
-    return condicional(*this, "tipoBombaDeCalor", esGranTerciarioSoloFrio(*this, *this));
+    return filas::condicional(*this, "tipoBombaDeCalor", esGranTerciarioSoloFrio(*this, *this));
 }
 
 // --- constructors and keyword values -------------------------------------------------
@@ -141,13 +129,12 @@ void BombaDeCalorEstimada::aplicarValores(const modelo::Valores& kw) {
     set("modoDefinicion", kEstimadoInstalacion);
     for (Servicio s : kServicios) {
         const std::string rend = std::string("rendNominal") + sufijo(s);
-        if (auto* v = filas::clave(kw, rend); v && cubre(s)) set(rend, numeroDe(*v, *this, rend));
+        if (auto* v = filas::clave(kw, rend); v && cubre(s))
+            set(rend, filas::numeroClave(*this, *v, rend));
     }
-    for (const char* c : {"antiguedad", "existenVariosGeneradores"})
-        if (auto* v = filas::clave(kw, c)) set(c, *v);
-    for (const char* c : {"fraccionPotenciaAportada", "fraccionPotenciaEntra"})
-        if (auto* v = filas::clave(kw, c)) set(c, numeroDe(*v, *this, c));
-    if (auto* v = filas::clave(kw, "tipoBombaDeCalor")) set("tipoBombaDeCalor", *v);
+    filas::tomarTal(*this, kw, {"antiguedad", "existenVariosGeneradores"});
+    filas::tomarNumeros(*this, kw, {"fraccionPotenciaAportada", "fraccionPotenciaEntra"});
+    filas::tomarTal(*this, kw, {"tipoBombaDeCalor"});
 }
 
 BombaDeCalorEstimadaPorCurva::BombaDeCalorEstimadaPorCurva() {
@@ -158,12 +145,11 @@ void BombaDeCalorEstimadaPorCurva::aplicarValores(const modelo::Valores& kw) {
     aplicarValoresGenerador(kw);
     Instalacion::aplicarValores(kw);
     set("modoDefinicion", kEstimadoCurva);
-    for (const char* c : {"potencia", "rendNominal", "temperatura", "factorCargaParcialMinimo",
-                          "factorCargaParcialMaximo"})
-        if (auto* v = filas::clave(kw, c)) set(c, numeroDe(*v, *this, c));
-    if (auto* v = filas::clave(kw, "tipoBombaDeCalor")) set("tipoBombaDeCalor", *v);
-    for (const char* c : kCoeficientes)
-        if (auto* v = filas::clave(kw, c)) set(c, numeroDe(*v, *this, c));
+    filas::tomarNumeros(*this, kw,
+                        {"potencia", "rendNominal", "temperatura", "factorCargaParcialMinimo",
+                         "factorCargaParcialMaximo"});
+    filas::tomarTal(*this, kw, {"tipoBombaDeCalor"});
+    for (const char* c : kCoeficientes) filas::tomarNumeros(*this, kw, {c});
 }
 
 // --- estimated heat pump -----------------------------------------------------------------

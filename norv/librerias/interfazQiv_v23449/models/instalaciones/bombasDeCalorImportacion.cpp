@@ -20,10 +20,6 @@ void antiguedad(modelo::Model& b, const NodoDrelk& registro, const char* hijo) {
         if (const char* a = antiguedadDeTexto(*t)) b.set("antiguedad", a);
 }
 
-void numero(modelo::Model& b, const NodoDrelk& registro, const char* hijo, const char* campo) {
-    if (auto x = registro.hijo(hijo).numero()) b.set(campo, *x);
-}
-
 }  // namespace
 
 void BombaDeCalorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
@@ -34,7 +30,7 @@ void BombaDeCalorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     filas::servicios(*this, registro);
     filas::modoTipoYCoberturas(*this, registro);
     registro.hijoObligatorio("d:GeneratorType");
-    numero(*this, registro, "d:CoolingCoverage", "supRef");
+    filas::numeroDeHijo(*this, registro, "d:CoolingCoverage", "supRef");
     const std::string etiqueta = registro.atributo("equipmentType").value_or("");
     const std::string tipo = getText("tipo");
     if ((etiqueta == "Equipo sólo refrigeración" &&
@@ -48,11 +44,11 @@ void BombaDeCalorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     if (auto t = registro.hijo("d:HeatPumpType").texto()) set("tipoBombaDeCalor", *t);
     if (auto t = registro.hijo("d:MultipleGeneratorsExistElement").texto())
         set("existenVariosGeneradores", *t == "True");
-    numero(*this, registro, "d:FractionPowerSupplied", "fraccionPotenciaAportada");
-    numero(*this, registro, "d:FractionPowerInput", "fraccionPotenciaEntra");
-    numero(*this, registro, "d:NominalEfficiencyCal", "rendNominalCal");
-    numero(*this, registro, "d:NominalEfficiencyACS", "rendNominalACS");
-    numero(*this, registro, "d:NominalEfficiencyRef", "rendNominalRef");
+    filas::numeroDeHijo(*this, registro, "d:FractionPowerSupplied", "fraccionPotenciaAportada");
+    filas::numeroDeHijo(*this, registro, "d:FractionPowerInput", "fraccionPotenciaEntra");
+    filas::numeroDeHijo(*this, registro, "d:NominalEfficiencyCal", "rendNominalCal");
+    filas::numeroDeHijo(*this, registro, "d:NominalEfficiencyACS", "rendNominalACS");
+    filas::numeroDeHijo(*this, registro, "d:NominalEfficiencyRef", "rendNominalRef");
     filas::importarDepositoDrelk(*this, args, registro);
 }
 

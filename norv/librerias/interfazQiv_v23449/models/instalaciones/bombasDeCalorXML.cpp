@@ -23,10 +23,6 @@ std::string textoAntiguedad(const modelo::Model& r) {
     return "Posterior a 2013";
 }
 
-void conTexto(pugi::xml_node n, const std::string& t) {
-    if (!t.empty()) xml::texto(n, t);
-}
-
 // Coverage element with the area's text when it is above 0.
 void cobertura(pugi::xml_node r, const char* nombre, const modelo::Model& g, const char* campo) {
     pugi::xml_node n = xml::hijo(r, nombre, "SquareM");
@@ -37,7 +33,7 @@ void cobertura(pugi::xml_node r, const char* nombre, const modelo::Model& g, con
 // The combustion and insulation elements a heat pump leaves empty, then the
 // tank: whether there is one and its values.
 void combustionYDeposito(pugi::xml_node r, EquipoGeneracion& g, const std::string& factorCarga) {
-    conTexto(xml::hijo(r, "CombustionLoadFactor"), factorCarga);
+    xml::textoSiHay(xml::hijo(r, "CombustionLoadFactor"), factorCarga);
     r.append_child("CombustionEfficiency").append_attribute("units") = "Percent";
     xml::hijo(r, "BoilerInsulationLevel", "SquareM");
     const bool conDeposito = g.cubre(Servicio::ACS) && g.depositoAcumulacion();
@@ -80,9 +76,9 @@ void BombaDeCalorEstimada::exportarAXML(pugi::xml_node elementoPadre) {
         const bool estimado = modoDefinicion() == "Estimado según Instalación";
         const std::string edad = textoAntiguedad(*this);
         if (*palabra == "refrigeracion" || (cubre(Servicio::Ref) && estimado))
-            conTexto(xml::hijo(r, "refrigerationMachineAntiquity"), edad);
+            xml::textoSiHay(xml::hijo(r, "refrigerationMachineAntiquity"), edad);
         if (*palabra == "calefaccion" || (cubre(Servicio::Cal) && estimado))
-            conTexto(xml::hijo(r, "AgeOfHeatPump"), edad);
+            xml::textoSiHay(xml::hijo(r, "AgeOfHeatPump"), edad);
         if (!get("tipoBombaDeCalor").esNone())
             xml::texto(xml::hijo(r, "HeatPumpType"), xml::textoValor(*this, "tipoBombaDeCalor"));
         if (const modelo::Dato& v = get("existenVariosGeneradores"); !v.esNone())

@@ -5,6 +5,31 @@
 
 namespace norv::interfazQiv {
 
+namespace {
+
+// The kind and the covered service of a family, chosen from two host lists.
+std::vector<modelo::Campo> camposTipoServicio(std::string_view listaTipos,
+                                              std::string_view listaServicios) {
+    return {
+        modelo::ChoiceField("tipo").required(true).verbose_name("Tipo").choices(
+            choicesListaHost(listaTipos)),
+        modelo::ChoiceField("servicio")
+            .required(true)
+            .verbose_name("Servicio cubierto")
+            .choices(choicesListaHost(listaServicios)),
+    };
+}
+
+// The one kind an estimated mode of a family allows.
+modelo::Campo campoTipoUnico(std::string rotulo, std::string_view tipo) {
+    return modelo::ChoiceField("tipo")
+        .required(true)
+        .verbose_name(std::move(rotulo))
+        .choices(opciones({tipo}));
+}
+
+}  // namespace
+
 modelo::Clase& EquipoElectricoGranTerciario::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<EquipoElectricoGranTerciario>("EquipoElectricoGranTerciario",
@@ -151,18 +176,11 @@ modelo::Clase& EquipoElectricoGranTerciarioEstimadoPorCurva::claseModelo() {
 }
 
 modelo::Clase& Ventilador::claseModelo() {
-    static modelo::Clase& c =
-        modelo::Declaracion<Ventilador>("Ventilador",
-                                        {&EquipoElectricoGranTerciario::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo").required(true).verbose_name("Tipo").choices(
-                    choicesListaHost("listadoOpcionesVentiladores")),
-                modelo::ChoiceField("servicio")
-                    .required(true)
-                    .verbose_name("Servicio cubierto")
-                    .choices(choicesListaHost("listadoOpcionesServicioVentiladores")),
-            })
-            .registrar();
+    static modelo::Clase& c = modelo::Declaracion<Ventilador>(
+                                  "Ventilador", {&EquipoElectricoGranTerciario::claseModelo()})
+                                  .campos(camposTipoServicio("listadoOpcionesVentiladores",
+                                                             "listadoOpcionesServicioVentiladores"))
+                                  .registrar();
     return c;
 }
 
@@ -180,12 +198,7 @@ modelo::Clase& VentiladorEstimado::claseModelo() {
         modelo::Declaracion<VentiladorEstimado>(
             "VentiladorEstimado",
             {&Ventilador::claseModelo(), &EquipoElectricoGranTerciarioEstimado::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de ventilador")
-                    .choices(opciones({"Ventilador de caudal constante"})),
-            })
+            .campos({campoTipoUnico("Tipo de ventilador", "Ventilador de caudal constante")})
             .registrar();
     return c;
 }
@@ -196,42 +209,26 @@ modelo::Clase& VentiladorEstimadoPorEscalones::claseModelo() {
             "VentiladorEstimadoPorEscalones",
             {&VentiladorEstimado::claseModelo(),
              &EquipoElectricoGranTerciarioEstimadoPorEscalones::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de ventilador")
-                    .choices(opciones({"Ventilador de varias velocidades"})),
-            })
+            .campos({campoTipoUnico("Tipo de ventilador", "Ventilador de varias velocidades")})
             .registrar();
     return c;
 }
 
 modelo::Clase& VentiladorEstimadoPorCurva::claseModelo() {
-    static modelo::Clase& c = modelo::Declaracion<VentiladorEstimadoPorCurva>(
-                                  "VentiladorEstimadoPorCurva",
-                                  {&VentiladorEstimado::claseModelo(),
-                                   &EquipoElectricoGranTerciarioEstimadoPorCurva::claseModelo()})
-                                  .campos({
-                                      modelo::ChoiceField("tipo")
-                                          .required(true)
-                                          .verbose_name("Tipo de ventilador")
-                                          .choices(opciones({"Ventilador de varias velocidades"})),
-                                  })
-                                  .registrar();
+    static modelo::Clase& c =
+        modelo::Declaracion<VentiladorEstimadoPorCurva>(
+            "VentiladorEstimadoPorCurva",
+            {&VentiladorEstimado::claseModelo(),
+             &EquipoElectricoGranTerciarioEstimadoPorCurva::claseModelo()})
+            .campos({campoTipoUnico("Tipo de ventilador", "Ventilador de varias velocidades")})
+            .registrar();
     return c;
 }
 
 modelo::Clase& Bomba::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<Bomba>("Bomba", {&EquipoElectricoGranTerciario::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo").required(true).verbose_name("Tipo").choices(
-                    choicesListaHost("listadoOpcionesBombas")),
-                modelo::ChoiceField("servicio")
-                    .required(true)
-                    .verbose_name("Servicio cubierto")
-                    .choices(choicesListaHost("listadoOpcionesServicioBombas")),
-            })
+            .campos(camposTipoServicio("listadoOpcionesBombas", "listadoOpcionesServicioBombas"))
             .registrar();
     return c;
 }
@@ -250,12 +247,7 @@ modelo::Clase& BombaEstimada::claseModelo() {
         modelo::Declaracion<BombaEstimada>(
             "BombaEstimada",
             {&Bomba::claseModelo(), &EquipoElectricoGranTerciarioEstimado::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de la bomba")
-                    .choices(opciones({"Bomba de caudal constante"})),
-            })
+            .campos({campoTipoUnico("Tipo de la bomba", "Bomba de caudal constante")})
             .registrar();
     return c;
 }
@@ -266,12 +258,7 @@ modelo::Clase& BombaEstimadaPorEscalones::claseModelo() {
             "BombaEstimadaPorEscalones",
             {&BombaEstimada::claseModelo(),
              &EquipoElectricoGranTerciarioEstimadoPorEscalones::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de bomba")
-                    .choices(opciones({"Bomba de varias velocidades"})),
-            })
+            .campos({campoTipoUnico("Tipo de bomba", "Bomba de varias velocidades")})
             .registrar();
     return c;
 }
@@ -281,12 +268,7 @@ modelo::Clase& BombaEstimadaPorCurva::claseModelo() {
         modelo::Declaracion<BombaEstimadaPorCurva>(
             "BombaEstimadaPorCurva", {&BombaEstimada::claseModelo(),
                                       &EquipoElectricoGranTerciarioEstimadoPorCurva::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de bomba")
-                    .choices(opciones({"Bomba de varias velocidades"})),
-            })
+            .campos({campoTipoUnico("Tipo de bomba", "Bomba de varias velocidades")})
             .registrar();
     return c;
 }
@@ -321,12 +303,8 @@ modelo::Clase& TorreRefrigeracionEstimada::claseModelo() {
         modelo::Declaracion<TorreRefrigeracionEstimada>(
             "TorreRefrigeracionEstimada", {&TorreRefrigeracion::claseModelo(),
                                            &EquipoElectricoGranTerciarioEstimado::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de la torre de refrigeración")
-                    .choices(opciones({"Torre de refrigeración: 1 velocidad"})),
-            })
+            .campos({campoTipoUnico("Tipo de la torre de refrigeración",
+                                    "Torre de refrigeración: 1 velocidad")})
             .validador("funcionaCuandoNoHayDemanda",
                        &TorreRefrigeracionEstimada::validador_funcionaCuandoNoHayDemanda)
             .registrar();
@@ -339,12 +317,8 @@ modelo::Clase& TorreRefrigeracionEstimadaPorEscalones::claseModelo() {
             "TorreRefrigeracionEstimadaPorEscalones",
             {&TorreRefrigeracionEstimada::claseModelo(),
              &EquipoElectricoGranTerciarioEstimadoPorEscalones::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de torre de Refrigeración")
-                    .choices(opciones({"Torre de refrigeración: velocidad variable"})),
-            })
+            .campos({campoTipoUnico("Tipo de torre de Refrigeración",
+                                    "Torre de refrigeración: velocidad variable")})
             .registrar();
     return c;
 }
@@ -355,12 +329,8 @@ modelo::Clase& TorreRefrigeracionEstimadaPorCurva::claseModelo() {
             "TorreRefrigeracionEstimadaPorCurva",
             {&TorreRefrigeracionEstimada::claseModelo(),
              &EquipoElectricoGranTerciarioEstimadoPorCurva::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipo")
-                    .required(true)
-                    .verbose_name("Tipo de torre de refrigeración")
-                    .choices(opciones({"Torre de refrigeración: velocidad variable"})),
-            })
+            .campos({campoTipoUnico("Tipo de torre de refrigeración",
+                                    "Torre de refrigeración: velocidad variable")})
             .registrar();
     return c;
 }

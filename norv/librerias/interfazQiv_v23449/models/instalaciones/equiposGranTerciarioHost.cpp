@@ -104,17 +104,6 @@ const char* listaModos(const PoliticaEquipoGT& k, const std::string& tipo) {
     return tipo == k.tipoCaudalConstante ? kListaModosConstante : kListaModosVariable;
 }
 
-double numeroClave(const modelo::Model& r, const modelo::Dato& d, std::string_view que) {
-    if (!d.esValor()) filas::fallo(r, std::string(que) + " no es un número");
-    return filas::numero(d.valor(), r, que);
-}
-
-void numerosDeClaves(modelo::Model& r, const modelo::Valores& kw,
-                     std::initializer_list<const char*> campos) {
-    for (const char* c : campos)
-        if (auto* v = filas::clave(kw, c)) r.set(c, numeroClave(r, *v, c));
-}
-
 // A step item: an empty text (the host's blank step) reads as no value, so
 // validation names the missing step instead of the import failing.
 void leerEscalon(modelo::Model& r, const Valor& v, const char* campo) {
@@ -160,19 +149,19 @@ EquipoElectricoGranTerciarioConocido::EquipoElectricoGranTerciarioConocido() {
     set("modoDefinicion", "Conocido (Ensayado/justificado)");
 }
 void EquipoElectricoGranTerciarioConocido::aplicarValoresModo(const modelo::Valores& kw) {
-    numerosDeClaves(*this, kw, {"consumo"});
+    filas::tomarNumeros(*this, kw, {"consumo"});
 }
 
 EquipoElectricoGranTerciarioEstimado::EquipoElectricoGranTerciarioEstimado() {
     set("modoDefinicion", "Estimado");
 }
 void EquipoElectricoGranTerciarioEstimado::aplicarValoresModo(const modelo::Valores& kw) {
-    numerosDeClaves(*this, kw, {"potencia", "numeroHorasHayDemanda"});
+    filas::tomarNumeros(*this, kw, {"potencia", "numeroHorasHayDemanda"});
     if (auto* v = filas::clave(kw, "funcionaCuandoNoHayDemanda"))
         set("funcionaCuandoNoHayDemanda", *v);
     // Season and fraction count only while it runs without demand.
     if (get("funcionaCuandoNoHayDemanda").verdad())
-        numerosDeClaves(*this, kw, {"numeroHorasTemporada", "fraccionPotenciaNoHayDemanda"});
+        filas::tomarNumeros(*this, kw, {"numeroHorasTemporada", "fraccionPotenciaNoHayDemanda"});
 }
 
 EquipoElectricoGranTerciarioEstimadoPorEscalones::
@@ -182,7 +171,7 @@ EquipoElectricoGranTerciarioEstimadoPorEscalones::
 void EquipoElectricoGranTerciarioEstimadoPorEscalones::aplicarValoresModo(
     const modelo::Valores& kw) {
     EquipoElectricoGranTerciarioEstimado::aplicarValoresModo(kw);
-    for (const char* c : kCamposEscalones) numerosDeClaves(*this, kw, {c});
+    for (const char* c : kCamposEscalones) filas::tomarNumeros(*this, kw, {c});
 }
 
 EquipoElectricoGranTerciarioEstimadoPorCurva::EquipoElectricoGranTerciarioEstimadoPorCurva() {
@@ -190,7 +179,7 @@ EquipoElectricoGranTerciarioEstimadoPorCurva::EquipoElectricoGranTerciarioEstima
 }
 void EquipoElectricoGranTerciarioEstimadoPorCurva::aplicarValoresModo(const modelo::Valores& kw) {
     EquipoElectricoGranTerciarioEstimado::aplicarValoresModo(kw);
-    for (const char* c : kCoeficientes) numerosDeClaves(*this, kw, {c});
+    for (const char* c : kCoeficientes) filas::tomarNumeros(*this, kw, {c});
 }
 
 // --- host codes -------------------------------------------------------------------

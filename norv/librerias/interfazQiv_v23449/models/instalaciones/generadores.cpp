@@ -13,6 +13,15 @@ modelo::Validador condicionalBomba(const char* campo) {
     };
 }
 
+// Joule-effect heaters and electric boilers burn nothing but electricity.
+modelo::Campo campoCombustibleElectricidad() {
+    return modelo::ChoiceField("combustible")
+        .required(true)
+        .verbose_name("Combustible")
+        .default_("Electricidad")
+        .choices(opciones({"Electricidad"}));
+}
+
 }  // namespace
 
 modelo::Clase& Caldera::claseModelo() {
@@ -257,13 +266,7 @@ modelo::Clase& BombaDeCalorEstimadaPorCurva::claseModelo() {
 
 modelo::Clase& EfectoJoule::claseModelo() {
     static modelo::Clase& c = modelo::Declaracion<EfectoJoule>("EfectoJoule")
-                                  .campos({
-                                      modelo::ChoiceField("combustible")
-                                          .required(true)
-                                          .verbose_name("Combustible")
-                                          .default_("Electricidad")
-                                          .choices(opciones({"Electricidad"})),
-                                  })
+                                  .campos({campoCombustibleElectricidad()})
                                   .validador("tipo", &EfectoJoule::validador_tipo)
                                   .registrar();
     return c;
@@ -296,13 +299,7 @@ modelo::Clase& EfectoJouleConocida::claseModelo() {
 
 modelo::Clase& CalderaElectrica::claseModelo() {
     static modelo::Clase& c = modelo::Declaracion<CalderaElectrica>("CalderaElectrica")
-                                  .campos({
-                                      modelo::ChoiceField("combustible")
-                                          .required(true)
-                                          .verbose_name("Combustible")
-                                          .default_("Electricidad")
-                                          .choices(opciones({"Electricidad"})),
-                                  })
+                                  .campos({campoCombustibleElectricidad()})
                                   .validador("tipo", &CalderaElectrica::validador_tipo)
                                   .registrar();
     return c;

@@ -35,12 +35,6 @@ namespace bloqueJoule {
 constexpr int rendimientos = 0, antiguedad = 1, variosGeneradores = 2;
 }
 
-modelo::Errores errorTipo(const modelo::Model& r) {
-    const modelo::Dato& t = r.get("tipo");
-    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
-            ") no está bien definido."};
-}
-
 bool esCaldera(const modelo::Model& r) {
     const modelo::Dato& t = r.get("tipo");
     for (const char* k : kCalderas)
@@ -75,15 +69,16 @@ const Valor& filas::bloqueConTipo(modelo::Model& r) {
 // --- kind checks -----------------------------------------------------------------
 
 modelo::Errores Caldera::validador_tipo() {
-    return esCaldera(*this) ? modelo::Errores{} : errorTipo(*this);
+    return esCaldera(*this) ? modelo::Errores{} : filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores CalderaElectrica::validador_tipo() {
-    return esCaldera(*this) ? modelo::Errores{} : errorTipo(*this);
+    return esCaldera(*this) ? modelo::Errores{} : filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores EfectoJoule::validador_tipo() {
-    return get("tipo") == modelo::Dato(kEfectoJoule) ? modelo::Errores{} : errorTipo(*this);
+    return get("tipo") == modelo::Dato(kEfectoJoule) ? modelo::Errores{}
+                                                     : filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores EfectoJouleEstimada::validador_rendNominal() {
@@ -116,9 +111,9 @@ void CalderaEstimada::aplicarValores(const modelo::Valores& kw) {
     aplicarValoresGenerador(kw);
     Instalacion::aplicarValores(kw);
     set("modoDefinicion", kEstimadoInstalacion);
-    for (const char* c : {"potencia", "estadoCaldera", "Bcomb", "rendCombustion",
-                          "fraccionPotenciaTotalAportada", "fraccionPotenciaEntra"})
-        if (auto* v = filas::clave(kw, c)) set(c, *v);
+    filas::tomarTal(*this, kw,
+                    {"potencia", "estadoCaldera", "Bcomb", "rendCombustion",
+                     "fraccionPotenciaTotalAportada", "fraccionPotenciaEntra"});
 }
 
 CalderaEstimadaPorCurva::CalderaEstimadaPorCurva() {
@@ -129,15 +124,11 @@ void CalderaEstimadaPorCurva::aplicarValores(const modelo::Valores& kw) {
     aplicarValoresGenerador(kw);
     Instalacion::aplicarValores(kw);
     set("modoDefinicion", "Estimado según curva de rendimiento");
-    for (const char* c :
-         {"potencia", "rendNominal", "factorCargaParcialMinimo", "factorCargaParcialMaximo",
-          "temperaturaMinimaImpulsionAgua", "temperaturaMaximaImpulsionAgua",
-          "temperaturaSalidaAgua", "c1", "c2", "c3", "c4"}) {
-        auto* v = filas::clave(kw, c);
-        if (!v) continue;
-        if (!v->esValor()) filas::fallo(*this, std::string(c) + " no es un número");
-        set(c, filas::numero(v->valor(), *this, c));
-    }
+    filas::tomarNumeros(
+        *this, kw,
+        {"potencia", "rendNominal", "factorCargaParcialMinimo", "factorCargaParcialMaximo",
+         "temperaturaMinimaImpulsionAgua", "temperaturaMaximaImpulsionAgua",
+         "temperaturaSalidaAgua", "c1", "c2", "c3", "c4"});
 }
 
 EfectoJouleEstimada::EfectoJouleEstimada() {
@@ -150,10 +141,7 @@ void EfectoJouleEstimada::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
     set("tipo", kEfectoJoule);
     set("modoDefinicion", kEstimadoInstalacion);
-    if (auto* v = filas::clave(kw, "rendNominal")) {
-        if (!v->esValor()) filas::fallo(*this, "rendNominal no es un número");
-        set("rendNominal", filas::numero(v->valor(), *this, "rendNominal"));
-    }
+    filas::tomarNumeros(*this, kw, {"rendNominal"});
 }
 
 EfectoJouleConocida::EfectoJouleConocida() {

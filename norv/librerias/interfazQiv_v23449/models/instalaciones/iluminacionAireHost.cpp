@@ -36,23 +36,6 @@ namespace fc {
 constexpr int nombre = 0, renovable = 2, generacion = 3, indicadores = 4, zona = 5;
 }
 
-double numeroDe(const modelo::Dato& d, const modelo::Model& r, const char* que) {
-    if (!d.esValor()) filas::fallo(r, std::string(que) + " no es un número");
-    return filas::numero(d.valor(), r, que);
-}
-
-// Sets each present key: as a number, or as it came.
-void tomarNumeros(modelo::Model& r, const modelo::Valores& kw,
-                  std::initializer_list<const char*> campos) {
-    for (const char* c : campos)
-        if (auto* v = filas::clave(kw, c)) r.set(c, numeroDe(*v, r, c));
-}
-void tomarTal(modelo::Model& r, const modelo::Valores& kw,
-              std::initializer_list<const char*> campos) {
-    for (const char* c : campos)
-        if (auto* v = filas::clave(kw, c)) r.set(c, *v);
-}
-
 // Keeps a given row (not none, not empty); gives the row to read.
 const Valor& guardarFila(modelo::Model& r, const Valor& fila) {
     if (!fila.esNone() && !(fila.esSecuencia() && fila.empty())) r.set("datosOriginalQiv", fila);
@@ -64,12 +47,6 @@ void leerZona(Instalacion& i, const Valor& fila, int item) {
     const Valor& nombre = filas::item(fila, item, i, "zona");
     if (!nombre.esTexto()) filas::fallo(i, "la zona no es un texto: " + nombre.repr(40));
     i.set("zona", i.padre()->getZona(nombre.comoTexto()));
-}
-
-// Required and checked while `obligatorio` holds; not checked otherwise.
-modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio) {
-    r.getInstanciaDescriptor(campo).required = obligatorio;
-    return obligatorio ? r.getListaErroresDeDescriptor(campo) : modelo::Errores{};
 }
 
 bool verdad(const modelo::Model& r, const char* c) {
@@ -100,22 +77,22 @@ IluminacionEstimada::IluminacionEstimada() {
 
 void Iluminacion::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
-    tomarNumeros(*this, kw, {"iluminanciaMediaHorizontal"});
-    tomarTal(*this, kw, {"controlDeLaIluminacion"});
-    tomarNumeros(*this, kw, {"superficie"});
+    filas::tomarNumeros(*this, kw, {"iluminanciaMediaHorizontal"});
+    filas::tomarTal(*this, kw, {"controlDeLaIluminacion"});
+    filas::tomarNumeros(*this, kw, {"superficie"});
     if (verdad(*this, "controlDeLaIluminacion"))
-        tomarNumeros(*this, kw, {"superficieConControlIluminacion"});
-    tomarTal(*this, kw, {"esZonaRepresentacion", "actividad"});
+        filas::tomarNumeros(*this, kw, {"superficieConControlIluminacion"});
+    filas::tomarTal(*this, kw, {"esZonaRepresentacion", "actividad"});
 }
 
 void IluminacionConocida::aplicarValores(const modelo::Valores& kw) {
     Iluminacion::aplicarValores(kw);
-    tomarNumeros(*this, kw, {"potenciaInstalada"});
+    filas::tomarNumeros(*this, kw, {"potenciaInstalada"});
 }
 
 void IluminacionEstimada::aplicarValores(const modelo::Valores& kw) {
     Iluminacion::aplicarValores(kw);
-    tomarTal(*this, kw, {"tipoLampara"});
+    filas::tomarTal(*this, kw, {"tipoLampara"});
 }
 
 modelo::Errores Iluminacion::validador_controlDeLaIluminacion() {
@@ -132,7 +109,7 @@ modelo::Errores Iluminacion::validador_superficieConControlIluminacion() {
     if (control)
         getInstanciaDescriptor("superficieConControlIluminacion").max =
             filas::numeroCampo(*this, "superficie");
-    return condicional(*this, "superficieConControlIluminacion", control);
+    return filas::condicional(*this, "superficieConControlIluminacion", control);
 }
 
 modelo::Errores Iluminacion::validador_actividad() {
@@ -204,13 +181,14 @@ void IluminacionEstimada::importarDeQivDatosConcretos() {
 
 void AirePrimario::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
-    tomarNumeros(*this, kw, {"caudal"});
-    tomarTal(*this, kw, {"tieneRecuperadorDeCalor"});
-    tomarNumeros(*this, kw, {"rendEstRecuperador"});
+    filas::tomarNumeros(*this, kw, {"caudal"});
+    filas::tomarTal(*this, kw, {"tieneRecuperadorDeCalor"});
+    filas::tomarNumeros(*this, kw, {"rendEstRecuperador"});
 }
 
 modelo::Errores AirePrimario::validador_rendEstRecuperador() {
-    return condicional(*this, "rendEstRecuperador", verdad(*this, "tieneRecuperadorDeCalor"));
+    return filas::condicional(*this, "rendEstRecuperador",
+                              verdad(*this, "tieneRecuperadorDeCalor"));
 }
 
 Valor AirePrimario::exportarAAplicacionQiv() {
@@ -238,14 +216,14 @@ void AirePrimario::importarDeQiv(const Valor& datosOriginalQiv) {
 
 void ContribucionEnergetica::aplicarValores(const modelo::Valores& kw) {
     Instalacion::aplicarValores(kw);
-    for (const char* c : kPorcentajes) tomarNumeros(*this, kw, {c});
-    for (const char* c : kEnergias) tomarNumeros(*this, kw, {c});
-    tomarTal(*this, kw, {"combustible"});
+    for (const char* c : kPorcentajes) filas::tomarNumeros(*this, kw, {c});
+    for (const char* c : kEnergias) filas::tomarNumeros(*this, kw, {c});
+    filas::tomarTal(*this, kw, {"combustible"});
 }
 
 modelo::Errores ContribucionEnergetica::validador_combustible() {
     const auto consumida = filas::numeroCampo(*this, "energiaConsumida");
-    return condicional(*this, "combustible", consumida && *consumida > 0.0);
+    return filas::condicional(*this, "combustible", consumida && *consumida > 0.0);
 }
 
 bool ContribucionEnergetica::checkRenovable() const {

@@ -25,10 +25,6 @@ std::string recortado(const std::string& t) {
     return t.substr(inicio, t.find_last_not_of(" \t\r\n") - inicio + 1);
 }
 
-void numero(modelo::Model& r, const NodoDrelk& registro, const char* hijo, const char* campo) {
-    if (auto x = registro.hijo(hijo).numero()) r.set(campo, *x);
-}
-
 }  // namespace
 
 void Iluminacion::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
@@ -36,7 +32,7 @@ void Iluminacion::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const auto nombre = elemento.hijo("g:Name").textoCrudo();
     set("nombre", nombre && !nombre->empty() ? *nombre : std::string("-"));
     if (esInstanciaDe<IluminacionConocida>()) {
-        numero(*this, elemento, "g:InputWatts", "potenciaInstalada");
+        filas::numeroDeHijo(*this, elemento, "g:InputWatts", "potenciaInstalada");
     } else if (esInstanciaDe<IluminacionEstimada>()) {
         // The writer leaves a blank after one lamp kind's word.
         const NodoDrelk lampara = elemento.hijo("g:Lamp");
@@ -49,23 +45,24 @@ void Iluminacion::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     set("modoDefinicion", modo ? modelo::Dato(*modo) : modelo::Dato());
     if (auto t = registro.hijo("d:Name").texto()) set("nombre", *t);
     filas::zona(*this, registro);
-    numero(*this, registro, "d:LightingCoverage", "superficie");
+    filas::numeroDeHijo(*this, registro, "d:LightingCoverage", "superficie");
     if (auto t = registro.hijo("d:RepresentationZone").texto())
         set("esZonaRepresentacion", *t == "True");
     const NodoDrelk actividad = registro.hijo("d:Activity");
     if (auto t = actividad.texto())
         set("actividad", traducir(diccionarioConversionActividadAQiv(), actividad, *t));
-    numero(*this, registro, "d:HorizontalAverageIlluminance", "iluminanciaMediaHorizontal");
+    filas::numeroDeHijo(*this, registro, "d:HorizontalAverageIlluminance",
+                        "iluminanciaMediaHorizontal");
 }
 
 void AirePrimario::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const NodoDrelk registro(args.elemento);
     filas::zona(*this, registro);
     if (auto t = registro.hijo("d:Name").texto()) set("nombre", *t);
-    numero(*this, registro, "d:Airflow", "caudal");
+    filas::numeroDeHijo(*this, registro, "d:Airflow", "caudal");
     if (auto t = registro.hijo("d:HasHeatRecoveryUnit").texto())
         set("tieneRecuperadorDeCalor", *t == "True");
-    numero(*this, registro, "d:SeasonalPerformance", "rendEstRecuperador");
+    filas::numeroDeHijo(*this, registro, "d:SeasonalPerformance", "rendEstRecuperador");
 }
 
 }  // namespace norv::interfazQiv

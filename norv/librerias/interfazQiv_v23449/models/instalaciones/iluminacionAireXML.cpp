@@ -22,10 +22,6 @@ std::string traducir(const TablaTextos& tabla, const std::string& clave, const m
     return *v;
 }
 
-void conTexto(pugi::xml_node n, const std::string& t) {
-    if (!t.empty()) xml::texto(n, t);
-}
-
 }  // namespace
 
 void Iluminacion::exportarAXML(pugi::xml_node elementoPadre) {
@@ -35,22 +31,23 @@ void Iluminacion::exportarAXML(pugi::xml_node elementoPadre) {
         r.append_attribute("equipmentType") = diccionarioTipoEquipo().at(tipoInstalacion()).c_str();
         r.append_attribute("calculationType") = xml::textoValor(*this, "modoDefinicion").c_str();
         // The gbXML lighting system has no place for a name: it travels here.
-        conTexto(r.append_child("Name"), xml::textoValor(*this, "nombre"));
-        conTexto(xml::hijo(r, "Zone"), xml::nombreZona(*this));
+        xml::textoSiHay(r.append_child("Name"), xml::textoValor(*this, "nombre"));
+        xml::textoSiHay(xml::hijo(r, "Zone"), xml::nombreZona(*this));
         const auto superficie = filas::numeroCampo(*this, "superficie");
-        conTexto(xml::hijo(r, "LightingCoverage"),
-                 superficie && *superficie > 0.0 ? xml::numero(*superficie) : "");
+        xml::textoSiHay(xml::hijo(r, "LightingCoverage"),
+                        superficie && *superficie > 0.0 ? xml::numero(*superficie) : "");
         const modelo::Dato& repr = get("esZonaRepresentacion");
-        conTexto(xml::hijo(r, "RepresentationZone"), repr.esNone()   ? ""
-                                                     : repr.verdad() ? "True"
-                                                                     : "False");
+        xml::textoSiHay(xml::hijo(r, "RepresentationZone"), repr.esNone()   ? ""
+                                                            : repr.verdad() ? "True"
+                                                                            : "False");
         const std::string actividad = xml::textoValor(*this, "actividad");
-        conTexto(xml::hijo(r, "Activity"), actividad.empty()
-                                               ? ""
-                                               : traducir(diccionarioConversionActividadAGbxml(),
-                                                          actividad, *this, "actividad"));
+        xml::textoSiHay(xml::hijo(r, "Activity"),
+                        actividad.empty() ? ""
+                                          : traducir(diccionarioConversionActividadAGbxml(),
+                                                     actividad, *this, "actividad"));
         const auto e = xml::noCero(*this, "iluminanciaMediaHorizontal");
-        conTexto(xml::hijo(r, "HorizontalAverageIlluminance", "lux"), e ? xml::numero(*e) : "");
+        xml::textoSiHay(xml::hijo(r, "HorizontalAverageIlluminance", "lux"),
+                        e ? xml::numero(*e) : "");
     });
 }
 
@@ -74,13 +71,13 @@ void AirePrimario::exportarAXML(pugi::xml_node elementoPadre) {
         pugi::xml_node r = borrador.append_child("AirPrimaryEquipment");
         r.append_attribute("id") = ("AirPrimaryEquipment_" + std::to_string(id())).c_str();
         r.append_attribute("equipmentType") = diccionarioTipoEquipo().at(tipoInstalacion()).c_str();
-        conTexto(r.append_child("Zone"), xml::nombreZona(*this));
-        conTexto(r.append_child("Name"), xml::textoValor(*this, "nombre"));
-        conTexto(r.append_child("Airflow"), xml::textoValor(*this, "caudal"));
+        xml::textoSiHay(r.append_child("Zone"), xml::nombreZona(*this));
+        xml::textoSiHay(r.append_child("Name"), xml::textoValor(*this, "nombre"));
+        xml::textoSiHay(r.append_child("Airflow"), xml::textoValor(*this, "caudal"));
         xml::texto(r.append_child("HasHeatRecoveryUnit"),
                    get("tieneRecuperadorDeCalor").verdad() ? "True" : "False");
-        conTexto(r.append_child("SeasonalPerformance"),
-                 xml::textoValor(*this, "rendEstRecuperador"));
+        xml::textoSiHay(r.append_child("SeasonalPerformance"),
+                        xml::textoValor(*this, "rendEstRecuperador"));
     });
 }
 

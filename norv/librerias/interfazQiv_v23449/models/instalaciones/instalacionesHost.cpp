@@ -52,12 +52,6 @@ std::shared_ptr<Zona> zonaDe(const modelo::Model& r) {
     return r.getRegistro<Zona>("zona");
 }
 
-// A keyword value taken as a number: a number, or a text that reads as one.
-double numeroDe(const modelo::Dato& d, const modelo::Model& r, std::string_view que) {
-    if (!d.esValor()) filas::fallo(r, std::string(que) + " no es un número");
-    return filas::numero(d.valor(), r, que);
-}
-
 std::string dosDecimales(double x) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%0.2f", x);
@@ -76,6 +70,23 @@ const modelo::Dato* clave(const modelo::Valores& kw, std::string_view k) {
     return nullptr;
 }
 
+double numeroClave(const modelo::Model& r, const modelo::Dato& d, std::string_view que) {
+    if (!d.esValor()) fallo(r, std::string(que) + " no es un número");
+    return numero(d.valor(), r, que);
+}
+
+void tomarNumeros(modelo::Model& r, const modelo::Valores& kw,
+                  std::initializer_list<const char*> campos) {
+    for (const char* c : campos)
+        if (auto* v = clave(kw, c)) r.set(c, numeroClave(r, *v, c));
+}
+
+void tomarTal(modelo::Model& r, const modelo::Valores& kw,
+              std::initializer_list<const char*> campos) {
+    for (const char* c : campos)
+        if (auto* v = clave(kw, c)) r.set(c, *v);
+}
+
 std::string nombreDe(const modelo::Model& r) {
     const modelo::Dato& n = r.get("nombre");
     std::string nombre = n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : "";
@@ -89,6 +100,17 @@ std::string nombreDe(const modelo::Model& r) {
 
 void fallo(const modelo::Model& r, const std::string& motivo) {
     throw modelo::ErrorModelo("Instalación " + nombreDe(r) + ": " + motivo);
+}
+
+modelo::Errores errorTipoGenerador(const modelo::Model& r) {
+    const modelo::Dato& t = r.get("tipo");
+    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
+            ") no está bien definido."};
+}
+
+modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio) {
+    r.getInstanciaDescriptor(campo).required = obligatorio;
+    return obligatorio ? r.getListaErroresDeDescriptor(campo) : modelo::Errores{};
 }
 
 const Valor& item(const Valor& fila, int i, const modelo::Model& r, std::string_view que) {
@@ -186,7 +208,8 @@ void EquipoGeneracion::aplicarValoresGenerador(const modelo::Valores& kw) {
         if (auto* v = filas::clave(kw, campo("servicio", s))) set(campo("servicio", s), *v);
     for (Servicio s : kServicios) {
         const std::string sup = campo("sup", s);
-        if (auto* v = filas::clave(kw, sup); v && cubre(s)) set(sup, numeroDe(*v, *this, sup));
+        if (auto* v = filas::clave(kw, sup); v && cubre(s))
+            set(sup, filas::numeroClave(*this, *v, sup));
     }
     for (const char* k : {"combustible", "tipo"})
         if (auto* v = filas::clave(kw, k)) set(k, *v);
@@ -387,15 +410,14 @@ void EquipoRendimientoConstante::aplicarValores(const modelo::Valores& kw) {
     set("tipo", "Equipo de Rendimiento Constante");
     for (Servicio s : kServicios) {
         const std::string rend = campo("rend", s) + "Conocido";
-        if (auto* v = filas::clave(kw, rend); v && cubre(s)) set(rend, numeroDe(*v, *this, rend));
+        if (auto* v = filas::clave(kw, rend); v && cubre(s))
+            set(rend, filas::numeroClave(*this, *v, rend));
     }
 }
 
 modelo::Errores EquipoRendimientoConstante::validador_tipo() {
-    const modelo::Dato& t = get("tipo");
-    if (t == modelo::Dato("Equipo de Rendimiento Constante")) return {};
-    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
-            ") no está bien definido."};
+    if (get("tipo") == modelo::Dato("Equipo de Rendimiento Constante")) return {};
+    return filas::errorTipoGenerador(*this);
 }
 
 modelo::Errores EquipoRendimientoConstante::validadorRendConocido(Servicio s) {

@@ -38,6 +38,11 @@ NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
     return registro;
 }
 
+void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo,
+                  const char* campo) {
+    if (auto x = registro.hijo(hijo).numero()) r.set(campo, *x);
+}
+
 void importarDepositoDrelk(EquipoGeneracion& g, const ArgsDrelk& args, const NodoDrelk& registro) {
     const auto presente = registro.hijo("d:DHWTankPresent").texto();
     if (presente != "True") return;
@@ -81,8 +86,7 @@ void leerNumeros(DepositoAcumulacion& d, const NodoDrelk& registro) {
         {"d:HighTemperature", "temperaturaAlta"},
         {"d:LowerTemperature", "temperaturaBaja"},
     };
-    for (const auto& [elemento, campo] : kFilas)
-        if (auto x = registro.hijo(elemento).numero()) d.set(campo, *x);
+    for (const auto& [elemento, campo] : kFilas) filas::numeroDeHijo(d, registro, elemento, campo);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // element". Not for use outside models/instalaciones.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,23 @@ namespace norv::interfazQiv::filas {
 
 // Key `k` of keyword values, or nullptr.
 const modelo::Dato* clave(const modelo::Valores& kw, std::string_view k);
+// A keyword value taken as a number: a number, or a text that reads as one;
+// an error naming the record and `que` for anything else.
+double numeroClave(const modelo::Model& r, const modelo::Dato& d, std::string_view que);
+// Sets each field whose key is present: as a number (numeroClave), or as it came.
+void tomarNumeros(modelo::Model& r, const modelo::Valores& kw,
+                  std::initializer_list<const char*> campos);
+void tomarTal(modelo::Model& r, const modelo::Valores& kw,
+              std::initializer_list<const char*> campos);
 
 // "Caldera comunitaria (CalderaEstimada)": how a failure names the record.
 std::string nombreDe(const modelo::Model& r);
 [[noreturn]] void fallo(const modelo::Model& r, const std::string& motivo);
+// The check's answer for a generator whose `tipo` is not one of its kind's:
+// "El tipo de generador (…) no está bien definido."
+modelo::Errores errorTipoGenerador(const modelo::Model& r);
+// A field required and checked while `obligatorio` holds; not checked otherwise.
+modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio);
 
 // Item i of a host row or block; a clear error naming the record, the item and
 // `que` when the value is no list or is too short.
@@ -62,6 +76,8 @@ std::optional<ServiciosEtiqueta> serviciosDeEtiqueta(std::string_view etiqueta);
 // Other installations name their record: `nombre`.
 NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
                             std::string_view nombre = "d:HydronicLoopEquipment");
+// Sets `campo` from the number of `registro`'s child `hijo`, when it has one.
+void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo, const char* campo);
 // A tank for a generator whose extension record says "True" in DHWTankPresent:
 // estimated when InsulationType and Thickness carry a text, default otherwise;
 // linked, then filled from the record.

@@ -21,6 +21,10 @@ void texto(pugi::xml_node n, const std::string& t) {
     n.text().set(t.c_str());
 }
 
+void textoSiHay(pugi::xml_node n, const std::string& t) {
+    if (!t.empty()) texto(n, t);
+}
+
 std::string numero(double x) {
     return qv4z::textoNumero(x);
 }

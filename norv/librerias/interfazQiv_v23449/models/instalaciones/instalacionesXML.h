@@ -14,6 +14,8 @@ namespace norv::interfazQiv::xml {
 // A new last child, with a `unit` attribute when given.
 pugi::xml_node hijo(pugi::xml_node padre, const char* nombre, const char* unidad = nullptr);
 void texto(pugi::xml_node n, const std::string& t);
+// The text, only when there is one: an empty text leaves the element empty.
+void textoSiHay(pugi::xml_node n, const std::string& t);
 // "%s" of a real number.
 std::string numero(double x);
 // The field as a number when it is set and not 0.

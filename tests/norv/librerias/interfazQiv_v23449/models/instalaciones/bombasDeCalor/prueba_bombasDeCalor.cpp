@@ -7,37 +7,23 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
-#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
-#include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/curvaBombaDeCalor.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
 namespace {
 
 using namespace norv::interfazQiv;
+using prueba::lista;
+using prueba::tx;
 using qv4z::Valor;
 
-Valor tx(const char* s) {
-    return Valor(s);
-}
-Valor lista(std::initializer_list<Valor> v) {
-    return Valor::lista(v);
-}
 const Valor kParVacio = lista({tx(""), tx("")});
 
-class BombasDeCalor : public ::testing::Test {
+class BombasDeCalor : public prueba::EntornoServicios {
   protected:
-    static void SetUpTestSuite() {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-    }
     static std::shared_ptr<Proyecto> proyecto(const char* programa = "Residencial") {
-        auto p = modelo::crear<Proyecto>();
-        p->set("superficie", 100.0);
-        p->set("HE1", "D2");
-        p->set("programa", programa);
-        p->set("perfilDeUso", "");
-        return p;
+        return nuevoProyecto(100.0, "D2", programa, "");
     }
     // A generator row of the word's services, all of the building covered.
     static Valor fila(const char* palabra, const char* tipo, const char* modo, Valor bloque) {
@@ -52,13 +38,6 @@ class BombasDeCalor : public ::testing::Test {
         if (acs) f.push(lista({false}));
         f.push(tx("Edificio Objeto"));
         return f;
-    }
-    template <class T>
-    static std::shared_ptr<T> leer(const std::shared_ptr<Proyecto>& p, const Valor& f) {
-        auto b = modelo::crear<T>();
-        b->set("proyecto", p);
-        b->importarDeQiv(f);
-        return b;
     }
 };
 
@@ -275,23 +254,9 @@ TEST_F(BombasDeCalor, RendimientosDelAnfitrionRepartidosPorServicio) {
     EXPECT_THROW(a->rendEstACS(), modelo::ErrorModelo);
 
     // The curve kind gives its one answer to every covered service; tipoBdC only for cooling.
-    auto c = crearInstalacion<BombaDeCalorEstimadaPorCurva>({{"proyecto", p},
-                                                             {"tipo", "Bomba de Calor"},
-                                                             {"servicioCal", true},
-                                                             {"servicioACS", true},
-                                                             {"potencia", 10.0},
-                                                             {"rendNominal", 300.0},
-                                                             {"factorCargaParcialMinimo", 0.2},
-                                                             {"a0", 1.0},
-                                                             {"a1", 0.0},
-                                                             {"a2", 0.0},
-                                                             {"a3", 0.0},
-                                                             {"b0", 1.0},
-                                                             {"b1", 0.0},
-                                                             {"b2", 0.0},
-                                                             {"b3", 0.0},
-                                                             {"b4", 0.0},
-                                                             {"b5", 0.0}});
+    modelo::Valores kw{{"proyecto", p}, {"servicioCal", true}, {"servicioACS", true}};
+    kw.insert(kw.end(), prueba::kCurvaBombaDeCalor.begin(), prueba::kCurvaBombaDeCalor.end());
+    auto c = crearInstalacion<BombaDeCalorEstimadaPorCurva>(kw);
     EXPECT_EQ(c->rendEstACS(), c->rendEstCal());
     EXPECT_EQ(c->getDatosConcretosCalculoPropiedadesTermicas().count("tipoBdC"), 0u);
 }

@@ -18,6 +18,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/documentosPrueba.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
 namespace {
 
@@ -42,18 +43,10 @@ struct Documentos : prueba::Documentos {
     }
 };
 
-class DocumentosServicios : public ::testing::Test {
+class DocumentosServicios : public prueba::EntornoServicios {
   protected:
-    static void SetUpTestSuite() {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-    }
     static std::shared_ptr<Proyecto> proyecto() {
-        auto p = modelo::crear<Proyecto>();
-        p->set("superficie", 400.0);
-        p->set("HE1", "D2");
-        p->set("programa", "GranTerciario");
-        p->set("perfilDeUso", "Intensidad Media - 12h");
+        auto p = nuevoProyecto(400.0, "D2", "GranTerciario", "Intensidad Media - 12h");
         modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Planta 1"}, {"superficie", 200.0}});
         return p;
     }

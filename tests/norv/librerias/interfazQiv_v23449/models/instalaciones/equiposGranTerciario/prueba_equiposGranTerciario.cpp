@@ -21,6 +21,7 @@
 #include "plataforma/qv4z/Instalaciones/perfilesTerciario/perfilesTerciario.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
 namespace {
 
@@ -29,18 +30,10 @@ using qv4z::Valor;
 namespace cg = consumoGranTerciario;
 namespace pi = qv4z::posiciones::datosInstalaciones;
 
-class EquiposGT : public ::testing::Test {
+class EquiposGT : public prueba::EntornoServicios {
   protected:
-    static void SetUpTestSuite() {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-    }
     static std::shared_ptr<Proyecto> proyecto() {
-        auto p = modelo::crear<Proyecto>();
-        p->set("HE1", "D3");
-        p->set("programa", "Gran Terciario");
-        p->set("perfilDeUso", "Intensidad Media - 12h");
-        return p;
+        return nuevoProyecto(std::nullopt, "D3", "Gran Terciario", "Intensidad Media - 12h");
     }
     // The record a host row becomes through the kind table, filled from the row.
     static std::shared_ptr<Instalacion> leer(int lista, const Valor& fila,

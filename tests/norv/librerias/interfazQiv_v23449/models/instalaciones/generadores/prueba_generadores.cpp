@@ -22,6 +22,7 @@
 #include "plataforma/qv4z/Instalaciones/funcionCalculoRendimientoEstacional/funcionCalculoRendimientoEstacional.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/documentosPrueba.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
 namespace {
 
@@ -29,28 +30,15 @@ using namespace norv::interfazQiv;
 using qv4z::Valor;
 namespace fs = std::filesystem;
 
-Valor t(const char* s) {
-    return Valor(s);
-}
-Valor lista(std::initializer_list<Valor> v) {
-    return Valor::lista(v);
-}
+using prueba::lista;
+constexpr auto t = prueba::tx;
 const Valor kSinDeposito = Valor::lista({false});
 const Valor kParVacio = Valor::lista({Valor(""), Valor("")});
 
-class Generadores : public ::testing::Test {
+class Generadores : public prueba::EntornoServicios {
   protected:
-    static void SetUpTestSuite() {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-    }
     static std::shared_ptr<Proyecto> proyecto(double superficie = 200.0) {
-        auto p = modelo::crear<Proyecto>();
-        p->set("superficie", superficie);
-        p->set("HE1", "D2");
-        p->set("programa", "Residencial");
-        p->set("perfilDeUso", "");
-        return p;
+        return nuevoProyecto(superficie, "D2", "Residencial", "");
     }
     static std::shared_ptr<Zona> zona(const std::shared_ptr<Proyecto>& p, const char* nombre,
                                       double superficie) {
@@ -171,9 +159,7 @@ TEST_F(Generadores, FilasDeRendimientoConstante) {
     EXPECT_DOUBLE_EQ(g->porcCubiertaGlobal(Servicio::Cal), 12.5);
 
     // Read back into a new record of the project: the same row.
-    auto h = modelo::crear<EquipoRendimientoConstante>();
-    h->set("proyecto", p);
-    h->importarDeQiv(fila);
+    auto h = leer<EquipoRendimientoConstante>(p, fila);
     EXPECT_EQ(h->exportarAAplicacionQiv(), fila);
 
     // The known-efficiency check makes the field required for that one check.
@@ -208,9 +194,7 @@ TEST_F(Generadores, FilaConACSLlevaElBloqueDelDeposito) {
                                      t("Por defecto"), t("1.0")}));
 
     // Read back: the tank reads its block before it is linked.
-    auto h = modelo::crear<EfectoJouleEstimada>();
-    h->set("proyecto", p);
-    h->importarDeQiv(conDeposito);
+    auto h = leer<EfectoJouleEstimada>(p, conDeposito);
     ASSERT_TRUE(h->depositoAcumulacion());
     EXPECT_TRUE(h->depositoAcumulacion()->esInstanciaDe<DepositoAcumulacionDefecto>());
     EXPECT_EQ(h->exportarAAplicacionQiv(), conDeposito);

@@ -7,45 +7,23 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
-#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
 #include "plataforma/qv4z/Calculos/funcionesCalculo/funcionesCalculo.h"
-#include "plataforma/qv4z/application/application.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
 namespace {
 
 using namespace norv::interfazQiv;
+using prueba::lista;
+using prueba::tx;
 using qv4z::Valor;
 
-Valor tx(const char* s) {
-    return Valor(s);
-}
-Valor lista(std::initializer_list<Valor> v) {
-    return Valor::lista(v);
-}
-
-class IluminacionAire : public ::testing::Test {
+class IluminacionAire : public prueba::EntornoServicios {
   protected:
-    static void SetUpTestSuite() {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-    }
     static std::shared_ptr<Proyecto> proyecto(const char* programa = "Gran Terciario") {
-        auto p = modelo::crear<Proyecto>();
-        p->set("superficie", 400.0);
-        p->set("HE1", "D2");
-        p->set("programa", programa);
-        p->set("perfilDeUso", "Intensidad Media - 12h");
+        auto p = nuevoProyecto(400.0, "D2", programa, "Intensidad Media - 12h");
         modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Oficinas"}, {"superficie", 100.0}});
         return p;
-    }
-    template <class T>
-    static std::shared_ptr<T> leer(const std::shared_ptr<Proyecto>& p, const Valor& fila) {
-        auto r = modelo::crear<T>();
-        r->set("proyecto", p);
-        r->importarDeQiv(fila);
-        return r;
     }
 };
 

@@ -19,6 +19,7 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/curvaBombaDeCalor.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora/instalacionesPrueba.h"
 
 namespace {
@@ -202,21 +203,7 @@ TEST_F(EdificioCompleto, CalderaSustituidaPorBombaDeCalor) {
     // A heat pump whose efficiency the host works out from its curve.
     mejorado->set("HE1", "D2");
     auto bomba = generador<BombaDeCalorEstimadaPorCurva>(mejorado, "Bomba", "Electricidad", 0.0);
-    const modelo::Valores curva{{"tipo", "Bomba de Calor"},
-                                {"potencia", 10.0},
-                                {"rendNominal", 300.0},
-                                {"factorCargaParcialMinimo", 0.2},
-                                {"a0", 1.0},
-                                {"a1", 0.0},
-                                {"a2", 0.0},
-                                {"a3", 0.0},
-                                {"b0", 1.0},
-                                {"b1", 0.0},
-                                {"b2", 0.0},
-                                {"b3", 0.0},
-                                {"b4", 0.0},
-                                {"b5", 0.0}};
-    for (const auto& [campo, valor] : curva) bomba->set(campo, valor);
+    for (const auto& [campo, valor] : prueba::kCurvaBombaDeCalor) bomba->set(campo, valor);
     const Valor rendCal = bomba->rendEstCal();
     ASSERT_TRUE(rendCal.esNumero());
     generador<CalderaConocida>(mejorado, "Apoyo", "Gas Natural", 0.8, 60.0);  // area only
