@@ -43,6 +43,10 @@ struct DatosAislamiento {
 // replacement windows point at the project's elements too, but belong to the set.
 bool esHuecoPropio(const modelo::Model& hueco);
 
+// An opaque element's gross area less its own openings, m²; an opening whose
+// area cannot be read fails.
+double superficieNetaCerramiento(const modelo::Model& cerramiento);
+
 class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerramiento {
   public:
     static modelo::Clase& claseModelo();
