@@ -197,6 +197,11 @@ class CerramientoConocido : public Cerramiento {
     // The common steps and the thermal completion; a failure is reported and
     // told to the import under way, not thrown.
     void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
+
+  protected:
+    // By layers: the construction's name put at item 6 of the host array `a`
+    // and the construction handed to the host's lists; an error without one.
+    qv4z::Valor conSistemaConstructivo(qv4z::Valor a);
 };
 
 // A project's elements by name, the first of each name, for readers that look
