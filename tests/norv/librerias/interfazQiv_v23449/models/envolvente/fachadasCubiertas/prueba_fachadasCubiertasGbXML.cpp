@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -16,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/proyectoConZona.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/superficieGbXML/superficiesPrueba.h"
 
 namespace {
@@ -29,9 +31,7 @@ class FachadasCubiertasGbXML : public ::testing::Test {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
     }
-    void SetUp() override {
-        zona = modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Planta sótano"}});
-    }
+    void SetUp() override { std::tie(p, zona) = pruebas::proyectoConZona("Planta sótano"); }
     std::shared_ptr<Cerramiento> elemento(const Fabrica& f, const modelo::Valores& valores) {
         auto c = f();
         c->set("proyecto", p);
@@ -46,7 +46,7 @@ class FachadasCubiertasGbXML : public ::testing::Test {
         return padre.child("Surface");
     }
     pugi::xml_document doc;
-    std::shared_ptr<Proyecto> p = Proyecto::crear();
+    std::shared_ptr<Proyecto> p;
     std::shared_ptr<Zona> zona;
 };
 
