@@ -21,6 +21,7 @@
 #include "plataforma/qv4z/Envolvente/tablasValores.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "tests/comun/muestrasQiv.h"
 
 namespace {
 
@@ -501,8 +502,7 @@ TEST_F(Particiones, RegistrosDeConstruccionConTodosSusHijos) {
 
 TEST_F(Particiones, ElEjemploImportaSusSuelosMedianeraYParticionesValidos) {
     auto p = Proyecto::crear();
-    importarDeArchivoQiv(*p, std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
-                                 "bloque-viviendas-medina-del-campo.qiv");
+    importarDeArchivoQiv(*p, pruebas::muestraQiv());
     int n = 0;
     for (const auto& c : p->relacionados("cerramientos")) {
         const std::string tipo = c->getText("tipo");
