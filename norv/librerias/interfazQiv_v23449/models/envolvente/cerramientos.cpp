@@ -235,12 +235,17 @@ std::vector<std::shared_ptr<modelo::Model>> Cerramiento::huecosPropios() const {
     return res;
 }
 
+double superficieNetaCerramiento(const modelo::Model& e) {
+    double neta = e.getFloat("superficie");
+    for (const auto& h : e.relacionados("huecos"))
+        if (esHuecoPropio(*h)) neta -= h->getFloat("superficie");
+    return neta;
+}
+
 double Cerramiento::superficieNeta() const {
     const double bruta = getFloat("superficie");
     try {
-        double neta = bruta;
-        for (const auto& h : huecosPropios()) neta -= h->getFloat("superficie");
-        return neta;
+        return superficieNetaCerramiento(*this);
     } catch (const std::exception&) {
         return bruta;
     }

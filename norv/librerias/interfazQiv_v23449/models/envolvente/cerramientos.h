@@ -43,6 +43,10 @@ struct DatosAislamiento {
 // replacement windows point at the project's elements too, but belong to the set.
 bool esHuecoPropio(const modelo::Model& hueco);
 
+// An opaque element's gross area less its own openings, m²; an opening whose
+// area cannot be read fails.
+double superficieNetaCerramiento(const modelo::Model& cerramiento);
+
 class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerramiento {
   public:
     static modelo::Clase& claseModelo();
@@ -193,6 +197,11 @@ class CerramientoConocido : public Cerramiento {
     // The common steps and the thermal completion; a failure is reported and
     // told to the import under way, not thrown.
     void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
+
+  protected:
+    // By layers: the construction's name put at item 6 of the host array `a`
+    // and the construction handed to the host's lists; an error without one.
+    qv4z::Valor conSistemaConstructivo(qv4z::Valor a);
 };
 
 // A project's elements by name, the first of each name, for readers that look

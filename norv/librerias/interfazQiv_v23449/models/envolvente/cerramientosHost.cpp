@@ -177,7 +177,10 @@ void CerramientoConocido::importarDeQivDatosConcretos(const Valor& datosOriginal
 }
 
 Valor CerramientoConocido::exportarAAplicacionQiv() {
-    Valor a = Cerramiento::exportarAAplicacionQiv();
+    return conSistemaConstructivo(Cerramiento::exportarAAplicacionQiv());
+}
+
+Valor CerramientoConocido::conSistemaConstructivo(Valor a) {
     if (definidoPorCapas()) {
         auto s = sistemaConstructivo();
         if (!s)

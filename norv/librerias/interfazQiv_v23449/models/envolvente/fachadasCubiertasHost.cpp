@@ -371,16 +371,7 @@ Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionQiv() {
 }
 
 Valor CubiertaTerrenoConocida::exportarAAplicacionQiv() {
-    Valor a = arrayCubiertaTerreno(*this);
-    if (definidoPorCapas()) {
-        auto s = sistemaConstructivo();
-        if (!s)
-            throw modelo::ErrorModelo("El cerramiento " + getText("nombre") +
-                                      " está definido por capas sin sistema constructivo");
-        a[pe::nombreConstruccion] = s->getValor("nombre");
-        exportarSistemaConstructivoAAplicacionQiv(*s);
-    }
-    return a;
+    return conSistemaConstructivo(arrayCubiertaTerreno(*this));
 }
 
 CubiertaTerrenoEstimada::CubiertaTerrenoEstimada() {

@@ -16,6 +16,18 @@
 
 namespace norv::interfazQiv {
 
+namespace {
+
+// The frame kind of the estimated door and window.
+modelo::Campo campoTipoMarco() {
+    return modelo::ChoiceField("tipoMarco")
+        .required(true)
+        .verbose_name("Tipo de marco")
+        .choices(opciones({"Metálico sin RPT", "Metálico con RPT", "PVC", "Madera"}));
+}
+
+}  // namespace
+
 modelo::Clase& Hueco::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<Hueco>("Hueco")
@@ -103,10 +115,7 @@ modelo::Clase& PuertaEstimada::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<PuertaEstimada>("PuertaEstimada", {&Hueco::claseModelo()})
             .campos({
-                modelo::ChoiceField("tipoMarco")
-                    .required(true)
-                    .verbose_name("Tipo de marco")
-                    .choices(opciones({"Metálico sin RPT", "Metálico con RPT", "PVC", "Madera"})),
+                campoTipoMarco(),
             })
             .registrar();
     return c;
@@ -120,10 +129,7 @@ modelo::Clase& HuecoEstimado::claseModelo() {
                     .required(true)
                     .verbose_name("Tipo de vidrio")
                     .choices(opciones({"Simple", "Doble", "Doble bajo emisivo"})),
-                modelo::ChoiceField("tipoMarco")
-                    .required(true)
-                    .verbose_name("Tipo de marco")
-                    .choices(opciones({"Metálico sin RPT", "Metálico con RPT", "PVC", "Madera"})),
+                campoTipoMarco(),
             })
             .registrar();
     return c;

@@ -5,6 +5,29 @@
 
 namespace norv::interfazQiv {
 
+namespace {
+
+// The type of the unheated space above, the same in the three modes.
+modelo::Campo campoEspacioSuperior() {
+    return modelo::ChoiceField("tipoEspacioNoHabitable")
+        .required(true)
+        .verbose_name("Tipo de espacio no habitable")
+        .choices(opciones({"Otro", "Espacio bajo cubierta inclinada"}))
+        .default_("Otro");
+}
+
+// The type of the unheated space below in the known and default modes (the
+// estimated mode has no "Local en superficie").
+modelo::Campo campoEspacioInferior() {
+    return modelo::ChoiceField("tipoEspacioNoHabitable")
+        .required(true)
+        .verbose_name("Tipo de espacio no habitable")
+        .choices(opciones({"Cámara Sanitaria", "Garaje/espacio enterrado", "Local en superficie"}))
+        .default_("Garaje/espacio enterrado");
+}
+
+}  // namespace
+
 modelo::Clase& Medianera::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<Medianera>("Medianera", {&Cerramiento::claseModelo()})
@@ -117,13 +140,7 @@ modelo::Clase& ParticionHorizontalSuperiorConocida::claseModelo() {
         modelo::Declaracion<ParticionHorizontalSuperiorConocida>(
             "ParticionHorizontalSuperiorConocida", {&ParticionInteriorHorizontal::claseModelo(),
                                                     &ParticionInteriorConocida::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipoEspacioNoHabitable")
-                    .required(true)
-                    .verbose_name("Tipo de espacio no habitable")
-                    .choices(opciones({"Otro", "Espacio bajo cubierta inclinada"}))
-                    .default_("Otro"),
-            })
+            .campos({campoEspacioSuperior()})
             .registrar();
     return c;
 }
@@ -133,13 +150,7 @@ modelo::Clase& ParticionHorizontalSuperiorDefecto::claseModelo() {
         modelo::Declaracion<ParticionHorizontalSuperiorDefecto>(
             "ParticionHorizontalSuperiorDefecto",
             {&ParticionInteriorHorizontal::claseModelo(), &CerramientoDefecto::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipoEspacioNoHabitable")
-                    .required(true)
-                    .verbose_name("Tipo de espacio no habitable")
-                    .choices(opciones({"Otro", "Espacio bajo cubierta inclinada"}))
-                    .default_("Otro"),
-            })
+            .campos({campoEspacioSuperior()})
             .registrar();
     return c;
 }
@@ -149,13 +160,7 @@ modelo::Clase& ParticionHorizontalSuperiorEstimada::claseModelo() {
         modelo::Declaracion<ParticionHorizontalSuperiorEstimada>(
             "ParticionHorizontalSuperiorEstimada", {&ParticionInteriorHorizontal::claseModelo(),
                                                     &ParticionInteriorEstimada::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipoEspacioNoHabitable")
-                    .required(true)
-                    .verbose_name("Tipo de espacio no habitable")
-                    .choices(opciones({"Otro", "Espacio bajo cubierta inclinada"}))
-                    .default_("Otro"),
-            })
+            .campos({campoEspacioSuperior()})
             .registrar();
     return c;
 }
@@ -165,14 +170,7 @@ modelo::Clase& ParticionHorizontalInferiorConocida::claseModelo() {
         modelo::Declaracion<ParticionHorizontalInferiorConocida>(
             "ParticionHorizontalInferiorConocida", {&ParticionInteriorHorizontal::claseModelo(),
                                                     &ParticionInteriorConocida::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipoEspacioNoHabitable")
-                    .required(true)
-                    .verbose_name("Tipo de espacio no habitable")
-                    .choices(opciones(
-                        {"Cámara Sanitaria", "Garaje/espacio enterrado", "Local en superficie"}))
-                    .default_("Garaje/espacio enterrado"),
-            })
+            .campos({campoEspacioInferior()})
             .registrar();
     return c;
 }
@@ -182,14 +180,7 @@ modelo::Clase& ParticionHorizontalInferiorDefecto::claseModelo() {
         modelo::Declaracion<ParticionHorizontalInferiorDefecto>(
             "ParticionHorizontalInferiorDefecto",
             {&ParticionInteriorHorizontal::claseModelo(), &CerramientoDefecto::claseModelo()})
-            .campos({
-                modelo::ChoiceField("tipoEspacioNoHabitable")
-                    .required(true)
-                    .verbose_name("Tipo de espacio no habitable")
-                    .choices(opciones(
-                        {"Cámara Sanitaria", "Garaje/espacio enterrado", "Local en superficie"}))
-                    .default_("Garaje/espacio enterrado"),
-            })
+            .campos({campoEspacioInferior()})
             .registrar();
     return c;
 }

@@ -25,6 +25,27 @@ modelo::Errores validadorReflectividad(modelo::Model& r, const modelo::Kwargs&) 
     return errores;
 }
 
+// Both louvre kinds: the opening they shade under `relacion`, and the angle
+// (a tilt or an orientation, as `textoAngulo` says).
+std::vector<modelo::Campo> camposLamas(const char* relacion, const char* textoAngulo) {
+    return {
+        modelo::OneToOneField("hueco").model<Hueco>().related_name(relacion),
+        modelo::FloatField("angulo").required(true).min(0.0).max(360.0).verbose_name(textoAngulo),
+        modelo::FloatField("transmisividad")
+            .required(false)
+            .default_(0.5)
+            .min(0.0)
+            .max(1.0)
+            .verbose_name("Indique la transmisividad de la lama []"),
+        modelo::FloatField("reflectividad")
+            .required(false)
+            .default_(0.5)
+            .min(0.0)
+            .max(1.0)
+            .verbose_name("Indique la reflectividad de la lama []"),
+    };
+}
+
 }  // namespace
 
 modelo::Clase& Toldo::claseModelo() {
@@ -113,23 +134,7 @@ modelo::Clase& OtroElementoCorrectorSolar::claseModelo() {
 modelo::Clase& LamasHorizontales::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<LamasHorizontales>("LamasHorizontales")
-            .campos({
-                modelo::OneToOneField("hueco").model<Hueco>().related_name("lamasHorizontales"),
-                modelo::FloatField("angulo").required(true).min(0.0).max(360.0).verbose_name(
-                    "Indique el ángulo de inclinación [º]"),
-                modelo::FloatField("transmisividad")
-                    .required(false)
-                    .default_(0.5)
-                    .min(0.0)
-                    .max(1.0)
-                    .verbose_name("Indique la transmisividad de la lama []"),
-                modelo::FloatField("reflectividad")
-                    .required(false)
-                    .default_(0.5)
-                    .min(0.0)
-                    .max(1.0)
-                    .verbose_name("Indique la reflectividad de la lama []"),
-            })
+            .campos(camposLamas("lamasHorizontales", "Indique el ángulo de inclinación [º]"))
             .validador("reflectividad", &validadorReflectividad)
             .registrar();
     return c;
@@ -138,23 +143,7 @@ modelo::Clase& LamasHorizontales::claseModelo() {
 modelo::Clase& LamasVerticales::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<LamasVerticales>("LamasVerticales")
-            .campos({
-                modelo::OneToOneField("hueco").model<Hueco>().related_name("lamasVerticales"),
-                modelo::FloatField("angulo").required(true).min(0.0).max(360.0).verbose_name(
-                    "Indique el ángulo de orientación [º]"),
-                modelo::FloatField("transmisividad")
-                    .required(false)
-                    .default_(0.5)
-                    .min(0.0)
-                    .max(1.0)
-                    .verbose_name("Indique la transmisividad de la lama []"),
-                modelo::FloatField("reflectividad")
-                    .required(false)
-                    .default_(0.5)
-                    .min(0.0)
-                    .max(1.0)
-                    .verbose_name("Indique la reflectividad de la lama []"),
-            })
+            .campos(camposLamas("lamasVerticales", "Indique el ángulo de orientación [º]"))
             .validador("reflectividad", &validadorReflectividad)
             .registrar();
     return c;

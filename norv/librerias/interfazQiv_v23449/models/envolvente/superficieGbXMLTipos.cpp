@@ -24,14 +24,12 @@ constexpr FormaSuperficieGbXML kFachada{.surfaceType = "ExteriorWall",
                                         .lados = L::LongitudOArea,
                                         .sorteoSiempre = true,
                                         .huecos = true};
-constexpr FormaSuperficieGbXML kFachadaConocida{.surfaceType = "ExteriorWall",
-                                                .expuestaAlSol = true,
-                                                .azimut = A::Orientacion,
-                                                .tilt = "90",
-                                                .contorno = C::Vertical,
-                                                .lados = L::AmbosDados,
-                                                .sorteoSiempre = true,
-                                                .huecos = true};
+// The known wall: its sides only when both are non-zero.
+constexpr FormaSuperficieGbXML kFachadaConocida = [] {
+    FormaSuperficieGbXML f = kFachada;
+    f.lados = L::AmbosDados;
+    return f;
+}();
 // A wall against the ground faces no compass point: azimuth 0, so its outline
 // runs along x; a side it lacks is the root of its area.
 constexpr FormaSuperficieGbXML kFachadaTerreno{.surfaceType = "UndergroundWall",
@@ -69,11 +67,12 @@ constexpr FormaSuperficieGbXML kParticionVertical{.surfaceType = "InteriorWall",
                                                   .tilt = "90",
                                                   .contorno = C::Vertical,
                                                   .lados = L::LongitudOArea};
-constexpr FormaSuperficieGbXML kParticionVerticalConocida{.surfaceType = "InteriorWall",
-                                                          .tilt = "90",
-                                                          .contorno = C::Vertical,
-                                                          .lados = L::LongitudOArea,
-                                                          .ladosDeAreaRedondeados = true};
+// The known partition writes the sides taken from its area to 2 decimals.
+constexpr FormaSuperficieGbXML kParticionVerticalConocida = [] {
+    FormaSuperficieGbXML f = kParticionVertical;
+    f.ladosDeAreaRedondeados = true;
+    return f;
+}();
 constexpr FormaSuperficieGbXML kTecho{.surfaceType = "Ceiling",
                                       .azimut = A::Fijo,
                                       .azimutFijo = 90,

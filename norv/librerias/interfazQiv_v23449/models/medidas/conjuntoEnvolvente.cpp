@@ -137,18 +137,8 @@ double areaOpaca(const ConjuntoMedidaMejora& c, const Proyecto& p, bool particio
 
 // Orientation names of the window measures' ticks, each once.
 std::vector<std::string> orientacionesMarcadas(const ConjuntoMedidaMejora& c) {
-    static const std::pair<const char*, const char*> marcas[] = {
-        {"huecosNorteCheck", "Norte"},
-        {"huecosNOCheck", "NO"},
-        {"huecosNECheck", "NE"},
-        {"huecosSurCheck", "Sur"},
-        {"huecosSOCheck", "SO"},
-        {"huecosSECheck", "SE"},
-        {"huecosOesteCheck", "Oeste"},
-        {"huecosEsteCheck", "Este"},
-        {"huecosLucernariosCheck", "Techo"}};
     std::vector<std::string> res;
-    for (const auto& [campo, orientacion] : marcas) {
+    for (const auto& [campo, orientacion] : kMarcasOrientacionHueco) {
         for (const auto& m : c.listado_medidasMejora_Hueco()) {
             if (m->getBool(campo)) {
                 res.emplace_back(orientacion);

@@ -28,6 +28,19 @@ inline constexpr const char* kTextoMedidaAislamiento = "Adición de Aislamiento 
 inline constexpr const char* kTextoMedidaHueco = "Sustitución/mejora de Huecos";
 inline constexpr const char* kTextoMedidaPT = "Mejora de Puentes Térmicos";
 
+// The window measure's orientation ticks: each field and the orientation it
+// names, in the host's order of areas.
+inline constexpr std::pair<const char*, const char*> kMarcasOrientacionHueco[] = {
+    {"huecosNorteCheck", "Norte"},
+    {"huecosNOCheck", "NO"},
+    {"huecosNECheck", "NE"},
+    {"huecosSurCheck", "Sur"},
+    {"huecosSOCheck", "SO"},
+    {"huecosSECheck", "SE"},
+    {"huecosOesteCheck", "Oeste"},
+    {"huecosEsteCheck", "Este"},
+    {"huecosLucernariosCheck", "Techo"}};
+
 class MedidaMejora : public virtual modelo::Model {
   public:
     static modelo::Clase& claseModelo();
@@ -189,9 +202,6 @@ class MedidaMejoraInstalaciones : public MedidaMejora, public InstalacionesAuxil
 // The text form of a value in the host's measure records: a text unchanged,
 // a number as the host prints it ("5.0", "1e+16"), none as "None".
 qv4z::Valor textoValorHost(const qv4z::Valor& v);
-
-// An opaque element's gross area less its own openings, m² (medidasMejoraEnvolvente.cpp).
-double superficieNetaCerramiento(const modelo::Model& cerramiento);
 
 // --- shared by the measures and the whole-building set (medidasMejoraCambios.cpp)
 

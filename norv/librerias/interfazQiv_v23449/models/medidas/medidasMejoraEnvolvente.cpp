@@ -14,13 +14,6 @@ namespace norv::interfazQiv {
 
 using qv4z::Valor;
 
-double superficieNetaCerramiento(const modelo::Model& e) {
-    double neta = e.getFloat("superficie");
-    for (const auto& h : e.relacionados("huecos"))
-        if (esHuecoPropio(*h)) neta -= h->getFloat("superficie");
-    return neta;
-}
-
 namespace {
 
 // Facades against another building are party walls: no insulation reaches them.
@@ -58,17 +51,8 @@ double MedidaMejoraAislamiento::superficie_rehabilitada() {
 }
 
 std::vector<std::string> MedidaMejoraHueco::orientacionesMarcadas() const {
-    const std::pair<const char*, const char*> pares[] = {{"huecosNorteCheck", "Norte"},
-                                                         {"huecosNOCheck", "NO"},
-                                                         {"huecosNECheck", "NE"},
-                                                         {"huecosSurCheck", "Sur"},
-                                                         {"huecosSOCheck", "SO"},
-                                                         {"huecosSECheck", "SE"},
-                                                         {"huecosOesteCheck", "Oeste"},
-                                                         {"huecosEsteCheck", "Este"},
-                                                         {"huecosLucernariosCheck", "Techo"}};
     std::vector<std::string> res;
-    for (const auto& [flag, nombre] : pares)
+    for (const auto& [flag, nombre] : kMarcasOrientacionHueco)
         if (getValor(flag).verdad()) res.emplace_back(nombre);
     return res;
 }

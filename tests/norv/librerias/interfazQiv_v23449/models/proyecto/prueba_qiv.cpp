@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
@@ -19,6 +22,7 @@
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/muestrasQiv.h"
 
 namespace {
 
@@ -28,22 +32,12 @@ namespace app = qv4z::application;
 namespace mm = qv4z::MedidasDeMejora::objetoGrupoMejoras;
 namespace mc = qv4z::LibreriasQV4Z::menuCerramientos;
 
-const char* const kAtributos[] = {"version",
-                                  "datosAdmin",
-                                  "datosGen",
-                                  "datosEnvolvente",
-                                  "datosInstalaciones",
-                                  "listadoConjuntosMMUsuario",
-                                  "datosAnalisis",
-                                  "libreriaVidriosMarcos",
-                                  "datosSombras",
-                                  "nuevoListadoSombras",
-                                  "configuracionInforme",
-                                  "diccInformacionExtra",
-                                  "esEdificioExistente",
-                                  "listadoNombresSistemasConstrutivos",
-                                  "listadoComposicionesCerramientos",
-                                  "filename"};
+// The snapshot's lists and its file path.
+const std::vector<std::string> kAtributos = [] {
+    std::vector<std::string> v(std::begin(pruebas::kListasQiv), std::end(pruebas::kListasQiv));
+    v.emplace_back("filename");
+    return v;
+}();
 
 Valor objeto(std::shared_ptr<qv4z::ObjetoHost> o) {
     return Valor(std::move(o));
@@ -81,10 +75,7 @@ struct PruebaQiv : ::testing::Test {
 
     std::filesystem::path temporal(const std::string& nombre) { return carpeta_.ruta() / nombre; }
 
-    static std::filesystem::path muestra() {
-        return std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
-               "bloque-viviendas-medina-del-campo.qiv";
-    }
+    static std::filesystem::path muestra() { return pruebas::muestraQiv(); }
 
     std::shared_ptr<app::Aplicacion> host;
     pruebas::CarpetaTemporal carpeta_;
@@ -92,7 +83,7 @@ struct PruebaQiv : ::testing::Test {
 
 // Same content, attribute by attribute, except those named.
 void esperarIguales(const Qiv& a, const Qiv& b, std::vector<std::string> salvo = {}) {
-    for (const char* n : kAtributos) {
+    for (const std::string& n : kAtributos) {
         if (std::find(salvo.begin(), salvo.end(), n) != salvo.end()) continue;
         EXPECT_TRUE(app::mismoContenido(a.getValor(n), b.getValor(n)))
             << n << ": " << a.getValor(n).repr() << " vs " << b.getValor(n).repr();
@@ -121,7 +112,7 @@ TEST_F(PruebaQiv, NuevoTieneLasListasEnBlancoPropias) {
     EXPECT_THROW(a->datosEdificio(), ErrorQiv);
     EXPECT_THROW(a->resultados(), ErrorQiv);
     // Two snapshots share nothing.
-    for (const char* n : kAtributos) {
+    for (const std::string& n : kAtributos) {
         if (a->getValor(n).identidad()) {
             EXPECT_FALSE(a->getValor(n).mismoObjeto(b->getValor(n))) << n;
         }

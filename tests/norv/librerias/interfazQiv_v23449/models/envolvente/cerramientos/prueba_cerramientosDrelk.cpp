@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -20,6 +21,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/proyectoConZona.h"
 
 namespace {
 
@@ -71,9 +73,7 @@ class CerramientosDrelk : public ::testing::Test {
         inicializarModels();
     }
     void SetUp() override {
-        p_ = Proyecto::crear();
-        p_->relacionado<DatosGenerales>("datosGenerales")->set("normativaVigente", "Anterior");
-        zona_ = modelo::crear<Zona>({{"proyecto", p_}, {"nombre", "Planta"}, {"superficie", 90.0}});
+        std::tie(p_, zona_) = pruebas::proyectoConZona("Planta", 90.0, "Anterior");
     }
     // Reads `c` from a document holding `sup`, the extension holding `registro`
     // (a d:Construction body for "s"'s construction, when given).

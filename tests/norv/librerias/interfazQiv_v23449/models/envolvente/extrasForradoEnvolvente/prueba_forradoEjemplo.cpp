@@ -13,14 +13,14 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
+#include "tests/comun/muestrasQiv.h"
 
 namespace {
 
 using namespace norv::interfazQiv;
 namespace fs = std::filesystem;
 
-const fs::path kEjemplo =
-    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+const fs::path kEjemplo = pruebas::muestraQiv();
 
 TEST(ForradoEjemplo, CadaElementoTomaLaCapaYLaDemandaDeCalefaccionBaja) {
     qv4z::application::iniciarAplicacion();

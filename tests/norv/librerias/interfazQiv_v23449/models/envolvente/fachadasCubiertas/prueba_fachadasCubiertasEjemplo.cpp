@@ -18,14 +18,14 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/muestrasQiv.h"
 
 namespace {
 
 using namespace norv::interfazQiv;
 namespace fs = std::filesystem;
 
-const fs::path kEjemplo =
-    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+const fs::path kEjemplo = pruebas::muestraQiv();
 
 // The "id" of every element of that name below `n`.
 std::set<std::string> ids(pugi::xml_node n, const char* nombre) {

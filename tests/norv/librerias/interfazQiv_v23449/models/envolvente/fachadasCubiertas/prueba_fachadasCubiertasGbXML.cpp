@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -16,51 +17,13 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/proyectoConZona.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/superficieGbXML/superficiesPrueba.h"
 
 namespace {
 
 using namespace norv::interfazQiv;
-
-using Fabrica = std::function<std::shared_ptr<Cerramiento>()>;
-template <class T>
-Fabrica fabrica() {
-    return [] { return std::static_pointer_cast<Cerramiento>(modelo::crear<T>()); };
-}
-
-std::vector<std::string> nombres(pugi::xml_node n) {
-    std::vector<std::string> r;
-    for (pugi::xml_node h : n.children()) r.emplace_back(h.name());
-    return r;
-}
-
-std::string punto(pugi::xml_node p) {
-    std::string r;
-    for (pugi::xml_node c : p.children("Coordinate"))
-        r += std::string(r.empty() ? "" : " ") + c.text().as_string();
-    return r;
-}
-
-std::vector<std::string> puntos(pugi::xml_node s) {
-    std::vector<std::string> r;
-    for (pugi::xml_node p : s.child("PlanarGeometry").child("PolyLoop").children("CartesianPoint"))
-        r.push_back(punto(p));
-    return r;
-}
-
-std::string textoHijo(pugi::xml_node n, const char* hijo) {
-    return n.child(hijo) ? n.child(hijo).text().as_string() : "-";
-}
-
-class Colocacion {
-  public:
-    explicit Colocacion(bool valor) : antes_(ponCoordenadasAleatorias) {
-        ponCoordenadasAleatorias = valor;
-    }
-    ~Colocacion() { ponCoordenadasAleatorias = antes_; }
-
-  private:
-    bool antes_;
-};
+using namespace pruebas::superficies;
 
 class FachadasCubiertasGbXML : public ::testing::Test {
   protected:
@@ -68,9 +31,7 @@ class FachadasCubiertasGbXML : public ::testing::Test {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
     }
-    void SetUp() override {
-        zona = modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Planta sótano"}});
-    }
+    void SetUp() override { std::tie(p, zona) = pruebas::proyectoConZona("Planta sótano"); }
     std::shared_ptr<Cerramiento> elemento(const Fabrica& f, const modelo::Valores& valores) {
         auto c = f();
         c->set("proyecto", p);
@@ -85,24 +46,11 @@ class FachadasCubiertasGbXML : public ::testing::Test {
         return padre.child("Surface");
     }
     pugi::xml_document doc;
-    std::shared_ptr<Proyecto> p = Proyecto::crear();
+    std::shared_ptr<Proyecto> p;
     std::shared_ptr<Zona> zona;
 };
 
 // --- one row per kind: draws 10, 20, 30, length 8, height 5
-
-struct CasoForma {
-    const char* clase;
-    Fabrica crear;
-    const char* surfaceType;
-    bool alSol;
-    const char* azimut;  // "-": none
-    const char* tilt;
-    std::vector<std::string> esquinas;
-};
-void PrintTo(const CasoForma& k, std::ostream* os) {
-    *os << k.clase;
-}
 
 const std::vector<std::string> kVertical{"10.0 20.0 30.0", "18.0 20.0 30.0", "18.0 20.0 35.0",
                                          "10.0 20.0 35.0"};
@@ -139,7 +87,7 @@ TEST_P(FormaPorClase, SuperficieCompleta) {
     EXPECT_EQ(textoHijo(g, "Width"), "8.0");
     EXPECT_EQ(textoHijo(g, "Height"), "5.0");
     EXPECT_EQ(punto(g.child("CartesianPoint")), "10.0 20.0 30.0");
-    EXPECT_EQ(puntos(s), k.esquinas);
+    EXPECT_EQ(puntos(s.child("PlanarGeometry").child("PolyLoop")), k.esquinas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +131,7 @@ TEST_P(Lados, AnchoAltoYContorno) {
         pugi::xml_node g = s.child("RectangularGeometry");
         EXPECT_EQ(textoHijo(g, "Width"), k.ancho) << vez;
         EXPECT_EQ(textoHijo(g, "Height"), k.alto) << vez;
-        EXPECT_EQ(puntos(s), k.esquinas) << vez;
+        EXPECT_EQ(puntos(s.child("PlanarGeometry").child("PolyLoop")), k.esquinas) << vez;
         EXPECT_EQ(g.child("CartesianPoint").empty(), k.esquinas.empty()) << vez;
         EXPECT_EQ(c->get("longitud"), k.longitud);
         EXPECT_EQ(c->get("altura"), k.altura);

@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/comun/fuenteHostFalsa.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/igualdadHost.h"
 
 namespace {
 
@@ -20,22 +21,6 @@ using namespace norv::interfazQiv;
 using qv4z::Valor;
 
 const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
-
-bool iguales(const Valor& a, const Valor& b) {
-    if (a == b) return true;
-    if (a.esSecuencia() && b.esSecuencia()) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!iguales(a[i], b[i])) return false;
-        return true;
-    }
-    const qv4z::FormaNumero punto{.comaDecimal = false};
-    if (a.esTexto() && b.esTexto()) {
-        auto x = qv4z::leerNumero(a, punto), y = qv4z::leerNumero(b, punto);
-        return x && y && *x == *y;
-    }
-    return false;
-}
 
 TEST(IdaVuelta, HuecosDelEjemplo) {
     const auto host = ejemplosHost::bloqueViviendasMedinaDelCampo();
@@ -82,12 +67,12 @@ TEST(IdaVuelta, HuecosDelEjemplo) {
         const auto e = h->exportarAAplicacionQiv().comoObjeto();
         EXPECT_EQ(e->clase(), o->clase());
         for (const char* a : atributos)
-            EXPECT_TRUE(iguales(o->get(a), e->get(a)))
+            EXPECT_TRUE(pruebas::igualesHost(o->get(a), e->get(a)))
                 << h->repr() << " " << a << ": " << o->get(a).repr() << " / " << e->get(a).repr();
         for (const char* a :
              {"tipoVidrio", "tipoMarco", "UvidrioConocido", "GvidrioConocido", "UmarcoConocido"})
             if (o->has(a)) {
-                EXPECT_TRUE(iguales(o->get(a), e->get(a))) << h->repr() << " " << a;
+                EXPECT_TRUE(pruebas::igualesHost(o->get(a), e->get(a))) << h->repr() << " " << a;
             }
     }
     EXPECT_EQ(clases, (std::set<std::string>{"PuertaEstimada", "HuecoEstimado", "HuecoConocido"}));

@@ -20,6 +20,7 @@
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/muestrasQiv.h"
 
 namespace {
 
@@ -28,25 +29,7 @@ using qv4z::Valor;
 namespace fs = std::filesystem;
 namespace pe = qv4z::posiciones::datosEnvolvente;
 
-const fs::path kEjemplo =
-    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
-
-// The snapshot's lists, the file path apart.
-constexpr const char* kListas[] = {"version",
-                                   "datosAdmin",
-                                   "datosGen",
-                                   "datosEnvolvente",
-                                   "datosInstalaciones",
-                                   "listadoConjuntosMMUsuario",
-                                   "datosAnalisis",
-                                   "libreriaVidriosMarcos",
-                                   "datosSombras",
-                                   "nuevoListadoSombras",
-                                   "configuracionInforme",
-                                   "diccInformacionExtra",
-                                   "esEdificioExistente",
-                                   "listadoNombresSistemasConstrutivos",
-                                   "listadoComposicionesCerramientos"};
+const fs::path kEjemplo = pruebas::muestraQiv();
 
 // Host value equality, where two number texts that read as the same number are
 // equal ("1.40", "1.4") and host objects are compared by class and attributes.
@@ -106,12 +89,12 @@ bool iguales(const Valor& a, const Valor& b, std::string& donde, const std::stri
 // The snapshot's lists, deep-copied.
 std::map<std::string, Valor> copia(const Qiv& q) {
     std::map<std::string, Valor> res;
-    for (const char* n : kListas) res[n] = q.getValor(n).copiaProfunda();
+    for (const char* n : pruebas::kListasQiv) res[n] = q.getValor(n).copiaProfunda();
     return res;
 }
 
 void esperarIguales(const std::map<std::string, Valor>& antes, const Qiv& q) {
-    for (const char* n : kListas) {
+    for (const char* n : pruebas::kListasQiv) {
         if (!antes.count(n)) continue;
         std::string donde;
         EXPECT_TRUE(iguales(antes.at(n), q.getValor(n), donde, n)) << donde;

@@ -21,6 +21,8 @@
 #include "plataforma/qv4z/Envolvente/tablasValores.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "tests/comun/muestrasQiv.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/igualdadHost.h"
 
 namespace {
 
@@ -33,23 +35,6 @@ Valor t(const char* s) {
 }
 Valor b(const char* s) {
     return Valor::bytesDesdeUtf8(s);
-}
-
-// Host value equality; number texts that read as the same number are equal.
-bool iguales(const Valor& x, const Valor& y) {
-    if (x == y) return true;
-    if (x.esSecuencia() && y.esSecuencia()) {
-        if (x.size() != y.size()) return false;
-        for (std::size_t i = 0; i < x.size(); ++i)
-            if (!iguales(x[static_cast<int>(i)], y[static_cast<int>(i)])) return false;
-        return true;
-    }
-    const qv4z::FormaNumero punto{.comaDecimal = false};
-    if (x.esTexto() && y.esTexto()) {
-        auto a = qv4z::leerNumero(x, punto), c = qv4z::leerNumero(y, punto);
-        return a && c && *a == *c;
-    }
-    return false;
 }
 
 // The host's forms of the partitions.
@@ -168,14 +153,15 @@ TEST_P(ParticionesHost, VuelveValorAValorYUnaSegundaVezIgual) {
     ASSERT_EQ(primera.size(), caso.array.size());
     for (int i = 0; i < static_cast<int>(primera.size()); ++i) {
         if (!caso.conocida && (i == 3 || i == 4)) continue;
-        EXPECT_TRUE(iguales(primera[i], caso.array[i]))
+        EXPECT_TRUE(pruebas::igualesHost(primera[i], caso.array[i]))
             << i << ": " << primera[i].repr(80) << " / " << caso.array[i].repr(80);
     }
     EXPECT_TRUE(primera[3].esNumero());
     auto otra = importar(primera);
     ASSERT_TRUE(otra);
     const Valor segunda = otra->exportarAAplicacionQiv();
-    EXPECT_TRUE(iguales(segunda, primera)) << segunda.repr(400) << "\n" << primera.repr(400);
+    EXPECT_TRUE(pruebas::igualesHost(segunda, primera)) << segunda.repr(400) << "\n"
+                                                        << primera.repr(400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, ParticionesHost, ::testing::ValuesIn(casosHost()),
@@ -332,8 +318,9 @@ TEST_F(Particiones, InferiorEstimadaSobreCamaraYSobreGaraje) {
     const double bGaraje = ae::particionesInterioresCaso2(60.0, 2.0, 100.0, 0, 150.0);
     EXPECT_EQ(c->calculoPropiedadesTermicas(), std::make_pair(bGaraje * 2.0, 50.0));
     const Valor bloque = c->getDatosConcretosParaExportarAAplicacionQiv();
-    EXPECT_TRUE(iguales(bloque, Valor::lista({t(""), t("Ligeramente Ventilado"), t("100.0"),
-                                              t("150.0"), t("Conocida"), true, t("2.0"), t("")})))
+    EXPECT_TRUE(pruebas::igualesHost(
+        bloque, Valor::lista({t(""), t("Ligeramente Ventilado"), t("100.0"), t("150.0"),
+                              t("Conocida"), true, t("2.0"), t("")})))
         << bloque.repr(200);
     c->set("tipoEspacioNoHabitable", "Local en superficie");
     EXPECT_THROW(c->U(), modelo::ErrorModelo);
@@ -501,8 +488,7 @@ TEST_F(Particiones, RegistrosDeConstruccionConTodosSusHijos) {
 
 TEST_F(Particiones, ElEjemploImportaSusSuelosMedianeraYParticionesValidos) {
     auto p = Proyecto::crear();
-    importarDeArchivoQiv(*p, std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
-                                 "bloque-viviendas-medina-del-campo.qiv");
+    importarDeArchivoQiv(*p, pruebas::muestraQiv());
     int n = 0;
     for (const auto& c : p->relacionados("cerramientos")) {
         const std::string tipo = c->getText("tipo");

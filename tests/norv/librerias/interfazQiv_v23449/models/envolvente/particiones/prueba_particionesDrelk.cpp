@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
@@ -14,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/proyectoConZona.h"
 
 namespace {
 
@@ -73,10 +75,7 @@ class ParticionesDrelk : public ::testing::Test {
         inicializarModels();
     }
     void SetUp() override {
-        p_ = Proyecto::crear();
-        p_->relacionado<DatosGenerales>("datosGenerales")->set("normativaVigente", "Anterior");
-        zona_ =
-            modelo::crear<Zona>({{"proyecto", p_}, {"nombre", "Planta 1"}, {"superficie", 100.0}});
+        std::tie(p_, zona_) = pruebas::proyectoConZona("Planta 1", 100.0, "Anterior");
         gb_ = DocumentoDrelk::desdeTexto(kGb, "casa.xml", kNs);
         xml_ = DocumentoDrelk::desdeTexto(kXml, "casa_ext.xml", kNs);
     }

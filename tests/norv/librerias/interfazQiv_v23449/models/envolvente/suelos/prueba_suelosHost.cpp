@@ -22,6 +22,7 @@
 #include "plataforma/qv4z/Envolvente/tablasValores.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/igualdadHost.h"
 
 namespace {
 
@@ -49,23 +50,6 @@ class Suelos : public ::testing::Test {
     std::shared_ptr<Proyecto> p_;
 };
 
-// Host value equality; number texts that read as the same number are equal.
-bool iguales(const Valor& a, const Valor& b) {
-    if (a == b) return true;
-    if (a.esSecuencia() && b.esSecuencia()) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!iguales(a[static_cast<int>(i)], b[static_cast<int>(i)])) return false;
-        return true;
-    }
-    const qv4z::FormaNumero punto{.comaDecimal = false};
-    if (a.esTexto() && b.esTexto()) {
-        auto x = qv4z::leerNumero(a, punto), y = qv4z::leerNumero(b, punto);
-        return x && y && *x == *y;
-    }
-    return false;
-}
-
 Valor solera() {
     const auto host = ejemplosHost::bloqueViviendasMedinaDelCampo();
     for (const Valor& e : host.datosEnvolvente[0].comoLista())
@@ -87,14 +71,15 @@ TEST_F(Suelos, SoleraDelEjemploVuelveComoSoleraEstimadaYLuegoIgual) {
     ASSERT_EQ(primera.size(), 17u);
     // Every item but U, mode and block as the host gave it.
     for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16})
-        EXPECT_TRUE(iguales(primera[i], original[i]))
+        EXPECT_TRUE(pruebas::igualesHost(primera[i], original[i]))
             << i << ": " << primera[i].repr(80) << " / " << original[i].repr(80);
     EXPECT_EQ(primera[8], Valor("Estimadas"));
     const double largo = qv4z::leerNumero(original[12], {.comaDecimal = false}).value();
     const double ancho = qv4z::leerNumero(original[13], {.comaDecimal = false}).value();
-    EXPECT_TRUE(iguales(primera[11], Valor::lista({Valor(qv4z::textoNumero(2 * (largo + ancho))),
-                                                   true, Valor("Continuo"), Valor("Conocida"), true,
-                                                   Valor("1.25"), false, Valor("")})))
+    EXPECT_TRUE(pruebas::igualesHost(
+        primera[11],
+        Valor::lista({Valor(qv4z::textoNumero(2 * (largo + ancho))), true, Valor("Continuo"),
+                      Valor("Conocida"), true, Valor("1.25"), false, Valor("")})))
         << primera[11].repr(200);
 
     auto estimado = importar(primera);
@@ -111,13 +96,13 @@ TEST_F(Suelos, SoleraDelEjemploVuelveComoSoleraEstimadaYLuegoIgual) {
     segunda[11][7] = Valor("");
     for (int i = 0; i < 17; ++i)
         if (i != 3 && i != 4) {
-            EXPECT_TRUE(iguales(segunda[i], primera[i]))
+            EXPECT_TRUE(pruebas::igualesHost(segunda[i], primera[i]))
                 << i << ": " << segunda[i].repr(80) << " / " << primera[i].repr(80);
         }
     segunda[11][7] = Valor("None");
     auto otraVez = importar(segunda);
     ASSERT_TRUE(otraVez);
-    EXPECT_TRUE(iguales(otraVez->exportarAAplicacionQiv(), segunda));
+    EXPECT_TRUE(pruebas::igualesHost(otraVez->exportarAAplicacionQiv(), segunda));
 }
 
 struct CasoU {
@@ -275,7 +260,7 @@ TEST_F(Suelos, SueloSobreAireEstimadoYConocidoVuelvenComoLlegaron) {
                           tabla.UCerramiento, "HorizontalFlujoDescendente"));
     const Valor a = e->exportarAAplicacionQiv();
     for (int i : {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
-        EXPECT_TRUE(iguales(a[i], estimado[i]))
+        EXPECT_TRUE(pruebas::igualesHost(a[i], estimado[i]))
             << i << ": " << a[i].repr(80) << " / " << estimado[i].repr(80);
 
     // Insulated by resistance: only item 8 is read; no insulation written as false.
@@ -305,7 +290,7 @@ TEST_F(Suelos, SueloSobreAireEstimadoYConocidoVuelvenComoLlegaron) {
                       Valor("3.0"), Valor("1.0"), Valor("Edificio Objeto"), Valor::bytes("aire")});
     auto c = importar(conocido);
     ASSERT_TRUE(c);
-    EXPECT_TRUE(iguales(c->exportarAAplicacionQiv(), conocido))
+    EXPECT_TRUE(pruebas::igualesHost(c->exportarAAplicacionQiv(), conocido))
         << c->exportarAAplicacionQiv().repr(300);
 }
 

@@ -21,54 +21,14 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "tests/comun/fuenteHostFalsa.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/superficieGbXML/superficiesPrueba.h"
 
 namespace {
 
 using namespace norv::interfazQiv;
+using namespace pruebas::superficies;
 
 const auto* const entorno = ::testing::AddGlobalTestEnvironment(new pruebas::EntornoFuenteFalsa);
-
-using Fabrica = std::function<std::shared_ptr<Cerramiento>()>;
-template <class T>
-Fabrica fabrica() {
-    return [] { return std::static_pointer_cast<Cerramiento>(modelo::crear<T>()); };
-}
-
-std::vector<std::string> nombres(pugi::xml_node n) {
-    std::vector<std::string> r;
-    for (pugi::xml_node h : n.children()) r.emplace_back(h.name());
-    return r;
-}
-
-// "x y z" of a CartesianPoint.
-std::string punto(pugi::xml_node p) {
-    std::string r;
-    for (pugi::xml_node c : p.children("Coordinate"))
-        r += std::string(r.empty() ? "" : " ") + c.text().as_string();
-    return r;
-}
-
-std::vector<std::string> puntos(pugi::xml_node loop) {
-    std::vector<std::string> r;
-    for (pugi::xml_node p : loop.children("CartesianPoint")) r.push_back(punto(p));
-    return r;
-}
-
-std::string textoHijo(pugi::xml_node n, const char* hijo) {
-    return n.child(hijo) ? n.child(hijo).text().as_string() : "-";
-}
-
-// Switches the placement of coordinates for one test.
-class Colocacion {
-  public:
-    explicit Colocacion(bool valor) : antes_(ponCoordenadasAleatorias) {
-        ponCoordenadasAleatorias = valor;
-    }
-    ~Colocacion() { ponCoordenadasAleatorias = antes_; }
-
-  private:
-    bool antes_;
-};
 
 class SuperficieGbXML : public ::testing::Test {
   protected:
@@ -105,19 +65,6 @@ class SuperficieGbXML : public ::testing::Test {
 };
 
 // --- one row per kind: draws 10, 20, 30, length 5, height 4, wall facing south
-
-struct CasoForma {
-    const char* clase;
-    Fabrica crear;
-    const char* surfaceType;
-    bool alSol;
-    const char* azimut;  // "-": none
-    const char* tilt;
-    std::vector<std::string> esquinas;
-};
-void PrintTo(const CasoForma& k, std::ostream* os) {
-    *os << k.clase;
-}
 
 const std::vector<std::string> kMuroSur{"10.0 20.0 30.0", "5.0 20.0 30.0", "5.0 20.0 34.0",
                                         "10.0 20.0 34.0"};

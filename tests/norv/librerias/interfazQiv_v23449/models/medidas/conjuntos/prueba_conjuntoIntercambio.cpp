@@ -22,6 +22,7 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/muestrasQiv.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ using qv4z::Valor;
 namespace fs = std::filesystem;
 namespace grupos = qv4z::MedidasDeMejora::objetoGrupoMejoras;
 
-const fs::path kEjemplo =
-    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+const fs::path kEjemplo = pruebas::muestraQiv();
 
 Valor sinServicios() {
     return Valor::lista({Valor(""), Valor::lista(), Valor(false)});
