@@ -243,12 +243,7 @@ double superficieNetaCerramiento(const modelo::Model& e) {
 }
 
 double Cerramiento::superficieNeta() const {
-    const double bruta = getFloat("superficie");
-    try {
-        return superficieNetaCerramiento(*this);
-    } catch (const std::exception&) {
-        return bruta;
-    }
+    return superficieNetaCerramiento(*this);
 }
 
 double Cerramiento::U() {

@@ -75,8 +75,8 @@ class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerra
     std::vector<std::shared_ptr<modelo::Model>> huecosPropios() const;
 
     // --- areas and thermal properties, worked out on every read
-    // Gross area less each own opening's area (no multiplier); the gross area when
-    // the openings cannot be read.
+    // Gross area less each own opening's area (no multiplier); an opening whose
+    // area cannot be read fails rather than count as nothing.
     double superficieNeta() const;
     // W/(m²·K) and kg/m² from the kind's calculoPropiedadesTermicas; known-mode
     // elements other than roofs round the mass to 2 decimals.

@@ -173,6 +173,10 @@ TEST_F(Cerramientos, IdentidadAreaNetaYValidador) {
     modelo::crear<Hueco>({{"cerramiento", e}, {"superficie", 2.5}, {"multiplicador", 3.0}});
     modelo::crear<Hueco>({{"cerramiento", e}, {"superficie", 1.5}});
     EXPECT_DOUBLE_EQ(e->superficieNeta(), 16.0);
+    // An opening without an area is not taken for none.
+    auto sinArea = modelo::crear<Hueco>({{"cerramiento", e}, {"superficie", nullptr}});
+    EXPECT_ANY_THROW(e->superficieNeta());
+    sinArea->delete_();
 
     auto v = conocido();
     v->set("longitud", 0.0);
