@@ -32,12 +32,38 @@ bool guardar(cairo_surface_t* s, const fs::path& archivo) {
     return true;
 }
 
+// A picture being drawn: its surface and drawing context, both freed when it goes.
+class Lienzo {
+  public:
+    Lienzo(int w, int h) : s_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {
+        cr = cairo_create(s_);
+    }
+    ~Lienzo() {
+        if (cr) cairo_destroy(cr);
+        cairo_surface_destroy(s_);
+    }
+    Lienzo(const Lienzo&) = delete;
+    Lienzo& operator=(const Lienzo&) = delete;
+
+    // Ends the drawing and writes it as a PNG file.
+    bool guardar(const fs::path& archivo) {
+        cairo_destroy(cr);
+        cr = nullptr;
+        return ::guardar(s_, archivo);
+    }
+
+    cairo_t* cr;
+
+  private:
+    cairo_surface_t* s_;
+};
+
 // A banner: the step's title on a band that fades from the header blue.
 bool banner(const fs::path& carpeta, const char* archivo, const char* titulo,
             const char* subtitulo) {
     const int w = 460, h = 64;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(w, h);
+    cairo_t* cr = lienzo.cr;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
     cairo_pattern_add_color_stop_rgb(p, 0, kAzul[0], kAzul[1], kAzul[2]);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.20, 0.42, 0.68);
@@ -62,18 +88,15 @@ bool banner(const fs::path& carpeta, const char* archivo, const char* titulo,
     cairo_set_source_rgb(cr, 0.85, 0.90, 1.0);
     cairo_move_to(cr, 16, 50);
     cairo_show_text(cr, subtitulo);
-    cairo_destroy(cr);
-    bool ok = guardar(s, carpeta / archivo);
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / archivo);
 }
 
 // A button: a rounded plate with an arrow and its word; the hover picture is lighter.
 bool boton(const fs::path& carpeta, const char* archivo, const char* texto, bool adelante,
            bool encima) {
     const int w = 120, h = 36;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(w, h);
+    cairo_t* cr = lienzo.cr;
     rectanguloRedondeado(cr, 1, 1, w - 2, h - 2, 8);
     if (encima)
         cairo_set_source_rgb(cr, 0.22, 0.48, 0.78);
@@ -96,17 +119,14 @@ bool boton(const fs::path& carpeta, const char* archivo, const char* texto, bool
     const double tx = adelante ? 14 : w - 14 - e.x_advance;
     cairo_move_to(cr, tx, cy + e.height / 2 - 1);
     cairo_show_text(cr, texto);
-    cairo_destroy(cr);
-    bool ok = guardar(s, carpeta / archivo);
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / archivo);
 }
 
 // The product sheet's web button: a globe on the interface blue.
 bool web(const fs::path& carpeta) {
     const int lado = 32;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(lado, lado);
+    cairo_t* cr = lienzo.cr;
     const double c = lado / 2.0, r = lado / 2.0 - 2;
     cairo_arc(cr, c, c, r, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
@@ -127,18 +147,15 @@ bool web(const fs::path& carpeta) {
         cairo_line_to(cr, c + m, y);
     }
     cairo_stroke(cr);
-    cairo_destroy(cr);
-    bool ok = guardar(s, carpeta / "web.png");
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / "web.png");
 }
 
 // The product sheet's picture while no product picture is shown: a framed
 // light plate with a crossed-out picture sign.
 bool sinImagen(const fs::path& carpeta) {
     const int w = 180, h = 130;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(w, h);
+    cairo_t* cr = lienzo.cr;
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.96);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
@@ -164,18 +181,15 @@ bool sinImagen(const fs::path& carpeta) {
     cairo_text_extents(cr, texto, &e);
     cairo_move_to(cr, (w - e.x_advance) / 2, h - 14);
     cairo_show_text(cr, texto);
-    cairo_destroy(cr);
-    bool ok = guardar(s, carpeta / "noImage.png");
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / "noImage.png");
 }
 
 // A square icon button of the results window: a rounded plate with a sign;
 // the hover picture is lighter. `signo`: '+' add, 'p' report, 'm' edit, 'x' delete.
 bool icono(const fs::path& carpeta, const char* archivo, char signo, bool encima) {
     const int lado = 32;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(lado, lado);
+    cairo_t* cr = lienzo.cr;
     rectanguloRedondeado(cr, 1, 1, lado - 2, lado - 2, 6);
     if (signo == 'x')
         cairo_set_source_rgb(cr, encima ? 0.85 : 0.70, 0.20, 0.20);
@@ -231,10 +245,7 @@ bool icono(const fs::path& carpeta, const char* archivo, char signo, bool encima
             cairo_show_text(cr, "PDF");
         }
     }
-    cairo_destroy(cr);
-    bool ok = guardar(s, carpeta / archivo);
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / archivo);
 }
 
 // A class label of the rating scale: an arrow of growing length in the
@@ -244,8 +255,8 @@ bool etiquetaClase(const fs::path& carpeta, int i) {
                                          {0.98, 0.90, 0.10}, {0.98, 0.70, 0.10}, {0.92, 0.42, 0.12},
                                          {0.85, 0.10, 0.10}};
     const int w = 40 + 12 * i, h = 20;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(w, h);
+    cairo_t* cr = lienzo.cr;
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, w - h / 2.0, 0);
     cairo_line_to(cr, w, h / 2.0);
@@ -260,18 +271,15 @@ bool etiquetaClase(const fs::path& carpeta, int i) {
     const char letra[2] = {static_cast<char>('A' + i), 0};
     cairo_move_to(cr, w - h / 2.0 - 14, 15);
     cairo_show_text(cr, letra);
-    cairo_destroy(cr);
     const std::string archivo = std::string("etiqueta") + letra + ".png";
-    bool ok = guardar(s, carpeta / archivo);
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / archivo);
 }
 
 // A section picture of the results: bars of a chart (energy) or coins (economy).
 bool seccion(const fs::path& carpeta, const char* archivo, bool energia) {
     const int lado = 40;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(lado, lado);
+    cairo_t* cr = lienzo.cr;
     cairo_arc(cr, lado / 2.0, lado / 2.0, lado / 2.0 - 1, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
     cairo_fill(cr);
@@ -301,17 +309,14 @@ bool seccion(const fs::path& carpeta, const char* archivo, bool energia) {
             cairo_set_source_rgb(cr, 1, 1, 1);
         }
     }
-    cairo_destroy(cr);
-    bool ok = guardar(s, carpeta / archivo);
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / archivo);
 }
 
 // The results header's building: a small house on a light plate.
 bool edificio(const fs::path& carpeta) {
     const int lado = 50;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lado, lado);
-    cairo_t* cr = cairo_create(s);
+    Lienzo lienzo(lado, lado);
+    cairo_t* cr = lienzo.cr;
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.96);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
@@ -327,12 +332,9 @@ bool edificio(const fs::path& carpeta) {
     cairo_rectangle(cr, 28, 28, 6, 6);
     cairo_rectangle(cr, 22, 34, 6, 8);
     cairo_fill(cr);
-    cairo_destroy(cr);
     std::error_code ec;
     fs::create_directories(carpeta / "Categorias", ec);
-    bool ok = guardar(s, carpeta / "Categorias" / "Sin seleccion_mini.png");
-    cairo_surface_destroy(s);
-    return ok;
+    return lienzo.guardar(carpeta / "Categorias" / "Sin seleccion_mini.png");
 }
 
 }  // namespace

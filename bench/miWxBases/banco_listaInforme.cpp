@@ -1,19 +1,13 @@
 // Filling the report list with 500 rows of a check box and a text, and
 // refilling it (goal: each under 300 ms). Needs a display (xvfb-run -a).
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/init.h>
 
+#include "bench/bancoVentanas.h"
 #include "plataforma/miWxBases/controles.h"
 #include "plataforma/miWxBases/listaInforme.h"
 #include "plataforma/miWxBases/miFrame.h"
 
 namespace {
-
-class AppBanco : public wxApp {
-  public:
-    void borrarPendientes() { DeletePendingObjects(); }
-};
 
 void rellenar(miWxBases::ListaInforme& l, int filas) {
     l.Freeze();
@@ -36,22 +30,16 @@ void BM_Rellenar500(benchmark::State& st) {
     for (auto _ : st) {
         rellenar(*l, 500);
         st.PauseTiming();
-        static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+        bancoVentanas::borrarPendientes();
         st.ResumeTiming();
     }
     f->Destroy();
-    static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+    bancoVentanas::borrarPendientes();
 }
 BENCHMARK(BM_Rellenar500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new AppBanco());
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return bancoVentanas::ejecutar(argc, argv);
 }

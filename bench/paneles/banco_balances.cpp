@@ -2,14 +2,12 @@
 // results refreshed for a set of 20 measures (goal: under 100 ms); the export
 // and the rating are not part of it. Needs a display (xvfb-run -a).
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/image.h>
-#include <wx/init.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/bancoVentanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/paneles/asistenteBalances.h"
 #include "norv/paneles/hojaBalance.h"
@@ -28,11 +26,6 @@ class ConjuntoMedidaMejora {
 namespace {
 
 using namespace norv::paneles;
-
-class AppBanco : public wxApp {
-  public:
-    void borrarPendientes() { DeletePendingObjects(); }
-};
 
 void BM_RecargaTrasEliminar20(benchmark::State& st) {
     using norv::estadoComun::vg;
@@ -64,7 +57,7 @@ void BM_RecargaTrasEliminar20(benchmark::State& st) {
         v->Update();
         st.PauseTiming();
         const auto filas = h.list_ctrl->GetItemCount();
-        static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+        bancoVentanas::borrarPendientes();
         st.ResumeTiming();
         if (filas != 20) {
             st.SkipWithError("the list does not hold the 20 measures");
@@ -73,7 +66,7 @@ void BM_RecargaTrasEliminar20(benchmark::State& st) {
     }
     v->Destroy();
     duenno->Destroy();
-    static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+    bancoVentanas::borrarPendientes();
     fijarModeloBalance({});
     vg().conjunto = nullptr;
 }
@@ -82,13 +75,5 @@ BENCHMARK(BM_RecargaTrasEliminar20)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The benchmark's own options first: the toolkit refuses options it does not know.
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new AppBanco());
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
-    wxInitAllImageHandlers();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return bancoVentanas::ejecutar(argc, argv);
 }

@@ -2,12 +2,10 @@
 // header and bar, and the check list with a box per element (goal: under 300 ms). Needs a
 // display (xvfb-run -a).
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/image.h>
-#include <wx/init.h>
 
 #include <string>
 
+#include "bench/bancoVentanas.h"
 #include "comun/catalogoPrueba.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
@@ -15,11 +13,6 @@
 #include "plataforma/miWxBases/miFrame.h"
 
 namespace {
-
-class AppBanco : public wxApp {
-  public:
-    void borrarPendientes() { DeletePendingObjects(); }
-};
 
 void BM_AbrirMarcado500(benchmark::State& st) {
     using norv::estadoComun::vg;
@@ -41,7 +34,7 @@ void BM_AbrirMarcado500(benchmark::State& st) {
         st.PauseTiming();
         const auto filas = v->cuerpoMarcado()->listadoID.size();
         v->Destroy();
-        static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+        bancoVentanas::borrarPendientes();
         st.ResumeTiming();
         if (filas != 500) {
             st.SkipWithError("the list does not hold the 500 elements");
@@ -49,7 +42,7 @@ void BM_AbrirMarcado500(benchmark::State& st) {
         }
     }
     duenno->Destroy();
-    static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+    bancoVentanas::borrarPendientes();
     vg().conjunto = nullptr;
     vg().proyecto = nullptr;
 }
@@ -59,14 +52,5 @@ BENCHMARK(BM_AbrirMarcado500)->ArgName("mostrada")->Arg(0)->Arg(1)->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The benchmark's own options first: the toolkit refuses options it does not know.
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new AppBanco());
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
-    wxInitAllImageHandlers();
-    norv::interfazQiv::inicializarModels();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return bancoVentanas::ejecutar(argc, argv, [] { norv::interfazQiv::inicializarModels(); });
 }

@@ -92,8 +92,10 @@ void HojaBalance::_init_coll_gridBagSizer0_Items(wxGridBagSizer* p) {
 
     p->Add(imageBitmap, wxGBPosition(0, 1), wxGBSpan(1, 1), wxEXPAND | wxTOP | wxLEFT, 5);
     p->Add(titulo2Text, wxGBPosition(0, 2), wxGBSpan(1, 5), wxEXPAND | wxCENTER | wxLEFT, 5);
-    p->Add(anadirBoton, wxGBPosition(0, 7), wxGBSpan(1, 1), wxEXPAND | wxTOP | wxLEFT, 5);
-    p->Add(informeBoton, wxGBPosition(0, 8), wxGBSpan(1, 1), wxEXPAND | wxTOP | wxLEFT, 5);
+    // The buttons keep their picture's size: stretched to the title's height, their
+    // background would show as a grey box under the picture.
+    p->Add(anadirBoton, wxGBPosition(0, 7), wxGBSpan(1, 1), wxTOP | wxLEFT, 5);
+    p->Add(informeBoton, wxGBPosition(0, 8), wxGBSpan(1, 1), wxTOP | wxLEFT, 5);
 }
 
 void HojaBalance::_init_coll_gridBagSizer1_Items(wxGridBagSizer* p) {

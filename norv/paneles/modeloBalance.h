@@ -16,14 +16,9 @@
 #include <utility>
 #include <vector>
 
+// Also declares the catalogue model's classes.
 #include "norv/paneles/asistenteArticuloModelo.h"
 #include "norv/paneles/pasoArticulo.h"
-
-namespace norvModels {
-class ConjuntoMedidaMejora;
-class Solucion;
-class Caracteristicas;
-}  // namespace norvModels
 
 namespace norv::paneles {
 

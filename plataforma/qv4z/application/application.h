@@ -15,7 +15,8 @@ namespace qv4z::application {
 
 struct ProyectoHost;
 
-class MenuItem {
+// A menu item or a button of the main window: only whether it can be used.
+class Activable {
   public:
     void Enable(bool activar = true) { activo_ = activar; }
     bool IsEnabled() const { return activo_; }
@@ -23,6 +24,8 @@ class MenuItem {
   private:
     bool activo_ = true;
 };
+
+class MenuItem : public Activable {};
 
 class Menu {
   public:
@@ -33,14 +36,7 @@ class Menu {
     std::vector<std::shared_ptr<MenuItem>> elementos_;
 };
 
-class Boton {
-  public:
-    void Enable(bool activar = true) { activo_ = activar; }
-    bool IsEnabled() const { return activo_; }
-
-  private:
-    bool activo_ = true;
-};
+class Boton : public Activable {};
 
 class VentanaPrincipal;
 

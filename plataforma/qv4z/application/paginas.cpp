@@ -22,28 +22,17 @@ Valor PaginaDatos::cogerDatos() const {
 }
 
 void PaginaDatos::cargarDatos(const Valor& datos) {
-    comprobar(datos);
+    comprobador_(datos);
     anotar("cargarDatos");
     datos_ = datos;
 }
 
 PaginaDatosAdministrativos::PaginaDatosAdministrativos(RegistroLlamadas r)
-    : PaginaDatos("panelDatosAdministrativos", std::move(r)) {
-    datos_ = datosAdminVacio();
-}
-
-void PaginaDatosAdministrativos::comprobar(const Valor& d) const {
-    comprobarDatosAdmin(d);
-}
+    : PaginaDatos("panelDatosAdministrativos", std::move(r), &comprobarDatosAdmin,
+                  datosAdminVacio()) {}
 
 PaginaDatosGenerales::PaginaDatosGenerales(RegistroLlamadas r)
-    : PaginaDatos("panelDatosGenerales", std::move(r)) {
-    datos_ = datosGenVacio();
-}
-
-void PaginaDatosGenerales::comprobar(const Valor& d) const {
-    comprobarDatosGen(d);
-}
+    : PaginaDatos("panelDatosGenerales", std::move(r), &comprobarDatosGen, datosGenVacio()) {}
 
 namespace {
 
@@ -69,24 +58,12 @@ Valor PaginaDatosGenerales::cogerDatos() const {
 }
 
 PaginaEnvolvente::PaginaEnvolvente(RegistroLlamadas r)
-    : PaginaDatos("panelEnvolvente", r),
-      panelBotones(std::make_shared<PanelBotones>("panelEnvolvente.panelBotones", r)) {
-    datos_ = datosEnvolventeVacio();
-}
-
-void PaginaEnvolvente::comprobar(const Valor& d) const {
-    comprobarDatosEnvolvente(d);
-}
+    : PaginaDatos("panelEnvolvente", r, &comprobarDatosEnvolvente, datosEnvolventeVacio()),
+      panelBotones(std::make_shared<PanelBotones>("panelEnvolvente.panelBotones", r)) {}
 
 PaginaInstalaciones::PaginaInstalaciones(RegistroLlamadas r)
-    : PaginaDatos("panelInstalaciones", r),
-      panelBotones(std::make_shared<PanelBotones>("panelInstalaciones.panelBotones", r)) {
-    datos_ = datosInstalacionesVacio();
-}
-
-void PaginaInstalaciones::comprobar(const Valor& d) const {
-    comprobarDatosInstalaciones(d);
-}
+    : PaginaDatos("panelInstalaciones", r, &comprobarDatosInstalaciones, datosInstalacionesVacio()),
+      panelBotones(std::make_shared<PanelBotones>("panelInstalaciones.panelBotones", r)) {}
 
 void panelCalificacion::cargarDatos(const Valor& datosEdificio) {
     anotar("cargarDatos");
@@ -96,10 +73,6 @@ void panelCalificacion::cargarDatos(const Valor& datosEdificio) {
 void panelMedidasMejora::abrirPanelMedidasMejora() {
     anotar("abrirPanelMedidasMejora");
 }
-
-PanelListaDatos::PanelListaDatos(std::string nombre, RegistroLlamadas r,
-                                 void (*comprobador)(const Valor&))
-    : PaginaDatos(std::move(nombre), std::move(r)), comprobador_(comprobador) {}
 
 void HojaBalance::incluirConjuntosMedidas() {
     anotar("incluirConjuntosMedidas");

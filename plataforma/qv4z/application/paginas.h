@@ -37,10 +37,15 @@ class PanelBotones : public Pagina {
     void OnVistaNormalBoton(std::nullptr_t evento = nullptr);
 };
 
-// A page holding one host list.
+// A page holding one host list, whose shape `comprobador` checks before it is kept.
 class PaginaDatos : public Pagina {
   public:
-    using Pagina::Pagina;
+    using Comprobador = void (*)(const Valor&);
+    PaginaDatos(std::string nombre, RegistroLlamadas registro, Comprobador comprobador,
+                Valor vacio = {})
+        : Pagina(std::move(nombre), std::move(registro)),
+          datos_(std::move(vacio)),
+          comprobador_(comprobador) {}
     // The page's list as it reads its fields: a new top-level list.
     virtual Valor cogerDatos() const;
     // Keeps `datos` (the same object) after checking its shape; on a shape error nothing changes.
@@ -50,16 +55,15 @@ class PaginaDatos : public Pagina {
     void reiniciar(Valor datos) { datos_ = std::move(datos); }
 
   protected:
-    virtual void comprobar(const Valor& datos) const = 0;
     Valor datos_;
+
+  private:
+    Comprobador comprobador_;
 };
 
 class PaginaDatosAdministrativos : public PaginaDatos {
   public:
     explicit PaginaDatosAdministrativos(RegistroLlamadas r);
-
-  protected:
-    void comprobar(const Valor& datos) const override;
 };
 
 // The general-data page shows figures in text fields: cogerDatos() gives
@@ -68,27 +72,18 @@ class PaginaDatosGenerales : public PaginaDatos {
   public:
     explicit PaginaDatosGenerales(RegistroLlamadas r);
     Valor cogerDatos() const override;
-
-  protected:
-    void comprobar(const Valor& datos) const override;
 };
 
 class PaginaEnvolvente : public PaginaDatos {
   public:
     explicit PaginaEnvolvente(RegistroLlamadas r);
     std::shared_ptr<PanelBotones> panelBotones;
-
-  protected:
-    void comprobar(const Valor& datos) const override;
 };
 
 class PaginaInstalaciones : public PaginaDatos {
   public:
     explicit PaginaInstalaciones(RegistroLlamadas r);
     std::shared_ptr<PanelBotones> panelBotones;
-
-  protected:
-    void comprobar(const Valor& datos) const override;
 };
 
 // Rating page (host class panelCalificacion.panelCalificacion).
@@ -112,13 +107,7 @@ class panelMedidasMejora : public Pagina {
 // Parts of the economic-analysis page.
 class PanelListaDatos : public PaginaDatos {
   public:
-    PanelListaDatos(std::string nombre, RegistroLlamadas r, void (*comprobador)(const Valor&));
-
-  protected:
-    void comprobar(const Valor& datos) const override { comprobador_(datos); }
-
-  private:
-    void (*comprobador_)(const Valor&);
+    using PaginaDatos::PaginaDatos;
 };
 
 class HojaBalance : public Pagina {

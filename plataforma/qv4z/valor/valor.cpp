@@ -44,22 +44,37 @@ std::string digitosDoble(double d) {
     return buf;
 }
 
+// The quote of a text's repr: single, unless the text holds a single one and no double.
+char comillaRepr(std::string_view t) {
+    const bool hayComilla = t.find('\'') != std::string_view::npos;
+    const bool hayDoble = t.find('"') != std::string_view::npos;
+    return (hayComilla && !hayDoble) ? '"' : '\'';
+}
+
+// The escapes bytes and text share: the quote `q`, the backslash, tab, newline and carriage
+// return. False, writing nothing, for any other code.
+bool escapeComun(std::string& s, std::uint32_t c, char q) {
+    if (c == static_cast<unsigned char>(q) || c == '\\') {
+        s += '\\';
+        s += static_cast<char>(c);
+    } else if (c == '\t') {
+        s += "\\t";
+    } else if (c == '\n') {
+        s += "\\n";
+    } else if (c == '\r') {
+        s += "\\r";
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void escaparBytes(std::string& s, std::string_view b) {
-    bool hayComilla = b.find('\'') != std::string_view::npos;
-    bool hayDoble = b.find('"') != std::string_view::npos;
-    char q = (hayComilla && !hayDoble) ? '"' : '\'';
+    const char q = comillaRepr(b);
     s += q;
     for (unsigned char c : b) {
-        if (c == static_cast<unsigned char>(q) || c == '\\') {
-            s += '\\';
-            s += static_cast<char>(c);
-        } else if (c == '\t') {
-            s += "\\t";
-        } else if (c == '\n') {
-            s += "\\n";
-        } else if (c == '\r') {
-            s += "\\r";
-        } else if (c < 0x20 || c >= 0x7f) {
+        if (escapeComun(s, c, q)) continue;
+        if (c < 0x20 || c >= 0x7f) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02x", c);
             s += buf;
@@ -77,25 +92,15 @@ std::uint32_t siguienteCodigo(std::string_view t, std::size_t& i) {
 }
 
 void escaparUnicode(std::string& s, std::string_view t) {
-    bool hayComilla = t.find('\'') != std::string_view::npos;
-    bool hayDoble = t.find('"') != std::string_view::npos;
-    char q = (hayComilla && !hayDoble) ? '"' : '\'';
+    const char q = comillaRepr(t);
     s += 'u';
     s += q;
     std::size_t i = 0;
     while (i < t.size()) {
         std::uint32_t cp = siguienteCodigo(t, i);
+        if (escapeComun(s, cp, q)) continue;
         char buf[16];
-        if (cp == static_cast<std::uint32_t>(q) || cp == '\\') {
-            s += '\\';
-            s += static_cast<char>(cp);
-        } else if (cp == '\t') {
-            s += "\\t";
-        } else if (cp == '\n') {
-            s += "\\n";
-        } else if (cp == '\r') {
-            s += "\\r";
-        } else if (cp < 0x20 || (cp >= 0x7f && cp < 0x100)) {
+        if (cp < 0x20 || (cp >= 0x7f && cp < 0x100)) {
             std::snprintf(buf, sizeof buf, "\\x%02x", cp);
             s += buf;
         } else if (cp >= 0x10000) {

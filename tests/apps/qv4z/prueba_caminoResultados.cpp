@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "apps/qv4z/complemento.h"
+#include "caminoQv4z.h"
 #include "comun/catalogoPrueba.h"
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -19,14 +19,12 @@
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteMarcadoPiezas.h"
-#include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
 #include "norv/paneles/hojaAsistenteClaseRemedio.h"
 #include "norv/paneles/hojaAsistenteClaseRemedioComun.h"
 #include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
 #include "norv/paneles/hojaBalance.h"
-#include "norv/paneles/hojaRotuloLoteReciente.h"
 #include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 
@@ -60,15 +58,9 @@ std::vector<std::string> descripciones(HojaBalance& h) {
 
 TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    // A copy: the start-up makes the sets' folder beside the project file.
-    const fs::path dir =
-        fs::temp_directory_path() / ("norv-caminoResultados-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path ejemplo = dir / "bloque-viviendas-medina-del-campo.qiv";
-    fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
-                      "bloque-viviendas-medina-del-campo.qiv",
-                  ejemplo);
+    const fs::path ejemplo =
+        pruebas::copiaEjemplo("norv-caminoResultados", "bloque-viviendas-medina-del-campo.qiv");
+    const fs::path dir = ejemplo.parent_path();
     ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
@@ -80,15 +72,9 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     ASSERT_NE(lista, nullptr);
 
     // A new set, named.
-    wxCommandEvent e;
-    lista->OnButtonCrearConjunto(e);
-    auto* nombre = abierta<AsistenteRotuloLoteReciente>();
-    ASSERT_NE(nombre, nullptr);
-    dynamic_cast<HojaRotuloLoteReciente*>(nombre->panelCuerpo)->nombreCuadro->SetValue("Fachadas");
-    nombre->OnButtonSiguiente(e);
-    pruebas::drenar();
-    auto* nuevo = abierta<AsistenteLoteReciente>();
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
+    wxCommandEvent e;
     const fs::path informe = fs::temp_directory_path() / "caminoResultados" / "informe.pdf";
     fs::remove_all(informe.parent_path());
     fs::create_directories(informe.parent_path());

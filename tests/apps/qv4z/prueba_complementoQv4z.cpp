@@ -1,9 +1,9 @@
 // The plug-in run from the desktop host on the sample: a new set is named, a kind ticked and
 // its elements chosen, up to the product step.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "apps/qv4z/complemento.h"
+#include "caminoQv4z.h"
 #include "comun/catalogoPrueba.h"
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -13,7 +13,6 @@
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteMarcadoPiezas.h"
-#include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace fs = std::filesystem;
@@ -24,14 +23,8 @@ using pruebas::abierta;
 
 TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    // A copy: the start-up makes the sets' folder beside the project file.
-    const auto carpeta =
-        fs::temp_directory_path() / ("norv-complemento-" + std::to_string(getpid()));
-    fs::create_directories(carpeta);
-    const auto ejemplo = carpeta / "ejemplo.qiv";
-    fs::copy_file(
-        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
-        ejemplo, fs::copy_options::overwrite_existing);
+    const auto ejemplo = pruebas::copiaEjemplo("norv-complemento", "ejemplo.qiv");
+    const auto carpeta = ejemplo.parent_path();
     ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
@@ -46,15 +39,9 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     ASSERT_NE(vg().proyecto, nullptr);
     ASSERT_NE(vg().proyectoAuxiliar, vg().proyecto);
 
-    wxCommandEvent e;
-    lista->OnButtonCrearConjunto(e);
-    auto* nombre = abierta<AsistenteRotuloLoteReciente>();
-    ASSERT_NE(nombre, nullptr);
-    dynamic_cast<HojaRotuloLoteReciente*>(nombre->panelCuerpo)->nombreCuadro->SetValue("Fachadas");
-    nombre->OnButtonSiguiente(e);
-    pruebas::drenar();
-    auto* nuevo = abierta<AsistenteLoteReciente>();
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
+    wxCommandEvent e;
     ASSERT_NE(vg().conjunto, nullptr);
     EXPECT_EQ(vg().conjunto->nombre(), "Fachadas");
     const auto nombres = vg().proyectoAuxiliar->nombresConjuntos();

@@ -1,10 +1,11 @@
 #include "plataforma/libreriaQV4Z/tablasJson.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
+
+#include "comun/entornoPrueba.h"
 
 namespace fs = std::filesystem;
 using libreriaQV4Z::ErrorEntrada;
@@ -14,10 +15,8 @@ namespace {
 
 class TablasJson : public ::testing::Test {
   protected:
-    fs::path carpeta = fs::temp_directory_path() / ("norv-tablas-" + std::to_string(::getpid()));
-
-    void SetUp() override { fs::create_directories(carpeta); }
-    void TearDown() override { fs::remove_all(carpeta); }
+    pruebas::CarpetaTemporal tmp;
+    fs::path carpeta = tmp.ruta();
 
     fs::path archivo(const std::string& nombre, const std::string& texto) {
         const fs::path r = carpeta / nombre;

@@ -163,6 +163,26 @@ enum Funcion : int {
     fLucernario
 };
 
+// The annual factor and the winter and summer pair of a vertical opening behind the device
+// that `dispositivo(f)` makes, checking its arguments under the function's name `f`; the
+// orientation is checked after the device.
+template <class Dispositivo>
+double anualVertical(const ClaveSombra& clave, const char* f, const std::string& orientacion,
+                     Dispositivo&& dispositivo) {
+    return memorizado<double>(clave, [&] {
+        Soleado s = dispositivo(f);
+        return factorVertical(s, azimutOrientacion(f, orientacion), todo);
+    });
+}
+template <class Dispositivo>
+InviernoVerano parVertical(const ClaveSombra& clave, const char* f, const std::string& orientacion,
+                           Dispositivo&& dispositivo) {
+    return memorizado<InviernoVerano>(clave, [&] {
+        Soleado s = dispositivo(f);
+        return par(s, azimutOrientacion(f, orientacion));
+    });
+}
+
 // Vertical depth of the shadow cast by an edge at horizontal distance L, per
 // unit of L: tan of the profile angle, tan h / cos g.
 double perfil(double h, double g) {
@@ -234,66 +254,45 @@ double toldoComun(const char* f, const std::string& tejido, const std::string& o
 }  // namespace
 
 double Factor_Sombra_Voladizos(double L, double H, double D, const std::string& Orientacion) {
-    return memorizado<double>({fVoladizo, L, H, D, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Voladizos";
-        Soleado s = voladizo(f, L, H, D);
-        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
-    });
+    return anualVertical({fVoladizo, L, H, D, Orientacion, ""}, "Factor_Sombra_Voladizos",
+                         Orientacion, [&](const char* f) { return voladizo(f, L, H, D); });
 }
 InviernoVerano Factor_Sombra_Voladizos_Calculos(double L, double H, double D,
                                                 const std::string& Orientacion) {
-    return memorizado<InviernoVerano>({fVoladizoPar, L, H, D, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Voladizos_Calculos";
-        Soleado s = voladizo(f, L, H, D);
-        return par(s, azimutOrientacion(f, Orientacion));
-    });
+    return parVertical({fVoladizoPar, L, H, D, Orientacion, ""}, "Factor_Sombra_Voladizos_Calculos",
+                       Orientacion, [&](const char* f) { return voladizo(f, L, H, D); });
 }
 
 double Factor_Sombra_Retranqueo(double R, double H, double W, const std::string& Orientacion) {
-    return memorizado<double>({fRetranqueo, R, H, W, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Retranqueo";
-        Soleado s = retranqueo(f, R, H, W);
-        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
-    });
+    return anualVertical({fRetranqueo, R, H, W, Orientacion, ""}, "Factor_Sombra_Retranqueo",
+                         Orientacion, [&](const char* f) { return retranqueo(f, R, H, W); });
 }
 InviernoVerano Factor_Sombra_Retranqueo_Calculos(double R, double H, double W,
                                                  const std::string& Orientacion) {
-    return memorizado<InviernoVerano>({fRetranqueoPar, R, H, W, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Retranqueo_Calculos";
-        Soleado s = retranqueo(f, R, H, W);
-        return par(s, azimutOrientacion(f, Orientacion));
-    });
+    return parVertical({fRetranqueoPar, R, H, W, Orientacion, ""},
+                       "Factor_Sombra_Retranqueo_Calculos", Orientacion,
+                       [&](const char* f) { return retranqueo(f, R, H, W); });
 }
 
 double Factor_Sombra_Lamas_Horizontales(double Beta, const std::string& Orientacion) {
-    return memorizado<double>({fLamasH, Beta, 0, 0, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Lamas_Horizontales";
-        Soleado s = lamas(f, Beta, true);
-        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
-    });
+    return anualVertical({fLamasH, Beta, 0, 0, Orientacion, ""}, "Factor_Sombra_Lamas_Horizontales",
+                         Orientacion, [&](const char* f) { return lamas(f, Beta, true); });
 }
 InviernoVerano Factor_Sombra_Lamas_Horizontales_Calculos(double Beta,
                                                          const std::string& Orientacion) {
-    return memorizado<InviernoVerano>({fLamasHPar, Beta, 0, 0, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Lamas_Horizontales_Calculos";
-        Soleado s = lamas(f, Beta, true);
-        return par(s, azimutOrientacion(f, Orientacion));
-    });
+    return parVertical({fLamasHPar, Beta, 0, 0, Orientacion, ""},
+                       "Factor_Sombra_Lamas_Horizontales_Calculos", Orientacion,
+                       [&](const char* f) { return lamas(f, Beta, true); });
 }
 double Factor_Sombra_Lamas_Verticales(double Beta, const std::string& Orientacion) {
-    return memorizado<double>({fLamasV, Beta, 0, 0, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Lamas_Verticales";
-        Soleado s = lamas(f, Beta, false);
-        return factorVertical(s, azimutOrientacion(f, Orientacion), todo);
-    });
+    return anualVertical({fLamasV, Beta, 0, 0, Orientacion, ""}, "Factor_Sombra_Lamas_Verticales",
+                         Orientacion, [&](const char* f) { return lamas(f, Beta, false); });
 }
 InviernoVerano Factor_Sombra_Lamas_Verticales_Calculos(double Beta,
                                                        const std::string& Orientacion) {
-    return memorizado<InviernoVerano>({fLamasVPar, Beta, 0, 0, Orientacion, ""}, [&] {
-        const char* f = "Factor_Sombra_Lamas_Verticales_Calculos";
-        Soleado s = lamas(f, Beta, false);
-        return par(s, azimutOrientacion(f, Orientacion));
-    });
+    return parVertical({fLamasVPar, Beta, 0, 0, Orientacion, ""},
+                       "Factor_Sombra_Lamas_Verticales_Calculos", Orientacion,
+                       [&](const char* f) { return lamas(f, Beta, false); });
 }
 
 double Factor_Sombra_Toldos_A(const std::string& tipo_tejido, const std::string& Orientacion,

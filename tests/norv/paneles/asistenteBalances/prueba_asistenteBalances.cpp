@@ -309,6 +309,9 @@ TEST_F(Balance, BuiltWithTheSetsNameTheScaleTheSavingsAndTheList) {
     EXPECT_EQ(h.informeBoton->GetToolTip(), nullptr);
     EXPECT_EQ(h.anadirBoton->GetMinSize(), h.anadirConjuntoImagenOver.GetSize());
     EXPECT_EQ(h.informeBoton->GetMinSize(), h.imagenPDFOver.GetSize());
+    // Laid out, the header buttons keep their pictures' size (not the title's height).
+    EXPECT_EQ(h.anadirBoton->GetSize(), h.anadirConjuntoImagenOver.GetSize());
+    EXPECT_EQ(h.informeBoton->GetSize(), h.imagenPDFOver.GetSize());
     // The list lies above the section titles and the scale.
     const auto& hijos = h.boxSizer1->GetChildren();
     ASSERT_EQ(hijos.size(), 4u);

@@ -2,6 +2,7 @@
 
 #include "plataforma/qv4z/moduloXML/edificioPrueba.h"
 
+#include "comun/entornoPrueba.h"
 #include "comun/herramientasPdf.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +24,7 @@ using qv4z::Valor;
 
 namespace {
 
-struct CarpetaTemporal {
-    fs::path ruta;
-    CarpetaTemporal() {
-        ruta = fs::temp_directory_path() /
-               (std::string("prueba_generaDocumento_") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ruta);
-        fs::create_directories(ruta);
-    }
-    ~CarpetaTemporal() { fs::remove_all(ruta); }
-};
+using pruebas::CarpetaTemporal;
 
 std::string leer(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -63,7 +54,7 @@ gd::ArgsGeneraInforme argumentos(const fs::path& pdf) {
 
 TEST(GeneraInforme, escribeUnPdfDeUnaPagina) {
     CarpetaTemporal tmp;
-    const fs::path pdf = tmp.ruta / "certificado.pdf";
+    const fs::path pdf = tmp.ruta() / "certificado.pdf";
     gd::GeneraInforme(argumentos(pdf));
     esperarPdfDeUnaPagina(pdf);
     // Project texts are shown as they are (markup characters included), with
@@ -73,7 +64,7 @@ TEST(GeneraInforme, escribeUnPdfDeUnaPagina) {
                                  "160,20", "38,47", "92,50 m²", "Aislamiento de fachada"})
         EXPECT_NE(t.find(esperado), std::string::npos) << esperado << "\n" << t;
     // No temporary file is left beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta()), fs::directory_iterator()), 1);
 }
 
 TEST(GeneraInforme, datosIncompletosDanUnDocumentoQueLoDice) {
@@ -84,7 +75,7 @@ TEST(GeneraInforme, datosIncompletosDanUnDocumentoQueLoDice) {
     res->borrar("enPrimNoRen");
     Valor muchos = Valor::lista();
     for (int i = 0; i < 60; ++i) muchos.push(pruebaCertificado::conjuntos()[0]);
-    const fs::path pdf = tmp.ruta / "Informe año.pdf";
+    const fs::path pdf = tmp.ruta() / "Informe año.pdf";
     gd::GeneraInforme(
         {.filename = Valor::bytesDesdeUtf8(pdf.string()),
          .objEdificio = pruebaCertificado::edificio(res),
@@ -96,7 +87,7 @@ TEST(GeneraInforme, datosIncompletosDanUnDocumentoQueLoDice) {
 
 TEST(GeneraInforme, erroresClarosYNadaSePierde) {
     CarpetaTemporal tmp;
-    const fs::path pdf = tmp.ruta / "certificado.pdf";
+    const fs::path pdf = tmp.ruta() / "certificado.pdf";
     { std::ofstream(pdf) << "informe anterior"; }
     // No rated building: a clear error, and the earlier report stays as it was.
     auto a = argumentos(pdf);
@@ -108,6 +99,6 @@ TEST(GeneraInforme, erroresClarosYNadaSePierde) {
     auto sinNombre = argumentos(pdf);
     sinNombre.filename = Valor();
     EXPECT_THROW(gd::GeneraInforme(sinNombre), std::invalid_argument);
-    EXPECT_THROW(gd::GeneraInforme(argumentos(tmp.ruta / "no-existe" / "c.pdf")),
+    EXPECT_THROW(gd::GeneraInforme(argumentos(tmp.ruta() / "no-existe" / "c.pdf")),
                  std::runtime_error);
 }

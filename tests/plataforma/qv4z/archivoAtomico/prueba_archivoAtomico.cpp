@@ -1,12 +1,13 @@
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include "comun/entornoPrueba.h"
 
 namespace fs = std::filesystem;
 using namespace qv4z::archivoAtomico;
@@ -15,15 +16,11 @@ namespace {
 
 class ArchivoAtomico : public ::testing::Test {
   protected:
-    fs::path carpeta = fs::temp_directory_path() / ("norv-atomico-" + std::to_string(::getpid()));
+    pruebas::CarpetaTemporal tmp;
+    fs::path carpeta = tmp.ruta();
     fs::path ruta = carpeta / "proyecto.qiv";
 
-    void SetUp() override {
-        fs::remove_all(carpeta);
-        fs::create_directories(carpeta);
-        ASSERT_TRUE(escribirBytes(ruta, "anterior"));
-    }
-    void TearDown() override { fs::remove_all(carpeta); }
+    void SetUp() override { ASSERT_TRUE(escribirBytes(ruta, "anterior")); }
 
     std::string contenido() const {
         std::ifstream f(ruta, std::ios::binary);

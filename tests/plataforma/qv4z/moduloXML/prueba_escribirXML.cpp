@@ -2,6 +2,8 @@
 
 #include "plataforma/qv4z/moduloXML/edificioPrueba.h"
 
+#include "comun/entornoPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,18 +17,7 @@ using qv4z::moduloXML::ErrorCertificacion;
 
 namespace {
 
-struct CarpetaTemporal {
-    fs::path ruta;
-    CarpetaTemporal() {
-        ruta = fs::temp_directory_path() /
-               ("prueba_escribirXML_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ruta);
-        fs::create_directories(ruta);
-    }
-    ~CarpetaTemporal() { fs::remove_all(ruta); }
-};
+using pruebas::CarpetaTemporal;
 
 ex::ArgsEscribirXML argumentos(Valor filename) {
     return {.filename = std::move(filename),
@@ -61,8 +52,8 @@ TEST(rutaArchivoXML, reglaDelNombre) {
 
 TEST(escribirXML, documentoBienFormadoConLosDatosEsperados) {
     CarpetaTemporal tmp;
-    auto r = ex::escribirXML(argumentos(Valor::bytes((tmp.ruta / "Casa.QIV").string())));
-    EXPECT_EQ(r->archivo, tmp.ruta / "Casa.xml");
+    auto r = ex::escribirXML(argumentos(Valor::bytes((tmp.ruta() / "Casa.QIV").string())));
+    EXPECT_EQ(r->archivo, tmp.ruta() / "Casa.xml");
     EXPECT_EQ(r->versionDatosEnergeticosXML, ex::versionDatosEnergeticos);
     ASSERT_TRUE(r->xml);
     EXPECT_EQ(r->xml, r->documento.document_element());
@@ -175,11 +166,11 @@ TEST(escribirXML, datosQueFaltanDanErrorClaro) {
 TEST(escribirXML, archivoQueNoSePuedeEscribir) {
     CarpetaTemporal tmp;
     // A folder where the XML should go: the write fails and the folder stays.
-    fs::create_directories(tmp.ruta / "casa.xml" / "dentro");
-    EXPECT_THROW(ex::escribirXML(argumentos(Valor((tmp.ruta / "casa.qiv").string()))),
+    fs::create_directories(tmp.ruta() / "casa.xml" / "dentro");
+    EXPECT_THROW(ex::escribirXML(argumentos(Valor((tmp.ruta() / "casa.qiv").string()))),
                  std::runtime_error);
-    EXPECT_TRUE(fs::exists(tmp.ruta / "casa.xml" / "dentro"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta), fs::directory_iterator()), 1);
-    EXPECT_THROW(ex::escribirXML(argumentos(Valor((tmp.ruta / "no-existe" / "casa.qiv").string()))),
+    EXPECT_TRUE(fs::exists(tmp.ruta() / "casa.xml" / "dentro"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta()), fs::directory_iterator()), 1);
+    EXPECT_THROW(ex::escribirXML(argumentos(Valor((tmp.ruta() / "no-existe" / "casa.qiv").string()))),
                  std::runtime_error);
 }

@@ -146,6 +146,10 @@ TEST(Valor, ReprYStr) {
         {Valor::bytes("it's"), "\"it's\"", "it's"},
         {Valor::bytes("a\n\xF3"), "'a\\n\\xf3'", "a\nó"},
         {Valor("Salón €"), "u'Sal\\xf3n \\u20ac'", "Salón €"},
+        // Both quotes: the single one is escaped; backslash, tab and return as escapes.
+        {Valor::bytes("a'b\"c\\\t\r"), "'a\\'b\"c\\\\\\t\\r'", "a'b\"c\\\t\r"},
+        {Valor("x'\"\\\t\xF0\x9F\x98\x80"), "u'x\\'\"\\\\\\t\\U0001f600'",
+         "x'\"\\\t\xF0\x9F\x98\x80"},
         {Valor::lista({1, Valor::tupla({2}), Valor::mapa({{"k", Valor()}})}),
          "[1, (2,), {u'k': None}]", "[1, (2,), {u'k': None}]"},
         {Valor(o), "modulo.Clase({'nombre': 'x'})", "modulo.Clase({'nombre': 'x'})"},

@@ -1,0 +1,52 @@
+// The first steps the plug-in's road tests take on the desktop host: the sample opened from a
+// copy, and a new measure set named from the sets' list.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "comun/ventanas.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/hojaRotuloLoteReciente.h"
+
+namespace pruebas {
+
+// The shipped sample copied as `archivo` into a fresh folder of the temporary folder named
+// `carpeta` and the process number: the start-up makes the sets' folder beside the project
+// file. The caller removes the folder.
+inline std::filesystem::path copiaEjemplo(const std::string& carpeta, const std::string& archivo) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / (carpeta + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path copia = dir / archivo;
+    fs::copy_file(
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
+        copia);
+    return copia;
+}
+
+// A new set named `nombre` from the sets' list: its naming window, then Next. The new set's
+// window, or null (with a failure) where the naming window did not open.
+inline norv::paneles::AsistenteLoteReciente* conjuntoNuevo(
+    norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre) {
+    using namespace norv::paneles;
+    wxCommandEvent e;
+    lista.OnButtonCrearConjunto(e);
+    auto* ventana = abierta<AsistenteRotuloLoteReciente>();
+    if (!ventana) {
+        ADD_FAILURE() << "no se abre la ventana del nombre del conjunto";
+        return nullptr;
+    }
+    dynamic_cast<HojaRotuloLoteReciente*>(ventana->panelCuerpo)->nombreCuadro->SetValue(nombre);
+    ventana->OnButtonSiguiente(e);
+    drenar();
+    return abierta<AsistenteLoteReciente>();
+}
+
+}  // namespace pruebas
