@@ -1,5 +1,6 @@
 // The layers of a construction system: its fourteen slots, and the
 // transmittance and mass they give.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -31,11 +32,21 @@ double masaCapas(std::span<const CapaTermica> capas) {
 
 namespace {
 
-std::string campoMaterial(int slot) {
-    return "material" + std::to_string(slot);
+// The slots' field names, made once: every U, mass and export reads all fourteen.
+using NombresSlots = std::array<std::string, capasMaximasSistemaConstructivo + 1>;
+NombresSlots nombresSlots(const std::string& prefijo) {
+    NombresSlots a;
+    for (int n = 1; n <= capasMaximasSistemaConstructivo; ++n)
+        a[static_cast<std::size_t>(n)] = prefijo + std::to_string(n);
+    return a;
 }
-std::string campoEspesor(int slot) {
-    return "espesorMaterial" + std::to_string(slot);
+const std::string& campoMaterial(int slot) {
+    static const NombresSlots nombres = nombresSlots("material");
+    return nombres[static_cast<std::size_t>(slot)];
+}
+const std::string& campoEspesor(int slot) {
+    static const NombresSlots nombres = nombresSlots("espesorMaterial");
+    return nombres[static_cast<std::size_t>(slot)];
 }
 
 void comprobarSlot(int slot) {
