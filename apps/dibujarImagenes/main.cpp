@@ -291,20 +291,16 @@ bool seccion(const fs::path& carpeta, const char* archivo, bool energia) {
         }
         cairo_fill(cr);
     } else {
+        // Three stacked discs, white with a blue outline: one path, filled then stroked.
         for (int i = 0; i < 3; ++i) {
             cairo_save(cr);
             cairo_translate(cr, lado / 2.0, 27 - 6 * i);
             cairo_scale(cr, 1, 0.35);
             cairo_arc(cr, 0, 0, 10, 0, 2 * M_PI);
             cairo_restore(cr);
-            cairo_fill(cr);
+            cairo_fill_preserve(cr);
             cairo_set_source_rgb(cr, kAzul[0], kAzul[1], kAzul[2]);
             cairo_set_line_width(cr, 1);
-            cairo_save(cr);
-            cairo_translate(cr, lado / 2.0, 27 - 6 * i);
-            cairo_scale(cr, 1, 0.35);
-            cairo_arc(cr, 0, 0, 10, 0, 2 * M_PI);
-            cairo_restore(cr);
             cairo_stroke(cr);
             cairo_set_source_rgb(cr, 1, 1, 1);
         }
