@@ -3,6 +3,15 @@
 
 set(NORV_RAIZ ${PROJECT_SOURCE_DIR})
 
+# ccache when the machine has it. Paths under the checkout are taken relative,
+# so two checkouts of the project share what each compiled.
+find_program(NORV_CCACHE ccache)
+if(NORV_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${NORV_RAIZ}
+      CCACHE_NOHASHDIR=1 ${NORV_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
 if(NORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -22,15 +31,26 @@ function(norv_avisos destino)
   endif()
 endfunction()
 
+# One library per folder. Shared in the ordinary build: 130-odd test programs
+# then link against one copy of each library instead of carrying all of them
+# (and their debug information) each. Static in the fuzzing build, whose
+# instrumented objects are linked into the targets alone.
+if(NORV_FUZZ)
+  set(NORV_TIPO_BIBLIOTECA STATIC)
+else()
+  set(NORV_TIPO_BIBLIOTECA SHARED)
+endif()
+
 # norv_biblioteca(nombre fuente... [DEPENDE lib...] [PUBLICO lib...])
-# One static library per folder, named after the folder. Headers are
+# One library per folder, named after the folder. Headers are
 # included from the repository root: #include "plataforma/qv4z/valor.h".
 function(norv_biblioteca nombre)
   cmake_parse_arguments(A "" "" "DEPENDE;PUBLICO" ${ARGN})
-  add_library(${nombre} STATIC ${A_UNPARSED_ARGUMENTS})
+  add_library(${nombre} ${NORV_TIPO_BIBLIOTECA} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${nombre} PUBLIC ${NORV_RAIZ} ${CMAKE_BINARY_DIR}/generado)
   target_link_libraries(${nombre} PUBLIC ${A_PUBLICO} PRIVATE ${A_DEPENDE})
-  target_compile_definitions(${nombre} PUBLIC NORV_RAIZ_FUENTE="${NORV_RAIZ}")
+  # Only programs and tests read it; the libraries' objects stay the same in every checkout.
+  target_compile_definitions(${nombre} INTERFACE NORV_RAIZ_FUENTE="${NORV_RAIZ}")
   norv_avisos(${nombre})
 endfunction()
 
