@@ -41,6 +41,13 @@ else()
   set(NORV_TIPO_BIBLIOTECA SHARED)
 endif()
 
+# NORV_RAIZ_FUENTE and NORV_DIR_FIXTURES, for every library, program and test.
+add_library(raizFuente ${NORV_TIPO_BIBLIOTECA} ${NORV_RAIZ}/cmake/raizFuente.cpp)
+target_include_directories(raizFuente PRIVATE ${NORV_RAIZ})
+target_compile_definitions(raizFuente PRIVATE NORV_RAIZ="${NORV_RAIZ}")
+target_compile_options(raizFuente INTERFACE -include ${NORV_RAIZ}/cmake/raizFuente.h)
+set_target_properties(raizFuente PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
 # norv_biblioteca(nombre fuente... [DEPENDE lib...] [PUBLICO lib...])
 # One library per folder, named after the folder. Headers are
 # included from the repository root: #include "plataforma/qv4z/valor.h".
@@ -48,9 +55,7 @@ function(norv_biblioteca nombre)
   cmake_parse_arguments(A "" "" "DEPENDE;PUBLICO" ${ARGN})
   add_library(${nombre} ${NORV_TIPO_BIBLIOTECA} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${nombre} PUBLIC ${NORV_RAIZ} ${CMAKE_BINARY_DIR}/generado)
-  target_link_libraries(${nombre} PUBLIC ${A_PUBLICO} PRIVATE ${A_DEPENDE})
-  # Only programs and tests read it; the libraries' objects stay the same in every checkout.
-  target_compile_definitions(${nombre} INTERFACE NORV_RAIZ_FUENTE="${NORV_RAIZ}")
+  target_link_libraries(${nombre} PUBLIC ${A_PUBLICO} raizFuente PRIVATE ${A_DEPENDE})
   norv_avisos(${nombre})
 endfunction()
 
@@ -60,9 +65,10 @@ function(norv_programa_prueba nombre)
   find_package(GTest REQUIRED)
   add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${nombre} PRIVATE ${NORV_RAIZ} ${NORV_RAIZ}/tests)
-  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} GTest::gtest GTest::gmock)
-  target_compile_definitions(${nombre} PRIVATE NORV_RAIZ_FUENTE="${NORV_RAIZ}"
-                             NORV_DIR_FIXTURES="${NORV_RAIZ}/tests/fixtures")
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} raizFuente GTest::gtest GTest::gmock)
+  # Test code runs little and compiles often: unoptimised, with line tables only
+  # (the libraries under test keep the build's own flags).
+  target_compile_options(${nombre} PRIVATE -O0 -g1)
   norv_avisos(${nombre})
 endfunction()
 
@@ -97,7 +103,7 @@ function(norv_banco nombre)
   find_package(benchmark REQUIRED)
   add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${nombre} PRIVATE ${NORV_RAIZ})
-  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} raizFuente benchmark::benchmark benchmark::benchmark_main)
   norv_avisos(${nombre})
 endfunction()
 
@@ -108,7 +114,7 @@ function(norv_fuzz nombre)
   target_include_directories(${nombre} PRIVATE ${NORV_RAIZ})
   target_compile_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE})
+  target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} raizFuente)
 endfunction()
 
 # Adds every immediate sub-folder that has a CMakeLists.txt, so a new
