@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
@@ -103,17 +102,6 @@ Instalaciones unir(std::initializer_list<Instalaciones> listas) {
     return res;
 }
 
-// Installed lighting power, W: the known power of each lighting installation.
-double potenciaInstalada(const Instalaciones& iluminacion) {
-    double s = 0.0;
-    for (const auto& i : iluminacion) {
-        if (!i->esInstanciaDe<IluminacionConocida>())
-            throw modelo::ErrorModelo("La potencia de la iluminación estimada aún no se calcula");
-        s += i->getFloat("potenciaInstalada");
-    }
-    return s;
-}
-
 }  // namespace
 
 bool haySolarTermicaACS(const Instalaciones& contribuciones) {
@@ -161,16 +149,8 @@ Cambios MedidaMejoraInstalaciones::get_cambios_medida_ContribucionesEnergeticas(
 
 bool MedidaMejoraInstalaciones::hay_cambios_instalaciones_iluminacion() {
     const auto p = proyectoBase();
-    // The set's lighting: that of its first services measure, else the base project's.
-    Instalaciones delConjunto = p->instalacionesIluminacion();
-    for (const auto& m : std::as_const(*conjunto()).relacionados("medidas")) {
-        if (m->nombreClase() == "MedidaMejoraInstalaciones") {
-            delConjunto =
-                std::dynamic_pointer_cast<MedidaMejoraInstalaciones>(m)->instalacionesIluminacion();
-            break;
-        }
-    }
-    return p->potenciaInstaladaIluminacion() != potenciaInstalada(delConjunto);
+    // The set's lighting is its first services measure's, else the base project's.
+    return p->potenciaInstaladaIluminacion() != conjunto()->potenciaInstaladaIluminacion();
 }
 bool MedidaMejoraInstalaciones::hay_cambio_caldera_por_BdC() {
     const auto [cb, cm] = get_cambios_medida_SoloACS_SoloCal_Mixto2();

@@ -14,6 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/Calculos/funcionesCalculo/funcionesCalculo.h"
 #include "tests/comun/fuenteHostFalsa.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora/instalacionesPrueba.h"
 
@@ -400,12 +401,57 @@ TEST_F(MedidaInstalaciones, SolarTermicaSoloParaACS) {
     EXPECT_TRUE(medida->hay_cambios_instalaciones_SolarTermicaACS());
 }
 
-TEST_F(MedidaInstalaciones, IluminacionComparaPotencias) {
-    modelo::crear<IluminacionConocida>({{"proyecto", proyecto}, {"potenciaInstalada", 800.0}});
-    EXPECT_TRUE(medida->hay_cambios_instalaciones_iluminacion());  // the measure has none
-    modelo::crear<IluminacionConocida>({{"medida", medida}, {"potenciaInstalada", 500.0}});
-    modelo::crear<IluminacionConocida>({{"medida", medida}, {"potenciaInstalada", 300.0}});
-    EXPECT_FALSE(medida->hay_cambios_instalaciones_iluminacion());
+// The set's lighting (its first services measure's) against the project's, by
+// installed power: a known one's own figure, an estimated one's from its lamp.
+struct CasoIluminacion {
+    const char* nombre;
+    bool estimadaEnProyecto, estimadaEnMedida;
+    double potenciaMedida;  // W wanted of the measure's lighting; 0: it has none
+    bool cambia;
+};
+void PrintTo(const CasoIluminacion& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class IluminacionDelConjunto : public MedidaInstalaciones,
+                               public ::testing::WithParamInterface<CasoIluminacion> {
+  protected:
+    // 800 W: a known figure, or 500 lx over the area that gives it with the table's first lamp.
+    std::shared_ptr<Iluminacion> luz(bool estimada, double potencia) {
+        if (!estimada) return modelo::crear<IluminacionConocida>({{"potenciaInstalada", potencia}});
+        const auto& [lampara, par] = *qv4z::Calculos::funcionesCalculo::diccLuminarias().begin();
+        return modelo::crear<IluminacionEstimada>(
+            {{"tipoLampara", lampara},
+             {"iluminanciaMediaHorizontal", 500.0},
+             {"superficie", potencia * par.first * par.second / 500.0}});
+    }
+};
+
+TEST_P(IluminacionDelConjunto, ComparaLaPotenciaInstalada) {
+    const CasoIluminacion& c = GetParam();
+    luz(c.estimadaEnProyecto, 800.0)->set("proyecto", proyecto);
+    if (c.potenciaMedida > 0.0) {
+        // Two lamps that add up to it.
+        luz(c.estimadaEnMedida, c.potenciaMedida * 0.25)->set("medida", medida);
+        luz(c.estimadaEnMedida, c.potenciaMedida * 0.75)->set("medida", medida);
+    }
+    EXPECT_EQ(medida->hay_cambios_instalaciones_iluminacion(), c.cambia);
+    EXPECT_EQ(medida->hay_cambios_instalacionesTermicas_o_iluminacion(), c.cambia);
+    EXPECT_EQ(medida->hay_cambios_instalacionesTermicas_iluminacion_equiposTerciario(), c.cambia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IluminacionDelConjunto,
+    ::testing::Values(CasoIluminacion{"ConocidasIguales", false, false, 800.0, false},
+                      CasoIluminacion{"ConocidasDistintas", false, false, 600.0, true},
+                      CasoIluminacion{"EstimadasIguales", true, true, 800.0, false},
+                      CasoIluminacion{"EstimadasDistintas", true, true, 600.0, true},
+                      CasoIluminacion{"EstimadaPorConocidaIgual", true, false, 800.0, false},
+                      CasoIluminacion{"ConocidaPorEstimadaDistinta", false, true, 400.0, true},
+                      CasoIluminacion{"MedidaSinIluminacion", true, false, 0.0, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(MedidaInstalaciones, IluminacionDeMedidaSinConjuntoEsUnError) {
     auto suelta = modelo::crear<MedidaMejoraInstalaciones>();
     EXPECT_THROW(suelta->hay_cambios_instalaciones_iluminacion(), ErrorMedidaMejora);
 }
