@@ -14,13 +14,6 @@ namespace {
 constexpr const char* kEdificioObjeto = qv4z::ventanaSubgrupo::raizEdificio;
 constexpr const char* kFaltanDatos = "faltanDatos";
 
-std::string soloAscii(const std::string& s) {
-    std::string res;
-    for (char c : s)
-        if (static_cast<unsigned char>(c) < 0x80) res += c;
-    return res;
-}
-
 }  // namespace
 
 modelo::Clase& Cerramiento::claseModelo() {

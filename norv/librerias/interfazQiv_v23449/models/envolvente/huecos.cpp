@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "plataforma/qv4z/radiacionSolarCTE2020/radiacionSolarCTE2020.h"
@@ -175,13 +176,6 @@ double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view que) {
     if (auto x = numeroHueco(v)) return *x;
     throw modelo::ErrorModelo(std::string(que) + " = " + qv4z::extracto(v.repr()) +
                               " no es un número");
-}
-
-std::string soloAscii(std::string_view texto) {
-    std::string ascii;
-    for (unsigned char c : texto)
-        if (c < 0x80) ascii += static_cast<char>(c);
-    return ascii;
 }
 
 std::string nombreParaMensaje(const Hueco& h) {

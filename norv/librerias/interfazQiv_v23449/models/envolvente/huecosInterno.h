@@ -20,9 +20,6 @@ std::optional<double> numeroHueco(const modelo::Dato& d);
 // The same, or ErrorModelo naming what was read.
 double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view que);
 
-// The text with every character outside ASCII dropped (the records' text forms).
-std::string soloAscii(std::string_view texto);
-
 // "hueco \"<nombre>\"" for messages.
 std::string nombreParaMensaje(const Hueco& h);
 // An error about the opening: "hueco "V1": <motivo>".

@@ -1,5 +1,6 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
@@ -29,6 +30,10 @@ modelo::Clase& Caldera::claseModelo() {
                                   .validador("tipo", &Caldera::validador_tipo)
                                   .registrar();
     return c;
+}
+
+std::string Caldera::repr() const {
+    return soloAscii(nombreClase() + ": " + get("nombre").valor().str());
 }
 
 modelo::Clase& CalderaEstimada::claseModelo() {

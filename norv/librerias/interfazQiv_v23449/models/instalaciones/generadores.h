@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -23,6 +24,8 @@ class Caldera : public virtual modelo::Model {
     modelo::Clase& clase() const override { return claseModelo(); }
     static inline const modelo::Manager<Caldera> objects{};
 
+    // "<class>: <nombre>", ASCII only: letters outside it are dropped.
+    std::string repr() const;
     // One of the three boiler kinds, exactly.
     modelo::Errores validador_tipo();
 };

@@ -5,6 +5,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 
@@ -77,10 +78,7 @@ ConjuntoMedidaMejoraEdificioCompleto::ConjuntoMedidaMejoraEdificioCompleto() {
 }
 
 std::string ConjuntoMedidaMejoraEdificioCompleto::repr() const {
-    std::string res;
-    for (char c : nombreClase() + ": " + getValor("nombre").str())
-        if (static_cast<unsigned char>(c) < 0x80) res += c;
-    return res;
+    return soloAscii(nombreClase() + ": " + getValor("nombre").str());
 }
 
 void ConjuntoMedidaMejoraEdificioCompleto::importarDeQiv(const Valor& conjuntoQiv,

@@ -4,6 +4,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
@@ -47,15 +48,6 @@ ConjuntoMedidaMejora::ConjuntoMedidaMejora() {
 }
 
 namespace {
-
-// Bytes of a UTF-8 text that ASCII has; every other character is dropped.
-std::string soloAscii(const std::string& s) {
-    std::string res;
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) < 0x80) res += c;
-    }
-    return res;
-}
 
 // The text a value prints as (records by their own text form).
 std::string texto(const modelo::Dato& d) {

@@ -2,6 +2,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/miscelanea.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
@@ -345,10 +346,7 @@ Valor textoValorHost(const Valor& v) {
 }
 
 std::string MedidaMejora::repr() const {
-    std::string res;
-    for (char c : nombreClase() + ": " + get("nombre").valor().str())
-        if (static_cast<unsigned char>(c) < 0x80) res += c;
-    return res;
+    return soloAscii(nombreClase() + ": " + get("nombre").valor().str());
 }
 
 std::shared_ptr<ConjuntoMedidaMejora> MedidaMejora::conjunto() const {

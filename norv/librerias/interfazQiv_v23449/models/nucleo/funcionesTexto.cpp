@@ -238,6 +238,13 @@ std::string slugify(std::string_view s) {
     return slug;
 }
 
+std::string soloAscii(std::string_view texto) {
+    std::string ascii;
+    for (unsigned char c : texto)
+        if (c < 0x80) ascii += static_cast<char>(c);
+    return ascii;
+}
+
 std::string tipoFormateado(std::string_view tipo) {
     if (tipo.find("Defecto") != std::string_view::npos) return "Default";
     if (tipo.find("Estimado") != std::string_view::npos ||

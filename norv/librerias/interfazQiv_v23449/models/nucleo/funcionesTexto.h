@@ -19,6 +19,10 @@ std::string rellenarCaracteres(const std::string& s, std::size_t n);
 // in accents do not lose letters; other non-ASCII characters are removed.
 std::string slugify(std::string_view s);
 
+// The text with every character outside ASCII dropped: the records' printable
+// forms ("Clase: nombre").
+std::string soloAscii(std::string_view texto);
+
 // "Default", "Estimated" or "Known" from a class name.
 std::string tipoFormateado(std::string_view tipo);
 

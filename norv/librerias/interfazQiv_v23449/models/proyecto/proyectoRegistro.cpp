@@ -5,6 +5,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -23,15 +24,6 @@ void crearDatoProyecto(const std::shared_ptr<Proyecto>& p) {
 std::string texto(const modelo::Dato& d) {
     if (d.esRegistro()) return d.repr();
     return d.valor().str();
-}
-
-// Bytes of a UTF-8 text that ASCII has; every other character is dropped.
-std::string soloAscii(const std::string& s) {
-    std::string res;
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) < 0x80) res += c;
-    }
-    return res;
 }
 
 }  // namespace

@@ -747,4 +747,15 @@ TEST_F(Generadores, TipoDeCombustibleDesconocidoEsUnErrorClaro) {
     }
 }
 
+TEST_F(Generadores, LaCalderaSeImprimeConSuClaseYSuNombreEnASCII) {
+    // Each letter outside ASCII goes, whatever its length in bytes.
+    const std::shared_ptr<Caldera> calderas[] = {modelo::crear<CalderaEstimada>(),
+                                                 modelo::crear<CalderaConocida>(),
+                                                 modelo::crear<CalderaEstimadaPorCurva>()};
+    for (const auto& c : calderas) {
+        c->set("nombre", "Caldera Condensación Ñ€ 2");
+        EXPECT_EQ(c->repr(), c->nombreClase() + ": Caldera Condensacin  2");
+    }
+}
+
 }  // namespace
