@@ -111,7 +111,18 @@ const Calendario& CalculoISO52016::termostato(const Calendario* c, const char* c
     return *c;
 }
 
+void CalculoISO52016::comprobarCalendario(const CalendarioConsigna& c, const char* cual) const {
+    const auto errores = c.erroresCampos();
+    if (errores.empty()) return;
+    std::string motivo;
+    for (const auto& e : errores) motivo += (motivo.empty() ? "" : "; ") + e;
+    throw ErrorISO52016(nombreEnErrores() + ": el calendario de consigna de " + cual +
+                        " no es válido: " + motivo);
+}
+
 ResultadoDemandas CalculoISO52016::calculaDemandasISO52016() const {
+    comprobarCalendario(calendarioCalefaccion(), "calefacción");
+    comprobarCalendario(calendarioRefrigeracion(), "refrigeración");
     // The flags first: an unconditioned side needs no area.
     const bool calefaccion = acondicionadoCalefaccion();
     const bool refrigeracion = acondicionadoRefrigeracion();

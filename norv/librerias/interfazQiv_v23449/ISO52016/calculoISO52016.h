@@ -113,6 +113,8 @@ class CalculoISO52016 : public libreriaQV4Z::funcionesCalculoISO52016::RegistroD
 
   private:
     const Calendario& termostato(const Calendario* c, const char* cual) const;
+    // ErrorISO52016 naming the record, the calendar and each value out of its range.
+    void comprobarCalendario(const CalendarioConsigna& c, const char* cual) const;
     std::string nombreEnErrores() const;
 };
 

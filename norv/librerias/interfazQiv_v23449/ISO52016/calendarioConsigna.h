@@ -2,6 +2,9 @@
 // temperature and the set-back periods of a typical week.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace norv::interfazQiv::ISO52016 {
 
 struct CalendarioConsigna {
@@ -34,6 +37,10 @@ struct CalendarioConsigna {
     double fraccionTiempoReduccionFinDeSemana() const {
         return numeroHorasSemanalesReduccionDuranteElFinDeSemana / 168.0;
     }
+
+    // The fields' range checks (bounds included), one text per value out of its
+    // range or not a number: "<campo> = <valor> está fuera de [<min>, <max>]".
+    std::vector<std::string> erroresCampos() const;
 };
 
 }  // namespace norv::interfazQiv::ISO52016

@@ -2,7 +2,9 @@
 // chain, the splits, the loads and the entry's checks.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
+#include <string>
 
 #include "norv/librerias/interfazQiv_v23449/ISO52016/calculoISO52016.h"
 #include "tests/norv/librerias/interfazQiv_v23449/ISO52016/fixturas.h"
@@ -342,6 +344,61 @@ TEST(CalendarioConsigna, FraccionesDeLaSemana) {
     EXPECT_DOUBLE_EQ(c.fraccionTiempoConsigna(), 50.0 / 168);
     EXPECT_DOUBLE_EQ(c.fraccionTiempoReduccionDiurna(), 20.0 / 168);
     EXPECT_DOUBLE_EQ(c.fraccionTiempoReduccionFinDeSemana(), 48.0 / 168);
+}
+
+// A value out of its field's range stops the calculation with an error naming
+// the calendar, the field and the value; the bounds themselves are accepted.
+TEST_F(Demanda, CalendarioFueraDeRangoEsUnError) {
+    struct Caso {
+        bool calefaccion;
+        double iso::CalendarioConsigna::*campo;
+        const char* nombre;
+        double valor;
+        const char* texto;
+    };
+    using C = iso::CalendarioConsigna;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Caso casos[] = {
+        {true, &C::temperaturaConsigna, "temperaturaConsigna", 100.5, "100.5"},
+        {false, &C::temperaturaReducida, "temperaturaReducida", -101.0, "-101.0"},
+        {true, &C::numeroHorasDiariosReduccionDuranteLaNoche,
+         "numeroHorasDiariosReduccionDuranteLaNoche", 25.0, "25.0"},
+        {true, &C::numeroDeVecesQueSeRepiteLaReduccionNocturnaALaSemana,
+         "numeroDeVecesQueSeRepiteLaReduccionNocturnaALaSemana", -1.0, "-1.0"},
+        {false, &C::numeroHorasDiariosReduccionDuranteElDia,
+         "numeroHorasDiariosReduccionDuranteElDia", nan, "nan"},
+        {true, &C::numeroDeVecesQueSeRepiteLaReduccionDiurnaALaSemana,
+         "numeroDeVecesQueSeRepiteLaReduccionDiurnaALaSemana", 8.0, "8.0"},
+        {false, &C::numeroHorasSemanalesReduccionDuranteElFinDeSemana,
+         "numeroHorasSemanalesReduccionDuranteElFinDeSemana", 48.5, "48.5"},
+    };
+    for (const Caso& c : casos) {
+        Caja caja{*d.climas.all()[0]};
+        iso::CalendarioConsigna& calendario = c.calefaccion ? caja.cal : caja.ref;
+        calendario.*c.campo = c.valor;
+        try {
+            caja.calculaDemandasISO52016();
+            ADD_FAILURE() << c.nombre << ": no ha fallado";
+        } catch (const iso::ErrorISO52016& e) {
+            const std::string m = e.what();
+            const std::string cual = std::string("calendario de consigna de ") +
+                                     (c.calefaccion ? "calefacción" : "refrigeración");
+            for (const std::string& parte :
+                 {cual, std::string(c.nombre) + " = " + c.texto + " está fuera de"})
+                EXPECT_NE(m.find(parte), std::string::npos) << m;
+        }
+    }
+
+    Caja limites{*d.climas.all()[0]};
+    limites.cal.temperaturaConsigna = 100.0;
+    limites.cal.temperaturaReducida = -100.0;
+    limites.cal.numeroHorasDiariosReduccionDuranteLaNoche = 24.0;
+    limites.cal.numeroDeVecesQueSeRepiteLaReduccionNocturnaALaSemana = 7.0;
+    limites.ref.numeroHorasDiariosReduccionDuranteElDia = 0.0;
+    limites.ref.numeroHorasSemanalesReduccionDuranteElFinDeSemana = 48.0;
+    EXPECT_TRUE(limites.cal.erroresCampos().empty());
+    EXPECT_TRUE(limites.ref.erroresCampos().empty());
+    EXPECT_NO_THROW(limites.calculaDemandasISO52016());
 }
 
 }  // namespace
