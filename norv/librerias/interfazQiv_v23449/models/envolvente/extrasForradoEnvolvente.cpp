@@ -40,7 +40,6 @@ constexpr const char* kGaraje = "Garaje/espacio enterrado";
 constexpr const char* kLocal = "Local en superficie";
 
 constexpr double kProfundidadSomera = 0.5;       // m: slabs up to it keep the insulation apart
-constexpr double kCapaTierraDefecto = 0.5;       // m of soil assumed over a default roof
 constexpr double kDensidadTierra = 1800.0;       // kg/m³ of that soil
 constexpr double kLambdaAislanteSolera = 0.046;  // W/(m·K) of slab insulation given by thickness
 // The bare slab's resistance and the unknown insulation's, as the estimated
@@ -237,6 +236,13 @@ Resultado guardarU(Cerramiento& c, double nuevaU) {
     return conocido(c, nuevaU);
 }
 
+// The known element carrying 1/(1/U + Rn) to 2 decimals, U its present one.
+Resultado conocidoConCapa(Cerramiento& c, double e, double k) {
+    const double Rn = resistenciaCapa(c, e, k);
+    const double U = uActual(c);
+    return conocido(c, calcular(c, [&] { return forrado::uTerrenoConocidoConCapa(U, Rn); }));
+}
+
 // A default or known floor over a crawl space, taken as a square: to 2 decimals.
 double uCamaraCuadradaConCapa(Cerramiento& c, double e, double k) {
     const double Rn = resistenciaCapa(c, e, k);
@@ -333,17 +339,14 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_cerramientoContactoTe
                   c.get("modoDefinicionU").repr());
 }
 
+// A default wall, roof or slab against the ground: the default tables' U
+// stands for what is there, and the layer adds its resistance to it as on a
+// known element, so that no layer can raise it. Rebuilding the element from
+// the layer alone dropped what the tables' U stood for and gave a higher U to
+// thin layers.
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_fachadaDefecto(double e,
                                                                                   double k) {
-    Cerramiento& c = elementoAislado();
-    auto& fachada = comoClase<FachadaTerrenoDefecto>(c);
-    const double R = calcular(
-        c, [&] { return forrado::resistenciaConCapa(std::nullopt, resistenciaCapa(c, e, k)); });
-    DatosAislamiento datos;
-    datos.tieneAislamiento = true;
-    datos.definidoPorTipoAislamiento = false;
-    datos.resistenciaAislamiento = modelo::Dato(Valor(R));
-    return fachada.convertirACerramientoEstimado(datos, 0.5);
+    return conocidoConCapa(elementoAislado(), e, k);
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_fachadaEstimadas(double e,
@@ -368,12 +371,7 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_fachadaEstima
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_cubiertaDefecto(double e,
                                                                                    double k) {
-    Cerramiento& c = elementoAislado();
-    const double Rn = resistenciaCapa(c, e, k);
-    const auto v = tablaEstimada(c, Valor::lista({Valor::lista({Rn})}));
-    const double u = qv4z::redondear(ae::cubiertaTerreno(v.UCerramiento, kCapaTierraDefecto), 2);
-    const double masa = v.densidadCerramiento + kDensidadTierra * kCapaTierraDefecto;
-    return conocido(c, u, masa);
+    return conocidoConCapa(elementoAislado(), e, k);
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_cubiertaEstimada(double e,
@@ -411,27 +409,7 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_cubiertaConoc
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_sueloDefecto(double e,
                                                                                 double k) {
-    Cerramiento& c = elementoAislado();
-    auto& suelo = comoClase<SueloTerrenoDefecto>(c);
-    const double Rn = resistenciaCapa(c, e, k);
-    const auto l = c.getFloatOpt("longitud"), h = c.getFloatOpt("altura");
-    const double P = perimetroSolera(l && *l != 0.0 ? l : std::nullopt,
-                                     h && *h != 0.0 ? h : std::nullopt, superficie(c));
-    const bool poca = somera(c);
-    // A deep slab keeps its bare slab's resistance under the new layer.
-    const double R = calcular(c, [&] {
-        return forrado::resistenciaConCapa(poca ? std::nullopt : std::optional(kRForjadoDesnudo),
-                                           Rn);
-    });
-    DatosSolera datos;
-    datos.tieneAislamiento = true;
-    datos.perimetro = P;
-    datos.tipoInstalacionAislamiento = modelo::Dato(Valor("Continuo"));
-    datos.modoDefinirResistencia = modelo::Dato(Valor("Conocida"));
-    datos.definidoPorEspesorAislamiento = false;
-    (poca ? datos.resistenciaAislamiento : datos.resistenciaForjado) = R;
-    datos.profundidadEnterrado = c.getFloatOpt("profundidad").value_or(0.0);
-    return suelo.convertirACerramientoEstimado(datos);
+    return conocidoConCapa(elementoAislado(), e, k);
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_terreno_sueloEstimadas(double e,

@@ -3,9 +3,9 @@
 // functions of plain numbers.
 //
 // Each operation takes the layer's thickness (m) and conductivity (W/(m·K))
-// and answers the element that carries the new U-value: a new known (or, for
-// default walls and slabs against the ground, estimated) element that has
-// replaced the called one in its project, or the called element itself. Every
+// and answers the element that carries the new U-value: a new known element
+// that has replaced the called one in its project, or the called element
+// itself. No layer raises an element's U. Every
 // value is worked out before anything is converted or written, so a failure
 // leaves the element and its project as they were.
 #pragma once

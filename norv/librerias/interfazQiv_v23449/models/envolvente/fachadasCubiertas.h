@@ -77,6 +77,8 @@ class FachadaTerrenoDefecto : public CerramientoDefecto {
     modelo::Clase& clase() const override { return claseModelo(); }
     FachadaTerrenoDefecto();
     qv4z::Valor exportarAAplicacionQiv() override;
+    // The known wall with this one's present U and mass (the insulation layer's road).
+    std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
     // The estimated wall that takes this one's place, with the insulation given
     // and the buried depth; the openings move with it.
     std::shared_ptr<FachadaTerrenoEstimada> convertirACerramientoEstimado(

@@ -240,6 +240,10 @@ std::shared_ptr<Cerramiento> CubiertaTerrenoConocida::convertirACerramientoConoc
     return cubiertaTerrenoConocida(*this);
 }
 
+std::shared_ptr<Cerramiento> FachadaTerrenoDefecto::convertirACerramientoConocido() {
+    return aConocido<FachadaTerrenoConocida>(*this);
+}
+
 std::shared_ptr<FachadaTerrenoEstimada> FachadaTerrenoDefecto::convertirACerramientoEstimado(
     const DatosAislamiento& datos, double profundidadEnterrado) {
     auto nuevo = modelo::crear<FachadaTerrenoEstimada>();

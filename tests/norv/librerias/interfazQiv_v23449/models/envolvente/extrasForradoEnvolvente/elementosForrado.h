@@ -45,9 +45,6 @@ struct CasoElemento {
     std::function<std::shared_ptr<Cerramiento>(const std::shared_ptr<Proyecto>&)> crear;
     const char* claseDespues;
     bool mismo;  // the element itself comes back
-    // Its new U stands on the old one; default elements against the ground take
-    // the estimated kind's U with the layer alone (0.5 m deep or under 0.5 m of soil).
-    bool bajaU = true;
 };
 
 inline std::vector<CasoElemento> unElementoDeCadaTipo() {
@@ -95,7 +92,7 @@ inline std::vector<CasoElemento> unElementoDeCadaTipo() {
          [=](P p) {
              return std::shared_ptr<Cerramiento>(nuevo<FachadaTerrenoDefecto>(p, "Muro de sótano"));
          },
-         "FachadaTerrenoEstimada", false, false},
+         "FachadaTerrenoConocida", false},
         {"MuroTerrenoEstimado",
          [=](P p) {
              return conValores(nuevo<FachadaTerrenoEstimada>(p, "Muro de garaje"),
@@ -133,7 +130,7 @@ inline std::vector<CasoElemento> unElementoDeCadaTipo() {
              return std::shared_ptr<Cerramiento>(
                  nuevo<CubiertaTerrenoDefecto>(p, "Patio enterrado"));
          },
-         "CubiertaTerrenoConocida", false, false},
+         "CubiertaTerrenoConocida", false},
         {"CubiertaTerrenoEstimada",
          [=](P p) {
              return conValores(nuevo<CubiertaTerrenoEstimada>(p, "Jardín sobre garaje"),
@@ -168,7 +165,7 @@ inline std::vector<CasoElemento> unElementoDeCadaTipo() {
              return conValores(nuevo<SueloTerrenoDefecto>(p, "Solera vieja"),
                                {{"profundidad", 0.0}});
          },
-         "SueloTerrenoEstimado", false, false},
+         "SueloTerrenoConocido", false},
         {"SoleraEstimada",
          [=](P p) {
              return conValores(nuevo<SueloTerrenoEstimado>(p, "Solera de sótano"),

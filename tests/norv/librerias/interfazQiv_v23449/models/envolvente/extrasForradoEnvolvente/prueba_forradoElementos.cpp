@@ -78,10 +78,25 @@ TEST_P(ForradoPorTipo, TomaLaCapaYBajaSuU) {
     }
     if (caso.claseDespues == std::string("Medianera")) {
         EXPECT_EQ(nuevo->U(), 0.0);
-    } else if (caso.bajaU) {
+    } else {
         EXPECT_LT(nuevo->U(), uAntes - 0.05) << uAntes;
     }
     EXPECT_TRUE(nuevo->esCorrecto()) << caso.nombre;
+}
+
+// From 0.5 to 20 cm of λ 0.035, each on a fresh element: the U falls below the
+// element's own and keeps falling (or stays, rounded) as the layer thickens.
+TEST_P(ForradoPorTipo, NingunEspesorSubeLaU) {
+    const CasoElemento& caso = GetParam();
+    if (caso.claseDespues == std::string("Medianera")) return;  // takes no layer
+    const double uAntes = caso.crear(p_)->U();
+    double anterior = uAntes;
+    for (double cm : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 12.0, 15.0, 20.0}) {
+        const double u = caso.crear(p_)->anadirAislamientoACerramiento(cm / 100.0, 0.035)->U();
+        EXPECT_LT(u, uAntes) << cm << " cm";
+        EXPECT_LE(u, anterior) << cm << " cm";
+        anterior = u;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, ForradoPorTipo,
