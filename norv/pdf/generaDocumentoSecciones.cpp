@@ -99,6 +99,12 @@ const char* const kCabeceras[4] = {"Demanda Calefacc. kWh/m<sup>2</sup>",
                                    "Emisiones CO<sub>2</sub> kgCO<sub>2</sub>/ m<sup>2</sup>·año",
                                    "Consumo energía primaria kWh/m<sup>2</sup>"};
 
+// A figure of a measure with its unit; "-" (no value) or an empty text alone.
+std::string conUnidad(const NodoMapa& medida, const char* clave, const char* unidad) {
+    const std::string t = medida.plano(clave);
+    return t.empty() || t == "-" ? t : t + " " + unidad;
+}
+
 // A picture of the measure's folder: a plain file name only.
 FlowablePtr imagenMedida(const fs::path& carpeta, const NodoMapa& medida, const char* clave) {
     std::string nombre = medida.texto(clave);
@@ -326,8 +332,8 @@ Story GeneraInforme::sistemasAplicados() const {
                                        marca + " " + despues;
         }
         s.push_back(parrafo(azul + "Producto seleccionado:</font> " + textoNombre + " - " +
-                                medida.plano("espesor") +
-                                " mm - λ: " + medida.plano("conductividad"),
+                                conUnidad(medida, "espesor", "mm") +
+                                " - λ: " + conUnidad(medida, "conductividad", "W/mK"),
                             ed::textoNormal));
         s.push_back(espacio(0.5 * cm));
         // No value, like an empty text, leaves the short description out.

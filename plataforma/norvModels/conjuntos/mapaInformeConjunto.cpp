@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/pdf/maquetacion/marcado.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 namespace norvModels {
@@ -92,10 +93,12 @@ std::string tipoMedida(const iq::MedidaMejora& m) {
     return "Mejora del edificio completo";
 }
 
-// A number of the measure shown plain, "-" when it has none.
+// A number of the measure shown plain (the host keeps some as texts, "0.035"), "-" when it
+// has none.
 json cifraMedida(const iq::MedidaMejora& m, const char* campo, double factor) {
-    const auto v = m.getFloatOpt(campo);
-    if (!v || !std::isfinite(*v)) return "-";
+    const modelo::Dato& d = m.get(campo);
+    const auto v = d.esValor() && !d.valor().esBool() ? qv4z::leerNumero(d.valor()) : std::nullopt;
+    if (!v) return "-";
     return std::round(*v * factor * 1e6) / 1e6;
 }
 

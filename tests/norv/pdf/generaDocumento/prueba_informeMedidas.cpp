@@ -315,23 +315,24 @@ const std::vector<CasoSeccion> kCasosSeccion = {
      }},
     {"MarcaAlPrincipio", [](json& m) { m["medidas"][0]["nombreProducto"] = "NORV S-EPS"; },
      [](GeneraInforme& g, Informe&) {
-         EXPECT_EQ(lineaProducto(g), "Producto seleccionado: NORV S-EPS - 80.0 mm - λ: 0.031");
+         EXPECT_EQ(lineaProducto(g), "Producto seleccionado: NORV S-EPS - 80.0 mm - λ: 0.031 W/mK");
      }},
     {"MarcaEnMedio", [](json&) {},
      [](GeneraInforme& g, Informe&) {
          EXPECT_EQ(lineaProducto(g),
-                   "Producto seleccionado: Sistema SATE NORV S-EPS - 80.0 mm - λ: 0.031");
+                   "Producto seleccionado: Sistema SATE NORV S-EPS - 80.0 mm - λ: 0.031 W/mK");
      }},
     {"SinMarcaSeMuestraTalCual",
      [](json& m) { m["medidas"][0]["nombreProducto"] = "Sistema SATE Norv S-EPS"; },
      [](GeneraInforme& g, Informe&) {
          EXPECT_EQ(lineaProducto(g),
-                   "Producto seleccionado: Sistema SATE Norv S-EPS - 80.0 mm - λ: 0.031");
+                   "Producto seleccionado: Sistema SATE Norv S-EPS - 80.0 mm - λ: 0.031 W/mK");
      }},
     {"MarcaDosVecesSeMuestraTalCual",
      [](json& m) { m["medidas"][0]["nombreProducto"] = "NORV S-EPS NORV"; },
      [](GeneraInforme& g, Informe&) {
-         EXPECT_EQ(lineaProducto(g), "Producto seleccionado: NORV S-EPS NORV - 80.0 mm - λ: 0.031");
+         EXPECT_EQ(lineaProducto(g),
+                   "Producto seleccionado: NORV S-EPS NORV - 80.0 mm - λ: 0.031 W/mK");
      }},
     {"EspesorEnteroYTexto",
      [](json& m) {
@@ -340,7 +341,15 @@ const std::vector<CasoSeccion> kCasosSeccion = {
      },
      [](GeneraInforme& g, Informe&) {
          EXPECT_EQ(lineaProducto(g),
-                   "Producto seleccionado: Sistema SATE NORV S-EPS - 60 mm - λ: 0,031");
+                   "Producto seleccionado: Sistema SATE NORV S-EPS - 60 mm - λ: 0,031 W/mK");
+     }},
+    {"SinEspesorNiConductividad",
+     [](json& m) {
+         m["medidas"][0]["espesor"] = "-";
+         m["medidas"][0]["conductividad"] = "-";
+     },
+     [](GeneraInforme& g, Informe&) {
+         EXPECT_EQ(lineaProducto(g), "Producto seleccionado: Sistema SATE NORV S-EPS - - - λ: -");
      }},
     {"VentajasConSaltoFinal",
      [](json& m) {
@@ -364,7 +373,7 @@ const std::vector<CasoSeccion> kCasosSeccion = {
          auto f = forma(g.sistemasAplicados());
          auto i = posicion(f,
                            "P:Producto seleccionado: Sistema SATE NORV S-EPS - 80.0 mm - "
-                           "λ: 0.031");
+                           "λ: 0.031 W/mK");
          ASSERT_GT(i, 0);
          std::vector<std::string> tras(f.begin() + i + 1, f.begin() + i + 5);
          EXPECT_EQ(tras, (std::vector<std::string>{"S:0.5", "I", "S:0.5", "B"}));

@@ -101,6 +101,15 @@ TEST_F(InformeConjunto, TheMapHoldsTheSetsFiguresAndReadsThroughTheReportsAccess
         EXPECT_DOUBLE_EQ(m.numero("espesor"), 63.7);
         EXPECT_EQ(m.plano("conductividad"), "0.034");
     }
+    // The sample's own insulation measures hold the host's texts ("0.035"): read as numbers.
+    int aislamientos = 0;
+    for (std::size_t i = 0; i < propias; ++i) {
+        if (!std::dynamic_pointer_cast<iq::MedidaMejoraAislamiento>(c->medidas()[i])) continue;
+        ++aislamientos;
+        EXPECT_GT(medidas[i].numero("espesor"), 0.0) << medidas[i].texto("nombre");
+        EXPECT_GT(medidas[i].numero("conductividad"), 0.0) << medidas[i].texto("nombre");
+    }
+    EXPECT_GT(aislamientos, 0);
 }
 
 TEST_F(InformeConjunto, TextsBoundForMarkupAreEscaped) {
