@@ -22,9 +22,10 @@ Valor payBack(const ArgsPayBack& a) {
     ff::flujosDeCaja(a.inversionInicial, a.vidaUtil, a.costesMantenimientoAnual,
                      a.ahorroEconomicoAnual, 0.0);
     const double neto = a.ahorroEconomicoAnual - a.costesMantenimientoAnual;
-    if (!(neto > 0.0)) return Valor("-");
     const double inversion =
         std::accumulate(a.inversionInicial.begin(), a.inversionInicial.end(), 0.0);
+    // Nothing invested has nothing to pay back: 0 years would read as "free".
+    if (!(neto > 0.0) || !(inversion > 0.0)) return Valor("-");
     return Valor(inversion / neto);
 }
 

@@ -31,7 +31,8 @@ struct ArgsPayBack {
 };
 
 // Simple payback ΣI / (S - M) in years, or the text "-" when the saving does
-// not exceed the maintenance (no payback). Lives are checked, not used.
+// not exceed the maintenance or nothing is invested (no payback). Lives are
+// checked, not used.
 Valor payBack(const ArgsPayBack& a);
 
 }  // namespace qv4z::AnalisisEconomico::analisisFinanciero

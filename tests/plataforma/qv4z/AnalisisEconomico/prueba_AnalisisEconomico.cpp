@@ -59,7 +59,8 @@ TEST(payBack, anosOGuion) {
         {"ahorro igual al mantenimiento", {{1000.0}, 100.0, {20.0}, 100.0}, Valor("-")},
         {"ahorro menor", {{1000.0}, 100.0, {20.0}, 40.0}, Valor("-")},
         {"ahorro negativo", {{1000.0}, 0.0, {20.0}, -40.0}, Valor("-")},
-        {"sin medidas y con ahorro", {{}, 0.0, {}, 40.0}, Valor(0.0)},
+        {"sin medidas y con ahorro", {{}, 0.0, {}, 40.0}, Valor("-")},
+        {"sin inversión", {{0.0, 0.0}, 10.0, {20.0, 10.0}, 400.0}, Valor("-")},
         {"sin medidas y sin ahorro", {{}, 0.0, {}, 0.0}, Valor("-")},
     };
     for (const auto& c : casos) {

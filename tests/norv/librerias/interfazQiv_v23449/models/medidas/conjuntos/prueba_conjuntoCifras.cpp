@@ -16,6 +16,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/datosEdificio/datosResultados.h"
 
 namespace norv::interfazQiv {
 
@@ -320,6 +322,66 @@ TEST_F(Cifras, EconomicGuardAndInvestment) {
     EXPECT_FALSE(conjunto->payBack().has_value());
     b->set("inversion", nullptr);
     EXPECT_FALSE(conjunto->inversion().has_value());
+}
+
+// Worked by hand. 100 m², electricity at 0.20 €/kWh, 50 kWh/m² a year before and 30 after:
+// S = 1000 − 600 = 400 €/year. Two measures of 10 years, 1000 € with 10 €/year and 500 € with
+// 20 €/year: I = 1500 €, M = 30 €/year. Prices rise 5 % a year and the interest is 2.5 %, given
+// in per cent: 0.05 and 0.025 for the routines. Flows −1500, then 400·1.05^(t−1) − 30 for
+// t = 1..10: 370, 390, 411, 433.05, 456.2025, 480.5126, 506.0383, 532.8402, 560.9822, 590.5313.
+//   VAN = Σ flow_t / 1.025^t = 2597.2761 €
+//   TIR = the rate that makes that sum 0 = 25.8602 %
+//   retorno = I / (S − M) = 1500 / 370 = 4.0541 years
+TEST_F(Cifras, FinancialIndicatorsWorkedByHand) {
+    base->set("superficie", 100.0);
+    auto& precios = *base->relacionado("preciosEnergia");
+    precios.set("precioElectricidad", 0.20);
+    precios.set("incrementoPrecioEnergia", 5.0);
+    precios.set("tipoInteres", 2.5);
+    auto resultados = [](double electricidad) {
+        auto r = std::make_shared<qv4z::datosEdificio::datosResultados>();
+        r->set("enFinalTotal_Electricidad", Valor(electricidad));
+        return r;
+    };
+    auto objeto = [](const char* clave, std::shared_ptr<qv4z::ObjetoHost> valor) {
+        auto o = std::make_shared<qv4z::ObjetoHost>();
+        o->set(clave, Valor(std::move(valor)));
+        return o;
+    };
+    base->qiv()->set("datosEdificio", Valor(objeto("datosResultados", resultados(50.0))));
+    conjunto->setConjuntoQiv(
+        Valor(objeto("datosNuevoEdificio", objeto("datosResultados", resultados(30.0)))));
+    auto a = aislamiento({});
+    a->set("inversion", 1000.0);
+    a->set("vidaUtil", 10.0);
+    a->set("costeMantenimiento", 10.0);
+    auto b = aislamiento({});
+    b->set("inversion", 500.0);
+    b->set("vidaUtil", 10.0);
+    b->set("costeMantenimiento", 20.0);
+
+    EXPECT_NEAR(conjunto->ahorroEconomicoAnual(), 400.0, 1e-9);
+    ASSERT_TRUE(conjunto->van().has_value());
+    EXPECT_NEAR(*conjunto->van(), 2597.2761, 1e-4);
+    ASSERT_TRUE(conjunto->tir().has_value());
+    EXPECT_NEAR(*conjunto->tir(), 0.258602, 1e-6);
+    ASSERT_TRUE(conjunto->payBack().has_value());
+    EXPECT_NEAR(*conjunto->payBack(), 1500.0 / 370.0, 1e-12);
+
+    // Maintenance above every year's saving (at most 400·1.05^9 = 620.5 €): no payback ("-"),
+    // and no rate, every flow being negative.
+    b->set("costeMantenimiento", 690.0);
+    EXPECT_FALSE(conjunto->payBack().has_value());
+    EXPECT_FALSE(conjunto->tir().has_value());
+
+    // Nothing invested: no payback and no rate, though the saving has a present value.
+    b->set("costeMantenimiento", 20.0);
+    a->set("inversion", 0.0);
+    b->set("inversion", 0.0);
+    EXPECT_FALSE(conjunto->payBack().has_value());
+    EXPECT_FALSE(conjunto->tir().has_value());
+    ASSERT_TRUE(conjunto->van().has_value());
+    EXPECT_NEAR(*conjunto->van(), 2597.2761 + 1500.0, 1e-4);
 }
 
 TEST_F(Cifras, EquipmentKeysAndChanges) {
