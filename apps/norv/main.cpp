@@ -35,6 +35,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -419,10 +420,13 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
     return 1;
 }
 
-// The report of each rated set, informe-<set>.pdf in `salida`; a report that cannot be
-// written says why and leaves an earlier one as it was. False when one failed.
+// The report of each rated set, informe-<set>.pdf in `salida` (numbered where two sets' names
+// give one file name); a report that cannot be written says why and leaves an earlier one as it
+// was. False when one failed.
 bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
     bool bien = true;
+    // Two sets whose names give one file name each get their own.
+    std::set<std::string> usados;
     for (const auto& c : norv::interfazQiv::conjuntosDe(p)) {
         const std::string nombre = textoDe(c->get("nombre"));
         if (!c->resultados()) {
@@ -430,7 +434,10 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
                       << "se ha calificado)\n";
             continue;
         }
-        const auto ruta = salida / norvModels::nombreArchivoInforme(nombre);
+        const std::string archivo = norvModels::nombreArchivoInformeLibre(
+            nombre, [&](const std::string& n) { return usados.contains(n); });
+        usados.insert(archivo);
+        const auto ruta = salida / archivo;
         // Pictures a measure has not got are left out of the report; its notes about them
         // are not the job's output.
         std::ostringstream notas;

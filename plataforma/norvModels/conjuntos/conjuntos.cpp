@@ -12,6 +12,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 
 namespace norvModels {
 
@@ -25,13 +26,6 @@ struct Acento {
 constexpr Acento kAcentos[] = {{"á", 'a'}, {"é", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ú", 'u'},
                                {"ü", 'u'}, {"ñ", 'n'}, {"Á", 'a'}, {"É", 'e'}, {"Í", 'i'},
                                {"Ó", 'o'}, {"Ú", 'u'}, {"Ü", 'u'}, {"Ñ", 'n'}};
-
-void escribir(const norv::interfazQiv::ConjuntoMedidaMejora& c, const Elecciones& elecciones,
-              const std::filesystem::path& ruta, const norv::pdf::Abridor& abrir,
-              norv::pdf::EntornoInforme entorno) {
-    const auto mapa = mapaInformeConjunto(c, elecciones);
-    norv::pdf::GeneraInforme(std::nullopt, mapa, ruta, abrir, std::move(entorno));
-}
 
 }  // namespace
 
@@ -66,10 +60,20 @@ std::string nombreArchivoInforme(std::string_view nombre) {
     return "informe-" + (slug.empty() ? std::string("conjunto") : slug) + ".pdf";
 }
 
+std::string nombreArchivoInformeLibre(std::string_view nombre,
+                                      const std::function<bool(const std::string&)>& ocupado) {
+    const std::string base = nombreArchivoInforme(nombre);
+    std::string archivo = base;
+    const std::string raiz = base.substr(0, base.size() - 4);  // without ".pdf"
+    for (int n = 2; ocupado(archivo); ++n) archivo = raiz + "-" + std::to_string(n) + ".pdf";
+    return archivo;
+}
+
 void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& c,
                              const Elecciones& elecciones, const std::filesystem::path& ruta,
                              norv::pdf::EntornoInforme entorno) {
-    escribir(c, elecciones, ruta, {}, std::move(entorno));
+    const auto mapa = mapaInformeConjunto(c, elecciones);
+    norv::pdf::GeneraInforme(std::nullopt, mapa, ruta, {}, std::move(entorno));
 }
 
 ConjuntoMedidaMejora::ConjuntoMedidaMejora(
@@ -84,17 +88,31 @@ std::string ConjuntoMedidaMejora::nombre() const {
 
 std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInforme(
     const norv::pdf::Abridor& abrir, norv::pdf::EntornoInforme entorno) {
-    const std::filesystem::path ruta =
-        rutaInforme.empty() ? std::filesystem::path(nombreArchivoInforme(nombre())) : rutaInforme;
+    const std::filesystem::path ruta = rutaInforme.empty()
+                                           ? norv::tablasPermanentes::tablas().DirectorioDoc /
+                                                 "conjuntos" / nombreArchivoInforme(nombre())
+                                           : rutaInforme;
     try {
-        escribir(*conjunto_, elecciones, ruta, abrir, std::move(entorno));
+        if (ruta.has_parent_path()) std::filesystem::create_directories(ruta.parent_path());
+        escribirInformeConjunto(*conjunto_, elecciones, ruta, std::move(entorno));
     } catch (const std::exception& e) {
         return {false,
                 {"No se ha podido generar el informe del conjunto «" + nombre() + "» en " +
                      ruta.string() + ": " + e.what(),
                  "Error al generar el informe"}};
     }
-    return {true, {"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"}};
+    const Mensaje hecho{"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"};
+    if (!abrir) return {true, hecho};
+    try {
+        abrir(ruta);
+    } catch (const std::exception& e) {
+        // Written all the same: the user is told where to find it.
+        return {false,
+                {"El informe del conjunto «" + nombre() + "» se ha generado en " + ruta.string() +
+                     ", pero no se ha podido abrir: " + e.what(),
+                 hecho.second}};
+    }
+    return {true, hecho};
 }
 
 void ElementosAislados::annadir(std::shared_ptr<modelo::Model> e) {

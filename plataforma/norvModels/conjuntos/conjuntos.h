@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conj
 // "informe-<slug>.pdf": the set's name in lower case, Spanish accented letters without their
 // accent, every other run of characters a single "-"; "conjunto" when nothing is left.
 std::string nombreArchivoInforme(std::string_view nombreConjunto);
+// The same with "-2", "-3"... before ".pdf" while `ocupado` says the name is taken, so that
+// sets whose names give one slug do not write over each other's report.
+std::string nombreArchivoInformeLibre(std::string_view nombreConjunto,
+                                      const std::function<bool(const std::string&)>& ocupado);
 
 // The envelope elements a set already insulates. Asked by record or by name alike, so
 // that a list built from names and one built from records agree.
@@ -122,13 +127,15 @@ class ConjuntoMedidaMejora {
     bool esNorv = false;  // made by the plug-in
     ElementosAislados elementosSeleccionadosAislamiento;
     Elecciones elecciones;
-    // Where the report goes; empty: nombreArchivoInforme in the current folder.
+    // Where the report goes (its project gives each set its own); empty: nombreArchivoInforme
+    // in the "conjuntos" folder of the plug-in's documents folder.
     std::filesystem::path rutaInforme;
 
     // (text, caption) for a message box.
     using Mensaje = std::pair<std::string, std::string>;
-    // Writes the set's report and opens it with `abrir` (nothing when empty). Never throws:
-    // a failure gives false and says why.
+    // Writes the set's report, making its folder when missing, and opens it with `abrir`
+    // (nothing when empty). Never throws: false with why when the report could not be written,
+    // and false with where it is when it was written but could not be opened.
     std::pair<bool, Mensaje> generarInforme(
         const norv::pdf::Abridor& abrir = norv::pdf::abrirConVisor,
         norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());

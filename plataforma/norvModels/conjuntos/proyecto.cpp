@@ -48,7 +48,23 @@ std::shared_ptr<Proyecto> Proyecto::importarDeInterfazDeQiv(bool conjuntos) {
     } else {
         r->rutaArchivosConjuntos = norv::tablasPermanentes::tablas().DirectorioDoc / "conjuntos";
     }
+    for (const auto& c : r->conjuntos) r->asignarRutaInforme(*c);
     return r;
+}
+
+void Proyecto::asignarRutaInforme(ConjuntoMedidaMejora& c) const {
+    if (rutaArchivosConjuntos.empty()) return;
+    const auto deOtro = [&](const std::filesystem::path& ruta) {
+        return std::any_of(conjuntos.begin(), conjuntos.end(),
+                           [&](const auto& x) { return x.get() != &c && x->rutaInforme == ruta; });
+    };
+    if (!c.rutaInforme.empty() && c.rutaInforme.parent_path() == rutaArchivosConjuntos &&
+        !deOtro(c.rutaInforme))
+        return;
+    c.rutaInforme = rutaArchivosConjuntos /
+                    nombreArchivoInformeLibre(c.nombre(), [&](const std::string& archivo) {
+                        return deOtro(rutaArchivosConjuntos / archivo);
+                    });
 }
 
 std::shared_ptr<modelo::Model> Proyecto::datosAdministrativos() const {
@@ -83,12 +99,14 @@ std::shared_ptr<ConjuntoMedidaMejora> Proyecto::crearOModificarConjunto(const st
             {{"nombre", nombre}, {"proyecto", modelo::Dato(proyecto_)}});
     auto c = std::make_shared<ConjuntoMedidaMejora>(propio);
     conjuntos.push_back(c);
+    asignarRutaInforme(*c);
     return c;
 }
 
 void Proyecto::annadirConjunto(std::shared_ptr<ConjuntoMedidaMejora> c) {
-    if (c && std::find(conjuntos.begin(), conjuntos.end(), c) == conjuntos.end())
-        conjuntos.push_back(std::move(c));
+    if (!c || std::find(conjuntos.begin(), conjuntos.end(), c) != conjuntos.end()) return;
+    conjuntos.push_back(c);
+    asignarRutaInforme(*c);
 }
 
 void Proyecto::quitarConjunto(const ConjuntoMedidaMejora& c) {

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -182,6 +184,32 @@ TEST_F(InformeConjunto, TheReportIsWrittenAndAnUnratedSetLeavesTheEarlierOne) {
     EXPECT_EQ(fs::file_size(ruta), antes);
 }
 
+// The report is written into its folder, made when missing; a viewer that cannot be opened
+// leaves the report written, and the message says where it is.
+TEST_F(InformeConjunto, AReportThatCannotBeOpenedSaysWhereItIs) {
+    norvModels::ConjuntoMedidaMejora norvConjunto(c);
+    norvConjunto.rutaInforme = carpeta.ruta() / "Bloque_conjuntos" / "informe-rehabilitacion.pdf";
+    const auto sinVisor = [](const fs::path& ruta) {
+        throw std::runtime_error("No se puede abrir el informe " + ruta.string() +
+                                 ": sin aplicación para archivos PDF");
+    };
+    const auto [ok, mensaje] = norvConjunto.generarInforme(sinVisor, entorno);
+    ASSERT_TRUE(fs::exists(norvConjunto.rutaInforme));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(mensaje.first.find("No se ha podido generar"), std::string::npos) << mensaje.first;
+    EXPECT_NE(mensaje.first.find("se ha generado en " + norvConjunto.rutaInforme.string()),
+              std::string::npos)
+        << mensaje.first;
+    EXPECT_NE(mensaje.first.find("sin aplicación para archivos PDF"), std::string::npos);
+    EXPECT_EQ(mensaje.second, "Informe del conjunto de medidas");
+
+    fs::path abierto;
+    const auto visor = [&](const fs::path& ruta) { abierto = ruta; };
+    const auto [bien, hecho] = norvConjunto.generarInforme(visor, entorno);
+    EXPECT_TRUE(bien) << hecho.first;
+    EXPECT_EQ(abierto, norvConjunto.rutaInforme);
+}
+
 TEST(NombreArchivoInforme, SlugOfTheSetsName) {
     const std::pair<const char*, const char*> casos[] = {
         {"Rehabilitación integral", "informe-rehabilitacion-integral.pdf"},
@@ -192,6 +220,10 @@ TEST(NombreArchivoInforme, SlugOfTheSetsName) {
     };
     for (const auto& [nombre, esperado] : casos)
         EXPECT_EQ(norvModels::nombreArchivoInforme(nombre), esperado) << nombre;
+    const std::set<std::string> ocupados{"informe-fase-1.pdf", "informe-fase-1-2.pdf"};
+    const auto ocupado = [&](const std::string& n) { return ocupados.contains(n); };
+    EXPECT_EQ(norvModels::nombreArchivoInformeLibre("Fase 1", ocupado), "informe-fase-1-3.pdf");
+    EXPECT_EQ(norvModels::nombreArchivoInformeLibre("Fase 2", ocupado), "informe-fase-2.pdf");
 }
 
 }  // namespace

@@ -87,6 +87,30 @@ TEST_F(ProyectoNorv, LosElementosAisladosSeReconocenPorRegistroYPorNombre) {
     EXPECT_FALSE(aislados.contiene("fachada norte"));
 }
 
+// Each set's report goes to the project's sets folder, under a name of its own even when two
+// names give one file name; a set joining a second project keeps its path unless taken there.
+TEST_F(ProyectoNorv, CadaConjuntoTieneSuInformeEnLaCarpetaDeConjuntos) {
+    auto o = pruebas::ObraPrueba::crear();
+    const fs::path carpeta = "/obras/Bloque_conjuntos";
+    o.proyecto->rutaArchivosConjuntos = carpeta;
+    auto a = o.proyecto->crearOModificarConjunto("Fase 1");
+    auto b = o.proyecto->crearOModificarConjunto("fase  1");
+    auto c = o.proyecto->crearOModificarConjunto("Fase-1");
+    EXPECT_EQ(a->rutaInforme, carpeta / "informe-fase-1.pdf");
+    EXPECT_EQ(b->rutaInforme, carpeta / "informe-fase-1-2.pdf");
+    EXPECT_EQ(c->rutaInforme, carpeta / "informe-fase-1-3.pdf");
+    EXPECT_EQ(o.proyecto->crearOModificarConjunto("fase  1")->rutaInforme, b->rutaInforme);
+
+    auto otra = pruebas::ObraPrueba::crear();
+    otra.proyecto->rutaArchivosConjuntos = carpeta;
+    auto propio = otra.proyecto->crearOModificarConjunto("FASE 1");
+    otra.proyecto->annadirConjunto(b);  // its path is free there
+    otra.proyecto->annadirConjunto(a);  // its path is the other set's there
+    EXPECT_EQ(propio->rutaInforme, carpeta / "informe-fase-1.pdf");
+    EXPECT_EQ(b->rutaInforme, carpeta / "informe-fase-1-2.pdf");
+    EXPECT_EQ(a->rutaInforme, carpeta / "informe-fase-1-3.pdf");
+}
+
 TEST_F(ProyectoNorv, DelHostYDeVueltaConUnConjuntoNuevo) {
     auto app = qv4z::application::application();
     app->main->abrirArchivo(kEjemplo);
@@ -96,6 +120,11 @@ TEST_F(ProyectoNorv, DelHostYDeVueltaConUnConjuntoNuevo) {
     auto trabajo = norvModels::Proyecto::importarDeInterfazDeQiv(false);
     EXPECT_EQ(auxiliar->conjuntos.size(), antes);
     EXPECT_TRUE(trabajo->conjuntos.empty());
+    // Beside the host project file, each set with its report's path there.
+    const fs::path carpeta = kEjemplo.parent_path() / (kEjemplo.stem().string() + "_conjuntos");
+    EXPECT_EQ(auxiliar->rutaArchivosConjuntos, carpeta);
+    for (const auto& c : auxiliar->conjuntos)
+        EXPECT_EQ(c->rutaInforme, carpeta / norvModels::nombreArchivoInforme(c->nombre()));
 
     auto grupos = [&] {
         std::vector<std::string> r;
