@@ -12,12 +12,9 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
-#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/pdf/mapaInforme.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
-#include "plataforma/qv4z/application/application.h"
+#include "tests/comun/conjuntoMuestra.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/herramientasPdf.h"
 
@@ -27,23 +24,10 @@ namespace fs = std::filesystem;
 namespace iq = norv::interfazQiv;
 using nlohmann::json;
 
-const fs::path kEjemplo =
-    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
-
-class InformeConjunto : public ::testing::Test {
+class InformeConjunto : public pruebas::ConjuntoMuestra {
   protected:
-    static void SetUpTestSuite() {
-        qv4z::application::iniciarAplicacion();
-        iq::inicializarModels();
-    }
     void SetUp() override {
-        iq::Proyecto::resetTodosObjetos();
-        p = iq::Proyecto::crear();
-        iq::importarDeArchivoQiv(*p, kEjemplo);
-        ASSERT_TRUE(p->casoValido());
-        const auto conjuntos = iq::conjuntosDe(*p);
-        ASSERT_FALSE(conjuntos.empty());
-        c = conjuntos[0];
+        ASSERT_NO_FATAL_FAILURE(ConjuntoMuestra::SetUp());
         propias = c->medidas().size();
         entorno.directorioFuentes = fs::path(NORV_DIR_COMPLEMENTO) / "pdf";
         entorno.directorioImagenes = fs::path(NORV_DIR_COMPLEMENTO) / "imagenes";
@@ -62,8 +46,6 @@ class InformeConjunto : public ::testing::Test {
         return m;
     }
 
-    std::shared_ptr<iq::Proyecto> p;
-    std::shared_ptr<iq::ConjuntoMedidaMejora> c;
     std::size_t propias = 0;  // the sample set's own measures, listed first
     norv::pdf::EntornoInforme entorno;
     std::ostringstream diagnostico;

@@ -9,15 +9,10 @@
 #include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
-#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
-#include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/valor.h"
+#include "tests/comun/conjuntoMuestra.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/herramientasPdf.h"
-#include "tests/comun/muestrasQiv.h"
 
 namespace {
 
@@ -25,19 +20,10 @@ namespace fs = std::filesystem;
 namespace iq = norv::interfazQiv;
 using qv4z::Valor;
 
-class Certificacion : public ::testing::Test {
+class Certificacion : public pruebas::ConjuntoMuestra {
   protected:
-    static void SetUpTestSuite() {
-        qv4z::application::iniciarAplicacion();
-        iq::inicializarModels();
-    }
     void SetUp() override {
-        iq::Proyecto::resetTodosObjetos();
-        p = iq::Proyecto::crear();
-        iq::importarDeArchivoQiv(*p, pruebas::muestraQiv());
-        const auto conjuntos = iq::conjuntosDe(*p);
-        ASSERT_FALSE(conjuntos.empty());
-        c = conjuntos[0];
+        ASSERT_NO_FATAL_FAILURE(ConjuntoMuestra::SetUp());
         // The project's report data with a comment and a documentation text of its own.
         auto informe = p->relacionado("datosInforme");
         Valor datos = informe->getValor("datosOriginalQiv").copiaProfunda();
@@ -53,8 +39,6 @@ class Certificacion : public ::testing::Test {
         return qv4z::formatoFijo(c->resultados()->get("emisiones").comoFloat(), 2);
     }
 
-    std::shared_ptr<iq::Proyecto> p;
-    std::shared_ptr<iq::ConjuntoMedidaMejora> c;
     pruebas::CarpetaTemporal carpeta;
 };
 
