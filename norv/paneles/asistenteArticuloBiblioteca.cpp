@@ -86,7 +86,6 @@ ModeloArticulo modeloArticuloBiblioteca() {
         lib->set("proyecto", proyecto);
         auto c = std::make_shared<ConjuntoMedidaMejora>(lib);
         c->esNorv = true;
-        c->rutaInforme = actual->rutaInforme;
         // The set list and the project's export read the projects' lists.
         annadirAProyectos(c);
         return c;
@@ -99,6 +98,8 @@ ModeloArticulo modeloArticuloBiblioteca() {
         for (const auto& medida : desde.conjunto()->medidas())
             medida->set("conjunto", hacia.conjunto());
         hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
+        // The report's place goes with the measures to the set that takes the other's place.
+        hacia.rutaInforme = desde.rutaInforme;
     };
     m.soltarConjunto = [estado](ConjuntoMedidaMejora& c) {
         std::erase_if(estado->proyectos, [](const auto& e) { return e.second.proyecto.expired(); });

@@ -58,9 +58,7 @@ void Proyecto::asignarRutaInforme(ConjuntoMedidaMejora& c) const {
         return std::any_of(conjuntos.begin(), conjuntos.end(),
                            [&](const auto& x) { return x.get() != &c && x->rutaInforme == ruta; });
     };
-    if (!c.rutaInforme.empty() && c.rutaInforme.parent_path() == rutaArchivosConjuntos &&
-        !deOtro(c.rutaInforme))
-        return;
+    if (!c.rutaInforme.empty() && !deOtro(c.rutaInforme)) return;
     c.rutaInforme = rutaArchivosConjuntos /
                     nombreArchivoInformeLibre(c.nombre(), [&](const std::string& archivo) {
                         return deOtro(rutaArchivosConjuntos / archivo);

@@ -40,8 +40,8 @@ class Proyecto {
     // file, or "conjuntos" in the plug-in's documents folder for a project never saved.
     std::filesystem::path rutaArchivosConjuntos;
     // Gives the set its report path in rutaArchivosConjuntos (nothing while that is empty):
-    // nombreArchivoInformeLibre of its name, a path no other of `conjuntos` has. A set whose
-    // path is its own keeps it. The sets are given theirs as they join the project.
+    // nombreArchivoInformeLibre of its name, a path no other of `conjuntos` has. A set with a
+    // path no other has keeps it. The sets are given theirs as they join the project.
     void asignarRutaInforme(ConjuntoMedidaMejora& c) const;
 
     // The library project's administrative data record.
