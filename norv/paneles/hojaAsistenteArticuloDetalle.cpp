@@ -73,10 +73,10 @@ void HojaAsistenteArticuloDetalle::_init_ctrls() {
 
     nombreMaterial = etiqueta(this, wxID_ANY, wxString(), wxSize(550, -1));
     nombreMaterial->SetFormatoTextoTitulo();
-    nombreMaterial->Wrap(550);
+    nombreMaterial->Wrap(kAnchoTexto);
     descripcion = etiqueta(this, wxID_ANY, wxString(), wxSize(550, 80));
     descripcion->SetFormatoTextoNormal();
-    descripcion->Wrap(550);
+    descripcion->Wrap(kAnchoTexto);
 
     list_ctrl = new miWxBases::MiEditableListCtrl(
         this, wxID_ANY,
@@ -133,7 +133,8 @@ void HojaAsistenteArticuloDetalle::_init_sizerPpal(wxGridBagSizer* sizer) {
     sizer->Add(imagenProducto, wxGBPosition(x, 1), wxGBSpan(5, 5), wxTOP, 10);
     sizer->Add(nombreMaterial, wxGBPosition(x, 7), wxGBSpan(1, 5), wxTOP, 10);
     sizer->Add(descripcion, wxGBPosition(x + 1, 7), wxGBSpan(2, 4), 0, 10);
-    sizer->Add(iconoWeb, wxGBPosition(x + 1, 12), wxGBSpan(1, 1), 0, 10);
+    // Beside the description, within the columns of the thickness table below.
+    sizer->Add(iconoWeb, wxGBPosition(x + 1, 11), wxGBSpan(1, 1), 0, 10);
     sizer->Add(conductividadTxt, wxGBPosition(x + 3, 7), wxGBSpan(1, 2), wxTOP, 5);
     sizer->Add(conductividad, wxGBPosition(x + 3, 9), wxGBSpan(1, 2), wxTOP, 5);
     sizer->Add(list_ctrl, wxGBPosition(x + 4, 7), wxGBSpan(1, 5), wxTOP, 5);

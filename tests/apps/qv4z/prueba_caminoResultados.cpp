@@ -90,9 +90,8 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     const auto ofrecidos = marcado->cuerpoMarcado()->listadoUtilizadoEnMedida;
     for (const auto& f : ofrecidos) {
         if (f->getText("enContactoCon") != "terreno") continue;
-        auto* caja = dynamic_cast<wxCheckBox*>(
-            wxWindow::FindWindowByName(wxString::Format("%lld", static_cast<long long>(f->id())),
-                                       marcado));
+        auto* caja = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName(
+            wxString::Format("%lld", static_cast<long long>(f->id())), marcado));
         ASSERT_NE(caja, nullptr);
         caja->SetValue(false);
         wxCommandEvent clic(wxEVT_CHECKBOX, caja->GetId());
@@ -132,7 +131,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     EXPECT_NE(h->enPrimNoRen->GetLabel().Find('%'), wxNOT_FOUND);
     EXPECT_EQ(descripciones(*h),
               std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P60 de 6.0 cm"});
-    pruebas::capturar(*resultados, "qv4zResultados");
+    pruebas::comprobarDisposicion(*resultados, "qv4zResultados");
 
     // An edit: the product step in the results' place, a thicker size, the results again.
     ASSERT_TRUE(avisos.vistos.empty());
