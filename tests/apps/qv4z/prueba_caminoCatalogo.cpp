@@ -102,17 +102,6 @@ std::map<std::string, std::string> filas(AsistenteIndiceLotes& l) {
     return r;
 }
 
-// The product window's size of that code chosen, then Next.
-void elegirYSeguir(AsistenteArticulo& a, const std::string& codigo) {
-    auto& hoja = *a.cuerpo()->panelEspecifico;
-    for (const auto& [fila, c] : hoja.myRow)
-        if (c->codigo() == codigo) hoja.caracteristicaSeleccionada = c->id();
-    ASSERT_TRUE(hoja.caracteristicaSeleccionada) << codigo;
-    wxCommandEvent e;
-    a.OnButtonSiguiente(e);
-    pruebas::drenar();
-}
-
 std::vector<std::string> nombresTipos(const ListaTiposSolucion& tipos) {
     std::vector<std::string> r;
     for (const auto& t : tipos) r.push_back(t->nombre());
@@ -167,7 +156,7 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     auto* articulo = abierta<AsistenteArticulo>();
     ASSERT_NE(articulo, nullptr);
     pruebas::capturar(*articulo, "qv4zProducto");
-    elegirYSeguir(*articulo, "P022-050");
+    pruebas::elegirYSeguir(*articulo, "P022-050");
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
     avisos.vistos.clear();
     auto* resultados = abierta<AsistenteBalances>();
@@ -219,7 +208,7 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     avisos.vistos.clear();
     auto* edicion = abierta<AsistenteArticulo>();
     ASSERT_NE(edicion, nullptr);
-    elegirYSeguir(*edicion, "P022-080");
+    pruebas::elegirYSeguir(*edicion, "P022-080");
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
     resultados = abierta<AsistenteBalances>();
     ASSERT_NE(resultados, nullptr);

@@ -36,17 +36,6 @@ namespace {
 
 using pruebas::abierta;
 
-// The product window's row of that size is chosen, then Next.
-void elegirYSeguir(AsistenteArticulo& a, const std::string& codigo) {
-    auto& hoja = *a.cuerpo()->panelEspecifico;
-    for (const auto& [fila, c] : hoja.myRow)
-        if (c->codigo() == codigo) hoja.caracteristicaSeleccionada = c->id();
-    ASSERT_TRUE(hoja.caracteristicaSeleccionada) << codigo;
-    wxCommandEvent e;
-    a.OnButtonSiguiente(e);
-    pruebas::drenar();
-}
-
 std::vector<std::string> descripciones(HojaBalance& h) {
     std::vector<std::string> r;
     for (long f = 0; f < h.list_ctrl->GetItemCount(); ++f)
@@ -114,7 +103,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     // A product and its thickness: the set is exported, rated and shown.
     auto* articulo = abierta<AsistenteArticulo>();
     ASSERT_NE(articulo, nullptr);
-    elegirYSeguir(*articulo, "P60");
+    pruebas::elegirYSeguir(*articulo, "P60");
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
     auto* resultados = abierta<AsistenteBalances>();
     ASSERT_NE(resultados, nullptr);
@@ -143,7 +132,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     ASSERT_NE(edicion, nullptr);
     EXPECT_EQ(edicion->parent, articulo);
     EXPECT_TRUE(vg().conjunto->conjunto()->listado_medidasMejora_aislamiento().empty());
-    elegirYSeguir(*edicion, "P80");
+    pruebas::elegirYSeguir(*edicion, "P80");
     resultados = abierta<AsistenteBalances>();
     ASSERT_NE(resultados, nullptr);
     h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
