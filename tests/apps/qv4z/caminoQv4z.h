@@ -15,6 +15,7 @@
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
 #include "norv/paneles/hojaRotuloLoteReciente.h"
 
 namespace pruebas {
