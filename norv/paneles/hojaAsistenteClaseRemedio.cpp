@@ -17,7 +17,7 @@ namespace norv::paneles {
 
 namespace {
 // The solution-type window's width and the widest a type's picture is shown.
-constexpr int kAnchoVentana = 850, kAnchoImagenTipo = 240;
+constexpr int kAnchoVentana = 850, kAnchoImagenTipo = 200;
 }  // namespace
 
 using lenguaExtension::_C;
