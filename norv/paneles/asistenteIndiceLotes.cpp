@@ -77,11 +77,9 @@ std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjuntoDeNombre(const std::st
     return nullptr;
 }
 
-// A set's report goes to the project's sets folder unless it has a place already.
+// A set of the list keeps the report path its project gave it, or gets one there.
 void ponerRutaInforme(norvModels::ConjuntoMedidaMejora& c) {
-    if (c.rutaInforme.empty() && vg().proyecto)
-        c.rutaInforme =
-            vg().proyecto->rutaArchivosConjuntos / norvModels::nombreArchivoInforme(c.nombre());
+    if (vg().proyectoAuxiliar) vg().proyectoAuxiliar->asignarRutaInforme(c);
 }
 
 std::vector<ResumenConjunto> resumenConjuntos() {

@@ -60,6 +60,12 @@ std::string nombreArchivoInforme(std::string_view nombre) {
     return "informe-" + (slug.empty() ? std::string("conjunto") : slug) + ".pdf";
 }
 
+std::filesystem::path carpetaArchivosConjuntos(const std::filesystem::path& archivoProyecto) {
+    if (archivoProyecto.empty())
+        return norv::tablasPermanentes::tablas().DirectorioDoc / "conjuntos";
+    return archivoProyecto.parent_path() / (archivoProyecto.stem().string() + "_conjuntos");
+}
+
 std::string nombreArchivoInformeLibre(std::string_view nombre,
                                       const std::function<bool(const std::string&)>& ocupado) {
     const std::string base = nombreArchivoInforme(nombre);
@@ -88,10 +94,9 @@ std::string ConjuntoMedidaMejora::nombre() const {
 
 std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInforme(
     const norv::pdf::Abridor& abrir, norv::pdf::EntornoInforme entorno) {
-    const std::filesystem::path ruta = rutaInforme.empty()
-                                           ? norv::tablasPermanentes::tablas().DirectorioDoc /
-                                                 "conjuntos" / nombreArchivoInforme(nombre())
-                                           : rutaInforme;
+    const std::filesystem::path ruta =
+        rutaInforme.empty() ? carpetaArchivosConjuntos({}) / nombreArchivoInforme(nombre())
+                            : rutaInforme;
     try {
         if (ruta.has_parent_path()) std::filesystem::create_directories(ruta.parent_path());
         escribirInformeConjunto(*conjunto_, elecciones, ruta, std::move(entorno));

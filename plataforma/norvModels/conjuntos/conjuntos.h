@@ -49,6 +49,10 @@ void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conj
                              const Elecciones& elecciones, const std::filesystem::path& ruta,
                              norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
 
+// Folder of a project's set files (their reports): "<name>_conjuntos" beside the host project
+// file, or "conjuntos" in the plug-in's documents folder for a project never saved (empty).
+std::filesystem::path carpetaArchivosConjuntos(const std::filesystem::path& archivoProyecto);
+
 // "informe-<slug>.pdf": the set's name in lower case, Spanish accented letters without their
 // accent, every other run of characters a single "-"; "conjunto" when nothing is left.
 std::string nombreArchivoInforme(std::string_view nombreConjunto);

@@ -43,12 +43,8 @@ std::shared_ptr<Proyecto> Proyecto::importarDeInterfazDeQiv(bool conjuntos) {
             r->conjuntos.push_back(std::make_shared<ConjuntoMedidaMejora>(c));
     r->listadoConjuntosOriginales = r->conjuntos;
     const qv4z::Valor archivo = p->rutaArchivo();
-    if (archivo.esTexto() && !archivo.comoTexto().empty()) {
-        const std::filesystem::path ruta = archivo.comoTexto();
-        r->rutaArchivosConjuntos = ruta.parent_path() / (ruta.stem().string() + "_conjuntos");
-    } else {
-        r->rutaArchivosConjuntos = norv::tablasPermanentes::tablas().DirectorioDoc / "conjuntos";
-    }
+    r->rutaArchivosConjuntos = carpetaArchivosConjuntos(
+        archivo.esTexto() ? std::filesystem::path(archivo.comoTexto()) : std::filesystem::path());
     for (const auto& c : r->conjuntos) r->asignarRutaInforme(*c);
     return r;
 }

@@ -36,8 +36,7 @@ class Proyecto {
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> conjuntos;
     // The sets as the host held them at the import: the same records `conjuntos` starts with.
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> listadoConjuntosOriginales;
-    // Folder of the sets' files (their reports): "<name>_conjuntos" beside the host project
-    // file, or "conjuntos" in the plug-in's documents folder for a project never saved.
+    // Folder of the sets' files: carpetaArchivosConjuntos of the host project's file.
     std::filesystem::path rutaArchivosConjuntos;
     // Gives the set its report path in rutaArchivosConjuntos (nothing while that is empty):
     // nombreArchivoInformeLibre of its name, a path no other of `conjuntos` has. A set with a
