@@ -115,21 +115,13 @@ CLI::App* registrarCae(CLI::App& app) {
         "cae",
         "Elige y rellena las fichas de certificados de ahorro energético de un conjunto de "
         "medidas y las imprime; con --enviar las envía a los servidores de certificados");
-    sub->add_option("proyecto", o->proyecto, "Archivo de proyecto del anfitrión (.qiv)")
-        ->required()
-        ->check(rutaNoVacia());
+    opcionRuta(*sub, "proyecto", o->proyecto, "Archivo de proyecto del anfitrión (.qiv)");
     sub->add_option("conjunto", o->conjunto, "Nombre del conjunto de medidas")->required();
     sub->add_flag("--enviar", o->enviar, "Envía las fichas con la cuenta de consulta");
     sub->add_flag("--aceptado", o->aceptado,
                   "El propietario ha aceptado: se envían propietario y representante");
-    sub->add_option("--informe", o->informe, "Archivo de informe que se envía con cada ficha")
-        ->type_name("ARCHIVO")
-        ->check(rutaNoVacia());
-    sub->add_option("--ca", o->ca,
-                    "Archivo PEM de las autoridades de certificación en que confiar (por "
-                    "defecto, las del sistema)")
-        ->type_name("ARCHIVO")
-        ->check(rutaNoVacia());
+    opcionRuta(*sub, "--informe", o->informe, "Archivo de informe que se envía con cada ficha");
+    opcionAutoridades(*sub, o->ca);
     sub->footer(
         "Ajustes: caes.* en el archivo de ajustes, y los secretos desde sus variables o "
         "archivos; véase docs/configuracion.md.\n");

@@ -109,11 +109,7 @@ CLI::App* registrarCatalogo(CLI::App& app) {
     sub->add_option("--servidor-imagenes", o->servidorImagenes,
                     "Servidor de las imágenes, terminado en / (por defecto, el de los ajustes)")
         ->type_name("URL");
-    sub->add_option("--ca", o->ca,
-                    "Archivo PEM de las autoridades de certificación en que confiar (por "
-                    "defecto, las del sistema)")
-        ->type_name("ARCHIVO")
-        ->check(rutaNoVacia());
+    opcionAutoridades(*sub, o->ca);
     sub->footer(
         "La base de datos del catálogo (bbdd.dat) y sus imágenes van a la carpeta de documentos "
         "del anfitrión: la de QV4Z_DIRECTORIO_DOC o, si no está definida, QV4Z dentro de "

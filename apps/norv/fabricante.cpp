@@ -190,15 +190,12 @@ CLI::App* registrarFabricante(CLI::App& app) {
         "Hace en un proyecto del anfitrión un conjunto del fabricante con un producto del "
         "catálogo, lo califica, lo guarda en una copia del proyecto y lo recupera como lo hace el "
         "siguiente arranque del complemento");
-    sub->add_option("--proyecto", o->proyecto,
-                    "Archivo de proyecto del anfitrión (por defecto, la muestra incluida)")
-        ->type_name("ARCHIVO")
-        ->check(rutaNoVacia());
-    sub->add_option("--salida", o->salida,
-                    "Carpeta de la copia guardada proyecto-con-conjunto.qiv (se crea si falta; por "
-                    "defecto, la carpeta actual)")
-        ->type_name("CARPETA")
-        ->check(rutaNoVacia());
+    opcionRuta(*sub, "--proyecto", o->proyecto,
+               "Archivo de proyecto del anfitrión (por defecto, la muestra incluida)");
+    opcionRuta(*sub, "--salida", o->salida,
+               "Carpeta de la copia guardada proyecto-con-conjunto.qiv (se crea si falta; por "
+               "defecto, la carpeta actual)",
+               Ruta::carpeta);
     sub->add_flag("--sin-servidor", o->sinServidor,
                   "No pregunta al servidor del catálogo: usa el catálogo local, como lo dejó "
                   "«norv catalogo»");

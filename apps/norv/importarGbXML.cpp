@@ -103,15 +103,12 @@ CLI::App* registrarImportarGbXML(CLI::App& app) {
         "importar-gbxml",
         "Hace un proyecto con el documento gbXML de la aplicación complementaria y su documento "
         "de extensión, imprime sus registros por clase y escribe su resumen JSON");
-    sub->add_option("gbxml", o->gbXML, "Documento gbXML")->required()->check(rutaNoVacia());
-    sub->add_option("extension", o->extension, "Documento de extensión")
-        ->required()
-        ->check(rutaNoVacia());
-    sub->add_option("--salida", o->salida,
-                    "Carpeta del resumen JSON <salida>/resumen.json (se crea si falta; por "
-                    "defecto, la carpeta actual)")
-        ->type_name("CARPETA")
-        ->check(rutaNoVacia());
+    opcionRuta(*sub, "gbxml", o->gbXML, "Documento gbXML");
+    opcionRuta(*sub, "extension", o->extension, "Documento de extensión");
+    opcionRuta(*sub, "--salida", o->salida,
+               "Carpeta del resumen JSON <salida>/resumen.json (se crea si falta; por defecto, la "
+               "carpeta actual)",
+               Ruta::carpeta);
     sub->footer(
         "Las imágenes que nombra el documento de extensión se leen de la carpeta «source» que "
         "está junto a él o, si no, de su propia carpeta. El espacio de nombres del edificio "

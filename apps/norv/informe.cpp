@@ -122,15 +122,11 @@ CLI::App* registrarInforme(CLI::App& app) {
         "informe",
         "Escribe el informe de medidas de mejora (PDF) de un mapa de entrada del informe (JSON), "
         "con las imágenes de las medidas que deja el catálogo");
-    c->add_option("mapa", opciones->mapa, "Mapa de entrada del informe, un archivo JSON")
-        ->required()
-        ->check(rutaNoVacia());
-    c->add_option("--salida", opciones->salida,
-                  "Archivo PDF del informe, que solo se sustituye por un informe completo (por "
-                  "defecto, informe.pdf)")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-        ->type_name("ARCHIVO")
-        ->check(rutaNoVacia());
+    opcionRuta(*c, "mapa", opciones->mapa, "Mapa de entrada del informe, un archivo JSON");
+    opcionRuta(*c, "--salida", opciones->salida,
+               "Archivo PDF del informe, que solo se sustituye por un informe completo (por "
+               "defecto, informe.pdf)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     c->footer(
         "Las imágenes de las medidas se leen de la carpeta de documentos del anfitrión, donde "
         "las deja «norv catalogo»: la de QV4Z_DIRECTORIO_DOC o, si no está definida, QV4Z "

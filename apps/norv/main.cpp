@@ -436,9 +436,12 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
         // Pictures a measure has not got are left out of the report; its notes about them
         // are not the job's output.
         std::ostringstream notas;
-        auto entorno = norv::pdf::entornoProceso();
-        entorno.salida = &notas;
         try {
+            // The report's own refusal does not say why; this does.
+            if (auto porque = norvApps::motivoArchivoNoEscribible(ruta); !porque.empty())
+                throw std::runtime_error(porque);
+            auto entorno = norv::pdf::entornoProceso();
+            entorno.salida = &notas;
             norvModels::escribirInformeConjunto(*c, {}, ruta, entorno);
             std::cout << "Informe del conjunto «" << nombre << "»: " << ruta.string()
                       << (c->getBool("grupoSinLeer") ? " (sin sus medidas, que no se han importado)"
@@ -446,7 +449,7 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
                       << "\n";
         } catch (const std::exception& e) {
             std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
-                      << "» en " << nombrado(ruta) << ": " << qv4z::extracto(e.what(), 400) << "\n";
+                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e) << "\n";
             bien = false;
         }
     }
@@ -566,7 +569,7 @@ int main(int argc, char** argv) {
     CLI::App app{"norv: conjuntos de medidas de mejora de un proyecto de edificio del anfitrión",
                  "norv"};
     norvApps::prepararAyuda(app);
-    const auto ruta = norvApps::rutaNoVacia();
+    using norvApps::opcionRuta;
 
     auto* ejemplo = app.add_subcommand(
         "ejemplo",
@@ -575,21 +578,16 @@ int main(int argc, char** argv) {
         "documentos XML y gbXML y el informe de cada conjunto calificado");
     std::string salida = ".";
     // The last of repeated options holds, so a wrapper's defaults can be overridden.
-    ejemplo
-        ->add_option("--salida", salida,
-                     "Carpeta del resumen <salida>/resumen.json y de los demás documentos (se "
-                     "crea si falta; por defecto, la carpeta actual)")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-        ->type_name("CARPETA")
-        ->check(ruta);
+    opcionRuta(*ejemplo, "--salida", salida,
+               "Carpeta del resumen <salida>/resumen.json y de los demás documentos (se crea si "
+               "falta; por defecto, la carpeta actual)",
+               norvApps::Ruta::carpeta)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string proyectoEjemplo = ejemploPorDefecto().string();
-    ejemplo
-        ->add_option("--proyecto", proyectoEjemplo,
-                     "Archivo de proyecto del anfitrión, relativo a la carpeta actual (por "
-                     "defecto, la muestra incluida)")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-        ->type_name("ARCHIVO")
-        ->check(ruta);
+    opcionRuta(*ejemplo, "--proyecto", proyectoEjemplo,
+               "Archivo de proyecto del anfitrión, relativo a la carpeta actual (por defecto, la "
+               "muestra incluida)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     ejemplo->footer(
         "Ajustes:\n"
         "  NORV_RAIZ   carpeta que contiene datos/ (proyectos de muestra, climas, tablas); por "
@@ -602,9 +600,7 @@ int main(int argc, char** argv) {
     bool completo = false;
     auto* cmdVolcar = app.add_subcommand(
         "volcar", "Imprime los registros de un archivo de proyecto del anfitrión");
-    cmdVolcar->add_option("archivo", archivo, "Archivo de proyecto del anfitrión (.qiv)")
-        ->required()
-        ->check(ruta);
+    opcionRuta(*cmdVolcar, "archivo", archivo, "Archivo de proyecto del anfitrión (.qiv)");
     cmdVolcar->add_flag("--completo", completo, "Imprime cada registro entero");
     norvApps::alLlamar(*cmdVolcar, [&] { return volcar(archivo, completo); });
 
@@ -614,13 +610,9 @@ int main(int argc, char** argv) {
     auto* cmdGbXML = app.add_subcommand(
         "gbxml", "Importa un proyecto del anfitrión y escribe su documento gbXML");
     for (auto* c : {cmdXML, cmdGbXML}) {
-        c->add_option("proyecto", proyectoDoc, "Archivo de proyecto del anfitrión (.qiv)")
-            ->required()
-            ->check(ruta);
-        c->add_option("salida", salidaDoc,
-                      "Documento que se escribe (se sustituye entero cuando está completo)")
-            ->required()
-            ->check(ruta);
+        opcionRuta(*c, "proyecto", proyectoDoc, "Archivo de proyecto del anfitrión (.qiv)");
+        opcionRuta(*c, "salida", salidaDoc,
+                   "Documento que se escribe (se sustituye entero cuando está completo)");
         norvApps::alLlamar(
             *c, [&, gbXML = c == cmdGbXML] { return documento(proyectoDoc, salidaDoc, gbXML); });
     }
@@ -633,14 +625,9 @@ int main(int argc, char** argv) {
         "json",
         "Crea un archivo de proyecto de gran terciario a partir de una descripción JSON de sus "
         "espacios, superficies de la envolvente, ventanas e iluminación");
-    cmdJson->add_option("descripcion", descripcionJson, "Descripción JSON")
-        ->required()
-        ->check(ruta);
-    cmdJson
-        ->add_option("salida", salidaJson,
-                     "Archivo de proyecto del anfitrión que se escribe (solo si se completa)")
-        ->required()
-        ->check(ruta);
+    opcionRuta(*cmdJson, "descripcion", descripcionJson, "Descripción JSON");
+    opcionRuta(*cmdJson, "salida", salidaJson,
+               "Archivo de proyecto del anfitrión que se escribe (solo si se completa)");
     cmdJson->footer(
         "La plantilla es el ajuste proyectoDesdeJson.rutaCasoEnBlanco "
         "(docs/configuracion.md).\n");

@@ -19,9 +19,7 @@ class NivelEnEspanol : public spdlog::custom_flag_formatter {
   public:
     void format(const spdlog::details::log_msg& m, const std::tm&,
                 spdlog::memory_buf_t& destino) override {
-        const std::string_view t = m.level >= spdlog::level::err    ? "Error"
-                                   : m.level == spdlog::level::warn ? "Aviso"
-                                                                    : "Nota";
+        const std::string_view t = m.level >= spdlog::level::err ? "Error" : "Aviso";
         destino.append(t.data(), t.data() + t.size());
     }
     std::unique_ptr<custom_flag_formatter> clone() const override {
@@ -174,9 +172,19 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
     });
 }
 
-CLI::Validator rutaNoVacia() {
-    return CLI::Validator(
+CLI::Option* opcionRuta(CLI::App& sub, const std::string& nombre, std::string& destino,
+                        const std::string& descripcion, Ruta tipo) {
+    static const CLI::Validator noVacia(
         [](const std::string& s) { return s.empty() ? std::string("está vacío") : ""; }, "");
+    auto* o = sub.add_option(nombre, destino, descripcion)->check(noVacia);
+    if (!nombre.starts_with("-")) return o->required();
+    return o->type_name(tipo == Ruta::archivo ? "ARCHIVO" : "CARPETA");
+}
+
+CLI::Option* opcionAutoridades(CLI::App& sub, std::string& destino) {
+    return opcionRuta(sub, "--ca", destino,
+                      "Archivo PEM de las autoridades de certificación en que confiar (por "
+                      "defecto, las del sistema)");
 }
 
 int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iostream>
+#include <string>
 
 namespace norvApps {
 
@@ -20,8 +21,16 @@ void prepararAyuda(CLI::App& app);
 // Runs `ejecutar` when `sub` is chosen; what it returns is the program's exit code.
 void alLlamar(CLI::App& sub, std::function<int()> ejecutar);
 
-// Refuses an empty text where a path is expected.
-CLI::Validator rutaNoVacia();
+// What a path given on the command line names.
+enum class Ruta { archivo, carpeta };
+
+// An argument (a name without dashes: required) or an option ("--name") that names a file or
+// a folder; refused when empty. An option shows ARCHIVO or CARPETA in help.
+CLI::Option* opcionRuta(CLI::App& sub, const std::string& nombre, std::string& destino,
+                        const std::string& descripcion, Ruta tipo = Ruta::archivo);
+
+// --ca: the PEM file of the certificate authorities to trust.
+CLI::Option* opcionAutoridades(CLI::App& sub, std::string& destino);
 
 // While it lives, what the libraries write on the standard output (their console lines) goes to
 // the standard error, so that the standard output holds the job's output alone.
