@@ -31,7 +31,7 @@ TEST_F(CatalogoNorv, SinServidorCargaLaInstantaneaYDaLasCuentas) {
     ASSERT_EQ(r.codigo, 0) << r.salida;
     for (const char* texto : {"Catálogo: versión 2026.1, cargado del catálogo incluido",
                               "librería: 3 grupos, 14 materiales, 11 capas, 3 cerramientos",
-                              "fabricante: 7 tipos de solución, 9 productos"})
+                              "fabricante: 8 tipos de solución, 9 productos"})
         EXPECT_NE(r.estandar.find(texto), std::string::npos) << texto << "\n" << r.salida;
     // The server's warning once, on the standard error: the reason in Spanish, the network
     // library's words after it.
