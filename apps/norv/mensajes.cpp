@@ -26,8 +26,8 @@ struct Descriptor {
     }
 };
 
-// The host's project files start with their version text ("QIVv2.3 Residencial"); the first
-// bytes are enough to tell.
+// Whether the file starts as a host project file; its first bytes are enough to tell. Opened
+// without blocking so a pipe or device given by mistake does not hang the check.
 bool empiezaComoProyecto(const fs::path& archivo) {
     Descriptor d{::open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (d.fd < 0) return false;
@@ -35,13 +35,7 @@ bool empiezaComoProyecto(const fs::path& archivo) {
     const ssize_t n = ::read(d.fd, inicio.data(), inicio.size());
     if (n <= 0) return false;
     inicio.resize(static_cast<std::size_t>(n));
-    try {
-        qv4z::LectorArchivoHost lector(inicio);
-        qv4z::application::partirVersion(lector.leer());
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return qv4z::application::empiezaComoProyecto(inicio);
 }
 
 std::string delSistema(int numero, const char* sinPermiso, std::string_view detalle = {}) {
