@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -242,5 +243,12 @@ class CalderaElectricaConocida : public CalderaElectrica,
     // The boiler kind from host-row item 3, then the known efficiencies.
     void importarDeQivDatosConcretos() override;
 };
+
+class NodoDrelk;
+// The gbXML fuel word (`powerType` of g:Power) of a generator's equipment
+// element, or nothing. The system's own document leaves out a g:Power without
+// a figure and marks an electric generator by its energy factor alone:
+// "Electricity" then.
+std::optional<std::string> tipoPotenciaDrelk(const NodoDrelk& equipo);
 
 }  // namespace norv::interfazQiv
