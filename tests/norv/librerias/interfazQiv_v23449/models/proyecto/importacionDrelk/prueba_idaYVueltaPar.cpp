@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "doblesDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
@@ -472,21 +473,8 @@ std::shared_ptr<Proyecto> proyectoPorPalabras(const fs::path& base) {
     modelo::crear<Toldo>(
         {{"hueco", ventana}, {"tipo", "A"}, {"tipoTejido", "opaco"}, {"angulo", 45.0}});
 
-    auto puente = PuenteTermico::crear(muros[0]);
-    puente->set("nombre", "Frente de forjado");
-    puente->set("tipo", "Encuentro de fachada con forjado");
-    puente->set("transmitanciaTermicaLineal", 0.41);
-    puente->set("longitud", 12.0);
-    auto patron = modelo::crear<PatronSombra>({{"proyecto", p}, {"nombre", "Edificio vecino"}});
-    modelo::crear<PoligonoSombra>({{"patronSombra", patron},
-                                   {"acimut1", -30.0},
-                                   {"elevacion1", 0.0},
-                                   {"acimut2", 30.0},
-                                   {"elevacion2", 0.0},
-                                   {"acimut3", 30.0},
-                                   {"elevacion3", 25.0},
-                                   {"acimut4", -30.0},
-                                   {"elevacion4", 25.0}});
+    pruebas::puenteFrenteForjado(muros[0], 12.0);
+    auto patron = pruebas::patronEdificioVecino(p);
     muros[1]->set("patronSombra", patron);
     ventana->set("patronSombra", patron);
 
