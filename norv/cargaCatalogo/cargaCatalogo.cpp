@@ -9,6 +9,7 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/librerias/conexionServidorZenbrova_v2311/enlaceRemoto.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
@@ -64,11 +65,15 @@ namespace {
 const char* kArchivoVersion = "versionActual.json";
 const char* kPalabraFabricante = "NORV-";
 
-// The records of the classes rebuilt from the database, replacing those in memory.
+// The records of the classes rebuilt from the database, replacing those in
+// memory; the project's start-up keeps them when it empties the registries.
 void reconstruirRegistros(const std::vector<modelo::Clase*>& clases) {
     for (auto it = clases.rbegin(); it != clases.rend(); ++it) (*it)->reset();
+    std::vector<std::shared_ptr<modelo::Model>> hechos;
     for (auto* c : clases)
-        if (c->existeTablaSqlite()) c->generarInstanciasDesdeLaBaseDeDatos();
+        if (c->existeTablaSqlite())
+            for (auto& r : c->generarInstanciasDesdeLaBaseDeDatos()) hechos.push_back(std::move(r));
+    interfazQiv::conservarRegistrosCatalogo(hechos);
 }
 
 void ponerRutas(const fs::path& ruta) {

@@ -139,6 +139,13 @@ std::vector<std::string> DatosGenerales::importarDesdeDrelkAQiv(const NodoDrelk&
     set("normativaVigente", textoODefecto(raizXML, "sb:ApplicableLegislation", "Anterior"));
     set("masaParticiones", textoODefecto(raizXML, "sb:InternalPartitionMass", ""));
     set("anyoConstruccion", textoODefecto(raizXML, "sb:ConstructionYear", "-"));
+    // The airtightness test, as the energy-data writer gives it; a figure it
+    // leaves without text (zero or unset) stays as it is.
+    if (auto t = raizXML.primero("sb:AirtightnessTest").texto())
+        set("blowerDoorTestCheck", *t == "True");
+    for (const auto& [etiqueta, campo] : {std::pair{"sb:BloowerDoorTestQ50", "blowerDoorTestQ50"},
+                                          std::pair{"sb:BloowerDoorTestN", "blowerDoorTestN"}})
+        if (auto x = raizXML.primero(etiqueta).numero()) set(campo, *x);
 
     std::vector<std::string> avisos;
     auto p = getRegistro<Proyecto>("proyecto");
@@ -150,9 +157,14 @@ std::vector<std::string> DatosGenerales::importarDesdeDrelkAQiv(const NodoDrelk&
     for (const auto& [etiqueta, campo] :
          {std::pair{"sb:LocationImage", "plano"}, std::pair{"sb:BuildingImage", "imagen"}}) {
         const auto encontrados = raizXML.descendientes(etiqueta);
-        if (encontrados.empty() || !hayCarpeta) continue;
+        if (encontrados.empty()) continue;
         const auto nombre = encontrados.front().textoCrudo();
         if (!nombre || *nombre == "\n") continue;
+        if (!hayCarpeta) {
+            avisos.push_back(encontrados.front().ruta() + ": la imagen \"" + *nombre +
+                             "\" no se lee: no hay carpeta de imágenes; se conserva la anterior");
+            continue;
+        }
         if (auto motivo = motivoRechazo(rutaSource, *nombre); !motivo.empty()) {
             avisos.push_back(encontrados.front().ruta() + ": la imagen \"" + *nombre + "\" " +
                              motivo + "; se conserva la anterior");

@@ -3,13 +3,12 @@
 // and the bridge's.
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
 
-#include <filesystem>
 #include <functional>
 #include <iostream>
-#include <source_location>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/referenciasDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablasConversion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -58,10 +57,12 @@ void leerArea(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& superficie
 }
 
 void leerOrientacion(Cerramiento& c, const NodoDrelk& geometria) {
-    // A wall against the ground faces no way: its surface's azimuth is a placeholder.
+    // A wall against the ground faces no way, nor does a horizontal partition
+    // (written at the tilt of a wall): their surface's azimuth is a placeholder.
     if (c.get("tipo") == modelo::Dato("Fachada") &&
         c.get("enContactoCon") == modelo::Dato("terreno"))
         return;
+    if (dynamic_cast<const ParticionInteriorHorizontal*>(&c)) return;
     const NodoDrelk acimut = geometria.hijo("g:Azimuth");
     const auto texto = acimut.texto();
     if (!texto) return;
@@ -85,10 +86,18 @@ NodoDrelk construccionGbXML(const ArgsDrelk& args, const NodoDrelk& superficie, 
     return c;
 }
 
-// A new construction system of the element's project from the layers; more
-// than the system holds is refused before anything is made.
+// The construction system of the element's project from the layers, made once
+// per construction in a whole import; more than the system holds is refused
+// before anything is made.
 void leerCapas(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& construccion,
                bool materialFallidoFuera) {
+    const auto id = construccion.atributo("id");
+    if (args.referencias && id)
+        if (auto hecho = args.referencias->sistema(*id)) {
+            c.set("definidoPorCapas", true);
+            c.set("sistemaConstructivo", hecho);
+            return;
+        }
     const auto capas = construccion.hijos("g:LayerId");
     if (capas.size() > static_cast<std::size_t>(capasMaximasSistemaConstructivo)) {
         const auto nombre = construccion.hijo("g:Name").texto();
@@ -107,7 +116,9 @@ void leerCapas(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& construcc
             anotar(args, "El cerramiento " + c.getText("nombre") + ": la capa " + capa.ruta() +
                              " queda fuera de su construcción: " + e.what());
         };
-    c.set("sistemaConstructivo", importarSistemaConstructivoDrelk(deConstruccion, alFallar));
+    auto sistema = importarSistemaConstructivoDrelk(deConstruccion, alFallar);
+    c.set("sistemaConstructivo", sistema);
+    if (args.referencias && id) args.referencias->anotarSistema(*id, sistema);
 }
 
 }  // namespace
@@ -175,12 +186,6 @@ std::optional<double> numeroCrudoDrelk(const NodoDrelk& hijo) {
     return x;
 }
 
-std::string tipoErrorDrelk(const std::exception& e) {
-    if (dynamic_cast<const ErrorDrelk*>(&e)) return "ErrorDrelk";
-    if (dynamic_cast<const modelo::ErrorModelo*>(&e)) return "ErrorModelo";
-    return "Error";
-}
-
 void informarFalloDrelk(const ArgsDrelk& args, const std::string& primera,
                         const std::string& segunda) {
     for (const std::string* l : {&primera, &segunda}) {
@@ -199,12 +204,17 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
                     .u = FormaLecturaDrelk::U::siempre});
     if (!args.estaXML) return;
     const NodoDrelk r = leerMasaDrelk(*this, args);
+    // The system's own records write an unset value as "None" (a figure that
+    // does not apply: insulation given by type has no resistance, by
+    // resistance no type; a choice the type leaves empty) or leave it without
+    // text: the field is then left unset, or as it is.
+    const auto sinValor = [](const std::optional<std::string>& t) { return t == "None"; };
 
     // The kind's construction data: each row only for a kind that declares the field.
     for (const char* campo : {"tipoFachada", "tipoCubierta"})
         if (esCampo(campo)) {
             const auto t = r.hijoObligatorio("d:ConstructionType").textoCrudo();
-            set(campo, t ? modelo::Dato(*t) : modelo::Dato());
+            set(campo, t && !sinValor(t) ? modelo::Dato(*t) : modelo::Dato());
         }
     for (const auto& [campo, hijo, esNumero] :
          {std::tuple{"composicionMuro", "d:WallComposition", false},
@@ -215,7 +225,9 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
           std::tuple{"espesorCapaProteccionTierra", "d:BurialDepth", true}}) {
         if (!esCampo(campo)) continue;
         const NodoDrelk n = r.hijoObligatorio(hijo);
-        if (esNumero) {
+        if (sinValor(n.textoCrudo())) {
+            set(campo, modelo::Dato());
+        } else if (esNumero) {
             if (auto x = numeroCrudoDrelk(n)) set(campo, *x);
         } else if (auto t = n.textoCrudo()) {
             set(campo, *t);
@@ -228,10 +240,6 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     if (const NodoDrelk posicion = r.hijo("d:InsulationPosition"))
         if (const auto t = posicion.textoCrudo(); t != "\n")
             set("posicionAislamiento", t ? modelo::Dato(*t) : modelo::Dato());
-    // The system's own records write an unset insulation figure as "None" (insulation
-    // given by type has no resistance, by resistance no type) or leave it without text:
-    // a figure then keeps its value, the type is left unset.
-    const auto sinValor = [](const std::optional<std::string>& t) { return t == "None"; };
     if (const auto t = r.hijoObligatorio("d:InsulationType").textoCrudo(); t != "\n")
         set("tipoAislamiento", t && !sinValor(t) ? modelo::Dato(*t) : modelo::Dato());
     for (const auto& [campo, hijo] : {std::pair{"espesorAislamiento", "d:Thickness"},
@@ -239,6 +247,16 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         const NodoDrelk n = r.hijoObligatorio(hijo);
         if (sinValor(n.texto())) continue;
         if (auto x = n.numero()) set(campo, *x);
+    }
+    // Insulation given by its resistance and no type is defined by resistance:
+    // left as by type, the element would take another U.
+    if (esCampo("definidoPorTipoAislamiento")) {
+        const auto tipo = r.hijo("d:InsulationType").texto();
+        const auto resistencia = r.hijo("d:R-value").texto();
+        if (tipo && !sinValor(tipo))
+            set("definidoPorTipoAislamiento", true);
+        else if (resistencia && !sinValor(resistencia))
+            set("definidoPorTipoAislamiento", false);
     }
 
     if (esCorrecto())
@@ -269,26 +287,20 @@ void CerramientoDefecto::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 // A known element that cannot be read is reported, keeps what was read, and
 // tells the import under way, which then fails naming it.
 void CerramientoConocido::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
-    unsigned linea = 0;
-    const auto en = [&](std::source_location l = std::source_location::current()) {
-        linea = l.line();
-    };
+    PasoDrelk paso;
     try {
-        en();
+        paso.en();
         leerComunDrelk(
             *this, args,
             {.area = FormaLecturaDrelk::Area::ambasNoNulas, .u = FormaLecturaDrelk::U::siempre});
-        en();
+        paso.en();
         if (args.estaXML) leerMasaDrelk(*this, args);
-        en();
+        paso.en();
         (void)calculoPropiedadesTermicas();
     } catch (const std::exception& e) {
-        static const std::string archivo =
-            std::filesystem::path(std::source_location::current().file_name()).filename().string();
         informarFalloDrelk(
             args, "El cerramiento:" + getText("nombre") + " no se ha podido importar correctamente",
-            "(" + tipoErrorDrelk(e) + ", '" + archivo + "', " + std::to_string(linea) + ") " +
-                e.what());
+            paso.posicion(e) + " " + e.what());
         notificarFalloLectura(args, e.what());
     }
 }

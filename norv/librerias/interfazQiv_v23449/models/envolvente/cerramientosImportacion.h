@@ -58,9 +58,6 @@ bool verdadDrelk(const std::optional<std::string>& texto);
 // child when it is no number (a lone line feed included).
 std::optional<double> numeroCrudoDrelk(const NodoDrelk& hijo);
 
-// "ErrorDrelk", "ErrorModelo" or "Error", for the readers' report lines.
-std::string tipoErrorDrelk(const std::exception& e);
-
 // The report of a reader that fails: `primera` and the error's line on standard
 // output and into the import's notes.
 void informarFalloDrelk(const ArgsDrelk& args, const std::string& primera,

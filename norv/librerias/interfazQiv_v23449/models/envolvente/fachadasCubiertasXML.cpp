@@ -107,6 +107,9 @@ void CubiertaExteriorConocida::exportarAXML(pugi::xml_node elementoPadre) {
     // Given by values: no construction to name, the element stays empty.
     auto s = definidoPorCapas() ? sistemaConstructivo() : nullptr;
     hoja(c, "WallComposition", s != nullptr, s ? s->getText("nombre") : std::string());
+    // The mass its U does not give back, as the known walls' records carry it.
+    if (puesto(*this, "masaM2Conocida"))
+        hoja(c, "Mass", true, textoForma(*this, "masaM2Conocida"), "KgPerSquareMeter");
 }
 
 void CubiertaTerrenoEstimada::exportarAXML(pugi::xml_node elementoPadre) {

@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 #include <string>
-#include <typeinfo>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
@@ -22,14 +21,17 @@ bool tieneHijos(const NodoDrelk& n) {
                     [](pugi::xml_node x) { return x.type() == pugi::node_element; }));
 }
 
-void leerMaterial(Material& m, const ArgsDrelk& args) {
+void leerMaterial(Material& m, const ArgsDrelk& args, PasoDrelk& paso) {
     const NodoDrelk raizGbXML(args.raizGbXML);
     const NodoDrelk raizXML(args.raizXML);
+    paso.en();
     const std::string idCapa = NodoDrelk(args.elemento).atributoObligatorio("layerIdRef");
     const NodoDrelk capa = raizGbXML.descendientePorId("g:Layer", idCapa);
     if (!capa)
         raizGbXML.fallo("", "no hay ningún g:Layer con id \"" + qv4z::extracto(idCapa) + "\"");
+    paso.en();
     const auto idMaterial = capa.hijoObligatorio("g:MaterialId").atributo("materialIdRef");
+    paso.en();
     if (auto nombre = capa.hijoObligatorio("g:Name").texto()) m.set("nombre", *nombre);
     const NodoDrelk gbMaterial =
         idMaterial ? raizGbXML.descendientePorId("g:Material", *idMaterial) : NodoDrelk();
@@ -37,9 +39,11 @@ void leerMaterial(Material& m, const ArgsDrelk& args) {
         idMaterial ? raizXML.descendientePorId("d:Material", *idMaterial) : NodoDrelk();
     const bool hayExtension = tieneHijos(extension);
 
+    paso.en();
     const auto mu = hayExtension ? extension.hijoObligatorio("d:DifussionResistanceFactor").numero()
                                  : std::nullopt;
     m.set("factorDifusionVaporAgua", mu.value_or(0.1));
+    paso.en();
     if (hayExtension && extension.hijoObligatorio("d:Group").texto()) {
         auto g = modelo::crear<GrupoMaterial>();
         ArgsDrelk deGrupo = args;
@@ -47,9 +51,11 @@ void leerMaterial(Material& m, const ArgsDrelk& args) {
         g->importarDesdeDrelkAQiv(deGrupo);
         m.set("grupo", g);
     }
+    paso.en();
     const auto imagen = hayExtension ? extension.hijoObligatorio("d:Image").texto() : std::nullopt;
     m.set("imagen", imagen.value_or(" "));
 
+    paso.en();
     if (!gbMaterial) {
         if (!idMaterial) capa.hijoObligatorio("g:MaterialId").atributoObligatorio("materialIdRef");
         raizGbXML.fallo("",
@@ -74,13 +80,14 @@ void GrupoMaterial::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 }
 
 void Material::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
+    PasoDrelk paso;
     try {
-        leerMaterial(*this, args);
+        leerMaterial(*this, args, paso);
     } catch (const std::exception& e) {
         informarFalloDrelk(args,
                            "El material:" + get("nombre").valor().str() +
                                " no se ha podido exportar correctamente",
-                           tipoErrorDrelk(e) + ": " + e.what());
+                           paso.posicion(e) + " " + e.what());
         throw;
     }
 }

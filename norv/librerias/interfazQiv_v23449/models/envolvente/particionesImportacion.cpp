@@ -7,10 +7,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/referenciasDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
@@ -31,15 +33,17 @@ void leerSuperficieEstimada(Cerramiento& c, const ArgsDrelk& args) {
     leerComunDrelk(c, args, {.area = FormaLecturaDrelk::Area::obligatoria});
 }
 
-// The failure reported under the partition's name, then passed on.
-template <class Paso>
-void informando(Cerramiento& c, const ArgsDrelk& args, Paso&& paso) {
+// The failure reported under the partition's name, with the step it left,
+// then passed on. `pasos` marks each step.
+template <class Pasos>
+void informando(Cerramiento& c, const ArgsDrelk& args, Pasos&& pasos) {
+    PasoDrelk paso;
     try {
-        paso();
+        pasos(paso);
     } catch (const std::exception& e) {
         informarFalloDrelk(
             args, "La particion:" + c.getText("nombre") + " no se ha podido exportar correctamente",
-            tipoErrorDrelk(e) + ": " + e.what());
+            paso.posicion(e) + " " + e.what());
         throw;
     }
 }
@@ -47,7 +51,8 @@ void informando(Cerramiento& c, const ArgsDrelk& args, Paso&& paso) {
 }  // namespace
 
 // Name, dimensions, zone, the known U and the space type; a missing area or U
-// is noted, not made up.
+// is noted, not made up; a missing U fails the import under way naming the
+// surface.
 void ParticionInteriorConocida::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     if (!args.proyecto)
         throw modelo::ErrorModelo("La partición no tiene proyecto al que importarse");
@@ -72,30 +77,45 @@ void ParticionInteriorConocida::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     if (args.estaXML)
         texto(*this, registroConstruccionDrelk(args), "d:NonHabitableSpaceType",
               "tipoEspacioNoHabitable");
+    // Without its U the partition cannot be worked out: the import fails
+    // naming it. A missing area is noted, as the known elements' is.
     for (const char* campo : {"superficie", "uConocida"})
-        if (!getFloatOpt(campo))
-            anotarAvisoImportacion(*p, "La partición " + getText("nombre") + " (" +
-                                           superficie.ruta() + ") no tiene " + campo);
+        if (!getFloatOpt(campo)) {
+            const std::string falta = "La partición " + getText("nombre") + " (" +
+                                      superficie.ruta() + ") no tiene " + campo;
+            anotarAvisoImportacion(*p, falta);
+            if (std::string_view(campo) == "uConocida") notificarFalloLectura(args, falta);
+        }
 }
 
 void ParticionInteriorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
-    informando(*this, args, [&] {
+    informando(*this, args, [&](PasoDrelk& paso) {
+        paso.en();
         leerSuperficieEstimada(*this, args);
         if (!args.estaXML) return;
+        paso.en();
         const NodoDrelk r = leerMasaDrelk(*this, args);
+        paso.en();
         texto(*this, r, "d:NonHabitableSpaceType", "tipoEspacioNoHabitable");
+        paso.en();
         numero(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento");
+        paso.en();
         texto(*this, r, "d:NonHabitableSpaceVentilationGrade", "gradoVentilacion");
+        paso.en();
         const NodoDrelk aislamiento = r.hijoObligatorio("d:InsulationIsPresent");
         const auto crudo = aislamiento.textoCrudo();
         if (crudo != "\n") set("tieneAislamiento", verdadDrelk(crudo));
+        paso.en();
         if (auto lado = r.hijo("d:ThermalInsulatedSurface").texto()) {
             if (*lado != "El cerramiento") set("tieneAislamientoLaParticion", true);
             if (*lado != "La partición") set("tieneAislamientoElCerramiento", true);
         }
+        paso.en();
         texto(*this, r, "d:HowDefineInsulationResistance", "modoDefinicionUparticion");
+        paso.en();
         if (auto porValor = r.hijo("d:PartitionThermalTrasmitanceDefinition").texto())
             set("UparticionConocidaDefinidaPorTransmitanciaTermica", *porValor == "True");
+        paso.en();
         numero(*this, r, "d:PartitionU-value", "UParticionConocida");
     });
 }

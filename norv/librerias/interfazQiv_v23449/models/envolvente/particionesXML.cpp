@@ -15,15 +15,13 @@ void registroTipoEspacio(pugi::xml_node padre, const modelo::Model& r, const cha
                      textoCampoXML(r, "tipoEspacioNoHabitable"));
 }
 
-// The estimated partition record; the upper kind writes its space type first
-// and its definition of Up only when Up is given as a value.
+// The estimated partition record; the upper kind writes its space type first.
+// How Up is defined goes whenever it is set, insulated or not: the partition's
+// U depends on it either way.
 void registroEstimada(pugi::xml_node padre, const modelo::Model& r, const char* tipoCalculo,
                       bool superior) {
     auto c = registroConstruccion(padre, r, tipoCalculo);
     const bool aislado = r.get("tieneAislamiento").verdad();
-    const bool definicion =
-        aislado &&
-        (!superior || r.get("UparticionConocidaDefinidaPorTransmitanciaTermica").verdad());
     if (superior)
         hijoConstruccion(c, "NonHabitableSpaceType", nullptr,
                          textoCampoXML(r, "tipoEspacioNoHabitable"));
@@ -38,13 +36,11 @@ void registroEstimada(pugi::xml_node padre, const modelo::Model& r, const char* 
         particion ? (cerramiento ? "Ambos" : "La partición") : "El cerramiento";
     hijoConstruccion(c, "ThermalInsulatedSurface", nullptr, std::string(superficie), aislado);
     hijoConstruccion(c, "HowDefineInsulationResistance", nullptr,
-                     textoCampoXML(r, "modoDefinicionUparticion"), definicion);
+                     textoCampoXML(r, "modoDefinicionUparticion"));
     hijoConstruccion(c, "PartitionThermalTrasmitanceDefinition", nullptr,
-                     textoCampoXML(r, "UparticionConocidaDefinidaPorTransmitanciaTermica"),
-                     definicion);
+                     textoCampoXML(r, "UparticionConocidaDefinidaPorTransmitanciaTermica"));
     hijoConstruccion(c, "PartitionU-value", "WPerSquareMeterK",
-                     textoCampoXML(r, "UParticionConocida"),
-                     aislado && presenteXML(r, "UParticionConocida"));
+                     textoCampoXML(r, "UParticionConocida"), presenteXML(r, "UParticionConocida"));
     auto s = r.getRegistro("sistemaConstructivoParticion");
     hijoConstruccion(c, "PartitionConstruction", nullptr,
                      s ? textoCampoXML(*s, "nombre") : std::nullopt, aislado && s);

@@ -246,4 +246,11 @@ class CalderaElectricaConocida : public CalderaElectrica,
     void importarDeQivDatosConcretos() override;
 };
 
+class NodoDrelk;
+// The gbXML fuel word (`powerType` of g:Power) of a generator's equipment
+// element, or nothing. The system's own document leaves out a g:Power without
+// a figure and marks an electric generator by its energy factor alone:
+// "Electricity" then.
+std::optional<std::string> tipoPotenciaDrelk(const NodoDrelk& equipo);
+
 }  // namespace norv::interfazQiv

@@ -14,14 +14,12 @@ namespace filas {
 // Name and fuel from the gbXML equipment; a name element without text gives "".
 void nombreYCombustible(EquipoGeneracion& g, const NodoDrelk& elemento) {
     g.set("nombre", elemento.hijoObligatorio("g:Name").textoCrudo().value_or(""));
-    // The system's own document leaves out a g:Power without a figure: no fuel then.
-    const NodoDrelk potencia = elemento.hijo("g:Power");
-    const auto tipo = potencia.atributo("powerType");
+    const auto tipo = tipoPotenciaDrelk(elemento);
     if (!tipo || *tipo == "\n") return;
     const std::string* combustible = diccionarioConversionCombustibleAQiv().buscar(*tipo);
     if (!combustible)
-        potencia.fallo("atributo \"powerType\"",
-                       "combustible desconocido: " + qv4z::extracto(*tipo));
+        elemento.hijo("g:Power").fallo("atributo \"powerType\"",
+                                       "combustible desconocido: " + qv4z::extracto(*tipo));
     g.set("combustible", *combustible);
 }
 
@@ -55,6 +53,13 @@ void modoTipoYCoberturas(EquipoGeneracion& g, const NodoDrelk& registro) {
 }
 
 }  // namespace filas
+
+std::optional<std::string> tipoPotenciaDrelk(const NodoDrelk& equipo) {
+    if (const NodoDrelk potencia = equipo.hijo("g:Power")) return potencia.atributo("powerType");
+    for (const NodoDrelk& e : equipo.hijos("g:Efficiency"))
+        if (e.atributo("efficiencyType") == "EnergyFactor") return "Electricity";
+    return std::nullopt;
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 
+#include <cxxabi.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,9 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <system_error>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -195,6 +198,22 @@ std::optional<long long> enteroDrelk(std::string_view texto) {
     const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
     if (n.empty() || ec != std::errc() || p != n.data() + n.size()) return std::nullopt;
     return v;
+}
+
+std::string tipoErrorDrelk(const std::exception& e) {
+    int estado = 0;
+    const char* crudo = typeid(e).name();
+    char* legible = abi::__cxa_demangle(crudo, nullptr, nullptr, &estado);
+    std::string r = estado == 0 && legible ? legible : crudo;
+    std::free(legible);
+    const auto corte = r.rfind("::");
+    return corte == std::string::npos ? r : r.substr(corte + 2);
+}
+
+std::string PasoDrelk::posicion(const std::exception& e) const {
+    return "(" + tipoErrorDrelk(e) + ", '" +
+           std::filesystem::path(lugar_.file_name()).filename().string() + "', " +
+           std::to_string(lugar_.line()) + ")";
 }
 
 NodoDrelk::NodoDrelk(pugi::xml_node nodo) : nodo_(nodo) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,6 +59,22 @@ struct FuenteDrelk {
 std::optional<double> numeroDrelk(std::string_view texto);
 // A whole number with optional sign, blanks around.
 std::optional<long long> enteroDrelk(std::string_view texto);
+
+// The error's type as the import's report lines name it: its class name
+// without namespaces ("ErrorDrelk", "ErrorModelo", "out_of_range").
+std::string tipoErrorDrelk(const std::exception& e);
+
+// Where a guarded step of the import is, for the report line of its failure:
+// each step marks its place with en(); posicion() gives
+// "(<error type>, '<source file>', <line>)" for the last place marked.
+class PasoDrelk {
+  public:
+    void en(std::source_location lugar = std::source_location::current()) { lugar_ = lugar; }
+    std::string posicion(const std::exception& e) const;
+
+  private:
+    std::source_location lugar_;
+};
 
 // An element of a companion document together with its source. Default-made,
 // it stands for "no element": searches below it find nothing.

@@ -1,10 +1,12 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <random>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/arbolClases.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
@@ -203,12 +205,39 @@ void inicializarModels() {
     });
 }
 
+namespace {
+
+std::vector<std::weak_ptr<modelo::Model>>& registrosCatalogo() {
+    static std::vector<std::weak_ptr<modelo::Model>> r;
+    return r;
+}
+
+}  // namespace
+
+void conservarRegistrosCatalogo(const std::vector<std::shared_ptr<modelo::Model>>& registros) {
+    registrosCatalogo().assign(registros.begin(), registros.end());
+}
+
 void resetRegistrosModels() {
+    std::unordered_set<const modelo::Model*> catalogo;
+    for (const auto& w : registrosCatalogo())
+        if (auto r = w.lock(); r && r->registrado()) catalogo.insert(r.get());
     for (const auto& clase : arbolClases()) {
         if (!clase.declarar || clase.nombre == "Proyecto" || clase.nombre == "LocalidadQiv")
             continue;
         modelo::Clase& c = clase.declarar();
-        if (c.esRegistro()) c.reset();
+        if (!c.esRegistro()) continue;
+        auto propios = c.registrosPropios();
+        const bool conCatalogo = std::any_of(propios.begin(), propios.end(), [&](const auto& r) {
+            return catalogo.contains(r.get());
+        });
+        if (!conCatalogo) {
+            c.reset();
+            continue;
+        }
+        // The class holds the catalogue's records and the last run's: only these go.
+        for (const auto& r : propios)
+            if (!catalogo.contains(r.get())) r->delete_();
     }
 }
 

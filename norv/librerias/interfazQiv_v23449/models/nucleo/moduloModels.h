@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/Calculos/listados/listados.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -123,7 +124,11 @@ const qv4z::Calculos::listados::Localizacion& instanciaClaseLocalizacionQiv();
 
 // --- registry reset ---------------------------------------------------------------
 // Empties the registries of every record class of this module except
-// Proyecto and LocalidadQiv.
+// Proyecto and LocalidadQiv, but for the catalogue's records: a project's run
+// starts anew, the catalogue loaded before it stays.
 void resetRegistrosModels();
+// The records the catalogue has loaded into this module's classes (its
+// construction library), replacing those given before.
+void conservarRegistrosCatalogo(const std::vector<std::shared_ptr<modelo::Model>>& registros);
 
 }  // namespace norv::interfazQiv

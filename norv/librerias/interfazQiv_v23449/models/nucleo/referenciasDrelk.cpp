@@ -48,6 +48,16 @@ std::shared_ptr<modelo::Model> ReferenciasDrelk::portador(std::string_view idHue
     return it == portadores_.end() ? nullptr : it->second;
 }
 
+void ReferenciasDrelk::anotarSistema(std::string_view idConstruccion,
+                                     std::shared_ptr<modelo::Model> sistema) {
+    sistemas_.emplace(std::string(idConstruccion), std::move(sistema));
+}
+
+std::shared_ptr<modelo::Model> ReferenciasDrelk::sistema(std::string_view idConstruccion) const {
+    const auto it = sistemas_.find(std::string(idConstruccion));
+    return it == sistemas_.end() ? nullptr : it->second;
+}
+
 void ReferenciasDrelk::anotarFallo(std::string causa) {
     if (!fallo_) fallo_ = std::move(causa);
 }

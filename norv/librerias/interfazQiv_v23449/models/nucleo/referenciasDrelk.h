@@ -45,6 +45,11 @@ class ReferenciasDrelk {
     void anotarPortador(std::string_view idHueco, std::shared_ptr<modelo::Model> cerramiento);
     std::shared_ptr<modelo::Model> portador(std::string_view idHueco) const;
 
+    // The construction system made from the gbXML construction `idConstruccion`:
+    // the surfaces that name one construction share its system.
+    void anotarSistema(std::string_view idConstruccion, std::shared_ptr<modelo::Model> sistema);
+    std::shared_ptr<modelo::Model> sistema(std::string_view idConstruccion) const;
+
     // A reader that catches its own failure (the known-mode elements) reports
     // it here; the driver then ends the import naming the element and cause.
     void anotarFallo(std::string causa);
@@ -57,6 +62,7 @@ class ReferenciasDrelk {
     };
     std::array<Mapa, 3> mapas_;
     std::unordered_map<std::string, std::shared_ptr<modelo::Model>> portadores_;
+    std::unordered_map<std::string, std::shared_ptr<modelo::Model>> sistemas_;
     std::optional<std::string> fallo_;
 };
 

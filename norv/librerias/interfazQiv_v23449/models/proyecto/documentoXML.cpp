@@ -79,7 +79,13 @@ std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elemento
     for (pugi::xml_node hijo : host->xml.children()) datos.append_copy(hijo);
 
     for (pugi::xml_node hijo : padre.children()) elementoPadre.append_copy(hijo);
-    for (const auto& e : errores) spdlog::error("{}", e);
+    // A record left out is a notice; a writer that failed, an error.
+    for (const auto& e : errores) {
+        if (e.starts_with("Sin registro"))
+            spdlog::warn("{}", e);
+        else
+            spdlog::error("{}", e);
+    }
     return errores;
 }
 

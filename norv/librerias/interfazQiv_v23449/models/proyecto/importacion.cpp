@@ -2,6 +2,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,7 +88,8 @@ void descartar(Proyecto& t) {
 // Runs `importar` on a new project that starts as a copy of `p`, and moves
 // the result into `p` only when it completes: a failed import changes nothing.
 template <class F>
-void importarConReversion(Proyecto& p, F&& importar) {
+void importarConReversion(Proyecto& p, std::span<const char* const> listas, F&& importar) {
+    exigirProyectoSinRegistros(p, listas);
     auto t = Proyecto::crear();
     try {
         qv4z::MemoCopia memo;
@@ -242,7 +244,7 @@ qv4z::Valor envolvente(const Proyecto& p, int i) {
 // --- roads ----------------------------------------------------------------------
 
 void importarDeArchivoQiv(Proyecto& p, const std::filesystem::path& rutaArchivo) {
-    importarConReversion(p, [&](Proyecto& t) {
+    importarConReversion(p, kListasImportadas, [&](Proyecto& t) {
         snapshot(t).importarDeArchivo(rutaArchivo);
         snapshot(t).calculoCalificacion();
         importarDeQiv(t);
@@ -250,7 +252,7 @@ void importarDeArchivoQiv(Proyecto& p, const std::filesystem::path& rutaArchivo)
 }
 
 void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& rutaArchivo) {
-    importarConReversion(p, [&](Proyecto& t) {
+    importarConReversion(p, kListasCasoBase, [&](Proyecto& t) {
         snapshot(t).importarDeArchivo(rutaArchivo);
         snapshot(t).calculoCalificacion();
         importarDeQivCasoBase(t);
@@ -258,7 +260,7 @@ void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& ruta
 }
 
 void importarDeAplicacionQiv(Proyecto& p) {
-    importarConReversion(p, [&](Proyecto& t) {
+    importarConReversion(p, kListasImportadas, [&](Proyecto& t) {
         snapshot(t).importarDeAplicacion();
         snapshot(t).calculoCalificacion();
         importarDeQiv(t);
@@ -266,7 +268,7 @@ void importarDeAplicacionQiv(Proyecto& p) {
 }
 
 void importarDeAplicacionQivCasoBase(Proyecto& p) {
-    importarConReversion(p, [&](Proyecto& t) {
+    importarConReversion(p, kListasCasoBase, [&](Proyecto& t) {
         snapshot(t).importarDeAplicacion();
         snapshot(t).calculoCalificacion();
         importarDeQivCasoBase(t);
@@ -274,7 +276,7 @@ void importarDeAplicacionQivCasoBase(Proyecto& p) {
 }
 
 void importarDeAplicacionQivCasoBaseSoloDatosNecesariosParaElCalculo(Proyecto& p) {
-    importarConReversion(p, [&](Proyecto& t) {
+    importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
         snapshot(t).importarDeAplicacion();
         snapshot(t).calculoCalificacion();
         importarDeQivCasoBaseDatosMinimosParaCalculo(t);
@@ -285,7 +287,7 @@ void importarDeAplicacionQivCasoBaseSoloDatosNecesariosParaElCalculo(Proyecto& p
 void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio,
                                 qv4z::Valor listadoConjuntosMM, qv4z::Valor datosAnalisisEconomico,
                                 qv4z::Valor versionQiv) {
-    importarConReversion(p, [&](Proyecto& t) {
+    importarConReversion(p, kListasImportadas, [&](Proyecto& t) {
         snapshot(t).importarDeDatosEdificio(datosEdificio, listadoConjuntosMM,
                                             datosAnalisisEconomico, versionQiv);
         snapshot(t).calculoCalificacion();
@@ -329,7 +331,7 @@ void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQ
         {qv4z::Valor::lista(), analisisBase[qv4z::posiciones::datosAnalisis::precios],
          qv4z::Valor::lista()});
     const qv4z::Valor versionTexto = version(p);
-    importarConReversion(p, [&](Proyecto& t) {
+    importarConReversion(p, kListasCasoBase, [&](Proyecto& t) {
         snapshot(t).importarDeDatosEdificio(medida->datosEdificioOriginal, qv4z::Valor::lista(),
                                             analisis, versionTexto);
         snapshot(t).set("datosAdmin", snapshot(*base).datosAdmin());
@@ -342,12 +344,29 @@ void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQ
 
 // --- driver -----------------------------------------------------------------------
 
+void exigirProyectoSinRegistros(const Proyecto& p, std::span<const char* const> listas) {
+    std::string hay;
+    for (const char* lista : listas)
+        if (const auto n = p.relacionados(lista).size())
+            hay += (hay.empty() ? "" : ", ") + std::to_string(n) + " " + lista;
+    if (hay.empty()) return;
+    const auto admin = p.relacionado("datosAdministrativos");
+    const modelo::Dato& n = admin ? admin->get("nombre") : modelo::Dato();
+    const std::string nombre = n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : "";
+    throw modelo::ErrorModelo("El proyecto «" + (nombre.empty() ? "sin nombre" : nombre) +
+                              "» ya tiene registros (" + hay +
+                              "): se importa solo en un proyecto vacío, para no duplicarlos; no "
+                              "se ha cambiado nada");
+}
+
 void importarDeQiv(Proyecto& p) {
+    exigirProyectoSinRegistros(p, kListasImportadas);
     importarDeQivCasoBase(p);
     importarDeQivConjuntos(p);
 }
 
 void importarDeQivCasoBase(Proyecto& p) {
+    exigirProyectoSinRegistros(p, kListasCasoBase);
     importarDeQivCasoBaseDatosAdicionales(p);
     importarDeQivCasoBaseDatosMinimosParaCalculo(p);
 }
@@ -362,6 +381,7 @@ void importarDeQivCasoBaseDatosAdicionales(Proyecto& p) {
 }
 
 void importarDeQivCasoBaseDatosMinimosParaCalculo(Proyecto& p) {
+    exigirProyectoSinRegistros(p, kListasCalculo);
     importarDeQivVersion(p);
     importarDeQivDatosGenerales(p);
     importarDeQivZonas(p);
@@ -555,11 +575,13 @@ void importarDeQivInstalaciones(Proyecto& p) {
 // The measure sets find their record by the host group or make it: their own
 // step, not a table walk.
 void importarDeQivConjuntos(Proyecto& p) {
+    exigirProyectoSinRegistros(p, kListasConjuntos);
     importarDeQivConjuntosMM(p);
 }
 
-void importarConReversion(Proyecto& p, const std::function<void(Proyecto&)>& importar) {
-    importarConReversion(p, [&](Proyecto& t) { importar(t); });
+void importarConReversion(Proyecto& p, std::span<const char* const> listas,
+                          const std::function<void(Proyecto&)>& importar) {
+    importarConReversion(p, listas, [&](Proyecto& t) { importar(t); });
 }
 
 void anotarAvisoImportacion(Proyecto& p, const std::string& aviso) {

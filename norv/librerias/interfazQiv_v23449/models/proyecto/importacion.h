@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,12 +75,32 @@ std::vector<std::string> avisosImportacion(const Proyecto& p);
 // Adds a line to the notes of the import under way.
 void anotarAvisoImportacion(Proyecto& p, const std::string& aviso);
 
+// The project's lists an import fills: those of the data the rating needs
+// (and of the companion pair's import), the base case's (with the stored extra
+// information), and a full import's (with the measure sets).
+inline constexpr const char* kListasCalculo[] = {
+    "zonas",  "patronesSombra",  "sistemasConstructivos", "cerramientos",
+    "huecos", "puentesTermicos", "instalaciones"};
+inline constexpr const char* kListasCasoBase[] = {
+    "zonas",  "patronesSombra",  "sistemasConstructivos", "cerramientos",
+    "huecos", "puentesTermicos", "instalaciones",         "informacionExtra"};
+inline constexpr const char* kListasImportadas[] = {
+    "zonas",           "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos",
+    "puentesTermicos", "instalaciones",  "informacionExtra",      "conjuntos"};
+inline constexpr const char* kListasConjuntos[] = {"conjuntos"};
+// An import adds its records to `listas`: into a project that already holds
+// some it would double them. modelo::ErrorModelo naming the project and what
+// it holds, before anything changes.
+void exigirProyectoSinRegistros(const Proyecto& p, std::span<const char* const> listas);
+
 // Adds a line to the project's avisosImportacion.
 void anotarAviso(Proyecto& p, const std::string& aviso);
 // Runs `importar` on a new project that starts as a copy of `p` (its data
 // records and snapshot too, its notes emptied) and moves the result into `p`
-// only when it completes: a failed import changes nothing.
-void importarConReversion(Proyecto& p, const std::function<void(Proyecto&)>& importar);
+// only when it completes: a failed import changes nothing. `listas`, the
+// lists the import fills, must be empty in `p` (exigirProyectoSinRegistros).
+void importarConReversion(Proyecto& p, std::span<const char* const> listas,
+                          const std::function<void(Proyecto&)>& importar);
 // Deletes a project made on the side (its records, its data records and its
 // snapshot), as a failed import does with the project it was building.
 void descartarProyecto(Proyecto& p);

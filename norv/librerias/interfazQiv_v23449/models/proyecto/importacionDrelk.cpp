@@ -2,13 +2,10 @@
 // the steps, their kind tables, and the file-level entry.
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
-#include <source_location>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -60,8 +57,8 @@ constexpr Clase clase() {
 enum class Sol { verdadero, vacio, sinPrueba };
 
 struct FilaSuperficie {
-    std::vector<std::string_view> angulos;  // tilt texts, compared as texts
-    std::string_view tipo;                  // "" : surfaceType absent or empty
+    std::vector<double> angulos;  // tilts in degrees: "90" and "90.0" are one tilt
+    std::string_view tipo;        // "" : surfaceType absent or empty
     Sol sol;
     // Words of the construction id that give the estimated class; none: the
     // row always takes its default class and passes estaXML false.
@@ -71,70 +68,70 @@ struct FilaSuperficie {
 
 const std::vector<FilaSuperficie>& filasSuperficie() {
     static const std::vector<FilaSuperficie> filas{
-        {{"0", "90", "180", "270"},
+        {{0.0, 90.0, 180.0, 270.0},
          "",
          Sol::sinPrueba,
          {},
          clase<FachadaExteriorDefecto>(),
          clase<FachadaExteriorDefecto>(),
          clase<FachadaExteriorDefecto>()},
-        {{"90"},
+        {{90.0},
          "ExteriorWall",
          Sol::verdadero,
          {"Estimada"},
          clase<FachadaExteriorEstimada>(),
          clase<FachadaExteriorConocida>(),
          clase<FachadaExteriorDefecto>()},
-        {{"0"},
+        {{0.0},
          "Roof",
          Sol::verdadero,
          {"Estimada"},
          clase<CubiertaExteriorEstimada>(),
          clase<CubiertaExteriorConocida>(),
          clase<CubiertaExteriorDefecto>()},
-        {{"0"},
+        {{0.0},
          "Roof",
          Sol::vacio,
          {"Estimada"},
          clase<CubiertaTerrenoEstimada>(),
          clase<CubiertaTerrenoConocida>(),
          clase<CubiertaTerrenoDefecto>()},
-        {{"90"},
+        {{90.0},
          "UndergroundWall",
          Sol::vacio,
          {"Estimada"},
          clase<FachadaTerrenoEstimada>(),
          clase<FachadaTerrenoConocida>(),
          clase<FachadaTerrenoDefecto>()},
-        {{"180"},
+        {{180.0},
          "ExposedFloor",
          Sol::vacio,
          {"Estimada"},
          clase<SueloExteriorEstimada>(),
          clase<SueloExteriorConocida>(),
          clase<SueloExteriorDefecto>()},
-        {{"0"},
+        {{0.0},
          "SlabOnGrade",
          Sol::vacio,
          {"Estimada", "Estimado"},
          clase<SueloTerrenoEstimado>(),
          clase<SueloTerrenoConocido>(),
          clase<SueloTerrenoDefecto>()},
-        {{"90"},
+        {{90.0},
          "InteriorWall",
          Sol::vacio,
          {"Estimada", "Estimado"},
          clase<ParticionInteriorVerticalEstimada>(),
          clase<ParticionInteriorVerticalConocida>(),
          clase<ParticionInteriorVerticalDefecto>()},
-        {{"90"},
+        {{90.0},
          "Ceiling",
          Sol::vacio,
          {"Estimada", "Estimado"},
          clase<ParticionHorizontalSuperiorEstimada>(),
          clase<ParticionHorizontalSuperiorConocida>(),
          clase<ParticionHorizontalSuperiorDefecto>()},
-        {{"90"},
+        {{90.0},
          "InteriorFloor",
          Sol::vacio,
          {"Estimada", "Estimado"},
@@ -197,26 +194,10 @@ const Clase* buscarModo(const FilasModo& filas, const std::optional<std::string>
 
 // --- diagnostics ---------------------------------------------------------------------
 
-std::string nombreTipo(const std::exception& e) {
-    int estado = 0;
-    const char* crudo = typeid(e).name();
-    char* legible = abi::__cxa_demangle(crudo, nullptr, nullptr, &estado);
-    std::string r = estado == 0 && legible ? legible : crudo;
-    std::free(legible);
-    const auto corte = r.rfind("::");
-    return corte == std::string::npos ? r : r.substr(corte + 2);
-}
-
 // The line a guarded step is at, for its diagnostic line.
-struct Guardia {
-    unsigned linea = 0;
-    void en(std::source_location l = std::source_location::current()) { linea = l.line(); }
+struct Guardia : PasoDrelk {
     // "(<error type>, '<this file>', <line>)" on standard output.
-    void diagnostico(const std::exception& e) const {
-        static const std::string archivo =
-            std::filesystem::path(std::source_location::current().file_name()).filename().string();
-        std::cout << "(" << nombreTipo(e) << ", '" << archivo << "', " << linea << ")" << std::endl;
-    }
+    void diagnostico(const std::exception& e) const { std::cout << posicion(e) << std::endl; }
 };
 
 // --- the import under way -------------------------------------------------------------
@@ -232,6 +213,7 @@ class Importacion {
           sustituto_(sustituto) {}
 
     void ejecutar() {
+        exigirProyectoSinRegistros(p_, kListasCalculo);
         datosGenerales();
         zonas();
         construcciones();
@@ -380,9 +362,22 @@ class Importacion {
         Guardia g;
         try {
             g.en();
+            std::unordered_set<std::string> usadas;
             for (const NodoDrelk& s : gb_.descendientes("g:Surface")) {
                 g.en();
                 superficie(s);
+                if (auto ref = s.atributo("constructionIdRef")) usadas.insert(*ref);
+            }
+            // A construction no surface uses stands for an element the
+            // document has no surface for (some kinds have none): said so.
+            g.en();
+            for (const NodoDrelk& c : gb_.descendientes("g:Construction")) {
+                const auto id = c.atributo("id");
+                if (id && !usadas.contains(*id))
+                    aviso("construcción \"" + *id + "\" («" +
+                          c.hijo("g:Name").textoCrudo().value_or("") +
+                          "») sin superficie: su cerramiento no está en el documento gbXML y no "
+                          "se importa");
             }
         } catch (const std::exception& e) {
             g.diagnostico(e);
@@ -395,6 +390,9 @@ class Importacion {
         const NodoDrelk geometria = s.hijo("g:RectangularGeometry");
         const auto angulo =
             (geometria.tieneHijos() ? geometria : s).hijoObligatorio("g:Tilt").textoCrudo();
+        // A tilt is a number, whichever way it is written; no number (NaN) equals no row's.
+        const double inclinacion =
+            numeroDrelk(angulo.value_or("")).value_or(std::numeric_limits<double>::quiet_NaN());
         const auto tipo = s.atributo("surfaceType").value_or("");
         const auto sol = s.atributo("exposedToSun");
 
@@ -411,8 +409,7 @@ class Importacion {
         for (const auto& f : filasSuperficie()) {
             if (tipo.empty() && !f.tipo.empty()) break;
             const bool admite =
-                angulo &&
-                std::find(f.angulos.begin(), f.angulos.end(), *angulo) != f.angulos.end() &&
+                std::find(f.angulos.begin(), f.angulos.end(), inclinacion) != f.angulos.end() &&
                 tipo == f.tipo &&
                 (f.sol == Sol::sinPrueba || (f.sol == Sol::verdadero && sol == "true") ||
                  (f.sol == Sol::vacio && (!sol || sol->empty())));
@@ -425,6 +422,8 @@ class Importacion {
             aviso("superficie \"" + id + "\" omitida: ningún tipo admite surfaceType \"" + tipo +
                   "\", inclinación " + (angulo ? "\"" + *angulo + "\"" : "sin texto") +
                   ", exposedToSun " + (sol ? "\"" + *sol + "\"" : "ausente"));
+            for (const NodoDrelk& o : s.hijos("g:Opening"))
+                if (auto idH = o.atributo("id")) superficiesOmitidas_.emplace(*idH, id);
             return;
         }
 
@@ -453,8 +452,21 @@ class Importacion {
 
     // --- 5. openings and their devices
     void huecos() {
+        std::unordered_set<std::string> tiposUsados;
         for (const NodoDrelk& o : gb_.descendientes("g:Opening")) {
             const std::string id = o.atributoObligatorio("id");
+            if (auto t = o.atributo("windowTypeIdRef")) tiposUsados.insert(*t);
+            // An opening needs its wall: one whose surface was left out, or
+            // that no surface holds, is left out too, and said so.
+            if (!referencias_.portador(id)) {
+                const auto omitida = superficiesOmitidas_.find(id);
+                aviso("hueco \"" + id + "\" («" + o.hijo("g:Name").textoCrudo().value_or("") +
+                      "») omitido: " +
+                      (omitida != superficiesOmitidas_.end()
+                           ? "su superficie \"" + omitida->second + "\" se ha omitido"
+                           : std::string("ninguna superficie lo contiene")));
+                continue;
+            }
             std::vector<std::string> avisos;
             std::shared_ptr<Hueco> h;
             const ArgsDrelk a = args(o);
@@ -462,6 +474,14 @@ class Importacion {
             leer(*proyecto_, o, [&] { h = importarHuecoDesdeDrelk(a, &avisos); });
             for (const auto& texto : avisos) aviso(texto);
             referencias_.anotar(Tipo::hueco, id, h);
+        }
+        // A window type no opening uses stands for an opening the document
+        // does not place (one of a roof has none): said so.
+        for (const NodoDrelk& t : gb_.descendientes("g:WindowType")) {
+            const auto id = t.atributo("id");
+            if (id && !tiposUsados.contains(*id))
+                aviso("tipo de ventana \"" + *id +
+                      "\" sin hueco: su hueco no está en el documento gbXML y no se importa");
         }
     }
 
@@ -502,6 +522,7 @@ class Importacion {
             std::shared_ptr<PatronSombra> patron;
             // Each record linked, with the pattern it had, to undo a failure.
             std::vector<std::pair<std::shared_ptr<modelo::Model>, modelo::Dato>> enlazados;
+            std::vector<std::string> sinDestino;
             try {
                 std::vector<std::shared_ptr<modelo::Model>> destinos;
                 for (const auto& [etiqueta, atributo, tipo] :
@@ -512,7 +533,10 @@ class Importacion {
                         if (!referencias_.porId(tipo, ref) && !numeroReferencia(ref))
                             r.fallo(std::string("atributo \"") + atributo + "\"",
                                     "\"" + ref + "\" no es una referencia con número tras '_'");
-                        if (auto d = referencias_.buscar(tipo, ref)) destinos.push_back(d);
+                        if (auto d = referencias_.buscar(tipo, ref))
+                            destinos.push_back(d);
+                        else
+                            sinDestino.push_back(ref);
                     }
                 }
                 patron = std::dynamic_pointer_cast<PatronSombra>(crear(clase<PatronSombra>()));
@@ -522,6 +546,9 @@ class Importacion {
                     d->set("patronSombra", patron);
                 }
                 leer(*patron, t, [&] { patron->importarDesdeDrelkAQiv(args(t)); });
+                for (const auto& ref : sinDestino)
+                    aviso(t.ruta() + ": el patrón de sombras «" + patron->getText("nombre") +
+                          "» no se aplica a \"" + ref + "\", que no dio ningún registro");
             } catch (const std::exception& e) {
                 for (auto it = enlazados.rbegin(); it != enlazados.rend(); ++it)
                     it->first->set("patronSombra", it->second);
@@ -548,9 +575,11 @@ class Importacion {
         std::unordered_map<std::string, NodoDrelk> gemelos;
         for (const NodoDrelk& e : x_.descendientes("d:HydronicLoopEquipment"))
             if (auto id = e.atributo("id")) gemelos.emplace(*id, e);
+        std::unordered_set<std::string> conEquipo;
         for (const NodoDrelk& bucle : gb_.descendientes("g:HydronicLoop")) {
             for (const NodoDrelk& e : bucle.hijos("g:HydronicLoopEquipment")) {
                 const auto id = e.atributo("id");
+                if (id) conEquipo.insert(*id);
                 const auto it = id ? gemelos.find(*id) : gemelos.end();
                 if (it == gemelos.end()) {
                     aviso(e.ruta() + ": generador omitido: sin d:HydronicLoopEquipment gemelo");
@@ -567,9 +596,7 @@ class Importacion {
                     if (f.contiene ? tipo->find(f.tipo) == std::string::npos : *tipo != f.tipo)
                         continue;
                     c = &f.clase;
-                    if (f.electrica &&
-                        e.hijoObligatorio("g:Power").atributo("powerType") == "Electricity")
-                        c = &*f.electrica;
+                    if (f.electrica && tipoPotenciaDrelk(e) == "Electricity") c = &*f.electrica;
                     break;
                 }
                 if (!c) {
@@ -581,6 +608,16 @@ class Importacion {
                 instalacion(*c, e);
             }
         }
+        // A record with no equipment in the gbXML document (the known and the
+        // curve heat pumps have none) is left out: said so, not passed over.
+        for (const NodoDrelk& r : x_.descendientes("d:HydronicLoopEquipment")) {
+            const auto id = r.atributo("id");
+            if (id && conEquipo.contains(*id)) continue;
+            const auto hijo = [&](const char* n) { return r.hijo(n).textoCrudo().value_or(""); };
+            aviso(r.ruta() + ": generador omitido («" + hijo("d:GeneratorType") + "», " +
+                  r.atributo("calculationType").value_or("") + ", zona «" + hijo("d:Zone") +
+                  "»): no tiene equipo en el documento gbXML, y solo de él se importa");
+        }
     }
 
     // --- 9. lighting
@@ -591,11 +628,17 @@ class Importacion {
             std::unordered_map<std::string, NodoDrelk> gemelos;
             for (const NodoDrelk& e : x_.descendientes("d:LightingSystem"))
                 if (auto id = e.atributo("id")) gemelos.emplace(*id, e);
+            std::unordered_set<std::string> conSistema;
             for (const NodoDrelk& e : gb_.descendientes("g:LightingSystem")) {
                 g.en();
                 const auto id = e.atributo("id");
+                if (id) conSistema.insert(*id);
                 const auto it = id ? gemelos.find(*id) : gemelos.end();
-                if (it == gemelos.end() || !it->second.tieneHijos()) continue;
+                if (it == gemelos.end() || !it->second.tieneHijos()) {
+                    aviso(e.ruta() +
+                          ": iluminación omitida: sin d:LightingSystem gemelo con datos");
+                    continue;
+                }
                 const auto modo = it->second.atributo("calculationType");
                 g.en();
                 const Clase* c = buscarModo(filasIluminacion(), modo);
@@ -607,6 +650,12 @@ class Importacion {
                 g.en();
                 instalacion(*c, e);
             }
+            g.en();
+            for (const NodoDrelk& r : x_.descendientes("d:LightingSystem"))
+                if (const auto id = r.atributo("id"); !id || !conSistema.contains(*id))
+                    aviso(r.ruta() +
+                          ": iluminación omitida: no tiene g:LightingSystem en el "
+                          "documento gbXML");
         } catch (const std::exception& e) {
             g.diagnostico(e);
             throw;
@@ -615,8 +664,12 @@ class Importacion {
 
     // --- 10. primary air, fans and pumps
     void aireFanBombas() {
-        for (const NodoDrelk& e : x_.descendientes("d:AirPrimaryEquipment"))
-            if (e.tieneHijos()) instalacion(clase<AirePrimario>(), e);
+        for (const NodoDrelk& e : x_.descendientes("d:AirPrimaryEquipment")) {
+            if (e.tieneHijos())
+                instalacion(clase<AirePrimario>(), e);
+            else
+                aviso(e.ruta() + ": aire primario omitido: el registro está vacío");
+        }
         for (const auto& [etiqueta, filas, que] :
              {std::tuple{"d:VentilationFan", &filasVentilador(), "ventilador"},
               std::tuple{"d:Pump", &filasBomba(), "bomba"}}) {
@@ -639,6 +692,8 @@ class Importacion {
     const SustitutoDrelk& sustituto_;
     ReferenciasDrelk referencias_;
     std::unordered_set<std::string> idsConstruccionXML_;
+    // Opening id -> the id of the left-out surface that holds it.
+    std::unordered_map<std::string, std::string> superficiesOmitidas_;
     std::unordered_map<std::string, NodoDrelk> construccionesGb_;
     NodoDrelk construccionSinId_;
 };
@@ -709,7 +764,7 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
 
     const auto antes = registrados();
     try {
-        importarConReversion(p, [&](Proyecto& t) {
+        importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
             t.set("rutaSource", rutaSource.string());
             importarDesdeDrelkAQiv(t, gb->raiz(), x->raiz(), sustituto);
         });
@@ -729,7 +784,9 @@ void importarDeArchivosDrelk(Proyecto& p, const std::filesystem::path& gbXML,
     const std::string textoGb = leer(gbXML);
     const std::string textoX = leer(extension);
     std::error_code ec;
-    const auto carpeta = extension.parent_path();
+    // A bare file name lies in the current folder: its pictures too.
+    auto carpeta = std::filesystem::absolute(extension, ec).parent_path();
+    if (ec) carpeta = extension.has_parent_path() ? extension.parent_path() : ".";
     const auto fuente = carpeta / "source";
     const auto rutaSource = std::filesystem::is_directory(fuente, ec) ? fuente : carpeta;
     importarDeTextosDrelk(p, textoGb, textoX, gbXML.string(), extension.string(), espacioEdificio,

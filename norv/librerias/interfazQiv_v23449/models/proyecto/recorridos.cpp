@@ -49,6 +49,7 @@ qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p) {
 
 std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node padre) {
     std::vector<std::string> errores;
+    // Returns whether the record wrote anything.
     auto escribir = [&](auto& r) {
         // Written into a scratch node and moved over only when complete.
         pugi::xml_document borrador;
@@ -56,9 +57,10 @@ std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node 
             r.exportarAXML(borrador.append_child("borrador"));
         } catch (const std::exception& e) {
             errores.push_back("Error al exportar " + textoRegistro(r) + ": " + e.what());
-            return;
+            return false;
         }
         for (pugi::xml_node hijo : borrador.first_child().children()) padre.append_copy(hijo);
+        return static_cast<bool>(borrador.first_child().first_child());
     };
     for (const auto& r : registrosDeProyecto<Cerramiento>(p, "cerramientos")) escribir(*r);
     for (const auto& r : registrosDeProyecto<Hueco>(p, "huecos")) escribir(*r);
@@ -66,7 +68,15 @@ std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node 
     for (const auto& r : registrosDeProyecto<PatronSombra>(p, "patronesSombra")) escribir(*r);
     for (const auto& s : registrosDeProyecto<SistemaConstructivo>(p, "sistemasConstructivos"))
         for (const auto& m : s->materiales()) escribir(*m);
-    for (const auto& r : registrosDeProyecto<Instalacion>(p, "instalaciones")) escribir(*r);
+    // An installation that writes nothing (a kind without a record in the
+    // document, or services that form no installation type) is named: the
+    // document's readers never learn of it.
+    for (const auto& r : registrosDeProyecto<Instalacion>(p, "instalaciones")) {
+        const auto antes = errores.size();
+        if (!escribir(*r) && errores.size() == antes)
+            errores.push_back("Sin registro en el documento XML: " + textoRegistro(*r) +
+                              " (su tipo o sus servicios no tienen registro en él)");
+    }
     return errores;
 }
 

@@ -38,7 +38,8 @@ qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p);
 // shading patterns, the materials of each layered construction (once per
 // layer), installations. Zones write nothing here. A record whose writer fails
 // leaves nothing and gives "Error al exportar {}: {}" (its text form, the
-// error) in the list returned; the walk goes on.
+// error) in the list returned; the walk goes on. An installation that writes
+// nothing gives "Sin registro en el documento XML: {} (...)".
 std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node padre);
 
 // The gbXML parts that the records write, each family in record order; a

@@ -16,6 +16,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
@@ -697,6 +698,30 @@ TEST(ModuloModels, ElReinicioDeRegistrosConservaProyectosYLocalidades) {
     EXPECT_EQ(Qiv::objects.count(), 0u);
     EXPECT_TRUE(proyecto->relacionados("zonas").empty());
     proyecto->delete_();
+}
+
+// The catalogue loaded before a project's run is not the run's: its
+// construction library stays, the run's own records of the same classes go.
+TEST(ModuloModels, ElReinicioDeRegistrosConservaElCatalogo) {
+    auto grupo = modelo::crear<GrupoMaterial>({{"nombre", "Aislantes"}});
+    auto material = modelo::crear<Material>({{"nombre", "Lana mineral"}, {"grupo", grupo}});
+    conservarRegistrosCatalogo({grupo, material});
+    auto propio = modelo::crear<Material>({{"nombre", "Ladrillo del proyecto"}});
+    auto zona = modelo::crear<Zona>();
+
+    resetRegistrosModels();
+
+    EXPECT_TRUE(grupo->registrado());
+    EXPECT_TRUE(material->registrado());
+    EXPECT_EQ(material->getRegistro("grupo"), grupo);
+    EXPECT_FALSE(propio->registrado());
+    EXPECT_FALSE(zona->registrado());
+
+    // A catalogue loaded anew replaces the one kept before.
+    conservarRegistrosCatalogo({});
+    resetRegistrosModels();
+    EXPECT_FALSE(material->registrado());
+    EXPECT_FALSE(grupo->registrado());
 }
 
 TEST(ModuloModels, LaColocacionAleatoriaEsReproducibleConLaSemilla) {

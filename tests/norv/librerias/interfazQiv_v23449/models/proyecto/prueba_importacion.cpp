@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -75,8 +77,27 @@ TEST_F(Importacion, ElEjemploLlenaLosRegistrosYSeCalifica) {
     const auto clima = getValoresClimaHorarios(*p);
     EXPECT_FALSE(clima.empty());
 
-    // A second import notes only its own missing kinds.
-    importarDeArchivoQiv(*p, kEjemplo);
+    // A second import would double every record: it is refused naming the
+    // project, which keeps what it had.
+    const auto elementos = p->relacionados("cerramientos").size();
+    const auto conjuntos = p->relacionados("conjuntos").size();
+    for (const auto& segunda : std::initializer_list<std::function<void()>>{
+             [&] { importarDeArchivoQiv(*p, kEjemplo); },
+             [&] { importarDeArchivoQivCasoBase(*p, kEjemplo); }, [&] { importarDeQiv(*p); },
+             [&] { importarDeQivCasoBaseDatosMinimosParaCalculo(*p); },
+             [&] { importarDeQivConjuntos(*p); }}) {
+        try {
+            segunda();
+            ADD_FAILURE() << "importó dos veces";
+        } catch (const modelo::ErrorModelo& e) {
+            EXPECT_NE(std::string(e.what()).find("El proyecto «Residencial Las Eras» ya tiene "
+                                                 "registros"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(p->relacionados("cerramientos").size(), elementos);
+    EXPECT_EQ(p->relacionados("conjuntos").size(), conjuntos);
     EXPECT_EQ(avisosImportacion(*p), avisos);
 }
 
@@ -87,12 +108,14 @@ TEST_F(Importacion, UnaImportacionFallidaDejaElProyectoComoEstaba) {
     const auto malo = temporal("coma.qiv");
     qv4z::application::escribirArchivoProyectoHost(malo, host);
 
+    // A project with values of its own and no records yet.
     auto p = Proyecto::crear();
-    importarDeArchivoQiv(*p, kEjemplo);
     auto admin = p->relacionado<DatosAdministrativos>("datosAdministrativos");
     const auto proyectosAntes = Proyecto::objects.count();
     const auto extraAntes = InformacionExtra::objects.count();
     admin->set("nombre", "Cambiado a mano");
+    p->set("superficie", 1240.0);
+    const Valor generalesAntes = p->qiv()->datosGen();
 
     EXPECT_THROW(importarDeArchivoQiv(*p, malo), qv4z::ErrorValor);
     EXPECT_EQ(admin->get("nombre").valor(), Valor("Cambiado a mano"));
@@ -100,7 +123,7 @@ TEST_F(Importacion, UnaImportacionFallidaDejaElProyectoComoEstaba) {
     EXPECT_EQ(p->relacionados("informacionExtra").size(), 0u);
     EXPECT_EQ(Proyecto::objects.count(), proyectosAntes);
     EXPECT_EQ(InformacionExtra::objects.count(), extraAntes);
-    EXPECT_EQ(p->qiv()->datosGen()[6], Valor("1240.00"));
+    EXPECT_EQ(p->qiv()->datosGen(), generalesAntes);
 
     EXPECT_ANY_THROW(importarDeArchivoQiv(*p, temporal("no-existe.qiv")));
     EXPECT_ANY_THROW(importarDeArchivoQiv(*p, ""));

@@ -74,6 +74,7 @@ class CerramientosDrelk : public ::testing::Test {
     }
     void SetUp() override {
         std::tie(p_, zona_) = pruebas::proyectoConZona("Planta", 90.0, "Anterior");
+        refs_ = ReferenciasDrelk{};
     }
     // Reads `c` from a document holding `sup`, the extension holding `registro`
     // (a d:Construction body for "s"'s construction, when given).

@@ -309,8 +309,10 @@ TEST_F(IntercambioEnvolvente, EntradasMalFormadasNombranListaPosicionYElemento) 
           Caso{"puente sin numero", pe::puentesTermicos, puenteMalo,
                "puentes térmicos, posición 4 (PT raro)"},
           Caso{"zona que no es objeto", pe::zonas, Valor::lista(), "zonas, posición 0 ([])"}}) {
+        // The driver on a new project whose snapshot holds the sample.
         auto p = Proyecto::crear();
-        importarDeArchivoQiv(*p, kEjemplo);
+        p->qiv()->importarDeArchivo(kEjemplo);
+        p->qiv()->calculoCalificacion();
         Valor envolvente = p->qiv()->datosEnvolvente();
         envolvente[c.lista].push(c.entrada);
         try {

@@ -227,6 +227,9 @@ TEST_F(Drelk, FallosSeAnotanYSiguen) {
         const auto avisos = avisosImportacion(*p);
         ASSERT_EQ(avisos.size(), 2u);
         EXPECT_EQ(avisos[0], c.primera);
+        // The second line: the error's type, the source file and the line of the step.
+        EXPECT_EQ(avisos[1].rfind("(ErrorDrelk, 'libreriaConstructivaImportacion.cpp', ", 0), 0u)
+            << avisos[1];
         EXPECT_NE(avisos[1].find(c.enSegunda), std::string::npos) << avisos[1];
         EXPECT_EQ(salida.str(), avisos[0] + "\n" + avisos[1] + "\n");
     }

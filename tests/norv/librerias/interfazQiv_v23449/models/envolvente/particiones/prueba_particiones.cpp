@@ -437,13 +437,14 @@ TEST_F(Particiones, RegistrosDeConstruccionConTodosSusHijos) {
     EXPECT_EQ(textos(doc.child("QIV")),
               "NonHabitableExteriorEnvelopeArea=40.0;NonHabitableSpaceVentilationGrade=Ventilado;"
               "InsulationIsPresent=False;ThermalInsulatedSurface=-;"
-              "HowDefineInsulationResistance=-;PartitionThermalTrasmitanceDefinition=-;"
+              "HowDefineInsulationResistance=Conocida;"
+              "PartitionThermalTrasmitanceDefinition=False;"
               "PartitionU-value=-;PartitionConstruction=-;");
     EXPECT_EQ(std::string(doc.child("QIV").child("Construction").attribute("id").value()),
               "ParticionInteriorVerticalEstimada_" + std::to_string(v->id()));
 
-    // Insulated with neither side: the enclosure; the upper kind not by value
-    // leaves its definition of Up empty.
+    // Insulated with neither side: the enclosure. How Up is defined goes
+    // whether or not it is given by value: the U depends on it.
     auto s = nueva<ParticionHorizontalSuperiorEstimada>();
     s->set("superficieCerramiento", 40.0);
     s->set("gradoVentilacion", "Ventilado");
@@ -454,8 +455,8 @@ TEST_F(Particiones, RegistrosDeConstruccionConTodosSusHijos) {
     EXPECT_EQ(textos(sup.child("QIV")),
               "NonHabitableSpaceType=Otro;NonHabitableExteriorEnvelopeArea=40.0;"
               "NonHabitableSpaceVentilationGrade=Ventilado;InsulationIsPresent=True;"
-              "ThermalInsulatedSurface=El cerramiento;HowDefineInsulationResistance=-;"
-              "PartitionThermalTrasmitanceDefinition=-;PartitionU-value=-;"
+              "ThermalInsulatedSurface=El cerramiento;HowDefineInsulationResistance=Conocida;"
+              "PartitionThermalTrasmitanceDefinition=False;PartitionU-value=-;"
               "PartitionConstruction=-;");
 
     auto i = nueva<ParticionHorizontalInferiorEstimada>();

@@ -162,6 +162,14 @@ TEST_F(ParticionesDrelk, FallosNombranLaSuperficieYElHijo) {
             EXPECT_NE(texto.find(c.texto), std::string::npos) << texto;
             EXPECT_NE(texto.find("casa"), std::string::npos) << texto;
         }
+        // The shared reader reports the failure's type, its source file and line.
+        if (!c.inferior) {
+            const auto avisos = avisosImportacion(*p_);
+            ASSERT_GE(avisos.size(), 2u);
+            EXPECT_EQ(avisos[avisos.size() - 2].rfind("La particion:", 0), 0u);
+            EXPECT_EQ(avisos.back().rfind("(ErrorDrelk, 'particionesImportacion.cpp', ", 0), 0u)
+                << avisos.back();
+        }
     }
 }
 

@@ -48,6 +48,8 @@ class ProyectoConTodasLasSuperficies : public ::testing::Test {
   protected:
     void SetUp() override {
         p = pruebas::proyectoGbXML();
+        // The known upper partition takes its mass from the period's table.
+        p->relacionado("datosGenerales")->set("normativaVigente", "Anterior");
         auto sala = zona("Sala de reuniones");
         auto almacen = zona("Almacén Ñ 2");
         sistema = modelo::crear<SistemaConstructivo>({{"proyecto", p}, {"nombre", "Muro"}});
@@ -100,7 +102,8 @@ class ProyectoConTodasLasSuperficies : public ::testing::Test {
         c->set("zona", z);
         c->set("sistemaConstructivo", sistema);
         // Known by its values: the construction is written from them.
-        if constexpr (std::is_base_of_v<CerramientoConocido, T>) {
+        if constexpr (std::is_base_of_v<CerramientoConocido, T> ||
+                      std::is_base_of_v<ParticionInteriorConocida, T>) {
             c->set("definidoPorCapas", false);
             c->set("uConocida", 0.5);
             c->set("masaM2Conocida", 200.0);

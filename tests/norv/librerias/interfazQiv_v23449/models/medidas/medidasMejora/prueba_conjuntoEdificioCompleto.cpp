@@ -247,14 +247,14 @@ const fs::path kEjemplo =
 struct ConArchivos : EdificioCompleto {
     pruebas::CarpetaTemporal carpeta, fuera;
     std::shared_ptr<Proyecto> proyecto = Proyecto::crear();
-    std::shared_ptr<ConjuntoMedidaMejoraEdificioCompleto> deArchivo =
-        modelo::crear<ConjuntoMedidaMejoraEdificioCompleto>(
-            {{"nombre", "mejora"}, {"ruta", "mejora.qiv"}, {"proyecto", proyecto}});
+    std::shared_ptr<ConjuntoMedidaMejoraEdificioCompleto> deArchivo;
     void SetUp() override {
         fs::copy_file(kEjemplo, carpeta.ruta() / "base.qiv");
         fs::copy_file(kEjemplo, carpeta.ruta() / "mejora.qiv");
         fs::copy_file(kEjemplo, fuera.ruta() / "fuera.qiv");
         importarDeArchivoQiv(*proyecto, carpeta.ruta() / "base.qiv");
+        deArchivo = modelo::crear<ConjuntoMedidaMejoraEdificioCompleto>(
+            {{"nombre", "mejora"}, {"ruta", "mejora.qiv"}, {"proyecto", proyecto}});
     }
     Valor medidaAnfitrion(const std::string& archivo) {
         return Valor(omm::mejoraEdificioCompleto::crear(

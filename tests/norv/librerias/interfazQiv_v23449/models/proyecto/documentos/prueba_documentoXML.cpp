@@ -45,6 +45,13 @@ std::string leer(const fs::path& ruta) {
 
 using pruebas::PuentePrueba;
 
+// The sample's records of kinds the document has no record for are named,
+// not failures: what is left are the writers that failed.
+std::vector<std::string> fallos(std::vector<std::string> v) {
+    std::erase_if(v, [](const std::string& e) { return e.starts_with("Sin registro"); });
+    return v;
+}
+
 // The sample, copied into a folder of its own so that pictures and files
 // beside it stay in the test's folder.
 class DocumentoXML : public ::testing::Test {
@@ -71,7 +78,7 @@ TEST_F(DocumentoXML, OrdenEspaciosDeNombresYDatosDelAnfitrion) {
     std::ofstream(carpeta.ruta() / "Casa.xml") << "<mio/>";
     pugi::xml_document doc;
     auto padre = doc.append_child("Raiz");
-    EXPECT_TRUE(exportarAXML(*p, padre, kEspacios).empty());
+    EXPECT_TRUE(fallos(exportarAXML(*p, padre, kEspacios)).empty());
     EXPECT_EQ(leer(carpeta.ruta() / "Casa.xml"), "<mio/>");
 
     EXPECT_EQ(nombresHijos(padre), (std::vector<std::string>{"Building", "SRI", "EPC"}));
@@ -115,7 +122,7 @@ TEST_F(DocumentoXML, UnEscritorQueFallaNoDejaNadaYSeDevuelve) {
     auto roto = modelo::crear<PuentePrueba>({{"proyecto", p}, {"nombre", "PT2"}});
     roto->set("fallar", true);
     pugi::xml_document doc;
-    const auto errores = exportarAXML(*p, doc.append_child("Raiz"), kEspacios);
+    const auto errores = fallos(exportarAXML(*p, doc.append_child("Raiz"), kEspacios));
     ASSERT_EQ(errores.size(), 1u);
     EXPECT_EQ(errores[0], "Error al exportar PuentePrueba: PT2: sin longitud");
     auto qiv = doc.first_child().child("EPC").child("QIV");
@@ -206,7 +213,7 @@ TEST_F(DocumentoXML, LecturaDeVueltaConNombresDeImagenSeguros) {
 TEST_F(DocumentoXML, ElArchivoSeEscribeEntero) {
     const fs::path ruta = carpeta.ruta() / "salida" / "datos.xml";
     fs::create_directories(ruta.parent_path());
-    EXPECT_TRUE(escribirDocumentoXML(*p, ruta, kEspacios).empty());
+    EXPECT_TRUE(fallos(escribirDocumentoXML(*p, ruta, kEspacios)).empty());
     pugi::xml_document leido;
     ASSERT_TRUE(leido.load_file(ruta.c_str()));
     EXPECT_TRUE(leido.document_element().child("EPC").child("Results"));

@@ -10,6 +10,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
@@ -117,6 +118,32 @@ inline SustitutoDrelk sustitutoDoble(bool instalaciones = true) {
         if (r) r->set("claseTabla", std::string(clase));
         return r;
     };
+}
+
+// The round trips' slab-edge bridge on `muro` and their neighbouring
+// building, a pattern of one polygon.
+inline std::shared_ptr<PuenteTermico> puenteFrenteForjado(const std::shared_ptr<Cerramiento>& muro,
+                                                          double longitud) {
+    auto puente = PuenteTermico::crear(muro);
+    puente->set("nombre", "Frente de forjado");
+    puente->set("tipo", "Encuentro de fachada con forjado");
+    puente->set("transmitanciaTermicaLineal", 0.41);
+    puente->set("longitud", longitud);
+    return puente;
+}
+
+inline std::shared_ptr<PatronSombra> patronEdificioVecino(const std::shared_ptr<Proyecto>& p) {
+    auto patron = modelo::crear<PatronSombra>({{"proyecto", p}, {"nombre", "Edificio vecino"}});
+    modelo::crear<PoligonoSombra>({{"patronSombra", patron},
+                                   {"acimut1", -30.0},
+                                   {"elevacion1", 0.0},
+                                   {"acimut2", 30.0},
+                                   {"elevacion2", 0.0},
+                                   {"acimut3", 30.0},
+                                   {"elevacion3", 25.0},
+                                   {"acimut4", -30.0},
+                                   {"elevacion4", 25.0}});
+    return patron;
 }
 
 }  // namespace pruebas

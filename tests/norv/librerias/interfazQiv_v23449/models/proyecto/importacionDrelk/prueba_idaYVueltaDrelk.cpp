@@ -105,21 +105,8 @@ TEST(IdaYVueltaDrelk, ElParPropioDevuelveLoQueHay) {
                                                {"UmarcoConocido", 3.2}});
     auto voladizo = modelo::crear<Voladizo>(
         {{"hueco", hueco}, {"longitud", 0.8}, {"distancia", 0.3}, {"altura", 1.4}});
-    auto puente = PuenteTermico::crear(muros[2]);
-    puente->set("nombre", "Frente de forjado");
-    puente->set("tipo", "Encuentro de fachada con forjado");
-    puente->set("transmitanciaTermicaLineal", 0.41);
-    puente->set("longitud", 10.0);
-    auto patron = modelo::crear<PatronSombra>({{"proyecto", p}, {"nombre", "Edificio vecino"}});
-    modelo::crear<PoligonoSombra>({{"patronSombra", patron},
-                                   {"acimut1", -30.0},
-                                   {"elevacion1", 0.0},
-                                   {"acimut2", 30.0},
-                                   {"elevacion2", 0.0},
-                                   {"acimut3", 30.0},
-                                   {"elevacion3", 25.0},
-                                   {"acimut4", -30.0},
-                                   {"elevacion4", 25.0}});
+    pruebas::puenteFrenteForjado(muros[2], 10.0);
+    auto patron = pruebas::patronEdificioVecino(p);
     muros[3]->set("patronSombra", patron);
     hueco->set("patronSombra", patron);
 

@@ -12,10 +12,12 @@
 #include "doblesDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/comun/fuenteHostFalsa.h"
 
 namespace {
@@ -424,7 +426,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "FachadaExteriorEstimada", true},
         CasoSuperficie{"FachadaEstimadaYConocida", "90", "ExteriorWall", "true",
                        "X_EstimadaConocida_1", "FachadaExteriorEstimada", false},
+        // A tilt is a number however it is written; a decimal comma is no number.
         CasoSuperficie{"FachadaInclinacion90Punto0", "90.0", "ExteriorWall", "true", "X_Estimada_1",
+                       "FachadaExteriorEstimada", true},
+        CasoSuperficie{"FachadaInclinacionConExponente", " 9.0e1 ", "ExteriorWall", "true",
+                       "X_Estimada_1", "FachadaExteriorEstimada", true},
+        CasoSuperficie{"FachadaInclinacionConComa", "90,0", "ExteriorWall", "true", "X_Estimada_1",
                        "", false},
         CasoSuperficie{"FachadaSinSol", "90", "ExteriorWall", nullptr, "X_Estimada_1", "", false},
         CasoSuperficie{"FachadaConstruccionSinHijos", "90", "ExteriorWall", "true",
@@ -516,5 +523,142 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGenerador{"PorCurva", "Estimado según curva de rendimiento", "Caldera",
                                     "NaturalGas", ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// What the import leaves out is named: the openings of a surface left out, an
+// opening no surface holds, a pattern's link to either, a generator record
+// with no gbXML equipment (the known and curve heat pumps have none).
+TEST(ImportacionDrelk, LoQueSeDejaFueraSeNombra) {
+    const std::string gb = con(
+        kGb, "<Surface id=\"Shade-1\"",
+        R"(<Surface id="Surface_11" surfaceType="ExteriorWall" exposedToSun="true" constructionIdRef="FachadaExteriorConocida_7">
+   <Name>Muro inclinado</Name><RectangularGeometry><Tilt>45</Tilt><Width>2</Width><Height>2</Height></RectangularGeometry>
+   <Opening id="Window_12" windowTypeIdRef="EstimatedWindow3"><Name>V caída</Name></Opening></Surface>
+  <Opening id="Window_13"><Name>V suelta</Name></Opening>
+  <Surface id="Shade-1")");
+    const std::string x = extension(
+        "3",
+        R"x(<ShadowPattern><Name>P4</Name><AdjacentWindowId windowIdRef="Window_12"/></ShadowPattern>
+   <HydronicLoopEquipment id="HydronicLoopEquiment_5" calculationType="Conocido (Ensayado/justificado)">
+    <Zone>Zona A</Zone><GeneratorType>Bomba de Calor</GeneratorType></HydronicLoopEquipment>)x");
+    const auto [p, salida] = importar(gb, x);
+    const auto avisos = avisosImportacion(*p);
+    const auto huecos = de(*p, "huecos");
+    ASSERT_EQ(huecos.size(), 1u);
+    EXPECT_EQ(texto(*huecos[0], "nombre"), "V1");
+    for (const char* aviso :
+         {"hueco \"Window_12\" («V caída») omitido: su superficie \"Surface_11\" se ha omitido",
+          "hueco \"Window_13\" («V suelta») omitido: ninguna superficie lo contiene",
+          "el patrón de sombras «P4» no se aplica a \"Window_12\"",
+          "HydronicLoopEquipment[@id=\"HydronicLoopEquiment_5\"]: generador omitido («Bomba de "
+          "Calor», Conocido (Ensayado/justificado), zona «Zona A»)"})
+        EXPECT_TRUE(contiene(avisos, aviso)) << aviso;
+}
+
+// An import adds records: into a project that holds some already it would
+// double them, so it is refused, naming the project, which keeps its own.
+TEST(ImportacionDrelk, UnProyectoConRegistrosSeRechaza) {
+    auto p = Proyecto::crear();
+    p->relacionado("datosAdministrativos")->set("nombre", "Casa de Ana");
+    modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Zona A"}, {"superficie", 50.0}});
+    ::testing::internal::CaptureStdout();
+    try {
+        importarDeTextosDrelk(*p, kGb, extension(), "a.gbxml", "a.xml", kEdificio, {},
+                              sustitutoDoble());
+        ::testing::internal::GetCapturedStdout();
+        FAIL() << "importó";
+    } catch (const modelo::ErrorModelo& e) {
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string(e.what()).find("El proyecto «Casa de Ana» ya tiene registros (1 "
+                                             "zonas)"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(de(*p, "zonas").size(), 1u);
+    EXPECT_TRUE(de(*p, "cerramientos").empty());
+}
+
+// An extension document given by its bare name lies in the current folder:
+// the pictures it names are read from there.
+TEST(ImportacionDrelk, ExtensionPorSuNombreSoloTomaSuCarpeta) {
+    pruebas::CarpetaTemporal carpeta;
+    std::ofstream(carpeta.ruta() / "a.gbxml") << kGb;
+    std::ofstream(carpeta.ruta() / "a.xml") << con(
+        extension(), "<sb:Tipology>", "<sb:BuildingImage>foto.png</sb:BuildingImage><sb:Tipology>");
+    std::ofstream(carpeta.ruta() / "foto.png") << "png";
+    const auto antes = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta.ruta());
+    auto p = Proyecto::crear();
+    ::testing::internal::CaptureStdout();
+    try {
+        importarDeArchivosDrelk(*p, "a.gbxml", "a.xml", kEdificio, sustitutoDoble());
+    } catch (...) {
+        ::testing::internal::GetCapturedStdout();
+        std::filesystem::current_path(antes);
+        throw;
+    }
+    ::testing::internal::GetCapturedStdout();
+    std::filesystem::current_path(antes);
+    EXPECT_EQ(std::filesystem::path(texto(*p, "rutaSource")), carpeta.ruta());
+    EXPECT_EQ(texto(*p->relacionado("datosGenerales"), "imagen"), "cG5n");  // "png" in Base64
+}
+
+// With the real readers: a pair of two layered walls of one construction and
+// a known partition whose construction gives no U.
+std::string parConCapas(const std::string& particion = "") {
+    return R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c">
+ <Building id="b"><Name>Casa</Name><Area>100</Area></Building>
+ <Surface id="Surface_1" surfaceType="ExteriorWall" exposedToSun="true" constructionIdRef="Muro_Conocida">
+  <Name>Muro norte</Name><RectangularGeometry><Azimuth>0</Azimuth><Tilt>90</Tilt><Width>4</Width><Height>2.5</Height></RectangularGeometry></Surface>
+ <Surface id="Surface_2" surfaceType="ExteriorWall" exposedToSun="true" constructionIdRef="Muro_Conocida">
+  <Name>Muro sur</Name><RectangularGeometry><Azimuth>180</Azimuth><Tilt>90</Tilt><Width>6</Width><Height>2.5</Height></RectangularGeometry></Surface>)" +
+           particion + R"(</Campus>
+ <Construction id="Muro_Conocida"><Name>Muro de ladrillo</Name><LayerId layerIdRef="L1"/><LayerId layerIdRef="L2"/></Construction>
+ <Construction id="Tabique_Conocida"><Name>Tabique</Name><U-value/></Construction>
+ <Layer id="L1"><Name>Ladrillo</Name><MaterialId materialIdRef="M1"/></Layer>
+ <Layer id="L2"><Name>Yeso</Name><MaterialId materialIdRef="M2"/></Layer>
+ <Material id="M1"><Name>Ladrillo</Name><Thickness>0.24</Thickness><Conductivity>0.35</Conductivity><Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>
+ <Material id="M2"><Name>Yeso</Name><Thickness>0.015</Thickness><Conductivity>0.57</Conductivity><Density>1150</Density><SpecificHeat>1000</SpecificHeat></Material>
+</gbXML>)";
+}
+
+const char* kExtensionMinima =
+    R"(<Drelkxml xmlns="urn:drelk"><EPC><ProgramType>Residencial</ProgramType><QIV><CustomerData><Name>C</Name></CustomerData></QIV></EPC></Drelkxml>)";
+
+TEST(ImportacionDrelk, UnaConstruccionDaUnSistemaConstructivo) {
+    const auto [p, salida] = importar(parConCapas(), kExtensionMinima, {});
+    const auto muros = de(*p, "cerramientos");
+    ASSERT_EQ(muros.size(), 2u);
+    const auto sistemas = de<SistemaConstructivo>(*p, "sistemasConstructivos");
+    ASSERT_EQ(sistemas.size(), 1u);
+    EXPECT_EQ(sistemas[0]->materiales().size(), 2u);
+    for (const auto& m : muros)
+        EXPECT_EQ(m->getRegistro<modelo::Model>("sistemaConstructivo"), sistemas[0]);
+}
+
+// A known partition read without U cannot be worked out: the import fails
+// naming its surface, and leaves nothing.
+TEST(ImportacionDrelk, ParticionConocidaSinUFallaNombrandola) {
+    auto p = Proyecto::crear();
+    const auto antes = registrosVivos();
+    ::testing::internal::CaptureStdout();
+    try {
+        importarDeTextosDrelk(
+            *p,
+            parConCapas(
+                R"(<Surface id="Surface_3" surfaceType="InteriorWall" constructionIdRef="Tabique_Conocida">
+  <Name>Tabique escalera</Name><RectangularGeometry><Tilt>90</Tilt><Width>3</Width><Height>2.5</Height></RectangularGeometry></Surface>)"),
+            kExtensionMinima, "a.gbxml", "a.xml", kEdificio);
+        ::testing::internal::GetCapturedStdout();
+        FAIL() << "importó";
+    } catch (const ErrorDrelk& e) {
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string(e.what()).find("Surface[@id=\"Surface_3\"]: La partición Tabique "
+                                             "escalera"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("no tiene uConocida"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(registrosVivos(), antes);
+}
 
 }  // namespace
