@@ -31,6 +31,12 @@ modelo::Clase& Caldera::claseModelo() {
     return c;
 }
 
+// The bounds of the estimated and curve kinds are those of the host's seasonal
+// efficiency, which refuses any figure outside them.
+constexpr double kPotenciaMaxima = 1e6;              // kW
+constexpr double kRendimientoCalderaMaximo = 120.0;  // %
+constexpr double kRendimientoBombaMaximo = 2000.0;   // %
+
 modelo::Clase& CalderaEstimada::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<CalderaEstimada>("CalderaEstimada",
@@ -39,7 +45,8 @@ modelo::Clase& CalderaEstimada::claseModelo() {
             .campos({
                 modelo::FloatField("potencia")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kPotenciaMaxima)
                     .verbose_name("Potencia nominal [kW]"),
                 modelo::ChoiceField("combustible")
                     .required(true)
@@ -50,11 +57,15 @@ modelo::Clase& CalderaEstimada::claseModelo() {
                     .required(true)
                     .verbose_name("Estado de la caldera")
                     .choices(choicesListaHost("listadoOpcionesAislamientoCaldera")),
-                modelo::FloatField("Bcomb").required(true).min(0.0).verbose_name(
-                    "Carga media estacional"),
+                modelo::FloatField("Bcomb")
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(1.0)
+                    .verbose_name("Carga media estacional"),
                 modelo::FloatField("rendCombustion")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoCalderaMaximo)
                     .verbose_name("Rendimiento combustión"),
                 modelo::FloatField("fraccionPotenciaTotalAportada")
                     .required(true)
@@ -69,6 +80,7 @@ modelo::Clase& CalderaEstimada::claseModelo() {
                     .verbose_name("Fracción de la potencia total cuando entra este generador en un "
                                   "escalonamiento"),
             })
+            .validador("servicioRef", &Caldera::validador_servicioRef)
             .registrar();
     return c;
 }
@@ -89,7 +101,8 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
             .campos({
                 modelo::FloatField("potencia")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kPotenciaMaxima)
                     .verbose_name("Potencia nominal [kW]"),
                 modelo::ChoiceField("combustible")
                     .required(true)
@@ -98,16 +111,19 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
                                        "Biomasa/Renovable", "BiomasaDens"})),
                 modelo::FloatField("rendNominal")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoCalderaMaximo)
                     .verbose_name("Rendimiento nominal a plena carga"),
                 modelo::FloatField("factorCargaParcialMinimo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial mínimo"),
                 modelo::FloatField("factorCargaParcialMaximo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial máximo"),
                 modelo::FloatField("c1").required(true).verbose_name("Coeficiente curva 1"),
@@ -131,6 +147,7 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
                        &CalderaEstimadaPorCurva::validador_factorCargaParcialMaximo)
             .validador("temperaturaMaximaImpulsionAgua",
                        &CalderaEstimadaPorCurva::validador_temperaturaMaximaImpulsionAgua)
+            .validador("servicioRef", &Caldera::validador_servicioRef)
             .registrar();
     return c;
 }
@@ -160,15 +177,18 @@ modelo::Clase& BombaDeCalorEstimada::claseModelo() {
             .campos({
                 modelo::FloatField("rendNominalACS")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("rendNominalACS"),
                 modelo::FloatField("rendNominalCal")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("rendNominalCal"),
                 modelo::FloatField("rendNominalRef")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("rendNominalRef"),
                 modelo::ChoiceField("antiguedad")
                     .required(true)
@@ -220,27 +240,34 @@ modelo::Clase& BombaDeCalorEstimadaPorCurva::claseModelo() {
             {&BombaDeCalor::claseModelo(), &Instalacion::claseModelo(),
              &EquipoGeneracion::claseModelo()})
             .campos({
+                // The host's seasonal efficiency needs the power.
                 modelo::FloatField("potencia")
-                    .required(false)
-                    .min(0.0)
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kPotenciaMaxima)
                     .verbose_name("Potencia Nominal"),
                 modelo::FloatField("rendNominal")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("Rendimiento nominal a plena carga"),
                 modelo::FloatField("temperatura")
                     .required(true)
+                    .min(-50.0)
+                    .max(60.0)
                     .default_(20.0)
                     .verbose_name("ACS - Temperatura acumulacion / Cal - Temperatura ambiente "
                                   "interior / Ref - Temperatura húmeda interior"),
                 modelo::FloatField("factorCargaParcialMinimo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial mínimo"),
                 modelo::FloatField("factorCargaParcialMaximo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial máximo"),
                 modelo::FloatField("a0").required(true).verbose_name("Coeficiente curva a0"),
@@ -260,6 +287,8 @@ modelo::Clase& BombaDeCalorEstimadaPorCurva::claseModelo() {
             })
             .validador("tipoBombaDeCalor",
                        &BombaDeCalorEstimadaPorCurva::validador_tipoBombaDeCalor)
+            .validador("factorCargaParcialMaximo",
+                       &BombaDeCalorEstimadaPorCurva::validador_factorCargaParcialMaximo)
             .registrar();
     return c;
 }
@@ -280,7 +309,8 @@ modelo::Clase& EfectoJouleEstimada::claseModelo() {
             .campos({
                 modelo::FloatField("rendNominal")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(100.0)
                     .verbose_name("rendNominal"),
             })
             .validador("rendNominal", &EfectoJouleEstimada::validador_rendNominal)
