@@ -6,6 +6,7 @@
 // roofs among them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,32 @@ const Hijo kHijos[] = {
 const std::set<std::string> kNoComparados{
     "proyecto", "medida", "conjunto", "hueco", "qiv", "equipoGeneracion", "datosOriginalQiv"};
 
+// What the host's rows have no place for, by class: a known floor on the
+// ground goes out as an estimated slab of known resistance, and a known
+// partition's row holds its mass as the host reads it (vertical ones only
+// its class), which the reader does not take back.
+struct NoLlevado {
+    const char* clase;
+    const char* campo;  // nullptr: the class itself comes back as another
+};
+const NoLlevado kNoLlevados[] = {
+    {"SueloTerrenoConocido", nullptr},
+    {"ParticionInteriorConocida", "masaM2Conocida"},
+    {"ParticionHorizontalSuperiorConocida", "masaM2Conocida"},
+    {"ParticionHorizontalInferiorConocida", "masaM2Conocida"},
+    // Only a cooling-only row gives the heat pump's kind.
+    {"BombaDeCalorEstimada", "tipoBombaDeCalor"},
+};
+bool noLlevado(const modelo::Model& r, const char* campo) {
+    for (const auto& n : kNoLlevados) {
+        const modelo::Clase* c = modelo::Clase::buscar(n.clase);
+        if (c && r.esInstanciaDe(*c) &&
+            (n.campo == nullptr || (campo && std::string(n.campo) == campo)))
+            return true;
+    }
+    return false;
+}
+
 std::string texto(const modelo::Dato& d) {
     return d.esValor() ? d.valor().repr(120) : d.repr();
 }
@@ -113,13 +140,14 @@ class Comparacion {
     std::vector<std::string> diferencias;
 
     void registros(const modelo::Model& a, const modelo::Model& b, const std::string& ruta) {
+        if (noLlevado(a, nullptr)) return;
         if (a.nombreClase() != b.nombreClase()) {
             diferencias.push_back(ruta + ": " + a.nombreClase() + " / " + b.nombreClase());
             return;
         }
         for (const auto& campo : a.clase().campos()) {
             const std::string n = campo.nombre();
-            if (kNoComparados.count(n)) continue;
+            if (kNoComparados.count(n) || noLlevado(a, n.c_str())) continue;
             if (!mismoValor(a.get(n), b.get(n)))
                 diferencias.push_back(ruta + "." + n + ": " + texto(a.get(n)) + " / " +
                                       texto(b.get(n)));
@@ -150,9 +178,16 @@ class Comparacion {
                                   std::to_string(b.size()));
             return;
         }
-        for (std::size_t i = 0; i < a.size(); ++i)
-            registros(*a[i], *b[i],
-                      ruta + "[" + std::to_string(i) + " " + nombreEnlace(a[i]) + "]");
+        // The host keeps its own order (services by list): matched by name.
+        const auto porNombre = [](std::vector<std::shared_ptr<modelo::Model>> v) {
+            const auto nombre = [](const auto& r) { return texto(r->get("nombre")); };
+            std::stable_sort(v.begin(), v.end(),
+                             [&](const auto& x, const auto& y) { return nombre(x) < nombre(y); });
+            return v;
+        };
+        const auto x = porNombre(a), y = porNombre(b);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            registros(*x[i], *y[i], ruta + "[" + nombreEnlace(x[i]) + "]");
     }
 };
 
@@ -184,8 +219,9 @@ class IdaYVueltaAnfitrion : public ::testing::Test {
 
 // A record made by keyword that must pass its checks.
 template <class T>
-std::shared_ptr<T> valido(modelo::Valores kw) {
+std::shared_ptr<T> valido(modelo::Valores kw, const std::shared_ptr<modelo::Model>& zona) {
     auto r = modelo::crear<T>(kw);
+    r->set("zona", zona);
     EXPECT_TRUE(r->esCorrecto()) << r->nombreClase() << ": " << r->getListaErrores().front();
     return r;
 }
@@ -195,15 +231,17 @@ std::shared_ptr<T> valido(modelo::Valores kw) {
 std::shared_ptr<Proyecto> conRegistrosPorPalabraClave() {
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, pruebas::muestraQiv("oficinas-madrid.qiv"));
-    valido<Zona>({{"proyecto", p}, {"nombre", "Planta 1"}, {"superficie", 500.0}});
+    modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Planta 1"}, {"superficie", 500.0}});
+    const auto zona = p->relacionados("zonas")[0];
     for (const auto& t : prueba::tiposServicio()) {
         SCOPED_TRACE(t.nombre);
         auto r = t.crear(p);
         EXPECT_TRUE(r->esCorrecto()) << r->getListaErrores().front();
     }
-    const modelo::Valores comunes = {{"proyecto", p},        {"superficie", 12.0},
-                                     {"multiplicador", 1.0}, {"zona", "Planta 1"},
-                                     {"orientacion", "Sur"}, {"tieneAislamiento", false}};
+    const modelo::Valores comunes = {
+        {"proyecto", p},        {"superficie", 12.0},
+        {"multiplicador", 1.0}, {"posicionAislamiento", "Por el exterior"},
+        {"orientacion", "Sur"}, {"tieneAislamiento", false}};
     const auto con = [&](modelo::Valores kw) {
         kw.insert(kw.end(), comunes.begin(), comunes.end());
         return kw;
@@ -211,19 +249,23 @@ std::shared_ptr<Proyecto> conRegistrosPorPalabraClave() {
     valido<FachadaExteriorEstimada>(con({{"nombre", "Fachada de una hoja sin cámara"},
                                          {"tipoFachada", "Una hoja"},
                                          {"tipoCamaraAire", ""},
-                                         {"composicionMuro", "Muro de piedra"}}));
+                                         {"composicionMuro", "Muro de piedra"}}),
+                                    zona);
     valido<FachadaExteriorEstimada>(con({{"nombre", "Fachada de doble hoja sin composición"},
                                          {"tipoFachada", "Doble hoja con cámara"},
                                          {"tipoCamaraAire", "No ventilada"},
-                                         {"composicionMuro", ""}}));
+                                         {"composicionMuro", ""}}),
+                                    zona);
     valido<FachadaExteriorEstimada>(con({{"nombre", "Fachada ventilada sin elecciones"},
                                          {"tipoFachada", "Fachada ventilada"},
                                          {"tipoCamaraAire", ""},
-                                         {"composicionMuro", ""}}));
+                                         {"composicionMuro", ""}}),
+                                    zona);
     valido<CubiertaExteriorEstimada>(con({{"nombre", "Cubierta sin cámara ventilada"},
                                           {"tipoCubierta", "Cubierta plana"},
                                           {"tipoForjado", "Losa"},
-                                          {"tipoCamaraAire", ""}}));
+                                          {"tipoCamaraAire", ""}}),
+                                     zona);
     return p;
 }
 
