@@ -61,43 +61,43 @@ Valor porResistencia(double resistencia) {
 }  // namespace
 
 // Courtyard, attic, ventilated and lift-shaft walls: one by default, three estimated
-// (insulated by type, by resistance and not at all). The cavity and the wall
-// composition the wall type does not read still hold a choice, as in the host.
+// (insulated by type, by resistance and not at all). A wall holds only the choice its
+// type reads: the cavity of the double leaf, the composition of the single leaf.
 void fachadasExteriores(Valor& elementos) {
     const Medidas patio{"Fachada patio de luces", 3.0, 12.0};
     const auto camara = tabla(
         "Fachada", "aire",
         Valor::lista({t("Doble hoja con cámara"), t("No ventilada"), true, porTipo("MW", 0.04)}),
         "Estimado");
-    elementos.push(elemento(
-        patio, "Fachada", "aire", "Este", "Estimadas",
-        ev::apendiceE::cerramientosExteriores(camara.UCerramiento, "Vertical"),
-        camara.densidadCerramiento,
-        Valor::lista({t("Doble hoja con cámara"), t("No ventilada"), true, true, t("MW"), t("0.04"),
-                      t(""), t(""), t("1/2 pie de fábrica de ladrillo"), t("Por el exterior")})));
+    elementos.push(
+        elemento(patio, "Fachada", "aire", "Este", "Estimadas",
+                 ev::apendiceE::cerramientosExteriores(camara.UCerramiento, "Vertical"),
+                 camara.densidadCerramiento,
+                 Valor::lista({t("Doble hoja con cámara"), t("No ventilada"), true, true, t("MW"),
+                               t("0.04"), t(""), t(""), t(""), t("Por el exterior")})));
 
     const Medidas atico{"Fachada ático", 8.0, 3.0};
     const auto hoja = tabla(
         "Fachada", "aire",
         Valor::lista({t("Una hoja"), t("1 pie de fábrica de ladrillo"), true, porResistencia(1.2)}),
         "Estimado");
-    elementos.push(elemento(
-        atico, "Fachada", "aire", "Sur", "Estimadas",
-        ev::apendiceE::cerramientosExteriores(hoja.UCerramiento, "Vertical"),
-        hoja.densidadCerramiento,
-        Valor::lista({t("Una hoja"), t("No ventilada"), true, false, t(""), t(""), t("1.2"), t(""),
-                      t("1 pie de fábrica de ladrillo"), t("Por el interior")})));
+    elementos.push(
+        elemento(atico, "Fachada", "aire", "Sur", "Estimadas",
+                 ev::apendiceE::cerramientosExteriores(hoja.UCerramiento, "Vertical"),
+                 hoja.densidadCerramiento,
+                 Valor::lista({t("Una hoja"), t(""), true, false, t(""), t(""), t("1.2"), t(""),
+                               t("1 pie de fábrica de ladrillo"), t("Por el interior")})));
 
     const Medidas ventilada{"Fachada ventilada local", 6.0, 3.0};
     const auto aplacado = tabla("Fachada", "aire",
                                 Valor::lista({t("Fachada ventilada"), t(""), false,
                                               Valor::lista({t(""), Valor(), Valor()})}),
                                 "Estimado");
-    elementos.push(elemento(
-        ventilada, "Fachada", "aire", "Norte", "Estimadas",
-        ev::apendiceE::fachadaVentilada(aplacado.UCerramiento), aplacado.densidadCerramiento,
-        Valor::lista({t("Fachada ventilada"), t("Ventilada"), false, true, t(""), t(""), t(""),
-                      t(""), t("1/2 pie de fábrica de ladrillo"), t("Por el exterior")})));
+    elementos.push(elemento(ventilada, "Fachada", "aire", "Norte", "Estimadas",
+                            ev::apendiceE::fachadaVentilada(aplacado.UCerramiento),
+                            aplacado.densidadCerramiento,
+                            Valor::lista({t("Fachada ventilada"), t(""), false, true, t(""), t(""),
+                                          t(""), t(""), t(""), t("Por el exterior")})));
 
     const auto defecto = tabla("Fachada", "aire", datosDefecto(), "Por defecto");
     elementos.push(elemento({"Fachada caja de ascensor", 2.5, 3.0}, "Fachada", "aire", "Oeste",
@@ -123,7 +123,7 @@ void murosSotano(Valor& elementos) {
 }
 
 // The lift shaft's roof by default; the attic's and the terrace's estimated, by
-// insulation type and by resistance.
+// insulation type and by resistance, neither of a type with a ventilated cavity.
 void cubiertasExteriores(Valor& elementos) {
     Valor datos = datosDefecto();
     datos.push(t("Cubierta plana"));
@@ -132,28 +132,27 @@ void cubiertasExteriores(Valor& elementos) {
                             "Por defecto", defecto.UCerramiento, defecto.densidadCerramiento,
                             Valor::lista({t("Cubierta plana")})));
 
-    const auto inclinada =
-        tabla("Cubierta", "aire",
-              Valor::lista({t("Cubierta inclinada"), t("Unidireccional"),
-                            t("Ligeramente ventilada"), true, porTipo("XPS", 0.06)}),
-              "Estimado");
+    const auto inclinada = tabla("Cubierta", "aire",
+                                 Valor::lista({t("Cubierta inclinada"), t("Unidireccional"), t(""),
+                                               true, porTipo("XPS", 0.06)}),
+                                 "Estimado");
     elementos.push(elemento(
         {"Cubierta ático", 8.0, 4.0}, "Cubierta", "aire", "Techo", "Estimadas",
         ev::apendiceE::cerramientosExteriores(inclinada.UCerramiento, "HorizontalFlujoAscendente"),
         inclinada.densidadCerramiento,
-        Valor::lista({t("Cubierta inclinada"), t("Unidireccional"), t("Ligeramente ventilada"),
-                      true, true, t("XPS"), t("0.06"), t(""), t("")})));
+        Valor::lista({t("Cubierta inclinada"), t("Unidireccional"), t(""), true, true, t("XPS"),
+                      t("0.06"), t(""), t("")})));
 
-    const auto terraza = tabla("Cubierta", "aire",
-                               Valor::lista({t("Cubierta plana"), t("Reticular"), t("Ventilada"),
-                                             true, porResistencia(1.5)}),
-                               "Estimado");
+    const auto terraza =
+        tabla("Cubierta", "aire",
+              Valor::lista({t("Cubierta plana"), t("Reticular"), t(""), true, porResistencia(1.5)}),
+              "Estimado");
     elementos.push(elemento(
         {"Cubierta terraza", 6.0, 4.0}, "Cubierta", "aire", "Techo", "Estimadas",
         ev::apendiceE::cerramientosExteriores(terraza.UCerramiento, "HorizontalFlujoAscendente"),
         terraza.densidadCerramiento,
-        Valor::lista({t("Cubierta plana"), t("Reticular"), t("Ventilada"), true, false, t(""),
-                      t(""), t("1.5"), t("")})));
+        Valor::lista({t("Cubierta plana"), t("Reticular"), t(""), true, false, t(""), t(""),
+                      t("1.5"), t("")})));
 }
 
 // Roofs under the garden: the water tank's by default, the buried store's known,

@@ -14,6 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -321,6 +322,33 @@ void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
     }
 }
 
+// The project's export to the host, as a save or a rating from its records
+// makes it: one line per record the host's data, and so its rating, would
+// leave out, and why; nothing when none. An export that fails says so and
+// changes nothing.
+void imprimirExportacion(norv::interfazQiv::Proyecto& p) {
+    try {
+        p.exportarAAplicacionQiv();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        std::cout << "Exportación al anfitrión: no se puede hacer: "
+                  << qv4z::extracto(e.what(), 400) << "\n";
+        return;
+    }
+    const auto lineas = norv::interfazQiv::avisosExportacion(p);
+    if (lineas.empty()) return;
+    std::cout << "Exportación al anfitrión: "
+              << (lineas.size() == 1
+                      ? std::string("1 registro queda fuera (la calificación del anfitrión no lo "
+                                    "incluye):")
+                      : std::to_string(lineas.size()) +
+                            " registros quedan fuera (la calificación del anfitrión no los "
+                            "incluye):")
+              << "\n";
+    for (const auto& l : lineas) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
+}
+
 // The energy-data namespaces from the settings (datosEnergeticosXML.xmlns).
 norv::interfazQiv::EspaciosNombresXML espaciosNombres() {
     return norv::interfazQiv::espaciosNombresXML(
@@ -514,6 +542,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                       << (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str() << "\n";
         }
 
+        imprimirExportacion(*p);
         std::cout << "Comprobaciones antes de certificar:\n";
         const std::pair<const char*, Proyecto::ResultadoComprobacion (Proyecto::*)()> pruebas[] = {
             {"proyecto", &Proyecto::comprobarDatosParaCertificar},

@@ -56,6 +56,8 @@ class HojaBalance : public miWxBases::MiPanel {
     miWxBases::MiStaticText* calefaccion = nullptr;
     miWxBases::MiStaticText* refrigeracion = nullptr;
     miWxBases::MiStaticText* enPrimNoRen = nullptr;
+    // What the host's rating leaves out; hidden when nothing is.
+    miWxBases::MiStaticText* fueraDeLaCalificacionText = nullptr;
     // measures
     miWxBases::ListaInforme* list_ctrl = nullptr;
 
@@ -69,6 +71,7 @@ class HojaBalance : public miWxBases::MiPanel {
 
     // The building with the set's measures and the savings, from the current set.
     void actualizarResultados();
+    void ponerFueraDeLaCalificacion(const std::vector<std::string>& lineas);
     // The list again from the current set.
     void cargarMedidasMejora();
 

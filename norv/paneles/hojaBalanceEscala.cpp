@@ -96,6 +96,19 @@ void HojaBalance::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
         l->SetFormatoTextoNormalNegrita();
         p->Add(l, wxGBPosition(linea.fila, 9), wxGBSpan(1, 1), kBordes, 0);
     }
+    fueraDeLaCalificacionText = etiqueta(this, "");
+    fueraDeLaCalificacionText->SetFormatoTextoNormal();
+    p->Add(fueraDeLaCalificacionText, wxGBPosition(7, 9), wxGBSpan(1, 1), kBordes, 0);
+    ponerFueraDeLaCalificacion(r.fueraDeLaCalificacion);
+}
+
+void HojaBalance::ponerFueraDeLaCalificacion(const std::vector<std::string>& lineas) {
+    std::string texto;
+    if (!lineas.empty()) texto = textoFueraDeLaCalificacion(lineas.size());
+    for (const auto& l : lineas) texto += "\n" + l;
+    fueraDeLaCalificacionText->SetLabel(wxString::FromUTF8(texto));
+    fueraDeLaCalificacionText->Wrap(420);
+    fueraDeLaCalificacionText->Show(!lineas.empty());
 }
 
 void HojaBalance::actualizarResultados() {
@@ -111,6 +124,7 @@ void HojaBalance::actualizarResultados() {
     for (const auto& linea : kLineas)
         (this->*linea.etiqueta)
             ->SetLabel(wxString::FromUTF8(textoAhorro(linea.rotulo, r.*linea.valor)));
+    ponerFueraDeLaCalificacion(r.fueraDeLaCalificacion);
     Layout();
     if (GetSizer() != boxSizer1) SetSizer(boxSizer1);
 }

@@ -46,6 +46,15 @@ std::string textoAhorro(std::string_view rotulo, std::optional<double> valor) {
     return " " + std::string(rotulo) + " " + pdf::formateaNumero(*valor, 1) + "%";
 }
 
+std::string textoFueraDeLaCalificacion(std::size_t registros) {
+    if (registros == 1)
+        return _C("La calificación no incluye 1 registro que no se ha podido exportar:");
+    std::string texto =
+        _C("La calificación no incluye {0} registros que no se han podido exportar:");
+    sustituir(texto, "{0}", std::to_string(registros));
+    return texto;
+}
+
 std::string descripcionMedida(const std::string& nombre, double nuevoEspesor) {
     // The template is what the catalogue knows; the filled text never is.
     std::string texto = _C(" Aislamiento de {0} de {1} cm");

@@ -39,6 +39,9 @@ struct ResultadosBalance {
     std::optional<Calificacion> casoBase;
     // Savings in percent; none when unknown.
     std::optional<double> porcAhorroDdaCal, porcAhorroDdaRef, porcAhorroEnPrimNoRen;
+    // One line per record the last export to the host left out: the host's
+    // rating does not include them.
+    std::vector<std::string> fueraDeLaCalificacion;
 };
 
 // One row of the measure list.
@@ -110,6 +113,10 @@ std::string textoLimite(const std::array<double, 6>& limites, int fila);
 // A savings line: " {caption} - " without a value or below 0, else
 // " {caption} {x}%".
 std::string textoAhorro(std::string_view rotulo, std::optional<double> valor);
+
+// The heading of the records left out of the host's rating:
+// "La calificación no incluye 2 registros que no se han podido exportar:".
+std::string textoFueraDeLaCalificacion(std::size_t registros);
 
 // The list's description of a measure: the translated template filled with
 // the name and the thickness in cm as plain number text (0.07 m -> "7.0").

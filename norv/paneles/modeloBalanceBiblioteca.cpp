@@ -6,6 +6,7 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/paneles/modeloAsistente.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
@@ -108,6 +109,7 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             r.porcAhorroDdaCal = siSePuede([&] { return lib.porcAhorroDdaBrutaCal(); });
             r.porcAhorroDdaRef = siSePuede([&] { return lib.porcAhorroDdaBrutaRef(); });
             r.porcAhorroEnPrimNoRen = siSePuede([&] { return lib.porcReduccionEnPrimNoRen(); });
+            r.fueraDeLaCalificacion = iq::avisosExportacion(*p);
         }
         return r;
     };

@@ -29,10 +29,12 @@ std::size_t puntosDeCodigo(std::string_view utf8) {
     return n;
 }
 
-// The value as a number: numbers as they are, texts that read whole as one.
+// The value as a number: numbers as they are, texts that read whole as one. A
+// yes/no value is none: no writer of a number field can write it as one.
 std::optional<double> comoNumero(const Dato& d) {
     if (!d.esValor()) return std::nullopt;
     const auto& v = d.valor();
+    if (v.esBool()) return std::nullopt;
     if (v.esNumero()) return v.comoFloat();
     if (v.esTexto()) {
         std::string t = v.comoTexto();
@@ -78,10 +80,9 @@ Errores Model::getListaErroresDeDescriptor(std::string_view nombreDescriptor,
     Errores errores;
     // An empty text that the field lists among its choices is a value the user
     // chose ("no profile"), not a missing one.
-    const bool opcionDeclarada =
-        d->choices && v.esValor() &&
-        std::any_of(d->choices->begin(), d->choices->end(),
-                    [&](const qv4z::Valor& o) { return o == v.valor(); });
+    const bool opcionDeclarada = d->choices && v.esValor() &&
+                                 std::any_of(d->choices->begin(), d->choices->end(),
+                                             [&](const qv4z::Valor& o) { return o == v.valor(); });
     if (ausente(v) && !opcionDeclarada) {
         if (required.value_or(d->required)) errores.push_back(e + " es obligatorio.");
         return errores;

@@ -36,13 +36,14 @@ modelo::Clase& FachadaExteriorEstimada::claseModelo() {
                     .required(true)
                     .choices(opciones({"Doble hoja con cámara", "Una hoja", "Fachada ventilada"}))
                     .verbose_name("Tipos de fachada estimada"),
+                // Each asked for only by the wall type that reads it.
                 modelo::ChoiceField("tipoCamaraAire")
-                    .required(true)
+                    .required(false)
                     .choices(opciones({"No ventilada", "Ligeramente ventilada", "Ventilada",
                                        "Rellena de Aislamiento"}))
                     .verbose_name("Tipos de cámara de aire"),
                 modelo::ChoiceField("composicionMuro")
-                    .required(true)
+                    .required(false)
                     .choices(
                         opciones({"1/2 pie de fábrica de ladrillo", "1 pie de fábrica de ladrillo",
                                   "Fábrica de bloques de hormigón", "Fábrica de bloques de picón",
@@ -53,6 +54,8 @@ modelo::Clase& FachadaExteriorEstimada::claseModelo() {
                     .choices(opciones({"Por el exterior", "Por el interior"}))
                     .verbose_name("Posición del aislamiento"),
             })
+            .validador("tipoCamaraAire", &FachadaExteriorEstimada::validador_tipoCamaraAire)
+            .validador("composicionMuro", &FachadaExteriorEstimada::validador_composicionMuro)
             .validador("posicionAislamiento",
                        &FachadaExteriorEstimada::validador_posicionAislamiento)
             .registrar();
@@ -113,8 +116,9 @@ modelo::Clase& CubiertaExteriorEstimada::claseModelo() {
         modelo::Declaracion<CubiertaExteriorEstimada>("CubiertaExteriorEstimada",
                                                       {&CerramientoEstimado::claseModelo()})
             .campos({
+                // Empty: a roof without a ventilated cavity.
                 modelo::ChoiceField("tipoCamaraAire")
-                    .required(true)
+                    .required(false)
                     .choices(opciones({"Ligeramente ventilada", "Ventilada"}))
                     .verbose_name("Tipos de cámara de aire"),
                 modelo::ChoiceField("tipoAislamiento")

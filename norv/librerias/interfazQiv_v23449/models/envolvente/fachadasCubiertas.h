@@ -52,6 +52,10 @@ class FachadaExteriorEstimada : public FachadaExterior, public CerramientoEstima
     qv4z::Valor getDatosCerramientoParaCalculoPropiedadesTermicasQiv() override;
     std::pair<double, double> calculoPropiedadesTermicas() override;
     std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+    // The cavity is asked for only in a double-leaf wall, the composition only
+    // in a single-leaf one: the other types never read them.
+    modelo::Errores validador_tipoCamaraAire();
+    modelo::Errores validador_composicionMuro();
     // Asked for only in an insulated single-leaf wall.
     modelo::Errores validador_posicionAislamiento();
     void exportarAXML(pugi::xml_node elementoPadre) override;

@@ -262,6 +262,16 @@ void FachadaTerrenoDefecto::convertirACerramientoEstimadoDatosConcretos(
 
 // --- field checks ----------------------------------------------------------------------------
 
+modelo::Errores FachadaExteriorEstimada::validador_tipoCamaraAire() {
+    return getListaErroresDeDescriptor("tipoCamaraAire",
+                                       get("tipoFachada") == modelo::Dato("Doble hoja con cámara"));
+}
+
+modelo::Errores FachadaExteriorEstimada::validador_composicionMuro() {
+    return getListaErroresDeDescriptor("composicionMuro",
+                                       get("tipoFachada") == modelo::Dato("Una hoja"));
+}
+
 modelo::Errores FachadaExteriorEstimada::validador_posicionAislamiento() {
     if (!get("tieneAislamiento").verdad() || get("tipoFachada") != modelo::Dato("Una hoja"))
         return {};

@@ -204,10 +204,9 @@ const TablaTipos<Hueco>& tablaTiposHueco();
 // --- the project's openings and the host (huecosHost.cpp)
 // The host opening object of each opening of the project that validates, in
 // record order. With `anotarErrores` the others go to erroresExportacion (the
-// export does it; other callers only read the list).
+// export does it; other callers only read the list). The export's step that
+// stores it is exportarAAplicacionQivHuecos (proyecto/exportacionCasoBase.h).
 qv4z::Valor getArrayAplicacionQivHuecos(Proyecto& p, bool anotarErrores = false);
-// Stores that list, errors noted, as item 1 of the snapshot's envelope data.
-void exportarAAplicacionQivHuecos(Proyecto& p);
 
 // --- the companion files' openings (huecosImportacion.cpp)
 // One gbXML opening of the companion pair made into a record of `args.proyecto`:

@@ -404,9 +404,4 @@ Valor getArrayAplicacionQivHuecos(Proyecto& p, bool anotarErrores) {
     return lista;
 }
 
-void exportarAAplicacionQivHuecos(Proyecto& p) {
-    Valor envolvente = snapshot(p).datosEnvolvente();
-    envolvente[qv4z::posiciones::datosEnvolvente::huecos] = getArrayAplicacionQivHuecos(p, true);
-}
-
 }  // namespace norv::interfazQiv

@@ -71,10 +71,6 @@ Valor posicionTipo(const modelo::Model& r) {
     filas::fallo(r, "tipoBombaDeCalor no válido (" + v.repr() + ")");
 }
 
-bool esGranTerciarioSoloFrio(const Instalacion& i, const EquipoGeneracion& g) {
-    return valorDe(*i.padre(), "programa") == Valor("Gran Terciario") && esRefrigeracion(g);
-}
-
 }  // namespace
 
 // --- kind checks ---------------------------------------------------------------------
@@ -107,14 +103,23 @@ modelo::Errores BombaDeCalorEstimada::validadorCondicional(const char* c) {
     else if (campo == "rendNominalRef")
         obligatorio = cubre(Servicio::Ref);
     else if (campo == "tipoBombaDeCalor")
-        obligatorio = esGranTerciarioSoloFrio(*this, *this);
+        obligatorio = esRefrigeracion(*this);
     else
-        obligatorio = get("existenVariosGeneradores") == modelo::Dato(true);
+        // Read as the seasonal efficiency reads it.
+        obligatorio = get("existenVariosGeneradores").verdad();
+    // The host takes no zero share from a generator of one service among several.
+    if (campo == "fraccionPotenciaAportada" && obligatorio && unServicioTermico(*this))
+        getInstanciaDescriptor(c).minNoPuedeSerIgual = 0.0;
     return filas::condicional(*this, c, obligatorio);
 }
 
+// The host row of a cooling-only pump carries its kind, whatever the programme.
 modelo::Errores BombaDeCalorEstimadaPorCurva::validador_tipoBombaDeCalor() {
-    return filas::condicional(*this, "tipoBombaDeCalor", esGranTerciarioSoloFrio(*this, *this));
+    return filas::condicional(*this, "tipoBombaDeCalor", esRefrigeracion(*this));
+}
+
+modelo::Errores BombaDeCalorEstimadaPorCurva::validador_factorCargaParcialMaximo() {
+    return filas::noMenorQue(*this, "factorCargaParcialMaximo", "factorCargaParcialMinimo");
 }
 
 // --- constructors and keyword values -------------------------------------------------

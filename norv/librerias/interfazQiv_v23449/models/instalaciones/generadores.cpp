@@ -36,6 +36,12 @@ std::string Caldera::repr() const {
     return soloAscii(nombreClase() + ": " + get("nombre").valor().str());
 }
 
+// The bounds of the estimated and curve kinds are those of the host's seasonal
+// efficiency, which refuses any figure outside them.
+constexpr double kPotenciaMaxima = 1e6;              // kW
+constexpr double kRendimientoCalderaMaximo = 120.0;  // %
+constexpr double kRendimientoBombaMaximo = 2000.0;   // %
+
 modelo::Clase& CalderaEstimada::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<CalderaEstimada>("CalderaEstimada",
@@ -44,7 +50,8 @@ modelo::Clase& CalderaEstimada::claseModelo() {
             .campos({
                 modelo::FloatField("potencia")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kPotenciaMaxima)
                     .verbose_name("Potencia nominal [kW]"),
                 modelo::ChoiceField("combustible")
                     .required(true)
@@ -55,11 +62,15 @@ modelo::Clase& CalderaEstimada::claseModelo() {
                     .required(true)
                     .verbose_name("Estado de la caldera")
                     .choices(choicesListaHost("listadoOpcionesAislamientoCaldera")),
-                modelo::FloatField("Bcomb").required(true).min(0.0).verbose_name(
-                    "Carga media estacional"),
+                modelo::FloatField("Bcomb")
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(1.0)
+                    .verbose_name("Carga media estacional"),
                 modelo::FloatField("rendCombustion")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoCalderaMaximo)
                     .verbose_name("Rendimiento combustión"),
                 modelo::FloatField("fraccionPotenciaTotalAportada")
                     .required(true)
@@ -74,6 +85,7 @@ modelo::Clase& CalderaEstimada::claseModelo() {
                     .verbose_name("Fracción de la potencia total cuando entra este generador en un "
                                   "escalonamiento"),
             })
+            .validador("servicioRef", &Caldera::validador_servicioRef)
             .registrar();
     return c;
 }
@@ -94,7 +106,8 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
             .campos({
                 modelo::FloatField("potencia")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kPotenciaMaxima)
                     .verbose_name("Potencia nominal [kW]"),
                 modelo::ChoiceField("combustible")
                     .required(true)
@@ -103,16 +116,19 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
                                        "Biomasa/Renovable", "BiomasaDens"})),
                 modelo::FloatField("rendNominal")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoCalderaMaximo)
                     .verbose_name("Rendimiento nominal a plena carga"),
                 modelo::FloatField("factorCargaParcialMinimo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial mínimo"),
                 modelo::FloatField("factorCargaParcialMaximo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial máximo"),
                 modelo::FloatField("c1").required(true).verbose_name("Coeficiente curva 1"),
@@ -136,6 +152,7 @@ modelo::Clase& CalderaEstimadaPorCurva::claseModelo() {
                        &CalderaEstimadaPorCurva::validador_factorCargaParcialMaximo)
             .validador("temperaturaMaximaImpulsionAgua",
                        &CalderaEstimadaPorCurva::validador_temperaturaMaximaImpulsionAgua)
+            .validador("servicioRef", &Caldera::validador_servicioRef)
             .registrar();
     return c;
 }
@@ -165,15 +182,18 @@ modelo::Clase& BombaDeCalorEstimada::claseModelo() {
             .campos({
                 modelo::FloatField("rendNominalACS")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("rendNominalACS"),
                 modelo::FloatField("rendNominalCal")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("rendNominalCal"),
                 modelo::FloatField("rendNominalRef")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("rendNominalRef"),
                 modelo::ChoiceField("antiguedad")
                     .required(true)
@@ -225,27 +245,34 @@ modelo::Clase& BombaDeCalorEstimadaPorCurva::claseModelo() {
             {&BombaDeCalor::claseModelo(), &Instalacion::claseModelo(),
              &EquipoGeneracion::claseModelo()})
             .campos({
+                // The host's seasonal efficiency needs the power.
                 modelo::FloatField("potencia")
-                    .required(false)
-                    .min(0.0)
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kPotenciaMaxima)
                     .verbose_name("Potencia Nominal"),
                 modelo::FloatField("rendNominal")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(kRendimientoBombaMaximo)
                     .verbose_name("Rendimiento nominal a plena carga"),
                 modelo::FloatField("temperatura")
                     .required(true)
+                    .min(-50.0)
+                    .max(60.0)
                     .default_(20.0)
                     .verbose_name("ACS - Temperatura acumulacion / Cal - Temperatura ambiente "
                                   "interior / Ref - Temperatura húmeda interior"),
                 modelo::FloatField("factorCargaParcialMinimo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial mínimo"),
                 modelo::FloatField("factorCargaParcialMaximo")
                     .required(true)
                     .min(0.0)
+                    .max(1.0)
                     .default_(1.0)
                     .verbose_name("Factor de carga parcial máximo"),
                 modelo::FloatField("a0").required(true).verbose_name("Coeficiente curva a0"),
@@ -265,6 +292,8 @@ modelo::Clase& BombaDeCalorEstimadaPorCurva::claseModelo() {
             })
             .validador("tipoBombaDeCalor",
                        &BombaDeCalorEstimadaPorCurva::validador_tipoBombaDeCalor)
+            .validador("factorCargaParcialMaximo",
+                       &BombaDeCalorEstimadaPorCurva::validador_factorCargaParcialMaximo)
             .registrar();
     return c;
 }
@@ -285,7 +314,8 @@ modelo::Clase& EfectoJouleEstimada::claseModelo() {
             .campos({
                 modelo::FloatField("rendNominal")
                     .required(false)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(100.0)
                     .verbose_name("rendNominal"),
             })
             .validador("rendNominal", &EfectoJouleEstimada::validador_rendNominal)

@@ -28,6 +28,8 @@ class Caldera : public virtual modelo::Model {
     std::string repr() const;
     // One of the three boiler kinds, exactly.
     modelo::Errores validador_tipo();
+    // The estimated boilers give no seasonal efficiency for cooling.
+    modelo::Errores validador_servicioRef();
 };
 
 class CalderaEstimada : public Caldera,
@@ -126,7 +128,8 @@ class BombaDeCalorEstimada : public BombaDeCalor,
 
     void aplicarValores(const modelo::Valores& kw) override;
     // Each required only while its condition holds (covered service, several
-    // generators, cooling-only generator of a large tertiary building).
+    // generators, cooling-only generator); the share a generator of one service
+    // among several brings is then above 0.
     modelo::Errores validadorCondicional(const char* campo);
     qv4z::Valor rendEst(Servicio s) override;
     // [ACS, Cal, Ref] by the covered services; an error without an installation type.
@@ -161,6 +164,8 @@ class BombaDeCalorEstimadaPorCurva : public BombaDeCalor,
 
     void aplicarValores(const modelo::Valores& kw) override;
     modelo::Errores validador_tipoBombaDeCalor();
+    // Checked with the current minimum as its lower bound.
+    modelo::Errores validador_factorCargaParcialMaximo();
     qv4z::Valor rendEst(Servicio s) override;
     qv4z::Valor calculoPropiedadesTermicas();
     qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;

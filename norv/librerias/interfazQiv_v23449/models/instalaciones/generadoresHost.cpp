@@ -72,6 +72,12 @@ modelo::Errores Caldera::validador_tipo() {
     return esCaldera(*this) ? modelo::Errores{} : filas::errorTipoGenerador(*this);
 }
 
+modelo::Errores Caldera::validador_servicioRef() {
+    auto* g = dynamic_cast<EquipoGeneracion*>(this);
+    if (!g || !g->cubre(Servicio::Ref)) return {};
+    return {"Una caldera no cubre el servicio de refrigeración"};
+}
+
 modelo::Errores CalderaElectrica::validador_tipo() {
     return esCaldera(*this) ? modelo::Errores{} : filas::errorTipoGenerador(*this);
 }
@@ -90,15 +96,12 @@ modelo::Errores EfectoJouleEstimada::validador_rendNominal() {
 }
 
 modelo::Errores CalderaEstimadaPorCurva::validador_factorCargaParcialMaximo() {
-    if (auto minimo = filas::numeroCampo(*this, "factorCargaParcialMinimo"))
-        getInstanciaDescriptor("factorCargaParcialMaximo").min = *minimo;
-    return getListaErroresDeDescriptor("factorCargaParcialMaximo");
+    return filas::noMenorQue(*this, "factorCargaParcialMaximo", "factorCargaParcialMinimo");
 }
 
 modelo::Errores CalderaEstimadaPorCurva::validador_temperaturaMaximaImpulsionAgua() {
-    if (auto minimo = filas::numeroCampo(*this, "temperaturaMinimaImpulsionAgua"))
-        getInstanciaDescriptor("temperaturaMaximaImpulsionAgua").min = *minimo;
-    return getListaErroresDeDescriptor("temperaturaMaximaImpulsionAgua");
+    return filas::noMenorQue(*this, "temperaturaMaximaImpulsionAgua",
+                             "temperaturaMinimaImpulsionAgua");
 }
 
 // --- constructors and keyword values ------------------------------------------------

@@ -84,31 +84,38 @@ void siHayValor(pugi::xml_node r, const char* nombre, const modelo::Model& g, co
     if (!t.empty()) xml::texto(xml::hijo(r, nombre), t);
 }
 
+// A boiler covering hot water: whether it has a tank, and the tank's data,
+// which the companion reader takes back.
+void depositoSiCubreACS(pugi::xml_node r, EquipoGeneracion& g) {
+    if (!g.cubre(Servicio::ACS)) return;
+    xml::texto(xml::hijo(r, "DHWTankPresent"), g.depositoAcumulacion() ? "True" : "False");
+    xml::hijosDeposito(r, g, false);
+}
+
 }  // namespace
 
 // --- energy-data records --------------------------------------------------------------
 
+// Both boilers write the hot-water coverage and the tank data whenever hot water is covered.
 void CalderaEstimada::exportarAXML(pugi::xml_node elementoPadre) {
     pugi::xml_node r =
         xml::registroEquipo(elementoPadre, conId("ApproximatedBoilerEquipment_", *this), *this);
-    // Hot-water coverage and tank data whenever hot water is covered.
-    const bool conACS = cubre(Servicio::ACS);
     zonaYCalefaccion(r, *this, true);
-    if (conACS) coberturaACS(r, *this);
+    if (cubre(Servicio::ACS)) coberturaACS(r, *this);
     xml::texto(xml::hijo(r, "GeneratorType"), xml::textoValor(*this, "tipo"));
     siHayValor(r, "CombustionLoadFactor", *this, "Bcomb");
     siHayValor(r, "CombustionEficiency", *this, "rendCombustion");
     siHayValor(r, "InsulationBoiler", *this, "estadoCaldera");
-    if (!conACS) return;
-    xml::texto(xml::hijo(r, "DHWTankPresent"), depositoAcumulacion() ? "True" : "False");
-    xml::hijosDeposito(r, *this, false);
+    depositoSiCubreACS(r, *this);
 }
 
 void CalderaConocida::exportarAXML(pugi::xml_node elementoPadre) {
     pugi::xml_node r =
         xml::registroEquipo(elementoPadre, conId("KnownBoilerEquipment_", *this), *this);
     zonaYCalefaccion(r, *this, false);
+    if (cubre(Servicio::ACS)) coberturaACS(r, *this);
     xml::texto(xml::hijo(r, "GeneratorType"), xml::textoValor(*this, "tipo"));
+    depositoSiCubreACS(r, *this);
 }
 
 void CalderaEstimadaPorCurva::exportarAXML(pugi::xml_node elementoPadre) {

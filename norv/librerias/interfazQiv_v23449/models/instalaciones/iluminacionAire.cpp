@@ -9,9 +9,10 @@ modelo::Clase& Iluminacion::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<Iluminacion>("Iluminacion", {&Instalacion::claseModelo()})
             .campos({
+                // Both divide the installed power in the host row's VEEI.
                 modelo::FloatField("iluminanciaMediaHorizontal")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
                     .verbose_name("Iluminancia media horizontal [Lux]"),
                 modelo::BooleanField("controlDeLaIluminacion")
                     .required(true)
@@ -19,7 +20,7 @@ modelo::Clase& Iluminacion::claseModelo() {
                     .verbose_name("¿Existe regulación de la iluminación por luz natural?"),
                 modelo::FloatField("superficie")
                     .required(true)
-                    .min(0.0)
+                    .minNoPuedeSerIgual(0.0)
                     .verbose_name("Superficie iluminada [m²]"),
                 modelo::FloatField("superficieConControlIluminacion")
                     .required(false)

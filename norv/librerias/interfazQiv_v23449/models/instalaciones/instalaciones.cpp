@@ -27,6 +27,16 @@ modelo::Clase& Instalacion::claseModelo() {
     return c;
 }
 
+namespace {
+
+modelo::Validador validadorSuperficieDe(Servicio s) {
+    return [s](modelo::Model& r, const modelo::Kwargs&) {
+        return dynamic_cast<EquipoGeneracion&>(r).validadorSuperficie(s);
+    };
+}
+
+}  // namespace
+
 modelo::Clase& EquipoGeneracion::claseModelo() {
     static modelo::Clase& c =
         modelo::Declaracion<EquipoGeneracion>("EquipoGeneracion")
@@ -61,6 +71,9 @@ modelo::Clase& EquipoGeneracion::claseModelo() {
                                        "Equipo de Rendimiento Constante", "Maquina frigorífica",
                                        "Máquina frigorífica - Caudal Ref. Variable"})),
             })
+            .validador("supACS", validadorSuperficieDe(Servicio::ACS))
+            .validador("supCal", validadorSuperficieDe(Servicio::Cal))
+            .validador("supRef", validadorSuperficieDe(Servicio::Ref))
             .registrar();
     return c;
 }

@@ -89,6 +89,9 @@ class EquipoGeneracion : public virtual modelo::Model {
     void aplicarValoresGenerador(const modelo::Valores& kw);
 
     bool cubre(Servicio s) const;
+    // The covered area of a service the generator covers is asked for: its
+    // host row gives the area and its share.
+    modelo::Errores validadorSuperficie(Servicio s);
     // The six installation-type words; nullopt for no service, or hot water
     // with cooling only.
     std::optional<std::string> tipoInstalacion() const;

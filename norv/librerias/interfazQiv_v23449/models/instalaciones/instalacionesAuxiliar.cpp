@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -7,9 +9,11 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesAuxiliar.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
@@ -37,6 +41,14 @@ Valor filaAnfitrion(modelo::Model& r) {
     if (!instalacion)
         throw modelo::ErrorModelo(r.nombreClase() + " is no installation (exportarAAplicacionQiv)");
     return instalacion->exportarAAplicacionQiv();
+}
+
+// The writer's message without the record's name, which its line already gives.
+std::string motivoEscritura(const modelo::Model& r, const std::string& mensaje) {
+    const std::string prefijo = "Instalación " + filas::nombreDe(r) + ": ";
+    const std::string resto =
+        mensaje.rfind(prefijo, 0) == 0 ? mensaje.substr(prefijo.size()) : mensaje;
+    return "no se puede escribir en el anfitrión: " + resto;
 }
 
 bool cubre(const modelo::Model& r, const char* servicio, bool valor) {
@@ -155,13 +167,13 @@ InstalacionesAuxiliar::Instalaciones InstalacionesAuxiliar::torresRefrigeracion(
     return deClase<TorreRefrigeracion>(instalacionesPropias());
 }
 
-std::vector<std::shared_ptr<modelo::Model>>& InstalacionesAuxiliar::listaErroresExportacion() {
-    if (auto* p = dynamic_cast<Proyecto*>(this)) return p->erroresExportacion;
+Proyecto& InstalacionesAuxiliar::proyectoDeErrores() {
+    if (auto* p = dynamic_cast<Proyecto*>(this)) return *p;
     auto conjunto = getRegistro("conjunto");
     if (!conjunto) throw modelo::ErrorModelo("the services measure belongs to no measure set");
     auto proyecto = conjunto->getRegistro<Proyecto>("proyecto");
     if (!proyecto) throw modelo::ErrorModelo("the measure set belongs to no project");
-    return proyecto->erroresExportacion;
+    return *proyecto;
 }
 
 Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalacionesSegunTipo(
@@ -171,12 +183,22 @@ Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalacionesSegunTipo(
     Valor res = Valor::lista();
     for (const auto& r : listaInstalacionesInterfazQivSegunTipo) {
         if (r->esCorrecto()) {
-            if (!r->get("medida").verdad() || esMedida)
-                res.push(filaAnfitrion(*r));
-            else if (esProyecto)
-                listaErroresExportacion().push_back(r);
+            if (!r->get("medida").verdad() || esMedida) {
+                try {
+                    res.push(filaAnfitrion(*r));
+                } catch (const std::bad_alloc&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    // A row that cannot be written does not stop the others.
+                    if (!esProyecto && !esMedida) throw;
+                    anotarFalloExportacion(proyectoDeErrores(), r, motivoEscritura(*r, e.what()));
+                }
+            } else if (esProyecto)
+                anotarFalloExportacion(proyectoDeErrores(), r,
+                                       "pertenece a una medida de mejora: se exporta con su "
+                                       "conjunto, no con el caso base.");
         } else if (esProyecto || esMedida) {
-            listaErroresExportacion().push_back(r);
+            proyectoDeErrores().erroresExportacion.push_back(r);
         }
     }
     return res;
@@ -297,13 +319,16 @@ Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalaciones() {
         const bool conProyecto = r->get("proyecto").verdad();
         const bool conMedida = r->get("medida").verdad();
         if ((esProyecto && conProyecto && !conMedida) || (esMedida && conMedida))
-            listaErroresExportacion().push_back(r);
+            anotarFalloExportacion(proyectoDeErrores(), r,
+                                   "los servicios que cubre no forman ningún tipo de instalación "
+                                   "del anfitrión.");
     }
     return res;
 }
 
-void InstalacionesAuxiliar::eliminaTodasLasInstalacionesQueCubrenLosServicios(
-    bool servicioACS, bool servicioCal, bool servicioRef) {
+void InstalacionesAuxiliar::eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS,
+                                                                              bool servicioCal,
+                                                                              bool servicioRef) {
     const auto cubre = [](const modelo::Model& r, const char* servicio, bool v) {
         return r.getValor(servicio) == qv4z::Valor(v);
     };

@@ -10,6 +10,8 @@
 
 namespace norv::interfazQiv {
 
+class Proyecto;
+
 // The installations of a project or a services measure, by service and kind,
 // and as the host installations array (instalacionesAuxiliar.cpp). Each view
 // is worked out anew from the owner's `instalaciones`.
@@ -40,7 +42,8 @@ class InstalacionesAuxiliar : public virtual modelo::Model {
     Instalaciones bombas() const;
     Instalaciones torresRefrigeracion() const;
     // Host rows of the installations that pass validation; the others go to
-    // the project's erroresExportacion (the records themselves).
+    // the project's erroresExportacion (the records themselves), and so does
+    // one whose row cannot be written, with the reason: the rest is written.
     qv4z::Valor getArrayAplicacionQivInstalacionesSegunTipo(
         const Instalaciones& listaInstalacionesInterfazQivSegunTipo = {});
     // The twelve lists of the host installations array. A generator covering
@@ -58,7 +61,8 @@ class InstalacionesAuxiliar : public virtual modelo::Model {
 
   private:
     Instalaciones instalacionesPropias() const;
-    std::vector<std::shared_ptr<modelo::Model>>& listaErroresExportacion();
+    // The project whose erroresExportacion this owner's export adds to.
+    Proyecto& proyectoDeErrores();
 };
 
 // The host installations array of an owner (a project, or a services measure)

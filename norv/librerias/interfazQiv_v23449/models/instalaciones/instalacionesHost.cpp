@@ -113,6 +113,11 @@ modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatori
     return obligatorio ? r.getListaErroresDeDescriptor(campo) : modelo::Errores{};
 }
 
+modelo::Errores noMenorQue(modelo::Model& r, const char* maximo, const char* minimo) {
+    if (auto x = numeroCampo(r, minimo)) r.getInstanciaDescriptor(maximo).min = *x;
+    return r.getListaErroresDeDescriptor(maximo);
+}
+
 const Valor& item(const Valor& fila, int i, const modelo::Model& r, std::string_view que) {
     if (!fila.esSecuencia()) fallo(r, std::string(que) + ": la fila del anfitrión no es una lista");
     const auto n = static_cast<long long>(fila.size());
@@ -217,6 +222,10 @@ void EquipoGeneracion::aplicarValoresGenerador(const modelo::Valores& kw) {
 
 bool EquipoGeneracion::cubre(Servicio s) const {
     return get(campo("servicio", s)).verdad();
+}
+
+modelo::Errores EquipoGeneracion::validadorSuperficie(Servicio s) {
+    return getListaErroresDeDescriptor(campo("sup", s), cubre(s));
 }
 
 std::optional<std::string> EquipoGeneracion::tipoInstalacion() const {

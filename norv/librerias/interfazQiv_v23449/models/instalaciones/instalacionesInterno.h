@@ -34,6 +34,8 @@ std::string nombreDe(const modelo::Model& r);
 modelo::Errores errorTipoGenerador(const modelo::Model& r);
 // A field required and checked while `obligatorio` holds; not checked otherwise.
 modelo::Errores condicional(modelo::Model& r, const char* campo, bool obligatorio);
+// The field `maximo` checked with the number in `minimo`, when it holds one, as its lower bound.
+modelo::Errores noMenorQue(modelo::Model& r, const char* maximo, const char* minimo);
 
 // Item i of a host row or block; a clear error naming the record, the item and
 // `que` when the value is no list or is too short.

@@ -86,29 +86,41 @@ void ConjuntoMedidaMejoraEdificioCompleto::importarDeQiv(const Valor& conjuntoQi
     const std::string conjunto = "Conjunto de edificio completo " + nombreDe(*this);
     auto H = medidaAnfitrion(conjuntoQiv, conjunto);
     const BaseAnfitrion base = baseAnfitrion(*this);
-    H->datosEdificioOriginal = base.datosEdificio;
-    set("conjuntoQiv", conjuntoQiv);
-    calificar(*H, base.carpeta, conjunto);
-    set("caracteristicas", H->caracteristicas());
-    set("otrosDatos", H->otrosDatos());
 
-    // One whole-building measure per set: a new import replaces the earlier one
-    // once the new one has its economic values.
+    // The new measure and the improved project are built beside what the set
+    // holds and take its place only once both are complete: a failure leaves
+    // the set, its measure and its improved project as they were.
+    const Valor conjuntoAntes = getValor("conjuntoQiv");
+    const modelo::Dato caracteristicasAntes = get("caracteristicas");
+    const modelo::Dato otrosDatosAntes = get("otrosDatos");
+    const Valor edificioAntes = H->datosEdificioOriginal;
     const auto anteriores = MedidaMejoraEdificioCompleto::objects.filter(
         [this](const MedidaMejoraEdificioCompleto& m) { return m.conjunto().get() == this; });
-    auto medida = modelo::crear<MedidaMejoraEdificioCompleto>();
-    medida->set("conjunto", std::dynamic_pointer_cast<ConjuntoMedidaMejoraEdificioCompleto>(
-                                shared_from_this()));
-    medida->set("nombre", H->nombre());
-    medida->set("datosOriginalQiv", H->mejoras());
+    std::shared_ptr<MedidaMejoraEdificioCompleto> medida;
     try {
+        H->datosEdificioOriginal = base.datosEdificio;
+        set("conjuntoQiv", conjuntoQiv);
+        calificar(*H, base.carpeta, conjunto);
+        set("caracteristicas", H->caracteristicas());
+        set("otrosDatos", H->otrosDatos());
+        // One whole-building measure per set: the new one replaces the earlier.
+        medida = modelo::crear<MedidaMejoraEdificioCompleto>();
+        medida->set("conjunto", std::dynamic_pointer_cast<ConjuntoMedidaMejoraEdificioCompleto>(
+                                    shared_from_this()));
+        medida->set("nombre", H->nombre());
+        medida->set("datosOriginalQiv", H->mejoras());
         medida->importarDeQiv(datosEconomicosMMQiv);
+        // Replaces the improved project only once the new one is complete.
+        convierteEnCasoBase();
     } catch (...) {
-        medida->delete_();
+        if (medida) medida->delete_();
+        H->datosEdificioOriginal = edificioAntes;
+        set("conjuntoQiv", conjuntoAntes);
+        set("caracteristicas", caracteristicasAntes);
+        set("otrosDatos", otrosDatosAntes);
         throw;
     }
     for (const auto& m : anteriores) m->delete_();
-    convierteEnCasoBase();
 }
 
 Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionQiv() {

@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
@@ -176,12 +177,18 @@ void exportarAAplicacionQivConjuntosMM(Proyecto& p) {
 }
 
 Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
-    // A set that could not read its group keeps the cost rows it came with.
+    // A set that could not read its group keeps the cost rows it came with;
+    // when the snapshot's rows cannot be read, it is listed with the reason.
     Valor anteriores = Valor::lista();
+    std::string porQue;
     try {
         anteriores = costesMedidas(p);
-    } catch (const modelo::ErrorModelo&) {
+    } catch (const modelo::ErrorModelo& e) {
+        porQue = e.what();
     }
+    const auto sinFilas = [&](const std::string& deQue) {
+        return deQue + " no conserva sus filas de costes: " + porQue;
+    };
     Valor filas = Valor::lista();
     const auto filasDe = [&](const Valor& nombreConjunto) {
         for (const Valor& f : anteriores.comoLista())
@@ -189,6 +196,7 @@ Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
     };
     for (const auto& c : conjuntosDe(p)) {
         if (c->getBool("grupoSinLeer")) {
+            if (!porQue.empty()) anotarFalloExportacion(p, c, sinFilas("el conjunto"));
             filasDe(c->getValor("nombre"));
             continue;
         }
@@ -197,8 +205,14 @@ Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
     }
     // Groups no set was made of keep their rows too (a whole-building group
     // under its file name).
-    for (const Valor& par : filasConservadas(p, kGruposConservados).comoLista())
-        if (par[1].esObjeto()) filasDe(atributo(par[1], "nombre"));
+    for (const Valor& par : filasConservadas(p, kGruposConservados).comoLista()) {
+        if (!par[1].esObjeto()) continue;
+        const Valor nombre = atributo(par[1], "nombre");
+        if (!porQue.empty())
+            anotarFalloExportacion(p, p.shared_from_this(),
+                                   sinFilas("el grupo de medidas «" + nombre.str() + "»"));
+        filasDe(nombre);
+    }
     return filas;
 }
 

@@ -62,6 +62,9 @@ class Proyecto : public InstalacionesAuxiliar {
     std::shared_ptr<Qiv> qiv() const;
     // Records set aside by the last export to the host.
     std::vector<std::shared_ptr<modelo::Model>> erroresExportacion;
+    // Why the last export could not write a record of erroresExportacion
+    // whole, by record (exportacionCasoBase.h reads both).
+    std::map<const modelo::Model*, std::vector<std::string>> motivosExportacion;
 
     // --- envelope (proyectoEnvolvente.cpp); areas m², volume m³
     using Cerramientos = std::vector<std::shared_ptr<Cerramiento>>;

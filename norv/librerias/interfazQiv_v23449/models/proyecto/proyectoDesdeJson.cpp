@@ -18,6 +18,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
@@ -305,21 +306,11 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     p->exportarAAplicacionQiv();
     p->qiv()->saveQiv(salida);
     errores.clear();
-    for (const auto& r : p->erroresExportacion) {
-        // A record without a name (the project itself) is told by its class and
-        // the fields its checks find wrong.
-        std::string linea = r->nombreClase();
-        const modelo::Dato& nombre = r->get("nombre");
-        const bool sinNombre =
-            nombre.esValor() && (nombre.valor().esNone() ||
-                                 (nombre.valor().esTexto() && nombre.valor().crudo().empty()));
-        if (!sinNombre) linea += ": " + (nombre.esValor() ? nombre.valor().str() : nombre.repr());
-        std::string campos;
-        for (const auto& [campo, e] : r->getDiccErrores())
-            campos += (campos.empty() ? "" : ", ") + campo;
-        if (!campos.empty()) linea += " (" + campos + ")";
-        errores.push_back(linea + ": no se ha exportado al anfitrión");
-    }
+    for (const auto& e : getErroresExportacion(*p))
+        errores.push_back(textoErrorExportacion(e) +
+                          (seDejaFueraDelAnfitrion(*e.registro)
+                               ? " No se ha exportado al anfitrión."
+                               : " Se ha exportado al anfitrión con estos errores."));
     return errores;
 }
 

@@ -80,6 +80,7 @@ void Proyecto::resetTodosObjetos() {
 
 void Proyecto::delete_() {
     erroresExportacion.clear();
+    motivosExportacion.clear();
     modelo::Model::delete_();
 }
 

@@ -11,10 +11,13 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesXML.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
 namespace {
+
+namespace pe = qv4z::posiciones::datosEnvolvente;
 
 template <class T>
 qv4z::Valor arraysDe(Proyecto& p, const char* relacion) {
@@ -38,13 +41,27 @@ std::string textoRegistro(const modelo::Model& r) {
 
 qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p) {
     qv4z::Valor res = qv4z::Valor::lista();
-    // Each list under the name its import keeps unread entries by.
-    res.push(conFilasConservadas(p, "cerramientos", arraysDe<Cerramiento>(p, "cerramientos")));
-    res.push(conFilasConservadas(p, "huecos", arraysDe<Hueco>(p, "huecos")));
-    res.push(
-        conFilasConservadas(p, "puentesTermicos", arraysDe<PuenteTermico>(p, "puentesTermicos")));
-    res.push(conFilasConservadas(p, "zonas", arraysDe<Zona>(p, "zonas")));
+    for (int posicion : {pe::elementos, pe::huecos, pe::puentesTermicos, pe::zonas})
+        res.push(arrayEnvolventeAplicacionQiv(p, posicion));
     return res;
+}
+
+qv4z::Valor arrayEnvolventeAplicacionQiv(Proyecto& p, int posicion) {
+    // Each list under the name its import keeps unread entries by.
+    switch (posicion) {
+        case pe::elementos:
+            return conFilasConservadas(p, "cerramientos", arraysDe<Cerramiento>(p, "cerramientos"));
+        case pe::huecos:
+            return conFilasConservadas(p, "huecos", getArrayAplicacionQivHuecos(p, true));
+        case pe::puentesTermicos:
+            return conFilasConservadas(p, "puentesTermicos",
+                                       arraysDe<PuenteTermico>(p, "puentesTermicos"));
+        case pe::zonas:
+            return conFilasConservadas(p, "zonas", arraysDe<Zona>(p, "zonas"));
+        default:
+            throw modelo::ErrorModelo("La envolvente del anfitrión no tiene la lista " +
+                                      std::to_string(posicion));
+    }
 }
 
 std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node padre) {

@@ -32,6 +32,8 @@ std::vector<std::shared_ptr<T>> registrosDeProyecto(const modelo::Model& p, cons
 // import kept unread back at their positions. A record that fails its check
 // is left out and added to the project's erroresExportacion.
 qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p);
+// One list of it, at `posicion` (qv4z::posiciones::datosEnvolvente).
+qv4z::Valor arrayEnvolventeAplicacionQiv(Proyecto& p, int posicion);
 
 // Every record's construction record below `padre` (the "QIV" element) of the
 // energy-data document, in this order: elements, openings, thermal bridges,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/argumentosCerramiento.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
@@ -190,6 +191,45 @@ TEST_F(FachadasCubiertas, BloquesEstimadosDeFachada) {
     const Valor at = t->exportarAAplicacionQiv();
     EXPECT_EQ(at[pe::orientacion], Valor(""));
     EXPECT_DOUBLE_EQ(leido<FachadaTerrenoEstimada>(at)->getFloat("profundidad"), 0.5);
+}
+
+// Each wall type asks only for the choice it reads; an empty one elsewhere is no
+// error, so the element is not left out of the host export.
+TEST_F(FachadasCubiertas, CadaTipoPideSoloLaEleccionQueLee) {
+    struct Caso {
+        const char* tipoFachada;
+        const char* camara;
+        const char* composicion;
+        std::vector<std::string> camposConError;
+    };
+    const Caso casos[] = {
+        {"Doble hoja con cámara", "No ventilada", "", {}},
+        {"Doble hoja con cámara", "", "", {"tipoCamaraAire"}},
+        {"Doble hoja con cámara", "Con agua", "", {"tipoCamaraAire"}},
+        {"Una hoja", "", "Muro de piedra", {}},
+        {"Una hoja", "Ventilada", "", {"composicionMuro"}},
+        {"Fachada ventilada", "", "", {}},
+        {"Fachada ventilada", "", "Muro de hielo", {"composicionMuro"}},
+    };
+    for (const auto& k : casos) {
+        auto f = nuevo<FachadaExteriorEstimada>();
+        f->set("orientacion", "Sur");
+        f->set("tipoFachada", k.tipoFachada);
+        f->set("tipoCamaraAire", k.camara);
+        f->set("composicionMuro", k.composicion);
+        std::vector<std::string> campos;
+        for (const auto& [campo, errores] : f->getDiccErrores()) campos.push_back(campo);
+        EXPECT_EQ(campos, k.camposConError)
+            << k.tipoFachada << " / «" << k.camara << "» / «" << k.composicion << "»";
+    }
+    // A roof without a ventilated cavity: the cavity left empty.
+    auto c = nuevo<CubiertaExteriorEstimada>();
+    c->set("tipoCubierta", "Cubierta plana");
+    c->set("tipoForjado", "Losa");
+    c->set("tipoCamaraAire", "");
+    EXPECT_TRUE(c->getDiccErrores().empty()) << c->getListaErrores().front();
+    c->set("tipoCamaraAire", "Muy ventilada");
+    EXPECT_EQ(c->getDiccErrores().count("tipoCamaraAire"), 1u);
 }
 
 TEST_F(FachadasCubiertas, CubiertasEscribenTechoYLaDeTerrenoDieciseisElementos) {

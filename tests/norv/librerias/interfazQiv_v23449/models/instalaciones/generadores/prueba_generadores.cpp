@@ -677,6 +677,48 @@ TEST_F(Generadores, CalderaConocidaYTermoDeIdaYVuelta) {
     EXPECT_DOUBLE_EQ(jl->depositoAcumulacion()->getFloat("uAConocida"), 1.5);
 }
 
+// A known boiler covering hot water gives its coverage and its tank to the
+// companion reader, as the estimated one does.
+TEST_F(Generadores, CalderaConocidaConACSDevuelveCoberturaYDeposito) {
+    auto p = proyecto(200.0);
+    auto k = crearInstalacion<CalderaConocida>({{"proyecto", p},
+                                                {"nombre", "Conocida con ACS"},
+                                                {"combustible", "Gas Natural"},
+                                                {"servicioACS", true},
+                                                {"servicioCal", true},
+                                                {"supACS", 80.0},
+                                                {"supCal", 200.0},
+                                                {"rendACSConocido", 90.0},
+                                                {"rendCalConocido", 92.0}});
+    k->set("tipo", "Caldera Condensación");
+    auto d = modelo::crear<DepositoAcumulacionDefecto>();
+    for (auto [campo, valor] :
+         {std::pair{"volumen", 0.8}, std::pair{"multiplicador", 2.0},
+          std::pair{"temperaturaAlta", 65.0}, std::pair{"temperaturaBaja", 55.0}})
+        d->set(campo, valor);
+    d->set("equipoGeneracion", std::dynamic_pointer_cast<EquipoGeneracion>(k));
+
+    Documentos docs;
+    k->exportarAXML(docs.qiv);
+    k->exportarAGbXML(docs.campus);
+    pugi::xml_node r = docs.qiv.child("HydronicLoopEquipment");
+    EXPECT_STREQ(r.child_value("DHWCoverage"), "80.0");
+    EXPECT_STREQ(r.child_value("DHWTankPresent"), "True");
+    EXPECT_STREQ(r.child_value("UACalculationType"), "Por defecto");
+    docs.leer();
+
+    auto kl = modelo::crear<CalderaConocida>();
+    kl->set("proyecto", p);
+    kl->importarDesdeDrelkAQiv(docs.args(p));
+    for (const char* campo : {"servicioACS", "servicioCal", "supACS", "supCal", "tipo"})
+        EXPECT_EQ(kl->get(campo), k->get(campo)) << campo;
+    auto dl = kl->depositoAcumulacion();
+    ASSERT_TRUE(dl);
+    ASSERT_TRUE(dl->esInstanciaDe<DepositoAcumulacionDefecto>());
+    for (const char* campo : {"volumen", "multiplicador", "temperaturaAlta", "temperaturaBaja"})
+        EXPECT_EQ(dl->get(campo), d->get(campo)) << campo;
+}
+
 struct CasoPresencia {
     const char* nombre;
     const char* hijos;  // children of the extension record

@@ -286,6 +286,22 @@ TEST_F(ConArchivos, SegundoArchivoEnLaCarpetaSeCalificaYDaUnaMedida) {
     EXPECT_TRUE(deArchivo->exportarAAplicacionQiv().mismoObjeto(H));
 }
 
+// A second import that fails leaves the set with its first measure, group and data.
+TEST_F(ConArchivos, UnaImportacionQueFallaDejaElConjuntoComoEstaba) {
+    const Valor H = medidaAnfitrion("mejora.qiv");
+    importar(H, Valor::lista({Valor::lista({"Nuevo Edificio Definido por el Usuario", "mejora.qiv",
+                                            "", "40", "250000", "900"})}));
+    const Valor filasAntes = deArchivo->datosAnalisisEconomico();
+    const modelo::Dato caracteristicasAntes = deArchivo->get("caracteristicas");
+    ASSERT_EQ(filasAntes.size(), 1u);
+
+    const Valor otra = medidaAnfitrion("mejora.qiv");
+    EXPECT_THROW(deArchivo->importarDeQiv(otra, Valor("no son costes")), modelo::ErrorModelo);
+    EXPECT_TRUE(deArchivo->getValor("conjuntoQiv").mismoObjeto(H));
+    EXPECT_EQ(deArchivo->get("caracteristicas"), caracteristicasAntes);
+    EXPECT_EQ(deArchivo->datosAnalisisEconomico(), filasAntes);
+}
+
 TEST_F(ConArchivos, ArchivosRechazados) {
     fs::create_directory(carpeta.ruta() / "carpeta.qiv");
     fs::create_symlink(fuera.ruta() / "fuera.qiv", carpeta.ruta() / "enlace.qiv");

@@ -227,11 +227,12 @@ TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
     const fs::path plantilla =
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
     const fs::path salida = carpeta.ruta() / "salida.qiv";
-    // The template's blank required data are told by field, not by a name it lacks.
+    // The template's blank required data are told by field label, not by a name it lacks.
     const auto sinExportar = creaUnQivDesdeUnJson(f, plantilla, salida);
     ASSERT_FALSE(sinExportar.empty());
-    EXPECT_EQ(sinExportar[0].rfind("Proyecto (", 0), 0u) << sinExportar[0];
-    EXPECT_NE(sinExportar[0].find("alturaMediaLibre"), std::string::npos) << sinExportar[0];
+    EXPECT_EQ(sinExportar[0].rfind("Proyecto: ", 0), 0u) << sinExportar[0];
+    EXPECT_NE(sinExportar[0].find("«Altura media libre (m)» es obligatorio."), std::string::npos)
+        << sinExportar[0];
     for (const auto& linea : sinExportar) EXPECT_EQ(linea.find("None"), std::string::npos) << linea;
 
     auto q = Proyecto::crear();

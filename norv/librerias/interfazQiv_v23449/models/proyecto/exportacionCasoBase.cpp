@@ -1,0 +1,265 @@
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace norv::interfazQiv {
+
+using qv4z::Valor;
+namespace pe = qv4z::posiciones::datosEnvolvente;
+
+namespace {
+
+// A new list holding the same items (the items themselves shared).
+Valor copiaLista(const Valor& v) {
+    return v.esSecuencia() ? Valor::lista(v.comoLista()) : Valor::lista();
+}
+
+// Runs one step; when it fails, the records it set aside leave the error list again.
+template <class F>
+void paso(Proyecto& p, F&& hacer) {
+    const auto n = static_cast<std::ptrdiff_t>(p.erroresExportacion.size());
+    const auto motivos = p.motivosExportacion;
+    try {
+        hacer();
+    } catch (...) {
+        p.erroresExportacion.erase(p.erroresExportacion.begin() + n, p.erroresExportacion.end());
+        p.motivosExportacion = motivos;
+        throw;
+    }
+}
+
+// Replaces one position of the snapshot's envelope list: a new list, the
+// four positions there even when the snapshot's was short.
+void ponerEnvolvente(Proyecto& p, int posicion, const Valor& lista) {
+    Qiv& q = snapshot(p);
+    Valor envolvente = copiaLista(q.datosEnvolvente());
+    while (envolvente.size() < static_cast<std::size_t>(pe::zonas) + 1)
+        envolvente.push(Valor::lista());
+    envolvente[posicion] = lista;
+    q.set("datosEnvolvente", envolvente);
+}
+
+void pasoEnvolvente(Proyecto& p, int posicion) {
+    paso(p, [&] { ponerEnvolvente(p, posicion, arrayEnvolventeAplicacionQiv(p, posicion)); });
+}
+
+}  // namespace
+
+// --- the construction lists set aside ---------------------------------------------------
+
+ListasComposicionesAparte::ListasComposicionesAparte(Qiv& q)
+    : qiv_(q),
+      nombres_(q.listadoNombresSistemasConstrutivos()),
+      composiciones_(q.listadoComposicionesCerramientos()) {
+    q.set("listadoNombresSistemasConstrutivos", copiaLista(nombres_));
+    q.set("listadoComposicionesCerramientos", copiaLista(composiciones_));
+    indice_ = std::make_unique<IndiceComposicionesQiv>(q);
+}
+
+ListasComposicionesAparte::~ListasComposicionesAparte() {
+    indice_.reset();
+    if (conservadas_) return;
+    qiv_.set("listadoNombresSistemasConstrutivos", nombres_);
+    qiv_.set("listadoComposicionesCerramientos", composiciones_);
+}
+
+// --- builders ---------------------------------------------------------------------------
+
+Valor datosAdminAplicacionQiv(Proyecto& p) {
+    // Each record is written first and checked after: one that fails is
+    // written all the same, and listed.
+    auto& admin = registroDe<DatosAdministrativos>(p, "datosAdministrativos");
+    Valor datos = admin.exportarAAplicacionQiv();
+    if (!admin.esCorrecto()) p.erroresExportacion.push_back(admin.shared_from_this());
+    auto& cliente = registroDe<DatosCliente>(p, "datosCliente");
+    datos = cliente.exportarAAplicacionQiv(datos);
+    if (!cliente.esCorrecto()) p.erroresExportacion.push_back(cliente.shared_from_this());
+    auto& certificador = registroDe<DatosCertificador>(p, "datosCertificador");
+    datos = certificador.exportarAAplicacionQiv(datos);
+    if (!certificador.esCorrecto()) p.erroresExportacion.push_back(certificador.shared_from_this());
+    return datos;
+}
+
+// Patterns that fail their check are left out and listed: the elements and
+// openings naming them write "Sin patrón".
+std::pair<Valor, Valor> patronesSombraAplicacionQiv(Proyecto& p) {
+    Valor datosSombras = Valor::lista();
+    Valor nuevoListado = Valor::lista({Valor::tupla({kSinPatronSombra, kSinPatronSombra})});
+    for (const auto& r : p.relacionados("patronesSombra")) {
+        auto patron = std::dynamic_pointer_cast<PatronSombra>(r);
+        if (!patron) continue;
+        if (!patronSombraExportable(*patron)) {
+            p.erroresExportacion.push_back(patron);
+            continue;
+        }
+        datosSombras.push(patron->exportarAAplicacionQiv());
+        const Valor nombre = patron->getValor("nombre");
+        nuevoListado.push(Valor::tupla({nombre, nombre}));
+    }
+    return {datosSombras, nuevoListado};
+}
+
+Valor instalacionesAplicacionQiv(Proyecto& p) {
+    const Valor listas = p.getArrayAplicacionQivInstalaciones();
+    Valor res = Valor::lista();
+    for (std::size_t i = 0; i < listas.size(); ++i)
+        res.push(conFilasConservadas(p, listaInstalaciones(static_cast<int>(i)),
+                                     listas[static_cast<int>(i)]));
+    return res;
+}
+
+void construirCasoBase(Proyecto& p, ListasExportacion& l) {
+    if (!p.getDiccErrores().empty()) p.erroresExportacion.push_back(p.shared_from_this());
+    l.datosAdmin = datosAdminAplicacionQiv(p);
+    l.version = version(p);
+    l.datosGen = registroDe<DatosGenerales>(p, "datosGenerales").exportarAAplicacionQiv();
+    std::tie(l.datosSombras, l.nuevoListadoSombras) = patronesSombraAplicacionQiv(p);
+    l.datosEnvolvente = arraysEnvolventeAplicacionQiv(p);
+    l.datosInstalaciones = instalacionesAplicacionQiv(p);
+}
+
+void guardarListas(Qiv& q, const ListasExportacion& l) {
+    const std::pair<const char*, const Valor*> listas[] = {
+        {"version", &l.version},
+        {"datosAdmin", &l.datosAdmin},
+        {"datosGen", &l.datosGen},
+        {"datosSombras", &l.datosSombras},
+        {"nuevoListadoSombras", &l.nuevoListadoSombras},
+        {"datosEnvolvente", &l.datosEnvolvente},
+        {"datosInstalaciones", &l.datosInstalaciones},
+        {"listadoConjuntosMMUsuario", &l.listadoConjuntosMMUsuario},
+        {"datosAnalisis", &l.datosAnalisis},
+        {"configuracionInforme", &l.configuracionInforme},
+        {"diccInformacionExtra", &l.diccInformacionExtra},
+    };
+    for (const auto& [nombre, valor] : listas)
+        if (!valor->esNone()) q.set(nombre, *valor);
+}
+
+// --- steps ------------------------------------------------------------------------------
+
+void exportarAAplicacionQivCasoBase(Proyecto& p) {
+    Qiv& q = snapshot(p);
+    ListasExportacion l;
+    paso(p, [&] {
+        ListasComposicionesAparte composiciones(q);
+        construirCasoBase(p, l);
+        composiciones.conservar();
+    });
+    guardarListas(q, l);
+}
+
+void exportarAAplicacionDatosAdmin(Proyecto& p) {
+    paso(p, [&] { snapshot(p).set("datosAdmin", datosAdminAplicacionQiv(p)); });
+}
+
+void exportarAAplicacionQivDatosGenerales(Proyecto& p) {
+    Qiv& q = snapshot(p);
+    const Valor datosGen = registroDe<DatosGenerales>(p, "datosGenerales").exportarAAplicacionQiv();
+    q.set("version", version(p));
+    q.set("datosGen", datosGen);
+}
+
+void exportarAAplicacionQivPatronesSombra(Proyecto& p) {
+    paso(p, [&] {
+        const auto [datosSombras, nuevoListado] = patronesSombraAplicacionQiv(p);
+        snapshot(p).set("datosSombras", datosSombras);
+        snapshot(p).set("nuevoListadoSombras", nuevoListado);
+    });
+}
+
+void exportarAAplicacionQivCerramientos(Proyecto& p) {
+    paso(p, [&] {
+        ListasComposicionesAparte composiciones(snapshot(p));
+        const Valor lista = arrayEnvolventeAplicacionQiv(p, pe::elementos);
+        composiciones.conservar();
+        ponerEnvolvente(p, pe::elementos, lista);
+    });
+}
+
+void exportarAAplicacionQivHuecos(Proyecto& p) {
+    pasoEnvolvente(p, pe::huecos);
+}
+
+void exportarAAplicacionQivPuentesTermicos(Proyecto& p) {
+    pasoEnvolvente(p, pe::puentesTermicos);
+}
+
+void exportarAAplicacionQivZonas(Proyecto& p) {
+    pasoEnvolvente(p, pe::zonas);
+}
+
+void exportarAAplicacionQivInstalaciones(Proyecto& p) {
+    paso(p, [&] { snapshot(p).set("datosInstalaciones", instalacionesAplicacionQiv(p)); });
+}
+
+// --- read-out ---------------------------------------------------------------------------
+
+std::vector<ErrorExportacion> getErroresExportacion(Proyecto& p) {
+    std::vector<ErrorExportacion> res;
+    for (const auto& r : p.erroresExportacion) {
+        ErrorExportacion e{&r->clase(), r, {}};
+        try {
+            e.errores = r->getDiccErrores();
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& x) {
+            // A check that cannot run says so in the record's line.
+            e.errores[kErroresEscritura].push_back(x.what());
+        }
+        if (auto m = p.motivosExportacion.find(r.get()); m != p.motivosExportacion.end())
+            for (const auto& motivo : m->second) e.errores[kErroresEscritura].push_back(motivo);
+        res.push_back(std::move(e));
+    }
+    return res;
+}
+
+void anotarFalloExportacion(Proyecto& p, const std::shared_ptr<modelo::Model>& registro,
+                            const std::string& motivo) {
+    auto& motivos = p.motivosExportacion[registro.get()];
+    // A record is listed once, with every reason.
+    if (motivos.empty() && std::find(p.erroresExportacion.begin(), p.erroresExportacion.end(),
+                                     registro) == p.erroresExportacion.end())
+        p.erroresExportacion.push_back(registro);
+    motivos.push_back(motivo);
+}
+
+bool seDejaFueraDelAnfitrion(const modelo::Model& r) {
+    return !r.esInstanciaDe<Proyecto>() && !r.esInstanciaDe<DatosAdministrativos>() &&
+           !r.esInstanciaDe<DatosCliente>() && !r.esInstanciaDe<DatosCertificador>();
+}
+
+std::string textoErrorExportacion(const ErrorExportacion& e) {
+    std::string linea = e.clase ? e.clase->nombre() : e.registro->nombreClase();
+    // A record without a name (the project itself) is told by its class alone.
+    const modelo::Dato& nombre = e.registro->get("nombre");
+    if (nombre.esValor() && nombre.valor().esTexto() && !nombre.valor().crudo().empty())
+        linea += " «" + nombre.valor().str() + "»";
+    linea += ":";
+    for (const auto& [campo, errores] : e.errores)
+        for (const auto& texto : errores) linea += " " + texto;
+    if (e.errores.empty()) linea += " no ha pasado sus comprobaciones.";
+    return linea;
+}
+
+std::vector<std::string> avisosExportacion(Proyecto& p) {
+    std::vector<std::string> lineas;
+    for (const auto& e : getErroresExportacion(p))
+        if (seDejaFueraDelAnfitrion(*e.registro) || e.errores.count(kErroresEscritura))
+            lineas.push_back(textoErrorExportacion(e));
+    return lineas;
+}
+
+}  // namespace norv::interfazQiv
