@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/caes/models.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -26,18 +27,41 @@ struct Opciones {
 
 int ejecutar(const Opciones& o) {
     using namespace norv::interfazQiv;
+    const std::string lead = "norv cae: ";
+    for (const auto& [que, archivo] :
+         {std::pair{"el archivo de autoridades ", o.ca}, {"el informe ", o.informe}}) {
+        if (archivo.empty()) continue;
+        if (auto porque = motivoArchivoIlegible(archivo); !porque.empty()) {
+            std::cerr << lead << "No se puede leer " << que << nombrado(archivo) << ": " << porque
+                      << "\n";
+            return kFallo;
+        }
+    }
+    std::shared_ptr<Proyecto> p;
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        auto p = Proyecto::crear();
+        p = Proyecto::crear();
         importarDeArchivoQiv(*p, o.proyecto);
+    } catch (const std::exception& e) {
+        std::cerr << lead << "No se puede abrir el proyecto " << nombrado(o.proyecto) << ": "
+                  << motivoProyecto(e, o.proyecto) << "\n";
+        return kFallo;
+    }
+    try {
         std::shared_ptr<ConjuntoMedidaMejora> conjunto;
-        for (const auto& c : conjuntosDe(*p))
-            if (caes::texto(*c, "nombre") == o.conjunto) conjunto = c;
+        std::string nombres;
+        for (const auto& c : conjuntosDe(*p)) {
+            const std::string nombre = caes::texto(*c, "nombre");
+            if (nombre == o.conjunto) conjunto = c;
+            nombres += (nombres.empty() ? "«" : ", «") + nombre + "»";
+        }
         if (!conjunto) {
-            std::cerr << "norv cae: el proyecto no tiene el conjunto de medidas «" << o.conjunto
-                      << "»\n";
-            return 1;
+            std::cerr << lead << "El proyecto " << nombrado(o.proyecto)
+                      << " no tiene el conjunto de medidas «" << o.conjunto << "»; "
+                      << (nombres.empty() ? "no tiene ninguno" : "los que tiene son: " + nombres)
+                      << "\n";
+            return kFallo;
         }
         // A set the host's group could not be read into gets no sheet: say why.
         if (conjunto->tiene("grupoSinLeer") && conjunto->getBool("grupoSinLeer"))
@@ -76,8 +100,9 @@ int ejecutar(const Opciones& o) {
         std::cout << "Actuación: ahorro energético " << a->ahorroEnergetico()
                   << " kWh, ahorro económico " << a->ahorroEconomico() << " €\n";
     } catch (const std::exception& e) {
-        std::cerr << "norv cae: " << e.what() << "\n";
-        return 1;
+        std::cerr << lead << "No se pueden preparar o enviar las fichas del conjunto «"
+                  << o.conjunto << "»: " << explicado(e) << "\n";
+        return kFallo;
     }
     return 0;
 }
@@ -88,18 +113,18 @@ CLI::App* registrarCae(CLI::App& app) {
     auto o = std::make_shared<Opciones>();
     auto* sub = app.add_subcommand(
         "cae",
-        "Chooses and fills the energy-savings certificate sheets of a measure set and "
-        "prints them; with --enviar submits them to the certificate servers");
-    sub->add_option("proyecto", o->proyecto, "Host project file")->required();
-    sub->add_option("conjunto", o->conjunto, "Name of the measure set")->required();
-    sub->add_flag("--enviar", o->enviar, "Submit the sheets with the query account");
+        "Elige y rellena las fichas de certificados de ahorro energético de un conjunto de "
+        "medidas y las imprime; con --enviar las envía a los servidores de certificados");
+    opcionRuta(*sub, "proyecto", o->proyecto, "Archivo de proyecto del anfitrión (.qiv)");
+    sub->add_option("conjunto", o->conjunto, "Nombre del conjunto de medidas")->required();
+    sub->add_flag("--enviar", o->enviar, "Envía las fichas con la cuenta de consulta");
     sub->add_flag("--aceptado", o->aceptado,
-                  "The owner has accepted: send owner and representative");
-    sub->add_option("--informe", o->informe, "Report file posted with every sheet");
-    sub->add_option("--ca", o->ca, "PEM file of the authorities to trust (default: the system's)");
+                  "El propietario ha aceptado: se envían propietario y representante");
+    opcionRuta(*sub, "--informe", o->informe, "Archivo de informe que se envía con cada ficha");
+    opcionAutoridades(*sub, o->ca);
     sub->footer(
-        "Settings: caes.* in the settings file, secrets from their variables or files; "
-        "see docs/configuracion.md.\n");
+        "Ajustes: caes.* en el archivo de ajustes, y los secretos desde sus variables o "
+        "archivos; véase docs/configuracion.md.\n");
     alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }

@@ -1,27 +1,31 @@
 #include "apps/norv/catalogo.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
+#include "plataforma/qv4z/directorios/directorios.h"
 
 namespace norvApps {
 
 namespace {
 
 namespace cc = norv::cargaCatalogo;
+namespace fs = std::filesystem;
 
-// The download's progress as lines.
+// The download's progress as lines on the standard error, beside the job's output.
 class ProgresoLineas : public cc::Progreso {
   public:
     void iniciar(const std::string& titulo, const std::string& mensaje) override {
-        std::cout << titulo << " " << mensaje << "\n";
+        std::cerr << titulo << " " << mensaje << "\n";
     }
-    void actualizar(int valor) override { std::cout << "  " << valor << " %\n"; }
-    void detalle(const std::string& texto) override { std::cout << "    " << texto << "\n"; }
+    void actualizar(int valor) override { std::cerr << "  " << valor << " %\n"; }
+    void detalle(const std::string& texto) override { std::cerr << "    " << texto << "\n"; }
 };
 
 struct Opciones {
@@ -51,17 +55,42 @@ void imprimirCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInicio& r
 }
 
 int ejecutar(const Opciones& o) {
+    const std::string lead = "norv catalogo: ";
+    if (!o.ca.empty())
+        if (auto porque = motivoArchivoIlegible(o.ca); !porque.empty()) {
+            std::cerr << lead << "No se puede leer el archivo de autoridades " << nombrado(o.ca)
+                      << ": " << porque << "\n";
+            return kFallo;
+        }
+    fs::path rutaBD;
     try {
+        // Checked first: the catalogue's settings make their picture folders in it.
+        const fs::path documentos = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
+        if (auto porque = motivoCarpetaNoEscribible(documentos); !porque.empty()) {
+            std::cerr << lead << "No se puede guardar el catálogo en la carpeta de documentos "
+                      << nombrado(documentos) << ": " << porque
+                      << "; indique otra con QV4Z_DIRECTORIO_DOC\n";
+            return kFallo;
+        }
         auto a = cc::ajustesDeTablas();
         if (!o.servidor.empty()) a.server = o.servidor;
         if (!o.servidorImagenes.empty()) a.serverImagenes = o.servidorImagenes;
         if (!o.ca.empty()) a.certificadosCA = o.ca;
+        rutaBD = a.rutaBD;
         ProgresoLineas progreso;
-        const auto r = cc::getInformacionBD(a, progreso);
+        const auto r = [&] {
+            ConsolaEnErrores consola;
+            return cc::getInformacionBD(a, progreso);
+        }();
         imprimirCatalogo(a, r);
     } catch (const std::exception& e) {
-        std::cerr << "norv catalogo: " << e.what() << "\n";
-        return 1;
+        std::cerr << lead << "No se puede cargar el catálogo"
+                  << (rutaBD.empty() ? std::string() : " en " + nombrado(rutaBD)) << ": "
+                  << (dynamic_cast<const fs::filesystem_error*>(&e)
+                          ? explicado(e)
+                          : sinNombreDeArchivo(e.what(), rutaBD))
+                  << "\n";
+        return kFallo;
     }
     return 0;
 }
@@ -70,14 +99,21 @@ int ejecutar(const Opciones& o) {
 
 CLI::App* registrarCatalogo(CLI::App& app) {
     auto o = std::make_shared<Opciones>();
-    auto* sub =
-        app.add_subcommand("catalogo",
-                           "Updates the maker's catalogue from the plug-in server (or the shipped "
-                           "snapshot when the server cannot be used) and prints its counts");
-    sub->add_option("--servidor", o->servidor, "Catalogue server (default: the settings')");
+    auto* sub = app.add_subcommand(
+        "catalogo",
+        "Actualiza el catálogo del fabricante desde el servidor del complemento (o carga el "
+        "catálogo incluido cuando no se puede usar el servidor) e imprime lo que contiene");
+    sub->add_option("--servidor", o->servidor,
+                    "Servidor del catálogo (por defecto, el de los ajustes)")
+        ->type_name("URL");
     sub->add_option("--servidor-imagenes", o->servidorImagenes,
-                    "Picture server, ending in / (default: the settings')");
-    sub->add_option("--ca", o->ca, "PEM file of the authorities to trust (default: the system's)");
+                    "Servidor de las imágenes, terminado en / (por defecto, el de los ajustes)")
+        ->type_name("URL");
+    opcionAutoridades(*sub, o->ca);
+    sub->footer(
+        "La base de datos del catálogo (bbdd.dat) y sus imágenes van a la carpeta de documentos "
+        "del anfitrión: la de QV4Z_DIRECTORIO_DOC o, si no está definida, QV4Z dentro de "
+        "$XDG_DOCUMENTS_DIR o de ~/Documents.\n");
     alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -31,6 +32,7 @@ constexpr const char* kNombreConjunto = "Fachadas con producto del catálogo";
 struct Opciones {
     std::string proyecto;
     std::string salida = ".";
+    bool sinServidor = false;
 };
 
 fs::path ejemploPorDefecto() {
@@ -92,18 +94,50 @@ void imprimirConjunto(const norvModels::ConjuntoMedidaMejora& c) {
 }
 
 int ejecutar(const Opciones& o) {
+    const std::string lead = "norv fabricante: ";
     const fs::path origen = o.proyecto.empty() ? ejemploPorDefecto() : fs::path(o.proyecto);
     const fs::path carpeta = fs::path(o.salida);
     const fs::path archivo = carpeta / "proyecto-con-conjunto.qiv";
+    if (auto porque = motivoArchivoIlegible(origen); !porque.empty()) {
+        std::cerr << lead << "No se puede leer el proyecto " << nombrado(origen) << ": " << porque
+                  << "\n";
+        return kFallo;
+    }
+    if (auto porque = motivoCarpetaNoEscribible(carpeta); !porque.empty()) {
+        std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(carpeta)
+                  << ": " << porque << "\n";
+        return kFallo;
+    }
+    std::error_code ec;
+    fs::copy_file(origen, archivo, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::cerr << lead << "No se puede copiar el proyecto " << nombrado(origen) << " en "
+                  << nombrado(archivo) << ": " << motivoDelSistema(ec.value()) << "\n";
+        return kFallo;
+    }
+    decltype(qv4z::application::iniciarAplicacion()) app;
     try {
-        fs::create_directories(carpeta);
-        fs::copy_file(origen, archivo, fs::copy_options::overwrite_existing);
-        auto app = qv4z::application::iniciarAplicacion();
+        app = qv4z::application::iniciarAplicacion();
         norv::interfazQiv::inicializarModels();
         // The catalogue first, as the plug-in's start-up has it (the local one when the
         // server cannot be used).
-        norv::cargaCatalogo::getInformacionBD();
+        auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
+        ajustes.consultarServidor = !o.sinServidor;
+        norv::cargaCatalogo::Progreso sinDialogo;
+        ConsolaEnErrores consola;
+        norv::cargaCatalogo::getInformacionBD(ajustes, sinDialogo);
+    } catch (const std::exception& e) {
+        std::cerr << lead << "No se puede cargar el catálogo: " << explicado(e) << "\n";
+        return kFallo;
+    }
+    try {
         app->main->abrirArchivo(archivo);
+    } catch (const std::exception& e) {
+        std::cerr << lead << "No se puede abrir el proyecto " << nombrado(origen) << ": "
+                  << motivoProyecto(e, archivo) << "\n";
+        return kFallo;
+    }
+    try {
         norv::preparativos::inicializarProyecto();
 
         const auto [solucion, talla] = productoDeFachada();
@@ -140,8 +174,9 @@ int ejecutar(const Opciones& o) {
                   << "» recuperado:\n";
         imprimirConjunto(*recuperado);
     } catch (const std::exception& e) {
-        std::cerr << "norv fabricante: " << e.what() << "\n";
-        return 1;
+        std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
+                  << nombrado(origen) << ": " << explicado(e) << "\n";
+        return kFallo;
     }
     return 0;
 }
@@ -152,11 +187,18 @@ CLI::App* registrarFabricante(CLI::App& app) {
     auto o = std::make_shared<Opciones>();
     auto* sub = app.add_subcommand(
         "fabricante",
-        "Builds a maker's measure set with a catalogue product on a host project, rates it, "
-        "saves it in a copy of the project and restores it as the next start-up does");
-    sub->add_option("--proyecto", o->proyecto, "Host project file (default: the shipped sample)");
-    sub->add_option("--salida", o->salida,
-                    "Folder of the saved copy proyecto-con-conjunto.qiv (made when missing)");
+        "Hace en un proyecto del anfitrión un conjunto del fabricante con un producto del "
+        "catálogo, lo califica, lo guarda en una copia del proyecto y lo recupera como lo hace el "
+        "siguiente arranque del complemento");
+    opcionRuta(*sub, "--proyecto", o->proyecto,
+               "Archivo de proyecto del anfitrión (por defecto, la muestra incluida)");
+    opcionRuta(*sub, "--salida", o->salida,
+               "Carpeta de la copia guardada proyecto-con-conjunto.qiv (se crea si falta; por "
+               "defecto, la carpeta actual)",
+               Ruta::carpeta);
+    sub->add_flag("--sin-servidor", o->sinServidor,
+                  "No pregunta al servidor del catálogo: usa el catálogo local, como lo dejó "
+                  "«norv catalogo»");
     alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
@@ -50,6 +51,19 @@ void imprimirRecuentos(const norv::interfazQiv::Proyecto& p) {
 int ejecutar(const Opciones& o) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv importar-gbxml: ";
+    for (const auto& [que, archivo] :
+         {std::pair{"el documento gbXML ", o.gbXML}, {"el documento de extensión ", o.extension}}) {
+        if (auto porque = motivoArchivoIlegible(archivo); !porque.empty()) {
+            std::cerr << lead << "No se puede leer " << que << nombrado(archivo) << ": " << porque
+                      << "\n";
+            return kFallo;
+        }
+    }
+    if (auto porque = motivoCarpetaNoEscribible(o.salida); !porque.empty()) {
+        std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(o.salida)
+                  << ": " << porque << "\n";
+        return kFallo;
+    }
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
@@ -58,21 +72,25 @@ int ejecutar(const Opciones& o) {
         auto p = Proyecto::crear();
         importarDeArchivosDrelk(*p, o.gbXML, o.extension, espacios.edificio);
         imprimirRecuentos(*p);
-        for (const auto& aviso : avisosImportacion(*p)) std::cout << "Aviso: " << aviso << "\n";
+        for (const auto& aviso : avisosImportacion(*p))
+            std::cerr << lead << "Aviso: " << aviso << "\n";
         // The whole text first, then the file replaced in one step.
         const std::string texto =
             p->getDiccParaJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
             "\n";
         const fs::path ruta = fs::path(o.salida) / "resumen.json";
-        std::error_code ec;
-        fs::create_directories(o.salida, ec);
-        ec = qv4z::archivoAtomico::escribirAtomico(
+        const auto ec = qv4z::archivoAtomico::escribirAtomico(
             ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
-        if (ec) throw std::runtime_error(ruta.string() + ": " + ec.message());
+        if (ec) {
+            std::cerr << lead << "No se puede escribir el resumen " << nombrado(ruta) << ": "
+                      << motivoDelSistema(ec.value()) << "\n";
+            return kFallo;
+        }
         std::cout << "Resumen JSON: " << ruta.string() << "\n";
     } catch (const std::exception& e) {
-        std::cerr << lead << "No se puede importar el proyecto: " << e.what() << "\n";
-        return 1;
+        std::cerr << lead << "No se puede importar el proyecto de " << nombrado(o.gbXML) << " y "
+                  << nombrado(o.extension) << ": " << explicado(e) << "\n";
+        return kFallo;
     }
     return 0;
 }
@@ -83,17 +101,18 @@ CLI::App* registrarImportarGbXML(CLI::App& app) {
     auto o = std::make_shared<Opciones>();
     auto* sub = app.add_subcommand(
         "importar-gbxml",
-        "Makes a project from the companion application's gbXML document and its extension "
-        "document, prints its records by kind and the import's notes and writes its JSON summary");
-    sub->add_option("gbxml", o->gbXML, "gbXML document")->required();
-    sub->add_option("extension", o->extension, "Extension document")->required();
-    sub->add_option("--salida", o->salida,
-                    "Folder of the JSON summary <salida>/resumen.json (default: the current "
-                    "folder)");
+        "Hace un proyecto con el documento gbXML de la aplicación complementaria y su documento "
+        "de extensión, imprime sus registros por clase y escribe su resumen JSON");
+    opcionRuta(*sub, "gbxml", o->gbXML, "Documento gbXML");
+    opcionRuta(*sub, "extension", o->extension, "Documento de extensión");
+    opcionRuta(*sub, "--salida", o->salida,
+               "Carpeta del resumen JSON <salida>/resumen.json (se crea si falta; por defecto, la "
+               "carpeta actual)",
+               Ruta::carpeta);
     sub->footer(
-        "Pictures named by the extension document are read from the folder \"source\" beside "
-        "it, else from its own folder. The building namespace (prefix sb) comes from the "
-        "setting datosEnergeticosXML.xmlns (docs/configuracion.md).\n");
+        "Las imágenes que nombra el documento de extensión se leen de la carpeta «source» que "
+        "está junto a él o, si no, de su propia carpeta. El espacio de nombres del edificio "
+        "(prefijo sb) sale del ajuste datosEnergeticosXML.xmlns (docs/configuracion.md).\n");
     alLlamar(*sub, [o] { return ejecutar(*o); });
     return sub;
 }

@@ -1,45 +1,115 @@
 #include "apps/norv/informe.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/pdf/generaDocumento.h"
+#include "norv/pdf/maquetacion/imagen.h"
 
 namespace norvApps {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Opciones {
     std::string mapa;
     std::string salida = "informe.pdf";
 };
 
+// Empty when every picture the map's measures name can be drawn from `carpeta`; else which one
+// cannot and why, so that no report goes out without its pictures.
+std::string imagenQueFalta(const nlohmann::json& mapa, const fs::path& carpeta) {
+    const auto medidas = mapa.find("medidas");
+    if (medidas == mapa.end() || !medidas->is_array()) return "";  // the report names the fault
+    for (std::size_t i = 0; i < medidas->size(); ++i) {
+        const auto& medida = (*medidas)[i];
+        if (!medida.is_object()) continue;
+        for (const char* clave : {"imagen", "imagenProducto"}) {
+            const auto v = medida.find(clave);
+            if (v == medida.end() || !v->is_string()) continue;
+            const std::string nombre = v->get<std::string>();
+            const std::string donde =
+                nombrado(nombre) + " de medidas[" + std::to_string(i) + "]." + clave;
+            // The report takes a plain file name of the folder only.
+            if (nombre.empty() || nombre == "." || nombre == ".." ||
+                nombre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
+                return "el nombre de imagen " + donde + " no es un nombre de archivo simple";
+            const fs::path ruta = carpeta / nombre;
+            std::error_code ec;
+            if (!fs::exists(ruta, ec))
+                return "la imagen " + donde + " no está en la carpeta de imágenes del informe " +
+                       nombrado(carpeta);
+            try {
+                norv::pdf::maquetacion::Imagen::abrir(ruta);
+            } catch (const std::exception& e) {
+                return "la imagen " + donde +
+                       " no se puede usar: " + sinNombreDeArchivo(e.what(), {});
+            }
+        }
+    }
+    return "";
+}
+
 int ejecutar(const Opciones& o) {
     const std::string lead = "norv informe: ";
+    if (auto porque = motivoArchivoIlegible(o.mapa); !porque.empty()) {
+        std::cerr << lead << "No se puede leer el mapa del informe " << nombrado(o.mapa) << ": "
+                  << porque << "\n";
+        return kFallo;
+    }
+    const std::string noSePuede = lead + "No se puede escribir el informe " + nombrado(o.salida);
+    if (auto porque = motivoArchivoNoEscribible(o.salida); !porque.empty()) {
+        std::cerr << noSePuede << ": " << porque << "\n";
+        return kFallo;
+    }
     nlohmann::json mapa;
     try {
         std::ifstream f(o.mapa, std::ios::binary);
-        if (!f) {
-            std::cerr << lead << "No se puede leer el mapa del informe " << o.mapa << "\n";
-            return 1;
-        }
         mapa = nlohmann::json::parse(f);
-    } catch (const nlohmann::json::exception& e) {
-        std::cerr << lead << "El mapa del informe " << o.mapa << " no es JSON válido: " << e.what()
-                  << "\n";
-        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << lead << "El mapa del informe " << nombrado(o.mapa)
+                  << " no es JSON válido: " << errorJsonLegible(e.what()) << "\n";
+        return kFallo;
     }
+    norv::pdf::EntornoInforme entorno;
+    try {
+        entorno = norv::pdf::entornoProceso();
+    } catch (const std::exception& e) {
+        std::cerr << noSePuede << ": " << explicado(e) << "\n";
+        return kFallo;
+    }
+    if (auto falta = imagenQueFalta(mapa, entorno.directorioImagenesInforme); !falta.empty()) {
+        const char* doc = std::getenv("QV4Z_DIRECTORIO_DOC");
+        std::cerr << noSePuede << ": " << falta
+                  << "; cargue antes el catálogo con «norv catalogo» o indique con "
+                     "QV4Z_DIRECTORIO_DOC la carpeta de documentos que lo tiene"
+                  << (doc && *doc ? "" : " (QV4Z_DIRECTORIO_DOC no está definida)") << "\n";
+        return kFallo;
+    }
+    // The report's notes about what it left out are for developers; a report that needed
+    // them is not the one asked for.
+    std::ostringstream notas;
+    entorno.salida = &notas;
     try {
         // The command line opens no viewer.
-        norv::pdf::GeneraInforme g(std::nullopt, mapa, o.salida, {});
+        norv::pdf::GeneraInforme g(std::nullopt, mapa, o.salida, {}, entorno);
         std::cout << "Informe: " << g.rutaInforme.string() << "\n";
     } catch (const std::exception& e) {
-        std::cerr << lead << "No se ha podido generar el informe " << o.salida << ": " << e.what()
+        std::cerr << noSePuede << ": " << explicado(e) << "\n";
+        return kFallo;
+    }
+    if (const std::string n = notas.str(); !n.empty()) {
+        std::cerr << lead << "Aviso: al informe le falta una imagen: " << n.substr(0, n.find('\n'))
                   << "\n";
-        return 1;
+        return kFallo;
     }
     return 0;
 }
@@ -50,13 +120,18 @@ CLI::App* registrarInforme(CLI::App& app) {
     auto opciones = std::make_shared<Opciones>();
     auto* c = app.add_subcommand(
         "informe",
-        "Writes the improvement-measures report (PDF) of a report input map (JSON); the "
-        "measures' pictures are taken from the catalogue's report pictures");
-    c->add_option("mapa", opciones->mapa, "Report input map, a JSON file")->required();
-    c->add_option("--salida", opciones->salida,
-                  "The report's PDF file, replaced only by a complete report (default: "
-                  "informe.pdf)")
+        "Escribe el informe de medidas de mejora (PDF) de un mapa de entrada del informe (JSON), "
+        "con las imágenes de las medidas que deja el catálogo");
+    opcionRuta(*c, "mapa", opciones->mapa, "Mapa de entrada del informe, un archivo JSON");
+    opcionRuta(*c, "--salida", opciones->salida,
+               "Archivo PDF del informe, que solo se sustituye por un informe completo (por "
+               "defecto, informe.pdf)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    c->footer(
+        "Las imágenes de las medidas se leen de la carpeta de documentos del anfitrión, donde "
+        "las deja «norv catalogo»: la de QV4Z_DIRECTORIO_DOC o, si no está definida, QV4Z "
+        "dentro de $XDG_DOCUMENTS_DIR o de ~/Documents. Si falta alguna, no se escribe el "
+        "informe.\n");
     alLlamar(*c, [opciones] { return ejecutar(*opciones); });
     return c;
 }

@@ -4,6 +4,8 @@
 #include "apps/norv/fabricante.h"
 #include "apps/norv/importarGbXML.h"
 #include "apps/norv/informe.h"
+#include "apps/norv/mensajes.h"
+#include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
@@ -44,23 +46,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file name as the user reads it in a message: quoted, cut, nothing raw.
-std::string nombrado(const fs::path& archivo) {
-    return "«" + qv4z::extracto(archivo.string(), 200) + "»";
-}
-
-// The reason of an error about `archivo`, without the file name the readers put in front.
-std::string motivo(const std::exception& e, const fs::path& archivo) {
-    std::string_view m = e.what();
-    const std::string prefijo = archivo.string() + ": ";
-    if (m.starts_with(prefijo)) m.remove_prefix(prefijo.size());
-    return qv4z::extracto(m, 400);
-}
+using norvApps::conDetalle;
+using norvApps::nombrado;
 
 std::string resumen(const qv4z::Valor& v, std::size_t largo) {
     std::string r = largo ? v.repr(largo) : v.repr();
-    if (v.esSecuencia() || v.esMapa()) r += "  [" + std::to_string(v.size()) + " items]";
+    if (v.esSecuencia() || v.esMapa()) r += "  [" + std::to_string(v.size()) + " elementos]";
     return r;
 }
 
@@ -72,21 +63,18 @@ int volcar(const fs::path& archivo, bool completo) {
         const auto& nombres = qv4z::nombresRegistrosArchivoHost;
         for (std::size_t i = 0; i < nombres.size(); ++i) {
             if (i >= qv4z::kRegistrosObligatorios && lector.fin()) {
-                std::cout << i + 1 << " " << nombres[i] << ": absent, default used\n";
+                std::cout << i + 1 << " " << nombres[i]
+                          << ": ausente, se toma el valor por defecto\n";
                 continue;
             }
             auto v = lector.leer();
             std::cout << i + 1 << " " << nombres[i] << ": " << resumen(v, completo ? 0 : 160)
                       << "\n";
         }
-        if (!lector.fin()) std::cout << "(data after the last record ignored)\n";
-    } catch (const std::bad_alloc&) {
-        std::cerr << "norv volcar: No se puede leer el proyecto " << nombrado(archivo)
-                  << ": no hay memoria suficiente\n";
-        return 1;
+        if (!lector.fin()) std::cout << "(se ignoran los datos tras el último registro)\n";
     } catch (const std::exception& e) {
         std::cerr << "norv volcar: No se puede leer el proyecto " << nombrado(archivo) << ": "
-                  << motivo(e, archivo) << "\n";
+                  << norvApps::motivoProyecto(e, archivo) << "\n";
         return 1;
     }
     return 0;
@@ -263,16 +251,6 @@ void sanearTextos(nlohmann::ordered_json& j, const std::string& campo,
     }
 }
 
-// Empty when the summary can go into `salida` (made when missing), else why not.
-std::string motivoCarpetaNoEscribible(const fs::path& salida) {
-    std::error_code ec;
-    fs::create_directories(salida, ec);
-    if (ec) return ec.message();
-    if (!fs::is_directory(salida, ec)) return "no es una carpeta";
-    if (::access(salida.c_str(), W_OK | X_OK) != 0) return std::generic_category().message(errno);
-    return "";
-}
-
 // One line of a measure set's figures; a figure that cannot be worked out yet
 // (a part of the system still missing, a set not rated) says why instead.
 template <class F>
@@ -348,12 +326,23 @@ norv::interfazQiv::EspaciosNombresXML espaciosNombres() {
         norv::tablasPermanentes::configuracion().espacioNombresDatosEnergeticos);
 }
 
+// False, with the reason on stderr, when no document can be written at `ruta`.
+bool documentoEscribible(const fs::path& ruta, bool gbXML, const std::string& lead,
+                         std::string porque = {}) {
+    if (porque.empty()) porque = norvApps::motivoArchivoNoEscribible(ruta);
+    if (porque.empty()) return true;
+    std::cerr << lead << "No se puede escribir el documento " << (gbXML ? "gbXML " : "XML ")
+              << nombrado(ruta) << ": " << porque << "\n";
+    return false;
+}
+
 // Writes one of the project's documents to `ruta`; false, with the reason on
 // stderr, when it cannot. A record that failed to write itself is reported
 // and left out; the document is written all the same.
 bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& ruta, bool gbXML,
                        const std::string& lead) {
     using namespace norv::interfazQiv;
+    if (!documentoEscribible(ruta, gbXML, lead)) return false;
     try {
         if (gbXML) {
             escribirDocumentoGbXML(p, ruta);
@@ -362,9 +351,7 @@ bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& rut
                 std::cerr << lead << "Aviso: " << qv4z::extracto(e, 400) << "\n";
         }
     } catch (const std::exception& e) {
-        std::cerr << lead << "No se puede escribir el documento " << (gbXML ? "gbXML " : "XML ")
-                  << nombrado(ruta) << ": " << qv4z::extracto(e.what(), 400) << "\n";
-        return false;
+        return documentoEscribible(ruta, gbXML, lead, qv4z::extracto(e.what(), 400));
     }
     std::cout << (gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
               << ruta.string() << "\n";
@@ -375,17 +362,20 @@ bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& rut
 int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
     using namespace norv::interfazQiv;
     const std::string lead = gbXML ? "norv gbxml: " : "norv xml: ";
+    // Checked first: a project is not imported for a document that cannot be kept.
+    if (!documentoEscribible(ruta, gbXML, lead)) return 1;
+    std::shared_ptr<Proyecto> p;
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        auto p = Proyecto::crear();
+        p = Proyecto::crear();
         importarDeArchivoQiv(*p, archivo);
-        return escribirDocumento(*p, ruta, gbXML, lead) ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(archivo) << ": "
-                  << motivo(e, archivo) << "\n";
+                  << norvApps::motivoProyecto(e, archivo) << "\n";
         return 1;
     }
+    return escribirDocumento(*p, ruta, gbXML, lead) ? 0 : 1;
 }
 
 // The blank large-tertiary project that a JSON description starts from.
@@ -402,11 +392,22 @@ fs::path plantillaGranTerciario() {
 int desdeJson(const fs::path& descripcion, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv json: ";
+    if (auto porque = norvApps::motivoArchivoIlegible(descripcion); !porque.empty()) {
+        std::cerr << lead << "No se puede leer la descripción " << nombrado(descripcion) << ": "
+                  << porque << "\n";
+        return 1;
+    }
+    if (auto porque = norvApps::motivoArchivoNoEscribible(salida); !porque.empty()) {
+        std::cerr << lead << "No se puede escribir el proyecto " << nombrado(salida) << ": "
+                  << porque << "\n";
+        return 1;
+    }
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
         const auto errores = creaUnQivDesdeUnJson(descripcion, plantillaGranTerciario(), salida);
-        for (const auto& e : errores) std::cout << "Aviso: " << qv4z::extracto(e, 400) << "\n";
+        for (const auto& e : errores)
+            std::cerr << lead << "Aviso: " << qv4z::extracto(e, 400) << "\n";
         std::cout << "Proyecto del anfitrión: " << salida.string() << "\n";
         return 0;
     } catch (const ErrorDescripcionJson& e) {
@@ -414,7 +415,8 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
         for (const auto& x : e.errores()) std::cerr << "  " << qv4z::extracto(x, 400) << "\n";
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede crear el proyecto desde " << nombrado(descripcion) << ": "
-                  << motivo(e, descripcion) << "\n";
+                  << norvApps::errorJsonLegible(norvApps::sinNombreDeArchivo(e.what(), descripcion))
+                  << "\n";
     }
     return 1;
 }
@@ -434,9 +436,12 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
         // Pictures a measure has not got are left out of the report; its notes about them
         // are not the job's output.
         std::ostringstream notas;
-        auto entorno = norv::pdf::entornoProceso();
-        entorno.salida = &notas;
         try {
+            // The report's own refusal does not say why; this does.
+            if (auto porque = norvApps::motivoArchivoNoEscribible(ruta); !porque.empty())
+                throw std::runtime_error(porque);
+            auto entorno = norv::pdf::entornoProceso();
+            entorno.salida = &notas;
             norvModels::escribirInformeConjunto(*c, {}, ruta, entorno);
             std::cout << "Informe del conjunto «" << nombre << "»: " << ruta.string()
                       << (c->getBool("grupoSinLeer") ? " (sin sus medidas, que no se han importado)"
@@ -444,7 +449,7 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
                       << "\n";
         } catch (const std::exception& e) {
             std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
-                      << "» en " << nombrado(ruta) << ": " << qv4z::extracto(e.what(), 400) << "\n";
+                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e) << "\n";
             bien = false;
         }
     }
@@ -458,18 +463,20 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv ejemplo: ";
     // Checked first: a run that cannot keep its result should not run at all.
-    if (auto porque = motivoCarpetaNoEscribible(salida); !porque.empty()) {
+    if (auto porque = norvApps::motivoCarpetaNoEscribible(salida); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(salida)
-                  << ": " << qv4z::extracto(porque, 400) << "\n";
+                  << ": " << porque << "\n";
         return 1;
     }
     const auto ruta = salida / "resumen.json";
     std::string fase = "No se puede abrir el proyecto ";
+    bool abierto = false;
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
         auto p = Proyecto::crear();
         importarDeArchivoQiv(*p, archivo);
+        abierto = true;
         fase = "No se puede completar el trabajo con el proyecto ";
         auto admin = p->relacionado("datosAdministrativos");
         std::cout << "Proyecto: " << textoDe(admin->get("nombre")) << "\n"
@@ -478,7 +485,8 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                   << "Programa: " << textoDe(p->get("programa")) << ", zonas HE1 "
                   << textoDe(p->get("HE1")) << " / HE4 " << textoDe(p->get("HE4"))
                   << ", superficie " << qv4z::formatoFijo(p->getFloat("superficie"), 2) << " m²\n";
-        for (const auto& aviso : avisosImportacion(*p)) std::cout << "Aviso: " << aviso << "\n";
+        for (const auto& aviso : avisosImportacion(*p))
+            std::cerr << lead << "Aviso: " << aviso << "\n";
         imprimirInstalaciones(*p);
 
         if (p->casoValido()) {
@@ -520,13 +528,14 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         std::vector<std::string> campos;
         sanearTextos(resumen, "", campos);
         for (const auto& campo : campos)
-            std::cout << "Aviso: el campo «" << qv4z::extracto(campo) << "» del resumen no es "
-                      << "Unicode válido; se escribe con el carácter de sustitución (U+FFFD)\n";
+            std::cerr << lead << "Aviso: el campo «" << qv4z::extracto(campo)
+                      << "» del resumen no es Unicode válido; se escribe con el carácter de "
+                      << "sustitución (U+FFFD)\n";
         const std::string texto = resumen.dump(2) + "\n";
-        fase = "No se puede escribir el resumen del proyecto ";
+        fase = "No se puede escribir el resumen " + nombrado(ruta) + " del proyecto ";
         const auto ec = qv4z::archivoAtomico::escribirAtomico(
             ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
-        if (ec) throw std::runtime_error(ruta.string() + ": " + ec.message());
+        if (ec) throw std::runtime_error(norvApps::motivoDelSistema(ec.value()));
         std::cout << "Resumen JSON: " << ruta.string() << "\n";
         // The two documents beside the summary. The energy-data one carries the
         // rating's results: a building that cannot be rated has none to give.
@@ -543,7 +552,10 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << lead << fase << nombrado(archivo) << ": " << motivo(e, archivo) << "\n";
+        std::cerr << lead << fase << nombrado(archivo) << ": "
+                  << (abierto ? norvApps::sinNombreDeArchivo(e.what(), archivo)
+                              : norvApps::motivoProyecto(e, archivo))
+                  << "\n";
         return 1;
     }
     return 0;
@@ -554,71 +566,77 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
 int main(int argc, char** argv) {
     // The demand model answers the project's demand calls.
     libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();
-    CLI::App app{"norv: improvement measure sets of a host building project"};
-    app.require_subcommand(1);
-    std::string salida = ".";
+    CLI::App app{"norv: conjuntos de medidas de mejora de un proyecto de edificio del anfitrión",
+                 "norv"};
+    norvApps::prepararAyuda(app);
+    using norvApps::opcionRuta;
+
     auto* ejemplo = app.add_subcommand(
         "ejemplo",
-        "Imports a host project (the shipped sample by default), rates it, prints the "
-        "checks before certification and writes its JSON summary");
+        "Importa un proyecto del anfitrión (por defecto, la muestra incluida), lo califica, "
+        "imprime las comprobaciones previas a la certificación y escribe su resumen JSON, sus "
+        "documentos XML y gbXML y el informe de cada conjunto calificado");
+    std::string salida = ".";
     // The last of repeated options holds, so a wrapper's defaults can be overridden.
-    ejemplo
-        ->add_option("--salida", salida,
-                     "Folder of the JSON summary <salida>/resumen.json (made when missing; "
-                     "default: the current folder)")
+    opcionRuta(*ejemplo, "--salida", salida,
+               "Carpeta del resumen <salida>/resumen.json y de los demás documentos (se crea si "
+               "falta; por defecto, la carpeta actual)",
+               norvApps::Ruta::carpeta)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string proyectoEjemplo = ejemploPorDefecto().string();
-    ejemplo
-        ->add_option("--proyecto", proyectoEjemplo,
-                     "Host project file, relative to the current folder (default: the shipped "
-                     "sample)")
+    opcionRuta(*ejemplo, "--proyecto", proyectoEjemplo,
+               "Archivo de proyecto del anfitrión, relativo a la carpeta actual (por defecto, la "
+               "muestra incluida)")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     ejemplo->footer(
-        "Settings:\n"
-        "  NORV_RAIZ   folder holding datos/ (sample projects, climates, tables); default: the "
-        "source tree\n"
-        "  NORV_DATOS  the data folder itself; default: $NORV_RAIZ/datos\n"
-        "See docs/configuracion.md.\n");
+        "Ajustes:\n"
+        "  NORV_RAIZ   carpeta que contiene datos/ (proyectos de muestra, climas, tablas); por "
+        "defecto, el árbol de las fuentes\n"
+        "  NORV_DATOS  la propia carpeta de datos; por defecto, $NORV_RAIZ/datos\n"
+        "Véase docs/configuracion.md.\n");
+    norvApps::alLlamar(*ejemplo, [&] { return ::ejemplo(proyectoEjemplo, salida); });
+
     std::string archivo;
     bool completo = false;
-    auto* cmdVolcar = app.add_subcommand("volcar", "Prints the records of a host project file");
-    cmdVolcar->add_option("archivo", archivo, "Host project file")->required();
-    cmdVolcar->add_flag("--completo", completo, "Print every record whole");
+    auto* cmdVolcar = app.add_subcommand(
+        "volcar", "Imprime los registros de un archivo de proyecto del anfitrión");
+    opcionRuta(*cmdVolcar, "archivo", archivo, "Archivo de proyecto del anfitrión (.qiv)");
+    cmdVolcar->add_flag("--completo", completo, "Imprime cada registro entero");
+    norvApps::alLlamar(*cmdVolcar, [&] { return volcar(archivo, completo); });
+
     std::string proyectoDoc, salidaDoc;
-    auto* cmdXML =
-        app.add_subcommand("xml", "Imports a host project and writes its energy-data XML document");
-    auto* cmdGbXML =
-        app.add_subcommand("gbxml", "Imports a host project and writes its gbXML document");
+    auto* cmdXML = app.add_subcommand(
+        "xml", "Importa un proyecto del anfitrión y escribe su documento XML de datos energéticos");
+    auto* cmdGbXML = app.add_subcommand(
+        "gbxml", "Importa un proyecto del anfitrión y escribe su documento gbXML");
     for (auto* c : {cmdXML, cmdGbXML}) {
-        c->add_option("proyecto", proyectoDoc, "Host project file")->required();
-        c->add_option("salida", salidaDoc, "Document written (replaced whole once complete)")
-            ->required();
+        opcionRuta(*c, "proyecto", proyectoDoc, "Archivo de proyecto del anfitrión (.qiv)");
+        opcionRuta(*c, "salida", salidaDoc,
+                   "Documento que se escribe (se sustituye entero cuando está completo)");
+        norvApps::alLlamar(
+            *c, [&, gbXML = c == cmdGbXML] { return documento(proyectoDoc, salidaDoc, gbXML); });
     }
     cmdXML->footer(
-        "The namespaces come from the setting datosEnergeticosXML.xmlns "
+        "Los espacios de nombres salen del ajuste datosEnergeticosXML.xmlns "
         "(docs/configuracion.md).\n");
+
     std::string descripcionJson, salidaJson;
     auto* cmdJson = app.add_subcommand(
         "json",
-        "Makes a large-tertiary host project file from a JSON description of its spaces, "
-        "envelope surfaces, windows and lighting");
-    cmdJson->add_option("descripcion", descripcionJson, "JSON description")->required();
-    cmdJson->add_option("salida", salidaJson, "Host project file written (only when complete)")
-        ->required();
+        "Crea un archivo de proyecto de gran terciario a partir de una descripción JSON de sus "
+        "espacios, superficies de la envolvente, ventanas e iluminación");
+    opcionRuta(*cmdJson, "descripcion", descripcionJson, "Descripción JSON");
+    opcionRuta(*cmdJson, "salida", salidaJson,
+               "Archivo de proyecto del anfitrión que se escribe (solo si se completa)");
     cmdJson->footer(
-        "The template is the setting proyectoDesdeJson.rutaCasoEnBlanco "
+        "La plantilla es el ajuste proyectoDesdeJson.rutaCasoEnBlanco "
         "(docs/configuracion.md).\n");
+    norvApps::alLlamar(*cmdJson, [&] { return desdeJson(descripcionJson, salidaJson); });
+
     norvApps::registrarCatalogo(app);
     norvApps::registrarFabricante(app);
     norvApps::registrarInforme(app);
     norvApps::registrarCae(app);
     norvApps::registrarImportarGbXML(app);
-    CLI11_PARSE(app, argc, argv);
-    if (cmdVolcar->parsed()) return volcar(archivo, completo);
-    if (ejemplo->parsed()) return ::ejemplo(proyectoEjemplo, salida);
-    if (cmdXML->parsed()) return documento(proyectoDoc, salidaDoc, false);
-    if (cmdGbXML->parsed()) return documento(proyectoDoc, salidaDoc, true);
-    if (cmdJson->parsed()) return desdeJson(descripcionJson, salidaJson);
-    std::cout << "norv: nothing to do yet\n";
-    return 0;
+    return norvApps::ejecutarLineaOrdenes(app, argc, argv);
 }

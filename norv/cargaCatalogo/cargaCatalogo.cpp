@@ -326,12 +326,20 @@ void copiarImagenesInstantanea(const AjustesCatalogo& a) {
 
 // ---------------------------------------------------------------------------
 
-bool comprobarVersion(const AjustesCatalogo& a) {
+namespace {
+
+void leerVersionLocal(const AjustesCatalogo& a) {
     VersionActual::claseModelo().setRutaBaseDatos(a.rutaBD.string());
     VersionActual::claseModelo().reset();
     VersionActual::claseModelo().generarInstanciasDesdeLaBaseDeDatos();
     auto ultima = VersionActual::objects.last();
     vg().versionActualBD = ultima ? ultima->version() : "";
+}
+
+}  // namespace
+
+bool comprobarVersion(const AjustesCatalogo& a) {
+    leerVersionLocal(a);
     return preguntarServidor(a);
 }
 
@@ -384,10 +392,14 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     }
     ponerRutas(a.rutaBD);
     const bool primerUso = !hayVersionLocal();
+    // The reason in plain words, the network library's text after it.
     const auto sinServidor = [&](const std::exception& e) {
-        r.aviso = "No se pudo usar el servidor del catálogo " + a.server + ": " + e.what() +
+        const auto* c = dynamic_cast<const https::ErrorConexion*>(&e);
+        r.aviso = "No se pudo usar el servidor del catálogo " + a.server + ": " +
+                  (c ? c->motivo() : std::string(e.what())) +
                   (primerUso ? "; se usa el catálogo incluido en el complemento"
-                             : "; se sigue usando el catálogo local");
+                             : "; se sigue usando el catálogo local") +
+                  (c && !c->detalle().empty() ? " (detalle: " + c->detalle() + ")" : "");
         spdlog::warn("{}", r.aviso);
     };
     std::optional<bool> esVersionActual;
@@ -396,9 +408,11 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             vg().versionActualBD = versionDeFilas(
                 bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
                 (a.DirectorioComplemento / kArchivoVersion).string());
-            esVersionActual = preguntarServidor(a);
-        } else {
+            if (a.consultarServidor) esVersionActual = preguntarServidor(a);
+        } else if (a.consultarServidor) {
             esVersionActual = comprobarVersion(a);
+        } else {
+            leerVersionLocal(a);
         }
     } catch (const https::ErrorConexion& e) {
         sinServidor(e);

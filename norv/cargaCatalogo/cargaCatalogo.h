@@ -46,6 +46,9 @@ struct AjustesCatalogo {
     std::filesystem::path DirectorioImagenesInforme;
     // Authorities to check the server against; empty: leave the HTTPS layer's as they are.
     std::string certificadosCA;
+    // False: the local catalogue (on first use, the snapshot) without asking the server, as
+    // after an update made a moment ago.
+    bool consultarServidor = true;
 };
 AjustesCatalogo ajustesDeTablas();
 

@@ -46,6 +46,34 @@ int progreso(void* usuario, curl_off_t total, curl_off_t recibidos, curl_off_t, 
     return 0;
 }
 
+// A failed transfer in plain words.
+std::string motivoCurl(CURLcode r) {
+    switch (r) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "no se encuentra el servidor";
+        case CURLE_COULDNT_CONNECT:
+            return "el servidor no acepta la conexión";
+        case CURLE_OPERATION_TIMEDOUT:
+            return "el servidor no ha respondido a tiempo";
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+            return "no se ha podido establecer una conexión segura con el servidor";
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+            return "la conexión con el servidor se ha cortado";
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return "la dirección del servidor no es válida";
+        default:
+            return "no se ha podido comunicar con el servidor";
+    }
+}
+
 Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost, const Opciones& o,
                            const Peticion* extra = nullptr) {
     iniciarCurl();
@@ -114,9 +142,8 @@ Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost
         throw ErrorConexion(url + ": la respuesta supera el límite de " +
                             std::to_string(o.limiteCuerpo) + " bytes");
     }
-    if (r != CURLE_OK) {
-        throw ErrorConexion(url + ": " + (error[0] ? error : curl_easy_strerror(r)));
-    }
+    if (r != CURLE_OK)
+        throw ErrorConexion(url, motivoCurl(r), error[0] ? error : curl_easy_strerror(r));
     long estado = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &estado);
     return {estado, std::move(t.cuerpo)};

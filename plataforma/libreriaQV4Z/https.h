@@ -21,7 +21,20 @@ namespace libreriaQV4Z::https {
 // names the address and the reason.
 class ErrorConexion : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit ErrorConexion(const std::string& texto) : std::runtime_error(texto), motivo_(texto) {}
+    // "<url>: <motivo> (<tecnico>)": the reason in plain words, and the network library's own
+    // text when there is one.
+    ErrorConexion(const std::string& url, const std::string& motivo, const std::string& tecnico)
+        : std::runtime_error(url + ": " + motivo + (tecnico.empty() ? "" : " (" + tecnico + ")")),
+          motivo_(motivo),
+          detalle_(url + (tecnico.empty() ? "" : ": " + tecnico)) {}
+    // The reason alone, and the address with the library's text; for an error made from one
+    // text, that text and nothing.
+    const std::string& motivo() const { return motivo_; }
+    const std::string& detalle() const { return detalle_; }
+
+  private:
+    std::string motivo_, detalle_;
 };
 
 struct Opciones {

@@ -2,6 +2,7 @@
 // local HTTPS server otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -28,11 +29,20 @@ class CatalogoNorv : public pruebasNorv::ConCarpetaTemporal {
 TEST_F(CatalogoNorv, SinServidorCargaLaInstantaneaYDaLasCuentas) {
     auto r = ejecutar("--servidor https://127.0.0.1:1/norv");
     ASSERT_EQ(r.codigo, 0) << r.salida;
-    for (const char* texto :
-         {"https://127.0.0.1:1/norv", "Catálogo: versión 2026.1, cargado del catálogo incluido",
-          "librería: 3 grupos, 14 materiales, 11 capas, 3 cerramientos",
-          "fabricante: 8 tipos de solución, 9 productos"})
-        EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    for (const char* texto : {"Catálogo: versión 2026.1, cargado del catálogo incluido",
+                              "librería: 3 grupos, 14 materiales, 11 capas, 3 cerramientos",
+                              "fabricante: 8 tipos de solución, 9 productos"})
+        EXPECT_NE(r.estandar.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    // The server's warning once, on the standard error: the reason in Spanish, the network
+    // library's words after it.
+    EXPECT_EQ(r.errores.rfind("norv catalogo: Aviso: No se pudo usar el servidor del catálogo "
+                              "https://127.0.0.1:1/norv: el servidor no acepta la conexión; se usa "
+                              "el catálogo incluido en el complemento (detalle: "
+                              "https://127.0.0.1:1/norv/",
+                              0),
+              0u)
+        << r.errores;
+    EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
     EXPECT_TRUE(fs::exists(dir / "documentos" / "bbdd.dat"));
     // The next start finds it local.
     r = ejecutar("--servidor https://127.0.0.1:1/norv");
@@ -55,9 +65,11 @@ TEST_F(CatalogoNorv, DescargaDelServidorDePruebas) {
 // The catalogue's product in a maker's set on the sample: rated, saved in the project and found
 // again, with the same figures, by the next start-up.
 TEST_F(CatalogoNorv, ConjuntoDelFabricanteGuardadoYRecuperado) {
-    const auto r =
-        pruebasNorv::ejecutarNorv("fabricante --salida '" + (dir / "fab").string() + "'");
+    // Without the server: the shipped catalogue, and nothing to warn about.
+    const auto r = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --salida '" +
+                                             (dir / "fab").string() + "'");
     ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_EQ(r.errores, "");
     const auto antes =
         r.salida.find("Conjunto del fabricante «Fachadas con producto del catálogo»");
     const auto despues = r.salida.find(

@@ -108,7 +108,10 @@ TEST_F(Ejemplo, UnInformeQueNoSePuedeEscribirDaCodigoUnoYDejaElResumen) {
     fs::create_directories(dir / "salida" / "informe-rehabilitacion-integral.pdf" / "ocupado");
     auto r = ejecutar("--salida '" + (dir / "salida").string() + "'");
     EXPECT_EQ(r.codigo, 1) << r.salida;
-    EXPECT_NE(r.salida.find("norv ejemplo: No se puede escribir el informe del conjunto"),
+    EXPECT_NE(r.errores.find("norv ejemplo: No se puede escribir el informe del conjunto "
+                             "«Rehabilitación integral» en «" +
+                             (dir / "salida" / "informe-rehabilitacion-integral.pdf").string() +
+                             "»: es una carpeta, no un archivo\n"),
               std::string::npos)
         << r.salida;
     EXPECT_TRUE(fs::exists(dir / "salida" / "resumen.json"));

@@ -1,6 +1,8 @@
-// norv ejemplo and norv volcar over broken and hostile files: each ends with
-// its exit code and a message that names the file and the reason, and a
-// summary of an earlier run is left byte for byte when the run fails.
+// The command line's wrong uses: broken and hostile project files given to norv ejemplo and
+// norv volcar, and a table of wrong command lines and inputs for every subcommand. Each ends
+// with its exit code (2 for a wrong command line, 1 for a job that cannot be done) and one
+// Spanish line that names the file and the reason, the reader's own words after it; a summary
+// of an earlier run is left byte for byte when the run fails.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -12,11 +14,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,8 @@ namespace fs = std::filesystem;
 
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+const fs::path kMapaInforme =
+    fs::path(NORV_RAIZ_FUENTE) / "tests" / "fixtures" / "pdf" / "informe-muestra.json";
 
 std::string leer(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
@@ -56,13 +62,15 @@ void nombreConSustituto(const fs::path& ruta) {
     qv4z::application::escribirArchivoProyectoHost(ruta, host);
 }
 
+// A broken or hostile host project file, given to norv ejemplo and norv volcar.
 struct Caso {
     const char* nombre;
     // Makes the input in the folder and returns its path.
     std::function<fs::path(const fs::path&)> preparar;
     int codigoEjemplo;
     int codigoVolcar;
-    const char* motivo;        // in norv ejemplo's message
+    const char* motivo;        // the plain reason, in both messages
+    const char* detalle = "";  // the reader's words after it, in norv ejemplo's message
     bool soloSinRoot = false;  // root reads any file whatever its permissions
 };
 
@@ -72,48 +80,59 @@ const Caso kCasos[] = {
          escribir(d / "vacio.qiv", "");
          return d / "vacio.qiv";
      },
-     1, 1, "record 1 (version): no data left"},
+     1, 1, "el archivo está vacío, no es un archivo de proyecto",
+     "(detalle: the project file is broken at record 1 (version): no data left"},
+    {"NoEsUnProyecto",
+     [](const fs::path& d) {
+         escribir(d / "texto.qiv", "esto no es un proyecto\n");
+         return d / "texto.qiv";
+     },
+     1, 1, "no es un archivo de proyecto del anfitrión",
+     "(detalle: the project file is broken at record 1 (version): "},
     {"Cortado",
      [](const fs::path& d) {
          const std::string todo = leer(kEjemplo);
          escribir(d / "cortado.qiv", todo.substr(0, todo.size() / 2));
          return d / "cortado.qiv";
      },
-     1, 1, "the project file is broken at record "},
+     1, 1, "el archivo de proyecto está dañado o incompleto",
+     "(detalle: the project file is broken at record "},
     {"BombaDeReferencias",
      [](const fs::path& d) {
          escribir(d / "bomba.qiv", bombaDeReferencias(40));
          return d / "bomba.qiv";
      },
-     1, 1, "record 2 (datosAdmin): shared references expand a value beyond"},
+     1, 1, "el archivo de proyecto está dañado o incompleto",
+     "record 2 (datosAdmin): shared references expand a value beyond"},
     {"Carpeta",
      [](const fs::path& d) {
          fs::create_directory(d / "carpeta.qiv");
          return d / "carpeta.qiv";
      },
-     1, 1, "is a folder"},
+     1, 1, "es una carpeta, no un archivo"},
     {"Fifo",
      [](const fs::path& d) {
          ::mkfifo((d / "tuberia.qiv").c_str(), 0600);
          return d / "tuberia.qiv";
      },
-     1, 1, "not a regular file"},
-    {"DevZero", [](const fs::path&) { return fs::path("/dev/zero"); }, 1, 1, "not a regular file"},
+     1, 1, "no es un archivo normal (es un dispositivo, una tubería o un socket)"},
+    {"DevZero", [](const fs::path&) { return fs::path("/dev/zero"); }, 1, 1,
+     "no es un archivo normal"},
     {"NoExiste", [](const fs::path& d) { return d / "no-existe.qiv"; }, 1, 1,
-     "cannot open: No such file or directory"},
+     "no existe (detalle: "},
     {"RutaBajoUnArchivo",
      [](const fs::path& d) {
          escribir(d / "archivo", "x");
          return d / "archivo" / "mio.qiv";
      },
-     1, 1, "cannot open: Not a directory"},
+     1, 1, "una parte de la ruta no es una carpeta (detalle: "},
     {"SinPermisoDeLectura",
      [](const fs::path& d) {
          fs::copy_file(kEjemplo, d / "cerrado.qiv");
          fs::permissions(d / "cerrado.qiv", fs::perms::none);
          return d / "cerrado.qiv";
      },
-     1, 1, "cannot open: Permission denied", true},
+     1, 1, "no tiene permiso para leerlo (detalle: ", "", true},
     {"NombreDeArchivoNoUtf8", [](const fs::path& d) { return d / "mal\xff\x1b[2J.qiv"; }, 1, 1,
      "mal\\xff\\u001b[2J.qiv"},
     {"TextoNoUnicodeEnElProyecto",
@@ -144,16 +163,21 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
                                        salida.string() + "'");
     EXPECT_EQ(r.codigo, c.codigoEjemplo) << r.salida;
     EXPECT_NE(r.salida.find(c.motivo), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find(c.detalle), std::string::npos) << r.salida;
     // No raw control character reaches the terminal.
     EXPECT_EQ(r.salida.find('\x1b'), std::string::npos) << r.salida;
     if (c.codigoEjemplo != 0) {
-        EXPECT_NE(r.salida.find("norv ejemplo: No se puede abrir el proyecto «"), std::string::npos)
+        EXPECT_NE(r.errores.find("norv ejemplo: No se puede abrir el proyecto «"),
+                  std::string::npos)
             << r.salida;
         if (archivo.string().find('\xff') == std::string::npos) {
-            EXPECT_NE(r.salida.find("«" + archivo.string() + "»: "), std::string::npos) << r.salida;
+            EXPECT_NE(r.errores.find("«" + archivo.string() + "»: "), std::string::npos)
+                << r.salida;
         }
-        // The file is named once, in the lead.
+        // The file is named once, in the lead; one line, nothing on the standard output.
         EXPECT_EQ(r.salida.find(archivo.string() + ": "), std::string::npos) << r.salida;
+        EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+        EXPECT_EQ(r.estandar, "");
         EXPECT_EQ(leer(salida / "resumen.json"), previo);
     } else {
         EXPECT_NE(leer(salida / "resumen.json"), previo);
@@ -163,13 +187,229 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
     EXPECT_EQ(r.codigo, c.codigoVolcar) << r.salida;
     EXPECT_EQ(r.salida.find('\x1b'), std::string::npos) << r.salida;
     if (c.codigoVolcar != 0) {
-        EXPECT_NE(r.salida.find("norv volcar: No se puede leer el proyecto «"), std::string::npos)
+        EXPECT_NE(r.errores.find("norv volcar: No se puede leer el proyecto «"), std::string::npos)
             << r.salida;
+        EXPECT_NE(r.errores.find(c.motivo), std::string::npos) << r.salida;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Norv, EntradaRota, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; });
+
+std::string q(const fs::path& ruta) {
+    return "'" + ruta.string() + "'";
+}
+
+// A wrong use of the command line: its arguments and what its one line on the standard
+// error must say (made in the test's folder).
+struct Orden {
+    std::string argumentos;
+    std::vector<std::string> mensaje;
+};
+
+struct UsoErroneo {
+    const char* nombre;
+    int codigo;  // 2: the command line is wrong; 1: the job cannot be done
+    std::function<Orden(const fs::path&)> preparar;
+    bool soloSinRoot = false;
+};
+
+const std::string kSubcomandos =
+    "ejemplo, volcar, xml, gbxml, json, catalogo, fabricante, informe, cae, importar-gbxml";
+
+const UsoErroneo kUsosErroneos[] = {
+    {"SinSubcomando", 2,
+     [](const fs::path&) -> Orden {
+         return {"",
+                 {"norv: falta el subcomando; elija uno de: " + kSubcomandos +
+                  " («norv --help» explica cada uno)"}};
+     }},
+    {"SubcomandoDesconocido", 2,
+     [](const fs::path&) -> Orden {
+         return {"foo", {"norv: «foo» no es un subcomando; elija uno de: " + kSubcomandos}};
+     }},
+    {"OpcionDesconocida", 2,
+     [](const fs::path&) -> Orden {
+         return {"--version", {"norv: la opción «--version» no existe; véase «norv --help»"}};
+     }},
+    {"OpcionDesconocidaDelSubcomando", 2,
+     [](const fs::path&) -> Orden {
+         return {"ejemplo --bogus",
+                 {"norv ejemplo: la opción «--bogus» no existe; véase «norv ejemplo --help»"}};
+     }},
+    {"FaltaElArgumento", 2,
+     [](const fs::path&) -> Orden {
+         return {"volcar",
+                 {"norv volcar: falta el argumento «archivo»; uso: norv volcar [OPCIONES] "
+                  "archivo (véase «norv volcar --help»)"}};
+     }},
+    {"FaltaElSegundoArgumento", 2,
+     [](const fs::path&) -> Orden {
+         return {"cae p.qiv", {"norv cae: falta el argumento «conjunto»"}};
+     }},
+    {"SobraUnArgumento", 2,
+     [](const fs::path&) -> Orden {
+         return {"volcar a.qiv b.qiv", {"norv volcar: sobra el argumento «b.qiv»"}};
+     }},
+    {"OpcionSinValor", 2,
+     [](const fs::path&) -> Orden {
+         return {"ejemplo --salida", {"norv ejemplo: a la opción «--salida» le falta su valor"}};
+     }},
+    {"ValorVacio", 2,
+     [](const fs::path&) -> Orden {
+         return {"informe m.json --salida ''", {"norv informe: el valor de «--salida» está vacío"}};
+     }},
+    {"ValorNoAdmitido", 2,
+     [](const fs::path&) -> Orden {
+         return {"volcar --completo=x a.qiv",
+                 {"norv volcar: la opción «--completo» no admite el valor «x»"}};
+     }},
+    {"ProyectoQueNoExiste", 1,
+     [](const fs::path& d) -> Orden {
+         return {"gbxml " + q(d / "no.qiv") + " " + q(d / "p.gbxml"),
+                 {"norv gbxml: No se puede abrir el proyecto «" + (d / "no.qiv").string() +
+                  "»: no existe (detalle: "}};
+     }},
+    {"NoEsUnProyecto", 1,
+     [](const fs::path& d) -> Orden {
+         escribir(d / "texto.qiv", "hola\n");
+         return {"cae " + q(d / "texto.qiv") + " X",
+                 {"norv cae: No se puede abrir el proyecto «" + (d / "texto.qiv").string() +
+                  "»: no es un archivo de proyecto del anfitrión (detalle: "}};
+     }},
+    {"ConjuntoQueNoExiste", 1,
+     [](const fs::path&) -> Orden {
+         return {"cae " + q(kEjemplo) + " Otro",
+                 {"norv cae: El proyecto «" + kEjemplo.string() +
+                  "» no tiene el conjunto de medidas «Otro»; los que tiene son: «Rehabilitación "
+                  "integral»"}};
+     }},
+    {"FabricanteSinProyecto", 1,
+     [](const fs::path& d) -> Orden {
+         return {"fabricante --sin-servidor --proyecto " + q(d / "no.qiv") + " --salida " +
+                     q(d / "fab"),
+                 {"norv fabricante: No se puede leer el proyecto «" + (d / "no.qiv").string() +
+                  "»: no existe (detalle: "}};
+     }},
+    {"DescripcionQueEsCarpeta", 1,
+     [](const fs::path& d) -> Orden {
+         return {"json " + q(d) + " " + q(d / "p.qiv"),
+                 {"norv json: No se puede leer la descripción «" + d.string() +
+                  "»: es una carpeta, no un archivo"}};
+     }},
+    {"DescripcionQueNoEsJson", 1,
+     [](const fs::path& d) -> Orden {
+         escribir(d / "d.json", "{x");
+         return {"json " + q(d / "d.json") + " " + q(d / "p.qiv"),
+                 {"norv json: No se puede crear el proyecto desde «" + (d / "d.json").string() +
+                  "»: no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "}};
+     }},
+    {"MapaQueNoExiste", 1,
+     [](const fs::path& d) -> Orden {
+         return {"informe " + q(d / "no.json"),
+                 {"norv informe: No se puede leer el mapa del informe «" +
+                  (d / "no.json").string() + "»: no existe (detalle: "}};
+     }},
+    {"MapaQueEsCarpeta", 1,
+     [](const fs::path& d) -> Orden {
+         return {"informe " + q(d),
+                 {"norv informe: No se puede leer el mapa del informe «" + d.string() +
+                  "»: es una carpeta, no un archivo"}};
+     }},
+    {"MapaQueNoEsJson", 1,
+     [](const fs::path& d) -> Orden {
+         escribir(d / "m.json", "[1,");
+         return {"informe " + q(d / "m.json") + " --salida " + q(d / "i.pdf"),
+                 {"norv informe: El mapa del informe «" + (d / "m.json").string() +
+                  "» no es JSON válido: error de sintaxis en la línea 1, columna 4 (detalle: "}};
+     }},
+    {"InformeSinLasImagenesDelCatalogo", 1,
+     [](const fs::path& d) -> Orden {
+         return {"informe " + q(kMapaInforme) + " --salida " + q(d / "i.pdf"),
+                 {"norv informe: No se puede escribir el informe «" + (d / "i.pdf").string() +
+                      "»: la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta "
+                      "de imágenes del informe «",
+                  "; cargue antes el catálogo con «norv catalogo» o indique con "
+                  "QV4Z_DIRECTORIO_DOC la carpeta de documentos que lo tiene"}};
+     }},
+    {"CarpetaDeSalidaQueNoExiste", 1,
+     [](const fs::path& d) -> Orden {
+         return {
+             "xml " + q(kEjemplo) + " " + q(d / "no" / "p.xml"),
+             {"norv xml: No se puede escribir el documento XML «" + (d / "no" / "p.xml").string() +
+              "»: no existe la carpeta «" + (d / "no").string() + "»; créela antes"}};
+     }},
+    {"SalidaQueEsCarpeta", 1,
+     [](const fs::path& d) -> Orden {
+         return {"informe " + q(kMapaInforme) + " --salida " + q(d),
+                 {"norv informe: No se puede escribir el informe «" + d.string() +
+                  "»: es una carpeta, no un archivo"}};
+     }},
+    {"CarpetaDeSalidaSinPermiso", 1,
+     [](const fs::path& d) -> Orden {
+         fs::create_directory(d / "cerrada");
+         fs::permissions(d / "cerrada", fs::perms::owner_read | fs::perms::owner_exec);
+         return {
+             "importar-gbxml " + q(kEjemplo) + " " + q(kEjemplo) + " --salida " + q(d / "cerrada"),
+             {"norv importar-gbxml: No se puede escribir en la carpeta de salida «" +
+              (d / "cerrada").string() + "»: no tiene permiso para escribir en ella"}};
+     },
+     true},
+    {"DocumentoQueNoExiste", 1,
+     [](const fs::path& d) -> Orden {
+         return {"importar-gbxml " + q(d / "no.gbxml") + " " + q(d / "no.xml"),
+                 {"norv importar-gbxml: No se puede leer el documento gbXML «" +
+                  (d / "no.gbxml").string() + "»: no existe (detalle: "}};
+     }},
+    {"AutoridadesQueNoExisten", 1,
+     [](const fs::path& d) -> Orden {
+         return {"catalogo --ca " + q(d / "no.pem"),
+                 {"norv catalogo: No se puede leer el archivo de autoridades «" +
+                  (d / "no.pem").string() + "»: no existe (detalle: "}};
+     }},
+    {"DocumentosQueEsUnArchivo", 1,
+     [](const fs::path& d) -> Orden {
+         escribir(d / "documentos", "x");
+         return {"catalogo",
+                 {"norv catalogo: No se puede guardar el catálogo en la carpeta de documentos «" +
+                  (d / "documentos").string() +
+                  "»: es un archivo, no una carpeta; indique otra con QV4Z_DIRECTORIO_DOC"}};
+     }},
+};
+
+void PrintTo(const UsoErroneo& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class OrdenErronea : public pruebasNorv::ConCarpetaTemporal,
+                     public ::testing::WithParamInterface<UsoErroneo> {
+  protected:
+    void SetUp() override {
+        // The catalogue's documents folder of this test alone, empty.
+        entorno_.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+    }
+    pruebas::Entorno entorno_;
+};
+
+// One Spanish line on the standard error that names what is wrong and what to do, nothing on
+// the standard output, and the exit code of its kind.
+TEST_P(OrdenErronea, UnaLineaEnEspanolYSuCodigo) {
+    const UsoErroneo& c = GetParam();
+    if (c.soloSinRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    const Orden o = c.preparar(dir);
+    const auto r = pruebasNorv::ejecutarNorv(o.argumentos);
+    EXPECT_EQ(r.codigo, c.codigo) << r.salida;
+    EXPECT_EQ(r.estandar, "");
+    EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+    EXPECT_TRUE(r.errores.starts_with("norv")) << r.errores;
+    for (const auto& trozo : o.mensaje)
+        EXPECT_NE(r.errores.find(trozo), std::string::npos) << trozo << "\n" << r.errores;
+}
+
+INSTANTIATE_TEST_SUITE_P(Norv, OrdenErronea, ::testing::ValuesIn(kUsosErroneos),
+                         [](const ::testing::TestParamInfo<UsoErroneo>& i) {
+                             return i.param.nombre;
+                         });
 
 class Norv : public pruebasNorv::ConCarpetaTemporal {};
 
@@ -194,6 +434,46 @@ TEST_F(Norv, SalidaQueNoEsCarpetaSeRechazaAntes) {
     EXPECT_NE(r.salida.find("No se puede escribir en la carpeta de salida"), std::string::npos)
         << r.salida;
     EXPECT_EQ(r.salida.find("Proyecto: "), std::string::npos) << r.salida;
+}
+
+// Help is Spanish throughout, on the standard output; the report's names the folder its
+// pictures come from.
+TEST_F(Norv, AyudaEnEspanol) {
+    for (const std::string sub : {"", "ejemplo", "volcar", "xml", "gbxml", "json", "catalogo",
+                                  "fabricante", "informe", "cae", "importar-gbxml"}) {
+        const auto r = pruebasNorv::ejecutarNorv(sub + " --help");
+        EXPECT_EQ(r.codigo, 0) << sub;
+        EXPECT_EQ(r.errores, "") << sub;
+        EXPECT_NE(r.estandar.find("Uso: norv" + (sub.empty() ? "" : " " + sub)), std::string::npos)
+            << r.estandar;
+        EXPECT_NE(r.estandar.find("Muestra esta ayuda y termina"), std::string::npos) << sub;
+        for (const char* ingles : {"Usage", "Options", "Positionals", "Subcommands", "REQUIRED",
+                                   "TEXT", "Print this", " the ", " of "})
+            EXPECT_EQ(r.estandar.find(ingles), std::string::npos) << ingles << "\n" << r.estandar;
+    }
+    EXPECT_NE(pruebasNorv::ejecutarNorv("informe --help").estandar.find("QV4Z_DIRECTORIO_DOC"),
+              std::string::npos);
+}
+
+// A report is written only with its pictures: refused, and nothing written, until the
+// catalogue has put them in the documents folder; then written, with nothing but its path on
+// the standard output and nothing on the standard error.
+TEST_F(Norv, InformeSoloConLasImagenesDelCatalogo) {
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    const std::string orden = "informe " + q(kMapaInforme) + " --salida " + q(dir / "i.pdf");
+    auto r = pruebasNorv::ejecutarNorv(orden);
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_FALSE(fs::exists(dir / "i.pdf"));
+
+    ASSERT_EQ(pruebasNorv::ejecutarNorv("catalogo --servidor https://127.0.0.1:1/norv").codigo, 0);
+    r = pruebasNorv::ejecutarNorv(orden);
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_EQ(r.estandar, "Informe: " + (dir / "i.pdf").string() + "\n");
+    EXPECT_EQ(r.errores, "");
+    EXPECT_TRUE(fs::is_regular_file(dir / "i.pdf"));
 }
 
 }  // namespace

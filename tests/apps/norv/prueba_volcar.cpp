@@ -34,7 +34,8 @@ TEST_F(Volcar, ImprimeCadaRegistro) {
     EXPECT_NE(r.salida.find("ventanaSubgrupo.claseZona({'nombre': 'Planta baja'})"),
               std::string::npos)
         << r.salida;
-    EXPECT_NE(r.salida.find("14 esEdificioExistente: absent, default used"), std::string::npos)
+    EXPECT_NE(r.salida.find("14 esEdificioExistente: ausente, se toma el valor por defecto"),
+              std::string::npos)
         << r.salida;
 
     // A last record that is there but damaged is an error, not a default.
@@ -53,8 +54,7 @@ TEST_F(Volcar, ArchivoRotoDaErrorYCodigoUno) {
         << r.salida;
     r = ejecutar(dir / "no-existe.qiv");
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_NE(r.salida.find("cannot open: No such file or directory"), std::string::npos)
-        << r.salida;
+    EXPECT_NE(r.salida.find("no-existe.qiv»: no existe (detalle: "), std::string::npos) << r.salida;
 }
 
 }  // namespace
