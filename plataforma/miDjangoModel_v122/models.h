@@ -603,6 +603,11 @@ std::shared_ptr<T> duplicar(const T& r, const Valores& cambios = {}) {
 // True when the record's value (field or plain attribute) equals each condition.
 bool cumple(const Model& r, const Condiciones& c);
 
+// The standard checks of a field's options on one value, with no record (a value about to be
+// stored, checked as the record would check it); `required` overrides the descriptor's flag.
+Errores erroresDeDescriptor(const Descriptor& d, const Dato& valor,
+                            std::optional<bool> required = std::nullopt);
+
 // ---------------------------------------------------------------------------
 // objects: queries over the registry of T and of its subclasses, in creation
 // order. Stateless; declare it `static inline const Manager<T> objects{};`.

@@ -75,8 +75,13 @@ Errores Model::getListaErroresDeDescriptor(std::string_view nombreDescriptor,
     } else {
         throw ErrorModelo(nombreClase() + " no tiene el campo " + std::string(nombreDescriptor));
     }
-    const Dato& v = get(nombreDescriptor);
-    const std::string e = entreComillas(*d);
+    return erroresDeDescriptor(*d, get(nombreDescriptor), required);
+}
+
+Errores erroresDeDescriptor(const Descriptor& descriptor, const Dato& v,
+                            std::optional<bool> required) {
+    const Descriptor* d = &descriptor;
+    const std::string e = entreComillas(descriptor);
     Errores errores;
     // An empty text that the field lists among its choices is a value the user
     // chose ("no profile"), not a missing one.
@@ -90,7 +95,8 @@ Errores Model::getListaErroresDeDescriptor(std::string_view nombreDescriptor,
     switch (d->tipo) {
         case TipoCampo::FloatField: {
             auto x = comoNumero(v);
-            if (!x || std::isnan(*x)) {
+            // An infinite number is no figure of a building either.
+            if (!x || !std::isfinite(*x)) {
                 errores.push_back(e + " debe ser un número.");
                 break;
             }

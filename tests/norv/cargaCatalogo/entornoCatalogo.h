@@ -13,6 +13,7 @@
 #include <string>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/https.h"
 #include "tests/comun/servidorCatalogo.h"
 
@@ -38,6 +39,14 @@ class ProgresoAnotado : public norv::cargaCatalogo::Progreso {
 class EntornoCatalogo : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Each test starts as a new process would: the shared state as made, no catalogue
+        // record and no database behind the classes, whatever the test before left.
+        norv::estadoComun::vg() = {};
+        const auto clases = norv::cargaCatalogo::clasesCargadas();
+        for (auto it = clases.rbegin(); it != clases.rend(); ++it) {
+            (*it)->reset();
+            (*it)->setRutaBaseDatos(std::nullopt);
+        }
         const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string nombre = "norv-catalogo-" + std::string(t->test_suite_name()) + "-" + t->name();
         for (auto& c : nombre)

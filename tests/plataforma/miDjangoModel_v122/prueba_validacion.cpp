@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -67,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValidacion{"sobreElMaximo", elemento, "espesor", 2.5, {"menor o igual que 2"}},
         CasoValidacion{"textoNumericoDelAnfitrion", elemento, "espesor", "0.5", {}},
         CasoValidacion{"textoNoNumerico", elemento, "espesor", "grueso", {"debe ser un número"}},
+        // Not numbers of a building: refused like a text that reads as none.
+        CasoValidacion{"infinito", elemento, "area", HUGE_VAL, {"«Superficie» debe ser un número"}},
+        CasoValidacion{"menosInfinitoSinMinimo", muro, "altura", -HUGE_VAL, {"debe ser un número"}},
+        CasoValidacion{"textoInfinito", elemento, "area", "inf", {"debe ser un número"}},
         CasoValidacion{
             "minimoEstrictoIgual", elemento, "area", 0.0, {"«Superficie» debe ser mayor que 0"}},
         CasoValidacion{"minimoEstrictoSuperado", elemento, "area", 0.01, {}},
@@ -194,8 +199,10 @@ class ConPerfil : public virtual Model {
     static modelo::Clase& claseModelo() {
         static modelo::Clase& c =
             modelo::Declaracion<ConPerfil>("ConPerfil")
-                .campos({modelo::ChoiceField("perfil").required(true).choices({"Alta", ""}).default_(
-                             ""),
+                .campos({modelo::ChoiceField("perfil")
+                             .required(true)
+                             .choices({"Alta", ""})
+                             .default_(""),
                          modelo::ChoiceField("uso").required(true).choices({"Alta", "Baja"})})
                 .registrar();
         return c;

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+
+#include <spdlog/spdlog.h>
 
 #include "norv/librerias/interfazQiv_v23449/caes/models.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -110,15 +113,41 @@ std::string Actuacion::textoFecha(std::string_view campo) const {
     return buf;
 }
 
+namespace {
+
+// The first cadastral reference that says something: a blank entry is no reference.
+std::optional<std::string> referenciaCatastral(const modelo::Model& admin) {
+    const modelo::Dato& refs = admin.get("listadoReferenciasCatastrales");
+    if (!refs.esValor() || !refs.valor().esSecuencia()) return std::nullopt;
+    for (const auto& r : refs.valor().comoLista()) {
+        if (!r.esTexto()) continue;
+        const std::string t = r.comoTexto();
+        const auto inicio = t.find_first_not_of(" \t\r\n");
+        if (inicio != std::string::npos)
+            return t.substr(inicio, t.find_last_not_of(" \t\r\n") - inicio + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 nlohmann::json Actuacion::get_dict_datos() const {
     Proyecto& p = proyecto();
     auto admin = p.relacionado("datosAdministrativos");
     if (!admin) throw ErrorDatosCae("El proyecto no tiene datos administrativos");
-    const qv4z::Valor refs = admin->getLista("listadoReferenciasCatastrales");
-    if (!refs.esSecuencia() || refs.empty() || !refs[0].esTexto())
-        throw ErrorDatosCae("El proyecto no tiene referencia catastral");
+    const auto referencia = referenciaCatastral(*admin);
+    if (!referencia)
+        throw ErrorDatosCae(
+            "El proyecto no tiene referencia catastral: escríbala en los datos administrativos "
+            "del edificio; no se ha enviado nada");
+    // The localities' data carry no coordinates: the server gets the fixed ones, and the log
+    // says so for each submission.
+    spdlog::warn(
+        "La localidad «{}» no tiene coordenadas UTM en los datos de localidades: se envían "
+        "utmX 1, utmY 1 y utmUso 30",
+        texto(p, "localidad"));
     return {{"nombre", texto(*admin, "nombre")},
-            {"referenciaCatastral", refs[0].comoTexto()},
+            {"referenciaCatastral", *referencia},
             {"direccion", texto(*admin, "direccion")},
             {"provincia", texto(p, "provincia")},
             {"utmX", 1},
@@ -274,7 +303,7 @@ ResultadoEnvio Actuacion::conexionServidorCaes(
     }
     const auto lista = fichas();
     if (lista.empty()) {
-        res.respuesta = nlohmann::json{{"errors", "No hay ficha estandard para esta actuación"}};
+        res.respuesta = nlohmann::json{{"error", "No hay ficha estandard para esta actuación"}};
         return res;
     }
     std::string propietario = "{}", representante = "{}";

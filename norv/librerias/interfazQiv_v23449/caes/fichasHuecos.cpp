@@ -38,6 +38,12 @@ std::string terminoUA(const Hueco& h) {
            kM2 + " +";
 }
 
+// A window counts as changed as the set's envelope elements do: its U falls below the base U at
+// the host's two decimals, so an untouched window computed apart from the host's figure is not.
+bool cambiaU(const Hueco& existente, const Hueco& mejorado) {
+    return bajaU(existente.Uhueco(), mejorado.Uhueco());
+}
+
 // The running sum without the " +" of its last term.
 std::string sinUltimoMas(std::string suma, bool conTerminos) {
     if (conTerminos) suma.resize(suma.size() - 2);
@@ -112,7 +118,7 @@ void Ficha_Res070_envolvente_renovacionHuecos::get_parametros_calculo() {
             noEncontrados.push_back(nombre);
             continue;
         }
-        if (existente->Uhueco() == mejorado->Uhueco()) continue;
+        if (!cambiaU(*existente, *mejorado)) continue;
         auto r = modelo::crear<Ficha_Res070_Hueco>();
         r->set("ficha", yo);
         r->set("UhuecoExistente", redondear(existente->Uhueco(), 3));
@@ -152,7 +158,7 @@ std::string Ficha_Res070_envolvente_renovacionHuecos::getJustificacion() const {
     for (const auto& e : existentes) {
         const std::string nombre = texto(*e, "nombre");
         for (const auto& m : mejorados) {
-            if (texto(*m, "nombre") != nombre || m->Uhueco() == e->Uhueco()) continue;
+            if (texto(*m, "nombre") != nombre || !cambiaU(*e, *m)) continue;
             t += "\n" + escaparMarcas(nombre) + ": " + formulaHueco(*e) + " ->  " +
                  formulaHueco(*m) + " <br/>";
             sumaExistentes += terminoUA(*e);

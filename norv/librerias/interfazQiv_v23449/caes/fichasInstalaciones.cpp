@@ -1,5 +1,10 @@
 // Services sheets: solar thermal energy, heat pump in place of a boiler, LED lighting. Their
 // justification is the two section headings with nothing under them.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+
 #include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
 #include "norv/librerias/interfazQiv_v23449/caes/miscelanea.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
@@ -219,25 +224,37 @@ Ficha_Ter100_instalacion_bombaDeCalor::Ficha_Ter100_instalacion_bombaDeCalor() {
 
 // --- LED lighting
 
+namespace {
+
+// The sheet's activities, in the order of its choices.
+constexpr std::array<const char*, 8> kActividadesFicha{"Oficinas",
+                                                       "Edificios educativos",
+                                                       "Hospitales",
+                                                       "Hoteles",
+                                                       "Restaurantes",
+                                                       "Instalaciones deportivas",
+                                                       "Comercio mayorista y minorista",
+                                                       "Industrias de fabricación"};
+
+}  // namespace
+
 modelo::Clase& Ficha_Ter030_instalacion_luminariasLED::claseModelo() {
-    static modelo::Clase& c =
-        modelo::Declaracion<Ficha_Ter030_instalacion_luminariasLED>(
-            "Ficha_Ter030_instalacion_luminariasLED", {&Ficha::claseModelo()})
-            .campos({
-                modelo::FloatField("potencia_nueva")
-                    .verbose_name("Potencia nueva [kW]")
-                    .default_(0.0),
-                modelo::FloatField("potencia_anterior")
-                    .verbose_name("Potencia anterior [kW]")
-                    .default_(0.0),
-                modelo::ChoiceField("actividad")
-                    .choices({"Oficinas", "Edificios educativos", "Hospitales", "Hoteles",
-                              "Restaurantes", "Instalaciones deportivas",
-                              "Comercio mayorista y minorista", "Industrias de fabricación"})
-                    .default_("Oficinas")
-                    .required(true),
-            })
-            .registrar();
+    static modelo::Clase& c = modelo::Declaracion<Ficha_Ter030_instalacion_luminariasLED>(
+                                  "Ficha_Ter030_instalacion_luminariasLED", {&Ficha::claseModelo()})
+                                  .campos({
+                                      modelo::FloatField("potencia_nueva")
+                                          .verbose_name("Potencia nueva [kW]")
+                                          .default_(0.0),
+                                      modelo::FloatField("potencia_anterior")
+                                          .verbose_name("Potencia anterior [kW]")
+                                          .default_(0.0),
+                                      modelo::ChoiceField("actividad")
+                                          .choices(std::vector<qv4z::Valor>(
+                                              kActividadesFicha.begin(), kActividadesFicha.end()))
+                                          .default_("Oficinas")
+                                          .required(true),
+                                  })
+                                  .registrar();
     return c;
 }
 
@@ -255,8 +272,62 @@ int Ficha_Ter030_instalacion_luminariasLED::tiempo_utilizacion() const {
     }
 }
 
+namespace {
+
+// The sheet's activity of a lighting zone's activity (the host's lists of ordinary and
+// representative zones). Our own correspondence: common areas, stores, transport, worship,
+// halls and "Otros" serve whatever the building's main use is and name none.
+const char* actividadDeZona(std::string_view zona) {
+    static const std::map<std::string_view, const char*> tabla{
+        {"Administrativo en general", "Oficinas"},
+        {"Aulas y laboratorios", "Edificios educativos"},
+        {"Salas de diagnóstico", "Hospitales"},
+        {"Habitaciones de hospital", "Hospitales"},
+        {"Habitaciones de hoteles, hostales, etc.", "Hoteles"},
+        {"Hostelería y restauración", "Restaurantes"},
+        {"Espacios deportivos", "Instalaciones deportivas"},
+        {"Supermercados, hipermercados y grandes almacenes", "Comercio mayorista y minorista"},
+        {"Centros comerciales", "Comercio mayorista y minorista"},
+        {"Tiendas y pequeño comercio", "Comercio mayorista y minorista"},
+    };
+    const auto it = tabla.find(zona);
+    return it == tabla.end() ? nullptr : it->second;
+}
+
+// The building's activity: the sheet's activity with the largest lit area among the project's
+// lighting zones (a tie goes to the first in the sheet's order); none when no zone names one.
+const char* actividadDelEdificio(const Proyecto& p) {
+    std::array<double, kActividadesFicha.size()> areas{};
+    for (const auto& l : p.instalacionesIluminacion()) {
+        const modelo::Dato& zona = l->get("actividad");
+        if (!zona.esValor() || !zona.valor().esTexto()) continue;
+        const char* actividad = actividadDeZona(zona.valor().comoTexto());
+        if (!actividad) continue;
+        for (std::size_t i = 0; i < kActividadesFicha.size(); ++i)
+            if (std::string_view(kActividadesFicha[i]) == actividad)
+                areas[i] += l->getFloatOpt("superficie").value_or(0.0);
+    }
+    const auto mayor = std::max_element(areas.begin(), areas.end());
+    if (*mayor <= 0.0) return nullptr;
+    return kActividadesFicha[static_cast<std::size_t>(mayor - areas.begin())];
+}
+
+}  // namespace
+
 void Ficha_Ter030_instalacion_luminariasLED::get_parametros_calculo() {
     ConjuntoMedidaMejora& conjunto = conjuntoExigido();
+    // The hours of use follow the building's activity, read from its lighting zones; without
+    // one the stored activity stays, and the sheet says which hours it took.
+    set("avisoProcesado", "");
+    if (const char* actividad = actividadDelEdificio(conjunto.proyectoExigido())) {
+        set("actividad", actividad);
+    } else {
+        set("avisoProcesado",
+            "Ninguna zona iluminada del proyecto tiene una actividad de la "
+            "ficha: se toman las horas de «" +
+                texto(*this, "actividad") + "» (" + std::to_string(tiempo_utilizacion()) +
+                " h al año)\n");
+    }
     set("potencia_anterior",
         redondear(conjunto.proyectoExigido().potenciaInstaladaIluminacion() / 1000.0, 3));
     // The improved project when the set has one; else the set's own lighting.

@@ -73,6 +73,10 @@ struct CasoTecleado {
     std::optional<double> espesor;
 };
 
+void PrintTo(const CasoTecleado& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class EspesorTecleado : public ::testing::TestWithParam<CasoTecleado> {};
 
 TEST_P(EspesorTecleado, ReadsCommaOrPointAndOnlyFinitePositiveNumbers) {

@@ -33,6 +33,10 @@ struct Caso {
     std::vector<std::string> avisos;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class LecturaConjuntosGuardados : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(LecturaConjuntosGuardados, LeeLoValidoYAvisaDeLoDemas) {

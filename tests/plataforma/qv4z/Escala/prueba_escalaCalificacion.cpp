@@ -33,6 +33,10 @@ struct Frontera {
     const char* encima;
 };
 
+void PrintTo(const Frontera& c, std::ostream* os) {
+    *os << c.escala << " " << c.debajo << "/" << c.encima;
+}
+
 std::string nombreFrontera(const testing::TestParamInfo<Frontera>& i) {
     return std::string(i.param.escala) + "_" + i.param.debajo + i.param.encima;
 }

@@ -175,14 +175,6 @@ Valor fila(const Valor& nombre, Valor uBase, Valor uMejora, double superficie) {
     return f;
 }
 
-// Whether the improved item's U is lower than the base item's. The improved project's U-values
-// are the host's figures, which carry an untouched element's U rounded to two decimals: the
-// base U is taken at that precision, so an element no measure touched is not listed as changed
-// (its computed 0.7306 against the host's 0.73).
-bool bajaU(double uBase, double uMejora) {
-    return uMejora < qv4z::redondear(uBase, 2);
-}
-
 // Rows of one family: changed or removed base items, then items new in the improved project.
 template <class T, class FU, class FA, class FN>
 Valor filasModificadas(const std::vector<std::shared_ptr<T>>& base,
@@ -301,6 +293,12 @@ double ConjuntoMedidaMejora::superficie_envolvente_rehabilitada() {
 
 double ConjuntoMedidaMejora::superficie_envolvente_opaca_rehabilitada() const {
     return areaOpaca(*this, proyectoExigido(), false);
+}
+
+bool bajaU(double uBase, double uMejora) {
+    // Within a rounding's noise of the base figure is no fall: two sums of the same glass and
+    // frame can differ in their last bit.
+    return uMejora < qv4z::redondear(uBase, 2) - 1e-9;
 }
 
 double ConjuntoMedidaMejora::porcentaje_envolvente_rehabilitada() {

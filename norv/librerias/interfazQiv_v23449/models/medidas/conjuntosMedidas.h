@@ -180,6 +180,12 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
 // zero); 0.0 when the base is not positive (conjuntoEconomia.cpp).
 double porcentajeReduccion(double base, double mejorado, int decimales);
 
+// Whether an element's or opening's U falls from `uBase` to `uMejora`. The improved project
+// holds the host's figures, an untouched element's U rounded to two decimals: the base U is
+// taken at that precision, so an element no measure touched does not count as changed (its
+// computed 0.7306 against the host's 0.73) (conjuntoEnvolvente.cpp).
+bool bajaU(double uBase, double uMejora);
+
 // --- pieces of the improved project (conjuntoMejorado.cpp)
 // A host element array of the improved building as a known-values element of
 // its kind (a copy); party walls, other types, and floors when no measure

@@ -33,45 +33,63 @@ using json = nlohmann::json;
 // text holding a decimal number written with a point).
 enum class Tipo { texto, numero, real };
 
+// A member and the record field it becomes, whose own checks its value must pass (none where
+// the member names a record or is checked here); the field is the list's record's unless
+// `clase` names another.
 struct Miembro {
     const char* nombre;
     Tipo tipo;
+    const char* campo = nullptr;
+    modelo::Clase& (*clase)() = nullptr;
 };
 
 // The opaque lists in order, with the kind each item becomes.
 struct ListaOpaca {
     const char* nombre;
     std::function<std::shared_ptr<Cerramiento>()> crear;
+    modelo::Clase& (*clase)();
 };
+
+template <class T>
+ListaOpaca listaOpaca(const char* nombre) {
+    return {nombre, [] { return modelo::crear<T>(); }, &T::claseModelo};
+}
 
 const std::array<ListaOpaca, 6>& listasOpacas() {
     // Ground floors and walls take the given U and mass: their known kinds.
     static const std::array<ListaOpaca, 6> listas{{
-        {"fachadasExteriores", [] { return modelo::crear<FachadaExteriorConocida>(); }},
-        {"cubiertasExteriores", [] { return modelo::crear<CubiertaExteriorConocida>(); }},
-        {"suelosExteriores", [] { return modelo::crear<SueloExteriorConocida>(); }},
-        {"suelosTerreno", [] { return modelo::crear<SueloTerrenoConocido>(); }},
-        {"fachadasTerreno", [] { return modelo::crear<FachadaTerrenoConocida>(); }},
-        {"particionesInterioresSuelos",
-         [] { return modelo::crear<ParticionHorizontalInferiorConocida>(); }},
+        listaOpaca<FachadaExteriorConocida>("fachadasExteriores"),
+        listaOpaca<CubiertaExteriorConocida>("cubiertasExteriores"),
+        listaOpaca<SueloExteriorConocida>("suelosExteriores"),
+        listaOpaca<SueloTerrenoConocido>("suelosTerreno"),
+        listaOpaca<FachadaTerrenoConocida>("fachadasTerreno"),
+        listaOpaca<ParticionHorizontalInferiorConocida>("particionesInterioresSuelos"),
     }};
     return listas;
 }
 
-const std::vector<Miembro> kEspacio{{"nombre", Tipo::texto}, {"superficie", Tipo::numero}};
-const std::vector<Miembro> kOpaco{{"nombre", Tipo::texto},
-                                  {"superficie", Tipo::numero},
+const std::vector<Miembro> kEspacio{{"nombre", Tipo::texto, "nombre"},
+                                    {"superficie", Tipo::numero, "superficie"}};
+const std::vector<Miembro> kOpaco{{"nombre", Tipo::texto, "nombre"},
+                                  {"superficie", Tipo::numero, "superficie"},
                                   {"espacio", Tipo::texto},
-                                  {"transmitanciaTermica", Tipo::real},
-                                  {"masa", Tipo::numero}};
+                                  {"transmitanciaTermica", Tipo::real, "uConocida"},
+                                  {"masa", Tipo::numero, "masaM2Conocida"}};
 const std::vector<Miembro> kHueco{
-    {"nombre", Tipo::texto},         {"superficie", Tipo::numero},
-    {"cerramiento", Tipo::texto},    {"transmitanciaTermica", Tipo::real},
-    {"factorSolar", Tipo::real},     {"transmitanciaTermicaMarco", Tipo::real},
-    {"altura", Tipo::real},          {"anchura", Tipo::real},
-    {"porcentajeMarco", Tipo::real}, {"retranqueo", Tipo::real}};
-const std::vector<Miembro> kIluminacion{
-    {"espacio", Tipo::texto}, {"potencia", Tipo::numero}, {"veeiObjeto", Tipo::numero}};
+    {"nombre", Tipo::texto, "nombre"},
+    {"superficie", Tipo::numero, "superficie"},
+    {"cerramiento", Tipo::texto},
+    {"transmitanciaTermica", Tipo::real, "UvidrioConocido"},
+    {"factorSolar", Tipo::real, "GvidrioConocido"},
+    {"transmitanciaTermicaMarco", Tipo::real, "UmarcoConocido"},
+    {"altura", Tipo::real, "altura"},
+    {"anchura", Tipo::real, "longitud"},
+    {"porcentajeMarco", Tipo::real},
+    {"retranqueo", Tipo::real, "profundidad", &Retranqueo::claseModelo}};
+// The power per m² goes in as W over the space's area: the field's lower bound holds for both.
+const std::vector<Miembro> kIluminacion{{"espacio", Tipo::texto},
+                                        {"potencia", Tipo::numero, "potenciaInstalada"},
+                                        {"veeiObjeto", Tipo::numero}};
 const std::set<std::string, std::less<>> kOrientaciones{"Norte", "Sur", "Este", "Oeste",
                                                         "SO",    "SE",  "NO",   "NE"};
 
@@ -106,10 +124,10 @@ class Comprobacion {
         todasLasListas();
         nombres("espacios", espacios_);
         nombres("fachadasExteriores", muros_);
-        items("espacios", kEspacio);
-        for (const auto& l : listasOpacas()) items(l.nombre, kOpaco);
-        items("huecos", kHueco);
-        items("iluminacion", kIluminacion);
+        items("espacios", kEspacio, Zona::claseModelo());
+        for (const auto& l : listasOpacas()) items(l.nombre, kOpaco, l.clase());
+        items("huecos", kHueco, HuecoConocido::claseModelo());
+        items("iluminacion", kIluminacion, IluminacionConocida::claseModelo());
         return std::move(errores_);
     }
 
@@ -143,7 +161,7 @@ class Comprobacion {
         }
     }
 
-    void items(const char* lista, const std::vector<Miembro>& miembros) {
+    void items(const char* lista, const std::vector<Miembro>& miembros, modelo::Clase& clase) {
         if (!d_.contains(lista) || !d_[lista].is_array()) return;
         const json& l = d_[lista];
         for (std::size_t i = 0; i < l.size(); ++i) {
@@ -171,8 +189,20 @@ class Comprobacion {
                     continue;
                 }
                 rangos(dondeM, m.nombre, v);
+                if (m.campo) comoElCampo(dondeM, m, m.clase ? m.clase() : clase, v);
             }
         }
+    }
+
+    // The checks the record's field makes of the value it will hold.
+    void comoElCampo(const std::string& donde, const Miembro& m, const modelo::Clase& clase,
+                     const json& v) {
+        const modelo::Campo* c = clase.campo(m.campo);
+        if (!c) return;
+        const qv4z::Valor valor =
+            m.tipo == Tipo::texto ? qv4z::Valor(v.get<std::string>()) : qv4z::Valor(*real(v));
+        for (const auto& e : modelo::erroresDeDescriptor(c->descriptor(), modelo::Dato(valor)))
+            error(donde, e);
     }
 
     void rangos(const std::string& donde, std::string_view miembro, const json& v) {

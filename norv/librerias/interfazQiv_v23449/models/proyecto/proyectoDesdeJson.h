@@ -26,8 +26,8 @@ class ErrorDescripcionJson : public std::runtime_error {
     std::vector<std::string> errores_;
 };
 
-// Every fault of the description's shape, types, ranges and names; empty when
-// its records can be made.
+// Every fault of the description's shape, types, ranges and names, and every value the
+// record field a member becomes would refuse; empty when its records can be made.
 std::vector<std::string> comprobarDescripcionJson(const nlohmann::json& descripcion);
 
 // Adds the description's records to `p` (zones, elements, windows with their

@@ -209,6 +209,10 @@ struct CasoUso {
     double porM2;  // W/m²; 0: an error naming the text
 };
 
+void PrintTo(const CasoUso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class Ocupacion : public Demanda, public ::testing::WithParamInterface<CasoUso> {};
 
 TEST_P(Ocupacion, CargaSegunElUso) {

@@ -30,6 +30,10 @@ struct CasoArray {
     std::vector<std::pair<std::size_t, double>> posiciones;
 };
 
+void PrintTo(const CasoArray& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class ArrayAnual : public ::testing::TestWithParam<CasoArray> {};
 
 TEST_P(ArrayAnual, DaLasHorasDeCadaPeriodo) {
@@ -131,6 +135,10 @@ struct CasoFechas {
     iso::Fecha inicio, final;
     std::size_t longitud;
 };
+
+void PrintTo(const CasoFechas& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class EntreFechas : public ::testing::TestWithParam<CasoFechas> {};
 

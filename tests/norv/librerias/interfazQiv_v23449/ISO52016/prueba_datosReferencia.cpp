@@ -62,6 +62,10 @@ struct CasoRoto {
     const char* mensaje;
 };
 
+void PrintTo(const CasoRoto& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class EntradaRota : public ::testing::TestWithParam<CasoRoto> {};
 
 TEST_P(EntradaRota, NombraArchivoListaPkYClave) {

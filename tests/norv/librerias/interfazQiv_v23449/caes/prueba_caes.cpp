@@ -1,9 +1,12 @@
 // Records of the energy-savings certificates, the degree-hour coefficient, the choice of sheets
 // as one table and the action's run over a measure set made record by record.
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,10 @@ struct Caso {
     Banderas b;
     std::vector<std::string> fichas;
 };
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 Banderas B(double p, bool A, bool H, bool T = false, bool Bc = false, bool S = false,
            bool I = false, bool C = false) {
@@ -314,6 +321,54 @@ TEST_F(Calculo, TotalsAndMapOfTheAction) {
     EXPECT_EQ(actuacion->textoFecha("fechaFin"), "2026-03-05 00:00:00");
     EXPECT_NE(textoJson(m).find("C\\u00e1diz"), std::string::npos);
     EXPECT_EQ(textoJson(json{{"a", 1}}), "{\n    \"a\": 1\n}");
+}
+
+// The reference sent is the first that says something; without one the map is refused saying
+// where to write it. The coordinates stay the fixed ones, and the log says so by locality.
+TEST_F(Calculo, CadastralReferenceAndFixedCoordinatesLogged) {
+    using qv4z::Valor;
+    std::ostringstream log;
+    auto registro = std::make_shared<spdlog::logger>(
+        "prueba", std::make_shared<spdlog::sinks::ostream_sink_st>(log));
+    registro->set_pattern("%l: %v");
+    const auto anterior = spdlog::default_logger();
+    spdlog::set_default_logger(registro);
+    proyecto->set("localidad", "Getafe");
+    auto admin = proyecto->relacionado("datosAdministrativos");
+    const struct {
+        Valor referencias;
+        const char* enviada;  // nullptr: refused
+    } casos[] = {
+        {Valor::lista({Valor("RC1"), Valor("RC2")}), "RC1"},
+        {Valor::lista({Valor(""), Valor(" RC2 ")}), "RC2"},
+        {Valor::lista({Valor(" \t")}), nullptr},
+        {Valor::lista(), nullptr},
+        {Valor(), nullptr},
+    };
+    for (const auto& c : casos) {
+        admin->set("listadoReferenciasCatastrales", c.referencias);
+        if (!c.enviada) {
+            try {
+                actuacion->get_dict_datos();
+                ADD_FAILURE() << c.referencias.repr();
+            } catch (const ErrorDatosCae& e) {
+                EXPECT_STREQ(e.what(),
+                             "El proyecto no tiene referencia catastral: escríbala en los datos "
+                             "administrativos del edificio; no se ha enviado nada");
+            }
+            continue;
+        }
+        log.str("");
+        const json m = actuacion->get_dict_datos();
+        EXPECT_EQ(m["referenciaCatastral"], c.enviada);
+        EXPECT_EQ(m["utmX"], 1);
+        EXPECT_EQ(m["utmY"], 1);
+        EXPECT_EQ(m["utmUso"], 30);
+        EXPECT_EQ(log.str(),
+                  "warning: La localidad «Getafe» no tiene coordenadas UTM en los datos de "
+                  "localidades: se envían utmX 1, utmY 1 y utmUso 30\n");
+    }
+    spdlog::set_default_logger(anterior);
 }
 
 }  // namespace

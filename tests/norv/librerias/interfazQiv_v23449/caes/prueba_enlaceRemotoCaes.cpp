@@ -457,13 +457,15 @@ TEST_F(Envio, AcceptedSendsOwnerAndRepresentativeAndChecksBeforePosting) {
 
 TEST_F(Envio, NoSheetsOrNoCadastralReferencePostNothing) {
     EXPECT_EQ(*actuacion->conexionServidorCaes(nullptr, kToken, false, std::nullopt, a).respuesta,
-              json({{"errors", "No hay ficha estandard para esta actuación"}}));
+              json({{"error", "No hay ficha estandard para esta actuación"}}));
     ficha("RES010");
-    proyecto->relacionado("datosAdministrativos")
-        ->set("listadoReferenciasCatastrales", qv4z::Valor::lista());
-    EXPECT_THROW(actuacion->conexionServidorCaes(nullptr, kToken, false, std::nullopt, a),
-                 ErrorDatosCae);
-    EXPECT_TRUE(s->peticiones().empty());
+    for (const auto& referencias : {qv4z::Valor::lista(), qv4z::Valor::lista({qv4z::Valor(" ")})}) {
+        proyecto->relacionado("datosAdministrativos")
+            ->set("listadoReferenciasCatastrales", referencias);
+        EXPECT_THROW(actuacion->conexionServidorCaes(nullptr, std::nullopt, false, std::nullopt, a),
+                     ErrorDatosCae);
+    }
+    EXPECT_TRUE(s->peticiones().empty());  // not even a token
 }
 
 }  // namespace

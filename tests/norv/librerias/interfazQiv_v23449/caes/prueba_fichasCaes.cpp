@@ -52,6 +52,10 @@ struct Tipo {
     std::size_t documentos;
 };
 
+void PrintTo(const Tipo& c, std::ostream* os) {
+    *os << c.clase;
+}
+
 template <class T>
 std::function<std::shared_ptr<Ficha>()> de() {
     return [] { return modelo::crear<T>(); };
@@ -323,6 +327,35 @@ TEST_F(Familias, WindowsPairedByNameRecordsWarningsAndASecondRun) {
     EXPECT_TRUE(Ficha_Res070_Hueco::objects.all().empty());
 }
 
+// A window counts as changed as the set's envelope elements do: when its U falls below the base
+// U taken at the host's two decimals (an untouched window carries the host's rounded figure).
+TEST_F(Familias, WindowChangedWhenItsUFallsAtTheHostsPrecision) {
+    const struct {
+        const char* nombre;
+        double antes, despues;
+        bool cambia;
+    } casos[] = {
+        {"Intacta calculada", 2.7306, 2.73, false},
+        {"Intacta", 3.1, 3.1, false},
+        {"Sustituida", 5.7, 2.1, true},
+        {"Algo mejor", 0.5, 0.499, true},
+        {"Peor", 2.0, 2.6, false},
+    };
+    for (const auto& c : casos) {
+        ventana(base, c.nombre, 0.0, c.antes, c.antes, 1.0);
+        ventana(mejorado, c.nombre, 0.0, c.despues, c.despues, 1.0);
+    }
+    auto f = ficha<Ficha_Ter060_envolvente_renovacionHuecos>();
+    f->get_parametros_calculo();
+    EXPECT_EQ(f->get_dict_datos()["huecos"],
+              json::parse(R"([{"UhuecoExistente":5.7,"UhuecoMejorado":2.1,"superficie":1.0},
+                             {"UhuecoExistente":0.5,"UhuecoMejorado":0.5,"superficie":1.0}])"));
+    const std::string j = f->getJustificacion();
+    for (const auto& c : casos)
+        EXPECT_EQ(j.find(std::string("\n") + c.nombre + ":") != std::string::npos, c.cambia)
+            << c.nombre;
+}
+
 TEST_F(Familias, WindowJustificationOfTheWorkedExampleWithNamesEscaped) {
     ventana(base, "V1 <&>", 20.0, 5.7, 5.7, 2.0);
     ventana(mejorado, "V1 <&>", 25.0, 1.4, 2.2, 2.0);
@@ -493,6 +526,65 @@ TEST_F(Familias, LightingPowerBeforeAndAfterAndHoursOfTheActivity) {
     EXPECT_EQ(f->tiempo_utilizacion(), 5000);
     f->set("actividad", "hoteles");
     EXPECT_THROW(f->get_dict_datos(), ErrorDatosCae);
+}
+
+// The hours of use come from the activity of the base project's lighting zones, the largest lit
+// area deciding; zones of no activity of the sheet do not count.
+TEST_F(Familias, LightingHoursFollowTheActivityOfTheLitZones) {
+    struct Caso {
+        std::vector<std::pair<const char*, double>> zonas;  // activity, lit area
+        const char* actividad;
+        int horas;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {{{"Aulas y laboratorios", 300},
+          {"Zonas comunes", 500},
+          {"Administrativo en general", 100}},
+         "Edificios educativos",
+         2000,
+         false},
+        {{{"Habitaciones de hoteles, hostales, etc.", 200},
+          {"Habitaciones de hospital", 100},
+          {"Salas de diagnóstico", 150}},
+         "Hospitales",
+         5000,
+         false},
+        {{{"Tiendas y pequeño comercio", 50},
+          {"Centros comerciales", 60},
+          {"Administrativo en general", 100}},
+         "Comercio mayorista y minorista",
+         5000,
+         false},
+        {{{"Hostelería y restauración", 40}}, "Restaurantes", 2500, false},
+        {{{"Espacios deportivos", 100}, {"Administrativo en general", 100}},
+         "Oficinas",
+         2500,
+         false},
+        {{{"Zonas comunes", 80}, {"Otros", 20}}, "Oficinas", 2500, true},
+        {{}, "Oficinas", 2500, true},
+    };
+    for (const auto& c : casos) {
+        for (const auto& i : base->instalacionesIluminacion()) i->delete_();
+        std::string zonas;
+        for (const auto& [actividad, area] : c.zonas) {
+            modelo::crear<IluminacionConocida>({{"proyecto", base},
+                                                {"actividad", actividad},
+                                                {"superficie", area},
+                                                {"potenciaInstalada", 100.0}});
+            zonas += std::string(actividad) + " ";
+        }
+        auto f = ficha<Ficha_Ter030_instalacion_luminariasLED>();
+        f->get_parametros_calculo();
+        EXPECT_EQ(f->getText("actividad"), c.actividad) << zonas;
+        EXPECT_EQ(f->get_dict_datos()["tiempo_utilizacion"], c.horas) << zonas;
+        EXPECT_EQ(f->getText("avisoProcesado"),
+                  c.aviso ? "Ninguna zona iluminada del proyecto tiene una actividad de la ficha: "
+                            "se toman las horas de «Oficinas» (2500 h al año)\n"
+                          : "")
+            << zonas;
+        f->delete_();
+    }
 }
 
 // --- the sample: its whole renovation with a heat pump is a deep renovation

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
@@ -348,6 +350,25 @@ TEST_F(PruebaQiv, DatosGeneralesDelAnfitrionANumeros) {
     Valor corto = Valor::lista();
     for (int i = 0; i < 16; ++i) corto.push(Valor::bytes(""));
     EXPECT_THROW(q->procesarDatosGeneralesQiv(corto), ErrorQiv);
+}
+
+// A number the user typed that is no figure (infinite as much as not a number) reaches the
+// project as a number and is refused there by its field.
+TEST_F(PruebaQiv, DatosGeneralesNoFinitosRechazadosPorSuCampo) {
+    for (const char* texto : {"nan", "inf", "-Infinity", "1e999"}) {
+        auto p = Proyecto::crear();
+        Valor g = app::datosGenVacio();
+        g[app::datosGen::superficie] = Valor::bytes(texto);
+        g[app::datosGen::alturaLibre] = Valor::bytes("2,7");
+        snapshot(*p).set("datosGen", p->qiv()->procesarDatosGeneralesQiv(g));
+        importarDeQivDatosGenerales(*p);
+        const auto errores = p->getDiccErrores();
+        ASSERT_TRUE(errores.contains("superficie")) << texto;
+        EXPECT_EQ(errores.at("superficie"),
+                  modelo::Errores{"«Superficie (m²)» debe ser un número."})
+            << texto;
+        EXPECT_FALSE(errores.contains("alturaMediaLibre")) << texto;
+    }
 }
 
 TEST_F(PruebaQiv, ImportarDelAnfitrionComparteSusListas) {

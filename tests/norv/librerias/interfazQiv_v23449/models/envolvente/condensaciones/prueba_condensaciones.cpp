@@ -1,11 +1,17 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/condensaciones.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <unistd.h>
 #include <set>
@@ -290,6 +296,144 @@ TEST(Condensaciones, EtiquetasDelEjeDeEspesores) {
     // Exactly 0.025 apart keeps its label (the test is strictly below).
     EXPECT_EQ(CerramientoCondInterst::etiquetasEjeX({-0.03, 0, 0.5, 0.525, 0.555}),
               (std::vector<std::string>{"ext", "0", "0.5", "0.525", "int"}));
+}
+
+// A PNG read back pixel by pixel, with the boxes of the chart's panels found by their black
+// frames: the rows and columns that are dark over most of the picture's width or height.
+class ImagenPng {
+  public:
+    explicit ImagenPng(const std::filesystem::path& ruta)
+        : sup_(cairo_image_surface_create_from_png(ruta.c_str()), cairo_surface_destroy) {
+        if (cairo_surface_status(sup_.get()) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error("PNG ilegible: " + ruta.string());
+        cairo_surface_flush(sup_.get());
+        ancho = cairo_image_surface_get_width(sup_.get());
+        alto = cairo_image_surface_get_height(sup_.get());
+    }
+    std::array<int, 3> rgb(int x, int y) const {
+        const unsigned char* d = cairo_image_surface_get_data(sup_.get());
+        std::uint32_t v = 0;
+        std::memcpy(&v, d + std::ptrdiff_t(y) * cairo_image_surface_get_stride(sup_.get()) + 4 * x,
+                    4);
+        return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)};
+    }
+    bool oscuro(int x, int y) const {
+        const auto c = rgb(x, y);
+        return c[0] < 100 && c[1] < 100 && c[2] < 100;
+    }
+    // Centres of the runs of rows (or columns) with more than `minimo` dark pixels.
+    std::vector<double> lineas(bool filas, int minimo) const {
+        std::vector<double> centros;
+        int inicio = -1;
+        const int n = filas ? alto : ancho, m = filas ? ancho : alto;
+        for (int i = 0; i <= n; ++i) {
+            int oscuros = 0;
+            for (int k = 0; i < n && k < m; ++k) oscuros += filas ? oscuro(k, i) : oscuro(i, k);
+            if (oscuros > minimo && inicio < 0) inicio = i;
+            if (oscuros <= minimo && inicio >= 0) {
+                centros.push_back((inicio + i - 1) / 2.0);
+                inicio = -1;
+            }
+        }
+        return centros;
+    }
+    // Mean row of the pixels of column x that `color` accepts within [y0, y1]; -1 for none.
+    template <class F>
+    double filaMedia(int x, double y0, double y1, F&& color) const {
+        double suma = 0;
+        int n = 0;
+        for (int y = int(y0); y <= int(y1); ++y)
+            if (color(rgb(x, y))) {
+                suma += y;
+                ++n;
+            }
+        return n ? suma / n : -1;
+    }
+    int ancho = 0, alto = 0;
+
+  private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> sup_;
+};
+
+bool rojo(const std::array<int, 3>& c) {
+    return c[0] > 200 && c[1] < 90 && c[2] < 90;
+}
+bool azul(const std::array<int, 3>& c) {
+    return c[2] > 200 && c[0] < 90 && c[1] < 90;
+}
+bool cian(const std::array<int, 3>& c) {
+    return c[0] < 90 && c[1] > 150 && c[2] > 150;
+}
+
+// What the chart draws where the record's figures say: in the panels of two months, the
+// vapour line flat at the outer and inner air, the saturation line through the middle of the
+// thickest layer, and a star at each point where the vapour reaches saturation.
+TEST(Condensaciones, GraficaDibujaLasCurvasDeCadaMesDondeTocan) {
+    const auto carpeta = std::filesystem::temp_directory_path() /
+                         ("norv-grafica-pixeles-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    auto c = muro(
+        {capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1), capa(0.0125, 0.25, 4)});
+    c.calculoCumpleCondInterst();
+    const auto ruta = carpeta / "muro.png";
+    c.graficaPresionesVapor(ruta.string());
+    const ImagenPng img(ruta);
+    std::filesystem::remove_all(carpeta);
+
+    // Twelve framed panels: four rows of three.
+    const auto filas = img.lineas(true, img.ancho / 2);
+    const auto columnas = img.lineas(false, img.alto / 2);
+    ASSERT_EQ(filas.size(), 8u);
+    ASSERT_EQ(columnas.size(), 6u);
+
+    // The scales as the chart takes them: pressures with 100 Pa either side, 3 cm of air.
+    double pMax = -HUGE_VAL, pMin = HUGE_VAL;
+    for (const auto* l : {&c.distribucionPresionesSaturacion, &c.distribucionPresionesVapor})
+        for (const auto& perfil : *l)
+            for (double p : perfil) {
+                pMax = std::max(pMax, p);
+                pMin = std::min(pMin, p);
+            }
+    pMax += 100;
+    pMin = std::max(0.0, pMin - 100);
+    const std::vector<double> x{0, 0.015, 0.13, 0.18, 0.1925};
+    const double xMin = -0.03, xMax = x.back() + 0.03;
+
+    std::set<std::size_t> conCondensacion;
+    for (std::size_t j = 0; j < 12; ++j)
+        for (std::size_t k = 0; k < x.size(); ++k)
+            if (c.distribucionPresionesVapor[j][k] >= c.distribucionPresionesSaturacion[j][k])
+                conCondensacion.insert(j);
+    ASSERT_FALSE(conCondensacion.empty());
+    ASSERT_LT(conCondensacion.size(), 12u);
+    const std::size_t conAgua = *conCondensacion.begin();
+    std::size_t sinAgua = 0;
+    while (conCondensacion.contains(sinAgua)) ++sinAgua;
+
+    for (const std::size_t j : {conAgua, sinAgua}) {
+        const double izq = columnas[2 * (j % 3)], der = columnas[2 * (j % 3) + 1];
+        const double arriba = filas[2 * (j / 3)], abajo = filas[2 * (j / 3) + 1];
+        const auto X = [&](double m) {
+            return int(std::lround(izq + (m - xMin) / (xMax - xMin) * (der - izq)));
+        };
+        const auto Y = [&](double p) {
+            return abajo - (p - pMin) / (pMax - pMin) * (abajo - arriba);
+        };
+        const auto& ps = c.distribucionPresionesSaturacion[j];
+        const auto& pv = c.distribucionPresionesVapor[j];
+        const std::string mes = c.meses[j];
+        EXPECT_NEAR(img.filaMedia(X(-0.015), arriba, abajo, azul), Y(pv.front()), 2) << mes;
+        EXPECT_NEAR(img.filaMedia(X(xMax - 0.015), arriba, abajo, azul), Y(pv.back()), 2) << mes;
+        // The brick, 11.5 cm: saturation at its middle is the mean of its faces' (a straight line).
+        EXPECT_NEAR(img.filaMedia(X((x[1] + x[2]) / 2), arriba, abajo, rojo),
+                    Y((ps[1] + ps[2]) / 2), 2)
+            << mes;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const bool estrella = pv[k] >= ps[k];
+            EXPECT_EQ(cian(img.rgb(X(x[k]), int(std::lround(Y(ps[k]))))), estrella)
+                << mes << " posición " << k;
+        }
+    }
 }
 
 TEST(Condensaciones, GraficaEnPngYSvg) {

@@ -47,6 +47,10 @@ struct CasoElemento {
     bool mismo;  // the element itself comes back
 };
 
+inline void PrintTo(const CasoElemento& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 inline std::vector<CasoElemento> unElementoDeCadaTipo() {
     using namespace norv::interfazQiv;
     using P = const std::shared_ptr<Proyecto>&;

@@ -27,6 +27,10 @@ struct CasoCalculo {
     double tolerancia;
 };
 
+void PrintTo(const CasoCalculo& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class ValoresAMano : public ::testing::TestWithParam<CasoCalculo> {};
 
 TEST_P(ValoresAMano, ElCalculoDaElValorHechoAMano) {
@@ -120,6 +124,10 @@ struct CasoError {
     const char* nombre;
     std::function<void()> llamada;
 };
+
+void PrintTo(const CasoError& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class ValoresInvalidos : public ::testing::TestWithParam<CasoError> {};
 

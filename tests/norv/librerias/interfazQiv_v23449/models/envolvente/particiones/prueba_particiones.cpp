@@ -207,6 +207,10 @@ struct CasoMasa {
     double masa;  // 0: the stored mass stays
 };
 
+void PrintTo(const CasoMasa& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class MasasConocidas : public Particiones, public ::testing::WithParamInterface<CasoMasa> {};
 
 TEST_P(MasasConocidas, LaTablaFijaLaMasaEnCadaLectura) {

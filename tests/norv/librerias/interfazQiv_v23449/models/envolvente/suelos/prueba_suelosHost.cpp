@@ -113,6 +113,10 @@ struct CasoU {
     const char* resistencia;
 };
 
+void PrintTo(const CasoU& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class SoleraConocida : public Suelos, public ::testing::WithParamInterface<CasoU> {};
 
 TEST_P(SoleraConocida, ClaseDeProfundidadPorLaUSinRedondear) {

@@ -73,6 +73,10 @@ struct CasoArbol {
     std::vector<std::array<const char*, 3>> host;  // nombre, superficie, raiz
 };
 
+void PrintTo(const CasoArbol& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class ArbolZonas : public Zonas, public ::testing::WithParamInterface<CasoArbol> {};
 
 TEST_P(ArbolZonas, UnRegistroPorZonaEnCualquierOrden) {
@@ -305,6 +309,10 @@ struct CasoPatronDrelk {
     std::size_t poligonos;
     std::optional<double> acimut1;
 };
+
+void PrintTo(const CasoPatronDrelk& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class PatronDrelk : public Zonas, public ::testing::WithParamInterface<CasoPatronDrelk> {};
 

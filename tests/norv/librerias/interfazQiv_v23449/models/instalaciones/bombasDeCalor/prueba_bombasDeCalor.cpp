@@ -50,6 +50,10 @@ struct CasoTipo {
     bool correcto;
 };
 
+void PrintTo(const CasoTipo& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class TipoDeBomba : public BombasDeCalor, public ::testing::WithParamInterface<CasoTipo> {};
 
 TEST_P(TipoDeBomba, SegunSoloFrio) {
@@ -118,6 +122,10 @@ struct CasoFila {
     const char* modo;
     Valor bloque;
 };
+
+void PrintTo(const CasoFila& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class FilaDeBomba : public BombasDeCalor, public ::testing::WithParamInterface<CasoFila> {};
 

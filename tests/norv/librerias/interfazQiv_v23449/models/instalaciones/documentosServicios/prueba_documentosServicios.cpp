@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -46,7 +47,7 @@ struct Documentos : prueba::Documentos {
 class DocumentosServicios : public prueba::EntornoServicios {
   protected:
     static std::shared_ptr<Proyecto> proyecto() {
-        auto p = nuevoProyecto(400.0, "D2", "GranTerciario", "Intensidad Media - 12h");
+        auto p = nuevoProyecto(400.0, "D2", "Gran Terciario", "Intensidad Media - 12h");
         modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Planta 1"}, {"superficie", 200.0}});
         return p;
     }
@@ -63,6 +64,10 @@ struct CasoIdaYVuelta {
     std::vector<const char*> campos;
 };
 
+void PrintTo(const CasoIdaYVuelta& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class IdaYVuelta : public DocumentosServicios,
                    public ::testing::WithParamInterface<CasoIdaYVuelta> {};
 
@@ -76,6 +81,10 @@ TEST_P(IdaYVuelta, ElLectorDevuelveLosCampos) {
     leido->set("proyecto", p);
     leido->importarDesdeDrelkAQiv(docs.args(p, c.elementoGb, c.elementoExt));
     for (const char* campo : c.campos) EXPECT_EQ(leido->get(campo), original->get(campo)) << campo;
+    // Both pass the checks of a large tertiary building (daylight control, a chiller's type).
+    using Errores = std::map<std::string, modelo::Errores>;
+    EXPECT_EQ(original->getDiccErrores(), Errores{});
+    EXPECT_EQ(leido->getDiccErrores(), Errores{});
     // The zone comes back by its name.
     EXPECT_EQ(leido->getRegistro<Zona>("zona"), original->getRegistro<Zona>("zona"));
     ASSERT_TRUE(leido->getRegistro<Zona>("zona"));
@@ -148,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"esZonaRepresentacion", true},
                                 {"potenciaInstalada", 1620.5},
                                 {"iluminanciaMediaHorizontal", 500.0},
-                                {"superficie", 120.0}});
+                                {"superficie", 120.0},
+                                {"controlDeLaIluminacion", true},
+                                {"superficieConControlIluminacion", 60.0}});
                        },
                        [] { return modelo::crear<IluminacionConocida>(); },
                        "g:LightingSystem",

@@ -141,6 +141,10 @@ struct CasoClase {
     std::shared_ptr<EquipoElectricoGranTerciario> (*crear)();
     const char* tipo;
 };
+
+void PrintTo(const CasoClase& c, std::ostream* os) {
+    *os << c.nombre;
+}
 template <class T>
 std::shared_ptr<EquipoElectricoGranTerciario> hacer() {
     return modelo::crear<T>();
@@ -202,6 +206,10 @@ struct CasoEstimado {
     std::optional<cg::SinDemanda> sinDemanda;
     double esperado;
 };
+
+void PrintTo(const CasoEstimado& c, std::ostream* os) {
+    *os << c.nombre;
+}
 class ConsumoEstimado : public ::testing::TestWithParam<CasoEstimado> {};
 
 TEST_P(ConsumoEstimado, RedondeaAUnDecimal) {

@@ -55,6 +55,10 @@ struct CasoPalabra {
     bool acs, cal, ref;
 };
 
+void PrintTo(const CasoPalabra& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class PalabrasServicios : public Generadores, public ::testing::WithParamInterface<CasoPalabra> {};
 
 TEST_P(PalabrasServicios, DanLosTresIndicadores) {
@@ -307,6 +311,10 @@ struct CasoUA {
     double espesor, uAConocida, esperado;
 };
 
+void PrintTo(const CasoUA& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class ValorUA : public Generadores, public ::testing::WithParamInterface<CasoUA> {};
 
 TEST_P(ValorUA, RedondeadoAUnDecimal) {
@@ -404,6 +412,10 @@ struct CasoTabla {
     const char* modo;
     const char* clase;  // "" when no line admits the row
 };
+
+void PrintTo(const CasoTabla& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class TablaGeneradores : public Generadores, public ::testing::WithParamInterface<CasoTabla> {};
 
@@ -724,6 +736,10 @@ struct CasoPresencia {
     const char* hijos;  // children of the extension record
     const char* clase;  // "" for no tank
 };
+
+void PrintTo(const CasoPresencia& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class PresenciaDeposito : public Generadores,
                           public ::testing::WithParamInterface<CasoPresencia> {};

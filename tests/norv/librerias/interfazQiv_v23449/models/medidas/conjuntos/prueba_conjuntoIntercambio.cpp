@@ -149,12 +149,7 @@ TEST_F(Intercambio, ExportPutsInsulationThenWindowsThenBridges) {
         m->set("conjunto", c);
     }
     pt->set("tipo", "Contorno de hueco");
-    Valor g;
-    try {
-        g = c->exportarAAplicacionQiv();
-    } catch (const modelo::ErrorModelo& e) {
-        GTEST_SKIP() << "the measures' host records are not built yet: " << e.what();
-    }
+    const Valor g = c->exportarAAplicacionQiv();
     const Valor& env = g.comoObjeto()->get("mejoras")[0];
     ASSERT_EQ(env.size(), 4u);
     EXPECT_EQ(env[0][0], Valor("M1"));
@@ -167,15 +162,8 @@ TEST_F(Intercambio, DuplicateImportsTheRenamedCopyAndLeavesTheSourceGroup) {
     auto fuente = conjuntosDe(*p)[0];
     const Valor grupoFuente = fuente->conjuntoQiv();
     const Valor edificio = grupoFuente.comoObjeto()->get("datosNuevoEdificio");
-    std::shared_ptr<ConjuntoMedidaMejora> copia;
-    try {
-        copia = fuente->duplicar(nullptr, "Copia");
-    } catch (const modelo::ErrorModelo& e) {
-        // A copy that cannot be read is not left behind.
-        EXPECT_EQ(conjuntosDe(*p).size(), 1u);
-        EXPECT_TRUE(grupoFuente.comoObjeto()->get("datosNuevoEdificio").mismoObjeto(edificio));
-        GTEST_SKIP() << "the measures' host readers are not built yet: " << e.what();
-    }
+    const auto copia = fuente->duplicar(nullptr, "Copia");
+    ASSERT_TRUE(copia);
     EXPECT_EQ(copia->getText("nombre"), "Copia");
     EXPECT_EQ(copia->proyecto(), p);
     EXPECT_FALSE(copia->conjuntoQiv().mismoObjeto(grupoFuente));
@@ -184,6 +172,13 @@ TEST_F(Intercambio, DuplicateImportsTheRenamedCopyAndLeavesTheSourceGroup) {
     EXPECT_TRUE(grupoFuente.comoObjeto()->get("datosNuevoEdificio").mismoObjeto(edificio));
     EXPECT_EQ(grupoFuente.comoObjeto()->get("nombre"), Valor("Rehabilitación integral"));
     EXPECT_EQ(copia->medidas().size(), fuente->medidas().size());
+
+    // A copy whose measures cannot be read is not left behind.
+    auto roto = conjuntoVacio("Roto");
+    roto->setConjuntoQiv(Valor(grupo(Valor::lista({Valor("no es una fila")}))));
+    const auto antes = conjuntosDe(*p).size();
+    EXPECT_THROW(roto->duplicar(nullptr, "Copia rota"), modelo::ErrorModelo);
+    EXPECT_EQ(conjuntosDe(*p).size(), antes);
 }
 
 TEST_F(Intercambio, ImprovedProjectIsNamedBuiltAndReplaced) {

@@ -132,31 +132,16 @@ Valor filaVentilador(Valor tipo, Valor modo) {
 
 // --- host entry ------------------------------------------------------------------------
 
-TEST_F(MedidaInstalaciones, LasFilasVuelvenAlAnfitrionEnSuGrupo) {
-    GTEST_SKIP() << "its rows are of kinds that are read now: it needs complete host rows";
-    Valor grupos = gruposVacios();
-    grupos[1].push(filaCaldera("Caldera", "Caldera Estándar"));
-    grupos[7].push(Valor::lista({"Luz", "", 500.0, "", "", "", "", "", "Estimado"}));
-    grupos[9].push(filaVentilador(1, 2));  // varias velocidades, estimado por curva
-    const Valor entrada = Valor::lista({Valor::bytes(""), grupos, true});
-    medida->set("datosOriginalQiv", entrada);
-    medida->importarDeQivInstalaciones();
-
-    const Valor r = medida->exportarAAplicacionQiv();
-    EXPECT_EQ(r[0], Valor::bytes(""));
-    EXPECT_EQ(r[2], Valor(true));
-    ASSERT_EQ(r[1].size(), 12u);
-    // The rows this system cannot read yet come back as they came.
-    EXPECT_EQ(r[1], grupos);
-    EXPECT_TRUE(medida->datosOriginalQiv().mismoObjeto(entrada));
-}
-
 struct CasoErroneo {
     const char* nombre;
     int grupo;
     Valor fila;
     const char* mensaje;
 };
+
+void PrintTo(const CasoErroneo& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class EntradaErronea : public MedidaInstalaciones,
                        public ::testing::WithParamInterface<CasoErroneo> {};
@@ -198,6 +183,10 @@ struct CasoGenerador {
     const char *tipo, *combustible, *modo;
     bool tieneClase;
 };
+
+void PrintTo(const CasoGenerador& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class Generadores : public MedidaInstalaciones,
                     public ::testing::WithParamInterface<CasoGenerador> {};
@@ -301,6 +290,10 @@ struct CasoEliminacion {
     Servicios argumentos;
     std::vector<std::string> quedan;  // in the measure's order
 };
+
+void PrintTo(const CasoEliminacion& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class Eliminacion : public MedidaInstalaciones,
                     public ::testing::WithParamInterface<CasoEliminacion> {};
@@ -461,6 +454,10 @@ struct CasoCaldera {
     std::vector<std::string> cb, cm;
     bool esperado;
 };
+
+void PrintTo(const CasoCaldera& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class CalderaPorBomba : public ::testing::TestWithParam<CasoCaldera> {};
 

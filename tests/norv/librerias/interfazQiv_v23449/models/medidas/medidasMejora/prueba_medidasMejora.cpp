@@ -52,6 +52,10 @@ struct CasoTexto {
     const char* texto;
 };
 
+void PrintTo(const CasoTexto& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class TextoCoste : public Medidas, public ::testing::WithParamInterface<CasoTexto> {};
 
 TEST_P(TextoCoste, ElValorSaleComoElAnfitrionLoEscribe) {

@@ -602,6 +602,11 @@ struct CasoObra {
     bool he0, u, k, solar, permeabilidad, n50, hs1;
 };
 
+void PrintTo(const CasoObra& c, std::ostream* os) {
+    *os << c.obra << " " << c.programa << " " << c.superficie << " m2"
+        << (c.instalaciones ? " con instalaciones" : "");
+}
+
 class CTE2020Obras : public CTE2020, public ::testing::WithParamInterface<CasoObra> {};
 
 TEST_P(CTE2020Obras, SubcomprobacionesSegunElTipoDeObra) {

@@ -137,6 +137,10 @@ struct CasoError {
     const char* error;  // the start of the one error expected
 };
 
+void PrintTo(const CasoError& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 class ErroresDescripcion : public ::testing::TestWithParam<CasoError> {};
 
 TEST_P(ErroresDescripcion, UnErrorConListaIndiceYMiembroYNadaHecho) {
@@ -180,6 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "huecos[0].porcentajeMarco: debe estar entre 0 y 100"},
         CasoError{"VeeiCero", [](json& d) { d["iluminacion"][0]["veeiObjeto"] = 0; },
                   "iluminacion[0].veeiObjeto: debe ser mayor que 0"},
+        CasoError{"MasaNegativa", [](json& d) { d["cubiertasExteriores"][0]["masa"] = -250; },
+                  "cubiertasExteriores[0].masa: «"},
+        CasoError{"FactorSolarMayorQueUno", [](json& d) { d["huecos"][0]["factorSolar"] = 1.5; },
+                  "huecos[0].factorSolar: «"},
+        CasoError{"NombreVacio", [](json& d) { d["huecos"][0]["nombre"] = ""; },
+                  "huecos[0].nombre: «"},
         CasoError{"EspacioDesconocido", [](json& d) { d["suelosTerreno"][0]["espacio"] = "Patio"; },
                   "suelosTerreno[0].espacio: no nombra"},
         CasoError{"VentanaEnCubierta", [](json& d) { d["huecos"][0]["cerramiento"] = "C1"; },
@@ -190,6 +200,40 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "espacios[2].nombre: el nombre \"Oficina\" está repetido"}),
     [](const ::testing::TestParamInfo<CasoError>& i) { return std::string(i.param.nombre); });
+
+// A description from another tool with faults in several lists: every one is named, the
+// values the records would refuse as much as the numbers written as texts, and nothing is
+// written.
+TEST(ProyectoDesdeJson, TodosLosFallosDeVariasListasYNadaEscrito) {
+    json d = descripcion();
+    d["espacios"][0]["superficie"] = "50";
+    d["suelosTerreno"][0]["nombre"] = "";
+    d["cubiertasExteriores"][0]["masa"] = -3;
+    d["fachadasTerreno"][0]["transmitanciaTermica"] = "-1";
+    d["huecos"][0]["factorSolar"] = 7;
+    d["huecos"][0]["retranqueo"] = -0.1;
+    d["iluminacion"][0]["potencia"] = "10";
+    const auto errores = comprobarDescripcionJson(d);
+    std::vector<std::string> donde;
+    for (const auto& e : errores) donde.push_back(e.substr(0, e.find(':')));
+    EXPECT_EQ(donde,
+              (std::vector<std::string>{
+                  "espacios[0].superficie", "cubiertasExteriores[0].masa",
+                  "suelosTerreno[0].nombre", "fachadasTerreno[0].transmitanciaTermica",
+                  "huecos[0].factorSolar", "huecos[0].retranqueo", "iluminacion[0].potencia"}))
+        << ::testing::PrintToString(errores);
+
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path entrada = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
+    std::ofstream(entrada) << d.dump();
+    try {
+        creaUnQivDesdeUnJson(entrada, carpeta.ruta() / "no-existe.qiv", salida);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErrorDescripcionJson& e) {
+        EXPECT_EQ(e.errores(), errores);
+    }
+    EXPECT_FALSE(fs::exists(salida));
+}
 
 TEST(ProyectoDesdeJson, UnFalloNoEscribeLaSalida) {
     pruebas::CarpetaTemporal carpeta;
