@@ -573,8 +573,6 @@ TEST_F(IdaYVueltaPar, RegistrosHechosPorPalabras) {
 
 // A known boiler that also heats water, with its tank.
 TEST_F(IdaYVueltaPar, CalderaConocidaConAgua) {
-    GTEST_SKIP() << "the known boiler's energy-data record does not write its hot-water "
-                    "coverage nor its tank yet: a fix of the export side";
     const fs::path base = carpeta.ruta() / "centro-civico.qiv";
     fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "oficinas-madrid.qiv", base);
     auto p = proyectoPorPalabras(base);
