@@ -38,7 +38,7 @@ fi
 
 # The compiler and its fuzzing runtime: Debian's packages, installed here only (the ordinary
 # build uses gcc).
-paquetes=(clang-$clang_version libclang-rt-$clang_version-dev llvm-$clang_version)
+paquetes=(clang-$clang_version libclang-rt-$clang_version-dev llvm-$clang_version time)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
@@ -88,7 +88,10 @@ ejecutar() {
   local argumentos=(-max_total_time="$segundos" -timeout=10 -report_slow_units=1
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hallazgos/")
   [ -n "$diccionario" ] && argumentos+=(-dict="$diccionario")
-  "$binario" "${argumentos[@]}" "$trabajo" "$corpus" "${semillas[@]}" \
+  # The processor time too: on a shared machine the inputs per second of processor time say
+  # how fast the target is, those per second of wall time how busy the machine was.
+  /usr/bin/time -f '%U %S' -o "$registros/$o.cpu" \
+    "$binario" "${argumentos[@]}" "$trabajo" "$corpus" "${semillas[@]}" \
     >"$registros/$o.log" 2>&1 || echo $? >"$registros/$o.fallo"
 }
 
@@ -106,20 +109,42 @@ for o in "${objetivos[@]}"; do
 done
 wait || true
 
+# A slow input is a finding only when it is slow again: the first input of a run also pays for
+# what the reader loads once, and a busy machine can stall any input. Each is run three times
+# more; one whose last run takes under a second goes to hallazgos/<objetivo>/descartados/.
+revisarLentas() {
+  local o="$1" binario corpus semillas diccionario f ms
+  # shellcheck disable=SC1090
+  source "$compilacion/objetivosFuzz/$o"
+  for f in "$compilacion/hallazgos/$o"/slow-unit-*; do
+    [ -f "$f" ] || continue
+    ms=$("$binario" "$f" "$f" "$f" 2>&1 | sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' | tail -1)
+    if [ -n "$ms" ] && [ "$ms" -lt 1000 ]; then
+      mkdir -p "$compilacion/hallazgos/$o/descartados"
+      mv "$f" "$compilacion/hallazgos/$o/descartados/"
+      echo "fuzz.sh: $o: $(basename "$f") tarda $ms ms al repetirla; no cuenta" >&2
+    fi
+  done
+}
+for o in "${objetivos[@]}"; do revisarLentas "$o"; done
+
 # The figures, from each run's final statistics and last status line.
 hubo=0
-printf '%-26s %12s %10s %10s %10s %10s\n' objetivo entradas "entradas/s" "pico MB" cobertura hallazgos
+printf '%-26s %12s %10s %12s %8s %10s %10s\n' objetivo entradas "entradas/s" "por s de CPU" "pico MB" \
+  cobertura hallazgos
 for o in "${objetivos[@]}"; do
   log="$registros/$o.log"
   entradas=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   pico=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -1)
   porSegundo=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   cobertura=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-  hallazgos=$(find "$compilacion/hallazgos/$o" -type f | wc -l)
+  porCpu=$(awk -v n="${entradas:-0}" 'NF == 2 && $1 + $2 > 0 { printf "%d", n / ($1 + $2) }' \
+    "$registros/$o.cpu" 2>/dev/null || true)
+  hallazgos=$(find "$compilacion/hallazgos/$o" -maxdepth 1 -type f | wc -l)
   if [ -f "$registros/$o.fallo" ] && [ "$hallazgos" -eq 0 ]; then hallazgos=1; fi
   [ "$hallazgos" -gt 0 ] && hubo=1
-  printf '%-26s %12s %10s %10s %10s %10s\n' "$o" "${entradas:-?}" "${porSegundo:-?}" \
-    "${pico:-?}" "${cobertura:-?}" "$hallazgos"
+  printf '%-26s %12s %10s %12s %8s %10s %10s\n' "$o" "${entradas:-?}" "${porSegundo:-?}" \
+    "${porCpu:-?}" "${pico:-?}" "${cobertura:-?}" "$hallazgos"
 done
 if [ "$hubo" -ne 0 ]; then
   echo "fuzz.sh: hay hallazgos en build-fuzz/hallazgos/ (registros en build-fuzz/registrosFuzz/)" >&2
