@@ -57,6 +57,10 @@ function(norv_biblioteca nombre)
   target_include_directories(${nombre} PUBLIC ${NORV_RAIZ} ${CMAKE_BINARY_DIR}/generado)
   target_link_libraries(${nombre} PUBLIC ${A_PUBLICO} raizFuente PRIVATE ${A_DEPENDE})
   norv_avisos(${nombre})
+  # The fuzzing build makes only what its targets link.
+  if(NORV_FUZZ)
+    set_target_properties(${nombre} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # The test program both kinds of tests share.
@@ -108,14 +112,44 @@ function(norv_banco nombre)
   norv_avisos(${nombre})
 endfunction()
 
-# norv_fuzz(nombre fuente... [DEPENDE lib...]): a libFuzzer target.
+# norv_fuzz(nombre fuente... [DEPENDE lib...] [SEMILLAS carpeta...] [DICCIONARIO archivo])
+# A fuzz target of one reader of outside input. Its corpus is corpus/<nombre>/ beside its
+# source: the seeds, and every input a fuzzing run found that crashed or hung it, kept once
+# mended. The fuzzing build links it with libFuzzer and lists it for scripts/fuzz.sh; the
+# ordinary build links it with a main that replays the corpus and the seed folders, as a test.
 function(norv_fuzz nombre)
-  cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
+  cmake_parse_arguments(A "" "DICCIONARIO" "DEPENDE;SEMILLAS" ${ARGN})
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${nombre})
+  set(semillas)
+  foreach(s IN LISTS A_SEMILLAS)
+    cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    list(APPEND semillas ${s})
+  endforeach()
+  if(A_DICCIONARIO)
+    cmake_path(ABSOLUTE_PATH A_DICCIONARIO BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+  endif()
   add_executable(${nombre} ${A_UNPARSED_ARGUMENTS})
   target_include_directories(${nombre} PRIVATE ${NORV_RAIZ})
-  target_compile_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${nombre} PRIVATE ${A_DEPENDE} raizFuente)
+  norv_avisos(${nombre})
+  if(NORV_FUZZ)
+    target_compile_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${nombre} PRIVATE -fsanitize=fuzzer,address,undefined)
+    # What scripts/fuzz.sh needs to run it, as shell variables.
+    list(TRANSFORM semillas REPLACE "(.+)" "'\\1'" OUTPUT_VARIABLE entreComillas)
+    list(JOIN entreComillas " " entreComillas)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/objetivosFuzz/${nombre}
+         CONTENT "binario='$<TARGET_FILE:${nombre}>'\ncorpus='${corpus}'\nsemillas=(${entreComillas})\ndiccionario='${A_DICCIONARIO}'\n")
+  else()
+    target_sources(${nombre} PRIVATE ${NORV_RAIZ}/fuzz/comun/reproducir.cpp)
+    add_test(NAME ${nombre} COMMAND ${nombre} ${corpus} ${semillas})
+    set(limite 1)
+    if(NORV_SANITIZE)
+      set(limite 10)
+    endif()
+    set_tests_properties(${nombre} PROPERTIES LABELS fuzz
+                         ENVIRONMENT "NORV_RAIZ=${NORV_RAIZ};NORV_FUZZ_LIMITE_S=${limite}")
+  endif()
 endfunction()
 
 # Adds every immediate sub-folder that has a CMakeLists.txt, so a new

@@ -54,15 +54,17 @@ const ClimaMensual& cargarClimaZona(const std::string& zona) {
     static std::mutex cerrojo;
     static std::map<std::string, std::unique_ptr<ClimaMensual>> cache;
     // A zone without a climate file is remembered too: callers that try the
-    // peninsular name before the Canary one would otherwise read the disk each time.
+    // peninsular name before the Canary one would otherwise read the disk each time. A few
+    // hundred at most: names read from a project are any text, and must not grow it for ever.
     static std::map<std::string, std::string> ausentes;
+    constexpr std::size_t kAusentesRecordados = 256;
     std::lock_guard<std::mutex> l(cerrojo);
     if (auto a = ausentes.find(zona); a != ausentes.end()) throw ErrorEntrada(a->second);
     if (auto it = cache.find(zona); it != cache.end()) return *it->second;
     try {
         return *cache.emplace(zona, leer(zona)).first->second;
     } catch (const ErrorEntrada& e) {
-        ausentes.emplace(zona, e.what());
+        if (ausentes.size() < kAusentesRecordados) ausentes.emplace(zona, e.what());
         throw;
     }
 }

@@ -258,25 +258,33 @@ std::string segmento(std::string_view s) {
 
 }  // namespace
 
-bool OnComprobarVersionBDActual(const std::string& server, const std::string& url,
-                                const std::string& fabricante, const std::string& versionActual) {
-    const std::string direccion =
-        server + "/" + segmento(url) + "/" + segmento(fabricante) + "/" + segmento(versionActual);
-    const auto j = leerRespuesta(https::get(direccion), direccion);
+bool leerRespuestaVersionBD(const std::string& cuerpo, const std::string& direccion) {
+    const auto j = leerRespuesta(cuerpo, direccion);
     if (!j.is_object() || !j.contains("esVersionActual") || !j["esVersionActual"].is_boolean())
         throw ErrorDatos(direccion + ": la respuesta no trae esVersionActual (verdadero o falso)");
     return j["esVersionActual"].get<bool>();
 }
 
-nlohmann::json descargaDatosDelServidor(const std::string& server, const std::string& fabricante,
-                                        const std::string& funcionURL) {
-    const std::string direccion = server + "/" + segmento(funcionURL) + "/" + segmento(fabricante);
-    auto j = leerRespuesta(https::get(direccion), direccion);
+nlohmann::json leerRespuestaTabla(const std::string& cuerpo, const std::string& direccion) {
+    auto j = leerRespuesta(cuerpo, direccion);
     if (!j.is_array() || j.empty() || !j[0].is_array())
         throw ErrorDatos(direccion +
                          ": la respuesta no es una lista cuyo primer elemento sea la "
                          "lista de filas");
     return j;
+}
+
+bool OnComprobarVersionBDActual(const std::string& server, const std::string& url,
+                                const std::string& fabricante, const std::string& versionActual) {
+    const std::string direccion =
+        server + "/" + segmento(url) + "/" + segmento(fabricante) + "/" + segmento(versionActual);
+    return leerRespuestaVersionBD(https::get(direccion), direccion);
+}
+
+nlohmann::json descargaDatosDelServidor(const std::string& server, const std::string& fabricante,
+                                        const std::string& funcionURL) {
+    const std::string direccion = server + "/" + segmento(funcionURL) + "/" + segmento(fabricante);
+    return leerRespuestaTabla(https::get(direccion), direccion);
 }
 
 nlohmann::json extraeInformacionJsonDB(const std::filesystem::path& directorioComplemento,

@@ -40,6 +40,11 @@ bool OnComprobarVersionBDActual(const std::string& server, const std::string& ur
 nlohmann::json descargaDatosDelServidor(const std::string& server, const std::string& fabricante,
                                         const std::string& funcionURL);
 
+// The readers of those two answers' bodies, `direccion` naming where they came from in an
+// ErrorDatos.
+bool leerRespuestaVersionBD(const std::string& cuerpo, const std::string& direccion);
+nlohmann::json leerRespuestaTabla(const std::string& cuerpo, const std::string& direccion);
+
 // The rows of a snapshot file: a JSON list. ErrorDatos naming the file when it is missing,
 // is not JSON or is not a list.
 nlohmann::json extraeInformacionJsonDB(const std::filesystem::path& directorioComplemento,

@@ -2,11 +2,13 @@
 // (the sample's generator rows with their tanks) and of the envelope (zones,
 // shading patterns, elements of every kind and mode, openings, thermal bridges),
 // the export back to the host and the gbXML document, with a value read from the
-// input placed anywhere in the sample's host lists: a clear error or a result,
-// never a crash.
+// input placed anywhere in one of the sample's host lists: a clear error or a
+// result, never a crash.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "fuzz/comun/ejemploHost.h"
@@ -16,6 +18,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
@@ -26,6 +29,29 @@ namespace {
 
 using qv4z::Valor;
 using namespace norv::interfazQiv;
+
+// The parts of the host project the input may change, in the order of `todo` below.
+constexpr int gen = 0, admin = 1, analisis = 2, informe = 3, instalaciones = 4, envolvente = 5,
+              sombras = 6, partes = 7;
+
+// The sample's elements cut down to one of each kind and definition mode, and those its
+// openings and thermal bridges sit in: every reader is reached at a fraction of the work.
+Valor elementosReducidos(const qv4z::application::ProyectoHost& h) {
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    std::set<std::string> usados;
+    for (const Valor& o : h.datosEnvolvente[pe::huecos].comoLista())
+        if (o.esObjeto()) usados.insert(o.comoObjeto()->get("cerramientoAsociado", Valor()).str());
+    for (const Valor& b : h.datosEnvolvente[pe::puentesTermicos].comoLista())
+        usados.insert(b[qv4z::posiciones::puenteTermico::elemento].str());
+    std::set<std::string> tipos;
+    Valor r = Valor::lista();
+    for (const Valor& e : h.datosEnvolvente[pe::elementos].comoLista()) {
+        namespace el = qv4z::posiciones::elemento;
+        const std::string tipo = e[el::tipo].str() + "|" + e[el::modo].str();
+        if (tipos.insert(tipo).second || usados.contains(e[el::nombre].str())) r.push(e);
+    }
+    return r;
+}
 
 const qv4z::application::ProyectoHost& ejemplo() {
     static const qv4z::application::ProyectoHost p = [] {
@@ -43,6 +69,7 @@ const qv4z::application::ProyectoHost& ejemplo() {
         h.datosSombras.push(Valor::lista(
             {Valor("Arbolado"),
              Valor::lista({Valor::lista({-30.0, 0.0, -30.0, 20.0, 30.0, 20.0, 30.0, 0.0})}), 0}));
+        h.datosEnvolvente[qv4z::posiciones::datosEnvolvente::elementos] = elementosReducidos(h);
         return h;
     }();
     return p;
@@ -50,44 +77,63 @@ const qv4z::application::ProyectoHost& ejemplo() {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    (void)ejemplo();
+    return 0;
+}
+
+// The first byte picks the part the value goes to; only the readers of that part run, after
+// the general data that every import starts from.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     const auto& h = ejemplo();
-    Valor todo = Valor::lista(
-        {h.datosGen.copiaProfunda(), h.datosAdmin.copiaProfunda(), h.datosAnalisis.copiaProfunda(),
-         h.configuracionInforme.copiaProfunda(), h.datosInstalaciones.copiaProfunda(),
-         h.datosEnvolvente.copiaProfunda(), h.datosSombras.copiaProfunda()});
+    const Valor* const originales[partes] = {
+        &h.datosGen,           &h.datosAdmin,      &h.datosAnalisis, &h.configuracionInforme,
+        &h.datosInstalaciones, &h.datosEnvolvente, &h.datosSombras};
+    const int parte = data[0] % partes;
+    Valor todo = Valor::lista();
+    for (const Valor* v : originales) todo.push(v->copiaProfunda());
     fuzzComun::colocar(
-        todo, data, 3,
+        todo[parte], data + 1, 2,
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3),
                            {32, 1 << 12}, fuzzComun::SiNoEsPickle::texto));
     auto p = Proyecto::crear();
     auto q = p->qiv();
     q->set("version", h.version);
-    q->set("datosGen", todo[0]);
-    q->set("datosAdmin", todo[1]);
-    q->set("datosAnalisis", todo[2]);
-    q->set("configuracionInforme", todo[3]);
-    q->set("datosInstalaciones", todo[4]);
-    q->set("datosEnvolvente", todo[5]);
-    q->set("datosSombras", todo[6]);
+    q->set("datosGen", todo[gen]);
+    q->set("datosAdmin", todo[admin]);
+    q->set("datosAnalisis", todo[analisis]);
+    q->set("configuracionInforme", todo[informe]);
+    q->set("datosInstalaciones", todo[instalaciones]);
+    q->set("datosEnvolvente", todo[envolvente]);
+    q->set("datosSombras", todo[sombras]);
     try {
         importarDeQivCasoBaseDatosAdicionales(*p);
         importarDeQivVersion(*p);
         importarDeQivDatosGenerales(*p);
-        p->relacionado<DatosAdministrativos>("datosAdministrativos")->exportarAAplicacionQiv();
-        p->relacionado<DatosGenerales>("datosGenerales")->exportarAAplicacionQiv();
-        p->relacionado<PreciosEnergia>("preciosEnergia")->exportarAAplicacionQiv();
-        p->relacionado<DatosInforme>("datosInforme")->exportarAAplicacionQiv();
-        importarDeQivInstalaciones(*p);
-        p->getArrayAplicacionQivInstalaciones();
-        importarDeQivZonas(*p);
-        importarDeQivPatronesSombra(*p);
-        importarDeQivCerramientos(*p);
-        importarDeQivHuecos(*p);
-        importarDeQivPuentesTermicos(*p);
-        p->exportarAAplicacionQiv();
-        documentoGbXML(*p);
+        switch (parte) {
+            case instalaciones:
+                importarDeQivInstalaciones(*p);
+                p->getArrayAplicacionQivInstalaciones();
+                break;
+            case envolvente:
+            case sombras:
+                importarDeQivZonas(*p);
+                importarDeQivPatronesSombra(*p);
+                importarDeQivCerramientos(*p);
+                importarDeQivHuecos(*p);
+                importarDeQivPuentesTermicos(*p);
+                (void)arraysEnvolventeAplicacionQiv(*p);
+                documentoGbXML(*p);
+                break;
+            default:
+                p->relacionado<DatosAdministrativos>("datosAdministrativos")
+                    ->exportarAAplicacionQiv();
+                p->relacionado<DatosGenerales>("datosGenerales")->exportarAAplicacionQiv();
+                p->relacionado<PreciosEnergia>("preciosEnergia")->exportarAAplicacionQiv();
+                p->relacionado<DatosInforme>("datosInforme")->exportarAAplicacionQiv();
+                p->exportarAAplicacionQiv();
+        }
     } catch (const std::exception&) {
         // Broken host data: a clear error is the expected outcome.
     }

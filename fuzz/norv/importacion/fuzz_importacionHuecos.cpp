@@ -46,14 +46,22 @@ const char* const kAtributos[] = {"__tipo__",
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    (void)ejemplo();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 5) return 0;
     const auto& h = ejemplo();
-    const Valor huecos = h.datosEnvolvente[1].copiaProfunda();
+    const Valor& huecos = h.datosEnvolvente[1];
     const Valor valor =
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 5), size - 5),
                            {32, 1 << 12}, fuzzComun::SiNoEsPickle::texto);
-    const Valor objeto = huecos[data[0] % huecos.size()];
+    const Valor objeto = huecos[data[0] % huecos.size()].copiaProfunda();
+    // The sample's element the opening sits in (the only one its import looks for), read before
+    // the input may change it.
+    const Valor asociado = objeto.comoObjeto()->get("cerramientoAsociado", Valor());
     const char* atributo = kAtributos[data[1] % std::size(kAtributos)];
     if (std::string_view(atributo) == "elementosProteccionSolar") {
         Valor lista = objeto.comoObjeto()->get(atributo, Valor::lista());
@@ -66,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto p = Proyecto::crear();
     p->set("HE1", "D2");
     for (const Valor& e : h.datosEnvolvente[0].comoLista()) {
+        if (!(e[0] == asociado)) continue;
         auto c = modelo::crear<Cerramiento>({{"proyecto", p}, {"nombre", e[0].comoTexto()}});
         c->set("tipo", e[1].comoTexto());
         if (e[1].comoTexto() == "Fachada") c->set("orientacion", e[5].comoTexto());

@@ -1,15 +1,17 @@
 // The import from the companion pair on any bytes: the input is cut at its
 // first NUL into the gbXML document and the extension document, imported into
 // a fresh project. A clear error or a project, never a crash; a failure leaves
-// no record behind. Seeds: semillas/ (the test fixtures' pairs).
+// no record behind. Seeds: the test fixtures' pairs.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 
@@ -17,22 +19,28 @@ namespace {
 
 using namespace norv::interfazQiv;
 
+// The record classes an import may make records of: all but the localities,
+// made once at set-up (thousands, which counting at each input would cost more
+// than the import).
+std::vector<modelo::Clase*> clasesImportables;
+
 std::size_t registrosVivos() {
     std::size_t n = 0;
-    for (modelo::Clase* c : modelo::Clase::todas())
-        if (c->esRegistro()) n += c->registrosPropios().size();
+    for (modelo::Clase* c : clasesImportables) n += c->registrosPropios().size();
     return n;
 }
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qv4z::application::iniciarAplicacion();
+    inicializarModels();
+    for (modelo::Clase* c : modelo::Clase::todas())
+        if (c->esRegistro() && c != &LocalidadQiv::claseModelo()) clasesImportables.push_back(c);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const bool iniciado = [] {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-        return true;
-    }();
-    (void)iniciado;
     const std::string_view todo(reinterpret_cast<const char*>(data), size);
     const auto corte = todo.find('\0');
     if (corte == std::string_view::npos) return 0;

@@ -12,13 +12,13 @@
 
 using namespace norv::interfazQiv;
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qv4z::application::iniciarAplicacion();
+    inicializarModels();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const bool listo = [] {
-        qv4z::application::iniciarAplicacion();
-        inicializarModels();
-        return true;
-    }();
-    (void)listo;
     const auto d = nlohmann::json::parse(
         std::string_view(reinterpret_cast<const char*>(data), size), nullptr, false);
     if (d.is_discarded()) return 0;

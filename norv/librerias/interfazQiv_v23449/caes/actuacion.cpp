@@ -279,8 +279,12 @@ std::string motivoRespuesta(const Respuesta& r) {
     if (!r) return r.fallo.empty() ? "sin respuesta" : r.fallo;
     const nlohmann::json& j = *r.json;
     if (!j.is_object()) return "la respuesta no es un mapa";
-    if (j.contains("error"))
-        return j["error"].is_string() ? j["error"].get<std::string>() : j["error"].dump();
+    if (j.contains("error")) {
+        // An error with an empty text is still an error: the answer has no figures to read.
+        std::string error =
+            j["error"].is_string() ? j["error"].get<std::string>() : j["error"].dump();
+        return error.empty() ? "el servidor devuelve un error sin motivo" : error;
+    }
     for (const char* k : {"precioCAEkWh", "ahorroEnergetico"}) {
         if (!j.contains(k)) return std::string("la respuesta no trae ") + k;
         if (!j[k].is_number()) return std::string("la respuesta trae ") + k + " no numérico";

@@ -76,8 +76,7 @@ qv4z::Valor DatosGenerales::exportarAAplicacionQiv() const {
         provincia = valorDe(*p, "provincia");
         std::shared_ptr<LocalidadQiv> registro;
         if (localidadEnListaDeQiv(*p))
-            registro = LocalidadQiv::objects.get({{"provincia", modelo::Dato(provincia)},
-                                                  {"nombre", modelo::Dato(localidadProyecto)}});
+            registro = buscarLocalidadQiv(modelo::Dato(provincia), modelo::Dato(localidadProyecto));
         if (registro) {
             // The host's zones of the locality go to the host; the project
             // itself is left as it is (an export never changes the model).

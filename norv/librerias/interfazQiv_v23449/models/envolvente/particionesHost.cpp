@@ -21,8 +21,9 @@ using qv4z::Valor;
 
 // The party wall's 13-item form.
 namespace medianera {
-constexpr int nombre = 0, tipo = 1, superficie = 2, U = 3, masa = 4, patronSombras = 7,
-              longitud = 8, altura = 9, multiplicador = 10, zona = -2, contacto = -1;
+[[maybe_unused]] constexpr int nombre = 0, tipo = 1, superficie = 2, U = 3, masa = 4,
+                               patronSombras = 7, longitud = 8, altura = 9, multiplicador = 10,
+                               zona = -2, contacto = -1;
 constexpr std::size_t tamano = 13;
 }  // namespace medianera
 

@@ -19,13 +19,13 @@ const char* const kCalderas[] = {"Caldera Estándar", "Caldera Condensación",
 
 // Boiler estimated from the installation: its data block.
 namespace bloqueEstimada {
-constexpr int estadoCaldera = 0, rendCombustion = 1, Bcomb = 2, potencia = 3, indicadores = 4,
-              fracciones = 5;
+[[maybe_unused]] constexpr int estadoCaldera = 0, rendCombustion = 1, Bcomb = 2, potencia = 3,
+                               indicadores = 4, fracciones = 5;
 }
 // Boiler by its curve: its data block.
 namespace bloqueCurva {
-constexpr int potencia = 0, rendNominal = 1, factorMinimo = 2, factorMaximo = 3, vacio = 4,
-              temperaturas = 5, coeficientes = 6;
+[[maybe_unused]] constexpr int potencia = 0, rendNominal = 1, factorMinimo = 2, factorMaximo = 3,
+                               vacio = 4, temperaturas = 5, coeficientes = 6;
 }
 constexpr const char* kTemperaturasCurva[] = {
     "temperaturaMinimaImpulsionAgua", "temperaturaMaximaImpulsionAgua", "temperaturaSalidaAgua"};

@@ -24,8 +24,8 @@ const char* const kEnergias[] = {"energiaGenerada", "calorRecuperadoACS", "calor
 
 // Lighting row items.
 namespace fi {
-constexpr int nombre = 0, potencia = 2, superficie = 5, representacion = 6, actividad = 7,
-              concretos = 9, control = 10, zona = 11;
+[[maybe_unused]] constexpr int nombre = 0, potencia = 2, superficie = 5, representacion = 6,
+                               actividad = 7, concretos = 9, control = 10, zona = 11;
 }
 // Primary-air row items.
 namespace fa {

@@ -466,7 +466,8 @@ namespace {
 
 // Tank block: [true, volume, high T, low T, UA, mode, ...by mode].
 namespace bloqueDeposito {
-constexpr int volumen = 1, temperaturaAlta = 2, temperaturaBaja = 3, uA = 4, modo = 5;
+[[maybe_unused]] constexpr int volumen = 1, temperaturaAlta = 2, temperaturaBaja = 3, uA = 4,
+                               modo = 5;
 constexpr int espesorEstimado = 6, aislanteEstimado = 7, multiplicadorEstimado = 8;
 constexpr int multiplicadorDefecto = 6;
 }  // namespace bloqueDeposito

@@ -203,7 +203,7 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
     // Starts without a host measure (`conjuntoQiv` none).
     ConjuntoMedidaMejoraEdificioCompleto();
     // "{clase}: {nombre}", characters outside ASCII dropped.
-    std::string repr() const;
+    std::string repr() const override;
 
     // --- host exchange (conjuntoEdificioCompleto.cpp)
     // Has the host rate the whole-building measure against the base project's folder.
@@ -214,25 +214,27 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
     // the improved project. modelo::ErrorModelo for a missing measure, project,
     // project file or a refused file.
     void importarDeQiv(const qv4z::Valor& conjuntoQiv,
-                       const qv4z::Valor& datosEconomicosMMQiv = qv4z::Valor::lista());
+                       const qv4z::Valor& datosEconomicosMMQiv = qv4z::Valor::lista()) override;
     // The host measure, built and rated on the first call when the set has none.
-    qv4z::Valor exportarAAplicacionQiv();
+    qv4z::Valor exportarAAplicacionQiv() override;
     // The cost rows of the set's whole-building measures.
-    qv4z::Valor exportarAAplicacionQivDatosAnalisisEconomico();
-    qv4z::Valor datosAnalisisEconomico() { return exportarAAplicacionQivDatosAnalisisEconomico(); }
+    qv4z::Valor exportarAAplicacionQivDatosAnalisisEconomico() override;
+    qv4z::Valor datosAnalisisEconomico() override {
+        return exportarAAplicacionQivDatosAnalisisEconomico();
+    }
 
     // --- base project against improved project (conjuntoEdificioCompletoComparaciones.cpp)
     using Registros = std::vector<std::shared_ptr<modelo::Model>>;
     // Openings and opaque elements whose U falls, or that have no namesake in
     // the improved project: their area (openings gross, opaque elements net), m².
-    double superficie_envolvente_rehabilitada();
-    Registros get_listado_elementos_envolvente_rehabilitados();
+    double superficie_envolvente_rehabilitada() override;
+    Registros get_listado_elementos_envolvente_rehabilitados() override;
     // Mean U of the rehabilitated opaque elements with their thermal bridges, W/m²K.
-    double get_UcasoBase();
+    double get_UcasoBase() override;
     // (mean U of their counterparts, summed net area of the counterparts)
-    std::pair<double, double> get_UcasoMejorado();
-    std::string get_UcasoBase_justificacion();
-    std::string get_UcasoMejorado_justificacion();
+    std::pair<double, double> get_UcasoMejorado() override;
+    std::string get_UcasoBase_justificacion() override;
+    std::string get_UcasoMejorado_justificacion() override;
     // The host's global UA of the opaque envelope, else of the bridges, falls.
     bool esMejoraAislamiento();
     // A same-named opening's U falls in the improved project.
@@ -243,9 +245,9 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
     bool hay_cambios_instalaciones_iluminacion() { return esMejoraDeIluminacion(); }
     // (items of the base project the improved one lacks, items of the improved one the base lacks)
     using CambiosEquipos = std::pair<std::vector<qv4z::Valor>, std::vector<qv4z::Valor>>;
-    CambiosEquipos get_cambios_equipos_ACS();
-    CambiosEquipos get_cambios_equipos_Cal();
-    CambiosEquipos get_cambios_equipos_ACS_Cal();
+    CambiosEquipos get_cambios_equipos_ACS() override;
+    CambiosEquipos get_cambios_equipos_Cal() override;
+    CambiosEquipos get_cambios_equipos_ACS_Cal() override;
     bool hay_cambio_caldera_por_BdC();
     std::pair<Registros, Registros> get_cambios_medida_ContribucionesEnergeticas();
     bool hay_cambios_instalaciones_contribucionesEnergeticas();

@@ -23,25 +23,26 @@ inline constexpr std::size_t tamano = 3;
 
 // The insulation dialog's values.
 namespace aislamiento {
-inline constexpr int fachada = 0, cubierta = 1, suelo = 2, Uradio = 3, aislanteRadio = 4,
-                     libreriaRadio = 5, valorU = 6, landaAislante = 7, espesorAislante = 8,
-                     choice1 = 9, exteriorRadio = 10, listadoPT = 11, particiones = 12;
+[[maybe_unused]] inline constexpr int fachada = 0, cubierta = 1, suelo = 2, Uradio = 3,
+                                      aislanteRadio = 4, libreriaRadio = 5, valorU = 6,
+                                      landaAislante = 7, espesorAislante = 8, choice1 = 9,
+                                      exteriorRadio = 10, listadoPT = 11, particiones = 12;
 inline constexpr std::size_t tamano = 13, puentes = 7;
 namespace particion {
-inline constexpr int alguna = 0, vertical = 1, superior = 2, inferior = 3;
+[[maybe_unused]] inline constexpr int alguna = 0, vertical = 1, superior = 2, inferior = 3;
 inline constexpr std::size_t tamano = 4;
 }  // namespace particion
 }  // namespace aislamiento
 
 // The window dialog's values; `orientaciones` holds nine flags.
 namespace hueco {
-inline constexpr int orientaciones = 0, sinSombras = 20;
-inline constexpr std::size_t tamano = 21, leidos = 20, numeroOrientaciones = 9;
+[[maybe_unused]] inline constexpr int orientaciones = 0, sinSombras = 20;
+[[maybe_unused]] inline constexpr std::size_t tamano = 21, leidos = 20, numeroOrientaciones = 9;
 }  // namespace hueco
 
 // Thermal-bridge list: flag 2k and value 2k + 1 per kind, then a fixed pair.
 namespace puentes {
-inline constexpr std::size_t tipos = 9, tamano = 20;
+[[maybe_unused]] inline constexpr std::size_t tipos = 9, tamano = 20;
 }
 
 // A host list read with the measure's name in every message.

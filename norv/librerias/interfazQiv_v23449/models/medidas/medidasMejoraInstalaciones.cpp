@@ -25,7 +25,7 @@ namespace pa = qv4z::posiciones::auxiliar;
 
 // The services entry: ["", twelve installation groups, True].
 namespace entrada {
-inline constexpr int vacio = 0, grupos = 1, tieneMedida = 2;
+[[maybe_unused]] inline constexpr int vacio = 0, grupos = 1, tieneMedida = 2;
 }
 
 constexpr std::array<const char*, pi::tamano> kNombresGrupo{"ACS",

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
@@ -49,7 +52,59 @@ modelo::Clase& LocalidadQiv::claseModelo() {
     return c;
 }
 
+namespace {
+
+// The index of the locality records by (province, name), and the round of
+// LocalidadQiv::create it was made after.
+struct IndiceLocalidades {
+    std::map<std::pair<std::string, std::string>, std::weak_ptr<LocalidadQiv>> porClave;
+    unsigned ronda = 0;
+    bool hecho = false;
+};
+
+unsigned rondaLocalidades = 0;
+
+IndiceLocalidades& indiceLocalidades() {
+    static IndiceLocalidades indice;
+    return indice;
+}
+
+std::string claveLocalidad(const modelo::Dato& d) {
+    return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : d.repr();
+}
+
+void rehacerIndice(IndiceLocalidades& indice) {
+    indice.porClave.clear();
+    for (const auto& l : LocalidadQiv::objects.listadoObjetos())
+        indice.porClave.try_emplace(
+            {claveLocalidad(l->get("provincia")), claveLocalidad(l->get("nombre"))}, l);
+    indice.ronda = rondaLocalidades;
+    indice.hecho = true;
+}
+
+}  // namespace
+
+std::shared_ptr<LocalidadQiv> buscarLocalidadQiv(const modelo::Dato& provincia,
+                                                 const modelo::Dato& nombre) {
+    auto& indice = indiceLocalidades();
+    if (!indice.hecho || indice.ronda != rondaLocalidades) rehacerIndice(indice);
+    const std::pair clave{claveLocalidad(provincia), claveLocalidad(nombre)};
+    const modelo::Condiciones condiciones{{"provincia", provincia}, {"nombre", nombre}};
+    const auto vigente = [&]() -> std::shared_ptr<LocalidadQiv> {
+        auto it = indice.porClave.find(clave);
+        if (it == indice.porClave.end()) return nullptr;
+        auto l = it->second.lock();
+        return l && l->registrado() && modelo::cumple(*l, condiciones) ? l : nullptr;
+    };
+    if (auto l = vigente()) return l;
+    // A record deleted or changed since the index was made: the index is made again, once.
+    if (!indice.porClave.contains(clave)) return nullptr;
+    rehacerIndice(indice);
+    return vigente();
+}
+
 void LocalidadQiv::create() {
+    ++rondaLocalidades;
     for (const auto& provincia : fuenteHost().listadoGeneral()) {
         std::vector<std::string> tomados;
         for (const auto& fila : provincia.localidades) {

@@ -1,6 +1,7 @@
 // The host's localities as records, and the project's locality against them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,18 @@ class LocalidadQiv : public virtual modelo::Model {
     static inline const modelo::Manager<LocalidadQiv> objects{};
 
     // One record per distinct municipality name within each province of the
-    // host locality table, in table order; the first row of a name wins.
+    // host locality table, in table order; the first row of a name wins. The
+    // only maker of locality records: the index of buscarLocalidadQiv follows it.
     static void create();
     // "Municipio: <nombre>" with the characters ASCII lacks dropped.
     std::string repr() const;
 };
+
+// The locality record of a province and a municipality name, or nullptr: what
+// LocalidadQiv::objects.get with both fields gives, through an index by
+// (province, name) instead of a walk over the thousands of records.
+std::shared_ptr<LocalidadQiv> buscarLocalidadQiv(const modelo::Dato& provincia,
+                                                 const modelo::Dato& nombre);
 
 // The climate-zone fields a locality and a project share, with the same codes.
 modelo::Campo campoZonaHE1();

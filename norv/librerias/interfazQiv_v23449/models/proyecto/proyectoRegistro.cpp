@@ -1,6 +1,5 @@
 // The project record itself: construction, text form, duplication, registry
 // reset, zone lookup and the zone checks against the locality records.
-#include <map>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -102,24 +101,8 @@ std::shared_ptr<Zona> Proyecto::getZona(std::string_view nombre) {
 namespace {
 
 // The locality record of the project's province and municipality, or nullptr.
-// The localities are thousands, made once when the module is set up: an index
-// by province and name, made at the first check, spares a walk over all of
-// them at each of the project's three zone checks.
 std::shared_ptr<LocalidadQiv> localidadDe(const Proyecto& p) {
-    auto clave = [](const modelo::Dato& d) {
-        return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : d.repr();
-    };
-    static std::map<std::pair<std::string, std::string>, std::weak_ptr<LocalidadQiv>> indice;
-    if (indice.empty()) {
-        for (const auto& l : LocalidadQiv::objects.listadoObjetos())
-            indice.try_emplace({clave(l->get("provincia")), clave(l->get("nombre"))}, l);
-    }
-    auto it = indice.find({clave(p.get("provincia")), clave(p.get("localidad"))});
-    if (it == indice.end()) return nullptr;
-    auto l = it->second.lock();
-    const modelo::Condiciones condiciones{{"provincia", p.get("provincia")},
-                                          {"nombre", p.get("localidad")}};
-    return l && l->registrado() && modelo::cumple(*l, condiciones) ? l : nullptr;
+    return buscarLocalidadQiv(p.get("provincia"), p.get("localidad"));
 }
 
 // Whether the locality was found and its zone differs from the project's (set) zone.
