@@ -12,9 +12,10 @@ paquetes=(
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libqpdf-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-carlito
   poppler-utils qpdf
-  # windows: wxWidgets, GTK headers for the test harness's screenshots,
-  # a virtual display for the tests, and the metric twin of "Arial"
-  libwxgtk3.2-dev libgtk-3-dev xvfb xauth fonts-liberation2
+  # windows: wxWidgets and its Spanish texts (stock buttons, dialogs), GTK headers for
+  # the test harness's screenshots, a virtual display for the tests, and the metric
+  # twin of "Arial"
+  libwxgtk3.2-dev wx3.2-i18n libgtk-3-dev xvfb xauth fonts-liberation2
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
 )
 

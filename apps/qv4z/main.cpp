@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "apps/qv4z/complemento.h"
+#include "apps/qv4z/idiomaToolkit.h"
 #include "apps/qv4z/marcoQv4z.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
@@ -19,6 +20,7 @@ namespace {
 class AppQv4z : public wxApp {
   public:
     bool OnInit() override {
+        apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
         wxInitAllImageHandlers();
         panelesExternos::registrarPanelesExternos();
         norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());

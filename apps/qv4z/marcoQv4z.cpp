@@ -4,11 +4,17 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/miWx/manejadores.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace apps::qv4z {
 
@@ -31,8 +37,23 @@ wxString corto(const std::string& t) {
     return s;
 }
 
+// A figure as the host shows it: "," for decimals.
+std::string cifra(double x, int decimales) {
+    std::string t = ::qv4z::formatoFijo(x, decimales);
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+// Item i of a host list: its name when it is a list (an element, an opening, a generator...)
+// that starts with one, else its position.
+wxString etiquetaElemento(const Valor& v, std::size_t i) {
+    if (v.esSecuencia() && v.size() > 0 && v[0].esTexto() && !v[0].comoTexto().empty())
+        return corto(v[0].comoTexto());
+    return wxString::Format("%zu", i);
+}
+
 void anadir(wxTreeCtrl& arbol, const wxTreeItemId& padre, const wxString& etiqueta, const Valor& v,
-            int profundidad) {
+            int profundidad, const std::vector<std::string>& secciones = {}) {
     if (v.esSecuencia() || v.esMapa()) {
         wxTreeItemId id = arbol.AppendItem(
             padre, wxString::Format("%s  [%zu]", etiqueta, static_cast<std::size_t>(v.size())));
@@ -45,13 +66,103 @@ void anadir(wxTreeCtrl& arbol, const wxTreeItemId& padre, const wxString& etique
             }
         } else {
             for (std::size_t i = 0; i < v.size() && i < kMaxHijos; ++i)
-                anadir(arbol, id, wxString::Format("%zu", i), v[i], profundidad + 1);
+                anadir(arbol, id,
+                       i < secciones.size() ? wxString::FromUTF8(secciones[i])
+                                            : etiquetaElemento(v[i], i),
+                       v[i], profundidad + 1);
         }
         if (v.size() > kMaxHijos)
-            arbol.AppendItem(id, wxString::Format("... (%zu más)", v.size() - kMaxHijos));
+            arbol.AppendItem(id, wxString::Format("... (%zu %s)", v.size() - kMaxHijos,
+                                                  wxString::FromUTF8(_C("más"))));
         return;
     }
     arbol.AppendItem(padre, etiqueta + ": " + corto(v.repr()));
+}
+
+// What the tree shows of a host page: its name and the names of its lists, in host order.
+struct VistaPagina {
+    std::string nombre;
+    std::vector<std::string> secciones;
+};
+
+VistaPagina vistaPagina(const std::string& id) {
+    namespace env = ::qv4z::posiciones::datosEnvolvente;
+    if (id == "panelDatosAdministrativos") return {_C("Datos administrativos"), {}};
+    if (id == "panelDatosGenerales") return {_C("Datos generales"), {}};
+    if (id == "panelEnvolvente") {
+        std::vector<std::string> s(env::tamano);
+        s[env::elementos] = _C("Cerramientos");
+        s[env::huecos] = _C("Huecos");
+        s[env::puentesTermicos] = _C("Puentes térmicos");
+        s[env::zonas] = _C("Zonas");
+        return {_C("Envolvente térmica"), s};
+    }
+    if (id == "panelInstalaciones") {
+        namespace ins = ::qv4z::posiciones::datosInstalaciones;
+        std::vector<std::string> s(ins::tamano);
+        s[ins::ACS] = _C("Agua caliente sanitaria");
+        s[ins::calefaccion] = _C("Calefacción");
+        s[ins::refrigeracion] = _C("Refrigeración");
+        s[ins::climatizacion] = _C("Calefacción y refrigeración");
+        s[ins::mixto2] = _C("Equipos mixtos de dos servicios");
+        s[ins::mixto3] = _C("Equipos mixtos de tres servicios");
+        s[ins::contribuciones] = _C("Contribuciones energéticas");
+        s[ins::iluminacion] = _C("Iluminación");
+        s[ins::aireprimario] = _C("Aire primario");
+        s[ins::ventiladores] = _C("Ventiladores");
+        s[ins::bombas] = _C("Bombas");
+        s[ins::torres] = _C("Torres de refrigeración");
+        return {_C("Instalaciones"), s};
+    }
+    return {id, {}};
+}
+
+// "emisiones 47,8 kgCO2/m²·año (F), energía primaria no renovable 233,3 kWh/m²·año (F)";
+// empty when the results hold no letter.
+std::string textoResultados(const ::qv4z::datosEdificio::datosResultados& r) {
+    if (r.texto("emisiones_nota").empty()) return {};
+    return _C("emisiones") + " " + cifra(r.numero("emisiones"), 1) + " kgCO2/m²·" + _C("año") +
+           " (" + r.texto("emisiones_nota") + "), " + _C("energía primaria no renovable") + " " +
+           cifra(r.numero("enPrimNoRen"), 1) + " kWh/m²·" + _C("año") + " (" +
+           r.texto("enPrimNoRen_nota") + ")";
+}
+
+// The base case's rating, and each measure group's letters once the group has been rated.
+std::string textoCalificacion(::qv4z::application::VentanaPrincipal& v) {
+    namespace de = ::qv4z::datosEdificio;
+    std::string texto = _C("Calificación") + ": ";
+    try {
+        const auto proyecto = v.proyecto();
+        auto edificio = de::edificioDelPrograma(
+            {.datosGenerales = proyecto.datosGen,
+             .datosEnvolvente = proyecto.datosEnvolvente,
+             .datosInstalaciones = proyecto.datosInstalaciones,
+             .programa = v.programa,
+             .subgrupos = proyecto.datosEnvolvente[::qv4z::posiciones::datosEnvolvente::zonas],
+             .datosSombras = proyecto.datosSombras,
+             .escala = {},
+             .esEdificioExistente = proyecto.esEdificioExistente},
+            v.programa == Valor::bytes("Residencial"));
+        edificio->calificacion();
+        const auto r = edificio->resultados();
+        const std::string letras = r ? textoResultados(*r) : std::string();
+        texto +=
+            letras.empty() ? _C("el caso no es válido") + ": " + edificio->mensajeError() : letras;
+    } catch (const std::exception& e) {
+        texto += _C("no se ha podido calcular") + ": " + e.what();
+    }
+    if (!v.listadoConjuntosMMUsuario.esSecuencia()) return texto;
+    for (const Valor& g : v.listadoConjuntosMMUsuario.comoLista()) {
+        if (!g.esObjeto()) continue;
+        const auto grupo = g.comoObjeto();
+        std::string letras;
+        if (const Valor nuevo = grupo->get("datosNuevoEdificio", Valor()); nuevo.esObjeto())
+            if (auto e = std::dynamic_pointer_cast<de::datosEdificio>(nuevo.comoObjeto()))
+                if (auto r = e->resultados()) letras = textoResultados(*r);
+        texto += "\n" + _C("Conjunto") + " «" + grupo->get("nombre", Valor()).str() +
+                 "»: " + (letras.empty() ? _C("sin calificar") : letras);
+    }
+    return texto;
 }
 
 }  // namespace
@@ -110,10 +221,9 @@ MarcoQv4z::MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app)
 void MarcoQv4z::refrescar() {
     auto& v = ventana();
     const std::string nombre = v.filename.str().empty() ? _C("Proyecto nuevo") : v.filename.str();
-    const Valor& calif = v.panelCalificacion->datosEdificio();
-    std::string texto = _C("Proyecto") + ": " + nombre + "\n" + _C("Programa") + ": " +
-                        v.programa.str() + " (" + v.textoVersion() + ")\n" + _C("Calificación") +
-                        ": " + (calif.esNone() ? _C("sin calificar") : calif.repr().substr(0, 200));
+    const std::string texto = _C("Proyecto") + ": " + nombre + "\n" + _C("Programa") + ": " +
+                              v.programa.str() + " (" + v.textoVersion() + ")\n" +
+                              textoCalificacion(v);
     resumen_->SetLabel(wxString::FromUTF8(texto));
     SetTitle(wxString::FromUTF8("QV4Z - " + fs::path(nombre).filename().string()));
     arbol_->Freeze();
@@ -122,10 +232,12 @@ void MarcoQv4z::refrescar() {
     for (const auto& pagina : v.paneles) {
         auto datos = std::dynamic_pointer_cast<::qv4z::application::PaginaDatos>(pagina);
         if (!datos) continue;
-        anadir(*arbol_, raiz, wxString::FromUTF8(pagina->nombre()), datos->datos(), 0);
+        const auto vista = vistaPagina(pagina->nombre());
+        anadir(*arbol_, raiz, wxString::FromUTF8(vista.nombre), datos->datos(), 0, vista.secciones);
     }
     arbol_->Thaw();
-    Layout();
+    // The summary may have grown by a line: the panel places the tree below it again.
+    resumen_->GetParent()->Layout();
 }
 
 bool MarcoQv4z::conArchivo(const std::string& fallo, const fs::path& ruta,
@@ -142,9 +254,38 @@ bool MarcoQv4z::conArchivo(const std::string& fallo, const fs::path& ruta,
     return true;
 }
 
+namespace {
+
+// Why a file could not be opened as a project, in the user's words.
+std::string motivoApertura(const fs::path& ruta) {
+    std::error_code ec;
+    if (!fs::exists(ruta, ec)) return _C("el archivo no existe");
+    if (fs::is_directory(ruta, ec)) return _C("es una carpeta, no un archivo");
+    std::string contenido;
+    try {
+        contenido = ::qv4z::application::leerContenidoArchivo(ruta);
+    } catch (const std::exception&) {
+        return _C("no se puede leer el archivo");
+    }
+    if (!::qv4z::application::empiezaComoProyecto(contenido))
+        return _C("no es un archivo de proyecto");
+    return _C("el archivo de proyecto está dañado o incompleto");
+}
+
+}  // namespace
+
 bool MarcoQv4z::abrir(const fs::path& ruta) {
-    return conArchivo(_C("No se pudo abrir el proyecto"), ruta,
-                      [&] { ventana().abrirArchivo(ruta); });
+    try {
+        // The host checks the whole file before it takes it: a failure changes nothing.
+        ventana().abrirArchivo(ruta);
+    } catch (const std::exception& e) {
+        norv::miWx::aviso(_C("No se pudo abrir el proyecto") + " " + ruta.string() + ": " +
+                          motivoApertura(ruta) + ".\n\n" + _C("Detalle") + ": " + e.what());
+        return false;
+    }
+    modificado = false;
+    refrescar();
+    return true;
 }
 
 bool MarcoQv4z::guardar(const fs::path& ruta) {

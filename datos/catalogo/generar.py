@@ -94,6 +94,13 @@ TIPOS = [
     ("Falso techo aislado", "tipo_falso_techo.png", False, ["falsoTecho"],
      "Falso techo aislado", "Manta sobre un falso techo bajo un espacio no habitable.",
      ["lm40"]),
+    # The one roof type a flat roof against the ground takes: the wizard drops the types applied
+    # from outside when an element touches the ground, and the one above is for pitched roofs.
+    ("Cubierta plana por el interior", "tipo_cubierta_plana_interior.png", False, ["cubierta"],
+     "Aislamiento de cubierta plana por el interior",
+     "Paneles fijados a la cara inferior del forjado de cubierta, cerrados con un falso techo de "
+     "placa de yeso laminado. No toca la impermeabilización: sirve también en cubiertas "
+     "enterradas.", ["p022", "lm35"]),
 ]
 
 # Stored constructions of the maker: name, [(material, thickness m)] from outside to inside.

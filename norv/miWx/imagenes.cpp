@@ -1,5 +1,7 @@
 #include "norv/miWx/imagenes.h"
 
+#include <algorithm>
+
 #include <wx/log.h>
 
 #include <system_error>
@@ -54,6 +56,15 @@ wxBitmap cargarBitmap(const std::filesystem::path& carpeta, std::string_view nom
 
 wxBitmap bitmapDeImagenes(std::string_view nombre) {
     return cargarBitmap(norv::tablasPermanentes::tablas().DirectorioImagenes, nombre);
+}
+
+wxImage ajustarImagen(const wxImage& imagen, int ancho, int alto) {
+    if (!imagen.IsOk() || (imagen.GetWidth() <= ancho && imagen.GetHeight() <= alto)) return imagen;
+    const double escala = std::min(static_cast<double>(ancho) / imagen.GetWidth(),
+                                   static_cast<double>(alto) / imagen.GetHeight());
+    return imagen.Scale(std::max(1, static_cast<int>(imagen.GetWidth() * escala)),
+                        std::max(1, static_cast<int>(imagen.GetHeight() * escala)),
+                        wxIMAGE_QUALITY_HIGH);
 }
 
 }  // namespace norv::miWx

@@ -19,6 +19,10 @@ wxBitmap cargarBitmap(const std::filesystem::path& carpeta, std::string_view nom
 // A picture file of the plug-in's pictures folder.
 wxBitmap bitmapDeImagenes(std::string_view nombre);
 
+// The picture made smaller, its proportions kept, to fit `ancho` × `alto`; one that fits
+// already is returned as it is (pictures are never enlarged).
+wxImage ajustarImagen(const wxImage& imagen, int ancho, int alto);
+
 // The placeholder: a light grey square with a cross.
 wxImage imagenSustituta(int lado = 32);
 bool esSustituta(const wxImage& imagen);

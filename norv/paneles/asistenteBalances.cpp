@@ -52,7 +52,7 @@ void AsistenteBalances::OnCloseWindow(wxEvent& event) {
     OnButtonSiguiente(event);
 }
 
-void abrirBalances(AsistenteArticulo& propietaria, const wxString& title) {
+void abrirBalances(miWxBases::MiFrame& propietaria, const wxString& title) {
     try {
         if (!vg().conjunto)
             throw std::runtime_error(_C("No hay un conjunto de medidas de mejora abierto"));

@@ -7,8 +7,6 @@
 
 namespace norv::paneles {
 
-class AsistenteArticulo;
-
 // The default body: HojaBalance.
 miWx::FabricaCuerpo cuerpoBalance();
 
@@ -29,9 +27,10 @@ class AsistenteBalances : public miWx::BaseAsistente {
     void OnCloseWindow(wxEvent& event) override;
 };
 
-// The product step's hand-over: the results window owned by the product
-// window, shown, modal and raised. A set whose results cannot be read gets a
-// notice naming what is missing, and the product window stays modal.
-void abrirBalances(AsistenteArticulo& propietaria, const wxString& title);
+// The results window of vg().conjunto owned by `propietaria` (the product
+// window, or the set list for a set opened again), shown, modal and raised. A
+// set whose results cannot be read gets a notice naming what is missing, and
+// the owner stays modal.
+void abrirBalances(miWxBases::MiFrame& propietaria, const wxString& title);
 
 }  // namespace norv::paneles

@@ -4,18 +4,23 @@
 
 #include <exception>
 
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/abrirPaso.h"
+#include "norv/paneles/asistenteBalances.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/modeloAsistente.h"
+#include "norv/paneles/modeloBalance.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
 
 namespace norv::paneles {
 
+using estadoComun::vg;
 using lenguaExtension::_C;
 
 AsistenteIndiceLotes::AsistenteIndiceLotes(miWxBases::MiFrame* parent, const wxString& title,
@@ -62,8 +67,82 @@ void AsistenteIndiceLotes::cargarWizardNuevoConjunto(
     abrirPaso(*this, *v);
 }
 
+namespace {
+
+// The auxiliary project's set of that name, or none.
+std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjuntoDeNombre(const std::string& nombre) {
+    if (vg().proyectoAuxiliar)
+        for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+            if (c->nombre() == nombre) return c;
+    return nullptr;
+}
+
+// A set's report goes to the project's sets folder unless it has a place already.
+void ponerRutaInforme(norvModels::ConjuntoMedidaMejora& c) {
+    if (c.rutaInforme.empty() && vg().proyecto)
+        c.rutaInforme =
+            vg().proyecto->rutaArchivosConjuntos / norvModels::nombreArchivoInforme(c.nombre());
+}
+
+std::vector<ResumenConjunto> resumenConjuntos() {
+    std::vector<ResumenConjunto> r;
+    for (const auto& nombre : nombresConjuntosAuxiliar()) {
+        ResumenConjunto fila{nombre, {}, {}};
+        if (const auto c = conjuntoDeNombre(nombre)) try {
+                const auto res = operacionBalance(modeloBalance().resultados, "resultados")(*c);
+                if (res.casoBase) fila.notaAntes = res.casoBase->nota;
+                fila.notaDespues = res.mejorado.nota;
+            } catch (const std::exception&) {
+                // Not rated yet: the row says so.
+            }
+        r.push_back(std::move(fila));
+    }
+    return r;
+}
+
+void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
+    const auto c = conjuntoDeNombre(nombre);
+    if (!c) {
+        miWx::aviso(_C("El conjunto de medidas de mejora ya no está en el proyecto"));
+        return;
+    }
+    vg().conjunto = c;
+    vg().listadoElementos.clear();
+    ponerRutaInforme(*c);
+    // A set the host has not rated in this session is rated first.
+    try {
+        operacionBalance(modeloBalance().resultados, "resultados")(*c);
+    } catch (const std::exception&) {
+        try {
+            operacionBalance(modeloBalance().exportarAInterfazQiv, "exportarAInterfazQiv")(*c);
+        } catch (const std::exception& e) {
+            spdlog::error("calificación del conjunto «{}»: {}", nombre, e.what());
+        }
+    }
+    abrirBalances(lista, wxString::FromUTF8(_C("Resultados:")));
+}
+
+void eliminarConjunto(const std::string& nombre) {
+    if (vg().conjunto && vg().conjunto->nombre() == nombre) vg().conjunto = nullptr;
+    norvModels::eliminarConjunto(nombre);
+}
+
+std::pair<bool, std::pair<std::string, std::string>> informeConjunto(const std::string& nombre) {
+    const auto c = conjuntoDeNombre(nombre);
+    if (!c)
+        return {false,
+                {_C("El conjunto de medidas de mejora ya no está en el proyecto"), _C("Aviso")}};
+    ponerRutaInforme(*c);
+    return operacionBalance(modeloBalance().generarInforme, "generarInforme")(*c);
+}
+
+}  // namespace
+
 void instalarTraspasosConjuntos() {
-    traspasos().nombresConjuntos = nombresConjuntosAuxiliar;
+    traspasos().resumenConjuntos = resumenConjuntos;
+    traspasos().abrirConjunto = abrirConjunto;
+    traspasos().eliminarConjunto = eliminarConjunto;
+    traspasos().informeConjunto = informeConjunto;
     traspasos().abrirNombreConjunto = [](miWx::BaseAsistente& lista) {
         auto* v = crearAsistente<AsistenteRotuloLoteReciente>(&lista, wxString(),
                                                               nombresConjuntosAuxiliar());

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "norv/miWx/baseAsistente.h"
@@ -20,6 +21,10 @@ requires std::derived_from<V, miWx::ConCrearConjunto> miWx::FabricaPanel barraCr
         return new HojaAsistenteMandos(p, dynamic_cast<V&>(p));
     };
 }
+
+// The caption a wizard window shows when its opener gives none (its `title` stays empty): the
+// step's name, in the plug-in's language.
+wxString tituloVentana(const std::string& nombreClase);
 
 template <class V, class... A>
 requires std::derived_from<V, miWx::BaseAsistente> V* crearAsistente(A&&... argumentos) {
@@ -38,6 +43,7 @@ requires std::derived_from<V, miWx::BaseAsistente> V* crearAsistente(A&&... argu
         v->Destroy();
         throw;
     }
+    if (v->GetTitle().empty()) v->SetTitle(tituloVentana(v->nombreClase()));
     return v;
 }
 

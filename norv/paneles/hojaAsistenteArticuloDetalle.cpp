@@ -71,12 +71,13 @@ void HojaAsistenteArticuloDetalle::_init_ctrls() {
     iconoWeb->Bind(wxEVT_BUTTON, &HojaAsistenteArticuloDetalle::OnMenuClickWeb, this);
     iconoWeb->SetToolTip(new wxToolTip(wxString::FromUTF8(_C("Más información"))));
 
-    nombreMaterial = etiqueta(this, wxID_ANY, wxString(), wxSize(550, -1));
+    // As wide as its text: the web icon follows it.
+    nombreMaterial = etiqueta(this, wxID_ANY, wxString(), wxDefaultSize);
     nombreMaterial->SetFormatoTextoTitulo();
-    nombreMaterial->Wrap(550);
+    nombreMaterial->Wrap(kAnchoTexto);
     descripcion = etiqueta(this, wxID_ANY, wxString(), wxSize(550, 80));
     descripcion->SetFormatoTextoNormal();
-    descripcion->Wrap(550);
+    descripcion->Wrap(kAnchoTexto);
 
     list_ctrl = new miWxBases::MiEditableListCtrl(
         this, wxID_ANY,
@@ -131,9 +132,12 @@ void HojaAsistenteArticuloDetalle::_init_sizerPpal(wxGridBagSizer* sizer) {
         x = 1;
     }
     sizer->Add(imagenProducto, wxGBPosition(x, 1), wxGBSpan(5, 5), wxTOP, 10);
-    sizer->Add(nombreMaterial, wxGBPosition(x, 7), wxGBSpan(1, 5), wxTOP, 10);
+    // The web icon right after the product's name, so it never reaches the window's edge.
+    auto* filaNombre = new wxBoxSizer(wxHORIZONTAL);
+    filaNombre->Add(nombreMaterial, 0, wxALIGN_CENTER_VERTICAL);
+    filaNombre->Add(iconoWeb, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
+    sizer->Add(filaNombre, wxGBPosition(x, 7), wxGBSpan(1, 5), wxTOP, 10);
     sizer->Add(descripcion, wxGBPosition(x + 1, 7), wxGBSpan(2, 4), 0, 10);
-    sizer->Add(iconoWeb, wxGBPosition(x + 1, 12), wxGBSpan(1, 1), 0, 10);
     sizer->Add(conductividadTxt, wxGBPosition(x + 3, 7), wxGBSpan(1, 2), wxTOP, 5);
     sizer->Add(conductividad, wxGBPosition(x + 3, 9), wxGBSpan(1, 2), wxTOP, 5);
     sizer->Add(list_ctrl, wxGBPosition(x + 4, 7), wxGBSpan(1, 5), wxTOP, 5);

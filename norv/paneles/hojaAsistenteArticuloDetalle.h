@@ -31,6 +31,9 @@ namespace norv::paneles {
 
 class HojaAsistenteArticuloDetalle : public miWxBases::MiPanel {
   public:
+    // The name and description wrap at this width, so the web icon beside them fits the
+    // window.
+    static constexpr int kAnchoTexto = 500;
     HojaAsistenteArticuloDetalle(HojaAsistenteArticuloComun& parent,
                                  std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {});
 

@@ -1,5 +1,7 @@
 #include "norv/paneles/hojaAsistenteClaseRemedio.h"
 
+#include <algorithm>
+
 #include <wx/radiobut.h>
 
 #include <spdlog/spdlog.h>
@@ -12,6 +14,11 @@
 #include "plataforma/norvModels/catalogo/catalogo.h"
 
 namespace norv::paneles {
+
+namespace {
+// The solution-type window's width and the widest a type's picture is shown.
+constexpr int kAnchoVentana = 850, kAnchoImagenTipo = 200;
+}  // namespace
 
 using lenguaExtension::_C;
 using norvModels::TipoSolucion;
@@ -66,6 +73,10 @@ void HojaAsistenteClaseRemedio::_init_sizers() {
 }
 
 void HojaAsistenteClaseRemedio::cargarTipoSolucion() {
+    // Every type's column fits the window side by side: the pictures shrink to the share of
+    // the width, the names wrap under them.
+    const int n = std::max<int>(1, static_cast<int>(listadoTipoSolucion.size()));
+    const int ancho = std::min(kAnchoImagenTipo, (kAnchoVentana - 20) / n - 40);
     int columna = 1;
     for (const auto& tipo : listadoTipoSolucion) {
         if (!tipo) continue;
@@ -77,14 +88,15 @@ void HojaAsistenteClaseRemedio::cargarTipoSolucion() {
         miWx::enlazar(*material, wxEVT_LEFT_DOWN,
                       dynamic_cast<miWxBases::MiFrame*>(wxGetTopLevelParent(this)),
                       [this](wxMouseEvent& e) { OnRadioButton(e); });
-        imagenMaterialArch = miWx::cargarImagen(
-            tablasPermanentes::tablas().DirectorioImagenesVistas, tipo->imagen());
+        imagenMaterialArch = miWx::ajustarImagen(
+            miWx::cargarImagen(tablasPermanentes::tablas().DirectorioImagenesVistas,
+                               tipo->imagen()),
+            ancho, ancho * 3 / 4);
         imagenMaterial = new wxStaticBitmap(this, wxID_ANY, wxBitmap(imagenMaterialArch));
         materialText = new miWxBases::MiStaticText(this, wxID_ANY, wxString());
         materialText->SetLabel(wxString::FromUTF8(_C(tipo->nombre())));
-        materialText->SetSize(wxSize(100, 50));
-        materialText->SetMinSize(wxSize(100, 50));
         materialText->SetFormatoTextoGrande();
+        materialText->Wrap(ancho);
         columnaSizer->Add(material, wxGBPosition(0, 0), wxGBSpan(1, 1), wxLEFT, 5);
         columnaSizer->Add(imagenMaterial, wxGBPosition(0, 1), wxGBSpan(1, 1), wxLEFT, 0);
         columnaSizer->Add(materialText, wxGBPosition(1, 1), wxGBSpan(1, 3), wxLEFT, 0);

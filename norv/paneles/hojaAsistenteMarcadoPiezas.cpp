@@ -84,9 +84,10 @@ void HojaAsistenteMarcadoPiezas::_init_ctrls(miWx::BaseAsistente&) {
         _C("Si selecciona un elemento para aplicar la medida, no podrá volver a seleccionarlo "
            "otra vez en el mismo conjunto de medida de mejora"));
     n.name = "textoInformativo";
-    n.size = wxSize(540, 35);
     textoInformativo = new miWxBases::MiStaticText(this, n);
     textoInformativo->SetFormatoTextoNormal();
+    // Two lines under the list rather than one cut at the window's edge.
+    textoInformativo->Wrap(520);
     gridBagSizerPpal->Add(textoInformativo, wxGBPosition(3, 1), wxGBSpan(1, 2), wxLEFT | wxTOP, 5);
     Layout();
     SetSizer(gridBagSizerPpal);

@@ -73,7 +73,9 @@ void HojaBalance::cargarMedidasMejora() {
         const long fila = list_ctrl->InsertStringItem(i++, wxString());
         list_ctrl->SetStringItem(fila, 0, wxString());
         const std::filesystem::path ruta(m.rutaImagen);
-        const wxBitmap imagen(miWx::cargarImagen(ruta.parent_path(), ruta.filename().string()));
+        // The product's thumbnail within its 50-pixel column.
+        const wxBitmap imagen(miWx::ajustarImagen(
+            miWx::cargarImagen(ruta.parent_path(), ruta.filename().string()), 46, 46));
         list_ctrl->SetItemWindow(fila, 1, new wxStaticBitmap(list_ctrl, wxID_ANY, imagen), true);
         list_ctrl->SetStringItem(fila, 2,
                                  wxString::FromUTF8(descripcionMedida(m.nombre, m.nuevoEspesor)));

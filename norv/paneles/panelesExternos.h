@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "norv/miWx/baseAsistente.h"
@@ -68,11 +69,25 @@ const FabricasPanelesExternos& panelesExternos();
 miWx::FabricaCuerpo cuerpoPanelPrincipal();
 miWx::FabricaCuerpo cuerpoPanelNuevoConjuntoMM();
 
+// One row of the set list: the set's name and the CO2 class letters of its
+// base case and of the improved building, both empty while it is not rated.
+struct ResumenConjunto {
+    std::string nombre;
+    std::string notaAntes, notaDespues;
+};
+
 // What the outside panels hand over to the wizard's windows (installed by
 // the wizard). An unset hand-over does nothing.
 struct TraspasosPanelesExternos {
-    // Names of the measure sets of the auxiliary project, in order.
-    std::function<std::vector<std::string>()> nombresConjuntos;
+    // The measure sets of the auxiliary project, in order.
+    std::function<std::vector<ResumenConjunto>()> resumenConjuntos;
+    // Opens the results window of the set of that name, owned by the set-list window.
+    std::function<void(miWx::BaseAsistente& ventanaLista, const std::string& nombre)> abrirConjunto;
+    // Deletes the set of that name from the project and from the host.
+    std::function<void(const std::string& nombre)> eliminarConjunto;
+    // Writes the report of the set of that name and opens it: (ok, (text, caption)).
+    std::function<std::pair<bool, std::pair<std::string, std::string>>(const std::string& nombre)>
+        informeConjunto;
     // Opens the set-name window owned by the set-list window.
     std::function<void(miWx::BaseAsistente& ventanaLista)> abrirNombreConjunto;
     // Opens the element selection of the kind `tipoAMostrar` from the new-set window.

@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/utils.h>
 
 #include <array>
 #include <utility>
@@ -32,26 +33,89 @@ miWxBases::MiStaticText* texto(wxWindow* padre, const wxString& t) {
 PanelPrincipalExterno::PanelPrincipalExterno(BaseAsistente& p) : PanelPrincipal(&p), parent(&p) {
     auto* t = texto(this, wx(_C("Conjuntos de medidas de mejora del proyecto")));
     t->SetFormatoTextoTitulo();
-    listaConjuntos = new miWxBases::ListaInforme(this, wxID_ANY, wxSize(600, 380),
-                                                 miWxBases::ULC_REPORT | miWxBases::ULC_HRULES);
-    listaConjuntos->InsertColumn(0, wx(_C("Nombre")), 580);
+    listaConjuntos = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(600, 300),
+                                    wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES);
+    listaConjuntos->InsertColumn(0, wx(_C("Nombre")), wxLIST_FORMAT_LEFT, 420);
+    listaConjuntos->InsertColumn(1, wx(_C("Calificación de emisiones")), wxLIST_FORMAT_LEFT, 220);
+    botonAbrir = new wxButton(this, wxID_ANY, wx(_C("Abrir")));
+    botonInforme = new wxButton(this, wxID_ANY, wx(_C("Informe")));
+    botonEliminar = new wxButton(this, wxID_ANY, wx(_C("Eliminar")));
     botonNuevoConjunto = new wxButton(this, wxID_ANY, wx(_C("Nuevo conjunto")));
-    norv::miWx::enlazar(*botonNuevoConjunto, wxEVT_BUTTON, parent,
-                        [this](wxCommandEvent& e) { OnButtonCrearConjunto(e); });
+    using norv::miWx::enlazar;
+    enlazar(*botonNuevoConjunto, wxEVT_BUTTON, parent,
+            [this](wxCommandEvent& e) { OnButtonCrearConjunto(e); });
+    enlazar(*botonAbrir, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { abrirConjunto(); });
+    enlazar(*botonInforme, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { informeConjunto(); });
+    enlazar(*botonEliminar, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { eliminarConjunto(); });
+    // A double click or Enter on a row.
+    enlazar(*listaConjuntos, wxEVT_LIST_ITEM_ACTIVATED, parent,
+            [this](wxListEvent&) { abrirConjunto(); });
+    enlazar(*listaConjuntos, wxEVT_LIST_ITEM_SELECTED, parent,
+            [this](wxListEvent&) { actualizarBotones(); });
+    enlazar(*listaConjuntos, wxEVT_LIST_ITEM_DESELECTED, parent,
+            [this](wxListEvent&) { actualizarBotones(); });
+    auto* botones = new wxBoxSizer(wxHORIZONTAL);
+    for (auto* b : {botonAbrir, botonInforme, botonEliminar}) botones->Add(b, 0, wxRIGHT, 10);
+    botones->AddStretchSpacer();
+    botones->Add(botonNuevoConjunto, 0);
     auto* caja = new wxBoxSizer(wxVERTICAL);
     caja->Add(t, 0, wxALL, 15);
     caja->Add(listaConjuntos, 1, wxLEFT | wxRIGHT | wxEXPAND, 15);
-    caja->Add(botonNuevoConjunto, 0, wxALL | wxALIGN_RIGHT, 15);
+    caja->Add(botones, 0, wxALL | wxEXPAND, 15);
     SetSizer(caja);
     OnCargarListadoConjuntosMM();
 }
 
 void PanelPrincipalExterno::OnCargarListadoConjuntosMM() {
     listaConjuntos->DeleteAllItems();
-    if (traspasos().nombresConjuntos)
-        for (const auto& n : traspasos().nombresConjuntos())
-            listaConjuntos->InsertStringItem(listaConjuntos->GetItemCount(), wxString::FromUTF8(n));
-    listaConjuntos->Layout();
+    if (traspasos().resumenConjuntos)
+        for (const auto& c : traspasos().resumenConjuntos()) {
+            const long fila =
+                listaConjuntos->InsertItem(listaConjuntos->GetItemCount(), wx(c.nombre));
+            const std::string notas =
+                c.notaDespues.empty()
+                    ? _C("sin calificar")
+                    : (c.notaAntes.empty() ? "?" : c.notaAntes) + " \u2192 " + c.notaDespues;
+            listaConjuntos->SetItem(fila, 1, wx(notas));
+        }
+    // The first set is ready for Enter.
+    if (listaConjuntos->GetItemCount() > 0)
+        listaConjuntos->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    actualizarBotones();
+}
+
+void PanelPrincipalExterno::actualizarBotones() {
+    const bool hay = !conjuntoSeleccionado().empty();
+    for (auto* b : {botonAbrir, botonInforme, botonEliminar}) b->Enable(hay);
+}
+
+std::string PanelPrincipalExterno::conjuntoSeleccionado() const {
+    const long fila = listaConjuntos->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return fila < 0 ? std::string() : listaConjuntos->GetItemText(fila, 0).utf8_string();
+}
+
+void PanelPrincipalExterno::abrirConjunto() {
+    const std::string nombre = conjuntoSeleccionado();
+    if (!nombre.empty() && traspasos().abrirConjunto) traspasos().abrirConjunto(*parent, nombre);
+}
+
+void PanelPrincipalExterno::informeConjunto() {
+    const std::string nombre = conjuntoSeleccionado();
+    if (nombre.empty() || !traspasos().informeConjunto) return;
+    wxBusyCursor espera;
+    const auto [ok, mensaje] = traspasos().informeConjunto(nombre);
+    if (!ok) norv::miWx::mensaje(mensaje.first, mensaje.second);
+}
+
+void PanelPrincipalExterno::eliminarConjunto() {
+    const std::string nombre = conjuntoSeleccionado();
+    if (nombre.empty() || !traspasos().eliminarConjunto) return;
+    std::string pregunta = _C("¿Desea eliminar el conjunto de medidas de mejora «{0}»?");
+    if (const auto p = pregunta.find("{0}"); p != std::string::npos) pregunta.replace(p, 3, nombre);
+    if (!norv::miWx::pregunta(pregunta)) return;
+    traspasos().eliminarConjunto(nombre);
+    OnCargarListadoConjuntosMM();
 }
 
 void PanelPrincipalExterno::OnButtonCrearConjunto(wxEvent&) {
@@ -134,8 +198,11 @@ void InformacionClaseRemedioExterna::actualizarPanel() {
         soluciones->SetLabel("");
     } else {
         titulo->SetLabel(wxString::FromUTF8(tipoSolucion->nombre));
-        imagen->SetBitmap(norv::miWx::cargarBitmap(
-            norv::tablasPermanentes::tablas().DirectorioImagenesVistas, tipoSolucion->imagen));
+        // Small enough that the list above and the button bar below leave it whole.
+        imagen->SetBitmap(wxBitmap(norv::miWx::ajustarImagen(
+            norv::miWx::cargarImagen(norv::tablasPermanentes::tablas().DirectorioImagenesVistas,
+                                     tipoSolucion->imagen),
+            200, 150)));
         imagen->Show();
         std::string lineas;
         for (const auto& s : tipoSolucion->soluciones) lineas += "- " + s + "\n";

@@ -3,25 +3,43 @@
 #pragma once
 
 #include <wx/button.h>
+#include <wx/listctrl.h>
 #include <wx/statbmp.h>
+
+#include <string>
 
 #include "norv/paneles/panelesExternos.h"
 #include "plataforma/miWxBases/controles.h"
-#include "plataforma/miWxBases/listaInforme.h"
 
 namespace panelesExternos {
 
 using norv::miWx::BaseAsistente;
 
+// The project's measure sets, one row each with its rating letters before and after. A set is
+// opened again (double click, Enter or "Abrir": its results window), reported or deleted (after a
+// question); "Nuevo conjunto" starts another.
 class PanelPrincipalExterno : public norv::paneles::PanelPrincipal {
   public:
     explicit PanelPrincipalExterno(BaseAsistente& parent);
     void OnButtonCrearConjunto(wxEvent& evt) override;
     void OnCargarListadoConjuntosMM() override;
 
+    // The selected row's set name; empty when none is selected.
+    std::string conjuntoSeleccionado() const;
+    void abrirConjunto();
+    void informeConjunto();
+    void eliminarConjunto();
+
     BaseAsistente* parent;
-    miWxBases::ListaInforme* listaConjuntos = nullptr;
+    wxListCtrl* listaConjuntos = nullptr;
+    wxButton* botonAbrir = nullptr;
+    wxButton* botonInforme = nullptr;
+    wxButton* botonEliminar = nullptr;
     wxButton* botonNuevoConjunto = nullptr;
+
+  private:
+    // The buttons that act on a set follow the selection.
+    void actualizarBotones();
 };
 
 class PanelNuevoConjuntoMMExterno : public norv::paneles::PanelNuevoConjuntoMM {

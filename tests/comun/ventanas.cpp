@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <cstdlib>
 #include <set>
@@ -29,7 +36,79 @@ void drenar() {
     static_cast<AppPrueba*>(wxTheApp)->borrarPendientes();
 }
 
-fs::path capturar(wxWindow& ventana, const std::string& nombre) {
+namespace {
+
+std::string describir(const wxWindow& w) {
+    std::string r =
+        w.GetClassInfo() ? wxString(w.GetClassInfo()->GetClassName()).utf8_string() : "?";
+    const wxString etiqueta = w.GetLabel();
+    if (!etiqueta.empty()) r += " «" + etiqueta.Left(60).utf8_string() + "»";
+    if (!w.GetName().empty()) r += " (" + w.GetName().utf8_string() + ")";
+    return r;
+}
+
+std::string rectangulo(const wxRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "×" +
+           std::to_string(r.height);
+}
+
+// Controls whose whole content must show: their best size is what it takes.
+bool debeVerseEntero(const wxWindow& w) {
+    return dynamic_cast<const wxStaticText*>(&w) || dynamic_cast<const wxCheckBox*>(&w) ||
+           dynamic_cast<const wxRadioButton*>(&w) || dynamic_cast<const wxButton*>(&w) ||
+           dynamic_cast<const wxStaticBitmap*>(&w);
+}
+
+void revisar(wxWindow& padre, std::vector<std::string>& defectos) {
+    std::vector<wxWindow*> visibles;
+    for (wxWindow* w : padre.GetChildren())
+        if (w->IsShown() && !w->IsTopLevel()) visibles.push_back(w);
+    const wxSize cliente = padre.GetClientSize();
+    const bool desplazable = dynamic_cast<wxScrollHelper*>(&padre) != nullptr;
+    for (std::size_t i = 0; i < visibles.size(); ++i) {
+        wxWindow& w = *visibles[i];
+        const wxRect r = w.GetRect();
+        if (r.width <= 0 || r.height <= 0) continue;
+        if (!desplazable &&
+            (r.x < 0 || r.y < 0 || r.GetRight() >= cliente.x || r.GetBottom() >= cliente.y))
+            defectos.push_back(describir(w) + " en " + rectangulo(r) + " se sale de " +
+                               describir(padre) + " (" + std::to_string(cliente.x) + "×" +
+                               std::to_string(cliente.y) + ")");
+        if (debeVerseEntero(w)) {
+            const wxSize mejor = w.GetBestSize();
+            if (r.width < mejor.x || r.height < mejor.y)
+                defectos.push_back(describir(w) + " mide " + rectangulo(r) + " y necesita " +
+                                   std::to_string(mejor.x) + "×" + std::to_string(mejor.y));
+        }
+        for (std::size_t j = i + 1; j < visibles.size(); ++j) {
+            // A static box holds the controls drawn inside it.
+            if (dynamic_cast<wxStaticBox*>(&w) || dynamic_cast<wxStaticBox*>(visibles[j])) continue;
+            const wxRect otro = visibles[j]->GetRect();
+            if (otro.width > 0 && otro.height > 0 && r.Intersects(otro))
+                defectos.push_back(describir(w) + " en " + rectangulo(r) + " tapa " +
+                                   describir(*visibles[j]) + " en " + rectangulo(otro));
+        }
+        revisar(w, defectos);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> defectosDisposicion(wxWindow& ventana) {
+    std::vector<std::string> defectos;
+    if (ventana.IsTopLevel()) {
+        const wxSize t = ventana.GetSize();
+        if (t.x > 1024 || t.y > 768)
+            defectos.push_back("la ventana mide " + std::to_string(t.x) + "×" +
+                               std::to_string(t.y) + " y no cabe en una pantalla de 1024×768");
+    }
+    revisar(ventana, defectos);
+    return defectos;
+}
+
+namespace {
+// Shown, raised and given time to lay out and paint.
+void mostrar(wxWindow& ventana) {
     ventana.Show();
     ventana.Raise();
     ventana.Update();
@@ -37,6 +116,16 @@ fs::path capturar(wxWindow& ventana, const std::string& nombre) {
         drenar();
         wxMilliSleep(30);
     }
+}
+}  // namespace
+
+void comprobarDisposicion(wxWindow& ventana, const std::string& nombre) {
+    mostrar(ventana);
+    for (const auto& d : defectosDisposicion(ventana)) ADD_FAILURE() << nombre << ": " << d;
+}
+
+fs::path capturar(wxWindow& ventana, const std::string& nombre) {
+    comprobarDisposicion(ventana, nombre);
     const char* dir = std::getenv("NORV_CAPTURAS");
     fs::path carpeta = dir && *dir ? fs::path(dir) : fs::temp_directory_path() / "capturas";
     fs::create_directories(carpeta);

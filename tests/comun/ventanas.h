@@ -40,7 +40,16 @@ V* abierta() {
     return v.empty() ? nullptr : v.back();
 }
 
-// Shows the window, lets it paint, and saves what is on screen of it as
+// What is wrong with the layout of a shown window, one line each, empty when nothing is: a
+// top-level window larger than a 1024 × 768 screen; a visible control outside its parent's
+// client area (a scrolled parent's children excepted: scrolling reaches them); two visible
+// siblings that overlap; a label, check box, radio button, button or picture smaller than its
+// content, so that part of it is cut.
+std::vector<std::string> defectosDisposicion(wxWindow& ventana);
+// The window shown and laid out, then the check above as test failures naming the window.
+void comprobarDisposicion(wxWindow& ventana, const std::string& nombre);
+
+// Shows the window, lets it paint, checks its layout, and saves what is on screen of it as
 // <build>/capturas/<nombre>.png. Returns the file; the picture is checked
 // to be not blank (more than one colour).
 std::filesystem::path capturar(wxWindow& ventana, const std::string& nombre);

@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
+#include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 namespace norvModels {
@@ -223,6 +224,41 @@ void Proyecto::exportarAInterfazQiv() {
     if (datosAnalisis.esLista() && datosAnalisis.size() > 2)
         datosAnalisis[2] = qv4z::Valor::lista(std::move(filas));
     lib::actualizarTodosLosPanelesEnAplicacionQiv(*proyecto_);
+}
+
+void eliminarConjunto(const std::string& nombre) {
+    auto& vg = norv::estadoComun::vg();
+    std::vector<qv4z::Valor> grupos, filas;
+    bool estaba = false;
+    for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar}) {
+        if (!copia) continue;
+        const auto deNombre = [&](const std::shared_ptr<ConjuntoMedidaMejora>& c) {
+            if (c->nombre() != nombre) return false;
+            c->conjunto()->set("proyecto", modelo::Dato());
+            return true;
+        };
+        estaba = std::erase_if(copia->conjuntos, deNombre) > 0 || estaba;
+        estaba = std::erase_if(copia->listadoConjuntosOriginales, deNombre) > 0 || estaba;
+        if (auto q = copia->proyecto()->qiv()) {
+            grupos.push_back(q->listadoConjuntosMMUsuario());
+            const qv4z::Valor d = q->datosAnalisis();
+            if (d.esLista() && d.size() > 2) filas.push_back(d[2]);
+        }
+    }
+    if (!estaba) return;
+    if (auto app = qv4z::application::application(); app && app->main) {
+        grupos.push_back(app->main->listadoConjuntosMMUsuario);
+        filas.push_back(app->main->panelAnalisisEconomico->panelCosteMedidas->datos());
+    }
+    // The snapshots' lists and the host's may be one list or several: each is cleaned in place.
+    for (qv4z::Valor& l : grupos)
+        if (l.esLista())
+            std::erase_if(l.comoLista(),
+                          [&](const qv4z::Valor& g) { return nombreGrupo(g) == nombre; });
+    for (qv4z::Valor& l : filas)
+        if (l.esLista())
+            std::erase_if(l.comoLista(),
+                          [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
 }
 
 }  // namespace norvModels

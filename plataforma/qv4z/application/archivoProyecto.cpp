@@ -127,6 +127,16 @@ ProyectoHost leerProyectoHost(std::string_view contenido) {
     return p;
 }
 
+bool empiezaComoProyecto(std::string_view contenido) {
+    try {
+        LectorArchivoHost lector(contenido.substr(0, 4096));
+        partirVersion(lector.leer());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::string leerContenidoArchivo(const std::filesystem::path& ruta) {
     try {
         return leerArchivoAcotado(ruta, LimitesPickle{}.bytesMaximos);

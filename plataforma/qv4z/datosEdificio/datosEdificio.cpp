@@ -142,4 +142,14 @@ void datosEdificio::calificacion() {
     set("casoValido", aviso.empty());
 }
 
+std::shared_ptr<datosEdificio> edificioDelPrograma(Args a, bool residencial) {
+    namespace esc = Escala::escalaCalificacion;
+    if (residencial) {
+        a.escala = Valor(std::shared_ptr<ObjetoHost>(std::make_shared<esc::escalaResidencial>()));
+        return std::make_shared<datosEdificio>(std::move(a));
+    }
+    a.escala = Valor(std::shared_ptr<ObjetoHost>(std::make_shared<esc::escalaTerciario>()));
+    return std::make_shared<datosEdificioTerciario>(std::move(a));
+}
+
 }  // namespace qv4z::datosEdificio

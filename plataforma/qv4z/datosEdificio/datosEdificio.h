@@ -69,4 +69,9 @@ class datosEdificioTerciario : public datosEdificio {
     }
 };
 
+// The building of a project's host arrays with the rating scale of its programme: a residential
+// building on the residential scale, else a building of other uses on the tertiary scale
+// (`a.escala` is replaced).
+std::shared_ptr<datosEdificio> edificioDelPrograma(Args a, bool residencial);
+
 }  // namespace qv4z::datosEdificio

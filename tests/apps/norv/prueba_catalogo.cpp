@@ -31,7 +31,7 @@ TEST_F(CatalogoNorv, SinServidorCargaLaInstantaneaYDaLasCuentas) {
     for (const char* texto :
          {"https://127.0.0.1:1/norv", "Catálogo: versión 2026.1, cargado del catálogo incluido",
           "librería: 3 grupos, 14 materiales, 11 capas, 3 cerramientos",
-          "fabricante: 7 tipos de solución, 9 productos"})
+          "fabricante: 8 tipos de solución, 9 productos"})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
     EXPECT_TRUE(fs::exists(dir / "documentos" / "bbdd.dat"));
     // The next start finds it local.

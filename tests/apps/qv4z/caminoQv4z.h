@@ -1,5 +1,5 @@
-// The first steps the plug-in's road tests take on the desktop host: the sample opened from a
-// copy, and a new measure set named from the sets' list.
+// The steps the plug-in's road tests take on the desktop host: the sample opened from a copy,
+// a new measure set named from the sets' list, a product size chosen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,9 +9,13 @@
 #include <string>
 
 #include "comun/ventanas.h"
+#include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
 #include "norv/paneles/hojaRotuloLoteReciente.h"
 
 namespace pruebas {
@@ -47,6 +51,17 @@ inline norv::paneles::AsistenteLoteReciente* conjuntoNuevo(
     ventana->OnButtonSiguiente(e);
     drenar();
     return abierta<AsistenteLoteReciente>();
+}
+
+// The product window's size of that code chosen, then Next.
+inline void elegirYSeguir(norv::paneles::AsistenteArticulo& a, const std::string& codigo) {
+    auto& hoja = *a.cuerpo()->panelEspecifico;
+    for (const auto& [fila, c] : hoja.myRow)
+        if (c->codigo() == codigo) hoja.caracteristicaSeleccionada = c->id();
+    ASSERT_TRUE(hoja.caracteristicaSeleccionada) << codigo;
+    wxCommandEvent e;
+    a.OnButtonSiguiente(e);
+    drenar();
 }
 
 }  // namespace pruebas

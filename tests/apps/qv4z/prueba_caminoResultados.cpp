@@ -36,17 +36,6 @@ namespace {
 
 using pruebas::abierta;
 
-// The product window's row of that size is chosen, then Next.
-void elegirYSeguir(AsistenteArticulo& a, const std::string& codigo) {
-    auto& hoja = *a.cuerpo()->panelEspecifico;
-    for (const auto& [fila, c] : hoja.myRow)
-        if (c->codigo() == codigo) hoja.caracteristicaSeleccionada = c->id();
-    ASSERT_TRUE(hoja.caracteristicaSeleccionada) << codigo;
-    wxCommandEvent e;
-    a.OnButtonSiguiente(e);
-    pruebas::drenar();
-}
-
 std::vector<std::string> descripciones(HojaBalance& h) {
     std::vector<std::string> r;
     for (long f = 0; f < h.list_ctrl->GetItemCount(); ++f)
@@ -90,9 +79,8 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     const auto ofrecidos = marcado->cuerpoMarcado()->listadoUtilizadoEnMedida;
     for (const auto& f : ofrecidos) {
         if (f->getText("enContactoCon") != "terreno") continue;
-        auto* caja = dynamic_cast<wxCheckBox*>(
-            wxWindow::FindWindowByName(wxString::Format("%lld", static_cast<long long>(f->id())),
-                                       marcado));
+        auto* caja = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName(
+            wxString::Format("%lld", static_cast<long long>(f->id())), marcado));
         ASSERT_NE(caja, nullptr);
         caja->SetValue(false);
         wxCommandEvent clic(wxEVT_CHECKBOX, caja->GetId());
@@ -115,7 +103,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     // A product and its thickness: the set is exported, rated and shown.
     auto* articulo = abierta<AsistenteArticulo>();
     ASSERT_NE(articulo, nullptr);
-    elegirYSeguir(*articulo, "P60");
+    pruebas::elegirYSeguir(*articulo, "P60");
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
     auto* resultados = abierta<AsistenteBalances>();
     ASSERT_NE(resultados, nullptr);
@@ -132,7 +120,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     EXPECT_NE(h->enPrimNoRen->GetLabel().Find('%'), wxNOT_FOUND);
     EXPECT_EQ(descripciones(*h),
               std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P60 de 6.0 cm"});
-    pruebas::capturar(*resultados, "qv4zResultados");
+    pruebas::comprobarDisposicion(*resultados, "qv4zResultados");
 
     // An edit: the product step in the results' place, a thicker size, the results again.
     ASSERT_TRUE(avisos.vistos.empty());
@@ -144,7 +132,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     ASSERT_NE(edicion, nullptr);
     EXPECT_EQ(edicion->parent, articulo);
     EXPECT_TRUE(vg().conjunto->conjunto()->listado_medidasMejora_aislamiento().empty());
-    elegirYSeguir(*edicion, "P80");
+    pruebas::elegirYSeguir(*edicion, "P80");
     resultados = abierta<AsistenteBalances>();
     ASSERT_NE(resultados, nullptr);
     h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);

@@ -60,7 +60,7 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     EXPECT_EQ(marcado->tipoAMostrar, "suelo");
     auto& h = *marcado->cuerpoMarcado();
     EXPECT_NE(std::find(h.listadoID.begin(), h.listadoID.end(), suelo->id()), h.listadoID.end());
-    pruebas::capturar(*marcado, "qv4zMarcadoPiezas");
+    pruebas::comprobarDisposicion(*marcado, "qv4zMarcadoPiezas");
     const auto elegidos = h.listadoUtilizadoEnMedida;
     marcado->OnButtonSiguiente(e);
     pruebas::drenar();

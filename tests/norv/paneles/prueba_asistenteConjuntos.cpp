@@ -102,11 +102,12 @@ TEST_F(Conjuntos, ListaA750x600DondeEstabaCentradaYSinBotonVisible) {
     EXPECT_TRUE(barra->IsShown());
     EXPECT_FALSE(barra->buttonCrearConjunto->IsShown());
     EXPECT_FALSE(barra->buttonCrearConjunto->IsEnabled());
-    EXPECT_EQ(l->GetTitle(), "");
+    EXPECT_EQ(l->title, "");
+    EXPECT_EQ(l->GetTitle().utf8_string(), "Conjuntos de medidas de mejora");
     EXPECT_EQ(l->nombreClase(), "AsistenteIndiceLotes");
     EXPECT_EQ(miWxBases::ventanaModal(), l);
     EXPECT_EQ(l->conjunto, nullptr);
-    pruebas::capturar(*l, "asistenteIndiceLotes");
+    pruebas::comprobarDisposicion(*l, "asistenteIndiceLotes");
 }
 
 TEST_F(Conjuntos, SalirConNoNoCambiaNadaYConSiDestruyeDevuelveLaModalidadYExportaUnaVez) {
@@ -175,7 +176,7 @@ TEST_F(Conjuntos, CadaNuevoConjuntoAbreSuVentanaModalSobreLaLista) {
     EXPECT_EQ(v[1]->conjunto, nullptr);
     EXPECT_EQ(miWxBases::ventanaModal(), v[1]);
     EXPECT_FALSE(l->IsEnabled());
-    pruebas::capturar(*v[1], "asistenteLoteReciente");
+    pruebas::comprobarDisposicion(*v[1], "asistenteLoteReciente");
 }
 
 TEST_F(Conjuntos, NuevoConjuntoPasaSiguienteAtrasYCierreAlCuerpoYLaBarraCierraSinEl) {
@@ -334,7 +335,7 @@ TEST_F(Conjuntos, NombreVentanaYAtrasOCierreVuelvenALaListaSinCrear) {
                   wxString::FromUTF8("Indique un nombre para el conjunto de medidas de mejora"));
         if (via == 0) {
             cuerpo->nombreCuadro->SetValue("Fase 1");
-            pruebas::capturar(*v, "asistenteRotuloLoteReciente");
+            pruebas::comprobarDisposicion(*v, "asistenteRotuloLoteReciente");
             wxCommandEvent e;
             v->OnButtonAnterior(e);
         } else {

@@ -140,7 +140,7 @@ TEST_F(Marcado, LaSeleccionSeAbreSobreElNuevoConjuntoConLosElementosLibresMarcad
     EXPECT_EQ(h.tituloDescripcionText->GetLabel().utf8_string(),
               "Seleccione los elementos a los que quiere aplicar la medida:");
     EXPECT_TRUE(h.textoInformativo->GetLabel().utf8_string().ends_with("de medida de mejora"));
-    pruebas::capturar(*v, "asistenteMarcadoPiezas");
+    pruebas::comprobarDisposicion(*v, "asistenteMarcadoPiezas");
 
     // Unticking and ticking again: the id goes last, the records stay in list order.
     alternar(h, 0);
@@ -427,7 +427,8 @@ TEST_F(ClaseRemedio, VentanaColumnasYUnCatalogoSinForro) {
                                    std::filesystem::copy_options::skip_existing);
     auto* v = abrir({catalogo.sate, catalogo.trasdosado}, informacionRegistrada());
     EXPECT_EQ(v->GetSize(), wxSize(850, 714));
-    EXPECT_EQ(v->GetTitle(), "");
+    EXPECT_EQ(v->title, "");
+    EXPECT_EQ(v->GetTitle().utf8_string(), "Tipo de solución");
     auto& r = radios(*v);
     EXPECT_EQ(r.staticTextTitulo->GetLabel().utf8_string(), "Selecciona la solución");
     auto b = r.botones();
@@ -435,13 +436,13 @@ TEST_F(ClaseRemedio, VentanaColumnasYUnCatalogoSinForro) {
     EXPECT_EQ(b[0]->GetName().utf8_string(), std::to_string(catalogo.sate->id()));
     EXPECT_EQ(b[1]->GetName().utf8_string(), std::to_string(catalogo.trasdosado->id()));
     EXPECT_EQ(b[0]->GetSize(), wxSize(23, 23));
-    EXPECT_EQ(r.materialText->GetSize(), wxSize(100, 50));
+    // Each type's name wraps under its picture and shows whole: the layout check below.
     // The list above, the information below, 2:3.
     auto* cuerpo = v->cuerpoClaseRemedio();
     EXPECT_LT(cuerpo->panelComun->GetPosition().y, cuerpo->panelEspecifico->GetPosition().y);
     pulsar(*v, 0);
     pulsar(*v, 1);
-    pruebas::capturar(*v, "asistenteClaseRemedio");
+    pruebas::comprobarDisposicion(*v, "asistenteClaseRemedio");
     pulsar(*v, 1);
     pulsar(*v, 0);
 

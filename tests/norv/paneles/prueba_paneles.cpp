@@ -108,7 +108,9 @@ TEST_F(Ventanas, PorDefectoCabeceraBarraSimpleSinTituloY920x700SinMargen) {
     EXPECT_NE(dynamic_cast<HojaAsistenteTitular*>(v->panelCabecera), nullptr);
     auto* barra = dynamic_cast<HojaAsistenteMandos*>(v->panelBotones);
     ASSERT_NE(barra, nullptr);
-    EXPECT_EQ(v->GetTitle(), "");
+    // No caption given: the frame shows the step's name.
+    EXPECT_EQ(v->title, "");
+    EXPECT_EQ(v->GetTitle().utf8_string(), "Conjuntos de medidas de mejora");
     EXPECT_EQ(v->GetSize(), wxSize(920, 700));
     EXPECT_FALSE(itemCuerpo(*v)->GetFlag() & wxALL);
     EXPECT_FALSE(v->IsShown());
@@ -117,7 +119,7 @@ TEST_F(Ventanas, PorDefectoCabeceraBarraSimpleSinTituloY920x700SinMargen) {
     EXPECT_EQ(barra->buttonCrearConjunto->GetToolTipText(), "Crear conjunto");
     pruebas::pulsar(*barra->buttonCrearConjunto);
     EXPECT_EQ(v->crear, 1);
-    pruebas::capturar(*v, "asistenteBarraSimple");
+    pruebas::comprobarDisposicion(*v, "asistenteBarraSimple");
     v->funcionCerrarPantalla();
 }
 
@@ -219,7 +221,7 @@ TEST_F(Ventanas, BarraAtrasSiguienteEnSuSitioADosAnchosConHoverYRedefinicion) {
     pruebas::salir(*barra->buttonSiguiente);
     pruebas::pulsar(*barra->buttonSiguiente);
     EXPECT_EQ(v->siguientes, 1);  // the override
-    pruebas::capturar(*v, "asistenteAtrasSiguiente");
+    pruebas::comprobarDisposicion(*v, "asistenteAtrasSiguiente");
     // No current set: the report request does nothing.
     wxCommandEvent e;
     EXPECT_NO_THROW(barra->OnButtonGenerarInforme(e));

@@ -1,6 +1,7 @@
 // The outside panels in their windows: the set list, the new-set kinds and
 // the solution-type information, with their hand-overs.
 #include <gtest/gtest.h>
+#include <wx/listctrl.h>
 #include <wx/weakref.h>
 
 #include "comun/ventanas.h"
@@ -54,9 +55,9 @@ struct Externos : ::testing::Test {
 }  // namespace
 
 TEST_F(Externos, ListaDeConjuntosYNuevoConjunto) {
-    std::vector<std::string> nombres{"Fachada SATE", "Cubierta"};
+    std::vector<ResumenConjunto> conjuntos{{"Fachada SATE", "F", "D"}, {"Cubierta", "", ""}};
     int abiertas = 0;
-    traspasos().nombresConjuntos = [&] { return nombres; };
+    traspasos().resumenConjuntos = [&] { return conjuntos; };
     traspasos().abrirNombreConjunto = [&](BaseAsistente& v) {
         EXPECT_EQ(v.nombreClase(), "AsistenteIndiceLotes");
         ++abiertas;
@@ -64,15 +65,89 @@ TEST_F(Externos, ListaDeConjuntosYNuevoConjunto) {
     auto* v = crearAsistente<AsistenteIndiceLotes>(duena);
     auto* p = dynamic_cast<panelesExternos::PanelPrincipalExterno*>(v->panelCuerpo);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->listaConjuntos->GetItemCount(), 2);
-    nombres.push_back("Suelo");
+    auto& lista = *p->listaConjuntos;
+    ASSERT_EQ(lista.GetItemCount(), 2);
+    EXPECT_EQ(lista.GetItemText(0, 1).utf8_string(), "F \u2192 D");
+    EXPECT_EQ(lista.GetItemText(1, 1).utf8_string(), "sin calificar");
+    conjuntos.push_back({"Suelo", "F", "E"});
     p->OnCargarListadoConjuntosMM();
-    EXPECT_EQ(p->listaConjuntos->GetItemText(2), "Suelo");
+    EXPECT_EQ(lista.GetItemText(2), "Suelo");
     wxCommandEvent e(wxEVT_BUTTON, p->botonNuevoConjunto->GetId());
     p->botonNuevoConjunto->HandleWindowEvent(e);
     EXPECT_EQ(abiertas, 1);
     v->SetSize(750, 600);
-    pruebas::capturar(*v, "panelPrincipal");
+    pruebas::comprobarDisposicion(*v, "panelPrincipal");
+    v->Destroy();
+}
+
+// A row chosen the way the user does it: selected, then double-clicked or Enter.
+static void activar(wxListCtrl& lista, long fila) {
+    lista.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent e(wxEVT_LIST_ITEM_ACTIVATED, lista.GetId());
+    e.SetEventObject(&lista);
+    e.m_itemIndex = fila;
+    lista.HandleWindowEvent(e);
+}
+
+TEST_F(Externos, UnConjuntoGuardadoSeAbreSeInformaYSeEliminaTrasPreguntar) {
+    std::vector<ResumenConjunto> conjuntos{{"Fachada SATE", "F", "D"}, {"Cubierta", "F", "E"}};
+    std::vector<std::string> abiertos, informados, eliminados;
+    traspasos().resumenConjuntos = [&] { return conjuntos; };
+    traspasos().abrirConjunto = [&](BaseAsistente& v, const std::string& n) {
+        EXPECT_EQ(v.nombreClase(), "AsistenteIndiceLotes");
+        abiertos.push_back(n);
+    };
+    traspasos().informeConjunto = [&](const std::string& n) {
+        informados.push_back(n);
+        return std::pair<bool, std::pair<std::string, std::string>>{
+            false, {"No se ha podido generar el informe", "Error al generar el informe"}};
+    };
+    traspasos().eliminarConjunto = [&](const std::string& n) {
+        eliminados.push_back(n);
+        std::erase_if(conjuntos, [&](const auto& c) { return c.nombre == n; });
+    };
+    auto* v = crearAsistente<AsistenteIndiceLotes>(duena);
+    v->SetSize(750, 600);
+    auto* p = dynamic_cast<panelesExternos::PanelPrincipalExterno*>(v->panelCuerpo);
+    ASSERT_NE(p, nullptr);
+    auto& lista = *p->listaConjuntos;
+    // The first set is selected for Enter; the buttons act on the selection.
+    EXPECT_EQ(p->conjuntoSeleccionado(), "Fachada SATE");
+    EXPECT_TRUE(p->botonAbrir->IsEnabled());
+
+    activar(lista, 1);
+    EXPECT_EQ(abiertos, std::vector<std::string>{"Cubierta"});
+    wxCommandEvent abrir(wxEVT_BUTTON, p->botonAbrir->GetId());
+    p->botonAbrir->HandleWindowEvent(abrir);
+    EXPECT_EQ(abiertos.size(), 2u);
+
+    pruebas::RespondedorDialogos r(false);
+    wxCommandEvent informe(wxEVT_BUTTON, p->botonInforme->GetId());
+    p->botonInforme->HandleWindowEvent(informe);
+    EXPECT_EQ(informados, std::vector<std::string>{"Cubierta"});
+    ASSERT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(r.vistos[0].titulo, "Error al generar el informe");
+
+    // No keeps the set; Yes deletes it and the list is read again.
+    wxCommandEvent eliminar(wxEVT_BUTTON, p->botonEliminar->GetId());
+    p->botonEliminar->HandleWindowEvent(eliminar);
+    EXPECT_TRUE(eliminados.empty());
+    ASSERT_EQ(r.vistos.size(), 2u);
+    EXPECT_EQ(r.vistos[1].tipo, norv::miWx::TipoDialogo::Pregunta);
+    EXPECT_NE(r.vistos[1].mensaje.find("«Cubierta»"), std::string::npos) << r.vistos[1].mensaje;
+    r.respuesta = true;
+    p->botonEliminar->HandleWindowEvent(eliminar);
+    EXPECT_EQ(eliminados, std::vector<std::string>{"Cubierta"});
+    ASSERT_EQ(lista.GetItemCount(), 1);
+    pruebas::comprobarDisposicion(*v, "panelPrincipalTrasEliminar");
+
+    // With no set left, nothing acts on one.
+    conjuntos.clear();
+    p->OnCargarListadoConjuntosMM();
+    EXPECT_FALSE(p->botonAbrir->IsEnabled());
+    EXPECT_FALSE(p->botonEliminar->IsEnabled());
+    p->botonAbrir->HandleWindowEvent(abrir);
+    EXPECT_EQ(abiertos.size(), 2u);
     v->Destroy();
 }
 
@@ -93,7 +168,7 @@ TEST_F(Externos, NuevoConjuntoSinTipoAvisaConTipoLoEntregaYAtrasCierra) {
     p->particionVerticalCheck->SetValue(true);
     v->OnButtonSiguiente(e);
     EXPECT_EQ(tipos, std::vector<std::string>{"cubierta"});
-    pruebas::capturar(*v, "panelNuevoConjunto");
+    pruebas::comprobarDisposicion(*v, "panelNuevoConjunto");
     wxWeakRef<BaseAsistente> ref(v);
     p->OnButtonAtras();
     pruebas::drenar();

@@ -318,7 +318,8 @@ struct Articulo : ::testing::Test {
 TEST_F(Articulo, BuiltWithItsListAboveItsSheetSharingTheWindowsLists) {
     auto* v = ventanaTrasdosado();
     EXPECT_EQ(v->GetSize(), wxSize(850, 714));
-    EXPECT_EQ(v->GetTitle(), "");
+    EXPECT_EQ(v->title, "");
+    EXPECT_EQ(v->GetTitle().utf8_string(), "Producto");
     EXPECT_EQ(v->nombreClase(), "AsistenteArticulo");
     auto* c = v->cuerpo();
     ASSERT_NE(c, nullptr);
@@ -338,7 +339,7 @@ TEST_F(Articulo, BuiltWithItsListAboveItsSheetSharingTheWindowsLists) {
     EXPECT_NE(hoja(*v).staticLine, nullptr);
     EXPECT_FALSE(hoja(*v).caracteristicaSeleccionada);
     EXPECT_EQ(miWxBases::ventanaModal(), v);
-    pruebas::capturar(*v, "asistenteArticulo_tresProductos");
+    pruebas::comprobarDisposicion(*v, "asistenteArticulo_tresProductos");
 }
 
 TEST_F(Articulo, BlocksShowTheThumbnailAtItsSizeAndLongNamesInALargerLabel) {
@@ -383,7 +384,7 @@ TEST_F(Articulo, AWindowWithItsOwnerAloneBuildsWithNoProduct) {
     siguiente(*v);
     ASSERT_EQ(r.vistos.size(), 1u);
     EXPECT_EQ(r.vistos[0].mensaje, "Seleccione un espesor en la tabla");
-    pruebas::capturar(*v, "asistenteArticulo_sinProducto");
+    pruebas::comprobarDisposicion(*v, "asistenteArticulo_sinProducto");
 }
 
 TEST_F(Articulo, PressingProductsChoosesThemAndForgetsTheOtherProductsThickness) {
@@ -433,7 +434,7 @@ TEST_F(Articulo, TheTableListsPanelsThenRollsAndMarksTheEditableColumn) {
     EXPECT_EQ(h.list_ctrl->GetItemText(3, 5), "10.0");
     EXPECT_TRUE(h.editableTxt->IsShown());
     EXPECT_EQ(h.list_ctrl->columnaEditable, std::set<int>{1});
-    pruebas::capturar(*v, "asistenteArticulo_panelesYRollos");
+    pruebas::comprobarDisposicion(*v, "asistenteArticulo_panelesYRollos");
     // Back to a product without a typed thickness: the note goes, the column stays editable.
     pruebas::pulsar(*lista(*v).botones()[0]);
     pruebas::drenar();
@@ -477,7 +478,7 @@ TEST_F(Articulo, ATypedThicknessMakesTheRowsNewSize) {
     esperado[e] = true;
     EXPECT_EQ(marcas(*v), esperado);
     EXPECT_TRUE(r.vistos.empty());
-    pruebas::capturar(*v, "asistenteArticulo_filaEditada");
+    pruebas::comprobarDisposicion(*v, "asistenteArticulo_filaEditada");
 
     // A second edit of the row copies the row's size again; a comma reads as a point.
     teclear(*v, e, "12,5");
@@ -688,9 +689,9 @@ TEST_P(CierreCadena, AConfirmedCloseEndsAtTheSetListReloaded) {
     const auto& c = GetParam();
     int recargas = 0;
     auto* listaConjuntos = AsistenteIndiceLotes::crear(host);
-    traspasos().nombresConjuntos = [&] {
+    traspasos().resumenConjuntos = [&] {
         ++recargas;
-        return std::vector<std::string>{};
+        return std::vector<ResumenConjunto>{};
     };
     abrirPaso(*host, *listaConjuntos);
     std::vector<miWxBases::MiFrame*> cadena;

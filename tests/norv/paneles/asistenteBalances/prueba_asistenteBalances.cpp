@@ -354,7 +354,7 @@ TEST_F(Balance, BuiltWithTheSetsNameTheScaleTheSavingsAndTheList) {
     EXPECT_EQ(falta->GetBitmap().GetSize(), norv::miWx::imagenSustituta().GetSize());
     auto* hay = dynamic_cast<wxStaticBitmap*>(h.list_ctrl->GetItemWindow(0, 1));
     EXPECT_EQ(hay->GetBitmap().GetSize(), wxSize(40, 30));
-    pruebas::capturar(*v, "asistenteBalances_tresMedidas");
+    pruebas::comprobarDisposicion(*v, "asistenteBalances_tresMedidas");
 }
 
 TEST_F(Balance, ASetWithoutBaseCaseOrMeasuresShowsAnEmptyColumnAndList) {
@@ -368,7 +368,7 @@ TEST_F(Balance, ASetWithoutBaseCaseOrMeasuresShowsAnEmptyColumnAndList) {
     EXPECT_EQ(celda(h, h.resultadoEdificioMMText), std::make_pair(7, 5));
     EXPECT_EQ(h.list_ctrl->GetItemCount(), 0);
     EXPECT_EQ(h.list_ctrl->GetColumnCount(), 5);
-    pruebas::capturar(*v, "asistenteBalances_conjuntoVacio");
+    pruebas::comprobarDisposicion(*v, "asistenteBalances_conjuntoVacio");
 }
 
 TEST_F(Balance, TheRefreshMovesTheImprovedValueToItsNewRow) {
@@ -414,7 +414,7 @@ TEST_F(Balance, DeletingAsksThenRecreatesTheSetWithoutTheMeasureAndRefreshes) {
     EXPECT_EQ(celda(h, h.resultadoEdificioMMText), std::make_pair(2, 5));
     EXPECT_EQ(texto(h.resultadoEdificioMMText), "15,0 B");
     EXPECT_FALSE(v->destruccionPedida());
-    pruebas::capturar(*v, "asistenteBalances_trasEliminar");
+    pruebas::comprobarDisposicion(*v, "asistenteBalances_trasEliminar");
 }
 
 TEST_F(Balance, AFailedExportAfterADeleteStillListsTheRemainingMeasures) {
@@ -575,9 +575,9 @@ TEST_P(Salida, NextAndTheCloseBoxEndAtTheNearestSetListReloaded) {
         abrirPaso(*arriba, *w);
         cadena[k] = arriba = w;
     }
-    traspasos().nombresConjuntos = [this] {
+    traspasos().resumenConjuntos = [this] {
         ++recargas;
-        return std::vector<std::string>{};
+        return std::vector<ResumenConjunto>{};
     };
     const auto lista = duennos.find('L');
     for (bool cierre : {false, true}) {

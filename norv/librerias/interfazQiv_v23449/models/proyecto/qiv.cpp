@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
-#include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
@@ -262,7 +261,6 @@ void Qiv::importarDeDatosEdificio(Valor datosEdificio, Valor listadoConjuntosMM,
 
 void Qiv::creaDatosEdificioQiv() {
     namespace de = qv4z::datosEdificio;
-    namespace esc = qv4z::Escala::escalaCalificacion;
     const std::string programaTexto = getVersion().second;
     const std::string enCp1252 = qv4z::utf8ACp1252(programaTexto);
     if (qv4z::cp1252AUtf8(enCp1252) != programaTexto)
@@ -286,18 +284,11 @@ void Qiv::creaDatosEdificioQiv() {
         .programa = programa(),
         .subgrupos = subgrupos,
         .datosSombras = datosSombras(),
-        .escala = residencial ? Valor(std::shared_ptr<qv4z::ObjetoHost>(
-                                    std::make_shared<esc::escalaResidencial>()))
-                              : Valor(std::shared_ptr<qv4z::ObjetoHost>(
-                                    std::make_shared<esc::escalaTerciario>())),
+        .escala = {},
         .esEdificioExistente = esEdificioExistente(),
     };
-    std::shared_ptr<qv4z::ObjetoHost> obj;
-    if (residencial)
-        obj = std::make_shared<de::datosEdificio>(std::move(args));
-    else
-        obj = std::make_shared<de::datosEdificioTerciario>(std::move(args));
-    set("datosEdificio", Valor(obj));
+    set("datosEdificio", Valor(std::shared_ptr<qv4z::ObjetoHost>(
+                             de::edificioDelPrograma(std::move(args), residencial))));
 }
 
 void Qiv::calculoCalificacion() {

@@ -1,0 +1,292 @@
+// The road a person takes in the desktop host with the sample and the catalogue shipped with the
+// plug-in: a roof set from the catalogue, the plug-in closed and opened again, the set opened
+// from the list, a measure changed, its report, and the set deleted. Every window is captured
+// and its layout checked. And each element kind of the sample is offered a solution type that
+// fits it.
+#include <gtest/gtest.h>
+#include <wx/listctrl.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "apps/qv4z/complemento.h"
+#include "apps/qv4z/idiomaToolkit.h"
+#include "caminoQv4z.h"
+#include "comun/ventanas.h"
+#include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
+#include "norv/paneles/asistenteBalances.h"
+#include "norv/paneles/asistenteClaseRemedio.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/hojaAsistenteClaseRemedio.h"
+#include "norv/paneles/hojaAsistenteClaseRemedioComun.h"
+#include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
+#include "norv/paneles/hojaBalance.h"
+#include "norv/paneles/modeloAsistente.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+using pruebas::abierta;
+
+namespace {
+
+// The desktop host with a copy of the sample and the shipped catalogue in a database of its own.
+struct CaminoCatalogo : ::testing::Test {
+    apps::qv4z::MarcoQv4z* m = nullptr;
+    fs::path ejemplo, dir;
+
+    void SetUp() override {
+        apps::qv4z::idiomaToolkit("es");
+        m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+        ejemplo =
+            pruebas::copiaEjemplo("norv-caminoCatalogo", "bloque-viviendas-medina-del-campo.qiv");
+        dir = ejemplo.parent_path();
+        auto a = norv::cargaCatalogo::ajustesDeTablas();
+        a.server = "https://127.0.0.1:1/norv";  // refused at once: the shipped snapshot is used
+        a.serverImagenes = "https://127.0.0.1:1/";
+        a.DirectorioComplemento = fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
+        a.rutaBD = dir / "bbdd.dat";
+        norv::cargaCatalogo::Progreso progreso;
+        norv::cargaCatalogo::comprobacionBDDescargaServidor(a, progreso);
+        ASSERT_GT(norvModels::TipoSolucion::objects.count(), 0u);
+        panelesExternos::registrarPanelesExternos();
+        fijarModeloArticulo(modeloArticuloBiblioteca());
+        fijarModeloBalance(modeloBalanceBiblioteca({}));
+        ASSERT_TRUE(m->abrir(ejemplo));
+    }
+    void TearDown() override {
+        if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
+        for (auto* w : wxTopLevelWindows) {
+            if (auto* marco = dynamic_cast<apps::qv4z::MarcoQv4z*>(w)) marco->modificado = false;
+            w->Destroy();
+        }
+        pruebas::drenar();
+        fijarModeloArticulo({});
+        fijarModeloBalance({});
+        traspasos() = {};
+        vg().proyecto = vg().proyectoAuxiliar = nullptr;
+        vg().conjunto = nullptr;
+        vg().listadoElementos.clear();
+        fs::remove_all(dir);
+    }
+
+    // The plug-in started from the host's menu: its set list.
+    AsistenteIndiceLotes* abrirComplemento() {
+        apps::qv4z::ejecutarNorv(*m);
+        pruebas::drenar();
+        return abierta<AsistenteIndiceLotes>();
+    }
+};
+
+panelesExternos::PanelPrincipalExterno& panelLista(AsistenteIndiceLotes& l) {
+    return *dynamic_cast<panelesExternos::PanelPrincipalExterno*>(l.panelCuerpo);
+}
+
+// The rows of the set list: name → letters.
+std::map<std::string, std::string> filas(AsistenteIndiceLotes& l) {
+    std::map<std::string, std::string> r;
+    auto& lista = *panelLista(l).listaConjuntos;
+    for (long f = 0; f < lista.GetItemCount(); ++f)
+        r[lista.GetItemText(f, 0).utf8_string()] = lista.GetItemText(f, 1).utf8_string();
+    return r;
+}
+
+std::vector<std::string> nombresTipos(const ListaTiposSolucion& tipos) {
+    std::vector<std::string> r;
+    for (const auto& t : tipos) r.push_back(t->nombre());
+    return r;
+}
+
+}  // namespace
+
+TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYEliminar) {
+    pruebas::RespondedorDialogos avisos(true);
+    pruebas::capturar(*m, "qv4zEjemploCalificado");
+    const std::string resumen = m->resumen()->GetLabel().utf8_string();
+    EXPECT_NE(resumen.find("(F)"), std::string::npos) << resumen;
+
+    auto* lista = abrirComplemento();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->GetTitle().utf8_string(), "Conjuntos de medidas de mejora");
+    pruebas::capturar(*lista, "qv4zListaConjuntos");
+
+    // A set of roofs: every roof of the sample, the buried ones too.
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Cubiertas");
+    ASSERT_NE(nuevo, nullptr);
+    pruebas::capturar(*nuevo, "qv4zNuevoConjunto");
+    wxCommandEvent e;
+    nuevo->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
+    nuevo->OnButtonSiguiente(e);
+    auto* marcado = abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(marcado, nullptr);
+    ASSERT_GT(marcado->cuerpoMarcado()->listadoID.size(), 3u);
+    pruebas::capturar(*marcado, "qv4zMarcadoPiezas");
+    marcado->OnButtonSiguiente(e);
+    pruebas::drenar();
+
+    // A buried roof is chosen: only the types applied from inside are offered.
+    auto* clase = abierta<AsistenteClaseRemedio>();
+    ASSERT_NE(clase, nullptr);
+    auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+    EXPECT_EQ(
+        nombresTipos(radios.listadoTipoSolucion),
+        (std::vector<std::string>{"Aislamiento bajo cubierta", "Cubierta plana por el interior"}));
+    const auto plana = norvModels::TipoSolucion::objects.get([](const norvModels::TipoSolucion& t) {
+        return t.nombre() == "Cubierta plana por el interior";
+    });
+    ASSERT_NE(plana, nullptr);
+    for (auto* b : radios.botones())
+        if (b->GetName() == wxString::Format("%lld", static_cast<long long>(plana->id())))
+            radios.pulsar(*b);
+    pruebas::capturar(*clase, "qv4zTipoSolucion");
+    clase->OnButtonSiguiente(e);
+    pruebas::drenar();
+
+    auto* articulo = abierta<AsistenteArticulo>();
+    ASSERT_NE(articulo, nullptr);
+    pruebas::capturar(*articulo, "qv4zProducto");
+    pruebas::elegirYSeguir(*articulo, "P022-050");
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    avisos.vistos.clear();
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    pruebas::capturar(*resultados, "qv4zResultados");
+
+    // Back to the list, which shows the set's letters; then the plug-in is left.
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(abierta<AsistenteIndiceLotes>(), lista);
+    const auto antes = filas(*lista);
+    ASSERT_TRUE(antes.contains("Cubiertas"));
+    EXPECT_NE(antes.at("Cubiertas").find("F \u2192 "), std::string::npos) << antes.at("Cubiertas");
+    pruebas::capturar(*lista, "qv4zListaConConjunto");
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    m->refrescar();
+    EXPECT_NE(m->resumen()->GetLabel().utf8_string().find("«Cubiertas»: emisiones"),
+              std::string::npos)
+        << m->resumen()->GetLabel().utf8_string();
+    pruebas::capturar(*m, "qv4zEjemploConConjunto");
+    avisos.vistos.clear();
+
+    // The plug-in again: the set is there, rated, and opens with a double click.
+    lista = abrirComplemento();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(filas(*lista).at("Cubiertas"), antes.at("Cubiertas"));
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    const long fila = tabla.FindItem(-1, "Cubiertas");
+    ASSERT_GE(fila, 0);
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
+    doble.SetEventObject(&tabla);
+    doble.m_itemIndex = fila;
+    tabla.HandleWindowEvent(doble);
+    pruebas::drenar();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    EXPECT_EQ(resultados->parent, lista);
+    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 1);
+    EXPECT_NE(h->list_ctrl->GetItemText(0, 2).Find("P022-050"), wxNOT_FOUND);
+    pruebas::capturar(*resultados, "qv4zResultadosReabierto");
+
+    // A thicker size for the measure.
+    pruebas::pulsar(*h->list_ctrl->GetItemWindow(0, 3));
+    pruebas::drenar();
+    avisos.vistos.clear();
+    auto* edicion = abierta<AsistenteArticulo>();
+    ASSERT_NE(edicion, nullptr);
+    pruebas::elegirYSeguir(*edicion, "P022-080");
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 1);
+    EXPECT_NE(h->list_ctrl->GetItemText(0, 2).Find("P022-080"), wxNOT_FOUND);
+
+    // Its report, beside the project's other sets' files.
+    const fs::path informe = vg().proyecto->rutaArchivosConjuntos / "informe-cubiertas.pdf";
+    h->OnButtonGenerarInforme();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    EXPECT_TRUE(fs::exists(informe)) << informe;
+
+    // Back in the list: the report again from there, then the set deleted.
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto& panel = panelLista(*lista);
+    fs::remove(informe);
+    tabla.SetItemState(tabla.FindItem(-1, "Cubiertas"), wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_SELECTED);
+    panel.informeConjunto();
+    EXPECT_TRUE(fs::exists(informe));
+    avisos.vistos.clear();
+    panel.eliminarConjunto();
+    ASSERT_EQ(avisos.vistos.size(), 1u);
+    EXPECT_FALSE(filas(*lista).contains("Cubiertas"));
+    const auto& grupos = m->ventana().listadoConjuntosMMUsuario.comoLista();
+    EXPECT_TRUE(std::none_of(grupos.begin(), grupos.end(), [](const auto& g) {
+        return g.comoObjeto()->get("nombre", ::qv4z::Valor()).str() == "Cubiertas";
+    }));
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    m->refrescar();
+    EXPECT_EQ(m->resumen()->GetLabel().Find("Cubiertas"), wxNOT_FOUND);
+}
+
+// For each element kind of the sample and each contact its elements have, the wizard offers a
+// solution type made for it: a wall against the ground only the lining from inside, a buried
+// roof the flat roof from inside.
+TEST_F(CaminoCatalogo, CadaTipoDeElementoDelEjemploTieneUnaSolucionQueLeSirve) {
+    auto* lista = abrirComplemento();
+    ASSERT_NE(lista, nullptr);
+    auto conjunto = crearOModificarConjunto("Prueba");
+    vg().conjunto = conjunto;
+    struct Caso {
+        const char* tipo;
+        bool terreno;
+        std::vector<std::string> esperados;
+    };
+    const Caso casos[] = {
+        {"fachada", false, {"Aislamiento por el exterior (SATE)", "Trasdosado interior"}},
+        {"fachada", true, {"Trasdosado interior"}},
+        {"cubierta",
+         false,
+         {"Cubierta invertida", "Aislamiento bajo cubierta", "Cubierta plana por el interior"}},
+        {"cubierta", true, {"Aislamiento bajo cubierta", "Cubierta plana por el interior"}},
+        {"suelo", false, {"Aislamiento de suelo"}},
+        {"suelo", true, {"Aislamiento de suelo"}},
+        {"bajoForjado", false, {"Aislamiento bajo forjado"}},
+        {"falsoTecho", false, {"Falso techo aislado"}},
+        {"particionVertical", false, {"Trasdosado interior"}},
+    };
+    std::set<std::pair<std::string, bool>> enEjemplo;
+    for (auto tipo : norvModels::kTiposElemento)
+        for (const auto& e : conjunto->getListadoElementos(tipo))
+            enEjemplo.emplace(std::string(tipo), e->getText("enContactoCon") == "terreno");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.terreno ? " en contacto con el terreno" : ""));
+        EXPECT_TRUE(enEjemplo.contains({c.tipo, c.terreno}));
+        auto* v = AsistenteMarcadoPiezas::crear(lista, c.tipo, conjunto,
+                                                norvModels::ElementoAsociado::deTipo(c.tipo));
+        EXPECT_EQ(nombresTipos(v->tiposSolucion(c.terreno)), c.esperados);
+        v->Destroy();
+    }
+    for (const auto& [tipo, terreno] : enEjemplo)
+        EXPECT_TRUE(
+            std::any_of(std::begin(casos), std::end(casos),
+                        [&](const Caso& c) { return c.tipo == tipo && c.terreno == terreno; }))
+            << tipo << (terreno ? " en contacto con el terreno" : "");
+    pruebas::drenar();
+}
