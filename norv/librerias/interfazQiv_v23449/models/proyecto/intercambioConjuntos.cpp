@@ -197,7 +197,8 @@ Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
     }
     // Groups no set was made of keep their rows too (a whole-building group
     // under its file name).
-    for (const Valor& par : filasConservadas(p, kGruposConservados).comoLista())
+    const Valor conservadas = filasConservadas(p, kGruposConservados);
+    for (const Valor& par : conservadas.comoLista())
         if (par[1].esObjeto()) filasDe(atributo(par[1], "nombre"));
     return filas;
 }
