@@ -6,7 +6,8 @@ of 10 repetitions), then builds the same document with ReportLab in this process
 map, fonts (the staged report faces), pictures, styles, story and page templates, the page
 numbers drawn by ReportLab's own canvas; median of 10 builds. Both are timed in processor time
 of the building process (both build on one thread), so other work on a shared machine does not
-tilt the comparison. Prints both and the ratio and exits 1 when ours is slower.
+tilt the comparison. Prints both and the ratio and exits 1 when ours is not at least
+OBJETIVO times faster.
 
     bench/pdf/comparar_reportlab.py [--build build]
 
@@ -23,6 +24,9 @@ import time
 from pathlib import Path
 
 RAIZ = Path(__file__).resolve().parents[2]
+
+# Goal: ReportLab's time / ours.
+OBJETIVO = 3.0
 
 
 def asegurar_reportlab():
@@ -397,8 +401,8 @@ def main():
         ms_rl = statistics.median(tiempos)
     print("norv (cairo + pango + qpdf): %.1f ms of processor time" % ms_nuestro)
     print("ReportLab:                   %.1f ms of processor time" % ms_rl)
-    print("ReportLab / norv:            %.2f" % (ms_rl / ms_nuestro))
-    return 0 if ms_nuestro <= ms_rl else 1
+    print("ReportLab / norv:            %.2f (goal >= %.1f)" % (ms_rl / ms_nuestro, OBJETIVO))
+    return 0 if ms_rl >= OBJETIVO * ms_nuestro else 1
 
 
 if __name__ == "__main__":

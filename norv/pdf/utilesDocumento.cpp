@@ -128,7 +128,7 @@ constexpr FilaEscala kEscala[7] = {{"A", 1, 0, 1, 0}, {"B", 0.7, 0, 1, 0}, {"C",
 std::string textoValor(const qv4z::Valor& v) {
     if (v.esTexto()) return v.comoTexto();
     if (v.esBool()) return v.comoBool() ? "True" : "False";
-    if (v.esEntero()) return v.esLargo() ? v.crudo() : std::to_string(v.comoEntero());
+    if (v.esEntero()) return v.str();
     if (v.esReal()) return qv4z::textoNumero(v.comoFloat());
     if (v.esNone()) return "None";
     return v.nombreTipo();

@@ -157,11 +157,11 @@ void enlazarValor(SQLite::Statement& q, int i, const Dato& d) {
         case T::Entero:
             return q.bind(i, static_cast<std::int64_t>(v.comoEntero()));
         case T::EnteroGrande:
-            return q.bind(i, v.crudo());
+            return q.bind(i, std::string(v.crudo()));
         case T::Real:
             return q.bind(i, v.comoFloat());
         case T::Texto:
-            return q.bind(i, v.crudo());
+            return q.bind(i, std::string(v.crudo()));
         case T::Bytes: {
             const auto& b = v.crudo();
             return q.bind(i, static_cast<const void*>(b.data()), static_cast<int>(b.size()));

@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +45,9 @@ struct Info {
     std::uint32_t profundidad = 1;
     std::uint64_t peso = 1;  // items and text bytes inside, shared ones counted each time
     bool colocado = false;
-    bool conClases = false;  // a tuple of class references: only an argument of REDUCE
+    bool conClases = false;   // a tuple of class references: only an argument of REDUCE
+    bool compartido = false;  // also in the memo or elsewhere on the stack
+    bool pendiente = false;   // a list whose APPENDed items still wait (see Lector::anadir)
 };
 
 struct Ranura {
@@ -69,10 +72,28 @@ int hex(char c) {
     return -1;
 }
 
+// What follows each opcode the reader takes, for the scan of memo references.
+enum class Argumento : std::uint8_t { desconocido, ninguno, linea, dosLineas, obtener, parar };
+
+const std::array<Argumento, 256>& argumentosOpcodes() {
+    static const std::array<Argumento, 256> tabla = [] {
+        std::array<Argumento, 256> t{};
+        for (unsigned char c : std::string_view("(012N])}ltdaesuRb")) t[c] = Argumento::ninguno;
+        for (unsigned char c : std::string_view("ILFSVp")) t[c] = Argumento::linea;
+        t['c'] = t['i'] = Argumento::dosLineas;
+        t['g'] = Argumento::obtener;
+        t['.'] = Argumento::parar;
+        return t;
+    }();
+    return tabla;
+}
+
 class Lector {
   public:
-    Lector(std::string_view datos, std::size_t& pos, const LimitesPickle& limites)
-        : d_(datos), pos_(pos), lim_(limites) {}
+    // With `crlf`, a CR before a line's LF is no part of the line (host
+    // project files), so the file is read where it lies.
+    Lector(std::string_view datos, std::size_t& pos, const LimitesPickle& limites, bool crlf)
+        : d_(datos), pos_(pos), lim_(limites), crlf_(crlf) {}
 
     Valor leer() {
         if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
@@ -81,6 +102,11 @@ class Lector {
             if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
             op_ = pos_;
             char c = d_[pos_++];
+            // a CRLF where an opcode should be reads as the LF it stands for
+            if (crlf_ && c == '\r' && pos_ < d_.size() && d_[pos_] == '\n') {
+                op_ = pos_;
+                c = d_[pos_++];
+            }
             try {
                 if (c == '.') return parar();
                 paso(c);
@@ -104,18 +130,30 @@ class Lector {
             i = static_cast<std::size_t>(static_cast<const char*>(p) - d_.data()) + 1;
             return true;
         };
+        const auto& argumentos = argumentosOpcodes();
         std::size_t i = pos_;
         while (i < d_.size()) {
             const char c = d_[i++];
-            switch (c) {
-                case '.':
+            switch (argumentos[static_cast<unsigned char>(c)]) {
+                case Argumento::ninguno:
+                    break;
+                case Argumento::linea:
+                    if (!finDeLinea(i)) return guardarTodo();
+                    break;
+                case Argumento::dosLineas:
+                    if (!finDeLinea(i) || !finDeLinea(i)) return guardarTodo();
+                    break;
+                case Argumento::parar:
                     return;
-                case 'g': {
+                case Argumento::desconocido:
+                    return guardarTodo();
+                case Argumento::obtener: {
                     const std::size_t inicio = i;
                     if (!finDeLinea(i)) return guardarTodo();
                     std::int64_t n = 0;
                     const char* a = d_.data() + inicio;
                     const char* b = d_.data() + i - 1;
+                    if (crlf_ && b > a && b[-1] == '\r') --b;
                     auto [p, ec] = std::from_chars(a, b, n);
                     if (ec != std::errc() || p != b || n < 0) return guardarTodo();
                     if (static_cast<std::uint64_t>(n) < d_.size()) {
@@ -127,38 +165,6 @@ class Lector {
                     }
                     break;
                 }
-                case 'I':
-                case 'L':
-                case 'F':
-                case 'S':
-                case 'V':
-                case 'p':
-                    if (!finDeLinea(i)) return guardarTodo();
-                    break;
-                case 'c':
-                case 'i':
-                    if (!finDeLinea(i) || !finDeLinea(i)) return guardarTodo();
-                    break;
-                case '(':
-                case '0':
-                case '1':
-                case '2':
-                case 'N':
-                case ']':
-                case ')':
-                case '}':
-                case 'l':
-                case 't':
-                case 'd':
-                case 'a':
-                case 'e':
-                case 's':
-                case 'u':
-                case 'R':
-                case 'b':
-                    break;
-                default:
-                    return guardarTodo();
             }
         }
         guardarTodo();  // no STOP: the reading proper reports it
@@ -178,6 +184,7 @@ class Lector {
         if (!p) error("line without end");
         std::size_t fin = static_cast<const char*>(p) - d_.data();
         std::string_view l = d_.substr(pos_, fin - pos_);
+        if (crlf_ && !l.empty() && l.back() == '\r') l.remove_suffix(1);
         pos_ = fin + 1;
         return l;
     }
@@ -204,6 +211,45 @@ class Lector {
     Info* nuevaInfo() {
         infos_.emplace_back();
         return &infos_.back();
+    }
+
+    // APPEND, one item at a time, is how the host fills every list. The
+    // items wait here, in a stack of segments (one per list being filled),
+    // and go into their list at once when it is complete: each list is
+    // allocated once, with its size. A list filled again while a newer
+    // one is open first completes the newer ones.
+    struct Segmento {
+        Info* info;
+        Valor lista;
+        std::size_t inicio;
+    };
+
+    void anadir(Ranura& lista, Valor item) {
+        if (!lista.info->pendiente) {
+            segmentos_.push_back({lista.info, lista.v, pendientes_.size()});
+            lista.info->pendiente = true;
+        } else {
+            while (segmentos_.back().info != lista.info) cerrarUltimo();
+        }
+        pendientes_.push_back(std::move(item));
+    }
+
+    void cerrarUltimo() {
+        Segmento& s = segmentos_.back();
+        Lista& l = s.lista.comoLista();
+        const auto desde = pendientes_.begin() + static_cast<std::ptrdiff_t>(s.inicio);
+        l.reserve(l.size() + static_cast<std::size_t>(pendientes_.end() - desde));
+        l.insert(l.end(), std::make_move_iterator(desde),
+                 std::make_move_iterator(pendientes_.end()));
+        pendientes_.erase(desde, pendientes_.end());
+        s.info->pendiente = false;
+        segmentos_.pop_back();
+    }
+
+    // The list of `info` complete, before anything reads or changes it otherwise.
+    void completar(Info* info) {
+        if (info && info->pendiente)
+            while (info->pendiente) cerrarUltimo();
     }
 
     void empujar(Valor v, Info* info = nullptr) { pila_.push_back({std::move(v), info}); }
@@ -235,19 +281,17 @@ class Lector {
             receptor->profundidad = std::max(receptor->profundidad, hijo.info->profundidad + 1);
             if (receptor->profundidad > lim_.profundidadMaxima) error("values nested too deep");
         }
+        completar(hijo.info);
         // A stored list never changes again: the room kept for appending goes.
         if (!hijo.info->colocado && hijo.v.esLista()) hijo.v.comoLista().shrink_to_fit();
         hijo.info->colocado = true;
     }
 
-    // Items above the last mark, mark removed.
-    std::vector<Ranura> hastaMarca() {
+    // Closes the last mark: its items are pila_[m, end), for the caller to take.
+    std::size_t hastaMarca() {
         std::size_t m = marca();
-        std::vector<Ranura> items(std::make_move_iterator(pila_.begin() + static_cast<long>(m)),
-                                  std::make_move_iterator(pila_.end()));
-        pila_.resize(m);
         marcas_.pop_back();
-        return items;
+        return m;
     }
 
     // A text pushed again is a copy: their bytes are bounded like a value's weight.
@@ -259,25 +303,40 @@ class Lector {
                   " bytes");
     }
 
-    Ranura secuencia(std::vector<Ranura> items, bool tupla) {
-        Lista l;
-        l.reserve(items.size());
+    // The items above the mark `m` as a new list or tuple, in their place on the stack.
+    void secuencia(std::size_t m, bool tupla) {
         Info* info = nuevaInfo();
         Valor v = tupla ? Valor::tupla() : Valor::lista();
-        for (auto& it : items) {
-            if (tupla && esGlobal(it.v)) {
+        for (std::size_t k = m; k < pila_.size(); ++k) {
+            if (tupla && esGlobal(pila_[k].v)) {
                 info->conClases = true;  // the arguments of copy_reg._reconstructor
                 continue;
             }
-            colocar(it, info, v.identidad());
+            colocar(pila_[k], info, v.identidad());
         }
-        for (auto& it : items) l.push_back(std::move(it.v));
-        v.comoLista() = std::move(l);
-        return {std::move(v), info};
+        Lista& l = v.comoLista();
+        l.reserve(pila_.size() - m);
+        for (std::size_t k = m; k < pila_.size(); ++k) l.push_back(std::move(pila_[k].v));
+        pila_.resize(m);
+        empujar(std::move(v), info);
+    }
+
+    // The slot under the items of a closed mark (its receiver).
+    Ranura& bajoMarca(std::size_t m) {
+        std::size_t base = marcas_.empty() ? 0 : marcas_.back();
+        if (m <= base) error("stack empty");
+        return pila_[m - 1];
     }
 
     std::int64_t indiceMemo(std::string_view l) {
         std::int64_t n = 0;
+        if (!l.empty() && l.size() <= 18) {  // fits: digits only, as from_chars below takes them
+            for (char c : l) {
+                if (c < '0' || c > '9') error("bad memo key");
+                n = n * 10 + (c - '0');
+            }
+            return n;
+        }
         auto [p, ec] = std::from_chars(l.data(), l.data() + l.size(), n);
         if (ec != std::errc() || p != l.data() + l.size() || n < 0) error("bad memo key");
         return n;
@@ -295,9 +354,11 @@ class Lector {
         return {std::move(modulo), std::move(nombre)};
     }
 
-    std::shared_ptr<ObjetoHost> crearRegistrado(const ReferenciaClase& r) {
-        auto o = crearObjetoHost(r);
-        if (!o) error("class " + r.completo() + " is not a known host class");
+    std::shared_ptr<ObjetoHost> crearRegistrado(std::string_view modulo, std::string_view nombre) {
+        auto o = crearObjetoHost(modulo, nombre);
+        if (!o)
+            error("class " + std::string(modulo) + "." + std::string(nombre) +
+                  " is not a known host class");
         return o;
     }
 
@@ -314,12 +375,13 @@ class Lector {
                 }
                 return;
             case '1':
-                hastaMarca();
+                pila_.resize(hastaMarca());
                 return;
             case '2': {
                 Ranura& r = cima();
                 copiarTexto(r.v);
-                empujar(r.v, r.info);
+                if (r.info) r.info->compartido = true;
+                empujar(Valor(r.v), r.info);
                 return;
             }
             case 'N':
@@ -348,26 +410,22 @@ class Lector {
                 return empujarContenedor(Valor::tupla());
             case '}':
                 return empujarContenedor(Valor::mapa());
-            case 'l': {
-                Ranura r = secuencia(hastaMarca(), false);
-                pila_.push_back(std::move(r));
-                return;
-            }
-            case 't': {
-                Ranura r = secuencia(hastaMarca(), true);
-                pila_.push_back(std::move(r));
-                return;
-            }
+            case 'l':
+                return secuencia(hastaMarca(), false);
+            case 't':
+                return secuencia(hastaMarca(), true);
             case 'd': {
-                auto items = hastaMarca();
-                if (items.size() % 2) error("DICT with an odd number of items");
+                const std::size_t items = hastaMarca();
+                if ((pila_.size() - items) % 2) error("DICT with an odd number of items");
                 Valor m = Valor::mapa();
                 Info* info = nuevaInfo();
-                for (std::size_t k = 0; k < items.size(); k += 2) {
-                    colocar(items[k], info, m.identidad());
-                    colocar(items[k + 1], info, m.identidad());
-                    m.comoMapa().asignar(items[k].v, std::move(items[k + 1].v));
+                m.comoMapa().reserve((pila_.size() - items) / 2);
+                for (std::size_t k = items; k < pila_.size(); k += 2) {
+                    colocar(pila_[k], info, m.identidad());
+                    colocar(pila_[k + 1], info, m.identidad());
+                    m.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
                 }
+                pila_.resize(items);
                 return empujar(std::move(m), info);
             }
             case 'a': {
@@ -375,19 +433,17 @@ class Lector {
                 Ranura& l = cima();
                 if (!l.v.esLista()) error("APPEND to a " + std::string(l.v.nombreTipo()));
                 colocar(v, l.info, l.v.identidad());
-                Lista& lista = l.v.comoLista();
-                if (lista.capacity() == 0) lista.reserve(4);  // fewer regrowths item by item
-                lista.push_back(std::move(v.v));
-                return;
+                return anadir(l, std::move(v.v));
             }
             case 'e': {
-                auto items = hastaMarca();
-                Ranura& l = cima();
+                const std::size_t items = hastaMarca();
+                Ranura& l = bajoMarca(items);
                 if (!l.v.esLista()) error("APPENDS to a " + std::string(l.v.nombreTipo()));
-                for (auto& it : items) {
-                    colocar(it, l.info, l.v.identidad());
-                    l.v.comoLista().push_back(std::move(it.v));
+                for (std::size_t k = items; k < pila_.size(); ++k) {
+                    colocar(pila_[k], l.info, l.v.identidad());
+                    anadir(l, std::move(pila_[k].v));
                 }
+                pila_.resize(items);
                 return;
             }
             case 's': {
@@ -397,25 +453,29 @@ class Lector {
                 if (!m.v.esMapa()) error("SETITEM to a " + std::string(m.v.nombreTipo()));
                 colocar(k, m.info, m.v.identidad());
                 colocar(v, m.info, m.v.identidad());
-                m.v.comoMapa().asignar(k.v, std::move(v.v));
+                Mapa& mapa = m.v.comoMapa();
+                if (mapa.empty()) mapa.reserve(4);  // fewer regrowths pair by pair
+                mapa.asignar(k.v, std::move(v.v));
                 return;
             }
             case 'u': {
-                auto items = hastaMarca();
-                if (items.size() % 2) error("SETITEMS with an odd number of items");
-                Ranura& m = cima();
+                const std::size_t items = hastaMarca();
+                if ((pila_.size() - items) % 2) error("SETITEMS with an odd number of items");
+                Ranura& m = bajoMarca(items);
                 if (!m.v.esMapa()) error("SETITEMS to a " + std::string(m.v.nombreTipo()));
-                for (std::size_t k = 0; k < items.size(); k += 2) {
-                    colocar(items[k], m.info, m.v.identidad());
-                    colocar(items[k + 1], m.info, m.v.identidad());
-                    m.v.comoMapa().asignar(items[k].v, std::move(items[k + 1].v));
+                for (std::size_t k = items; k < pila_.size(); k += 2) {
+                    colocar(pila_[k], m.info, m.v.identidad());
+                    colocar(pila_[k + 1], m.info, m.v.identidad());
+                    m.v.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
                 }
+                pila_.resize(items);
                 return;
             }
             case 'p': {
                 std::int64_t n = indiceMemo(linea());
                 Ranura& r = cima();
                 if (!seUsa(n)) return;
+                if (r.info) r.info->compartido = true;
                 // Keys are dense from 0 in what writers produce; odd ones go to a map.
                 auto k = static_cast<std::size_t>(n);
                 ++puts_;
@@ -448,17 +508,21 @@ class Lector {
                 return empujar(Valor(std::make_shared<ReferenciaGlobal>(std::move(r))));
             }
             case 'i': {
-                ReferenciaClase r = claseDeLineas();
-                auto args = hastaMarca();
-                auto o = crearRegistrado(r);
+                const std::string_view modulo = linea();
+                const std::string_view nombre = linea();
+                const std::size_t args = hastaMarca();
+                auto o = crearRegistrado(modulo, nombre);
                 o->setForma(FormaPickle::Inst);
                 Info* info = nuevaInfo();
-                Lista l;
-                for (auto& a : args) {
-                    colocar(a, info, nullptr);
-                    l.push_back(std::move(a.v));
+                if (args < pila_.size()) {
+                    Lista l;
+                    for (std::size_t k = args; k < pila_.size(); ++k) {
+                        colocar(pila_[k], info, nullptr);
+                        l.push_back(std::move(pila_[k].v));
+                    }
+                    o->setArgumentosInst(std::move(l));
                 }
-                o->setArgumentosInst(std::move(l));
+                pila_.resize(args);
                 return empujar(Valor(std::move(o)), info);
             }
             case 'R': {
@@ -476,7 +540,7 @@ class Lector {
                 if (clase == kReconstructor || clase == kObject)
                     error("class " + clase.completo() + " is not a known host class");
                 if (!(base == kObject)) error("base class " + base.completo() + " unsupported");
-                auto o = crearRegistrado(clase);
+                auto o = crearRegistrado(clase.modulo, clase.nombre);
                 o->setForma(FormaPickle::Reconstructor);
                 o->setClaseBase(base);
                 Info* info = nuevaInfo();
@@ -494,6 +558,13 @@ class Lector {
                     error("BUILD on a " + std::string(obj.v.nombreTipo()));
                 colocar(estado, obj.info, obj.v.identidad());
                 auto o = obj.v.comoObjeto();
+                // The host's usual state, a dict nothing else refers to, is taken whole.
+                if (estado.v.esMapa() && estado.info && !estado.info->compartido &&
+                    o->estado().empty()) {
+                    o->estado() = std::move(estado.v.comoMapa());
+                    o->estadoCargado();
+                    return;
+                }
                 auto fundir = [&](const Valor& m) {
                     if (m.esNone()) return;
                     if (!m.esMapa()) error("object state is not a dict");
@@ -522,6 +593,7 @@ class Lector {
         Ranura r = std::move(pila_.back());
         if (esGlobal(r.v) || (r.info && r.info->conClases))
             error("a class reference cannot be stored as a value");
+        while (!segmentos_.empty()) cerrarUltimo();
         return r.v;
     }
 
@@ -542,13 +614,15 @@ class Lector {
         return d;
     }
 
-    // A quoted 8-bit text with the host's escapes.
-    std::string textoS(std::string_view l) {
+    // A quoted 8-bit text with the host's escapes. The bytes stay valid
+    // until the next text is read.
+    std::string_view textoS(std::string_view l) {
         if (l.size() < 2 || (l[0] != '\'' && l[0] != '"') || l.back() != l[0])
             error("8-bit text not quoted");
         l = l.substr(1, l.size() - 2);
-        std::string s;
-        s.reserve(l.size());
+        if (l.find('\\') == std::string_view::npos) return l;  // most texts: nothing to undo
+        std::string& s = texto_;
+        s.clear();
         for (std::size_t i = 0; i < l.size(); ++i) {
             char c = l[i];
             if (c != '\\') {
@@ -612,11 +686,18 @@ class Lector {
         return s;
     }
 
+    static bool ascii(std::string_view l) {
+        for (char c : l)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+
     // Raw-unicode-escape: bytes are code points 0-255, \uXXXX and \UXXXXXXXX
-    // after an odd run of backslashes.
-    std::string textoV(std::string_view l) {
-        std::string s;
-        s.reserve(l.size());
+    // after an odd run of backslashes. UTF-8 out, valid until the next text is read.
+    std::string_view textoV(std::string_view l) {
+        if (l.find('\\') == std::string_view::npos && ascii(l)) return l;
+        std::string& s = texto_;
+        s.clear();
         std::uint32_t altoPendiente = 0;
         auto emitir = [&](std::uint32_t cp) {
             if (altoPendiente) {
@@ -680,6 +761,10 @@ class Lector {
     bool todosUsados_ = false;
     std::unordered_map<std::int64_t, Memo> memo_;
     std::deque<Info> infos_;
+    std::vector<Valor> pendientes_;
+    std::vector<Segmento> segmentos_;
+    std::string texto_;  // a text being decoded
+    bool crlf_;
 };
 
 // ------------------------------------------------------------------ writer
@@ -958,7 +1043,7 @@ LectorPickle::LectorPickle(std::string_view datos, LimitesPickle limites)
 }
 
 Valor LectorPickle::leer() {
-    Lector l(datos_, pos_, limites_);
+    Lector l(datos_, pos_, limites_, false);
     return l.leer();
 }
 
@@ -1001,27 +1086,36 @@ std::string lfACrlf(std::string_view datos) {
 }
 
 LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle limites)
-    : limites_(limites) {
+    : datos_(contenido), limites_(limites) {
     if (contenido.size() > limites_.bytesMaximos)
         throw ErrorPickle("file larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
                           0);
-    datos_.reserve(contenido.size());
-    std::size_t i = 0;
-    while (i < contenido.size()) {
-        const void* p = std::memchr(contenido.data() + i, '\r', contenido.size() - i);
-        std::size_t cr =
-            p ? static_cast<std::size_t>(static_cast<const char*>(p) - contenido.data())
-              : contenido.size();
-        datos_.append(contenido, i, cr - i);
-        if (cr >= contenido.size()) break;
-        if (cr + 1 < contenido.size() && contenido[cr + 1] == '\n') {
-            crQuitados_.push_back(datos_.size());
-        } else {
-            datos_ += '\r';
-        }
-        i = cr + 1;
-    }
 }
+
+LectorArchivoHost::LectorArchivoHost(std::unique_ptr<const std::string> contenido,
+                                     LimitesPickle limites)
+    : LectorArchivoHost(std::string_view(*contenido), limites) {
+    propio_ = std::move(contenido);
+}
+
+namespace {
+
+// The pages of a large new buffer made in one call rather than one fault
+// each (much dearer under a hypervisor). Only a hint: kernels without it say no.
+void poblar(char* datos, std::size_t n) {
+#ifdef MADV_POPULATE_WRITE
+    const std::uintptr_t pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto inicio = (reinterpret_cast<std::uintptr_t>(datos) + pagina - 1) & ~(pagina - 1);
+    const auto fin = (reinterpret_cast<std::uintptr_t>(datos) + n) & ~(pagina - 1);
+    if (fin > inicio + 16 * pagina)
+        ::madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_POPULATE_WRITE);
+#else
+    (void)datos;
+    (void)n;
+#endif
+}
+
+}  // namespace
 
 std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo) {
     auto fallo = [&](const std::string& porque) {
@@ -1045,6 +1139,8 @@ std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t ma
     auto demasiado = [&] { return fallo("larger than " + std::to_string(maximo) + " bytes"); };
     if (tamano > maximo) throw demasiado();
     std::string contenido;
+    contenido.reserve(static_cast<std::size_t>(tamano) + 1);
+    poblar(contenido.data(), contenido.capacity());
     contenido.resize(static_cast<std::size_t>(tamano) + 1);
     std::size_t leido = 0;
     // The file may grow while it is read: never past the limit.
@@ -1073,15 +1169,9 @@ bool LectorArchivoHost::fin() const {
     return pos_ >= datos_.size();
 }
 
-std::size_t LectorArchivoHost::posicionOriginal(std::size_t p) const {
-    auto quitadosAntes =
-        std::upper_bound(crQuitados_.begin(), crQuitados_.end(), p) - crQuitados_.begin();
-    return p + static_cast<std::size_t>(quitadosAntes);
-}
-
 Valor LectorArchivoHost::leer() {
     try {
-        Lector lector(datos_, pos_, limites_);
+        Lector lector(datos_, pos_, limites_, true);
         Valor v = lector.leer();
         ++leidos_;
         return v;
@@ -1091,7 +1181,7 @@ Valor LectorArchivoHost::leer() {
                               (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n]
                                                                : "after the last") +
                               "): " + e.mensaje(),
-                          posicionOriginal(e.posicion()));
+                          e.posicion());
     }
 }
 

@@ -9,9 +9,11 @@
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,11 +98,18 @@ std::string crlfALf(std::string_view datos);
 // Every LF becomes CRLF.
 std::string lfACrlf(std::string_view datos);
 
-// Reads the records of a host project file in order; errors give the byte
-// offset in the file as stored (CRLF counted).
+// Reads the records of a host project file in order, where the bytes lie
+// (a CR before an LF is taken as part of the line end); errors give the byte
+// offset in the file as stored.
 class LectorArchivoHost {
   public:
+    // Reads `contenido` in place: it must outlive the reader.
     explicit LectorArchivoHost(std::string_view contenido, LimitesPickle limites = {});
+    // A temporary content is kept by the reader.
+    template <class T>
+    requires(std::same_as<T, std::string>) explicit LectorArchivoHost(T&& contenido,
+                                                                      LimitesPickle limites = {})
+        : LectorArchivoHost(std::make_unique<const std::string>(std::move(contenido)), limites) {}
     // Reads the whole file; ErrorArchivo when it cannot (leerArchivoAcotado).
     static LectorArchivoHost desdeArchivo(const std::filesystem::path& ruta,
                                           LimitesPickle limites = {});
@@ -109,10 +118,10 @@ class LectorArchivoHost {
     std::size_t registrosLeidos() const { return leidos_; }
 
   private:
-    std::size_t posicionOriginal(std::size_t p) const;
+    LectorArchivoHost(std::unique_ptr<const std::string> contenido, LimitesPickle limites);
 
-    std::string datos_;
-    std::vector<std::size_t> crQuitados_;  // positions (in datos_) of LFs that lost their CR
+    std::unique_ptr<const std::string> propio_;  // the content when the reader keeps it
+    std::string_view datos_;
     LimitesPickle limites_;
     std::size_t pos_ = 0;
     std::size_t leidos_ = 0;

@@ -61,7 +61,61 @@ cairo_surface_t* aSuperficie(GdkPixbuf* pb) {
 
 }  // namespace
 
+namespace {
+
+// Pictures already decoded in this process, by file, while the file stays the same: every
+// report draws the same headers, covers and measure pictures.
+struct Decodificada {
+    std::uintmax_t tamano;
+    fs::file_time_type fecha;
+    std::shared_ptr<const Imagen> imagen;
+};
+
+struct CacheProceso {
+    std::mutex m;
+    std::map<fs::path, Decodificada> imagenes;
+    std::size_t bytes = 0;
+};
+
+CacheProceso& cacheProceso() {
+    static CacheProceso c;
+    return c;
+}
+
+// Past this many bytes of pixels the cache starts again, so a long session that opens many
+// catalogue pictures does not keep them all.
+constexpr std::size_t kBytesCacheProceso = 64u << 20;
+
+}  // namespace
+
 std::shared_ptr<const Imagen> Imagen::abrir(const fs::path& archivo) {
+    std::error_code ec;
+    const auto tamano = fs::file_size(archivo, ec);
+    const auto fecha = ec ? fs::file_time_type{} : fs::last_write_time(archivo, ec);
+    if (!ec && fs::is_regular_file(archivo, ec)) {
+        CacheProceso& c = cacheProceso();
+        std::lock_guard l(c.m);
+        auto it = c.imagenes.find(archivo);
+        if (it != c.imagenes.end() && it->second.tamano == tamano && it->second.fecha == fecha)
+            return it->second.imagen;
+    }
+    auto img = decodificar(archivo);
+    if (!ec) {
+        CacheProceso& c = cacheProceso();
+        std::lock_guard l(c.m);
+        const std::size_t bytes =
+            4u * static_cast<std::size_t>(img->ancho_) * static_cast<std::size_t>(img->alto_);
+        if (c.bytes + bytes > kBytesCacheProceso) {
+            c.imagenes.clear();
+            c.bytes = 0;
+        }
+        c.imagenes.insert_or_assign(archivo, Decodificada{tamano, fecha, img});
+        c.bytes += bytes;
+    }
+    return img;
+}
+
+std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
     std::error_code ec;
     if (!fs::is_regular_file(archivo, ec)) fallar(archivo, "no existe");
     int w = 0, h = 0;

@@ -24,8 +24,9 @@ inline constexpr long long kMaxPixelesImagen = 40'000'000;
 
 class Imagen {
   public:
-    // Reads and decodes the file. Throws ErrorImagen naming the file when it is missing, not
-    // a PNG or JPEG, broken, or over kMaxPixelesImagen.
+    // Reads and decodes the file, once per process while the file stays the same. Throws
+    // ErrorImagen naming the file when it is missing, not a PNG or JPEG, broken, or over
+    // kMaxPixelesImagen.
     static std::shared_ptr<const Imagen> abrir(const std::filesystem::path& archivo);
     // The same from a PNG or JPEG held in memory; `nombre` names it in errors and elements.
     static std::shared_ptr<const Imagen> desdeMemoria(std::string_view bytes,
@@ -41,6 +42,7 @@ class Imagen {
 
   private:
     Imagen() = default;
+    static std::shared_ptr<const Imagen> decodificar(const std::filesystem::path& archivo);
     std::filesystem::path archivo_;
     int ancho_ = 0, alto_ = 0;
     cairo_surface_t* superficie_ = nullptr;

@@ -21,6 +21,9 @@ void leer(QPDF& q, const std::string& bytes, const char* nombre) {
 std::string escribir(QPDF& q) {
     QPDFWriter w(q);
     w.setOutputMemory();
+    // Streams already compressed (cairo's pictures and pages) are copied as they are, not
+    // inflated and deflated again; only new ones are compressed.
+    w.setDecodeLevel(qpdf_dl_none);
     w.write();
     auto buffer = w.getBufferSharedPointer();
     return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());

@@ -6,6 +6,37 @@
 namespace qv4z {
 
 namespace {
+
+std::shared_ptr<const ReferenciaClase> referencia(ReferenciaClase r) {
+    return std::make_shared<const ReferenciaClase>(std::move(r));
+}
+
+const std::shared_ptr<const ReferenciaClase>& sinClase() {
+    static const auto r = referencia({});
+    return r;
+}
+
+const std::shared_ptr<const ReferenciaClase>& claseObject() {
+    static const auto r = referencia({"__builtin__", "object"});
+    return r;
+}
+
+}  // namespace
+
+ObjetoHost::ObjetoHost() : clase_(sinClase()), claseBase_(claseObject()) {}
+
+ObjetoHost::ObjetoHost(ReferenciaClase clase, FormaPickle forma)
+    : clase_(referencia(std::move(clase))), forma_(forma), claseBase_(claseObject()) {}
+
+void ObjetoHost::setClase(ReferenciaClase clase) {
+    clase_ = referencia(std::move(clase));
+}
+
+void ObjetoHost::setClaseBase(ReferenciaClase base) {
+    claseBase_ = *claseObject() == base ? claseObject() : referencia(std::move(base));
+}
+
+namespace {
 // Names are stored as 8-bit texts, which equal a text name only when ASCII:
 // a non-ASCII name ("enFinalCal_Gasóleo-C") is looked up as bytes as well.
 template <class Estado>
@@ -21,7 +52,7 @@ bool ObjetoHost::has(std::string_view nombre) const {
 
 const Valor& ObjetoHost::get(std::string_view nombre) const {
     if (const Valor* v = buscarNombre(estado_, nombre)) return *v;
-    throw ErrorValor(clase_.completo() + " instance has no attribute '" + std::string(nombre) +
+    throw ErrorValor(clase_->completo() + " instance has no attribute '" + std::string(nombre) +
                      "'");
 }
 
@@ -56,9 +87,28 @@ std::shared_ptr<ObjetoHost> ObjetoHost::copiaProfunda() const {
 
 namespace {
 
+// Registered classes by module and class name; looked up by views as well.
+struct OrdenClases {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return std::pair<std::string_view, std::string_view>(a.modulo, a.nombre) <
+               std::pair<std::string_view, std::string_view>(b.modulo, b.nombre);
+    }
+};
+
+struct Nombres {
+    std::string_view modulo, nombre;
+};
+
+struct Clase {
+    std::shared_ptr<const ReferenciaClase> referencia;  // shared by every instance
+    FabricaObjetoHost fabrica;
+};
+
 struct Registro {
     std::mutex mutex;
-    std::map<std::pair<std::string, std::string>, FabricaObjetoHost> clases;
+    std::map<ReferenciaClase, Clase, OrdenClases> clases;
 };
 
 // Built on first use, so registration order across targets does not matter.
@@ -72,27 +122,31 @@ Registro& registro() {
 void registrarClaseHost(const ReferenciaClase& clase, FabricaObjetoHost fabrica) {
     Registro& r = registro();
     std::lock_guard bloqueo(r.mutex);
-    r.clases[{clase.modulo, clase.nombre}] = std::move(fabrica);
+    r.clases[clase] = {referencia(clase), std::move(fabrica)};
 }
 
 bool claseHostRegistrada(const ReferenciaClase& clase) {
     Registro& r = registro();
     std::lock_guard bloqueo(r.mutex);
-    return r.clases.count({clase.modulo, clase.nombre}) > 0;
+    return r.clases.count(clase) > 0;
 }
 
 std::shared_ptr<ObjetoHost> crearObjetoHost(const ReferenciaClase& clase) {
-    FabricaObjetoHost fabrica;
+    return crearObjetoHost(clase.modulo, clase.nombre);
+}
+
+std::shared_ptr<ObjetoHost> crearObjetoHost(std::string_view modulo, std::string_view nombre) {
+    Clase clase;
     {
         Registro& r = registro();
         std::lock_guard bloqueo(r.mutex);
-        auto it = r.clases.find({clase.modulo, clase.nombre});
+        auto it = r.clases.find(Nombres{modulo, nombre});
         if (it == r.clases.end()) return nullptr;
-        fabrica = it->second;
+        clase = it->second;
     }
-    auto objeto = fabrica ? fabrica() : std::make_shared<ObjetoHost>();
+    auto objeto = clase.fabrica ? clase.fabrica() : std::make_shared<ObjetoHost>();
     if (!objeto) return nullptr;
-    objeto->setClase(clase);
+    objeto->clase_ = std::move(clase.referencia);
     return objeto;
 }
 
@@ -100,7 +154,7 @@ std::vector<ReferenciaClase> clasesHostRegistradas() {
     Registro& r = registro();
     std::lock_guard bloqueo(r.mutex);
     std::vector<ReferenciaClase> lista;
-    for (const auto& [clave, fabrica] : r.clases) lista.push_back({clave.first, clave.second});
+    for (const auto& [clave, clase] : r.clases) lista.push_back(clave);
     return lista;
 }
 

@@ -30,16 +30,15 @@ enum class FormaPickle {
 
 class ObjetoHost : public std::enable_shared_from_this<ObjetoHost> {
   public:
-    ObjetoHost() = default;
-    explicit ObjetoHost(ReferenciaClase clase, FormaPickle forma = FormaPickle::Inst)
-        : clase_(std::move(clase)), forma_(forma) {}
+    ObjetoHost();
+    explicit ObjetoHost(ReferenciaClase clase, FormaPickle forma = FormaPickle::Inst);
     ObjetoHost(const ObjetoHost&) = default;
     ObjetoHost& operator=(const ObjetoHost&) = default;
     virtual ~ObjetoHost() = default;
 
     // The class reference is reassignable (an opening may turn into another class).
-    const ReferenciaClase& clase() const { return clase_; }
-    void setClase(ReferenciaClase clase) { clase_ = std::move(clase); }
+    const ReferenciaClase& clase() const { return *clase_; }
+    void setClase(ReferenciaClase clase);
 
     // Attributes by name (the instance's __dict__); keys are Unicode texts
     // or the host's 8-bit texts, which compare equal when ASCII.
@@ -57,8 +56,8 @@ class ObjetoHost : public std::enable_shared_from_this<ObjetoHost> {
     FormaPickle forma() const { return forma_; }
     void setForma(FormaPickle forma) { forma_ = forma; }
     // Reconstructor form: the base class and its state argument (object / None).
-    const ReferenciaClase& claseBase() const { return claseBase_; }
-    void setClaseBase(ReferenciaClase base) { claseBase_ = std::move(base); }
+    const ReferenciaClase& claseBase() const { return *claseBase_; }
+    void setClaseBase(ReferenciaClase base);
     const Valor& estadoBase() const { return estadoBase_; }
     void setEstadoBase(Valor v) { estadoBase_ = std::move(v); }
     // Inst form: the arguments stored after the class (usually none).
@@ -81,9 +80,12 @@ class ObjetoHost : public std::enable_shared_from_this<ObjetoHost> {
     std::shared_ptr<ObjetoHost> copiaProfunda() const;
 
   private:
-    ReferenciaClase clase_;
+    friend std::shared_ptr<ObjetoHost> crearObjetoHost(std::string_view, std::string_view);
+
+    // Class references are shared: a project holds thousands of objects of a few classes.
+    std::shared_ptr<const ReferenciaClase> clase_;
     FormaPickle forma_ = FormaPickle::Inst;
-    ReferenciaClase claseBase_{"__builtin__", "object"};
+    std::shared_ptr<const ReferenciaClase> claseBase_;
     Valor estadoBase_;
     Lista argumentosInst_;
     Mapa estado_;
@@ -99,6 +101,7 @@ void registrarClaseHost(const ReferenciaClase& clase, FabricaObjetoHost fabrica 
 bool claseHostRegistrada(const ReferenciaClase& clase);
 // A new instance with its class reference set; nullptr when the class is not registered.
 std::shared_ptr<ObjetoHost> crearObjetoHost(const ReferenciaClase& clase);
+std::shared_ptr<ObjetoHost> crearObjetoHost(std::string_view modulo, std::string_view nombre);
 std::vector<ReferenciaClase> clasesHostRegistradas();
 
 }  // namespace qv4z

@@ -210,17 +210,67 @@ std::string rangoTipo(const Valor& v) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- blocks
+
+Valor::BloqueTexto* Valor::BloqueTexto::crear(std::string_view s) {
+    void* memoria = ::operator new(sizeof(BloqueTexto) + s.size());
+    auto* b = new (memoria) BloqueTexto;
+    b->n = s.size();
+    if (!s.empty()) std::memcpy(b->bytes(), s.data(), s.size());
+    return b;
+}
+
+void Valor::BloqueTexto::destruir(BloqueTexto* b) {
+    b->~BloqueTexto();
+    ::operator delete(b);
+}
+
+void Valor::retener() const noexcept {
+    bloque()->referencias.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Valor::soltar() noexcept {
+    Bloque* b = bloque();
+    if (b->referencias.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    switch (tipo_) {
+        case Tipo::Lista:
+        case Tipo::Tupla:
+            delete static_cast<BloqueLista*>(b);
+            break;
+        case Tipo::Mapa:
+            delete static_cast<BloqueMapa*>(b);
+            break;
+        case Tipo::Objeto:
+            delete static_cast<BloqueObjeto*>(b);
+            break;
+        default:
+            BloqueTexto::destruir(static_cast<BloqueTexto*>(b));
+    }
+}
+
+void Valor::ponerTexto(Tipo t, std::string_view s) {
+    if (s.size() <= kCorto) {
+        if (!s.empty()) std::memcpy(datos_, s.data(), s.size());
+        aux_ = static_cast<std::uint8_t>(s.size());
+    } else {
+        poner(static_cast<Bloque*>(BloqueTexto::crear(s)));
+        aux_ = kEnBloque;
+    }
+    tipo_ = t;
+}
+
 // ---------------------------------------------------------------- construction
 
 Valor::Valor(std::shared_ptr<ObjetoHost> objeto) {
     if (!objeto) return;  // a null object is None
-    tipo_ = Tipo::Objeto;
-    datos_ = std::move(objeto);
+    auto* b = new BloqueObjeto;
+    b->objeto = std::move(objeto);
+    ponerBloque(Tipo::Objeto, b);
 }
 
-Valor Valor::bytes(std::string crudos) {
-    Valor v(std::move(crudos));
-    v.tipo_ = Tipo::Bytes;
+Valor Valor::bytes(std::string_view crudos) {
+    Valor v;
+    v.ponerTexto(Tipo::Bytes, crudos);
     return v;
 }
 
@@ -230,7 +280,7 @@ Valor Valor::bytesDesdeUtf8(std::string_view utf8) {
 
 Valor Valor::largo(std::int64_t i) {
     Valor v(i);
-    v.largo_ = true;
+    v.aux_ = 1;
     return v;
 }
 
@@ -259,15 +309,14 @@ Valor Valor::enteroDesdeTexto(std::string_view t, bool largo) {
             std::int64_t valor =
                 negativo ? static_cast<std::int64_t>(0ULL - u) : static_cast<std::int64_t>(u);
             Valor v(valor);
-            v.largo_ = largo;
+            v.aux_ = largo ? 1 : 0;
             return v;
         }
     }
     Valor v;
-    v.tipo_ = Tipo::EnteroGrande;
     std::string s = negativo && digitos != "0" ? "-" : "";
     s += digitos;
-    v.datos_ = std::move(s);
+    v.ponerTexto(Tipo::EnteroGrande, s);
     return v;
 }
 
@@ -276,9 +325,10 @@ Valor Valor::lista(std::initializer_list<Valor> elementos) {
 }
 
 Valor Valor::lista(Lista elementos) {
+    auto* b = new BloqueLista;
+    b->items = std::move(elementos);
     Valor v;
-    v.tipo_ = Tipo::Lista;
-    v.datos_ = std::make_shared<Lista>(std::move(elementos));
+    v.ponerBloque(Tipo::Lista, b);
     return v;
 }
 
@@ -294,8 +344,7 @@ Valor Valor::tupla(Lista elementos) {
 
 Valor Valor::mapa() {
     Valor v;
-    v.tipo_ = Tipo::Mapa;
-    v.datos_ = std::make_shared<Mapa>();
+    v.ponerBloque(Tipo::Mapa, new BloqueMapa);
     return v;
 }
 
@@ -314,7 +363,7 @@ const char* Valor::nombreTipo() const {
         case Tipo::Booleano:
             return "bool";
         case Tipo::Entero:
-            return largo_ ? "long" : "int";
+            return aux_ ? "long" : "int";
         case Tipo::EnteroGrande:
             return "long";
         case Tipo::Real:
@@ -346,66 +395,40 @@ void Valor::exigir(Tipo t, const char* que) const {
 
 bool Valor::comoBool() const {
     exigir(Tipo::Booleano, "bool");
-    return num_.b;
+    return leer<bool>();
 }
 
 std::int64_t Valor::comoEntero() const {
-    if (tipo_ == Tipo::Booleano) return num_.b ? 1 : 0;
-    if (tipo_ == Tipo::EnteroGrande) throw ErrorValor("integer too large: " + crudo());
+    if (tipo_ == Tipo::Booleano) return leer<bool>() ? 1 : 0;
+    if (tipo_ == Tipo::EnteroGrande) throw ErrorValor("integer too large: " + std::string(crudo()));
     exigir(Tipo::Entero, "an integer");
-    return num_.i;
+    return leer<std::int64_t>();
 }
 
 double Valor::comoFloat() const {
     switch (tipo_) {
         case Tipo::Booleano:
-            return num_.b ? 1.0 : 0.0;
+            return leer<bool>() ? 1.0 : 0.0;
         case Tipo::Entero:
-            return static_cast<double>(num_.i);
+            return static_cast<double>(leer<std::int64_t>());
         case Tipo::EnteroGrande:
-            return std::strtod(std::get<std::string>(datos_).c_str(), nullptr);
+            return std::strtod(std::string(crudo()).c_str(), nullptr);
         case Tipo::Real:
-            return num_.d;
+            return leer<double>();
         default:
             errorTipo("a number");
     }
 }
 
 std::string Valor::comoTexto() const {
-    if (tipo_ == Tipo::Texto) return std::get<std::string>(datos_);
-    if (tipo_ == Tipo::Bytes) return cp1252AUtf8(std::get<std::string>(datos_));
+    if (tipo_ == Tipo::Texto) return std::string(crudo());
+    if (tipo_ == Tipo::Bytes) return cp1252AUtf8(crudo());
     errorTipo("a text");
-}
-
-const std::string& Valor::crudo() const {
-    if (tipo_ != Tipo::Texto && tipo_ != Tipo::Bytes && tipo_ != Tipo::EnteroGrande)
-        errorTipo("a text");
-    return std::get<std::string>(datos_);
-}
-
-const Lista& Valor::comoLista() const {
-    if (!esSecuencia()) errorTipo("a list or tuple");
-    return *std::get<std::shared_ptr<Lista>>(datos_);
-}
-
-Lista& Valor::comoLista() {
-    if (!esSecuencia()) errorTipo("a list or tuple");
-    return *std::get<std::shared_ptr<Lista>>(datos_);
-}
-
-const Mapa& Valor::comoMapa() const {
-    exigir(Tipo::Mapa, "a dict");
-    return *std::get<std::shared_ptr<Mapa>>(datos_);
-}
-
-Mapa& Valor::comoMapa() {
-    exigir(Tipo::Mapa, "a dict");
-    return *std::get<std::shared_ptr<Mapa>>(datos_);
 }
 
 std::shared_ptr<ObjetoHost> Valor::comoObjeto() const {
     exigir(Tipo::Objeto, "a host object");
-    return std::get<std::shared_ptr<ObjetoHost>>(datos_);
+    return static_cast<BloqueObjeto*>(bloque())->objeto;
 }
 
 bool Valor::verdad() const {
@@ -413,16 +436,16 @@ bool Valor::verdad() const {
         case Tipo::Nada:
             return false;
         case Tipo::Booleano:
-            return num_.b;
+            return leer<bool>();
         case Tipo::Entero:
-            return num_.i != 0;
+            return leer<std::int64_t>() != 0;
         case Tipo::EnteroGrande:
             return true;  // never zero: zero fits in 64 bits
         case Tipo::Real:
-            return num_.d != 0.0;
+            return leer<double>() != 0.0;
         case Tipo::Texto:
         case Tipo::Bytes:
-            return !std::get<std::string>(datos_).empty();
+            return !crudo().empty();
         case Tipo::Lista:
         case Tipo::Tupla:
             return !comoLista().empty();
@@ -432,21 +455,6 @@ bool Valor::verdad() const {
             return true;
     }
     return false;
-}
-
-std::size_t Valor::size() const {
-    switch (tipo_) {
-        case Tipo::Texto:
-        case Tipo::Bytes:
-            return std::get<std::string>(datos_).size();
-        case Tipo::Lista:
-        case Tipo::Tupla:
-            return comoLista().size();
-        case Tipo::Mapa:
-            return comoMapa().size();
-        default:
-            errorTipo("a text, list, tuple or dict");
-    }
 }
 
 Valor& Valor::item(std::int64_t i) {
@@ -494,7 +502,7 @@ bool Valor::contiene(const Valor& elemento) const {
             // mixed kinds meet as Unicode text
             return comoTexto().find(elemento.comoTexto()) != std::string::npos;
         }
-        return crudo().find(elemento.crudo()) != std::string::npos;
+        return crudo().find(elemento.crudo()) != std::string_view::npos;
     }
     errorTipo("a container");
 }
@@ -519,23 +527,25 @@ bool operator==(const Valor& a, const Valor& b) {
     using T = Valor::Tipo;
     if (a.esNumero() && b.esNumero()) {
         if (a.tipo_ == T::Real || b.tipo_ == T::Real) {
-            if (a.tipo_ == T::Real && b.tipo_ == T::Real) return a.num_.d == b.num_.d;
+            if (a.tipo_ == T::Real && b.tipo_ == T::Real)
+                return a.leer<double>() == b.leer<double>();
             const Valor& r = a.tipo_ == T::Real ? a : b;
             const Valor& e = a.tipo_ == T::Real ? b : a;
+            const double d = r.leer<double>();
             if (e.tipo_ == T::EnteroGrande) {
-                if (!std::isfinite(r.num_.d) || r.num_.d != std::floor(r.num_.d)) return false;
-                return digitosDoble(r.num_.d) == e.crudo();
+                if (!std::isfinite(d) || d != std::floor(d)) return false;
+                return digitosDoble(d) == e.crudo();
             }
             std::int64_t i;
-            return dobleEntero(r.num_.d, i) && i == e.comoEntero();
+            return dobleEntero(d, i) && i == e.comoEntero();
         }
         if (a.tipo_ == T::EnteroGrande || b.tipo_ == T::EnteroGrande)
             return a.tipo_ == b.tipo_ && a.crudo() == b.crudo();
         return a.comoEntero() == b.comoEntero();
     }
     if (a.esTexto() && b.esTexto()) {
-        const std::string& x = std::get<std::string>(a.datos_);
-        const std::string& y = std::get<std::string>(b.datos_);
+        const std::string_view x = a.crudo();
+        const std::string_view y = b.crudo();
         if (a.tipo_ == b.tipo_) return x == y;
         return x == y && esAscii(x);
     }
@@ -606,20 +616,6 @@ bool Valor::mismoObjeto(const Valor& otro) const {
     return a != nullptr && a == otro.identidad();
 }
 
-const void* Valor::identidad() const {
-    switch (tipo_) {
-        case Tipo::Lista:
-        case Tipo::Tupla:
-            return std::get<std::shared_ptr<Lista>>(datos_).get();
-        case Tipo::Mapa:
-            return std::get<std::shared_ptr<Mapa>>(datos_).get();
-        case Tipo::Objeto:
-            return std::get<std::shared_ptr<ObjetoHost>>(datos_).get();
-        default:
-            return nullptr;
-    }
-}
-
 std::size_t Valor::hash() const {
     switch (tipo_) {
         case Tipo::Nada:
@@ -628,17 +624,18 @@ std::size_t Valor::hash() const {
         case Tipo::Entero:
             return std::hash<std::int64_t>()(comoEntero());
         case Tipo::EnteroGrande:
-            return std::hash<std::string>()(crudo());
+            return std::hash<std::string_view>()(crudo());
         case Tipo::Real: {
+            const double d = leer<double>();
             std::int64_t i;
-            if (dobleEntero(num_.d, i)) return std::hash<std::int64_t>()(i);
-            if (std::isfinite(num_.d) && num_.d == std::floor(num_.d))
-                return std::hash<std::string>()(digitosDoble(num_.d));
-            return std::hash<double>()(num_.d);
+            if (dobleEntero(d, i)) return std::hash<std::int64_t>()(i);
+            if (std::isfinite(d) && d == std::floor(d))
+                return std::hash<std::string>()(digitosDoble(d));
+            return std::hash<double>()(d);
         }
         case Tipo::Texto:
         case Tipo::Bytes:
-            return std::hash<std::string>()(std::get<std::string>(datos_));
+            return std::hash<std::string_view>()(crudo());
         case Tipo::Tupla: {
             // A tuple reached again through shared references is hashed once
             // per call: nested sharing would otherwise cost 2^depth.
@@ -674,11 +671,11 @@ std::size_t Valor::hash() const {
 std::string Valor::str() const {
     switch (tipo_) {
         case Tipo::Entero:
-            return std::to_string(num_.i);
+            return std::to_string(leer<std::int64_t>());
         case Tipo::EnteroGrande:
-            return crudo();
+            return std::string(crudo());
         case Tipo::Real:
-            return textoNumero(num_.d);
+            return textoNumero(leer<double>());
         case Tipo::Texto:
         case Tipo::Bytes:
             return comoTexto();
@@ -764,10 +761,10 @@ constexpr std::size_t kUmbralIndice = 8;
 }
 
 void Mapa::reindexar() const {
-    indice_.clear();
-    indice_.reserve(pares_.size());
-    for (std::size_t k = 0; k < pares_.size(); ++k) indice_.emplace(pares_[k].first.hash(), k);
-    indiceValido_ = true;
+    auto indice = std::make_unique<Indice>();
+    indice->reserve(pares_.size());
+    for (std::size_t k = 0; k < pares_.size(); ++k) indice->emplace(pares_[k].first.hash(), k);
+    indice_ = std::move(indice);
 }
 
 std::ptrdiff_t Mapa::posicion(const Valor& clave) const {
@@ -777,8 +774,8 @@ std::ptrdiff_t Mapa::posicion(const Valor& clave) const {
         if (clave.esLista() || clave.esMapa()) clave.hash();  // unhashable: same error as the host
         return -1;
     }
-    if (!indiceValido_) reindexar();
-    auto [a, b] = indice_.equal_range(clave.hash());
+    if (!indice_) reindexar();
+    auto [a, b] = indice_->equal_range(clave.hash());
     for (auto it = a; it != b; ++it)
         if (pares_[it->second].first == clave) return static_cast<std::ptrdiff_t>(it->second);
     return -1;
@@ -812,22 +809,20 @@ void Mapa::asignar(const Valor& clave, Valor valor) {
     }
     const std::size_t h = clave.hash();  // refuses unhashable keys before storing them
     pares_.emplace_back(clave, std::move(valor));
-    if (indiceValido_) indice_.emplace(h, pares_.size() - 1);
+    if (indice_) indice_->emplace(h, pares_.size() - 1);
 }
 
 bool Mapa::borrar(const Valor& clave) {
     auto p = posicion(clave);
     if (p < 0) return false;
     pares_.erase(pares_.begin() + p);
-    indiceValido_ = false;
-    indice_.clear();
+    indice_.reset();
     return true;
 }
 
 void Mapa::clear() {
     pares_.clear();
-    indice_.clear();
-    indiceValido_ = false;
+    indice_.reset();
 }
 
 std::vector<Valor> Mapa::claves() const {

@@ -1,11 +1,17 @@
 // Host values: what the host's runtime keeps in its arrays and objects.
 // Lists, tuples, maps and host objects are shared by reference, like the
 // host's own objects; copiaProfunda() gives an independent tree.
+//
+// A value takes 16 bytes: numbers and texts of up to 14 bytes are held in
+// it, anything larger in a counted block it shares with its copies (a
+// project file holds hundreds of thousands of small values).
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -15,7 +21,6 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "plataforma/qv4z/valor/falloHost.h"
@@ -55,20 +60,18 @@ class Valor {
         Objeto,  // instance of a host class
     };
 
-    Valor() = default;
-    Valor(std::nullptr_t) {}
-    Valor(bool b) : tipo_(Tipo::Booleano) { num_.b = b; }
+    Valor() noexcept = default;
+    Valor(std::nullptr_t) noexcept {}
+    Valor(bool b) noexcept : tipo_(Tipo::Booleano) { poner(b); }
     template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>) Valor(I i) : tipo_(Tipo::Entero) {
-        num_.i = static_cast<std::int64_t>(i);
-    }
-    Valor(double d) : tipo_(Tipo::Real) { num_.d = d; }
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) Valor(I i)
+    noexcept : tipo_(Tipo::Entero) { poner(static_cast<std::int64_t>(i)); }
+    Valor(double d) noexcept : tipo_(Tipo::Real) { poner(d); }
     // C++ texts become Unicode texts; use bytes() for the host's 8-bit texts.
-    Valor(const char* utf8) : tipo_(Tipo::Texto), datos_(std::string(utf8)) {}
-    Valor(std::string utf8) : tipo_(Tipo::Texto), datos_(std::move(utf8)) {}
-    Valor(std::string_view utf8) : tipo_(Tipo::Texto), datos_(std::string(utf8)) {}
-    Valor(const char8_t* utf8)
-        : tipo_(Tipo::Texto), datos_(std::string(reinterpret_cast<const char*>(utf8))) {}
+    Valor(const char* utf8) : Valor(std::string_view(utf8)) {}
+    Valor(const std::string& utf8) : Valor(std::string_view(utf8)) {}
+    Valor(std::string_view utf8) { ponerTexto(Tipo::Texto, utf8); }
+    Valor(const char8_t* utf8) : Valor(reinterpret_cast<const char*>(utf8)) {}
     // Any other pointer would silently become a bool.
     template <typename T>
     requires(!std::same_as<std::remove_cv_t<T>, char> &&
@@ -84,8 +87,8 @@ class Valor {
 
     // --- named constructors
     static Valor ninguno() { return Valor(); }
-    static Valor texto(std::string utf8) { return Valor(std::move(utf8)); }
-    static Valor bytes(std::string crudos);              // 8-bit text, bytes as given
+    static Valor texto(std::string_view utf8) { return Valor(utf8); }
+    static Valor bytes(std::string_view crudos);         // 8-bit text, bytes as given
     static Valor bytesDesdeUtf8(std::string_view utf8);  // 8-bit text encoded to cp1252
     static Valor largo(std::int64_t i);                  // a host long ("5L")
     // Decimal integer text of any size ("-123..."); stays Entero when it fits.
@@ -106,7 +109,7 @@ class Valor {
     bool esBool() const { return tipo_ == Tipo::Booleano; }
     bool esEntero() const { return tipo_ == Tipo::Entero || tipo_ == Tipo::EnteroGrande; }
     bool esLargo() const {
-        return tipo_ == Tipo::EnteroGrande || (tipo_ == Tipo::Entero && largo_);
+        return tipo_ == Tipo::EnteroGrande || (tipo_ == Tipo::Entero && aux_ != 0);
     }
     bool esReal() const { return tipo_ == Tipo::Real; }
     bool esNumero() const { return esBool() || esEntero() || esReal(); }
@@ -124,9 +127,11 @@ class Valor {
     std::int64_t comoEntero() const;  // bool or integer that fits
     double comoFloat() const;         // any number
     std::string comoTexto() const;    // either text kind, as UTF-8 (8-bit text decoded from cp1252)
-    const std::string& crudo() const;  // either text kind, the stored bytes; big integer digits
-    const Lista& comoLista() const;    // list or tuple
-    Lista& comoLista();                // list or tuple (tuples are not meant to be changed)
+    // Either text kind, the stored bytes; big integer digits. Valid while the value lives
+    // unchanged.
+    std::string_view crudo() const;
+    const Lista& comoLista() const;  // list or tuple
+    Lista& comoLista();              // list or tuple (tuples are not meant to be changed)
     const Mapa& comoMapa() const;
     Mapa& comoMapa();
     std::shared_ptr<ObjetoHost> comoObjeto() const;
@@ -185,21 +190,81 @@ class Valor {
     Valor copiaProfunda() const;
     Valor copiaProfunda(MemoCopia& memo) const;
 
+    // --- copies share the block of a long text, a list, a map or an object
+    Valor(const Valor& otro) noexcept : aux_(otro.aux_), tipo_(otro.tipo_) {
+        std::memcpy(datos_, otro.datos_, sizeof datos_);
+        if (conBloque()) retener();
+    }
+    Valor(Valor&& otro) noexcept : aux_(otro.aux_), tipo_(otro.tipo_) {
+        std::memcpy(datos_, otro.datos_, sizeof datos_);
+        otro.tipo_ = Tipo::Nada;
+    }
+    Valor& operator=(const Valor& otro) noexcept {
+        Valor copia(otro);
+        intercambiar(copia);
+        return *this;
+    }
+    Valor& operator=(Valor&& otro) noexcept {
+        Valor tomado(std::move(otro));
+        intercambiar(tomado);
+        return *this;
+    }
+    ~Valor() {
+        if (conBloque()) soltar();
+    }
+
   private:
+    struct Bloque;
+    struct BloqueTexto;
+    struct BloqueLista;
+    struct BloqueMapa;
+    struct BloqueObjeto;
+    // Texts up to this many bytes live in the value itself.
+    static constexpr std::size_t kCorto = 14;
+    // aux_ of a text kept in a block.
+    static constexpr std::uint8_t kEnBloque = 0xFF;
+
     void exigir(Tipo t, const char* que) const;
     [[noreturn]] void errorTipo(const char* que) const;
 
+    template <class T>
+    void poner(T x) noexcept {
+        static_assert(sizeof(T) <= 8);
+        std::memcpy(datos_, &x, sizeof x);
+    }
+    template <class T>
+    T leer() const noexcept {
+        T x;
+        std::memcpy(&x, datos_, sizeof x);
+        return x;
+    }
+    bool esTextoGuardado() const {
+        return tipo_ == Tipo::Texto || tipo_ == Tipo::Bytes || tipo_ == Tipo::EnteroGrande;
+    }
+    bool conBloque() const {
+        return tipo_ >= Tipo::Lista || (esTextoGuardado() && aux_ == kEnBloque);
+    }
+    Bloque* bloque() const { return leer<Bloque*>(); }
+    void ponerTexto(Tipo t, std::string_view s);
+    void ponerBloque(Tipo t, Bloque* b) noexcept {
+        tipo_ = t;
+        aux_ = 0;
+        poner(b);
+    }
+    void retener() const noexcept;
+    void soltar() noexcept;
+    void intercambiar(Valor& otro) noexcept {
+        std::swap(datos_, otro.datos_);
+        std::swap(aux_, otro.aux_);
+        std::swap(tipo_, otro.tipo_);
+    }
+
+    // A number, a block pointer or the bytes of a short text.
+    alignas(8) char datos_[kCorto] = {};
+    std::uint8_t aux_ = 0;  // short text: its length, kEnBloque in a block; integer: long flag
     Tipo tipo_ = Tipo::Nada;
-    bool largo_ = false;
-    union {
-        bool b;
-        std::int64_t i;
-        double d;
-    } num_{};
-    std::variant<std::monostate, std::string, std::shared_ptr<Lista>, std::shared_ptr<Mapa>,
-                 std::shared_ptr<ObjetoHost>>
-        datos_;
 };
+static_assert(sizeof(Valor) == 16);
 
 // An open keyword set of a host call: argument name -> value.
 using Kwargs = std::map<std::string, Valor, std::less<>>;
@@ -233,15 +298,113 @@ class Mapa {
     const_iterator begin() const { return pares_.begin(); }
     const_iterator end() const { return pares_.end(); }
 
+    Mapa() = default;
+    Mapa(const Mapa& otro) : pares_(otro.pares_) {}
+    Mapa(Mapa&&) noexcept = default;
+    Mapa& operator=(const Mapa& otro) {
+        if (this != &otro) {
+            pares_ = otro.pares_;
+            indice_.reset();
+        }
+        return *this;
+    }
+    Mapa& operator=(Mapa&&) noexcept = default;
+    void reserve(std::size_t n) { pares_.reserve(n); }
+
   private:
+    using Indice = std::unordered_multimap<std::size_t, std::size_t>;
     std::ptrdiff_t posicion(const Valor& clave) const;
     void reindexar() const;
 
     std::vector<Par> pares_;
-    // Built only for larger maps; small ones are searched in order.
-    mutable std::unordered_multimap<std::size_t, std::size_t> indice_;
-    mutable bool indiceValido_ = false;
+    // Built only for larger maps, when first searched; small ones are searched in order.
+    mutable std::unique_ptr<Indice> indice_;
 };
+
+// --- the shared blocks, here so that the accessors the reader calls most are inline
+
+// Counted like shared_ptr (atomically): values may be copied from several threads.
+struct Valor::Bloque {
+    std::atomic<std::size_t> referencias{1};
+};
+
+// Immutable bytes follow the header in the same allocation.
+struct Valor::BloqueTexto : Valor::Bloque {
+    std::size_t n = 0;
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+    static BloqueTexto* crear(std::string_view s);
+    static void destruir(BloqueTexto* b);
+};
+
+struct Valor::BloqueLista : Valor::Bloque {
+    Lista items;
+};
+
+struct Valor::BloqueMapa : Valor::Bloque {
+    Mapa mapa;
+};
+
+struct Valor::BloqueObjeto : Valor::Bloque {
+    std::shared_ptr<ObjetoHost> objeto;
+};
+
+inline std::string_view Valor::crudo() const {
+    if (!esTextoGuardado()) errorTipo("a text");
+    if (aux_ == kEnBloque) {
+        auto* b = static_cast<BloqueTexto*>(bloque());
+        return {b->bytes(), b->n};
+    }
+    return {datos_, aux_};
+}
+
+inline const Lista& Valor::comoLista() const {
+    if (!esSecuencia()) errorTipo("a list or tuple");
+    return static_cast<BloqueLista*>(bloque())->items;
+}
+
+inline Lista& Valor::comoLista() {
+    if (!esSecuencia()) errorTipo("a list or tuple");
+    return static_cast<BloqueLista*>(bloque())->items;
+}
+
+inline const Mapa& Valor::comoMapa() const {
+    if (tipo_ != Tipo::Mapa) errorTipo("a dict");
+    return static_cast<BloqueMapa*>(bloque())->mapa;
+}
+
+inline Mapa& Valor::comoMapa() {
+    if (tipo_ != Tipo::Mapa) errorTipo("a dict");
+    return static_cast<BloqueMapa*>(bloque())->mapa;
+}
+
+inline const void* Valor::identidad() const {
+    switch (tipo_) {
+        case Tipo::Lista:
+        case Tipo::Tupla:
+            return &static_cast<BloqueLista*>(bloque())->items;
+        case Tipo::Mapa:
+            return &static_cast<BloqueMapa*>(bloque())->mapa;
+        case Tipo::Objeto:
+            return static_cast<BloqueObjeto*>(bloque())->objeto.get();
+        default:
+            return nullptr;
+    }
+}
+
+inline std::size_t Valor::size() const {
+    switch (tipo_) {
+        case Tipo::Texto:
+        case Tipo::Bytes:
+            return aux_ == kEnBloque ? static_cast<BloqueTexto*>(bloque())->n : aux_;
+        case Tipo::Lista:
+        case Tipo::Tupla:
+            return static_cast<BloqueLista*>(bloque())->items.size();
+        case Tipo::Mapa:
+            return static_cast<BloqueMapa*>(bloque())->mapa.size();
+        default:
+            errorTipo("a text, list, tuple or dict");
+    }
+}
 
 // --- numbers and texts as the host writes them
 std::string textoNumero(double x);  // str(float): %.12g, ".0" added (27 -> "27.0")

@@ -180,6 +180,50 @@ TEST_F(Pickle, ArchivoConVariosRegistrosYFinDeLineaCrlf) {
                  ErrorArchivo);
 }
 
+// A host file is read where it lies: the same values and errors as its LF copy, offsets
+// counted in the file as stored.
+TEST_F(Pickle, ArchivoLeidoEnSuSitioComoSuCopiaLf) {
+    struct Caso {
+        std::string crlf;
+        std::string repr;      // empty: broken
+        std::size_t posicion;  // of the error, in `crlf`
+    };
+    const Caso casos[] = {
+        {"Va\rb\r\n.", "u'a\\rb'", 0},         // a lone CR stays in a text
+        {"Vab\r\r\n.", "u'ab\\r'", 0},         // only the CR of the line end goes
+        {"S'x'\n(lp0\r\nI1\r\na.", "[1]", 0},  // LF and CRLF mixed
+        {"(lp0\r\nI1\r\na\r\n.", "", 12},      // a line end where an opcode should be
+        {"(lp0\r\nI1\r\na\r.", "", 11},       {"I1", "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.crlf);
+        std::string esperado;
+        try {
+            esperado = leerPickle(crlfALf(c.crlf)).repr();
+        } catch (const ErrorPickle&) {
+        }
+        EXPECT_EQ(esperado, c.repr);
+        try {
+            LectorArchivoHost l(c.crlf);
+            EXPECT_EQ(l.leer().repr(), c.repr);
+        } catch (const ErrorPickle& e) {
+            EXPECT_TRUE(c.repr.empty()) << e.what();
+            EXPECT_EQ(e.posicion(), c.posicion) << e.what();
+        }
+    }
+}
+
+// Lists filled item by item in any order end up as the host's runtime builds them.
+TEST_F(Pickle, ListasRellenadasEnCualquierOrden) {
+    const std::pair<const char*, const char*> casos[] = {
+        // an older list filled while a newer one is open, the newer fetched again
+        {"(lp0\n(lp1\nI5\na0I1\nag1\nI6\naa.", "[1, [5, 6]]"},
+        {"(lp0\n2I1\naI2\na.", "[1, 2]"},  // one list twice on the stack
+        {"(lp0\n(lp1\nI5\na0(I1\nI2\neg1\nI6\naa.", "[1, 2, [5, 6]]"},  // APPEND and APPENDS
+    };
+    for (const auto& [datos, repr] : casos) EXPECT_EQ(leerPickle(datos).repr(), repr) << datos;
+}
+
 TEST_F(Pickle, RegistrosOpcionalesYDatosFinales) {
     std::string doce;
     for (int i = 1; i <= 12; ++i) doce += "I" + std::to_string(i) + "\r\n.";

@@ -425,7 +425,7 @@ std::vector<Valor> MedidaMejoraInstalaciones::cabeceraFilaCoste() const {
 // The host finds this row by its item 1, the set's file name.
 std::vector<Valor> MedidaMejoraEdificioCompleto::cabeceraFilaCoste() const {
     const Valor conjunto = nombreConjunto(*this, descripcion());
-    const Valor archivo = conjunto.esBytes() ? Valor::bytes(conjunto.crudo() + ".qiv")
+    const Valor archivo = conjunto.esBytes() ? Valor::bytes(std::string(conjunto.crudo()) + ".qiv")
                                              : Valor(conjunto.str() + ".qiv");
     return {Valor::bytes("Nuevo Edificio Definido por el Usuario"), archivo,
             Valor::bytes("Definido por el Usuario")};

@@ -43,7 +43,9 @@ qv4z::Valor filasConservadas(const Proyecto& p, std::string_view lista) {
 qv4z::Valor conFilasConservadas(const Proyecto& p, std::string_view lista,
                                 const qv4z::Valor& filas) {
     qv4z::Lista res = filas.esSecuencia() ? filas.comoLista() : qv4z::Lista{};
-    for (const qv4z::Valor& par : filasConservadas(p, lista).comoLista()) {
+    // Named, so the list outlives the loop over it.
+    const qv4z::Valor conservadas = filasConservadas(p, lista);
+    for (const qv4z::Valor& par : conservadas.comoLista()) {
         const auto posicion = static_cast<std::size_t>(par[0].comoEntero());
         res.insert(res.begin() + static_cast<std::ptrdiff_t>(std::min(posicion, res.size())),
                    par[1]);

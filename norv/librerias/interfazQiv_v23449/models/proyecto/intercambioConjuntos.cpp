@@ -205,7 +205,9 @@ Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
     }
     // Groups no set was made of keep their rows too (a whole-building group
     // under its file name).
-    for (const Valor& par : filasConservadas(p, kGruposConservados).comoLista()) {
+    // Held by name: the loop reads the list inside it.
+    const Valor conservadas = filasConservadas(p, kGruposConservados);
+    for (const Valor& par : conservadas.comoLista()) {
         if (!par[1].esObjeto()) continue;
         const Valor nombre = atributo(par[1], "nombre");
         if (!porQue.empty())
