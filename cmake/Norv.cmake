@@ -39,6 +39,10 @@ if(NORV_FUZZ)
   set(NORV_TIPO_BIBLIOTECA STATIC)
 else()
   set(NORV_TIPO_BIBLIOTECA SHARED)
+  # All in one folder, so a program's run path has one entry to search instead of one
+  # per library; calls inside a library bound at link time, not looked up at start-up.
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:-Bsymbolic-functions>)
 endif()
 
 # NORV_RAIZ_FUENTE and NORV_DIR_FIXTURES, for every library, program and test.
