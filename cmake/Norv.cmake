@@ -157,9 +157,9 @@ function(norv_pch_diferido objetivo base)
   set_target_properties(${objetivo} PROPERTIES NORV_PCH ON)
   target_precompile_headers(${objetivo} REUSE_FROM ${base})
   # GCC 12 takes the standard library's string copies, once they come from a
-  # precompiled header, for our code and reports them out of bounds (a false report).
+  # precompiled header, for our code and reports them out of bounds (false reports).
   if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${objetivo} PRIVATE -Wno-array-bounds)
+    target_compile_options(${objetivo} PRIVATE -Wno-array-bounds -Wno-stringop-overread)
   endif()
 endfunction()
 

@@ -1,5 +1,6 @@
 // The shipped pictures are what the generator draws from the shipped tables, and every picture
 // the tables name is there.
+#include <unistd.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ bool mismosPixeles(cairo_surface_t* a, cairo_surface_t* b) {
 
 TEST(ImagenesCatalogo, LasIncluidasSonLasQueDibujaElGenerador) {
     const fs::path catalogo = fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
-    const fs::path tmp = fs::temp_directory_path() / "norv-prueba-imagenesCatalogo";
+    const fs::path tmp = fs::temp_directory_path() / ("norv-prueba-imagenesCatalogo-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
     const auto hechas = norv::imagenesCatalogo::dibujarImagenes(catalogo, tmp);
     ASSERT_FALSE(hechas.empty());

@@ -2,6 +2,7 @@
 // methods as a person would press them: a new set, its facades, a solution
 // type, a product and a thickness, the results, an edit, a delete, a new
 // measure and the report.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,7 +65,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
     wxCommandEvent e;
-    const fs::path informe = fs::temp_directory_path() / "caminoResultados" / "informe.pdf";
+    const fs::path informe = fs::temp_directory_path() / ("caminoResultados-" + std::to_string(::getpid())) / "informe.pdf";
     fs::remove_all(informe.parent_path());
     fs::create_directories(informe.parent_path());
     vg().conjunto->rutaInforme = informe;

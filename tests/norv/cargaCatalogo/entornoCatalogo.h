@@ -2,6 +2,7 @@
 // snapshot, an optional local HTTPS server and the warnings logged.
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
@@ -51,7 +52,8 @@ class EntornoCatalogo : public ::testing::Test {
         std::string nombre = "norv-catalogo-" + std::string(t->test_suite_name()) + "-" + t->name();
         for (auto& c : nombre)
             if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / nombre;
+        // The process in the name: two builds may run their tests at once.
+        dir = fs::temp_directory_path() / (nombre + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         a.fabricante = "norv";

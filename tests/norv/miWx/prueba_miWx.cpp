@@ -1,5 +1,6 @@
 // Decimal label, picture button, picture loader, dialogs and the protected
 // handler binding.
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
 
@@ -122,7 +123,7 @@ TEST_F(Marco, PulsadorCambiaAlPasarYAvisaAlPulsar) {
 }
 
 TEST(Imagenes, NombresYArchivosMalosDanLaSustituta) {
-    fs::path d = fs::temp_directory_path() / "norv-prueba-imagenes";
+    fs::path d = fs::temp_directory_path() / ("norv-prueba-imagenes-" + std::to_string(::getpid()));
     fs::create_directories(d / "sub");
     std::ofstream(d / "rota.png") << "no es un png";
     wxImage buena(4, 3);

@@ -1,4 +1,5 @@
 // Catalogue rows into SQLite: every row checked before anything is written.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +22,7 @@ class FuncionesBD : public ::testing::Test {
         std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (auto& c : nombre)
             if (c == '/') c = '_';
-        ruta = fs::temp_directory_path() / ("norv-funcionesBD-" + nombre + ".dat");
+        ruta = fs::temp_directory_path() / ("norv-funcionesBD-" + std::to_string(::getpid()) + "-" + nombre + ".dat");
         fs::remove(ruta);
         for (auto* c : norvModels::clasesCatalogo()) c->setRutaBaseDatos(ruta.string());
         bd::cargarElementosBD(Producto::claseModelo(), json::parse(R"([

@@ -1,6 +1,7 @@
 // The results window with a catalogue model of the test's own: its scale,
 // savings and measure list, deleting and editing a measure, a new measure,
 // the report, and the ways out.
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/tooltip.h>
@@ -214,7 +215,7 @@ struct Balance : ::testing::Test {
             fachadas.push_back(
                 modelo::crear<norvModels::ElementoAsociado>({{"nombre", n}, {"clave", "fachada"}}));
 
-        const fs::path carpeta = fs::temp_directory_path() / "pruebaBalance";
+        const fs::path carpeta = fs::temp_directory_path() / ("pruebaBalance-" + std::to_string(::getpid()));
         fs::create_directories(carpeta);
         dibujar(carpeta / "sate.png", 90, 140, 200);
         dibujar(carpeta / "trasdosado.png", 220, 180, 60);

@@ -5,6 +5,7 @@
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,7 +45,7 @@ struct ArchivoProyecto : ::testing::Test {
     }
 
     static std::filesystem::path temporal(const std::string& nombre) {
-        auto d = std::filesystem::temp_directory_path() / "prueba_archivoProyecto";
+        auto d = std::filesystem::temp_directory_path() / ("prueba_archivoProyecto-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d / nombre;
     }

@@ -4,6 +4,7 @@
 // is the stand-in; the rating is put on the snapshot by hand where only its
 // shape matters.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -396,7 +397,7 @@ TEST(Resultados, ValidoAFaltaDeInstalaciones) {
 }
 
 TEST(Archivos, RutaDelInformeDeCertificacion) {
-    const auto documentos = std::filesystem::temp_directory_path() / "prueba_proyecto_docs";
+    const auto documentos = std::filesystem::temp_directory_path() / ("prueba_proyecto_docs-" + std::to_string(::getpid()));
     qv4z::directorios::fijarDirectorios(std::nullopt, documentos);
     const auto enDocumentos = (documentos / "informeCalificacion.pdf").string();
     auto p = Proyecto::crear();

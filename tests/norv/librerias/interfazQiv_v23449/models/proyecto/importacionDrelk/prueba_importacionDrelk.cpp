@@ -1,6 +1,7 @@
 // The project from the companion pair: the steps on one small pair, the
 // surface and generator kind tables, and the input that must be refused with
 // the project left as it was.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -350,7 +351,7 @@ TEST(ImportacionDrelk, UnTipoSinLectorAunFallaNombrandoElElemento) {
 }
 
 TEST(ImportacionDrelk, ArchivosQueFaltanONoSonDeLaAplicacion) {
-    const auto carpeta = std::filesystem::temp_directory_path() / "prueba_importacionDrelk";
+    const auto carpeta = std::filesystem::temp_directory_path() / ("prueba_importacionDrelk-" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
     // Another tool's gbXML: a Shade surface, a wall at tilt "90.000000".
     const auto gb = carpeta / "otra.gbxml";
