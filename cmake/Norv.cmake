@@ -8,7 +8,7 @@ set(NORV_RAIZ ${PROJECT_SOURCE_DIR})
 find_program(NORV_CCACHE ccache)
 if(NORV_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${NORV_RAIZ}
-      CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${NORV_CCACHE})
+      CCACHE_NOHASHDIR=1 ${NORV_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
@@ -49,10 +49,7 @@ endif()
 add_library(raizFuente ${NORV_TIPO_BIBLIOTECA} ${NORV_RAIZ}/cmake/raizFuente.cpp)
 target_include_directories(raizFuente PRIVATE ${NORV_RAIZ})
 target_compile_definitions(raizFuente PRIVATE NORV_RAIZ="${NORV_RAIZ}")
-# Forced on every file, except where a precompiled header carries it: nothing may
-# come before a precompiled header.
-target_compile_options(raizFuente INTERFACE
-  "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:NORV_PCH>>>:-include;${NORV_RAIZ}/cmake/raizFuente.h>")
+target_compile_options(raizFuente INTERFACE -include ${NORV_RAIZ}/cmake/raizFuente.h)
 set_target_properties(raizFuente PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 # norv_biblioteca(nombre fuente... [DEPENDE lib...] [PUBLICO lib...])
@@ -68,107 +65,6 @@ function(norv_biblioteca nombre)
   if(NORV_FUZZ)
     set_target_properties(${nombre} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
-  norv_usar_pch(${nombre} pchBiblioteca)
-endfunction()
-
-# Precompiled headers (GCC, outside the fuzzing build). The standard library's,
-# JSON's, GoogleTest's and wx's headers take longer to read than most of our files
-# take to compile: each kind of target reads them once, in one of four headers
-# (libraries or tests, with or without wx, whose flags differ). CMake adds
-# -Winvalid-pch, so a header that cannot serve a file stops the build.
-set(NORV_PCH OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT NORV_FUZZ)
-  set(NORV_PCH ON)
-  # Some libraries' flags (pango, wx) bring -pthread, which defines a macro the
-  # standard headers read: every file gets it, so one header serves them all.
-  add_compile_options(-pthread)
-endif()
-set(NORV_PCH_COMUN <algorithm> <cmath> <filesystem> <fstream> <functional> <map> <memory>
-    <optional> <set> <sstream> <stdexcept> <string> <variant> <vector>
-    <nlohmann/json.hpp> ${NORV_RAIZ}/cmake/raizFuente.h)
-
-# norv_objetivos_pch(): the four targets that compile the headers; after norvWx exists.
-function(norv_objetivos_pch)
-  if(NOT NORV_PCH)
-    return()
-  endif()
-  find_package(GTest REQUIRED)
-  set(tipos Biblioteca Prueba)
-  if(TARGET norvWx)
-    list(APPEND tipos BibliotecaWx PruebaWx)
-  endif()
-  foreach(tipo IN LISTS tipos)
-    set(t pch${tipo})
-    add_library(${t} OBJECT ${NORV_RAIZ}/cmake/pch.cpp)
-    target_include_directories(${t} PRIVATE ${NORV_RAIZ})
-    set_target_properties(${t} PROPERTIES NORV_PCH ON)
-    norv_avisos(${t})
-    set(cabeceras ${NORV_PCH_COMUN})
-    if(tipo MATCHES "Wx")
-      target_link_libraries(${t} PRIVATE norvWx)
-      list(APPEND cabeceras <wx/wx.h>)
-    endif()
-    if(tipo MATCHES "Prueba")
-      target_link_libraries(${t} PRIVATE GTest::gtest GTest::gmock)
-      target_compile_options(${t} PRIVATE -O0 -g1)
-      list(APPEND cabeceras <gtest/gtest.h> <gmock/gmock.h>)
-    else()
-      set_target_properties(${t} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    endif()
-    target_precompile_headers(${t} PRIVATE ${cabeceras})
-  endforeach()
-endfunction()
-
-# Whether a target's compile flags carry wx's, through what it links.
-function(norv_lleva_wx salida objetivo)
-  set(pendientes ${objetivo})
-  set(vistos)
-  set(resultado OFF)
-  while(pendientes)
-    list(POP_FRONT pendientes t)
-    if(t STREQUAL "norvWx")
-      set(resultado ON)
-      break()
-    endif()
-    if(NOT TARGET ${t} OR t IN_LIST vistos)
-      continue()
-    endif()
-    list(APPEND vistos ${t})
-    get_target_property(tipo ${t} TYPE)
-    set(enlaces)
-    if(t STREQUAL objetivo AND NOT tipo STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(enlaces ${t} LINK_LIBRARIES)
-    else()
-      get_target_property(enlaces ${t} INTERFACE_LINK_LIBRARIES)
-    endif()
-    if(enlaces)
-      list(APPEND pendientes ${enlaces})
-    endif()
-  endwhile()
-  set(${salida} ${resultado} PARENT_SCOPE)
-endfunction()
-
-# Told at the end of configuration, when every target and link is known.
-function(norv_pch_diferido objetivo base)
-  norv_lleva_wx(wx ${objetivo})
-  if(wx)
-    set(base ${base}Wx)
-  endif()
-  set_target_properties(${objetivo} PROPERTIES NORV_PCH ON)
-  target_precompile_headers(${objetivo} REUSE_FROM ${base})
-  # GCC 12 takes the standard library's string copies, once they come from a
-  # precompiled header, for our code and reports them out of bounds (false reports).
-  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${objetivo} PRIVATE -Wno-array-bounds -Wno-stringop-overread)
-  endif()
-endfunction()
-
-function(norv_usar_pch objetivo base)
-  if(NORV_PCH)
-    # Arguments of a deferred call are read when it runs: written out now.
-    cmake_language(EVAL CODE
-      "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL norv_pch_diferido [[${objetivo}]] [[${base}]])")
-  endif()
 endfunction()
 
 # The test program both kinds of tests share.
@@ -182,7 +78,6 @@ function(norv_programa_prueba nombre)
   # (the libraries under test keep the build's own flags).
   target_compile_options(${nombre} PRIVATE -O0 -g1)
   norv_avisos(${nombre})
-  norv_usar_pch(${nombre} pchPrueba)
 endfunction()
 
 # norv_prueba(nombre fuente... [DEPENDE lib...])

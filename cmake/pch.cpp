@@ -1,1 +1,0 @@
-// Compiles nothing: the target exists to build the precompiled header.
