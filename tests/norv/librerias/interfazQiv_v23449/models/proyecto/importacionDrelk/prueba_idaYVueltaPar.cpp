@@ -584,7 +584,9 @@ TEST_F(IdaYVueltaPar, CalderaConocidaConAgua) {
                                                       {"supCal", 200.0},
                                                       {"supACS", 200.0},
                                                       {"rendCalConocido", 92.0},
-                                                      {"rendACSConocido", 88.0}});
+                                                      // the pair carries one efficiency per
+                                                      // equipment, for every service it covers
+                                                      {"rendACSConocido", 92.0}});
     caldera->set("tipo", "Caldera Condensación");
     caldera->set("combustible", "Gas Natural");
     auto deposito = modelo::crear<DepositoAcumulacionConocido>();
