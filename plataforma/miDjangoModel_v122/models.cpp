@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -305,28 +306,48 @@ std::vector<std::shared_ptr<Model>> Clase::registrosPropios() const {
 }
 
 std::vector<std::shared_ptr<Model>> Clase::registros() const {
-    std::vector<Clase*> conRegistros;
+    // Each class keeps its slots in creation order: their runs are merged, a stretch of one
+    // class at a time (thousands of records made together cost one pass, not a sort).
+    struct Recorrido {
+        const Estado* e;
+        std::size_t i;
+    };
+    std::vector<Recorrido> activos;
     std::size_t total = 0;
+    const Clase* unica = nullptr;
     for (auto* c : estado_->descendientes) {
         if (c->estado_->vivos) {
-            conRegistros.push_back(c);
+            activos.push_back({c->estado_.get(), 0});
             total += c->estado_->vivos;
+            unica = c;
         }
     }
-    if (conRegistros.size() == 1) return conRegistros.front()->registrosPropios();
-    std::vector<std::pair<std::uint64_t, std::shared_ptr<Model>>> todos;
-    todos.reserve(total);
-    for (auto* c : conRegistros) {
-        auto& e = *c->estado_;
-        for (std::size_t i = 0; i < e.registros.size(); ++i) {
-            if (e.registros[i]) todos.emplace_back(e.secuencias[i], e.registros[i]);
-        }
-    }
-    std::sort(todos.begin(), todos.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (activos.size() == 1) return unica->registrosPropios();
     std::vector<std::shared_ptr<Model>> res;
-    res.reserve(todos.size());
-    for (auto& [s, r] : todos) res.push_back(std::move(r));
+    res.reserve(total);
+    constexpr auto kFin = std::numeric_limits<std::uint64_t>::max();
+    auto cabeza = [](Recorrido& r) {
+        while (r.i < r.e->registros.size() && !r.e->registros[r.i]) ++r.i;
+        return r.i < r.e->registros.size() ? r.e->secuencias[r.i] : kFin;
+    };
+    for (;;) {
+        std::size_t menor = 0;
+        std::uint64_t primera = kFin, segunda = kFin;
+        for (std::size_t k = 0; k < activos.size(); ++k) {
+            const std::uint64_t s = cabeza(activos[k]);
+            if (s < primera) {
+                segunda = primera;
+                primera = s;
+                menor = k;
+            } else if (s < segunda) {
+                segunda = s;
+            }
+        }
+        if (primera == kFin) break;
+        Recorrido& r = activos[menor];
+        for (; r.i < r.e->registros.size() && r.e->secuencias[r.i] < segunda; ++r.i)
+            if (r.e->registros[r.i]) res.push_back(r.e->registros[r.i]);
+    }
     return res;
 }
 

@@ -50,7 +50,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
     const auto& e = ejemplo();
-    Valor todo = Valor::lista({e.mejoras.copiaProfunda(), e.costes.copiaProfunda()});
+    // Only the list the value goes to (the first selector byte picks it) is copied; the import
+    // and the export only read the host lists they are given, so the other is shared.
+    const bool enMejoras = data[0] % 2 == 0;
+    Valor todo = Valor::lista({enMejoras ? e.mejoras.copiaProfunda() : e.mejoras,
+                               enMejoras ? e.costes : e.costes.copiaProfunda()});
     fuzzComun::colocar(
         todo, data, 4,
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 4), size - 4),

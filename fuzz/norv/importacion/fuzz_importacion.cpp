@@ -91,8 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         &h.datosGen,           &h.datosAdmin,      &h.datosAnalisis, &h.configuracionInforme,
         &h.datosInstalaciones, &h.datosEnvolvente, &h.datosSombras};
     const int parte = data[0] % partes;
+    // Only the part the value goes to is copied: neither import nor export writes into the
+    // host lists it is given (the export builds new lists and sets them), so the other parts
+    // are shared with the sample.
     Valor todo = Valor::lista();
-    for (const Valor* v : originales) todo.push(v->copiaProfunda());
+    for (int i = 0; i < partes; ++i)
+        todo.push(i == parte ? originales[i]->copiaProfunda() : *originales[i]);
     fuzzComun::colocar(
         todo[parte], data + 1, 2,
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3),

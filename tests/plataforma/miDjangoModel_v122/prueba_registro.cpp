@@ -37,6 +37,29 @@ TEST_F(Consultas, CubrenSubclasesEnOrdenDeCreacion) {
     EXPECT_EQ(Elemento::claseModelo().registrosPropios().size(), 2u);
 }
 
+// Runs of one class made together, interleaved with other classes, with holes left by removed
+// records and a registry compacted after most of its records went: still creation order.
+TEST_F(Consultas, OrdenDeCreacionConHuecosYTandas) {
+    std::vector<std::shared_ptr<Elemento>> todos{e1, m1, mi, e2};
+    for (int i = 0; i < 200; ++i) {
+        const std::string n = "r" + std::to_string(i);
+        if (i < 100 || i % 7 == 0)
+            todos.push_back(modelo::crear<Elemento>({{"n", n}}));
+        else if (i % 7 < 4)
+            todos.push_back(modelo::crear<Muro>({{"n", n}}));
+        else
+            todos.push_back(modelo::crear<MuroInstalado>({{"n", n}}));
+    }
+    std::erase_if(todos, [](const auto& r) {
+        const std::string n = r->getText("n");
+        const int i = n.front() == 'r' ? std::stoi(n.substr(1)) : 0;
+        const bool sale = i % 3 != 0 && i < 150;
+        if (sale) r->delete_();
+        return sale;
+    });
+    EXPECT_EQ(nombres(Elemento::objects.all()), nombres(todos));
+}
+
 TEST_F(Consultas, GetDaElPrimeroONinguno) {
     EXPECT_EQ(Elemento::objects.get({{"tipo", "Muro"}}), m1);
     EXPECT_EQ(Elemento::objects.get({{"tipo", "Ninguno"}}), nullptr);
