@@ -305,7 +305,29 @@ std::vector<std::shared_ptr<Model>> Clase::registrosPropios() const {
     return res;
 }
 
+std::size_t Clase::numeroRegistrosPropios() const {
+    return estado_->vivos;
+}
+
+std::uint64_t Clase::marcaRegistros() {
+    return siguienteSecuencia();
+}
+
+std::vector<std::shared_ptr<Model>> Clase::registrosPropiosDesde(std::uint64_t marca) const {
+    const auto& s = estado_->secuencias;
+    std::vector<std::shared_ptr<Model>> res;
+    for (auto i = static_cast<std::size_t>(std::lower_bound(s.begin(), s.end(), marca) - s.begin());
+         i < s.size(); ++i)
+        if (estado_->registros[i]) res.push_back(estado_->registros[i]);
+    return res;
+}
+
 std::vector<std::shared_ptr<Model>> Clase::registros() const {
+    return registros(nullptr);
+}
+
+std::vector<std::shared_ptr<Model>> Clase::registros(
+    const std::function<bool(const Clase&)>& incluir) const {
     // Each class keeps its slots in creation order: their runs are merged, a stretch of one
     // class at a time (thousands of records made together cost one pass, not a sort).
     struct Recorrido {
@@ -316,7 +338,7 @@ std::vector<std::shared_ptr<Model>> Clase::registros() const {
     std::size_t total = 0;
     const Clase* unica = nullptr;
     for (auto* c : estado_->descendientes) {
-        if (c->estado_->vivos) {
+        if (c->estado_->vivos && (!incluir || incluir(*c))) {
             activos.push_back({c->estado_.get(), 0});
             total += c->estado_->vivos;
             unica = c;

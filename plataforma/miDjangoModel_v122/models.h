@@ -314,8 +314,17 @@ class Clase {
 
     // Registry. Records of this class and its subclasses, in creation order.
     std::vector<std::shared_ptr<Model>> registros() const;
-    // Records created as exactly this class.
+    // The same, of the classes `incluir` accepts only: a caller after records with a given
+    // field skips whole classes (thousands of places) without walking their records.
+    std::vector<std::shared_ptr<Model>> registros(
+        const std::function<bool(const Clase&)>& incluir) const;
+    // Records created as exactly this class, and how many there are.
     std::vector<std::shared_ptr<Model>> registrosPropios() const;
+    std::size_t numeroRegistrosPropios() const;
+    // A mark of the registry's present: the records made after it are those of exactly this
+    // class that registrosPropiosDesde(marca) gives, whatever was removed meanwhile.
+    static std::uint64_t marcaRegistros();
+    std::vector<std::shared_ptr<Model>> registrosPropiosDesde(std::uint64_t marca) const;
     // Removes every record of exactly this class (as delete_() does each).
     void reset();
 

@@ -38,26 +38,64 @@ TEST_F(Consultas, CubrenSubclasesEnOrdenDeCreacion) {
 }
 
 // Runs of one class made together, interleaved with other classes, with holes left by removed
-// records and a registry compacted after most of its records went: still creation order.
-TEST_F(Consultas, OrdenDeCreacionConHuecosYTandas) {
-    std::vector<std::shared_ptr<Elemento>> todos{e1, m1, mi, e2};
-    for (int i = 0; i < 200; ++i) {
-        const std::string n = "r" + std::to_string(i);
-        if (i < 100 || i % 7 == 0)
-            todos.push_back(modelo::crear<Elemento>({{"n", n}}));
-        else if (i % 7 < 4)
-            todos.push_back(modelo::crear<Muro>({{"n", n}}));
-        else
-            todos.push_back(modelo::crear<MuroInstalado>({{"n", n}}));
+// records and a registry compacted after most of its records went.
+class Tandas : public Consultas {
+  protected:
+    void SetUp() override {
+        Consultas::SetUp();
+        todos = {e1, m1, mi, e2};
+        marca = modelo::Clase::marcaRegistros();
+        for (int i = 0; i < 200; ++i) {
+            const std::string n = "r" + std::to_string(i);
+            if (i < 100 || i % 7 == 0)
+                todos.push_back(modelo::crear<Elemento>({{"n", n}}));
+            else if (i % 7 < 4)
+                todos.push_back(modelo::crear<Muro>({{"n", n}}));
+            else
+                todos.push_back(modelo::crear<MuroInstalado>({{"n", n}}));
+        }
+        std::erase_if(todos, [](const auto& r) {
+            const std::string n = r->getText("n");
+            const int i = n.front() == 'r' ? std::stoi(n.substr(1)) : 0;
+            const bool sale = i % 3 != 0 && i < 150;
+            if (sale) r->delete_();
+            return sale;
+        });
     }
-    std::erase_if(todos, [](const auto& r) {
-        const std::string n = r->getText("n");
-        const int i = n.front() == 'r' ? std::stoi(n.substr(1)) : 0;
-        const bool sale = i % 3 != 0 && i < 150;
-        if (sale) r->delete_();
-        return sale;
-    });
+    // The records of `todos` that `incluir` keeps, in order.
+    template <class F>
+    Lista nombresDe(F incluir) const {
+        Lista res;
+        for (const auto& r : todos)
+            if (incluir(*r)) res.push_back(r->getText("n"));
+        return res;
+    }
+    std::vector<std::shared_ptr<Elemento>> todos;
+    std::uint64_t marca = 0;
+};
+
+TEST_F(Tandas, SiguenEnOrdenDeCreacion) {
     EXPECT_EQ(nombres(Elemento::objects.all()), nombres(todos));
+}
+
+// A listing that skips whole classes, and the records of one class made since a mark: what
+// the import reverts and looks its project's records up by.
+TEST_F(Tandas, ListadoPorClasesYRegistrosDesdeUnaMarca) {
+    const auto sinInstalados = [](const modelo::Clase& c) {
+        return &c != &MuroInstalado::claseModelo();
+    };
+    EXPECT_EQ(nombres(Elemento::claseModelo().registros(sinInstalados)),
+              nombresDe([](const Elemento& e) { return !e.esInstanciaDe<MuroInstalado>(); }));
+    for (modelo::Clase* c :
+         {&Elemento::claseModelo(), &Muro::claseModelo(), &MuroInstalado::claseModelo()}) {
+        EXPECT_EQ(nombres(c->registrosPropiosDesde(marca)), nombresDe([c](const Elemento& e) {
+                      return &e.clase() == c && e.getText("n").front() == 'r';
+                  }))
+            << c->nombre();
+        EXPECT_EQ(c->numeroRegistrosPropios(), c->registrosPropios().size());
+    }
+    EXPECT_TRUE(
+        Elemento::claseModelo().registrosPropiosDesde(modelo::Clase::marcaRegistros()).empty());
 }
 
 TEST_F(Consultas, GetDaElPrimeroONinguno) {

@@ -66,17 +66,10 @@ void copiarEstado(const modelo::Model& de, modelo::Model& a, bool copiar, qv4z::
 // order, each of the project's lists keeps the host's order across kinds.
 std::vector<std::shared_ptr<modelo::Model>> registrosDe(const Proyecto& t) {
     std::vector<std::shared_ptr<modelo::Model>> res;
-    // The field is looked up once per run of records of one class: records made together
-    // (the thousands of localities) come one after another.
-    const modelo::Clase* clase = nullptr;
-    bool conProyecto = false;
-    for (auto& r : modelo::Model::claseModelo().registros()) {
-        if (&r->clase() != clase) {
-            clase = &r->clase();
-            conProyecto = clase->campo("proyecto") != nullptr;
-        }
-        if (conProyecto && r->get("proyecto").registro().get() == &t) res.push_back(r);
-    }
+    // Classes without the field (the thousands of localities) are not walked at all.
+    const auto conProyecto = [](const modelo::Clase& c) { return c.campo("proyecto") != nullptr; };
+    for (auto& r : modelo::Model::claseModelo().registros(conProyecto))
+        if (r->get("proyecto").registro().get() == &t) res.push_back(r);
     return res;
 }
 

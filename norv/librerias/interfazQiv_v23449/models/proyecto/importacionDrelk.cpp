@@ -715,21 +715,11 @@ std::string_view nombreLocal(const NodoDrelk& raiz) {
     return dos == std::string_view::npos ? nombre : nombre.substr(dos + 1);
 }
 
-// Every record registered now.
-std::unordered_set<const modelo::Model*> registrados() {
-    std::unordered_set<const modelo::Model*> r;
+// Deletes every record made since `marca`.
+void borrarNuevos(std::uint64_t marca) {
     for (modelo::Clase* c : modelo::Clase::todas())
         if (c->esRegistro())
-            for (const auto& x : c->registrosPropios()) r.insert(x.get());
-    return r;
-}
-
-// Deletes every record registered since `antes`.
-void borrarNuevos(const std::unordered_set<const modelo::Model*>& antes) {
-    for (modelo::Clase* c : modelo::Clase::todas())
-        if (c->esRegistro())
-            for (const auto& x : c->registrosPropios())
-                if (!antes.contains(x.get())) x->delete_();
+            for (const auto& x : c->registrosPropiosDesde(marca)) x->delete_();
 }
 
 }  // namespace
@@ -762,14 +752,14 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
     gb->fijarPrefijos(prefijos);
     x->fijarPrefijos(prefijos);
 
-    const auto antes = registrados();
+    const auto marca = modelo::Clase::marcaRegistros();
     try {
         importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
             t.set("rutaSource", rutaSource.string());
             importarDesdeDrelkAQiv(t, gb->raiz(), x->raiz(), sustituto);
         });
     } catch (...) {
-        borrarNuevos(antes);
+        borrarNuevos(marca);
         throw;
     }
 }
