@@ -42,7 +42,8 @@ namespace {
 template <class Estado>
 auto buscarNombre(Estado& estado, std::string_view nombre) {
     auto* v = estado.buscar(Valor(nombre));
-    return v ? v : estado.buscar(Valor::bytes(std::string(nombre)));
+    // An ASCII name equals its 8-bit text: the first look-up has found it if it is there.
+    return v || esAscii(nombre) ? v : estado.buscar(Valor::bytes(std::string(nombre)));
 }
 }  // namespace
 
@@ -62,6 +63,11 @@ Valor ObjetoHost::get(std::string_view nombre, Valor porDefecto) const {
 }
 
 void ObjetoHost::set(std::string_view nombre, Valor valor) {
+    // An ASCII name has one key, text or 8-bit alike: one look-up finds it or adds it.
+    if (esAscii(nombre)) {
+        estado_.asignar(Valor::bytes(std::string(nombre)), std::move(valor));
+        return;
+    }
     if (Valor* v = buscarNombre(estado_, nombre)) {
         *v = std::move(valor);
         return;
