@@ -73,9 +73,11 @@ done
 
 registros="$compilacion/registrosFuzz"
 mkdir -p "$registros"
-# AddressSanitizer holds freed memory back (256 MB by default) to catch late uses: 32 MB keeps
-# the last several thousand inputs' blocks, and the resident memory a figure of the target's own.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}symbolize=1:detect_leaks=1:quarantine_size_mb=32"
+# AddressSanitizer holds freed memory back (256 MB by default) to catch late uses: the slowest
+# targets free 0.2-0.4 MB an input, so 8 MB still holds the last twenty inputs' blocks, and
+# reused memory stays in the cache. It records no stack per allocation (thousands an input, each
+# an unwinding): a finding run again outside this script shows where its block was made and freed.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}symbolize=1:detect_leaks=1:quarantine_size_mb=8:malloc_context_size=0"
 export ASAN_SYMBOLIZER_PATH="/usr/bin/llvm-symbolizer-$clang_version"
 
 # One target: its working corpus first (new inputs go there), then its kept corpus and seeds.
@@ -85,8 +87,12 @@ ejecutar() {
   source "$compilacion/objetivosFuzz/$o"
   local trabajo="$compilacion/corpusTrabajo/$o" hallazgos="$compilacion/hallazgos/$o"
   mkdir -p "$trabajo" "$hallazgos"
+  # A feature counts as rare, for the entropic schedule, until seen 16 times instead of 255:
+  # the targets that run much code per input otherwise keep thousands of rare features and
+  # search them at every feature of every input (a quarter of the import targets' time).
   local argumentos=(-max_total_time="$segundos" -timeout=10 -report_slow_units=1
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hallazgos/")
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hallazgos/"
+    -entropic_feature_frequency_threshold=16)
   [ -n "$diccionario" ] && argumentos+=(-dict="$diccionario")
   # The processor time too: on a shared machine the inputs per second of processor time say
   # how fast the target is, those per second of wall time how busy the machine was.

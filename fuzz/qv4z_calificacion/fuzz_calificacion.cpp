@@ -28,20 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     qv4z::datosEdificio::Args a{
         todo[0],        todo[1],        todo[2], Valor::bytes("Residencial"),
         Valor::lista(), Valor::lista(), Valor(), Valor(true)};
-    for (bool residencial : {true, false}) {
-        std::shared_ptr<qv4z::datosEdificio::datosEdificio> d;
-        if (residencial)
-            d = std::make_shared<qv4z::datosEdificio::datosEdificio>(a);
-        else
-            d = std::make_shared<qv4z::datosEdificio::datosEdificioTerciario>(a);
-        d->calificacion();
-        auto r = d->resultados();
-        if (!r) std::abort();
-        const std::string letra = r->texto("enPrimNoRen_nota");
-        const bool calculado = r->get("calculado").verdad();
-        if (!calculado && !letra.empty()) std::abort();
-        if (calculado && (letra.size() != 1 || letra[0] < 'A' || letra[0] > 'G')) std::abort();
-        if (calculado && !std::isfinite(r->numero("enPrimNoRen"))) std::abort();
-    }
+    // The top bit of the first byte picks the kind of building, one rating per input (the
+    // position reaches every list with either).
+    std::shared_ptr<qv4z::datosEdificio::datosEdificio> d;
+    if (data[0] & 0x80)
+        d = std::make_shared<qv4z::datosEdificio::datosEdificioTerciario>(a);
+    else
+        d = std::make_shared<qv4z::datosEdificio::datosEdificio>(a);
+    d->calificacion();
+    auto r = d->resultados();
+    if (!r) std::abort();
+    const std::string letra = r->texto("enPrimNoRen_nota");
+    const bool calculado = r->get("calculado").verdad();
+    if (!calculado && !letra.empty()) std::abort();
+    if (calculado && (letra.size() != 1 || letra[0] < 'A' || letra[0] > 'G')) std::abort();
+    if (calculado && !std::isfinite(r->numero("enPrimNoRen"))) std::abort();
     return 0;
 }

@@ -26,7 +26,7 @@ std::vector<modelo::Clase*> clasesImportables;
 
 std::size_t registrosVivos() {
     std::size_t n = 0;
-    for (modelo::Clase* c : clasesImportables) n += c->registrosPropios().size();
+    for (modelo::Clase* c : clasesImportables) n += c->numeroRegistrosPropios();
     return n;
 }
 
