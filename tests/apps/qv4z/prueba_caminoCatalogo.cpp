@@ -66,18 +66,7 @@ struct CaminoCatalogo : ::testing::Test {
         ASSERT_TRUE(m->abrir(ejemplo));
     }
     void TearDown() override {
-        if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
-        for (auto* w : wxTopLevelWindows) {
-            if (auto* marco = dynamic_cast<apps::qv4z::MarcoQv4z*>(w)) marco->modificado = false;
-            w->Destroy();
-        }
-        pruebas::drenar();
-        fijarModeloArticulo({});
-        fijarModeloBalance({});
-        traspasos() = {};
-        vg().proyecto = vg().proyectoAuxiliar = nullptr;
-        vg().conjunto = nullptr;
-        vg().listadoElementos.clear();
+        pruebas::cerrarCamino();
         fs::remove_all(dir);
     }
 

@@ -2,8 +2,8 @@
 // methods as a person would press them: a new set, its facades, a solution
 // type, a product and a thickness, the results, an edit, a delete, a new
 // measure and the report.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -65,7 +65,8 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
     wxCommandEvent e;
-    const fs::path informe = fs::temp_directory_path() / ("caminoResultados-" + std::to_string(::getpid())) / "informe.pdf";
+    const fs::path informe = fs::temp_directory_path() /
+                             ("caminoResultados-" + std::to_string(::getpid())) / "informe.pdf";
     fs::remove_all(informe.parent_path());
     fs::create_directories(informe.parent_path());
     vg().conjunto->rutaInforme = informe;
@@ -171,15 +172,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     EXPECT_EQ(miWxBases::ventanaModal(), otra);
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
 
-    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
-    for (auto* w : wxTopLevelWindows) w->Destroy();
-    pruebas::drenar();
-    fijarModeloArticulo({});
-    fijarModeloBalance({});
-    traspasos() = {};
-    vg().proyecto = vg().proyectoAuxiliar = nullptr;
-    vg().conjunto = nullptr;
-    vg().listadoElementos.clear();
+    pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
     fs::remove_all(dir);
 }

@@ -71,13 +71,7 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     EXPECT_EQ(articulos[0].listadoUtilizadoEnMedida, elegidos);
     EXPECT_EQ(articulos[0].listadoSolucion, catalogo.de(catalogo.sueloInterior));
 
-    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
-    for (auto* w : wxTopLevelWindows) w->Destroy();
-    pruebas::drenar();
-    fijarAbridorArticulo({});
-    traspasos() = {};
-    vg().proyecto = vg().proyectoAuxiliar = nullptr;
-    vg().conjunto = nullptr;
+    pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
     fs::remove_all(carpeta);
 }
