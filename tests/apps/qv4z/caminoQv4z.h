@@ -3,12 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "apps/qv4z/marcoQv4z.h"
+#include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/paneles/asistenteArticulo.h"
@@ -27,15 +27,12 @@
 
 namespace pruebas {
 
-// The shipped sample copied as `archivo` into a fresh folder of the temporary folder named
-// `carpeta` and the process number: the start-up makes the sets' folder beside the project
-// file. The caller removes the folder.
-inline std::filesystem::path copiaEjemplo(const std::string& carpeta, const std::string& archivo) {
+// The shipped sample copied as `archivo` into `carpeta`, a folder of the test's own: the
+// start-up makes the sets' folder beside the project file.
+inline std::filesystem::path copiaEjemplo(const CarpetaTemporal& carpeta,
+                                          const std::string& archivo) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / (carpeta + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path copia = dir / archivo;
+    const fs::path copia = carpeta.ruta() / archivo;
     fs::copy_file(
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
         copia);

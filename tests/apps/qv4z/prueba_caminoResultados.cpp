@@ -3,7 +3,6 @@
 // type, a product and a thickness, the results, an edit, a delete, a new
 // measure and the report.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -48,9 +47,9 @@ std::vector<std::string> descripciones(HojaBalance& h) {
 
 TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta, carpetaInforme;
     const fs::path ejemplo =
-        pruebas::copiaEjemplo("norv-caminoResultados", "bloque-viviendas-medina-del-campo.qiv");
-    const fs::path dir = ejemplo.parent_path();
+        pruebas::copiaEjemplo(carpeta, "bloque-viviendas-medina-del-campo.qiv");
     ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
@@ -65,10 +64,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
     wxCommandEvent e;
-    const fs::path informe = fs::temp_directory_path() /
-                             ("caminoResultados-" + std::to_string(::getpid())) / "informe.pdf";
-    fs::remove_all(informe.parent_path());
-    fs::create_directories(informe.parent_path());
+    const fs::path informe = carpetaInforme.ruta() / "informe.pdf";
     vg().conjunto->rutaInforme = informe;
 
     // Its facades, all of them as offered.
@@ -174,5 +170,4 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
 
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
-    fs::remove_all(dir);
 }

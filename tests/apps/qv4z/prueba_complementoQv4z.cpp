@@ -23,8 +23,8 @@ using pruebas::abierta;
 
 TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    const auto ejemplo = pruebas::copiaEjemplo("norv-complemento", "ejemplo.qiv");
-    const auto carpeta = ejemplo.parent_path();
+    const pruebas::CarpetaTemporal carpeta;
+    const auto ejemplo = pruebas::copiaEjemplo(carpeta, "ejemplo.qiv");
     ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
@@ -73,5 +73,4 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
 
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
-    fs::remove_all(carpeta);
 }
