@@ -212,8 +212,8 @@ class Importacion {
           x_(raizXML),
           sustituto_(sustituto) {}
 
+    // The caller has checked that the project holds none of the lists it fills.
     void ejecutar() {
-        exigirProyectoSinRegistros(p_, kListasCalculo);
         datosGenerales();
         zonas();
         construcciones();
@@ -726,6 +726,7 @@ void borrarNuevos(std::uint64_t marca) {
 
 void importarDesdeDrelkAQiv(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
                             const SustitutoDrelk& sustituto) {
+    exigirProyectoSinRegistros(p, kListasCalculo);
     Importacion(p, raizGbXML, raizXML, sustituto).ejecutar();
 }
 
@@ -756,7 +757,7 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
     try {
         importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
             t.set("rutaSource", rutaSource.string());
-            importarDesdeDrelkAQiv(t, gb->raiz(), x->raiz(), sustituto);
+            Importacion(t, gb->raiz(), x->raiz(), sustituto).ejecutar();
         });
     } catch (...) {
         borrarNuevos(marca);
