@@ -1,6 +1,7 @@
 #include "plataforma/libreriaQV4Z/tablasJson.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "plataforma/libreriaQV4Z/noPyd.h"
 
@@ -13,10 +14,14 @@ void jsonNoValido(std::string_view quien, const std::filesystem::path& ruta,
 }
 
 nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien) {
-    std::ifstream f(ruta);
+    std::ifstream f(ruta, std::ios::binary);
     if (!f) throw ErrorEntrada(std::string(quien) + ": no se puede abrir " + ruta.string());
+    // Parsed from memory: the reader takes a stream one character at a time, several times
+    // slower on the larger tables.
+    std::ostringstream texto;
+    texto << f.rdbuf();
     try {
-        return nlohmann::json::parse(f);
+        return nlohmann::json::parse(texto.view());
     } catch (const nlohmann::json::exception& e) {
         jsonNoValido(quien, ruta, e.what());
     }
