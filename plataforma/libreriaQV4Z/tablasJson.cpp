@@ -13,15 +13,20 @@ void jsonNoValido(std::string_view quien, const std::filesystem::path& ruta,
                        " no es válido: " + std::string(detalle));
 }
 
-nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien) {
+std::string leerTextoJson(const std::filesystem::path& ruta, std::string_view quien) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) throw ErrorEntrada(std::string(quien) + ": no se puede abrir " + ruta.string());
-    // Parsed from memory: the reader takes a stream one character at a time, several times
-    // slower on the larger tables.
     std::ostringstream texto;
     texto << f.rdbuf();
+    return std::move(texto).str();
+}
+
+nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien) {
+    // Parsed from memory: the reader takes a stream one character at a time, several times
+    // slower on the larger tables.
+    const std::string texto = leerTextoJson(ruta, quien);
     try {
-        return nlohmann::json::parse(texto.view());
+        return nlohmann::json::parse(texto);
     } catch (const nlohmann::json::exception& e) {
         jsonNoValido(quien, ruta, e.what());
     }
