@@ -22,8 +22,6 @@ std::string leerTextoJson(const std::filesystem::path& ruta, std::string_view qu
 }
 
 nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien) {
-    // Parsed from memory: the reader takes a stream one character at a time, several times
-    // slower on the larger tables.
     const std::string texto = leerTextoJson(ruta, quien);
     try {
         return nlohmann::json::parse(texto);
