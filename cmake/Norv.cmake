@@ -61,6 +61,11 @@ function(norv_biblioteca nombre)
   target_include_directories(${nombre} PUBLIC ${NORV_RAIZ} ${CMAKE_BINARY_DIR}/generado)
   target_link_libraries(${nombre} PUBLIC ${A_PUBLICO} raizFuente PRIVATE ${A_DEPENDE})
   norv_avisos(${nombre})
+  # Sources compiled in batches: most of a file's compile time is the headers it shares with
+  # its neighbours. So names local to a file (anonymous namespace, static) must be unique in
+  # its library.
+  set_target_properties(${nombre} PROPERTIES UNITY_BUILD ${NORV_UNITY}
+                        UNITY_BUILD_BATCH_SIZE ${NORV_UNITY_LOTE})
   # The fuzzing build makes only what its targets link.
   if(NORV_FUZZ)
     set_target_properties(${nombre} PROPERTIES EXCLUDE_FROM_ALL ON)
