@@ -150,7 +150,12 @@ function(norv_fuzz nombre)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/objetivosFuzz/${nombre}
          CONTENT "binario='$<TARGET_FILE:${nombre}>'\ncorpus='${corpus}'\nsemillas=(${entreComillas})\ndiccionario='${A_DICCIONARIO}'\n")
   else()
-    target_sources(${nombre} PRIVATE ${NORV_RAIZ}/fuzz/comun/reproducir.cpp)
+    # The replay main, compiled once for all the targets.
+    if(NOT TARGET reproducirFuzz)
+      add_library(reproducirFuzz OBJECT ${NORV_RAIZ}/fuzz/comun/reproducir.cpp)
+      norv_avisos(reproducirFuzz)
+    endif()
+    target_sources(${nombre} PRIVATE $<TARGET_OBJECTS:reproducirFuzz>)
     add_test(NAME ${nombre} COMMAND ${nombre} ${corpus} ${semillas})
     set(limite 1)
     if(NORV_SANITIZE)
