@@ -376,8 +376,9 @@ bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& rut
         if (gbXML) {
             escribirDocumentoGbXML(p, ruta);
         } else {
-            for (const auto& e : escribirDocumentoXML(p, ruta, espaciosNombres()))
-                std::cerr << lead << "Aviso: " << qv4z::extracto(e, 400) << "\n";
+            // The writer has logged each record it left out or could not write, and the
+            // log goes to stderr as this command's notices: they are not printed again.
+            escribirDocumentoXML(p, ruta, espaciosNombres());
         }
     } catch (const std::exception& e) {
         return documentoEscribible(ruta, gbXML, lead, qv4z::extracto(e.what(), 400));

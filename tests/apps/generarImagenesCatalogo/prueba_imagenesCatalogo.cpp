@@ -1,6 +1,5 @@
 // The shipped pictures are what the generator draws from the shipped tables, and every picture
 // the tables name is there.
-#include <unistd.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <memory>
 
 #include "apps/generarImagenesCatalogo/imagenesCatalogo.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ bool mismosPixeles(cairo_surface_t* a, cairo_surface_t* b) {
 
 TEST(ImagenesCatalogo, LasIncluidasSonLasQueDibujaElGenerador) {
     const fs::path catalogo = fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
-    const fs::path tmp = fs::temp_directory_path() / ("norv-prueba-imagenesCatalogo-" + std::to_string(::getpid()));
-    fs::remove_all(tmp);
+    const pruebas::CarpetaTemporal carpeta;
+    const fs::path& tmp = carpeta.ruta();
     const auto hechas = norv::imagenesCatalogo::dibujarImagenes(catalogo, tmp);
     ASSERT_FALSE(hechas.empty());
     std::size_t incluidas = 0;
@@ -47,7 +47,6 @@ TEST(ImagenesCatalogo, LasIncluidasSonLasQueDibujaElGenerador) {
         EXPECT_TRUE(mismosPixeles(nueva.get(), incluida.get()))
             << r << ": run generarImagenesCatalogo datos/catalogo";
     }
-    fs::remove_all(tmp);
 }
 
 }  // namespace

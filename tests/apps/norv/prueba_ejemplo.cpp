@@ -10,6 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -53,6 +56,16 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
     // The two documents beside the summary.
     for (const char* documento : {"datosEnergeticos.xml", "proyecto.gbxml"})
         EXPECT_TRUE(fs::is_regular_file(dir / "salida" / documento)) << documento;
+    // The service records the energy-data document has none for are named, each once: the
+    // project's records and the set's leave out the same ones.
+    std::istringstream errores(r.errores);
+    std::set<std::string> sinRegistro;
+    for (std::string linea; std::getline(errores, linea);) {
+        if (linea.starts_with("norv ejemplo: Aviso: Sin registro en el documento XML: ")) {
+            EXPECT_TRUE(sinRegistro.insert(linea).second) << "dos veces: " << linea;
+        }
+    }
+    EXPECT_FALSE(sinRegistro.empty()) << r.errores;
     // The two documents read back: an element for every surface, an opening
     // for every opening, and no surface left out.
     r = pruebasNorv::ejecutarNorv("importar-gbxml '" +

@@ -3,36 +3,60 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "apps/qv4z/marcoQv4z.h"
+#include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteArticuloModelo.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
-#include "plataforma/norvModels/catalogo/catalogo.h"
 #include "norv/paneles/hojaRotuloLoteReciente.h"
+#include "norv/paneles/modeloBalance.h"
+#include "norv/paneles/panelesExternos.h"
+#include "norv/paneles/pasoArticulo.h"
+#include "plataforma/miWxBases/miFrame.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
 
 namespace pruebas {
 
-// The shipped sample copied as `archivo` into a fresh folder of the temporary folder named
-// `carpeta` and the process number: the start-up makes the sets' folder beside the project
-// file. The caller removes the folder.
-inline std::filesystem::path copiaEjemplo(const std::string& carpeta, const std::string& archivo) {
+// The shipped sample copied as `archivo` into `carpeta`, a folder of the test's own: the
+// start-up makes the sets' folder beside the project file.
+inline std::filesystem::path copiaEjemplo(const CarpetaTemporal& carpeta,
+                                          const std::string& archivo) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / (carpeta + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path copia = dir / archivo;
+    const fs::path copia = carpeta.ruta() / archivo;
     fs::copy_file(
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
         copia);
     return copia;
+}
+
+// Every window a road test left open closed without questions (the host's unsaved changes
+// dropped), and the plug-in's shared state emptied: its models and product-window opener, the
+// panels' hand-overs, the open project and set. The next test starts as the plug-in does.
+inline void cerrarCamino() {
+    using norv::estadoComun::vg;
+    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
+    for (auto* w : wxTopLevelWindows) {
+        if (auto* marco = dynamic_cast<apps::qv4z::MarcoQv4z*>(w)) marco->modificado = false;
+        w->Destroy();
+    }
+    drenar();
+    norv::paneles::fijarModeloArticulo({});
+    norv::paneles::fijarModeloBalance({});
+    norv::paneles::fijarAbridorArticulo({});
+    norv::paneles::traspasos() = {};
+    vg().proyecto = vg().proyectoAuxiliar = nullptr;
+    vg().conjunto = nullptr;
+    vg().listadoElementos.clear();
 }
 
 // A new set named `nombre` from the sets' list: its naming window, then Next. The new set's

@@ -44,14 +44,14 @@ namespace {
 // The desktop host with a copy of the sample and the shipped catalogue in a database of its own.
 struct CaminoCatalogo : ::testing::Test {
     apps::qv4z::MarcoQv4z* m = nullptr;
-    fs::path ejemplo, dir;
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
+    fs::path ejemplo;
 
     void SetUp() override {
         apps::qv4z::idiomaToolkit("es");
         m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-        ejemplo =
-            pruebas::copiaEjemplo("norv-caminoCatalogo", "bloque-viviendas-medina-del-campo.qiv");
-        dir = ejemplo.parent_path();
+        ejemplo = pruebas::copiaEjemplo(carpeta, "bloque-viviendas-medina-del-campo.qiv");
         auto a = norv::cargaCatalogo::ajustesDeTablas();
         a.server = "https://127.0.0.1:1/norv";  // refused at once: the shipped snapshot is used
         a.serverImagenes = "https://127.0.0.1:1/";
@@ -65,21 +65,7 @@ struct CaminoCatalogo : ::testing::Test {
         fijarModeloBalance(modeloBalanceBiblioteca({}));
         ASSERT_TRUE(m->abrir(ejemplo));
     }
-    void TearDown() override {
-        if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
-        for (auto* w : wxTopLevelWindows) {
-            if (auto* marco = dynamic_cast<apps::qv4z::MarcoQv4z*>(w)) marco->modificado = false;
-            w->Destroy();
-        }
-        pruebas::drenar();
-        fijarModeloArticulo({});
-        fijarModeloBalance({});
-        traspasos() = {};
-        vg().proyecto = vg().proyectoAuxiliar = nullptr;
-        vg().conjunto = nullptr;
-        vg().listadoElementos.clear();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { pruebas::cerrarCamino(); }
 
     // The plug-in started from the host's menu: its set list.
     AsistenteIndiceLotes* abrirComplemento() {

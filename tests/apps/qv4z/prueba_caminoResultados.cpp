@@ -2,7 +2,6 @@
 // methods as a person would press them: a new set, its facades, a solution
 // type, a product and a thickness, the results, an edit, a delete, a new
 // measure and the report.
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,9 +47,9 @@ std::vector<std::string> descripciones(HojaBalance& h) {
 
 TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta, carpetaInforme;
     const fs::path ejemplo =
-        pruebas::copiaEjemplo("norv-caminoResultados", "bloque-viviendas-medina-del-campo.qiv");
-    const fs::path dir = ejemplo.parent_path();
+        pruebas::copiaEjemplo(carpeta, "bloque-viviendas-medina-del-campo.qiv");
     ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
@@ -65,9 +64,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
     wxCommandEvent e;
-    const fs::path informe = fs::temp_directory_path() / ("caminoResultados-" + std::to_string(::getpid())) / "informe.pdf";
-    fs::remove_all(informe.parent_path());
-    fs::create_directories(informe.parent_path());
+    const fs::path informe = carpetaInforme.ruta() / "informe.pdf";
     vg().conjunto->rutaInforme = informe;
 
     // Its facades, all of them as offered.
@@ -171,15 +168,6 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     EXPECT_EQ(miWxBases::ventanaModal(), otra);
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
 
-    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
-    for (auto* w : wxTopLevelWindows) w->Destroy();
-    pruebas::drenar();
-    fijarModeloArticulo({});
-    fijarModeloBalance({});
-    traspasos() = {};
-    vg().proyecto = vg().proyectoAuxiliar = nullptr;
-    vg().conjunto = nullptr;
-    vg().listadoElementos.clear();
+    pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
-    fs::remove_all(dir);
 }

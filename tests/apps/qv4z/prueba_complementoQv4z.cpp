@@ -23,8 +23,8 @@ using pruebas::abierta;
 
 TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    const auto ejemplo = pruebas::copiaEjemplo("norv-complemento", "ejemplo.qiv");
-    const auto carpeta = ejemplo.parent_path();
+    const pruebas::CarpetaTemporal carpeta;
+    const auto ejemplo = pruebas::copiaEjemplo(carpeta, "ejemplo.qiv");
     ASSERT_TRUE(m->abrir(ejemplo));
     auto catalogo = pruebas::CatalogoPrueba::crear();
     panelesExternos::registrarPanelesExternos();
@@ -71,13 +71,6 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     EXPECT_EQ(articulos[0].listadoUtilizadoEnMedida, elegidos);
     EXPECT_EQ(articulos[0].listadoSolucion, catalogo.de(catalogo.sueloInterior));
 
-    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
-    for (auto* w : wxTopLevelWindows) w->Destroy();
-    pruebas::drenar();
-    fijarAbridorArticulo({});
-    traspasos() = {};
-    vg().proyecto = vg().proyectoAuxiliar = nullptr;
-    vg().conjunto = nullptr;
+    pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
-    fs::remove_all(carpeta);
 }

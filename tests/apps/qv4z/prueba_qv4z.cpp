@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "apps/qv4z/marcoQv4z.h"
+#include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
 
 namespace fs = std::filesystem;
@@ -18,13 +19,12 @@ fs::path ejemplo() {
 
 struct Qv4z : ::testing::Test {
     apps::qv4z::MarcoQv4z* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    fs::path dir = fs::temp_directory_path() / ("norv-qv4z-" + std::to_string(getpid()));
-    void SetUp() override { fs::create_directories(dir); }
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
     void TearDown() override {
         m->modificado = false;
         m->Destroy();
         pruebas::drenar();
-        fs::remove_all(dir);
     }
 };
 

@@ -2,7 +2,6 @@
 // snapshot, an optional local HTTPS server and the warnings logged.
 #pragma once
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
@@ -16,6 +15,7 @@
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/https.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/comun/servidorCatalogo.h"
 
 namespace pruebasNorv {
@@ -48,14 +48,6 @@ class EntornoCatalogo : public ::testing::Test {
             (*it)->reset();
             (*it)->setRutaBaseDatos(std::nullopt);
         }
-        const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string nombre = "norv-catalogo-" + std::string(t->test_suite_name()) + "-" + t->name();
-        for (auto& c : nombre)
-            if (c == '/') c = '_';
-        // The process in the name: two builds may run their tests at once.
-        dir = fs::temp_directory_path() / (nombre + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         a.fabricante = "norv";
         // Port 1 of this machine refuses connections at once: a server that cannot be reached.
         a.server = "https://127.0.0.1:1/norv";
@@ -72,11 +64,8 @@ class EntornoCatalogo : public ::testing::Test {
         spdlog::set_default_logger(logger);
         libreriaQV4Z::https::fijarOpciones({});
     }
-    void TearDown() override {
-        servidor.reset();
-        std::error_code e;
-        fs::remove_all(dir, e);
-    }
+    // The server stops before its certificates' folder goes.
+    void TearDown() override { servidor.reset(); }
 
     ServidorCatalogo& conServidor() {
         servidor = std::make_unique<ServidorCatalogo>(kInstantanea, dir / "certificados");
@@ -108,7 +97,8 @@ class EntornoCatalogo : public ::testing::Test {
         return nlohmann::json::parse(f).size();
     }
 
-    fs::path dir;
+    pruebas::CarpetaTemporal carpeta_;
+    const fs::path dir = carpeta_.ruta();
     norv::cargaCatalogo::AjustesCatalogo a;
     std::ostringstream log;
     std::unique_ptr<ServidorCatalogo> servidor;

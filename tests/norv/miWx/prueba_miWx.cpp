@@ -1,12 +1,12 @@
 // Decimal label, picture button, picture loader, dialogs and the protected
 // handler binding.
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
 
 #include <fstream>
 #include <stdexcept>
 
+#include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
 #include "norv/miWx/baseEtiquetaDecimal.h"
 #include "norv/miWx/basePulsadorImagen.h"
@@ -123,7 +123,8 @@ TEST_F(Marco, PulsadorCambiaAlPasarYAvisaAlPulsar) {
 }
 
 TEST(Imagenes, NombresYArchivosMalosDanLaSustituta) {
-    fs::path d = fs::temp_directory_path() / ("norv-prueba-imagenes-" + std::to_string(::getpid()));
+    const pruebas::CarpetaTemporal carpeta;
+    const fs::path& d = carpeta.ruta();
     fs::create_directories(d / "sub");
     std::ofstream(d / "rota.png") << "no es un png";
     wxImage buena(4, 3);
@@ -132,10 +133,11 @@ TEST(Imagenes, NombresYArchivosMalosDanLaSustituta) {
 
     EXPECT_FALSE(esSustituta(cargarImagen(d, "buena.png")));
     EXPECT_EQ(cargarImagen(d, "buena.png").GetSize(), wxSize(4, 3));
-    for (const char* malo : {"falta.png", "rota.png", "sub/x.png",
-                             "../norv-prueba-imagenes/buena.png", "/etc/passwd", "..", "", "sub"})
+    // A name that leaves the folder is refused even where it comes back to a good picture.
+    const std::string fueraYDentro = "../" + d.filename().string() + "/buena.png";
+    for (const std::string malo : {"falta.png", "rota.png", "sub/x.png", fueraYDentro.c_str(),
+                                   "/etc/passwd", "..", "", "sub"})
         EXPECT_TRUE(esSustituta(cargarImagen(d, malo))) << malo;
-    fs::remove_all(d);
 }
 
 TEST(Dialogos, AvisoYPreguntaPasanPorElRespondedor) {

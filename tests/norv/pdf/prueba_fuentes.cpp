@@ -13,6 +13,7 @@
 
 #include "norv/pdf/estiloDocumento.h"
 #include "norv/pdf/utilesDocumento.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace fs = std::filesystem;
 using norv::pdf::BusquedaFuentes;
@@ -37,13 +38,10 @@ class BusquedaFalsa : public BusquedaFuentes {
 };
 
 struct Entorno {
-    fs::path dir;
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
     BusquedaFalsa busqueda;
     Entorno() {
-        dir = fs::temp_directory_path() /
-              (std::string("prueba_fuentes_") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
         fs::create_directories(dir / "arialFont");
         fs::create_directories(dir / "calibriFont");
         auto copiar = [&](const fs::path& de, const char* a) { fs::copy_file(de, dir / a); };
@@ -63,7 +61,6 @@ struct Entorno {
                              {"ariali.ttf", kLiberation / "LiberationSans-Italic.ttf"},
                              {"arialbi.ttf", kLiberation / "LiberationSans-BoldItalic.ttf"}};
     }
-    ~Entorno() { fs::remove_all(dir); }
 };
 
 const std::vector<std::string> kNombres{"Arial",    "ArialN",   "ArialB",   "ArialI",

@@ -3,7 +3,6 @@
 // check against the host's own sets, the energy prices, and the stored text's way through a
 // saved host project file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/catalogoPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace {
 
@@ -69,9 +69,6 @@ class Preparativos : public ::testing::Test {
     static void SetUpTestSuite() { iq::inicializarModels(); }
 
     void SetUp() override {
-        carpeta = fs::temp_directory_path() / ("norv-preparativos-" + std::to_string(getpid()));
-        fs::remove_all(carpeta);
-        fs::create_directories(carpeta);
         archivo = carpeta / "ejemplo.qiv";
         fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" /
                           "bloque-viviendas-medina-del-campo.qiv",
@@ -102,7 +99,6 @@ class Preparativos : public ::testing::Test {
         vg().proyecto = vg().proyectoAuxiliar = nullptr;
         pruebas::CatalogoPrueba::vaciar();
         norvModels::PreciosEnergia::claseModelo().reset();
-        fs::remove_all(carpeta);
     }
 
     // The host project's stored text of the maker's sets.
@@ -120,7 +116,9 @@ class Preparativos : public ::testing::Test {
 
     std::vector<std::shared_ptr<Caracteristicas>> tallas() const { return pir->caracteristicas(); }
 
-    fs::path carpeta, archivo;
+    pruebas::CarpetaTemporal temporal;
+    const fs::path carpeta = temporal.ruta();
+    fs::path archivo;
     std::shared_ptr<qv4z::application::Aplicacion> app;
     pruebas::CatalogoPrueba catalogo;
     std::shared_ptr<norvModels::Producto> pir;

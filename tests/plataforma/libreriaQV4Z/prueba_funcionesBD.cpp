@@ -1,5 +1,4 @@
 // Catalogue rows into SQLite: every row checked before anything is written.
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +6,7 @@
 
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace {
 
@@ -19,18 +19,14 @@ using norvModels::Producto;
 class FuncionesBD : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (auto& c : nombre)
-            if (c == '/') c = '_';
-        ruta = fs::temp_directory_path() / ("norv-funcionesBD-" + std::to_string(::getpid()) + "-" + nombre + ".dat");
-        fs::remove(ruta);
+        ruta = temporal.ruta() / "bbdd.dat";
         for (auto* c : norvModels::clasesCatalogo()) c->setRutaBaseDatos(ruta.string());
         bd::cargarElementosBD(Producto::claseModelo(), json::parse(R"([
             {"pk": 7, "fields": {"nombre": "Panel NORV A", "conductividad": 0.035}},
             {"pk": 8, "fields": {"nombre": "Panel NORV B", "conductividad": 0.04, "url": ""}}])"),
                               "producto.json");
     }
-    void TearDown() override { fs::remove(ruta); }
+    pruebas::CarpetaTemporal temporal;
     fs::path ruta;
 };
 

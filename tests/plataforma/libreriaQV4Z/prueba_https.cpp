@@ -1,12 +1,13 @@
 // The HTTPS layer and the server protocol against a local server with a fresh authority.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/comun/servidorCatalogo.h"
 
 namespace {
@@ -18,20 +19,22 @@ namespace bd = libreriaQV4Z::funcionesBD;
 class Https : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        dir = fs::temp_directory_path() / ("norv-prueba-https-" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        carpeta = std::make_unique<pruebas::CarpetaTemporal>();
+        dir = carpeta->ruta();
         servidor = new pruebasNorv::ServidorCatalogo(
             fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo", dir / "certificados");
     }
     static void TearDownTestSuite() {
         delete servidor;
-        fs::remove_all(dir);
+        servidor = nullptr;
+        carpeta.reset();
     }
     https::Opciones conCA() const {
         https::Opciones o;
         o.ficheroCA = servidor->certificados().ca.string();
         return o;
     }
+    static inline std::unique_ptr<pruebas::CarpetaTemporal> carpeta;
     static inline fs::path dir;
     static inline pruebasNorv::ServidorCatalogo* servidor = nullptr;
 };

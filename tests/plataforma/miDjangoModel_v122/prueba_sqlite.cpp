@@ -1,9 +1,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "base.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace prueba {
 namespace {
@@ -16,17 +16,11 @@ class TablasSqlite : public ConRegistrosVacios {
   protected:
     void SetUp() override {
         ConRegistrosVacios::SetUp();
-        dir = fs::temp_directory_path() /
-              ("norv-modelo-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         ruta = (dir / "bbdd.dat").string();
         for (auto* c : {&Grupo::claseModelo(), &Capa::claseModelo(), &Hostil::claseModelo()}) {
             c->setRutaBaseDatos(ruta);
         }
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::vector<std::string> tablas() const {
         SQLite::Database db(ruta);
@@ -36,7 +30,8 @@ class TablasSqlite : public ConRegistrosVacios {
         return r;
     }
 
-    fs::path dir;
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
     std::string ruta;
 };
 

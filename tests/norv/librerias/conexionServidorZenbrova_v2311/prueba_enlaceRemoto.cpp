@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "norv/librerias/conexionServidorZenbrova_v2311/enlaceRemoto.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/comun/servidorCatalogo.h"
 
 namespace {
@@ -27,8 +28,8 @@ std::string leer(const fs::path& p) {
 class EnlaceRemoto : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        dir = fs::temp_directory_path() / ("norv-prueba-enlaceRemoto-" + std::to_string(getpid()));
-        fs::remove_all(dir);
+        carpeta = std::make_unique<pruebas::CarpetaTemporal>();
+        dir = carpeta->ruta();
         const auto catalogo = dir / "catalogo";
         fs::create_directories(catalogo / "imagenes" / "vistas");
         for (const auto& e :
@@ -45,12 +46,14 @@ class EnlaceRemoto : public ::testing::Test {
     }
     static void TearDownTestSuite() {
         delete servidor;
-        fs::remove_all(dir);
+        servidor = nullptr;
+        carpeta.reset();
     }
     std::string descargar(const std::string& imagen) {
         return er::descargarImagen(imagen, dir / "vistas", "vistas", "norv",
                                    servidor->serverImagenes());
     }
+    static inline std::unique_ptr<pruebas::CarpetaTemporal> carpeta;
     static inline fs::path dir;
     static inline pruebasNorv::ServidorCatalogo* servidor = nullptr;
 };

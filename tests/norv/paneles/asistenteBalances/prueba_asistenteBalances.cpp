@@ -1,7 +1,6 @@
 // The results window with a catalogue model of the test's own: its scale,
 // savings and measure list, deleting and editing a measure, a new measure,
 // the report, and the ways out.
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/tooltip.h>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/miWx/imagenes.h"
@@ -194,6 +194,8 @@ struct Balance : ::testing::Test {
     std::shared_ptr<norvModels::Caracteristicas> lana60;
     ListaElementos fachadas;
     int recargas = 0;
+    // The measures' pictures, read while the windows are open.
+    pruebas::CarpetaTemporal imagenes;
 
     void SetUp() override {
         for (auto* c : norvModels::clasesCatalogo()) c->reset();
@@ -215,8 +217,7 @@ struct Balance : ::testing::Test {
             fachadas.push_back(
                 modelo::crear<norvModels::ElementoAsociado>({{"nombre", n}, {"clave", "fachada"}}));
 
-        const fs::path carpeta = fs::temp_directory_path() / ("pruebaBalance-" + std::to_string(::getpid()));
-        fs::create_directories(carpeta);
+        const fs::path& carpeta = imagenes.ruta();
         dibujar(carpeta / "sate.png", 90, 140, 200);
         dibujar(carpeta / "trasdosado.png", 220, 180, 60);
         conjunto->nombre = "Rehabilitación fachadas";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "comun/entornoPrueba.h"
 #include "comun/fuentesPrueba.h"
 #include "comun/herramientasPdf.h"
 #include "norv/pdf/maquetacion/canvas.h"
@@ -21,16 +22,9 @@ namespace {
 
 class Elementos : public ::testing::Test {
   protected:
-    void SetUp() override {
-        hp::registrarFuentesPrueba();
-        dir = fs::temp_directory_path() /
-              (std::string("prueba_elementos_") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    void SetUp() override { hp::registrarFuentesPrueba(); }
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
 };
 
 TEST_F(Elementos, ParrafoAltoEsLineasPorInterlineadoYSeParteEntreLineas) {

@@ -4,8 +4,8 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
+#include "tests/comun/entornoPrueba.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,11 +44,11 @@ struct ArchivoProyecto : ::testing::Test {
         return p;
     }
 
-    static std::filesystem::path temporal(const std::string& nombre) {
-        auto d = std::filesystem::temp_directory_path() / ("prueba_archivoProyecto-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d / nombre;
+    // `nombre` in a folder of the test's own.
+    std::filesystem::path temporal(const std::string& nombre) const {
+        return carpeta_.ruta() / nombre;
     }
+    pruebas::CarpetaTemporal carpeta_;
 };
 
 // Ends of the serialised records of a file (LF form), to cut files at record boundaries.

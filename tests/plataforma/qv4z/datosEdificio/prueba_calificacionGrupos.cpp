@@ -10,6 +10,7 @@
 #include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/pickle.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
 
 namespace {
@@ -177,8 +178,6 @@ TEST(calificacionGrupo, gruposMalFormadosDanUnErrorClaro) {
 class MejoraEdificioCompleto : public ::testing::Test {
   protected:
     void SetUp() override {
-        raiz = fs::temp_directory_path() / ("norv-g-" + std::to_string(::getpid()));
-        fs::remove_all(raiz);
         fs::create_directories(raiz / "proyecto");
         fs::create_directories(raiz / "fuera");
         mejorado = conCaldera();
@@ -186,7 +185,6 @@ class MejoraEdificioCompleto : public ::testing::Test {
         escribir(raiz / "proyecto" / "mejorado.qiv", mejorado);
         escribir(raiz / "fuera" / "ajeno.qiv", mejorado);
     }
-    void TearDown() override { fs::remove_all(raiz); }
 
     static void escribir(const fs::path& ruta, const prueba::Edificio& e) {
         qv4z::EscritorArchivoHost w;
@@ -206,7 +204,8 @@ class MejoraEdificioCompleto : public ::testing::Test {
              Valor::bytesDesdeUtf8(ruta), Valor::bytes(""), Valor::bytes("")});
     }
 
-    fs::path raiz;
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path raiz = carpeta.ruta();
     prueba::Edificio mejorado;
 };
 

@@ -1,11 +1,11 @@
 #include "plataforma/qv4z/pickle.h"
+#include "tests/comun/entornoPrueba.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -169,8 +169,8 @@ TEST_F(Pickle, ArchivoConVariosRegistrosYFinDeLineaCrlf) {
         EXPECT_NE(std::string(err.what()).find("record 4"), std::string::npos) << err.what();
     }
 
-    auto ruta =
-        std::filesystem::temp_directory_path() / ("norv_pickle_" + std::to_string(getpid()));
+    const pruebas::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.ruta() / "archivo.qiv";
     e.guardar(ruta);
     auto desdeDisco = LectorArchivoHost::desdeArchivo(ruta);
     EXPECT_EQ(desdeDisco.leer(), Valor("QIVv2.1 Residencial"));
@@ -440,9 +440,8 @@ TEST_F(Pickle, EscritorYLectorUnMismoLimiteDeAnidamiento) {
 }
 
 TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("prueba_pickle_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const pruebas::CarpetaTemporal carpeta;
+    const auto& dir = carpeta.ruta();
     { std::ofstream(dir / "bien.qiv", std::ios::binary) << "I1\r\n."; }
     { std::ofstream(dir / "grande.qiv", std::ios::binary) << std::string(100, 'N'); }
     ::mkfifo((dir / "fifo").c_str(), 0600);
@@ -465,7 +464,6 @@ TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
             EXPECT_EQ(std::string(e.what()), c.ruta.string() + ": " + c.motivo);
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -246,6 +246,31 @@ qv4z::Valor envolvente(const Proyecto& p, int i) {
     return e.esSecuencia() && static_cast<std::size_t>(i) < e.size() ? e[i] : qv4z::Valor();
 }
 
+// The driver's chains. Each entry point asks exigirProyectoSinRegistros once,
+// for every list its chain fills, before anything changes: the chains trust it.
+void cadenaCalculo(Proyecto& p) {
+    importarDeQivVersion(p);
+    importarDeQivDatosGenerales(p);
+    importarDeQivZonas(p);
+    importarDeQivPatronesSombra(p);
+    importarDeQivCerramientos(p);
+    importarDeQivHuecos(p);
+    importarDeQivPuentesTermicos(p);
+    importarDeQivInstalaciones(p);
+}
+
+void cadenaCasoBase(Proyecto& p) {
+    importarDeQivCasoBaseDatosAdicionales(p);
+    cadenaCalculo(p);
+}
+
+// The measure sets find their record by the host group or make it: their own
+// step, not a table walk.
+void cadenaCompleta(Proyecto& p) {
+    cadenaCasoBase(p);
+    importarDeQivConjuntosMM(p);
+}
+
 }  // namespace
 
 // --- roads ----------------------------------------------------------------------
@@ -254,7 +279,7 @@ void importarDeArchivoQiv(Proyecto& p, const std::filesystem::path& rutaArchivo)
     importarConReversion(p, kListasImportadas, [&](Proyecto& t) {
         snapshot(t).importarDeArchivo(rutaArchivo);
         snapshot(t).calculoCalificacion();
-        importarDeQiv(t);
+        cadenaCompleta(t);
     });
 }
 
@@ -262,7 +287,7 @@ void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& ruta
     importarConReversion(p, kListasCasoBase, [&](Proyecto& t) {
         snapshot(t).importarDeArchivo(rutaArchivo);
         snapshot(t).calculoCalificacion();
-        importarDeQivCasoBase(t);
+        cadenaCasoBase(t);
     });
 }
 
@@ -270,7 +295,7 @@ void importarDeAplicacionQiv(Proyecto& p) {
     importarConReversion(p, kListasImportadas, [&](Proyecto& t) {
         snapshot(t).importarDeAplicacion();
         snapshot(t).calculoCalificacion();
-        importarDeQiv(t);
+        cadenaCompleta(t);
     });
 }
 
@@ -278,7 +303,7 @@ void importarDeAplicacionQivCasoBase(Proyecto& p) {
     importarConReversion(p, kListasCasoBase, [&](Proyecto& t) {
         snapshot(t).importarDeAplicacion();
         snapshot(t).calculoCalificacion();
-        importarDeQivCasoBase(t);
+        cadenaCasoBase(t);
     });
 }
 
@@ -286,7 +311,7 @@ void importarDeAplicacionQivCasoBaseSoloDatosNecesariosParaElCalculo(Proyecto& p
     importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
         snapshot(t).importarDeAplicacion();
         snapshot(t).calculoCalificacion();
-        importarDeQivCasoBaseDatosMinimosParaCalculo(t);
+        cadenaCalculo(t);
         t.calculoCalificacion();
     });
 }
@@ -298,7 +323,7 @@ void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio,
         snapshot(t).importarDeDatosEdificio(datosEdificio, listadoConjuntosMM,
                                             datosAnalisisEconomico, versionQiv);
         snapshot(t).calculoCalificacion();
-        importarDeQiv(t);
+        cadenaCompleta(t);
     });
 }
 
@@ -345,7 +370,7 @@ void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQ
         snapshot(t).set("listadoComposicionesCerramientos",
                         snapshot(*base).listadoComposicionesCerramientos());
         snapshot(t).calculoCalificacion();
-        importarDeQivCasoBase(t);
+        cadenaCasoBase(t);
     });
 }
 
@@ -368,14 +393,12 @@ void exigirProyectoSinRegistros(const Proyecto& p, std::span<const char* const> 
 
 void importarDeQiv(Proyecto& p) {
     exigirProyectoSinRegistros(p, kListasImportadas);
-    importarDeQivCasoBase(p);
-    importarDeQivConjuntos(p);
+    cadenaCompleta(p);
 }
 
 void importarDeQivCasoBase(Proyecto& p) {
     exigirProyectoSinRegistros(p, kListasCasoBase);
-    importarDeQivCasoBaseDatosAdicionales(p);
-    importarDeQivCasoBaseDatosMinimosParaCalculo(p);
+    cadenaCasoBase(p);
 }
 
 void importarDeQivCasoBaseDatosAdicionales(Proyecto& p) {
@@ -389,14 +412,7 @@ void importarDeQivCasoBaseDatosAdicionales(Proyecto& p) {
 
 void importarDeQivCasoBaseDatosMinimosParaCalculo(Proyecto& p) {
     exigirProyectoSinRegistros(p, kListasCalculo);
-    importarDeQivVersion(p);
-    importarDeQivDatosGenerales(p);
-    importarDeQivZonas(p);
-    importarDeQivPatronesSombra(p);
-    importarDeQivCerramientos(p);
-    importarDeQivHuecos(p);
-    importarDeQivPuentesTermicos(p);
-    importarDeQivInstalaciones(p);
+    cadenaCalculo(p);
 }
 
 void importarDeQivCasoBaseDatosMinimosGenerarArchivo(Proyecto& p) {
@@ -579,8 +595,6 @@ void importarDeQivInstalaciones(Proyecto& p) {
     for (std::size_t i = 0; i < r.desconocidas; ++i) recuento.anotar(kDesconocido, "");
     anotarRecuento(p, "instalaciones", recuento);
 }
-// The measure sets find their record by the host group or make it: their own
-// step, not a table walk.
 void importarDeQivConjuntos(Proyecto& p) {
     exigirProyectoSinRegistros(p, kListasConjuntos);
     importarDeQivConjuntosMM(p);

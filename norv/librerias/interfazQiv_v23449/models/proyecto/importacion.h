@@ -41,7 +41,9 @@ void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio = {},
 // modelo::ErrorModelo without a base project or measure object.
 void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQiv = {});
 
-// --- the driver, on the project itself (no rollback: the roads add it)
+// --- the driver, on the project itself (no rollback: the roads add it). Each
+// refuses a project that holds records in a list it fills, before anything
+// changes (exigirProyectoSinRegistros); the steps below do not ask.
 void importarDeQiv(Proyecto& p);
 void importarDeQivCasoBase(Proyecto& p);
 void importarDeQivCasoBaseDatosAdicionales(Proyecto& p);

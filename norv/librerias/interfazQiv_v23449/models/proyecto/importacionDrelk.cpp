@@ -212,8 +212,8 @@ class Importacion {
           x_(raizXML),
           sustituto_(sustituto) {}
 
+    // The caller has checked that the project holds none of the lists it fills.
     void ejecutar() {
-        exigirProyectoSinRegistros(p_, kListasCalculo);
         datosGenerales();
         zonas();
         construcciones();
@@ -736,6 +736,7 @@ void borrarNuevos(const std::unordered_set<const modelo::Model*>& antes) {
 
 void importarDesdeDrelkAQiv(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
                             const SustitutoDrelk& sustituto) {
+    exigirProyectoSinRegistros(p, kListasCalculo);
     Importacion(p, raizGbXML, raizXML, sustituto).ejecutar();
 }
 
@@ -766,7 +767,7 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
     try {
         importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
             t.set("rutaSource", rutaSource.string());
-            importarDesdeDrelkAQiv(t, gb->raiz(), x->raiz(), sustituto);
+            Importacion(t, gb->raiz(), x->raiz(), sustituto).ejecutar();
         });
     } catch (...) {
         borrarNuevos(antes);

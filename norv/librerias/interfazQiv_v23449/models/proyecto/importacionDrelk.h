@@ -35,7 +35,8 @@ inline constexpr std::string_view espacioGbXML = "http://www.gbxml.org/schema";
 
 // The ten steps on `p` itself, with the two roots of documents loaded by
 // DocumentoDrelk under the prefixes "g", "d" and "sb". Nothing is undone on a
-// failure: importarDeTextosDrelk and importarDeArchivosDrelk add that.
+// failure: importarDeTextosDrelk and importarDeArchivosDrelk add that. A
+// project holding records in kListasCalculo is refused before anything changes.
 // The guarded steps (general data, surfaces, lighting) write their diagnostic
 // line to standard output before their error goes on; a failed thermal
 // bridge or shading pattern writes its fixed line, leaves nothing, and is noted.

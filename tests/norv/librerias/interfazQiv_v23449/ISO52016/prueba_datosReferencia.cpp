@@ -1,12 +1,12 @@
 // Loading of the shipped schedule and climate tables, broken entries, climates.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/libreriaQV4Z/noPyd.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/norv/librerias/interfazQiv_v23449/ISO52016/fixturas.h"
 
 namespace {
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(DatosReferencia, UnArchivoRotoNoDejaNadaCargado) {
-    const fs::path dir = fs::temp_directory_path() / ("iso52016_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const pruebas::CarpetaTemporal carpeta;
+    const fs::path& dir = carpeta.ruta();
     fs::copy_file(libreriaQV4Z::noPyd::rutaActual() / "clima.json", dir / "clima.json",
                   fs::copy_options::overwrite_existing);
     { std::ofstream(dir / "calendarios.json") << "{\"calendarios\": [ {\"pk\": 1,"; }
@@ -129,7 +129,6 @@ TEST(DatosReferencia, UnArchivoRotoNoDejaNadaCargado) {
     } catch (const libreriaQV4Z::ErrorEntrada& e) {
         EXPECT_NE(std::string(e.what()).find("calendarios.json"), std::string::npos) << e.what();
     }
-    fs::remove_all(dir);
 }
 
 class Climas : public ::testing::Test {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "tests/comun/certificadosPrueba.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace {
 
@@ -134,10 +134,6 @@ using Secreto = norv::tablasPermanentes::Secreto;
 class Enlace : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta = fs::temp_directory_path() /
-                  ("caes-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(carpeta);
         s = std::make_unique<Servidores>(carpeta / "ca");
         a.caes.server = s->base() + "/cuentas/";
         a.caes.serverCaes = s->base() + "/caes/gestion/";
@@ -152,18 +148,15 @@ class Enlace : public ::testing::Test {
         a.opciones.segundosConexion = 5;
         a.opciones.segundosTotal = 5;
     }
-    void TearDown() override {
-        s.reset();
-        std::error_code e;
-        fs::remove_all(carpeta, e);
-    }
+    void TearDown() override { s.reset(); }
     // No secret in any text the client gives back.
     static void sinSecretos(const std::string& t) {
         for (const char* x : {kClientId, kSecret, kPassword, kIntrospeccion, kToken})
             EXPECT_EQ(t.find(x), std::string::npos) << t;
     }
 
-    fs::path carpeta;
+    pruebas::CarpetaTemporal temporal_;
+    const fs::path carpeta = temporal_.ruta();
     std::unique_ptr<Servidores> s;
     AjustesServidores a;
 };

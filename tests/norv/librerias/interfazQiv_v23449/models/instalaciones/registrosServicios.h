@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/curvaBombaDeCalor.h"
 
 namespace norv::interfazQiv::prueba {
 
@@ -194,26 +195,17 @@ inline const std::vector<TipoServicio>& tiposServicio() {
          }},
         {"BombaDeCalorEstimadaPorCurva",
          [](P p) {
-             return con<BombaDeCalorEstimadaPorCurva>(p, "Enfriadora por curva",
-                                                      {{"tipo", "Maquina frigorífica"},
-                                                       {"servicioRef", true},
-                                                       {"supRef", 250.0},
-                                                       {"potencia", 50.0},
-                                                       {"rendNominal", 280.0},
-                                                       {"temperatura", 19.0},
-                                                       {"factorCargaParcialMinimo", 0.2},
-                                                       {"factorCargaParcialMaximo", 1.0},
-                                                       {"tipoBombaDeCalor", "Aire-Agua"},
-                                                       {"a0", 1.0},
-                                                       {"a1", 0.0},
-                                                       {"a2", 0.0},
-                                                       {"a3", 0.0},
-                                                       {"b0", 1.0},
-                                                       {"b1", 0.0},
-                                                       {"b2", 0.0},
-                                                       {"b3", 0.0},
-                                                       {"b4", 0.0},
-                                                       {"b5", 0.0}});
+             return con<BombaDeCalorEstimadaPorCurva>(
+                 p, "Enfriadora por curva",
+                 conCurvasPlanas({{"tipo", "Maquina frigorífica"},
+                                  {"servicioRef", true},
+                                  {"supRef", 250.0},
+                                  {"potencia", 50.0},
+                                  {"rendNominal", 280.0},
+                                  {"temperatura", 19.0},
+                                  {"factorCargaParcialMinimo", 0.2},
+                                  {"factorCargaParcialMaximo", 1.0},
+                                  {"tipoBombaDeCalor", "Aire-Agua"}}));
          }},
         {"ContribucionEnergetica",
          [](P p) {

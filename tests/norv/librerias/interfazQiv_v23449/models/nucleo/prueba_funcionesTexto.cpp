@@ -1,8 +1,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
+#include "tests/comun/entornoPrueba.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -90,10 +90,8 @@ TEST(ConvierteAUnicode, DecodificaCp1252YDejaLoDemas) {
 
 class Base64 : public ::testing::Test {
   protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("norv_b64_" + std::to_string(::getpid()));
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    pruebas::CarpetaTemporal carpeta;
+    const std::filesystem::path dir = carpeta.ruta();
     std::string escribir(const std::string& nombre, const std::string& bytes) {
         auto p = dir / nombre;
         std::ofstream(p, std::ios::binary) << bytes;

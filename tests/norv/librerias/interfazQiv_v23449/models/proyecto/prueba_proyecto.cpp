@@ -4,7 +4,6 @@
 // is the stand-in; the rating is put on the snapshot by hand where only its
 // shape matters.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,6 +29,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoJson.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/directorios/directorios.h"
+#include "tests/comun/entornoPrueba.h"
 
 namespace {
 
@@ -397,7 +397,8 @@ TEST(Resultados, ValidoAFaltaDeInstalaciones) {
 }
 
 TEST(Archivos, RutaDelInformeDeCertificacion) {
-    const auto documentos = std::filesystem::temp_directory_path() / ("prueba_proyecto_docs-" + std::to_string(::getpid()));
+    const pruebas::CarpetaTemporal carpeta;
+    const auto documentos = carpeta.ruta();
     qv4z::directorios::fijarDirectorios(std::nullopt, documentos);
     const auto enDocumentos = (documentos / "informeCalificacion.pdf").string();
     auto p = Proyecto::crear();

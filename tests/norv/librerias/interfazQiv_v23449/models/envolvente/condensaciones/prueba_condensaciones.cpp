@@ -1,4 +1,5 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/condensaciones.h"
+#include "tests/comun/entornoPrueba.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <memory>
 
-#include <unistd.h>
 #include <set>
 
 namespace {
@@ -369,16 +369,14 @@ bool cian(const std::array<int, 3>& c) {
 // vapour line flat at the outer and inner air, the saturation line through the middle of the
 // thickest layer, and a star at each point where the vapour reaches saturation.
 TEST(Condensaciones, GraficaDibujaLasCurvasDeCadaMesDondeTocan) {
-    const auto carpeta = std::filesystem::temp_directory_path() /
-                         ("norv-grafica-pixeles-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(carpeta);
+    const pruebas::CarpetaTemporal temporal;
+    const auto& carpeta = temporal.ruta();
     auto c = muro(
         {capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1), capa(0.0125, 0.25, 4)});
     c.calculoCumpleCondInterst();
     const auto ruta = carpeta / "muro.png";
     c.graficaPresionesVapor(ruta.string());
     const ImagenPng img(ruta);
-    std::filesystem::remove_all(carpeta);
 
     // Twelve framed panels: four rows of three.
     const auto filas = img.lineas(true, img.ancho / 2);
@@ -437,9 +435,8 @@ TEST(Condensaciones, GraficaDibujaLasCurvasDeCadaMesDondeTocan) {
 }
 
 TEST(Condensaciones, GraficaEnPngYSvg) {
-    const auto carpeta =
-        std::filesystem::temp_directory_path() / ("norv-grafica-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(carpeta);
+    const pruebas::CarpetaTemporal temporal;
+    const auto& carpeta = temporal.ruta();
     auto c = muro(
         {capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1), capa(0.0125, 0.25, 4)});
     c.calculoCumpleCondInterst();
@@ -470,7 +467,6 @@ TEST(Condensaciones, GraficaEnPngYSvg) {
                 carpeta / (std::string("muro.") + formato),
                 std::filesystem::path(destino) / (std::string("condensaciones.") + formato),
                 std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "tests/comun/entornoPrueba.h"
 #include "tests/comun/fuenteHostFalsa.h"
 
 namespace {
@@ -31,20 +32,15 @@ class Tablas : public ::testing::Test {
   protected:
     void SetUp() override {
         Proyecto::resetTodosObjetos();
-        dir = fs::temp_directory_path() /
-              ("norv_tablas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         for (auto* c : clases()) c->setRutaBaseDatos((dir / "bbdd.dat").string());
     }
     void TearDown() override {
         for (auto* c : clases()) c->setRutaBaseDatos(std::nullopt);
         Proyecto::resetTodosObjetos();
-        fs::remove_all(dir);
     }
     static std::size_t filas(modelo::Clase& c) { return c.leerTablaSqlite().size(); }
-    fs::path dir;
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
 };
 
 std::vector<std::string> columnas(const modelo::DiccColumnas& d) {

@@ -1,7 +1,6 @@
 // The project from the companion pair: the steps on one small pair, the
 // surface and generator kind tables, and the input that must be refused with
 // the project left as it was.
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -351,8 +350,8 @@ TEST(ImportacionDrelk, UnTipoSinLectorAunFallaNombrandoElElemento) {
 }
 
 TEST(ImportacionDrelk, ArchivosQueFaltanONoSonDeLaAplicacion) {
-    const auto carpeta = std::filesystem::temp_directory_path() / ("prueba_importacionDrelk-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(carpeta);
+    const pruebas::CarpetaTemporal temporal;
+    const auto& carpeta = temporal.ruta();
     // Another tool's gbXML: a Shade surface, a wall at tilt "90.000000".
     const auto gb = carpeta / "otra.gbxml";
     std::ofstream(gb) << R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus>
@@ -366,7 +365,6 @@ TEST(ImportacionDrelk, ArchivosQueFaltanONoSonDeLaAplicacion) {
         EXPECT_THROW(importarDeArchivosDrelk(*p, gb, x, kEdificio), ErrorDrelk) << x;
         EXPECT_TRUE(p->relacionados("cerramientos").empty());
     }
-    std::filesystem::remove_all(carpeta);
 }
 
 // The surface kind table, one case per row and per trap of its comparisons.
