@@ -1,6 +1,7 @@
 #include "plataforma/libreriaQV4Z/tablasJson.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "plataforma/libreriaQV4Z/noPyd.h"
 
@@ -12,11 +13,18 @@ void jsonNoValido(std::string_view quien, const std::filesystem::path& ruta,
                        " no es válido: " + std::string(detalle));
 }
 
-nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien) {
-    std::ifstream f(ruta);
+std::string leerTextoJson(const std::filesystem::path& ruta, std::string_view quien) {
+    std::ifstream f(ruta, std::ios::binary);
     if (!f) throw ErrorEntrada(std::string(quien) + ": no se puede abrir " + ruta.string());
+    std::ostringstream texto;
+    texto << f.rdbuf();
+    return std::move(texto).str();
+}
+
+nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien) {
+    const std::string texto = leerTextoJson(ruta, quien);
     try {
-        return nlohmann::json::parse(f);
+        return nlohmann::json::parse(texto);
     } catch (const nlohmann::json::exception& e) {
         jsonNoValido(quien, ruta, e.what());
     }

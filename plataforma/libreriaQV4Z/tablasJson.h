@@ -16,6 +16,9 @@ namespace libreriaQV4Z {
 [[noreturn]] void jsonNoValido(std::string_view quien, const std::filesystem::path& ruta,
                                std::string_view detalle);
 
+// The file's text; "<quien>: no se puede abrir <ruta>" when it cannot be read.
+std::string leerTextoJson(const std::filesystem::path& ruta, std::string_view quien);
+
 // The parsed file; "<quien>: no se puede abrir <ruta>" when it cannot be read.
 nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien);
 

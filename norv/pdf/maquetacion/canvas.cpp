@@ -53,6 +53,9 @@ PangoContext* nuevoContextoPango(PangoFontMap* mapa) {
     cairo_font_options_t* op = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(op, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(op, CAIRO_HINT_STYLE_NONE);
+    // What a PDF page adds when a layout is drawn on it: text measured before and after
+    // asks for the same fonts (pango starts two threads for every new one).
+    cairo_font_options_set_antialias(op, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(ctx, op);
     cairo_font_options_destroy(op);
     pango_context_set_round_glyph_positions(ctx, FALSE);

@@ -2,13 +2,17 @@
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace norv::pdf::maquetacion {
 
@@ -20,43 +24,143 @@ namespace {
     throw ErrorImagen("No se puede leer la imagen " + archivo.string() + ": " + motivo);
 }
 
+// An empty cairo surface for a picture, or nullptr without memory for it.
+cairo_surface_t* superficieVacia(int ancho, int alto, bool alfa) {
+    cairo_surface_t* s =
+        cairo_image_surface_create(alfa ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, ancho, alto);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    return s;
+}
+
+// One row of RGB or RGBA bytes into cairo's premultiplied ARGB.
+void convertirFila(const unsigned char* p, int canales, bool alfa, int ancho, uint32_t* q) {
+    if (!alfa) {
+        for (int x = 0; x < ancho; ++x, p += canales)
+            q[x] = 0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        return;
+    }
+    for (int x = 0; x < ancho; ++x, p += canales) {
+        uint32_t a = p[3];
+        uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
+        q[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+uint32_t* filaSuperficie(cairo_surface_t* s, int y) {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                       static_cast<std::ptrdiff_t>(y) *
+                                           cairo_image_surface_get_stride(s));
+}
+
+// The pixels are in place: one copy in the PDF however many pages draw it (a page header on
+// every page).
+void terminarSuperficie(cairo_surface_t* s) {
+    cairo_surface_mark_dirty(s);
+    static std::atomic<unsigned long long> contador{0};
+    std::string id = "norv-imagen-" + std::to_string(++contador);
+    auto* copia = static_cast<unsigned char*>(g_malloc(id.size()));
+    std::memcpy(copia, id.data(), id.size());
+    cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_UNIQUE_ID, copia, id.size(), g_free, copia);
+}
+
 // Premultiplied ARGB for cairo from the pixbuf's RGB(A).
 cairo_surface_t* aSuperficie(GdkPixbuf* pb) {
     int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
     int canales = gdk_pixbuf_get_n_channels(pb), paso = gdk_pixbuf_get_rowstride(pb);
     bool alfa = gdk_pixbuf_get_has_alpha(pb);
     const guchar* src = gdk_pixbuf_read_pixels(pb);
-    cairo_surface_t* s =
-        cairo_image_surface_create(alfa ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    cairo_surface_flush(s);
-    unsigned char* dst = cairo_image_surface_get_data(s);
-    int pasoDst = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y) {
-        const guchar* p = src + static_cast<std::ptrdiff_t>(y) * paso;
-        auto* q = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * pasoDst);
-        if (!alfa) {
-            for (int x = 0; x < w; ++x, p += canales)
-                q[x] = 0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-            continue;
-        }
-        for (int x = 0; x < w; ++x, p += canales) {
-            uint32_t a = p[3];
-            uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
-            q[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-    cairo_surface_mark_dirty(s);
-    // One copy in the PDF however many pages draw it (a page header on every page).
-    static std::atomic<unsigned long long> contador{0};
-    std::string id = "norv-imagen-" + std::to_string(++contador);
-    auto* copia = static_cast<unsigned char*>(g_malloc(id.size()));
-    std::memcpy(copia, id.data(), id.size());
-    cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_UNIQUE_ID, copia, id.size(), g_free, copia);
+    cairo_surface_t* s = superficieVacia(w, h, alfa);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y)
+        convertirFila(src + static_cast<std::ptrdiff_t>(y) * paso, canales, alfa, w,
+                      filaSuperficie(s, y));
+    terminarSuperficie(s);
     return s;
+}
+
+// A PNG decoded straight into the cairo surface, row by row, with the conversions gdk-pixbuf
+// makes (palette and transparency to RGBA, grey to RGB, 16 bits cut to 8): the same pixels
+// without its intermediate picture. nullopt for what this does not read (interlaced files),
+// which gdk-pixbuf reads instead.
+struct LectorPng {
+    std::string_view bytes;
+    std::size_t pos = 0;
+    std::string error;
+};
+
+void leerBytesPng(png_structp png, png_bytep destino, png_size_t n) {
+    auto* l = static_cast<LectorPng*>(png_get_io_ptr(png));
+    if (n > l->bytes.size() - l->pos) png_error(png, "el archivo termina antes de tiempo");
+    std::memcpy(destino, l->bytes.data() + l->pos, n);
+    l->pos += n;
+}
+
+void errorPng(png_structp png, png_const_charp mensaje) {
+    static_cast<LectorPng*>(png_get_error_ptr(png))->error = mensaje ? mensaje : "";
+    png_longjmp(png, 1);
+}
+
+void avisoPng(png_structp, png_const_charp) {}
+
+constexpr std::string_view kFirmaPng = "\x89PNG\r\n\x1a\n";
+
+std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs::path& archivo) {
+    LectorPng lector{bytes, 0, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &lector, errorPng, avisoPng);
+    if (!png) fallar(archivo, "sin memoria para la imagen");
+    png_infop info = png_create_info_struct(png);
+    cairo_surface_t* volatile s = nullptr;
+    std::vector<unsigned char> fila;
+    // Only plain data lives across the jump: the surface and the row are freed below.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (s) cairo_surface_destroy(s);
+        fallar(archivo, "PNG dañado (" + lector.error + ")");
+    }
+    if (!info) png_error(png, "sin memoria");
+    png_set_read_fn(png, &lector, leerBytesPng);
+    png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+    png_read_info(png, info);
+    png_uint_32 w = 0, h = 0;
+    int bits = 0, color = 0, entrelazado = 0;
+    png_get_IHDR(png, info, &w, &h, &bits, &color, &entrelazado, nullptr, nullptr);
+    if (entrelazado != PNG_INTERLACE_NONE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::nullopt;
+    }
+    if (static_cast<long long>(w) * h > kMaxPixelesImagen) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        fallar(archivo, "tiene más de 40 megapíxeles");
+    }
+    if (bits < 8) png_set_packing(png);
+    if (color == PNG_COLOR_TYPE_PALETTE) png_set_expand(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_expand(png);
+    if (color == PNG_COLOR_TYPE_GRAY && bits < 8) png_set_expand(png);
+    if (bits == 16) png_set_strip_16(png);
+    if (color == PNG_COLOR_TYPE_GRAY || color == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_read_update_info(png, info);
+    const int canales = png_get_channels(png, info);
+    if (png_get_bit_depth(png, info) != 8 || (canales != 3 && canales != 4))
+        png_error(png, "formato de píxel no admitido");
+    const bool alfa = canales == 4;
+    s = superficieVacia(static_cast<int>(w), static_cast<int>(h), alfa);
+    if (!s) png_error(png, "sin memoria para la imagen");
+    fila.resize(png_get_rowbytes(png, info));
+    for (png_uint_32 y = 0; y < h; ++y) {
+        png_read_row(png, fila.data(), nullptr);
+        convertirFila(fila.data(), canales, alfa, static_cast<int>(w),
+                      filaSuperficie(s, static_cast<int>(y)));
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    cairo_surface_t* hecha = s;
+    terminarSuperficie(hecha);
+    return hecha;
 }
 
 }  // namespace
@@ -77,8 +181,10 @@ struct CacheProceso {
     std::size_t bytes = 0;
 };
 
+// Never destroyed: freeing the pictures at exit only costs time (cairo copies a picture a
+// finished document still refers to before letting it go).
 CacheProceso& cacheProceso() {
-    static CacheProceso c;
+    static CacheProceso& c = *new CacheProceso;
     return c;
 }
 
@@ -115,9 +221,28 @@ std::shared_ptr<const Imagen> Imagen::abrir(const fs::path& archivo) {
     return img;
 }
 
+std::shared_ptr<const Imagen> Imagen::conSuperficie(const fs::path& archivo,
+                                                    cairo_surface_t* superficie) {
+    std::shared_ptr<Imagen> img(new Imagen);
+    img->archivo_ = archivo;
+    img->superficie_ = superficie;
+    img->ancho_ = cairo_image_surface_get_width(superficie);
+    img->alto_ = cairo_image_surface_get_height(superficie);
+    return img;
+}
+
 std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
     std::error_code ec;
     if (!fs::is_regular_file(archivo, ec)) fallar(archivo, "no existe");
+    std::string datos;
+    {
+        std::ifstream f(archivo, std::ios::binary);
+        datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        if (f.bad()) datos.clear();
+    }
+    if (datos.starts_with(kFirmaPng)) {
+        if (auto s = decodificarPng(datos, archivo)) return conSuperficie(archivo, *s);
+    }
     int w = 0, h = 0;
     GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
     if (!formato) fallar(archivo, "formato desconocido");
@@ -144,21 +269,20 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
     g_object_unref(pb);
     if (!img->superficie_) fallar(archivo, "sin memoria para la imagen");
 
-    if (tipo == "jpeg") {
+    if (tipo == "jpeg" && !datos.empty()) {
         // The PDF carries the JPEG stream itself rather than re-encoded pixels.
-        std::ifstream f(archivo, std::ios::binary);
-        std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        if (!f.bad() && !datos.empty()) {
-            auto* copia = static_cast<unsigned char*>(g_malloc(datos.size()));
-            std::memcpy(copia, datos.data(), datos.size());
-            cairo_surface_set_mime_data(img->superficie_, CAIRO_MIME_TYPE_JPEG, copia, datos.size(),
-                                        g_free, copia);
-        }
+        auto* copia = static_cast<unsigned char*>(g_malloc(datos.size()));
+        std::memcpy(copia, datos.data(), datos.size());
+        cairo_surface_set_mime_data(img->superficie_, CAIRO_MIME_TYPE_JPEG, copia, datos.size(),
+                                    g_free, copia);
     }
     return img;
 }
 
 std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const fs::path& nombre) {
+    if (bytes.starts_with(kFirmaPng)) {
+        if (auto s = decodificarPng(bytes, nombre)) return conSuperficie(nombre, *s);
+    }
     GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
     // The size is checked before any pixel is decoded: a picture too large is decoded at
     // 1 x 1 and refused.

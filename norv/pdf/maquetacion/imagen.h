@@ -43,6 +43,9 @@ class Imagen {
   private:
     Imagen() = default;
     static std::shared_ptr<const Imagen> decodificar(const std::filesystem::path& archivo);
+    // Takes the surface over.
+    static std::shared_ptr<const Imagen> conSuperficie(const std::filesystem::path& archivo,
+                                                       cairo_surface_t* superficie);
     std::filesystem::path archivo_;
     int ancho_ = 0, alto_ = 0;
     cairo_surface_t* superficie_ = nullptr;

@@ -3,9 +3,12 @@
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "comun/entornoPrueba.h"
 #include "comun/fuentesPrueba.h"
@@ -103,6 +106,120 @@ TEST_F(Elementos, ImagenMalaEsErrorQueNombraElArchivo) {
     ASSERT_EQ(cairo_surface_write_to_png(s, (dir / "enorme.png").c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(s);
     EXPECT_THROW(Imagen::abrir(dir / "enorme.png"), ErrorImagen);
+}
+
+// A small PNG of the given kind with varied pixels; with `trns`, a transparent palette or the
+// first pixel's colour made transparent.
+void escribirPng(const fs::path& ruta, int color, int bits, bool trns, bool entrelazado) {
+    const int w = 7, h = 5;
+    FILE* f = std::fopen(ruta.c_str(), "wb");
+    ASSERT_TRUE(f);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, bits, color,
+                 entrelazado ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const int canales = color == PNG_COLOR_TYPE_RGB          ? 3
+                        : color == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                        : color == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                             : 1;
+    const std::size_t paso = (static_cast<std::size_t>(w) * canales * bits + 7) / 8;
+    std::vector<std::vector<png_byte>> filas(h, std::vector<png_byte>(paso));
+    for (int y = 0; y < h; ++y)
+        for (std::size_t i = 0; i < paso; ++i)
+            filas[y][i] = static_cast<png_byte>((i * 37 + y * 101 + 11) & 0xFF);
+    if (color == PNG_COLOR_TYPE_PALETTE) {
+        const png_byte mascara = bits == 8 ? 0x07 : 0x77;  // indices below the palette's 8
+        for (auto& fila : filas)
+            for (auto& b : fila) b &= mascara;
+        png_color paleta[8];
+        png_byte alfas[8];
+        for (int i = 0; i < 8; ++i) {
+            paleta[i] = {static_cast<png_byte>(i * 30), static_cast<png_byte>(255 - i * 20),
+                         static_cast<png_byte>(i * 7)};
+            alfas[i] = static_cast<png_byte>(i * 36);
+        }
+        png_set_PLTE(png, info, paleta, 8);
+        if (trns) png_set_tRNS(png, info, alfas, 8, nullptr);
+    } else if (trns) {
+        png_color_16 c{};
+        const auto& p = filas[0];
+        c.gray = bits == 16 ? static_cast<png_uint_16>(p[0] << 8 | p[1]) : p[0];
+        c.red = bits == 16 ? static_cast<png_uint_16>(p[0] << 8 | p[1]) : p[0];
+        c.green = bits == 16 ? static_cast<png_uint_16>(p[2] << 8 | p[3]) : p[1];
+        c.blue = bits == 16 ? static_cast<png_uint_16>(p[4] << 8 | p[5]) : p[2];
+        png_set_tRNS(png, info, nullptr, 0, &c);
+    }
+    png_write_info(png, info);
+    std::vector<png_bytep> punteros;
+    for (auto& fila : filas) punteros.push_back(fila.data());
+    png_write_image(png, punteros.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
+// Each kind of PNG gives the pixels gdk-pixbuf gives, premultiplied, in the format its alpha
+// calls for; read from a file or from memory alike.
+TEST_F(Elementos, PngDaLosPixelesDeGdkPixbufEnCadaTipo) {
+    struct Caso {
+        const char* nombre;
+        int color, bits;
+        bool trns = false, entrelazado = false;
+    };
+    const Caso casos[] = {
+        {"rgb8", PNG_COLOR_TYPE_RGB, 8},
+        {"rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8},
+        {"rgb16", PNG_COLOR_TYPE_RGB, 16},
+        {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16},
+        {"rgb8trns", PNG_COLOR_TYPE_RGB, 8, true},
+        {"paleta8", PNG_COLOR_TYPE_PALETTE, 8},
+        {"paleta4trns", PNG_COLOR_TYPE_PALETTE, 4, true},
+        {"gris1", PNG_COLOR_TYPE_GRAY, 1},
+        {"gris8trns", PNG_COLOR_TYPE_GRAY, 8, true},
+        {"gris16", PNG_COLOR_TYPE_GRAY, 16},
+        {"grisalfa8", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+        {"rgbaentrelazado", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path ruta = dir / (std::string(c.nombre) + ".png");
+        escribirPng(ruta, c.color, c.bits, c.trns, c.entrelazado);
+        GError* error = nullptr;
+        GdkPixbuf* pb = gdk_pixbuf_new_from_file(ruta.c_str(), &error);
+        ASSERT_TRUE(pb) << (error ? error->message : "");
+        const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+        const int canales = gdk_pixbuf_get_n_channels(pb), paso = gdk_pixbuf_get_rowstride(pb);
+        const bool alfa = gdk_pixbuf_get_has_alpha(pb);
+        const guchar* pixeles = gdk_pixbuf_read_pixels(pb);
+        std::ifstream in(ruta, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        for (const auto& img : {Imagen::abrir(ruta), Imagen::desdeMemoria(bytes, ruta)}) {
+            cairo_surface_t* s = img->superficie();
+            cairo_surface_flush(s);
+            ASSERT_EQ(img->anchoPixeles(), w);
+            ASSERT_EQ(img->altoPixeles(), h);
+            EXPECT_EQ(cairo_image_surface_get_format(s),
+                      alfa ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const guchar* p = pixeles + y * paso + x * canales;
+                    const uint32_t a = alfa ? p[3] : 255;
+                    const uint32_t esperado =
+                        a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
+                    const auto* fila = reinterpret_cast<const uint32_t*>(
+                        cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+                    ASSERT_EQ(fila[x], esperado) << x << "," << y;
+                }
+        }
+        g_object_unref(pb);
+    }
+    // Cut short inside its pixel data: an error naming the file, not a picture.
+    std::ifstream in(dir / "rgb8.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(dir / "cortada.png", std::ios::binary) << bytes.substr(0, bytes.size() - 20);
+    EXPECT_THROW(Imagen::abrir(dir / "cortada.png"), ErrorImagen);
 }
 
 TEST_F(Elementos, ImagenSeDecodificaUnaVezPorDocumento) {
