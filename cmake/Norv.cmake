@@ -61,6 +61,11 @@ function(norv_biblioteca nombre)
   target_include_directories(${nombre} PUBLIC ${NORV_RAIZ} ${CMAKE_BINARY_DIR}/generado)
   target_link_libraries(${nombre} PUBLIC ${A_PUBLICO} raizFuente PRIVATE ${A_DEPENDE})
   norv_avisos(${nombre})
+  # Sources compiled in batches: most of a file's compile time is the headers it shares with
+  # its neighbours. So names local to a file (anonymous namespace, static) must be unique in
+  # its library.
+  set_target_properties(${nombre} PROPERTIES UNITY_BUILD ${NORV_UNITY}
+                        UNITY_BUILD_BATCH_SIZE ${NORV_UNITY_LOTE})
   # The fuzzing build makes only what its targets link.
   if(NORV_FUZZ)
     set_target_properties(${nombre} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -145,7 +150,12 @@ function(norv_fuzz nombre)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/objetivosFuzz/${nombre}
          CONTENT "binario='$<TARGET_FILE:${nombre}>'\ncorpus='${corpus}'\nsemillas=(${entreComillas})\ndiccionario='${A_DICCIONARIO}'\n")
   else()
-    target_sources(${nombre} PRIVATE ${NORV_RAIZ}/fuzz/comun/reproducir.cpp)
+    # The replay main, compiled once for all the targets.
+    if(NOT TARGET reproducirFuzz)
+      add_library(reproducirFuzz OBJECT ${NORV_RAIZ}/fuzz/comun/reproducir.cpp)
+      norv_avisos(reproducirFuzz)
+    endif()
+    target_sources(${nombre} PRIVATE $<TARGET_OBJECTS:reproducirFuzz>)
     add_test(NAME ${nombre} COMMAND ${nombre} ${corpus} ${semillas})
     set(limite 1)
     if(NORV_SANITIZE)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquetes=(
-  cmake g++ make pkg-config python3
+  cmake g++ make ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
   libspdlog-dev libcli11-dev libpugixml-dev libxml2-dev

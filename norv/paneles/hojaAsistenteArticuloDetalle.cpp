@@ -20,7 +20,7 @@ using lenguaExtension::_C;
 
 namespace {
 
-const wxWindowID wxID_STATICTEXTTITULO = wxWindow::NewControlId();
+const wxWindowID wxID_STATICTEXTTITULODETALLE = wxWindow::NewControlId();
 
 wxColour colorDe(tablasPermanentes::Color c) {
     return wxColour(c.r, c.g, c.b);
@@ -56,11 +56,11 @@ void HojaAsistenteArticuloDetalle::_init_ctrls() {
         staticLine = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(800, 2));
         staticLine->SetBackgroundColour(colorDe(tablasPermanentes::azul));
     }
-    conductividadTxt = etiqueta(this, wxID_STATICTEXTTITULO, "Conductividad (W/mK)",
+    conductividadTxt = etiqueta(this, wxID_STATICTEXTTITULODETALLE, "Conductividad (W/mK)",
                                 wxSize(200, 21), wxPoint(10, 15));
     conductividadTxt->SetFormatoTextoNormalNegrita();
     conductividad =
-        etiqueta(this, wxID_STATICTEXTTITULO, wxString(), wxSize(100, 21), wxPoint(10, 15));
+        etiqueta(this, wxID_STATICTEXTTITULODETALLE, wxString(), wxSize(100, 21), wxPoint(10, 15));
     conductividad->SetFormatoTextoNormal();
 
     fichaImage = miWx::bitmapDeImagenes("web.png");
@@ -107,7 +107,7 @@ void HojaAsistenteArticuloDetalle::_init_ctrls() {
         list_ctrl->Refresh();
     }
 
-    editableTxt = etiqueta(this, wxID_STATICTEXTTITULO,
+    editableTxt = etiqueta(this, wxID_STATICTEXTTITULODETALLE,
                            wxString::FromUTF8("* Espesor editable. Se utilizará en los cálculos."),
                            wxSize(300, 21), wxPoint(10, 15));
     // The note is longer than 300 pixels in the default font: it keeps its whole line.

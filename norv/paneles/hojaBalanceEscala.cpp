@@ -17,8 +17,8 @@ namespace {
 const int kBordes = wxEXPAND | wxTOP | wxLEFT;
 const int kValor = wxLEFT | wxALIGN_CENTER_HORIZONTAL;
 
-miWxBases::MiStaticText* etiqueta(wxWindow* padre, const std::string& texto,
-                                  wxSize size = wxDefaultSize) {
+miWxBases::MiStaticText* etiquetaEscala(wxWindow* padre, const std::string& texto,
+                                        wxSize size = wxDefaultSize) {
     miWxBases::OpcionesTexto o;
     o.label = wxString::FromUTF8(texto);
     o.size = size;
@@ -52,13 +52,13 @@ constexpr LineaAhorro kLineas[] = {
 
 void HojaBalance::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
     const ResultadosBalance r = resultadosActuales();
-    auto* indicador = etiqueta(this, _C(" Indicador kgCO2/m²"));
+    auto* indicador = etiquetaEscala(this, _C(" Indicador kgCO2/m²"));
     indicador->SetFormatoTextoNormal();
     p->Add(indicador, wxGBPosition(0, 1), wxGBSpan(1, 2), kBordes, 0);
-    edificioOriginalText = etiqueta(this, _C("Caso base"));
+    edificioOriginalText = etiquetaEscala(this, _C("Caso base"));
     edificioOriginalText->SetFormatoTextoNormal();
     p->Add(edificioOriginalText, wxGBPosition(0, 3), wxGBSpan(1, 1), kBordes, 0);
-    edificioMejoradoText = etiqueta(this, _C("Medidas Norv"));
+    edificioMejoradoText = etiquetaEscala(this, _C("Medidas Norv"));
     edificioMejoradoText->SetFormatoTextoNormal();
     p->Add(edificioMejoradoText, wxGBPosition(0, 5), wxGBSpan(1, 1), kBordes, 0);
 
@@ -71,7 +71,7 @@ void HojaBalance::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
         p->Add(imagenEtiqueta[fila - 1], wxGBPosition(fila, 2), wxGBSpan(1, 1), kBordes, 0);
     }
     for (int fila = 1; fila <= 7; ++fila) {
-        auto* l = etiqueta(this, textoLimite(r.limites, fila), wxSize(40, 10));
+        auto* l = etiquetaEscala(this, textoLimite(r.limites, fila), wxSize(40, 10));
         l->SetFormatoTextoPequenoResultado();
         limiteEscalaText[fila - 1] = l;
         p->Add(l, wxGBPosition(fila, 1), wxGBSpan(1, 1), kBordes, 0);
@@ -91,12 +91,12 @@ void HojaBalance::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
 void HojaBalance::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
     const ResultadosBalance r = resultadosActuales();
     for (const auto& linea : kLineas) {
-        auto* l = etiqueta(this, textoAhorro(linea.rotulo, r.*linea.valor));
+        auto* l = etiquetaEscala(this, textoAhorro(linea.rotulo, r.*linea.valor));
         this->*linea.etiqueta = l;
         l->SetFormatoTextoNormalNegrita();
         p->Add(l, wxGBPosition(linea.fila, 9), wxGBSpan(1, 1), kBordes, 0);
     }
-    fueraDeLaCalificacionText = etiqueta(this, "");
+    fueraDeLaCalificacionText = etiquetaEscala(this, "");
     fueraDeLaCalificacionText->SetFormatoTextoNormal();
     p->Add(fueraDeLaCalificacionText, wxGBPosition(7, 9), wxGBSpan(1, 1), kBordes, 0);
     ponerFueraDeLaCalificacion(r.fueraDeLaCalificacion);

@@ -9,7 +9,7 @@ namespace norv::paneles {
 using lenguaExtension::_C;
 
 namespace {
-ModeloBalance& modelo() {
+ModeloBalance& modeloDelBalance() {
     static ModeloBalance m;
     return m;
 }
@@ -21,11 +21,11 @@ void sustituir(std::string& texto, std::string_view marca, const std::string& va
 }  // namespace
 
 void fijarModeloBalance(ModeloBalance m) {
-    modelo() = std::move(m);
+    modeloDelBalance() = std::move(m);
 }
 
 const ModeloBalance& modeloBalance() {
-    return modelo();
+    return modeloDelBalance();
 }
 
 int getContadorFila(std::string_view nota) {

@@ -67,7 +67,7 @@ ImagenConTexto::ImagenConTexto(fs::path imagen_path_, std::string texto_)
 
 namespace {
 
-std::size_t caracteres(std::string_view t) {
+std::size_t caracteresDocumento(std::string_view t) {
     std::size_t n = 0;
     for (char ch : t)
         if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
@@ -106,13 +106,13 @@ void ImagenConTexto::draw() {
         std::string ahorro = tras(texto, "Ahorro ANUAL");
         std::string cantidad = recortar(std::string_view(ahorro).substr(0, ahorro.find("€")));
         static constexpr double kX[6] = {186, 182, 178, 172, 164, 160};
-        canv->drawString(inicio(caracteres(cantidad), kX), m - 6, ahorro);
+        canv->drawString(inicio(caracteresDocumento(cantidad), kX), m - 6, ahorro);
     } else if (texto.find("Inversión") != std::string::npos) {
         canv->drawString(15, m - 10, "Inversión");
         std::string ahorro = tras(texto, "Inversión");
         std::string cantidad = recortar(std::string_view(ahorro).substr(0, ahorro.find("€")));
         static constexpr double kX[6] = {280, 278, 270, 260, 250, 245};
-        canv->drawString(inicio(caracteres(cantidad), kX), m - 10, ahorro);
+        canv->drawString(inicio(caracteresDocumento(cantidad), kX), m - 10, ahorro);
     } else {
         canv->drawString(10, m, texto);
     }

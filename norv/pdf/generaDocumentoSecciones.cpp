@@ -22,7 +22,7 @@ FlowablePtr parrafo(const std::string& marcado, const ParagraphStyle& estilo) {
     return std::make_shared<Paragraph>(marcado, estilo);
 }
 
-FlowablePtr espacio(double alto) {
+FlowablePtr espacioSeccion(double alto) {
     return std::make_shared<Spacer>(0, alto);
 }
 
@@ -129,21 +129,22 @@ Story GeneraInforme::objetivosRehabilitacion() const {
         "Revalorizar el edificio",
         "Cumplir con la normativa y los objetivos nacionales/europeos",
         "Contribuir a la sostenibilidad urbana"};
-    Story s{titulo("1.    Objetivos de la rehabilitación energética"), espacio(0.8 * cm),
+    Story s{titulo("1.    Objetivos de la rehabilitación energética"), espacioSeccion(0.8 * cm),
             parrafo(_C(std::string(
                         "La rehabilitación energética de edificios persigue una serie de "
                         "objetivos fundamentales, tanto desde el punto de vista ambiental como "
                         "económico y social.")),
                     ed::textoNormal),
-            espacio(0.2 * cm), parrafo(_C(std::string("Los principales son:")), ed::textoNormal)};
+            espacioSeccion(0.2 * cm),
+            parrafo(_C(std::string("Los principales son:")), ed::textoNormal)};
     Story listado;
     for (const char* o : kObjetivos) listado.push_back(elementoLista(_C(std::string(o))));
     s.push_back(tablaLista(listado));
-    s.push_back(espacio(0.3 * cm));
+    s.push_back(espacioSeccion(0.3 * cm));
     s.push_back(parrafo(_C(std::string("Distribución de la pérdida de calor en los edificios en "
                                        "vivienda mal aislada:")),
                         ed::textoNormal));
-    s.push_back(espacio(1 * cm));
+    s.push_back(espacioSeccion(1 * cm));
     auto imagen = std::make_shared<Image>(Imagen::abrir(imagenFija("perdidas.png")), 250, 339);
     imagen->hAlign = Alineacion::Centro;
     s.push_back(imagen);
@@ -151,7 +152,7 @@ Story GeneraInforme::objetivosRehabilitacion() const {
 }
 
 Story GeneraInforme::datosInmueble() const {
-    Story s{titulo("2.    Datos del inmueble"), espacio(0.8 * cm)};
+    Story s{titulo("2.    Datos del inmueble"), espacioSeccion(0.8 * cm)};
     NodoMapa edificio = raiz().mapa("datosEdificio");
     struct Fila {
         const char* etiqueta;
@@ -171,18 +172,18 @@ Story GeneraInforme::datosInmueble() const {
                              ed::textoTablaDatosGenerales2)});
     s.push_back(std::make_shared<Table>(std::move(datos), std::vector<double>{159, 319},
                                         std::vector<double>{}, ed::tablaDatosEdificio));
-    s.push_back(espacio(0.8 * cm));
+    s.push_back(espacioSeccion(0.8 * cm));
     return s;
 }
 
 Story GeneraInforme::medidasMejoraAplicadas() const {
-    Story s{titulo("3.    Medidas de mejora aplicadas"), espacio(0.8 * cm)};
+    Story s{titulo("3.    Medidas de mejora aplicadas"), espacioSeccion(0.8 * cm)};
     int n = 0;
     for (const auto& medida : raiz().listaMapas("medidas")) {
         s.push_back(parrafo("<font color='black'>" + std::to_string(n + 1) + ".</font> " +
                                 medida.texto("nombreMMInforme"),
                             ed::textoNormal));
-        s.push_back(espacio(n == 7 ? 1.8 * cm : 0.4 * cm));
+        s.push_back(espacioSeccion(n == 7 ? 1.8 * cm : 0.4 * cm));
         ++n;
     }
     return s;
@@ -191,7 +192,7 @@ Story GeneraInforme::medidasMejoraAplicadas() const {
 Story GeneraInforme::certificacionEnergetica() const {
     Story s{titulo("4.    Calificación energética antes y después de aplicar las medidas de "
                    "mejora"),
-            espacio(0.8 * cm)};
+            espacioSeccion(0.8 * cm)};
     auto titulos = std::make_shared<Table>(std::vector<std::vector<Cell>>{
         {parrafo(_C(std::string("\tAntes")), ed::tituloEnanoNegrita),
          parrafo(_C(std::string("\tDespués")), ed::tituloEnanoNegrita)}});
@@ -221,13 +222,13 @@ Story GeneraInforme::certificacionEnergetica() const {
     t->setStyle(
         {align("ALIGN", {0, 0}, {-1, -1}, "LEFT"), align("VALIGN", {0, 1}, {-1, -1}, "MIDDLE")});
     s.push_back(t);
-    s.push_back(espacio(3 * cm));
+    s.push_back(espacioSeccion(3 * cm));
     return s;
 }
 
 Story GeneraInforme::analisisEnergetico() const {
     Story s{titulo("5.    Análisis energético - antes y después de aplicar medida/s de mejora"),
-            espacio(0.8 * cm)};
+            espacioSeccion(0.8 * cm)};
     auto datos = rejillaLetras(9);
     datos[0][1] = parrafo(mayusculas(_C(std::string("Análisis energético anual sin medidas"))),
                           ed::textoTituloAnalisisEnergetico);
@@ -260,7 +261,7 @@ Story GeneraInforme::analisisEnergetico() const {
 
 Story GeneraInforme::porcentajesReduccion() const {
     Story s{titulo("6.    Porcentajes de reducción tras aplicar las medidas de mejora"),
-            espacio(0.8 * cm)};
+            espacioSeccion(0.8 * cm)};
     auto datos = rejillaLetras(5);
     datos[0][1] = parrafo(_C(std::string("% REDUCCIÓN DE DEMANDAS, EMISIONES Y CONSUMO")),
                           ed::textoTituloPorcentajeReduccion);
@@ -274,7 +275,7 @@ Story GeneraInforme::porcentajesReduccion() const {
         {"enPrimNoRen_nota_rehabilitado", "porcReduccionEnPrimNoRen"}};
     NodoMapa r = raiz().mapa("resultados");
     for (int c = 0; c < 4; ++c) colocar(datos, r, c + 1, kColumnas[c]);
-    s.push_back(espacio(0.8 * cm));
+    s.push_back(espacioSeccion(0.8 * cm));
     s.push_back(std::make_shared<Table>(
         std::move(datos), std::vector<double>{0.8 * cm, 4 * cm, 4 * cm, 4 * cm, 4 * cm},
         std::vector<double>{}, ed::tablaResultados2));
@@ -282,7 +283,7 @@ Story GeneraInforme::porcentajesReduccion() const {
 }
 
 Story GeneraInforme::datosEconomicos() const {
-    Story s{titulo("7.    Dato de ahorro económico anual"), espacio(0.8 * cm)};
+    Story s{titulo("7.    Dato de ahorro económico anual"), espacioSeccion(0.8 * cm)};
     double ahorro = std::trunc(raiz().mapa("resultados").numero("ahorroAnual"));
     // Whole euros, fraction dropped: -0.4 gives 0, not -0.
     std::string cantidad = ahorro == 0 ? "0" : qv4z::formatoFijo(ahorro, 0);
@@ -290,12 +291,12 @@ Story GeneraInforme::datosEconomicos() const {
                                                    "Ahorro ANUAL " + cantidad + " €");
     imagen->hAlign = Alineacion::Centro;
     s.push_back(imagen);
-    s.push_back(espacio(1.5 * cm));
+    s.push_back(espacioSeccion(1.5 * cm));
     return s;
 }
 
 Story GeneraInforme::sistemasAplicados() const {
-    Story s{titulo("8.    Sistemas Norv aplicados. Ventajas"), espacio(0.8 * cm)};
+    Story s{titulo("8.    Sistemas Norv aplicados. Ventajas"), espacioSeccion(0.8 * cm)};
     const std::string azul = "<font name=\"ArialB\" color=\"#222E6A\">";
     const std::string marca = "<font name=\"ArialB\" color=\"red\">NORV</font>";
     auto guarda = [&](const NodoMapa& medida, const char* clave, const char* linea) {
@@ -310,15 +311,15 @@ Story GeneraInforme::sistemasAplicados() const {
     for (const auto& medida : raiz().listaMapas("medidas")) {
         if (contador > 1) {
             s.push_back(std::make_shared<PageBreak>());
-            s.push_back(espacio(1.8 * cm));
+            s.push_back(espacioSeccion(1.8 * cm));
         }
         s.push_back(parrafo(std::to_string(contador) + ". " + medida.texto("nombreInforme"),
                             ed::tituloMedidaMejora));
-        s.push_back(espacio(0.5 * cm));
+        s.push_back(espacioSeccion(0.5 * cm));
         s.push_back(parrafo(medida.texto("descripcionInforme"), ed::textoNormal));
-        s.push_back(espacio(0.5 * cm));
+        s.push_back(espacioSeccion(0.5 * cm));
         guarda(medida, "imagen", "654");
-        s.push_back(espacio(0.5 * cm));
+        s.push_back(espacioSeccion(0.5 * cm));
 
         // The brand word in red and the rest in dark blue when the name holds it once; any
         // other name as it is.
@@ -335,7 +336,7 @@ Story GeneraInforme::sistemasAplicados() const {
                                 conUnidad(medida, "espesor", "mm") +
                                 " - λ: " + conUnidad(medida, "conductividad", "W/mK"),
                             ed::textoNormal));
-        s.push_back(espacio(0.5 * cm));
+        s.push_back(espacioSeccion(0.5 * cm));
         // No value, like an empty text, leaves the short description out.
         const std::string descripcion =
             medida.valor("descripcion").is_null() ? "" : medida.texto("descripcion");
@@ -343,10 +344,10 @@ Story GeneraInforme::sistemasAplicados() const {
             s.push_back(
                 parrafo(azul + "<b>Descripción corta del producto:</b></font> " + descripcion,
                         ed::textoNormal));
-            s.push_back(espacio(0.5 * cm));
+            s.push_back(espacioSeccion(0.5 * cm));
         }
         guarda(medida, "imagenProducto", "684");
-        s.push_back(espacio(0.5 * cm));
+        s.push_back(espacioSeccion(0.5 * cm));
         const std::string url = medida.texto("url");
         if (!url.empty()) {
             // Only a web address becomes a link; anything else shows the name alone.
@@ -358,10 +359,10 @@ Story GeneraInforme::sistemasAplicados() const {
                         ed::textoNormal));
         }
         s.push_back(std::make_shared<PageBreak>());
-        s.push_back(espacio(2.4 * cm));
+        s.push_back(espacioSeccion(2.4 * cm));
         const std::string tituloVentajas = azul + "Ventajas:</font>";
         s.push_back(parrafo(_C(tituloVentajas), ed::tituloMedidaMejora));
-        s.push_back(espacio(0.8 * cm));
+        s.push_back(espacioSeccion(0.8 * cm));
         const std::string ventajas = medida.texto("ventajasInforme");
         Story lista;
         for (std::size_t a = 0;;) {

@@ -50,6 +50,9 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
     srv_ = std::make_unique<httplib::SSLServer>(cert_.servidor.c_str(), cert_.clave.c_str());
     if (!srv_->is_valid()) throw std::runtime_error("el servidor de pruebas no arranca");
     srv_->set_tcp_nodelay(true);
+    // One request per connection: an idle one kept open would hold the stop for the 5 s
+    // keep-alive timeout.
+    srv_->set_keep_alive_max_count(1);
     srv_->Get(R"(/norv/esLaVersionActual/([^/]+)/([^/]+))", [this](const httplib::Request& q,
                                                                    httplib::Response& r) {
         anotar(q.path);

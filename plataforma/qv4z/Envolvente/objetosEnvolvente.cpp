@@ -17,7 +17,7 @@ Valor b(const char* s) {
 }
 
 // A number or a number text; "" and none read as 0 (no glass).
-double numero(const ObjetoHost& o, const char* atributo) {
+double numeroObjeto(const ObjetoHost& o, const char* atributo) {
     Valor v = o.get(atributo, Valor());
     if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return 0.0;
     if (auto x = qv4z::leerNumero(v); x && *x >= 0) return *x;
@@ -82,9 +82,9 @@ HuecoHost::HuecoHost(const char* clase, Valor datosHueco)
 void HuecoHost::calculoPropiedadesTermicas() {
     double uv, gv, um;
     if (clase().nombre == "HuecoConocidas") {
-        uv = numero(*this, "UvidrioConocido");
-        gv = numero(*this, "GvidrioConocido");
-        um = numero(*this, "UmarcoConocido");
+        uv = numeroObjeto(*this, "UvidrioConocido");
+        gv = numeroObjeto(*this, "GvidrioConocido");
+        um = numeroObjeto(*this, "UmarcoConocido");
         if (gv > 1.0)
             libreriaQV4Z::fueraDeRango("calculoPropiedadesTermicas", "GvidrioConocido", gv,
                                        "[0, 1]");

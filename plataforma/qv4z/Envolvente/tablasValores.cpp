@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kF = "tablasValores";
 
-const nlohmann::json& tabla() {
+const nlohmann::json& tablaValores() {
     static const nlohmann::json j =
         libreriaQV4Z::leerJsonDatos("plataforma/envolvente/tablas-valores.json", kF);
     return j;
@@ -48,7 +48,7 @@ std::optional<double> numero(const Valor& v, const char* que) {
 
 // Edition: its position in the list of editions, or its name.
 std::string periodo(const Valor& v) {
-    const auto& periodos = tabla().at("periodos");
+    const auto& periodos = tablaValores().at("periodos");
     if (v.esNone()) return "Anterior";
     if (v.esTexto()) {
         std::string s = v.comoTexto();
@@ -74,12 +74,12 @@ std::size_t columnaZona(const Valor& v) {
 }
 
 double uPorDefecto(const std::string& clave, const std::string& per, std::size_t col) {
-    const auto& fila = tabla().at("porDefecto").at(clave).at(per).at("U");
+    const auto& fila = tablaValores().at("porDefecto").at(clave).at(per).at("U");
     return fila.is_array() ? fila.at(col).get<double>() : fila.get<double>();
 }
 
 double densidad(const std::string& clave) {
-    return tabla().at("densidadPorDefecto").at(clave).get<double>();
+    return tablaValores().at("densidadPorDefecto").at(clave).get<double>();
 }
 
 // Insulation resistance of A = [tipo, espesor m, λ] or [R]; 0 without insulation.
@@ -92,7 +92,7 @@ double resistenciaAislante(const Valor& tiene, const Valor& a) {
         exigirNoNegativo(kF, "espesorAislamiento", numero(item(l, 1), "espesor").value_or(0.0));
     auto lambda = numero(item(l, 2), "conductividad");
     if (!lambda) {
-        const auto& porTipo = tabla().at("estimado").at("lambdaAislante");
+        const auto& porTipo = tablaValores().at("estimado").at("lambdaAislante");
         std::string t = texto(l[0]);
         lambda = porTipo.contains(t) && t != "fuente" ? porTipo.at(t).get<double>()
                                                       : porTipo.at("Otro").get<double>();
@@ -105,7 +105,7 @@ PropiedadesTermicas estimada(double r, double dens) {
 }
 
 const nlohmann::json& est(const char* n) {
-    return tabla().at("estimado").at(n);
+    return tablaValores().at("estimado").at(n);
 }
 
 template <typename T>
@@ -185,7 +185,7 @@ PropiedadesTermicas sueloEstimado(const Lista& d) {
 
 PropiedadesTermicas particion(const std::string& caso, const Lista& d, bool estimado) {
     std::string clave = "Particion/" + caso;
-    if (!tabla().at("porDefecto").contains(clave)) noValido("caso de partición", caso);
+    if (!tablaValores().at("porDefecto").contains(clave)) noValido("caso de partición", caso);
     std::string per = periodo(item(d, 0));
     double u = uPorDefecto(clave, per, columnaZona(item(d, 1)));
     double dens = densidad(caso == "Vertical" ? "Particion/Vertical" : "Particion/Horizontal");
@@ -219,7 +219,7 @@ PropiedadesTermicas particion(const std::string& caso, const Lista& d, bool esti
 }
 
 PropiedadesTermicas hueco(const Lista& d) {
-    const auto& h = tabla().at("huecos");
+    const auto& h = tablaValores().at("huecos");
     std::string vidrio = texto(item(d, 0));
     std::string marco = texto(item(d, 1));
     if (marco.empty()) marco = "Metálico sin RPT";

@@ -68,7 +68,7 @@ double numeroPositivo(const Valor& v, const std::string& que) {
     return x;
 }
 
-const Valor& item(const Valor& l, std::size_t i, const std::string& que) {
+const Valor& itemGrupo(const Valor& l, std::size_t i, const std::string& que) {
     if (!l.esSecuencia() || l.size() <= i) error(que + ": faltan datos");
     return l[static_cast<std::int64_t>(i)];
 }
@@ -112,10 +112,10 @@ void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& el
         error(que + " no tiene la forma de una medida de aislamiento");
     const bool fachada = datos[mm::fachada].verdad(), cubierta = datos[mm::cubierta].verdad(),
                suelo = datos[mm::suelo].verdad();
-    const Valor& part = item(datos, mm::particiones, que);
-    const bool pv = item(part, mm::particionVertical, que).verdad();
-    const bool ps = item(part, mm::particionSuperior, que).verdad();
-    const bool pi = item(part, mm::particionInferior, que).verdad();
+    const Valor& part = itemGrupo(datos, mm::particiones, que);
+    const bool pv = itemGrupo(part, mm::particionVertical, que).verdad();
+    const bool ps = itemGrupo(part, mm::particionSuperior, que).verdad();
+    const bool pi = itemGrupo(part, mm::particionInferior, que).verdad();
     const bool porU = datos[mm::porU].verdad();
     double nuevaU = 0, resistencia = 0;
     if (porU) {

@@ -40,7 +40,8 @@ void hijoNumero(pugi::xml_node padre, const char* nombre, const std::optional<do
     e.text().set(cifra(*valor).c_str());
 }
 
-void indicador(pugi::xml_node padre, const char* nombre, const Indicador& ind, const char* unidad) {
+void indicadorXML(pugi::xml_node padre, const char* nombre, const Indicador& ind,
+                  const char* unidad) {
     auto e = padre.append_child(nombre);
     e.append_attribute("unidad").set_value(unidad);
     e.append_attribute("clase").set_value(ind.nota.c_str());
@@ -109,8 +110,8 @@ std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a) {
     hijoTexto(gen, "AnoConstruccion", d.anoConstruccion);
 
     auto cal = raiz.append_child("Calificacion");
-    indicador(cal, "EmisionesCO2", d.emisiones, kUnidadEmisiones);
-    indicador(cal, "EnergiaPrimariaNoRenovable", d.enPrimNoRen, kUnidadEnergia);
+    indicadorXML(cal, "EmisionesCO2", d.emisiones, kUnidadEmisiones);
+    indicadorXML(cal, "EnergiaPrimariaNoRenovable", d.enPrimNoRen, kUnidadEnergia);
 
     auto dem = raiz.append_child("Demanda");
     hijoNumero(dem, "Global", d.demanda, kUnidadEnergia);
@@ -131,9 +132,9 @@ std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a) {
     for (const auto& c : d.conjuntos) {
         auto e = mm.append_child("Conjunto");
         e.append_attribute("nombre").set_value(c.nombre.c_str());
-        if (c.emisiones.completo()) indicador(e, "EmisionesCO2", c.emisiones, kUnidadEmisiones);
+        if (c.emisiones.completo()) indicadorXML(e, "EmisionesCO2", c.emisiones, kUnidadEmisiones);
         if (c.enPrimNoRen.completo())
-            indicador(e, "EnergiaPrimariaNoRenovable", c.enPrimNoRen, kUnidadEnergia);
+            indicadorXML(e, "EnergiaPrimariaNoRenovable", c.enPrimNoRen, kUnidadEnergia);
     }
 
     const std::string nombre = a.filename.esTexto() ? a.filename.comoTexto() : "";

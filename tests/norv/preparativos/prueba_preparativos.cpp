@@ -19,6 +19,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
+#include "plataforma/miDjangoModel_v122/encodedDict.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/catalogoPrueba.h"

@@ -6,6 +6,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
+#include "plataforma/miDjangoModel_v122/encodedDict.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {

@@ -21,7 +21,7 @@ qv4z::Valor dosDecimales(const qv4z::Valor& v) {
 }
 
 // The plain text form ("{0}"): 3.0 -> "3.0", 3 -> "3", none -> "None".
-qv4z::Valor textoPlano(const qv4z::Valor& v) {
+qv4z::Valor textoPlanoGeneral(const qv4z::Valor& v) {
     return v.esTexto() ? v : qv4z::Valor(v.str());
 }
 
@@ -110,7 +110,7 @@ qv4z::Valor DatosGenerales::exportarAAplicacionQiv() const {
     datos[pg::HE4] = HE4;
     datos[pg::superficie] = dosDecimales(valorDe(*p, "superficie"));
     datos[pg::alturaLibre] = dosDecimales(valorDe(*p, "alturaMediaLibre"));
-    datos[pg::numeroPlantas] = textoPlano(valorDe(*p, "numeroPlantas"));
+    datos[pg::numeroPlantas] = textoPlanoGeneral(valorDe(*p, "numeroPlantas"));
     datos[pg::consumoACS] = dosDecimales(valorDe(*p, "consumoDiarioACS"));
     datos[pg::masaParticiones] = valorDe(*this, "masaParticiones");
     datos[pg::extrapeninsular] = valorDe(*this, "extrapeninsular");
@@ -123,7 +123,7 @@ qv4z::Valor DatosGenerales::exportarAAplicacionQiv() const {
     datos[pg::ventilacion] = dosDecimales(valorDe(*p, "ventilacion"));
     datos[pg::imagen] = valorDe(*this, "imagen");
     datos[pg::plano] = valorDe(*this, "plano");
-    datos[pg::anyoConstruccion] = textoPlano(valorDe(*this, "anyoConstruccion"));
+    datos[pg::anyoConstruccion] = textoPlanoGeneral(valorDe(*this, "anyoConstruccion"));
     datos[pg::perfilDeUso] = valorDe(*p, residencial ? "perfilDeUso" : "tipoEdificio");
     return datos;
 }

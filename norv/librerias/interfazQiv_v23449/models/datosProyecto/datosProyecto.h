@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,6 @@
 #include <pugixml.hpp>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
-#include "plataforma/miDjangoModel_v122/encodedDict.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/valor/valor.h"
 

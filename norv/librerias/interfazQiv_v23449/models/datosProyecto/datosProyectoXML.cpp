@@ -48,7 +48,7 @@ void hijoEnsayo(pugi::xml_node padre, const char* etiqueta, const qv4z::Valor& v
     e.text().set(textoValor(v).c_str());
 }
 
-std::shared_ptr<Proyecto> proyectoDe(const modelo::Model& r) {
+std::shared_ptr<Proyecto> proyectoDelRegistro(const modelo::Model& r) {
     auto p = r.getRegistro<Proyecto>("proyecto");
     if (!p) throw modelo::ErrorModelo(r.nombreClase() + " has no project");
     return p;
@@ -140,7 +140,7 @@ std::string formatoImagen(std::string_view b) {
 }
 
 void DatosGenerales::exportarAXML(pugi::xml_node padre) const {
-    const auto p = proyectoDe(*this);
+    const auto p = proyectoDelRegistro(*this);
     hijoSinCambio(padre, "CadastralReference", primeraReferenciaCatastral(*p));
     hijoSinCambio(padre, "City", valorDe(*p, "localidad"));
     hijoSinCambio(padre, "State", valorDe(*p, "provincia"));
@@ -212,7 +212,7 @@ std::vector<std::string> DatosCliente::exportarAXML(pugi::xml_node padre) const 
     }};
     for (const auto& [etiqueta, campo] : campos)
         hijoSinCambio(cliente, etiqueta, valorDe(*this, campo));
-    return escribirRegistrosXML(*proyectoDe(*this), qiv);
+    return escribirRegistrosXML(*proyectoDelRegistro(*this), qiv);
 }
 
 void DatosAdministrativos::exportarAGbXML(pugi::xml_node padre) const {

@@ -119,7 +119,7 @@ cairo_status_t aTexto(void* destino, const unsigned char* datos, unsigned int n)
     return CAIRO_STATUS_SUCCESS;
 }
 
-std::string que(const std::string& nombre) {
+std::string queGrafica(const std::string& nombre) {
     return "el cerramiento '" + nombre + "'";
 }
 
@@ -145,7 +145,7 @@ void CerramientoCondInterst::graficaPresionesVapor(const std::string& ruta,
                   distribucionCondensadoAcumulado.size(), meses.size()});
     if (nMeses < 12)
         throw ErrorCondensacion(
-            que(nombre) +
+            queGrafica(nombre) +
             ": no hay presiones mensuales que dibujar (la comprobación no llegó "
             "al cálculo mensual)");
     std::string ext = std::filesystem::path(ruta).extension().string();
@@ -178,7 +178,8 @@ void CerramientoCondInterst::graficaPresionesVapor(const std::string& ruta,
             }
         for (double a : distribucionCondensadoAcumulado[m]) aguaMax = std::max(aguaMax, a);
     }
-    if (pMax == -HUGE_VAL) throw ErrorCondensacion(que(nombre) + ": perfiles mensuales vacíos");
+    if (pMax == -HUGE_VAL)
+        throw ErrorCondensacion(queGrafica(nombre) + ": perfiles mensuales vacíos");
     pMax += 100.0;
     pMin = std::max(0.0, pMin - 100.0);
     aguaMax = std::max(aguaMax, 0.3);

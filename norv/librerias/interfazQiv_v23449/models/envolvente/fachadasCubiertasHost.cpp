@@ -38,7 +38,7 @@ const Valor& deBloque(const Cerramiento& c, const Valor& array, int i) {
 }
 
 // A host number or a decimal-point number text; a clear error otherwise.
-double numero(const Cerramiento& c, const Valor& v, const char* campo) {
+double numeroFachada(const Cerramiento& c, const Valor& v, const char* campo) {
     if (auto x = qv4z::leerNumero(v, {.comaDecimal = false})) return *x;
     throw qv4z::ErrorValor("El cerramiento " + c.getText("nombre") + ": " + campo +
                            " no es un número: " + v.repr(60));
@@ -122,12 +122,13 @@ void FachadaExteriorEstimada::importarDeQivDatosConcretos(const Valor& a) {
     set("definidoPorTipoAislamiento", deBloque(*this, a, 3));
     set("tipoAislamiento", deBloque(*this, a, 4));
     if (insuladoPorTipo(*this)) {
-        set("espesorAislamiento", numero(*this, deBloque(*this, a, 5), "el espesor"));
+        set("espesorAislamiento", numeroFachada(*this, deBloque(*this, a, 5), "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numero(*this, deBloque(*this, a, 7), "la conductividad"));
+                numeroFachada(*this, deBloque(*this, a, 7), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
-        set("resistenciaAislamiento", numero(*this, deBloque(*this, a, 6), "la resistencia"));
+        set("resistenciaAislamiento",
+            numeroFachada(*this, deBloque(*this, a, 6), "la resistencia"));
     }
     set("composicionMuro", deBloque(*this, a, 8));
     set("posicionAislamiento", deBloque(*this, a, 9));
@@ -196,16 +197,17 @@ FachadaTerrenoEstimada::FachadaTerrenoEstimada() {
 
 void FachadaTerrenoEstimada::importarDeQivDatosConcretos(const Valor& a) {
     set("tieneAislamiento", deBloque(*this, a, 0));
-    set("profundidad", numero(*this, deBloque(*this, a, 1), "la profundidad"));
+    set("profundidad", numeroFachada(*this, deBloque(*this, a, 1), "la profundidad"));
     set("definidoPorTipoAislamiento", deBloque(*this, a, 2));
     set("tipoAislamiento", deBloque(*this, a, 3));
     if (insuladoPorTipo(*this)) {
-        set("espesorAislamiento", numero(*this, deBloque(*this, a, 4), "el espesor"));
+        set("espesorAislamiento", numeroFachada(*this, deBloque(*this, a, 4), "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numero(*this, deBloque(*this, a, 5), "la conductividad"));
+                numeroFachada(*this, deBloque(*this, a, 5), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
-        set("resistenciaAislamiento", numero(*this, deBloque(*this, a, 6), "la resistencia"));
+        set("resistenciaAislamiento",
+            numeroFachada(*this, deBloque(*this, a, 6), "la resistencia"));
     }
 }
 
@@ -259,12 +261,13 @@ void CubiertaExteriorEstimada::importarDeQivDatosConcretos(const Valor& a) {
         const Valor& espesor = deBloque(*this, a, 6);
         // The host leaves the thickness empty for its default of 1 cm.
         set("espesorAislamiento",
-            espesor == Valor("") ? 0.01 : numero(*this, espesor, "el espesor"));
+            espesor == Valor("") ? 0.01 : numeroFachada(*this, espesor, "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numero(*this, deBloque(*this, a, 8), "la conductividad"));
+                numeroFachada(*this, deBloque(*this, a, 8), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
-        set("resistenciaAislamiento", numero(*this, deBloque(*this, a, 7), "la resistencia"));
+        set("resistenciaAislamiento",
+            numeroFachada(*this, deBloque(*this, a, 7), "la resistencia"));
     }
 }
 
@@ -289,8 +292,8 @@ CubiertaExteriorConocida::CubiertaExteriorConocida() {
 void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
     set("definidoPorCapas", !deBloque(*this, a, 1).verdad());
     if (!definidoPorCapas()) {
-        set("uConocida", numero(*this, deBloque(*this, a, 2), "la U conocida"));
-        set("masaM2Conocida", numero(*this, deBloque(*this, a, 3), "la masa conocida"));
+        set("uConocida", numeroFachada(*this, deBloque(*this, a, 2), "la U conocida"));
+        set("masaM2Conocida", numeroFachada(*this, deBloque(*this, a, 3), "la masa conocida"));
         return;
     }
     const Valor& v = item(*this, getValor("datosOriginalQiv"), pe::nombreConstruccion, "la fila");
@@ -317,9 +320,10 @@ void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
         }
     }
     set("definidoPorCapas", false);
-    set("uConocida", numero(*this, item(*this, a, pe::U, "la fila"), "la U del cerramiento"));
+    set("uConocida",
+        numeroFachada(*this, item(*this, a, pe::U, "la fila"), "la U del cerramiento"));
     set("masaM2Conocida",
-        numero(*this, item(*this, a, pe::masa, "la fila"), "la masa del cerramiento"));
+        numeroFachada(*this, item(*this, a, pe::masa, "la fila"), "la masa del cerramiento"));
 }
 
 Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
@@ -362,7 +366,7 @@ void CubiertaTerrenoConocida::importarDeQivDatosConcretos(const Valor& a) {
     CerramientoConocido::importarDeQivDatosConcretos(a);
     if (definidoPorCapas())
         set("espesorCapaProteccionTierra",
-            numero(*this, item(*this, a, 10, "la fila"), "el espesor de tierra"));
+            numeroFachada(*this, item(*this, a, 10, "la fila"), "el espesor de tierra"));
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionQiv() {
@@ -384,16 +388,17 @@ void CubiertaTerrenoEstimada::importarDeQivDatosConcretos(const Valor& a) {
     set("tipoAislamiento", deBloque(*this, a, 1));
     set("tieneAislamiento", deBloque(*this, a, 5));
     if (insuladoPorTipo(*this)) {
-        set("espesorAislamiento", numero(*this, deBloque(*this, a, 2), "el espesor"));
+        set("espesorAislamiento", numeroFachada(*this, deBloque(*this, a, 2), "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numero(*this, deBloque(*this, a, 4), "la conductividad"));
+                numeroFachada(*this, deBloque(*this, a, 4), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
-        set("resistenciaAislamiento", numero(*this, deBloque(*this, a, 3), "la resistencia"));
+        set("resistenciaAislamiento",
+            numeroFachada(*this, deBloque(*this, a, 3), "la resistencia"));
     }
     set("espesorCapaProteccionTierra",
-        numero(*this, item(*this, getValor("datosOriginalQiv"), 10, "la fila"),
-               "el espesor de tierra"));
+        numeroFachada(*this, item(*this, getValor("datosOriginalQiv"), 10, "la fila"),
+                      "el espesor de tierra"));
 }
 
 Valor CubiertaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionQiv() {

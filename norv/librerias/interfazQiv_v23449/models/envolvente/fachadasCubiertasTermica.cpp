@@ -26,7 +26,7 @@ using qv4z::Valor;
 namespace apendiceE = qv4z::Envolvente::apendiceE;
 
 // Field values as held, no value when unset.
-Valor comoEsta(const modelo::Model& r, const char* campo) {
+Valor comoEstaTermica(const modelo::Model& r, const char* campo) {
     const modelo::Dato& d = r.get(campo);
     return d.esValor() ? d.valor() : Valor();
 }
@@ -34,16 +34,17 @@ Valor comoEsta(const modelo::Model& r, const char* campo) {
 // [tipo, espesor, conductividad] by type, else [resistencia].
 Valor listaAislamiento(const modelo::Model& r) {
     if (r.get("definidoPorTipoAislamiento").verdad())
-        return Valor::lista({comoEsta(r, "tipoAislamiento"), comoEsta(r, "espesorAislamiento"),
-                             comoEsta(r, "conductividadAislamiento")});
-    return Valor::lista({comoEsta(r, "resistenciaAislamiento")});
+        return Valor::lista({comoEstaTermica(r, "tipoAislamiento"),
+                             comoEstaTermica(r, "espesorAislamiento"),
+                             comoEstaTermica(r, "conductividadAislamiento")});
+    return Valor::lista({comoEstaTermica(r, "resistenciaAislamiento")});
 }
 
 // The tables' estimated entry: the mode argument is "Estimado", never the record's mode.
-qv4z::Envolvente::tablasValores::PropiedadesTermicas tablaEstimada(const modelo::Model& r,
-                                                                   const Valor& datos) {
+qv4z::Envolvente::tablasValores::PropiedadesTermicas tablaEstimadaCubierta(const modelo::Model& r,
+                                                                           const Valor& datos) {
     return qv4z::Envolvente::tablasValores::tablasValores(
-        comoEsta(r, "tipo"), comoEsta(r, "enContactoCon"), datos, Valor("Estimado"));
+        comoEstaTermica(r, "tipo"), comoEstaTermica(r, "enContactoCon"), datos, Valor("Estimado"));
 }
 
 double espesorTierra(const Cerramiento& c) {
@@ -54,7 +55,7 @@ double espesorTierra(const Cerramiento& c) {
     return *e;
 }
 
-constexpr double kDensidadTierra = 1800.0;  // kg/m³ of the protective soil layer
+constexpr double kDensidadTierraCubierta = 1800.0;  // kg/m³ of the protective soil layer
 
 }  // namespace
 
@@ -64,15 +65,16 @@ Valor FachadaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicas
     const modelo::Dato& tipo = get("tipoFachada");
     Valor segundo("");
     if (tipo == modelo::Dato("Doble hoja con cámara"))
-        segundo = comoEsta(*this, "tipoCamaraAire");
+        segundo = comoEstaTermica(*this, "tipoCamaraAire");
     else if (tipo == modelo::Dato("Una hoja"))
-        segundo = comoEsta(*this, "composicionMuro");
-    return Valor::lista({comoEsta(*this, "tipoFachada"), segundo,
-                         comoEsta(*this, "tieneAislamiento"), listaAislamiento(*this)});
+        segundo = comoEstaTermica(*this, "composicionMuro");
+    return Valor::lista({comoEstaTermica(*this, "tipoFachada"), segundo,
+                         comoEstaTermica(*this, "tieneAislamiento"), listaAislamiento(*this)});
 }
 
 std::pair<double, double> FachadaExteriorEstimada::calculoPropiedadesTermicas() {
-    const auto r = tablaEstimada(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
+    const auto r =
+        tablaEstimadaCubierta(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
     const modelo::Dato& tipo = get("tipoFachada");
     const bool hojas =
         tipo == modelo::Dato("Doble hoja con cámara") || tipo == modelo::Dato("Una hoja");
@@ -82,11 +84,12 @@ std::pair<double, double> FachadaExteriorEstimada::calculoPropiedadesTermicas() 
 }
 
 Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
-    return Valor::lista({comoEsta(*this, "tieneAislamiento"), listaAislamiento(*this)});
+    return Valor::lista({comoEstaTermica(*this, "tieneAislamiento"), listaAislamiento(*this)});
 }
 
 std::pair<double, double> FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
-    const auto r = tablaEstimada(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
+    const auto r =
+        tablaEstimadaCubierta(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
     if (r.UCerramiento == 0.0)
         throw std::domain_error("El cerramiento " + getText("nombre") +
                                 ": la U de las tablas es cero");
@@ -99,18 +102,20 @@ std::pair<double, double> FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
 
 Valor CubiertaExteriorDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
     Valor datos = CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasQiv();
-    datos.push(comoEsta(*this, "tipoCubierta"));
+    datos.push(comoEstaTermica(*this, "tipoCubierta"));
     return datos;
 }
 
 Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasQiv() {
-    return Valor::lista({comoEsta(*this, "tipoCubierta"), comoEsta(*this, "tipoForjado"),
-                         comoEsta(*this, "tipoCamaraAire"), comoEsta(*this, "tieneAislamiento"),
-                         listaAislamiento(*this)});
+    return Valor::lista({comoEstaTermica(*this, "tipoCubierta"),
+                         comoEstaTermica(*this, "tipoForjado"),
+                         comoEstaTermica(*this, "tipoCamaraAire"),
+                         comoEstaTermica(*this, "tieneAislamiento"), listaAislamiento(*this)});
 }
 
 std::pair<double, double> CubiertaExteriorEstimada::calculoPropiedadesTermicas() {
-    const auto r = tablaEstimada(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
+    const auto r =
+        tablaEstimadaCubierta(*this, getDatosCerramientoParaCalculoPropiedadesTermicasQiv());
     return {apendiceE::cerramientosExteriores(r.UCerramiento, "HorizontalFlujoAscendente"),
             r.densidadCerramiento};
 }
@@ -121,7 +126,7 @@ std::pair<double, double> CubiertaTerrenoEstimada::calculoPropiedadesTermicas() 
         aislamiento = Valor::lista({Valor("SinAislamiento")});
     } else if (get("definidoPorTipoAislamiento").verdad()) {
         auto oVacio = [&](const char* c) {
-            const Valor v = comoEsta(*this, c);
+            const Valor v = comoEstaTermica(*this, c);
             return v.esNone() ? Valor("") : v;
         };
         aislamiento = Valor::lista({oVacio("tipoAislamiento"), oVacio("espesorAislamiento"),
@@ -134,7 +139,7 @@ std::pair<double, double> CubiertaTerrenoEstimada::calculoPropiedadesTermicas() 
         Valor("Cubierta"), Valor("terreno"), Valor::lista({aislamiento}), Valor("Estimado"));
     const double espesor = espesorTierra(*this);
     const double u = apendiceE::cubiertaTerreno(r.UCerramiento, espesor);
-    return {qv4z::redondear(u, 2), r.densidadCerramiento + kDensidadTierra * espesor};
+    return {qv4z::redondear(u, 2), r.densidadCerramiento + kDensidadTierraCubierta * espesor};
 }
 
 std::pair<double, double> CubiertaTerrenoConocida::calculoPropiedadesTermicas() {
@@ -145,7 +150,7 @@ std::pair<double, double> CubiertaTerrenoConocida::calculoPropiedadesTermicas() 
                                       " está definido por capas sin sistema constructivo");
         const double espesor = espesorTierra(*this);
         const double masa =
-            qv4z::redondear(kDensidadTierra * espesor + masaM2SistemaConstructivo(*s), 2);
+            qv4z::redondear(kDensidadTierraCubierta * espesor + masaM2SistemaConstructivo(*s), 2);
         return {apendiceE::cubiertaTerreno(uSistemaConstructivo(*s), espesor), masa};
     }
     const auto u = getFloatOpt("uConocida"), m = getFloatOpt("masaM2Conocida");

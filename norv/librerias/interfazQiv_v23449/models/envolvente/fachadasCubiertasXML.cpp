@@ -37,7 +37,7 @@ void hoja(pugi::xml_node c, const char* nombre, bool conTexto, const std::string
 }
 
 // A field as held, no text when unset.
-void comoEsta(pugi::xml_node c, const char* nombre, const modelo::Model& r, const char* campo) {
+void comoEstaXML(pugi::xml_node c, const char* nombre, const modelo::Model& r, const char* campo) {
     const modelo::Dato& d = r.get(campo);
     hoja(c, nombre, d.esValor() && !d.valor().esNone(),
          d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : textoForma(r, campo));
@@ -49,8 +49,8 @@ void comoEsta(pugi::xml_node c, const char* nombre, const modelo::Model& r, cons
 
 void FachadaExteriorEstimada::exportarAXML(pugi::xml_node elementoPadre) {
     auto c = registro(elementoPadre, *this, "calculationType", "FachadaExteriorEstimada");
-    comoEsta(c, "ConstructionType", *this, "tipoFachada");
-    comoEsta(c, "WallComposition", *this, "composicionMuro");
+    comoEstaXML(c, "ConstructionType", *this, "tipoFachada");
+    comoEstaXML(c, "WallComposition", *this, "composicionMuro");
     hoja(c, "AirCavityType", true, textoForma(*this, "tipoCamaraAire"));
     hoja(c, "InsulationIsPresent", puesto(*this, "tieneAislamiento"),
          textoForma(*this, "tieneAislamiento"));

@@ -70,7 +70,7 @@ std::optional<Valor> entero(const modelo::Dato& d) {
 }
 
 // A name as the host keeps it: cp1252 bytes; one cp1252 cannot hold is an error.
-Valor textoHost(const modelo::Dato& d, const std::string& que) {
+Valor textoHostLibreria(const modelo::Dato& d, const std::string& que) {
     if (!d.esValor() || !d.valor().esTexto())
         throw modelo::ErrorModelo(que + " no es un texto: " + d.repr());
     if (d.valor().esBytes()) return d.valor();
@@ -234,10 +234,11 @@ Valor Material::exportarAAplicacionQiv() const {
     auto g = grupo();
     if (!g) throw modelo::ErrorModelo("Material " + get("nombre").repr() + ": no tiene grupo");
     // The row's items in their order, made into the list in one go.
-    return Valor::lista({textoHost(get("nombre"), "El nombre del material"), get("espesor").valor(),
-                         get("conductividad").valor(), numero("densidad"),
+    return Valor::lista({textoHostLibreria(get("nombre"), "El nombre del material"),
+                         get("espesor").valor(), get("conductividad").valor(), numero("densidad"),
                          numero("calorEspecifico"), get("imagen").valor(), Valor::bytes("C"),
-                         textoHost(g->get("nombre"), "El nombre del grupo del material"), mu});
+                         textoHostLibreria(g->get("nombre"), "El nombre del grupo del material"),
+                         mu});
 }
 
 void Material::importarDeQiv(const Valor& datos) {
@@ -326,21 +327,23 @@ IndiceComposicionesQiv::IndiceComposicionesQiv(const Qiv& q)
     indiceAbierto = this;
 }
 
-IndiceComposicionesQiv::~IndiceComposicionesQiv() { indiceAbierto = anterior_; }
+IndiceComposicionesQiv::~IndiceComposicionesQiv() {
+    indiceAbierto = anterior_;
+}
 
 void SistemaConstructivo::exportarAAplicacionQiv() const {
     auto p = proyecto();
     if (!p) throw modelo::ErrorModelo(repr() + ": no pertenece a ningún proyecto");
     auto q = p->qiv();
     if (!q) throw modelo::ErrorModelo(repr() + ": el proyecto no tiene datos del anfitrión");
-    const Valor nombre = textoHost(get("nombre"), repr() + ": el nombre");
+    const Valor nombre = textoHostLibreria(get("nombre"), repr() + ": el nombre");
     Valor nombres = listaQiv(*q, "listadoNombresSistemasConstrutivos");
     Valor composiciones = listaQiv(*q, "listadoComposicionesCerramientos");
     IndiceComposicionesQiv* indice = indiceAbierto;
     while (indice && &indice->qiv_ != q.get()) indice = indice->anterior_;
     const auto mismo = [](const Valor& v) { return v; };
-    const bool hayNombre = indice ? indice->nombres_->contiene(nombres, nombre, mismo)
-                                  : nombres.contiene(nombre);
+    const bool hayNombre =
+        indice ? indice->nombres_->contiene(nombres, nombre, mismo) : nombres.contiene(nombre);
     bool hayComposicion = false;
     if (indice) {
         hayComposicion = indice->composiciones_->contiene(composiciones, nombre, nombreComposicion);

@@ -16,7 +16,7 @@ namespace norv::interfazQiv {
 namespace {
 
 // A material's extension record counts only when it has child elements.
-bool tieneHijos(const NodoDrelk& n) {
+bool tieneHijosLibreria(const NodoDrelk& n) {
     return n && static_cast<bool>(n.nodo().find_child(
                     [](pugi::xml_node x) { return x.type() == pugi::node_element; }));
 }
@@ -37,7 +37,7 @@ void leerMaterial(Material& m, const ArgsDrelk& args, PasoDrelk& paso) {
         idMaterial ? raizGbXML.descendientePorId("g:Material", *idMaterial) : NodoDrelk();
     const NodoDrelk extension =
         idMaterial ? raizXML.descendientePorId("d:Material", *idMaterial) : NodoDrelk();
-    const bool hayExtension = tieneHijos(extension);
+    const bool hayExtension = tieneHijosLibreria(extension);
 
     paso.en();
     const auto mu = hayExtension ? extension.hijoObligatorio("d:DifussionResistanceFactor").numero()

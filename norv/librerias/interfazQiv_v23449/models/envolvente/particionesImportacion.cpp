@@ -24,7 +24,8 @@ namespace {
 void texto(Cerramiento& c, const NodoDrelk& registro, const char* hijo, const char* campo) {
     if (auto t = registro.hijo(hijo).texto()) c.set(campo, *t);
 }
-void numero(Cerramiento& c, const NodoDrelk& registro, const char* hijo, const char* campo) {
+void numeroParticion(Cerramiento& c, const NodoDrelk& registro, const char* hijo,
+                     const char* campo) {
     if (auto x = registro.hijo(hijo).numero()) c.set(campo, *x);
 }
 
@@ -98,7 +99,7 @@ void ParticionInteriorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         paso.en();
         texto(*this, r, "d:NonHabitableSpaceType", "tipoEspacioNoHabitable");
         paso.en();
-        numero(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento");
+        numeroParticion(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento");
         paso.en();
         texto(*this, r, "d:NonHabitableSpaceVentilationGrade", "gradoVentilacion");
         paso.en();
@@ -116,7 +117,7 @@ void ParticionInteriorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         if (auto porValor = r.hijo("d:PartitionThermalTrasmitanceDefinition").texto())
             set("UparticionConocidaDefinidaPorTransmitanciaTermica", *porValor == "True");
         paso.en();
-        numero(*this, r, "d:PartitionU-value", "UParticionConocida");
+        numeroParticion(*this, r, "d:PartitionU-value", "UParticionConocida");
     });
 }
 
@@ -127,10 +128,10 @@ void ParticionHorizontalInferiorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk
     if (args.estaXML) {
         const NodoDrelk r = leerMasaDrelk(*this, args);
         texto(*this, r, "d:NonHabitableSpaceType", "tipoEspacioNoHabitable");
-        numero(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento");
-        numero(*this, r, "d:Perimeter", "perimetro");
+        numeroParticion(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento");
+        numeroParticion(*this, r, "d:Perimeter", "perimetro");
         texto(*this, r, "d:NonHabitableSpaceVentilationGrade", "gradoVentilacion");
-        numero(*this, r, "d:NonHabitableSpaceVolume", "volumenEspacioNoHabitable");
+        numeroParticion(*this, r, "d:NonHabitableSpaceVolume", "volumenEspacioNoHabitable");
         texto(*this, r, "d:PartitionThermalTrasmitanceDefinition", "modoDefinicionUparticion");
         if (get("modoDefinicionUparticion") == modelo::Dato("Conocida")) {
             const NodoDrelk u = r.hijo("d:PartitionU-value");
@@ -140,7 +141,7 @@ void ParticionHorizontalInferiorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk
             set("UParticionConocida", u.numeroObligatorio());
             set("UparticionConocidaDefinidaPorTransmitanciaTermica", true);
         } else {
-            numero(*this, r, "d:PartitionU-value", "UParticionConocida");
+            numeroParticion(*this, r, "d:PartitionU-value", "UParticionConocida");
         }
     }
     (void)calculoPropiedadesTermicas();

@@ -19,7 +19,7 @@ std::optional<std::vector<std::string>> clavesHueco(const qv4z::Valor& objeto) {
 }
 
 template <class T>
-FilaTipo<Hueco> fila(Clave tipo, Clave marco) {
+FilaTipo<Hueco> filaHueco(Clave tipo, Clave marco) {
     return {{std::move(tipo), std::move(marco)}, &fabricar<T, Hueco>, true};
 }
 
@@ -29,9 +29,9 @@ const TablaTipos<Hueco>& tablaTiposHueco() {
     static const TablaTipos<Hueco> tabla{
         &clavesHueco,
         {
-            fila<PuertaEstimada>("HuecoEstimadas", "100"),
-            fila<HuecoEstimado>("HuecoEstimadas", Clave::cualquiera()),
-            fila<HuecoConocido>(Clave::cualquiera(), Clave::cualquiera()),
+            filaHueco<PuertaEstimada>("HuecoEstimadas", "100"),
+            filaHueco<HuecoEstimado>("HuecoEstimadas", Clave::cualquiera()),
+            filaHueco<HuecoConocido>(Clave::cualquiera(), Clave::cualquiera()),
         }};
     return tabla;
 }

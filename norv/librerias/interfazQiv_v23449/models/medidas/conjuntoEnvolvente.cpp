@@ -64,7 +64,7 @@ double transmitanciaHueco(H& h) {
 
 // The name cut or padded with blanks to 30 characters.
 template <class E>
-std::string nombreParaTabla(E& e) {
+std::string nombreEnTabla(E& e) {
     if constexpr (requires { e.nombreParaTabla(); }) {
         return e.nombreParaTabla();
     } else {
@@ -116,7 +116,7 @@ Aislado aisladoPor(const ConjuntoMedidaMejora& c) {
 
 // Whether the kinds insulated cover the element; `particiones` says whether
 // interior partitions are looked at.
-bool cubre(const Aislado& a, const Cerramiento& e, bool particiones = true) {
+bool cubreEnvolvente(const Aislado& a, const Cerramiento& e, bool particiones = true) {
     if (esMedianera(e)) return false;
     if (esTexto(e, "tipo", "Fachada")) return a.fachada;
     if (esTexto(e, "tipo", "Cubierta")) return a.cubierta;
@@ -131,7 +131,7 @@ double areaOpaca(const ConjuntoMedidaMejora& c, const Proyecto& p, bool particio
     const Aislado a = aisladoPor(c);
     double s = 0.0;
     for (const auto& e : cerramientosDe(p))
-        if (cubre(a, *e, particiones)) s += areaNeta(*e);
+        if (cubreEnvolvente(a, *e, particiones)) s += areaNeta(*e);
     return s;
 }
 
@@ -210,10 +210,10 @@ void rehabilitados(const std::vector<std::shared_ptr<T>>& base,
 
 const char* const kM2 = " m<super rise=3 size=6>2</super><br/>";
 
-std::string f1(double x) {
+std::string unDecimal(double x) {
     return qv4z::formatoFijo(x, 1);
 }
-std::string f2(double x) {
+std::string dosDecimales(double x) {
     return qv4z::formatoFijo(x, 2);
 }
 
@@ -235,7 +235,8 @@ std::vector<Contado> contados(const ConjuntoMedidaMejora& c, const Proyecto& p) 
     const Aislado a = aisladoPor(c);
     std::vector<Contado> res;
     for (const auto& e : cerramientosDe(p))
-        if (cubre(a, *e)) res.push_back({nombreParaTabla(*e), transmitancia(*e), areaNeta(*e)});
+        if (cubreEnvolvente(a, *e))
+            res.push_back({nombreEnTabla(*e), transmitancia(*e), areaNeta(*e)});
     return res;
 }
 
@@ -256,26 +257,27 @@ std::string justificacionU(const std::vector<Contado>& cs, bool mejorado) {
         "<br/><u>Listado elementos opacos de la envolvente modificados:</u> <br/>";
     std::vector<std::string> ua, a;
     for (const auto& e : cs) {
-        texto += "\n<b>" + e.nombre + "</b> " + f2(e.U) + " W/m<super rise=3 size=6>2</super>K x " +
-                 f1(e.A) + kM2;
-        ua.push_back(f2(e.U) + " \u00b7 " + f1(e.A));
-        a.push_back(f1(e.A));
+        texto += "\n<b>" + e.nombre + "</b> " + dosDecimales(e.U) +
+                 " W/m<super rise=3 size=6>2</super>K x " + unDecimal(e.A) + kM2;
+        ua.push_back(dosDecimales(e.U) + " \u00b7 " + unDecimal(e.A));
+        a.push_back(unDecimal(e.A));
     }
     const auto [U, sumaA] = media(cs);
     double sumaUA = 0.0;
     for (const auto& e : cs) sumaUA += e.U * e.A;
     texto += "\n";
     texto += cadena("<greek>S</greek>UA<sub size=6 rise=3>op</sub>=", ua, " +");
-    texto += mejorado ? " = " + f1(sumaUA) + " <br/>" : " = " + f1(sumaUA) + " W/K <br/>";
+    texto +=
+        mejorado ? " = " + unDecimal(sumaUA) + " <br/>" : " = " + unDecimal(sumaUA) + " W/K <br/>";
     texto += cadena("<greek>S</greek>A<sub size=6 rise=3>op</sub>=", a, mejorado ? " +" : " + ");
     if (!mejorado && !a.empty()) texto += " ";  // the base text's area items end with a blank
-    texto += mejorado ? " = " + f1(sumaA) + " <br/>" : " = " + f1(sumaA) + kM2;
-    texto += mejorado
-                 ? "<greek>S</greek>A = " + f1(sumaA) + " <br/>"
-                 : "<greek>S</greek>A = " + f1(sumaA) + "m<super rise=3 size=6>2</super> <br/>";
+    texto += mejorado ? " = " + unDecimal(sumaA) + " <br/>" : " = " + unDecimal(sumaA) + kM2;
+    texto += mejorado ? "<greek>S</greek>A = " + unDecimal(sumaA) + " <br/>"
+                      : "<greek>S</greek>A = " + unDecimal(sumaA) +
+                            "m<super rise=3 size=6>2</super> <br/>";
     texto +=
         "<br/>U<sub size=6 rise=3>media</sub> = <b><greek>S</greek>UA / <greek>S</greek>A  = " +
-        f2(U) + "</b>";
+        dosDecimales(U) + "</b>";
     return texto;
 }
 
@@ -379,15 +381,15 @@ std::string ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados
         else
             area = r->getFloat("superficie");
         aElementos += area;
-        terminos.push_back(f1(area));
-        t += "\n<b>" + r->getText("nombre") + "</b>: " + f1(area) + kM2;
+        terminos.push_back(unDecimal(area));
+        t += "\n<b>" + r->getText("nombre") + "</b>: " + unDecimal(area) + kM2;
     }
     t += "\n\n";
     if (!terminos.empty()) {
-        t += cadena("<greek>S</greek>A=", terminos, " +") + " = " + f1(aElementos) + kM2;
+        t += cadena("<greek>S</greek>A=", terminos, " +") + " = " + unDecimal(aElementos) + kM2;
     } else {
-        t += std::string("<greek>S</greek>A=") + " = " + f1(0.0) + kM2 +
-             "\n<greek>S</greek>A = " + f1(0.0) + kM2;
+        t += std::string("<greek>S</greek>A=") + " = " + unDecimal(0.0) + kM2 +
+             "\n<greek>S</greek>A = " + unDecimal(0.0) + kM2;
     }
     t += "\n";
     t += "<br/><br/><u>Listado elementos de la envolvente:</u> <br/>";
@@ -396,15 +398,16 @@ std::string ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados
     for (const auto& r : get_listado_elementos_envolvente()) {
         const double area = r->getFloat("superficie");
         aCerramientos += area;
-        terminos.push_back(f1(area));
-        t += "\n<b>" + r->getText("nombre") + "</b>: " + f1(area) + kM2;
+        terminos.push_back(unDecimal(area));
+        t += "\n<b>" + r->getText("nombre") + "</b>: " + unDecimal(area) + kM2;
     }
-    t += cadena("<greek>S</greek>A=", terminos, " +") + " = " + f1(aCerramientos) + kM2;
+    t += cadena("<greek>S</greek>A=", terminos, " +") + " = " + unDecimal(aCerramientos) + kM2;
     t += "\n";
     const double envolvente = proyectoExigido().superficie_envolvente_porcentaje();
     const double porcentaje = envolvente != 0.0 ? aElementos / envolvente * 100.0 : 0.0;
     t += "\n<br/>A<sub size=6 rise=3>rehabilitado</sub> /  A<sub size=6 rise=3>envolvente</sub>= " +
-         f1(aElementos) + " / " + f1(envolvente) + "= <b>" + f1(porcentaje) + " %</b>";
+         unDecimal(aElementos) + " / " + unDecimal(envolvente) + "= <b>" + unDecimal(porcentaje) +
+         " %</b>";
     return t;
 }
 

@@ -1,5 +1,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/arbolClases.h"
 
+#include <nlohmann/json.hpp>
+
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/condensaciones.h"

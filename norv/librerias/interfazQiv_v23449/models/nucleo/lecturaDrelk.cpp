@@ -292,7 +292,7 @@ std::vector<NodoDrelk> NodoDrelk::hijos(std::string_view nombre) const {
 namespace {
 
 // The node after `n` in document order below `tope`, or nothing.
-pugi::xml_node siguiente(pugi::xml_node n, const pugi::xml_node& tope) {
+pugi::xml_node siguienteDrelk(pugi::xml_node n, const pugi::xml_node& tope) {
     if (auto h = n.first_child()) return h;
     for (; n && n != tope; n = n.parent())
         if (auto s = n.next_sibling()) return s;
@@ -306,7 +306,7 @@ std::vector<NodoDrelk> NodoDrelk::descendientes(std::string_view nombre) const {
     std::string_view local;
     if (nodo_) resolver(nombre, uri, local);
     std::vector<NodoDrelk> r;
-    for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_))
+    for (auto n = siguienteDrelk(nodo_, nodo_); n; n = siguienteDrelk(n, nodo_))
         if (es(n, uri, local)) r.emplace_back(n, fuente_);
     return r;
 }
@@ -315,7 +315,7 @@ NodoDrelk NodoDrelk::primero(std::string_view nombre) const {
     std::string uri;
     std::string_view local;
     if (nodo_) resolver(nombre, uri, local);
-    for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_))
+    for (auto n = siguienteDrelk(nodo_, nodo_); n; n = siguienteDrelk(n, nodo_))
         if (es(n, uri, local)) return NodoDrelk(n, fuente_);
     return NodoDrelk(pugi::xml_node(), fuente_);
 }
@@ -340,7 +340,7 @@ NodoDrelk NodoDrelk::descendientePorId(std::string_view nombre, std::string_view
                 auto& i = indices()[doc];
                 if (!i) {
                     i = std::make_shared<IndicePorId>();
-                    for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_)) {
+                    for (auto n = siguienteDrelk(nodo_, nodo_); n; n = siguienteDrelk(n, nodo_)) {
                         const auto a = n.attribute("id");
                         if (!a || n.type() != pugi::node_element) continue;
                         const std::string_view nombreN = n.name();
@@ -367,7 +367,7 @@ NodoDrelk NodoDrelk::descendientePorId(std::string_view nombre, std::string_view
         }
     }
     if (nodo_) {
-        for (auto n = siguiente(nodo_, nodo_); n; n = siguiente(n, nodo_)) {
+        for (auto n = siguienteDrelk(nodo_, nodo_); n; n = siguienteDrelk(n, nodo_)) {
             const auto a = n.attribute("id");
             if (a && std::string_view(a.value()) == id && es(n, uri, local))
                 return NodoDrelk(n, fuente_);
@@ -508,7 +508,7 @@ DocumentoDrelk::DocumentoDrelk(std::string_view texto, std::shared_ptr<const Fue
         if (n.type() == pugi::node_doctype)
             falla("declaración de tipo de documento (DOCTYPE) no admitida");
     if (!doc_.document_element()) falla("no hay elemento raíz");
-    for (auto n = doc_.first_child(); n; n = siguiente(n, doc_)) {
+    for (auto n = doc_.first_child(); n; n = siguienteDrelk(n, doc_)) {
         std::string motivo;
         if (n.type() == pugi::node_pcdata) {
             const std::string_view v = n.value();

@@ -32,7 +32,7 @@ constexpr const char* kIdZonaRaiz = "Tz__FloorEdificioobjeto";
 constexpr double kTemperaturaConsignaCalefaccion = 20.0;
 
 template <class T>
-std::shared_ptr<T> registroDe(const Proyecto& p, const char* relacion) {
+std::shared_ptr<T> registroGbXML(const Proyecto& p, const char* relacion) {
     auto r = p.relacionado<T>(relacion);
     if (!r) throw ErrorGbXML(std::string("El proyecto no tiene ") + relacion);
     return r;
@@ -135,7 +135,7 @@ bool esReferencia(const pugi::xml_attribute& a) {
 }  // namespace
 
 void exportarAGbXML(const Proyecto& p, pugi::xml_node elementoPadre, pugi::xml_node raiz) {
-    const auto admin = registroDe<DatosAdministrativos>(p, "datosAdministrativos");
+    const auto admin = registroGbXML<DatosAdministrativos>(p, "datosAdministrativos");
     admin->exportarAGbXML(elementoPadre);
 
     const std::string* tipo = diccionarioConversionTipoEdificio().buscar(p.getText("tipoEdificio"));
@@ -187,7 +187,7 @@ void exportarAGbXML(const Proyecto& p, pugi::xml_node elementoPadre, pugi::xml_n
         escribirZonasTermicasGbXML(p, raiz);
 
     // Dated when written: every document its own creation time.
-    registroDe<DatosCertificador>(p, "datosCertificador")
+    registroGbXML<DatosCertificador>(p, "datosCertificador")
         ->exportarAGbXML(raiz.append_child("DocumentHistory"),
                          textoIsoMadrid(std::chrono::system_clock::now()));
 }

@@ -18,7 +18,7 @@ namespace norv::interfazQiv {
 namespace {
 
 template <class T>
-std::shared_ptr<T> registroDe(const Proyecto& p, const char* relacion) {
+std::shared_ptr<T> registroXML(const Proyecto& p, const char* relacion) {
     auto r = p.relacionado<T>(relacion);
     if (!r) throw modelo::ErrorModelo(std::string("El proyecto no tiene ") + relacion);
     return r;
@@ -52,13 +52,13 @@ std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elemento
     auto edificio = padre.append_child("Building");
     edificio.append_attribute("id") = ("Building" + std::to_string(p.id())).c_str();
     edificio.append_attribute("xmlns") = espacios.edificio.c_str();
-    registroDe<DatosGenerales>(p, "datosGenerales")->exportarAXML(edificio);
+    registroXML<DatosGenerales>(p, "datosGenerales")->exportarAXML(edificio);
 
     padre.append_child("SRI");
     auto epc = padre.append_child("EPC");
     epc.append_child("ProgramType").text().set(p.getText("programa").c_str());
-    registroDe<DatosCertificador>(p, "datosCertificador")->exportarAXML(epc);
-    const auto errores = registroDe<DatosCliente>(p, "datosCliente")->exportarAXML(epc);
+    registroXML<DatosCertificador>(p, "datosCertificador")->exportarAXML(epc);
+    const auto errores = registroXML<DatosCliente>(p, "datosCliente")->exportarAXML(epc);
     auto resultados = epc.append_child("Results");
 
     // The host writer writes no file: the caller owns the document and its file.

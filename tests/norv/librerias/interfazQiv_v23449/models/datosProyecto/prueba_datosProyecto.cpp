@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "plataforma/miDjangoModel_v122/encodedDict.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/miDjangoModel_v122/encodedDict.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
