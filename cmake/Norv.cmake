@@ -16,8 +16,12 @@ if(NORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Fuzzing checks memory and undefined behaviour in the readers themselves, not only in the
+# targets' own files: every object is built with the sanitizers, and an undefined-behaviour
+# report stops the run as a crash does.
 if(NORV_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
 endif()
 
 # Our own code: warnings are errors.
