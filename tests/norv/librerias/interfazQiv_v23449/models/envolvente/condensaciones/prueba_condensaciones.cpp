@@ -34,6 +34,12 @@ CerramientoCondInterst muro(std::vector<Valor> capas, std::string tipo = "Fachad
                                   Valor::lista({"Muro de prueba"}), std::move(capas));
 }
 
+// The worked wall of MuroDeCuatroCapasEnBurgos below, exterior first: render 15 mm, brick
+// 115 mm, mineral wool 50 mm, plasterboard 12.5 mm.
+std::vector<Valor> capasMuroBurgos() {
+    return {capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1), capa(0.0125, 0.25, 4)};
+}
+
 void esperarPerfil(const Perfil& real, const Perfil& esperado, double tolerancia,
                    const std::string& que) {
     ASSERT_EQ(real.size(), esperado.size()) << que;
@@ -227,8 +233,7 @@ TEST(Condensaciones, DatosQueFaltan) {
 // monthly scheme with δ0 2e-10 kg/(m·s·Pa), months of 30 days): water condenses
 // between brick and wool from November to April, dries out by July.
 TEST(Condensaciones, MuroDeCuatroCapasEnBurgos) {
-    const std::vector<Valor> capas{capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1),
-                                   capa(0.0125, 0.25, 4)};
+    const std::vector<Valor> capas = capasMuroBurgos();
     auto c = muro(capas);
     c.calculoCumpleCondInterst();
     EXPECT_EQ(c.cumpleCondInterst, Valor(true));
@@ -371,8 +376,7 @@ bool cian(const std::array<int, 3>& c) {
 TEST(Condensaciones, GraficaDibujaLasCurvasDeCadaMesDondeTocan) {
     const pruebas::CarpetaTemporal temporal;
     const auto& carpeta = temporal.ruta();
-    auto c = muro(
-        {capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1), capa(0.0125, 0.25, 4)});
+    auto c = muro(capasMuroBurgos());
     c.calculoCumpleCondInterst();
     const auto ruta = carpeta / "muro.png";
     c.graficaPresionesVapor(ruta.string());
@@ -437,8 +441,7 @@ TEST(Condensaciones, GraficaDibujaLasCurvasDeCadaMesDondeTocan) {
 TEST(Condensaciones, GraficaEnPngYSvg) {
     const pruebas::CarpetaTemporal temporal;
     const auto& carpeta = temporal.ruta();
-    auto c = muro(
-        {capa(0.015, 1.0, 10), capa(0.115, 0.7, 10), capa(0.05, 0.04, 1), capa(0.0125, 0.25, 4)});
+    auto c = muro(capasMuroBurgos());
     c.calculoCumpleCondInterst();
     for (const char* nombre : {"muro.png", "muro.svg"}) {
         const auto ruta = carpeta / nombre;
