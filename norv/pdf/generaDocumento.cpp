@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "norv/pdf/estiloDocumento.h"
+#include "norv/pdf/maquetacion/superposicion.h"
 #include "norv/pdf/utilesDocumento.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
@@ -227,6 +228,7 @@ void GeneraInforme::crear_portada(const fs::path& path_salida, const fs::path& i
         if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
             throw std::runtime_error("No se pudo componer la portada");
     }
+    pdf = reescribirPdf(pdf);
     auto ec = qv4z::archivoAtomico::escribirAtomico(path_salida, [&](const fs::path& t) {
         return qv4z::archivoAtomico::escribirBytes(t, pdf);
     });

@@ -202,6 +202,8 @@ double Canvas::stringWidth(std::string_view t, const std::string& fuente, double
 
 void Canvas::drawImage(const Imagen& imagen, double x, double y, double w, double h) {
     if (w <= 0 || h <= 0) return;
+    if (cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_PDF)
+        imagen.prepararPdf();
     cairo_save(cr_);
     cairo_translate(cr_, x, y + h);
     cairo_scale(cr_, w / imagen.anchoPixeles(), -h / imagen.altoPixeles());

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <cstring>
@@ -165,6 +166,200 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
 
 }  // namespace
 
+// ---- PDF image streams
+
+namespace {
+
+uint32_t leer32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// The IDAT data of a PNG whose rows a PDF image takes as they are: 8 bits, grey or RGB, not
+// interlaced, no transparency (what the surface then holds is exactly those samples). Empty
+// otherwise. The file has been decoded whole already, so its chunks are sound.
+std::string filasPngDirectas(std::string_view png, int& componentes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(png.data());
+    std::string filas;
+    componentes = 0;
+    for (std::size_t i = kFirmaPng.size(); i + 12 <= png.size();) {
+        const uint32_t n = leer32(p + i);
+        if (n > png.size() - i - 12) return {};
+        const std::string_view tipo = png.substr(i + 4, 4);
+        const unsigned char* datos = p + i + 8;
+        if (tipo == "IHDR") {
+            if (n < 13 || datos[8] != 8 || datos[12] != 0) return {};
+            if (datos[9] == 0)
+                componentes = 1;
+            else if (datos[9] == 2)
+                componentes = 3;
+            else
+                return {};
+        } else if (tipo == "tRNS") {
+            return {};
+        } else if (tipo == "IDAT") {
+            filas.append(png.substr(i + 8, n));
+        } else if (tipo == "IEND") {
+            break;
+        }
+        i += 12 + std::size_t(n);
+    }
+    return componentes ? filas : std::string();
+}
+
+// The envelope: a JPEG start, a frame header with the picture's size and components (all
+// cairo reads of it), a comment naming the envelope with the streams' lengths, the streams in
+// comments of at most 64 KiB, and the JPEG end.
+constexpr std::string_view kSobre = "norv-imagen-pdf-1";
+constexpr std::size_t kComentario = 65533;
+
+void poner16(std::string& s, std::size_t v) {
+    s += static_cast<char>((v >> 8) & 0xFF);
+    s += static_cast<char>(v & 0xFF);
+}
+
+void poner32(std::string& s, std::size_t v) {
+    poner16(s, (v >> 16) & 0xFFFF);
+    poner16(s, v & 0xFFFF);
+}
+
+std::string cerrarSobre(const FlujoImagenPdf& f) {
+    std::string s = "\xFF\xD8\xFF\xC0";
+    poner16(s, 8 + 3 * std::size_t(f.componentes));
+    s += '\x08';
+    poner16(s, std::size_t(f.alto));
+    poner16(s, std::size_t(f.ancho));
+    s += static_cast<char>(f.componentes);
+    for (int c = 1; c <= f.componentes; ++c) {
+        s += static_cast<char>(c);
+        s += "\x11";
+        s += '\0';
+    }
+    s += "\xFF\xFE";
+    poner16(s, 2 + kSobre.size() + 9);
+    s += kSobre;
+    s += static_cast<char>(f.prediccionPng ? 1 : 0);
+    poner32(s, f.color.size());
+    poner32(s, f.alfa.size());
+    const std::string datos = f.color + f.alfa;
+    for (std::size_t i = 0; i < datos.size(); i += kComentario) {
+        const std::size_t n = std::min(kComentario, datos.size() - i);
+        s += "\xFF\xFE";
+        poner16(s, 2 + n);
+        s.append(datos, i, n);
+    }
+    s += "\xFF\xD9";
+    return s;
+}
+
+std::string comprimir(const std::string& datos) {
+    uLongf n = compressBound(static_cast<uLong>(datos.size()));
+    std::string r(n, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(r.data()), &n,
+                  reinterpret_cast<const Bytef*>(datos.data()), static_cast<uLong>(datos.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw ErrorImagen("No se pudo comprimir una imagen del informe");
+    r.resize(n);
+    return r;
+}
+
+// The samples cairo itself would write for the surface: colour undone from premultiplied
+// alpha as cairo undoes it, and the opacity only when some pixel is not opaque.
+FlujoImagenPdf flujoDeSuperficie(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    FlujoImagenPdf f;
+    f.ancho = cairo_image_surface_get_width(s);
+    f.alto = cairo_image_surface_get_height(s);
+    f.componentes = 3;
+    const bool conAlfa = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+    const std::size_t pixeles = std::size_t(f.ancho) * std::size_t(f.alto);
+    std::string color, alfa;
+    color.reserve(3 * pixeles);
+    if (conAlfa) alfa.reserve(pixeles);
+    bool opaca = true;
+    for (int y = 0; y < f.alto; ++y) {
+        const uint32_t* fila = filaSuperficie(s, y);
+        for (int x = 0; x < f.ancho; ++x) {
+            const uint32_t p = fila[x];
+            const uint32_t a = conAlfa ? p >> 24 : 255;
+            uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (a != 255) {
+                opaca = false;
+                r = a ? (r * 255 + a / 2) / a : 0;
+                g = a ? (g * 255 + a / 2) / a : 0;
+                b = a ? (b * 255 + a / 2) / a : 0;
+            }
+            color += static_cast<char>(r);
+            color += static_cast<char>(g);
+            color += static_cast<char>(b);
+            if (conAlfa) alfa += static_cast<char>(a);
+        }
+    }
+    f.color = comprimir(color);
+    if (!opaca) f.alfa = comprimir(alfa);
+    return f;
+}
+
+}  // namespace
+
+void Imagen::prepararPdf() const {
+    std::call_once(preparadaPdf_, [this] {
+        unsigned long n = 0;
+        const unsigned char* jpeg = nullptr;
+        cairo_surface_get_mime_data(superficie_, CAIRO_MIME_TYPE_JPEG, &jpeg, &n);
+        if (jpeg) return;  // a JPEG goes into the PDF as it is
+        FlujoImagenPdf f;
+        if (!filasPng_.empty()) {
+            f.ancho = ancho_;
+            f.alto = alto_;
+            f.componentes = componentesPng_;
+            f.prediccionPng = true;
+            f.color = filasPng_;
+        } else {
+            f = flujoDeSuperficie(superficie_);
+        }
+        const std::string sobre = cerrarSobre(f);
+        auto* copia = static_cast<unsigned char*>(g_malloc(sobre.size()));
+        std::memcpy(copia, sobre.data(), sobre.size());
+        cairo_surface_set_mime_data(superficie_, CAIRO_MIME_TYPE_JPEG, copia, sobre.size(), g_free,
+                                    copia);
+    });
+}
+
+std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg) {
+    const auto* p = reinterpret_cast<const unsigned char*>(jpeg.data());
+    if (jpeg.size() < 12 || !jpeg.starts_with("\xFF\xD8\xFF\xC0")) return std::nullopt;
+    const std::size_t largoMarco = (std::size_t(p[4]) << 8) | p[5];
+    FlujoImagenPdf f;
+    f.componentes = jpeg.size() > 11 ? p[11] : 0;
+    if (f.componentes != 1 && f.componentes != 3) return std::nullopt;
+    if (largoMarco != 8 + 3 * std::size_t(f.componentes)) return std::nullopt;
+    f.alto = (p[7] << 8) | p[8];
+    f.ancho = (p[9] << 8) | p[10];
+    std::size_t i = 4 + largoMarco;
+    // The header comment.
+    const std::size_t largoCabecera = 2 + kSobre.size() + 9;
+    if (jpeg.size() < i + 2 + largoCabecera || p[i] != 0xFF || p[i + 1] != 0xFE ||
+        ((std::size_t(p[i + 2]) << 8) | p[i + 3]) != largoCabecera ||
+        jpeg.substr(i + 4, kSobre.size()) != kSobre)
+        return std::nullopt;
+    const unsigned char* c = p + i + 4 + kSobre.size();
+    f.prediccionPng = c[0] == 1;
+    const std::size_t largoColor = leer32(c + 1), largoAlfa = leer32(c + 5);
+    i += 2 + largoCabecera;
+    std::string datos;
+    while (i + 4 <= jpeg.size() && p[i] == 0xFF && p[i + 1] == 0xFE) {
+        const std::size_t n = (std::size_t(p[i + 2]) << 8) | p[i + 3];
+        if (n < 2 || i + 2 + n > jpeg.size()) return std::nullopt;
+        datos.append(jpeg.substr(i + 4, n - 2));
+        i += 2 + n;
+    }
+    if (datos.size() != largoColor + largoAlfa || largoColor == 0 || f.ancho <= 0 || f.alto <= 0)
+        return std::nullopt;
+    f.color = datos.substr(0, largoColor);
+    f.alfa = datos.substr(largoColor);
+    return f;
+}
+
 namespace {
 
 // Pictures already decoded in this process, by file, while the file stays the same: every
@@ -222,12 +417,14 @@ std::shared_ptr<const Imagen> Imagen::abrir(const fs::path& archivo) {
 }
 
 std::shared_ptr<const Imagen> Imagen::conSuperficie(const fs::path& archivo,
-                                                    cairo_surface_t* superficie) {
+                                                    cairo_surface_t* superficie,
+                                                    std::string_view png) {
     std::shared_ptr<Imagen> img(new Imagen);
     img->archivo_ = archivo;
     img->superficie_ = superficie;
     img->ancho_ = cairo_image_surface_get_width(superficie);
     img->alto_ = cairo_image_surface_get_height(superficie);
+    img->filasPng_ = filasPngDirectas(png, img->componentesPng_);
     return img;
 }
 
@@ -241,7 +438,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
         if (f.bad()) datos.clear();
     }
     if (datos.starts_with(kFirmaPng)) {
-        if (auto s = decodificarPng(datos, archivo)) return conSuperficie(archivo, *s);
+        if (auto s = decodificarPng(datos, archivo)) return conSuperficie(archivo, *s, datos);
     }
     int w = 0, h = 0;
     GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
@@ -281,7 +478,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
 
 std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const fs::path& nombre) {
     if (bytes.starts_with(kFirmaPng)) {
-        if (auto s = decodificarPng(bytes, nombre)) return conSuperficie(nombre, *s);
+        if (auto s = decodificarPng(bytes, nombre)) return conSuperficie(nombre, *s, bytes);
     }
     GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
     // The size is checked before any pixel is decoded: a picture too large is decoded at

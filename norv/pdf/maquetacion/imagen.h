@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,16 +41,40 @@ class Imagen {
     const std::filesystem::path& archivo() const { return archivo_; }
     cairo_surface_t* superficie() const { return superficie_; }
 
+    // Readies the picture for a PDF page, once: its PDF image stream (a PNG's own compressed
+    // rows when a PDF can take them as they are, else the pixels compressed here) goes on the
+    // surface in a JPEG-shaped envelope, which cairo copies into the PDF untouched and
+    // reescribirPdf opens. A PDF that draws the picture after this must be finished by
+    // reescribirPdf; drawing on raster surfaces is unchanged.
+    void prepararPdf() const;
+
   private:
     Imagen() = default;
     static std::shared_ptr<const Imagen> decodificar(const std::filesystem::path& archivo);
-    // Takes the surface over.
+    // Takes the surface over; `png` is the file it was decoded from.
     static std::shared_ptr<const Imagen> conSuperficie(const std::filesystem::path& archivo,
-                                                       cairo_surface_t* superficie);
+                                                       cairo_surface_t* superficie,
+                                                       std::string_view png);
     std::filesystem::path archivo_;
     int ancho_ = 0, alto_ = 0;
     cairo_surface_t* superficie_ = nullptr;
+    // The IDAT data of an 8-bit, non-interlaced grey or RGB PNG: already a PDF Flate stream
+    // with PNG predictors. Empty for other pictures.
+    std::string filasPng_;
+    int componentesPng_ = 0;
+    mutable std::once_flag preparadaPdf_;
 };
+
+// A picture's PDF image stream, as prepararPdf put it in its envelope.
+struct FlujoImagenPdf {
+    int ancho = 0, alto = 0, componentes = 0;
+    bool prediccionPng = false;  // rows led by PNG filter bytes (Flate predictor 15)
+    std::string color;           // Flate stream of the colour samples
+    std::string alfa;            // Flate stream of 8-bit opacity; empty when opaque
+};
+
+// The stream in an envelope made by prepararPdf; nullopt for any other JPEG.
+std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg);
 
 // One document's pictures: each file is decoded once however often it is drawn.
 class CacheImagenes {
