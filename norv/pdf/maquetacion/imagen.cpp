@@ -332,7 +332,7 @@ std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg) {
     FlujoImagenPdf f;
     f.componentes = jpeg.size() > 11 ? p[11] : 0;
     if (f.componentes != 1 && f.componentes != 3) return std::nullopt;
-    if (largoMarco != 8 + 3 * std::size_t(f.componentes)) return std::nullopt;
+    if (largoMarco != 8 + 3 * std::size_t(f.componentes) || p[6] != 8) return std::nullopt;
     f.alto = (p[7] << 8) | p[8];
     f.ancho = (p[9] << 8) | p[10];
     std::size_t i = 4 + largoMarco;
