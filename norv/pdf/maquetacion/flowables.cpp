@@ -269,7 +269,7 @@ void Paragraph::draw() {
     double ancho = anchoDispuesto_ > 0 ? anchoDispuesto_ : width;
     auto c = disponer(ancho);
     cairo_t* cr = canv->cairo();
-    pango_cairo_update_layout(cr, c->capa);
+    actualizarCapa(cr, c->capa);
     PangoLayoutIter* it = pango_layout_get_iter(c->capa);
     int k = 0;
     do {
