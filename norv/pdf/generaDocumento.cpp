@@ -338,9 +338,9 @@ void GeneraInforme::myLaterPages(Canvas& canvas, SimpleDocTemplate&) {
     auto cabecera = cabeceraPorPagina();
     cabecera->wrapOn(canvas, 50, 33);
     cabecera->drawOn(canvas, 500, 760);
-    auto pie = textoPieDePaginaPorPagina();
-    pie->wrapOn(canvas, 350, 33);
-    pie->drawOn(canvas, 60, 10);
+    if (!piePagina_) piePagina_ = textoPieDePaginaPorPagina();
+    piePagina_->wrapOn(canvas, 350, 33);
+    piePagina_->drawOn(canvas, 60, 10);
 }
 
 void GeneraInforme::paginacion(const fs::path& ruta) {
