@@ -224,12 +224,13 @@ double Canvas::stringWidth(std::string_view t, const std::string& fuente, double
 
 void Canvas::drawImage(const Imagen& imagen, double x, double y, double w, double h) {
     if (w <= 0 || h <= 0) return;
-    if (cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_PDF)
-        imagen.prepararPdf();
+    cairo_surface_t* s = cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_PDF
+                             ? imagen.superficiePdf()
+                             : imagen.superficie();
     cairo_save(cr_);
     cairo_translate(cr_, x, y + h);
     cairo_scale(cr_, w / imagen.anchoPixeles(), -h / imagen.altoPixeles());
-    cairo_set_source_surface(cr_, imagen.superficie(), 0, 0);
+    cairo_set_source_surface(cr_, s, 0, 0);
     // No padded copy: the PDF then holds the picture once however often it is drawn.
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_NONE);
     cairo_rectangle(cr_, 0, 0, imagen.anchoPixeles(), imagen.altoPixeles());

@@ -174,36 +174,82 @@ uint32_t leer32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-// The IDAT data of a PNG whose rows a PDF image takes as they are: 8 bits, grey or RGB, not
-// interlaced, no transparency (what the surface then holds is exactly those samples). Empty
-// otherwise. The file has been decoded whole already, so its chunks are sound.
-std::string filasPngDirectas(std::string_view png, int& componentes) {
+// A PNG whose rows a PDF image takes as they are: 8 bits, grey or RGB, not interlaced, no
+// transparency (decoded, its surface holds exactly those samples).
+struct FilasPng {
+    int ancho = 0, alto = 0, componentes = 0;
+    std::string filas;  // the IDAT data
+};
+
+// The rows' stream inflates whole to exactly one filter byte and the samples per row, each
+// filter a known one.
+bool filasCompletas(const std::string& filas, const FilasPng& f) {
+    const std::size_t porFila = 1 + std::size_t(f.ancho) * std::size_t(f.componentes);
+    const std::size_t total = porFila * std::size_t(f.alto);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(filas.data()));
+    z.avail_in = static_cast<uInt>(filas.size());
+    unsigned char bloque[1 << 16];
+    std::size_t hechos = 0;
+    int r = Z_OK;
+    bool bien = true;
+    while (bien && r == Z_OK) {
+        z.next_out = bloque;
+        z.avail_out = sizeof bloque;
+        r = inflate(&z, Z_NO_FLUSH);
+        const std::size_t n = sizeof bloque - z.avail_out;
+        if (r != Z_OK && r != Z_STREAM_END) bien = false;
+        if (hechos + n > total) bien = false;
+        // The filter bytes that fall in this block.
+        for (std::size_t k = (hechos + porFila - 1) / porFila * porFila; bien && k < hechos + n;
+             k += porFila)
+            bien = bloque[k - hechos] <= 4;
+        hechos += n;
+        if (r == Z_OK && n == 0 && z.avail_in == 0) bien = false;
+    }
+    inflateEnd(&z);
+    return bien && r == Z_STREAM_END && hechos == total && z.avail_in == 0;
+}
+
+// The PNG's rows when a PDF can take them and the file is sound: every chunk's checksum,
+// IHDR first, the IDAT chunks together, IEND last, the rows whole. nullopt otherwise: libpng
+// then decodes it and names any fault.
+std::optional<FilasPng> filasPngDirectas(std::string_view png) {
+    if (!png.starts_with(kFirmaPng)) return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(png.data());
-    std::string filas;
-    componentes = 0;
-    for (std::size_t i = kFirmaPng.size(); i + 12 <= png.size();) {
+    FilasPng f;
+    bool cabecera = false, datos = false, finDatos = false;
+    for (std::size_t i = kFirmaPng.size();;) {
+        if (i + 12 > png.size()) return std::nullopt;
         const uint32_t n = leer32(p + i);
-        if (n > png.size() - i - 12) return {};
+        if (n > png.size() - i - 12) return std::nullopt;
         const std::string_view tipo = png.substr(i + 4, 4);
-        const unsigned char* datos = p + i + 8;
-        if (tipo == "IHDR") {
-            if (n < 13 || datos[8] != 8 || datos[12] != 0) return {};
-            if (datos[9] == 0)
-                componentes = 1;
-            else if (datos[9] == 2)
-                componentes = 3;
-            else
-                return {};
-        } else if (tipo == "tRNS") {
-            return {};
+        const unsigned char* d = p + i + 8;
+        if (crc32(crc32(0, nullptr, 0), p + i + 4, n + 4) != leer32(d + n)) return std::nullopt;
+        if (!cabecera) {
+            if (tipo != "IHDR" || n != 13) return std::nullopt;
+            f.ancho = static_cast<int>(std::min<uint32_t>(leer32(d), 0x7fffffff));
+            f.alto = static_cast<int>(std::min<uint32_t>(leer32(d + 4), 0x7fffffff));
+            if (f.ancho <= 0 || f.alto <= 0 ||
+                static_cast<long long>(f.ancho) * f.alto > kMaxPixelesImagen || d[8] != 8 ||
+                (d[9] != 0 && d[9] != 2) || d[10] != 0 || d[11] != 0 || d[12] != 0)
+                return std::nullopt;
+            f.componentes = d[9] == 0 ? 1 : 3;
+            cabecera = true;
         } else if (tipo == "IDAT") {
-            filas.append(png.substr(i + 8, n));
+            if (finDatos) return std::nullopt;
+            datos = true;
+            f.filas.append(png.substr(i + 8, n));
         } else if (tipo == "IEND") {
-            break;
+            if (!datos || !filasCompletas(f.filas, f)) return std::nullopt;
+            return f;
+        } else {
+            if (tipo == "tRNS" || tipo == "IHDR") return std::nullopt;
+            finDatos = datos;
         }
         i += 12 + std::size_t(n);
     }
-    return componentes ? filas : std::string();
 }
 
 // The envelope: a JPEG start, a frame header with the picture's size and components (all
@@ -301,28 +347,45 @@ FlujoImagenPdf flujoDeSuperficie(cairo_surface_t* s) {
 
 }  // namespace
 
-void Imagen::prepararPdf() const {
+cairo_surface_t* Imagen::superficie() const {
+    std::call_once(decodificada_, [this] {
+        if (superficie_) return;
+        // Checked when opened: libpng finds nothing wrong.
+        auto s = decodificarPng(png_, archivo_);
+        if (!s) fallar(archivo_, "PNG entrelazado");
+        superficie_ = *s;
+    });
+    return superficie_;
+}
+
+cairo_surface_t* Imagen::superficiePdf() const {
     std::call_once(preparadaPdf_, [this] {
-        unsigned long n = 0;
-        const unsigned char* jpeg = nullptr;
-        cairo_surface_get_mime_data(superficie_, CAIRO_MIME_TYPE_JPEG, &jpeg, &n);
-        if (jpeg) return;  // a JPEG goes into the PDF as it is
         FlujoImagenPdf f;
         if (!filasPng_.empty()) {
+            // The pixels are in the stream: cairo gets an untouched surface of the size.
+            superficiePdf_ = superficieVacia(ancho_, alto_, false);
+            if (!superficiePdf_) fallar(archivo_, "sin memoria para la imagen");
+            terminarSuperficie(superficiePdf_);
             f.ancho = ancho_;
             f.alto = alto_;
             f.componentes = componentesPng_;
             f.prediccionPng = true;
             f.color = filasPng_;
         } else {
-            f = flujoDeSuperficie(superficie_);
+            superficiePdf_ = superficie();
+            unsigned long n = 0;
+            const unsigned char* jpeg = nullptr;
+            cairo_surface_get_mime_data(superficiePdf_, CAIRO_MIME_TYPE_JPEG, &jpeg, &n);
+            if (jpeg) return;  // a JPEG goes into the PDF as it is
+            f = flujoDeSuperficie(superficiePdf_);
         }
         const std::string sobre = cerrarSobre(f);
         auto* copia = static_cast<unsigned char*>(g_malloc(sobre.size()));
         std::memcpy(copia, sobre.data(), sobre.size());
-        cairo_surface_set_mime_data(superficie_, CAIRO_MIME_TYPE_JPEG, copia, sobre.size(), g_free,
-                                    copia);
+        cairo_surface_set_mime_data(superficiePdf_, CAIRO_MIME_TYPE_JPEG, copia, sobre.size(),
+                                    g_free, copia);
     });
+    return superficiePdf_;
 }
 
 std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg) {
@@ -416,15 +479,22 @@ std::shared_ptr<const Imagen> Imagen::abrir(const fs::path& archivo) {
     return img;
 }
 
-std::shared_ptr<const Imagen> Imagen::conSuperficie(const fs::path& archivo,
-                                                    cairo_surface_t* superficie,
-                                                    std::string_view png) {
+std::shared_ptr<const Imagen> Imagen::desdePng(std::string_view png, const fs::path& nombre) {
     std::shared_ptr<Imagen> img(new Imagen);
-    img->archivo_ = archivo;
-    img->superficie_ = superficie;
-    img->ancho_ = cairo_image_surface_get_width(superficie);
-    img->alto_ = cairo_image_surface_get_height(superficie);
-    img->filasPng_ = filasPngDirectas(png, img->componentesPng_);
+    img->archivo_ = nombre;
+    if (auto f = filasPngDirectas(png)) {
+        img->ancho_ = f->ancho;
+        img->alto_ = f->alto;
+        img->componentesPng_ = f->componentes;
+        img->filasPng_ = std::move(f->filas);
+        img->png_ = png;
+        return img;
+    }
+    auto s = decodificarPng(png, nombre);
+    if (!s) return nullptr;
+    img->superficie_ = *s;
+    img->ancho_ = cairo_image_surface_get_width(*s);
+    img->alto_ = cairo_image_surface_get_height(*s);
     return img;
 }
 
@@ -438,7 +508,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
         if (f.bad()) datos.clear();
     }
     if (datos.starts_with(kFirmaPng)) {
-        if (auto s = decodificarPng(datos, archivo)) return conSuperficie(archivo, *s, datos);
+        if (auto img = desdePng(datos, archivo)) return img;
     }
     int w = 0, h = 0;
     GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
@@ -478,7 +548,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
 
 std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const fs::path& nombre) {
     if (bytes.starts_with(kFirmaPng)) {
-        if (auto s = decodificarPng(bytes, nombre)) return conSuperficie(nombre, *s, bytes);
+        if (auto img = desdePng(bytes, nombre)) return img;
     }
     GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
     // The size is checked before any pixel is decoded: a picture too large is decoded at
@@ -528,6 +598,7 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
 }
 
 Imagen::~Imagen() {
+    if (superficiePdf_ && superficiePdf_ != superficie_) cairo_surface_destroy(superficiePdf_);
     if (superficie_) cairo_surface_destroy(superficie_);
 }
 

@@ -31,7 +31,7 @@ std::string escribir(QPDF& q) {
     return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
 }
 
-// Pictures whose streams came through cairo in an envelope (Imagen::prepararPdf) take their
+// Pictures whose streams came through cairo in an envelope (Imagen::superficiePdf) take their
 // own stream back: Flate, with PNG predictors when the rows are a PNG's, and a soft mask for
 // their opacity.
 void abrirSobresImagen(QPDF& q) {

@@ -318,10 +318,9 @@ TEST_F(Documento, LasImagenesLleganAlPdfConSusMuestras) {
 // Only a whole envelope opens: a true JPEG, and every cut or altered envelope, are left alone.
 TEST(SobreImagen, SoloUnSobreEnteroSeAbre) {
     auto img = Imagen::abrir(pngConAlfa(hp::carpetaArtefactos("sobre_imagen")));
-    img->prepararPdf();
     const unsigned char* datos = nullptr;
     unsigned long n = 0;
-    cairo_surface_get_mime_data(img->superficie(), CAIRO_MIME_TYPE_JPEG, &datos, &n);
+    cairo_surface_get_mime_data(img->superficiePdf(), CAIRO_MIME_TYPE_JPEG, &datos, &n);
     ASSERT_NE(datos, nullptr);
     const std::string sobre(reinterpret_cast<const char*>(datos), n);
     auto f = abrirSobreImagen(sobre);
