@@ -11,8 +11,10 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 
 #include "comun/fuentesPrueba.h"
@@ -26,21 +28,29 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// A PNG filled from the left with bands `anchoBanda` pixels wide, one per RGBA colour; what
+// the bands leave is transparent.
+fs::path pngDeBandas(const fs::path& ruta, cairo_format_t formato, int ancho, int alto,
+                     int anchoBanda, std::initializer_list<std::array<double, 4>> colores) {
+    cairo_surface_t* s = cairo_image_surface_create(formato, ancho, alto);
+    cairo_t* cr = cairo_create(s);
+    int x = 0;
+    for (const auto& c : colores) {
+        cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
+        cairo_rectangle(cr, x, 0, anchoBanda, alto);
+        cairo_fill(cr);
+        x += anchoBanda;
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, ruta.c_str());
+    cairo_surface_destroy(s);
+    return ruta;
+}
+
 // A 40 x 20 PNG, left half red, right half blue.
 fs::path pngPrueba(const fs::path& carpeta) {
-    fs::path p = carpeta / "prueba.png";
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 20);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, 0, 0, 20, 20);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_rectangle(cr, 20, 0, 20, 20);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, p.c_str());
-    cairo_surface_destroy(s);
-    return p;
+    return pngDeBandas(carpeta / "prueba.png", CAIRO_FORMAT_RGB24, 40, 20, 20,
+                       {{1, 0, 0, 1}, {0, 0, 1, 1}});
 }
 
 class Documento : public ::testing::Test {
@@ -188,19 +198,8 @@ namespace {
 
 // A 30 x 10 RGBA PNG: opaque green, half-transparent red, fully transparent thirds.
 fs::path pngConAlfa(const fs::path& carpeta) {
-    fs::path p = carpeta / "alfa.png";
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 10);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgba(cr, 0, 0.8, 0.2, 1);
-    cairo_rectangle(cr, 0, 0, 10, 10);
-    cairo_fill(cr);
-    cairo_set_source_rgba(cr, 0.9, 0.1, 0.1, 0.5);
-    cairo_rectangle(cr, 10, 0, 10, 10);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, p.c_str());
-    cairo_surface_destroy(s);
-    return p;
+    return pngDeBandas(carpeta / "alfa.png", CAIRO_FORMAT_ARGB32, 30, 10, 10,
+                       {{0, 0.8, 0.2, 1}, {0.9, 0.1, 0.1, 0.5}});
 }
 
 // The image XObjects of a PDF with their decoded samples, by width.
