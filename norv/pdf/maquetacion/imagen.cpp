@@ -174,6 +174,10 @@ uint32_t leer32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
+// cairo's image surfaces, and so the pictures, are at most this many pixels a side (which
+// the envelope's 16-bit sizes hold); a larger PNG goes to libpng, and fails as it always did.
+constexpr int kLadoSobre = 32767;
+
 // A PNG whose rows a PDF image takes as they are: 8 bits, grey or RGB, not interlaced, no
 // transparency (decoded, its surface holds exactly those samples).
 struct FilasPng {
@@ -231,7 +235,7 @@ std::optional<FilasPng> filasPngDirectas(std::string_view png) {
             if (tipo != "IHDR" || n != 13) return std::nullopt;
             f.ancho = static_cast<int>(std::min<uint32_t>(leer32(d), 0x7fffffff));
             f.alto = static_cast<int>(std::min<uint32_t>(leer32(d + 4), 0x7fffffff));
-            if (f.ancho <= 0 || f.alto <= 0 ||
+            if (f.ancho <= 0 || f.alto <= 0 || f.ancho > kLadoSobre || f.alto > kLadoSobre ||
                 static_cast<long long>(f.ancho) * f.alto > kMaxPixelesImagen || d[8] != 8 ||
                 (d[9] != 0 && d[9] != 2) || d[10] != 0 || d[11] != 0 || d[12] != 0)
                 return std::nullopt;
