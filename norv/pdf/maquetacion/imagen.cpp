@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -257,9 +258,22 @@ std::optional<FilasPng> filasPngDirectas(std::string_view png) {
 }
 
 // The envelope: a JPEG start, a frame header with the picture's size and components (all
-// cairo reads of it), a comment naming the envelope with the streams' lengths, the streams in
-// comments of at most 64 KiB, and the JPEG end.
-constexpr std::string_view kSobre = "norv-imagen-pdf-1";
+// cairo reads of it), a comment with the envelope's mark and the streams' lengths, the streams
+// in comments of at most 64 KiB, and the JPEG end.
+// The comment's mark ends with bytes drawn once per process, so no picture from outside (a
+// JPEG goes into the PDF as it is) can pass for an envelope.
+const std::string& marcaSobre() {
+    static const std::string marca = [] {
+        std::string m = "norv-imagen-pdf-1:";
+        std::random_device azar;
+        for (int i = 0; i < 4; ++i) {
+            const auto v = azar();
+            for (int k = 0; k < 32; k += 8) m += static_cast<char>((v >> k) & 0xFF);
+        }
+        return m;
+    }();
+    return marca;
+}
 constexpr std::size_t kComentario = 65533;
 
 void poner16(std::string& s, std::size_t v) {
@@ -285,8 +299,9 @@ std::string cerrarSobre(const FlujoImagenPdf& f) {
         s += '\0';
     }
     s += "\xFF\xFE";
-    poner16(s, 2 + kSobre.size() + 9);
-    s += kSobre;
+    const std::string& marca = marcaSobre();
+    poner16(s, 2 + marca.size() + 9);
+    s += marca;
     s += static_cast<char>(f.prediccionPng ? 1 : 0);
     poner32(s, f.color.size());
     poner32(s, f.alfa.size());
@@ -404,12 +419,14 @@ std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg) {
     f.ancho = (p[9] << 8) | p[10];
     std::size_t i = 4 + largoMarco;
     // The header comment.
-    const std::size_t largoCabecera = 2 + kSobre.size() + 9;
+    const std::string& marca = marcaSobre();
+    const std::size_t largoCabecera = 2 + marca.size() + 9;
     if (jpeg.size() < i + 2 + largoCabecera || p[i] != 0xFF || p[i + 1] != 0xFE ||
         ((std::size_t(p[i + 2]) << 8) | p[i + 3]) != largoCabecera ||
-        jpeg.substr(i + 4, kSobre.size()) != kSobre)
+        jpeg.substr(i + 4, marca.size()) != marca)
         return std::nullopt;
-    const unsigned char* c = p + i + 4 + kSobre.size();
+    const unsigned char* c = p + i + 4 + marca.size();
+    if (c[0] > 1) return std::nullopt;
     f.prediccionPng = c[0] == 1;
     const std::size_t largoColor = leer32(c + 1), largoAlfa = leer32(c + 5);
     i += 2 + largoCabecera;

@@ -331,7 +331,8 @@ TEST(SobreImagen, SoloUnSobreEnteroSeAbre) {
     EXPECT_FALSE(f->alfa.empty());
     for (std::size_t corte = 0; corte + 2 < sobre.size(); ++corte)
         EXPECT_FALSE(abrirSobreImagen(sobre.substr(0, corte))) << corte;
-    for (std::size_t i = 0; i < 40 && i < sobre.size(); ++i) {
+    // Every byte up to the end of the envelope's mark and lengths.
+    for (std::size_t i = 0; i < 70 && i < sobre.size(); ++i) {
         std::string otro = sobre;
         otro[i] = static_cast<char>(otro[i] ^ 0x40);
         auto g = abrirSobreImagen(otro);
