@@ -5,6 +5,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -224,7 +225,7 @@ std::optional<FilasPng> filasPngDirectas(std::string_view png) {
     if (!png.starts_with(kFirmaPng)) return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(png.data());
     FilasPng f;
-    bool cabecera = false, datos = false, finDatos = false;
+    bool cabecera = false, datos = false, finDatos = false, conPaleta = false;
     for (std::size_t i = kFirmaPng.size();;) {
         if (i + 12 > png.size()) return std::nullopt;
         const uint32_t n = leer32(p + i);
@@ -247,10 +248,18 @@ std::optional<FilasPng> filasPngDirectas(std::string_view png) {
             datos = true;
             f.filas.append(png.substr(i + 8, n));
         } else if (tipo == "IEND") {
-            if (!datos || !filasCompletas(f.filas, f)) return std::nullopt;
+            if (n != 0 || !datos || !filasCompletas(f.filas, f)) return std::nullopt;
             return f;
         } else {
-            if (tipo == "tRNS" || tipo == "IHDR") return std::nullopt;
+            // Known ancillary chunks, and the suggested palette once before the rows; any
+            // other critical chunk is libpng's to judge.
+            const bool letras = std::all_of(tipo.begin(), tipo.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            });
+            const bool paleta = tipo == "PLTE" && !datos && !conPaleta;
+            if (!letras || tipo == "tRNS" || ((tipo[0] & 0x20) == 0 && !paleta))
+                return std::nullopt;
+            conPaleta = conPaleta || paleta;
             finDatos = datos;
         }
         i += 12 + std::size_t(n);

@@ -223,10 +223,11 @@ TEST_F(Elementos, PngDaLosPixelesDeGdkPixbufEnCadaTipo) {
     EXPECT_THROW(Imagen::abrir(dir / "cortada.png"), ErrorImagen);
 }
 
-// A 3 x 2 RGB PNG written by hand from its filtered rows (IHDR, the IDAT data in two chunks,
-// IEND, every checksum right): the rows go into the PDF undecoded, so they are checked when
-// the file is opened.
-std::string pngAMano(const std::string& filas, bool comprimir = true) {
+// A 3 x 2 RGB PNG written by hand from its filtered rows (IHDR, another chunk when asked, the
+// IDAT data in two chunks, IEND, every checksum right): the rows go into the PDF undecoded, so they
+// are checked when the file is opened.
+std::string pngAMano(const std::string& filas, bool comprimir = true,
+                     std::string_view otroTrozo = {}) {
     auto trozo = [](std::string_view tipo, const std::string& datos) {
         std::string c;
         for (int k = 24; k >= 0; k -= 8) c += static_cast<char>((datos.size() >> k) & 0xFF);
@@ -246,6 +247,7 @@ std::string pngAMano(const std::string& filas, bool comprimir = true) {
     }
     const std::string ihdr("\0\0\0\3\0\0\0\2\x08\x02\0\0\0", 13);
     return std::string("\x89PNG\r\n\x1a\n") + trozo("IHDR", ihdr) +
+           (otroTrozo.empty() ? "" : trozo(otroTrozo, "x")) +
            trozo("IDAT", z.substr(0, z.size() / 2)) + trozo("IDAT", z.substr(z.size() / 2)) +
            trozo("IEND", "");
 }
@@ -265,6 +267,8 @@ TEST_F(Elementos, PngSinDecodificarSeCompruebaAlAbrirlo) {
         EXPECT_EQ(f[1], 0xFF00FF00u);
         EXPECT_EQ(f[2], 0xFF0000FFu);
     }
+    // An ancillary chunk changes nothing.
+    EXPECT_EQ(Imagen::desdeMemoria(pngAMano(filas, true, "tEXt"), "texto.png")->anchoPixeles(), 3);
     struct Caso {
         const char* nombre;
         std::string png;
@@ -278,6 +282,7 @@ TEST_F(Elementos, PngSinDecodificarSeCompruebaAlAbrirlo) {
         {"datos sin comprimir", pngAMano(filas, false)},
         {"suma de comprobación", conCrcMal},
         {"sin IEND", pngAMano(filas).substr(0, pngAMano(filas).size() - 12)},
+        {"trozo crítico desconocido", pngAMano(filas, true, "ABCD")},
     };
     for (const auto& c : malos) {
         SCOPED_TRACE(c.nombre);
