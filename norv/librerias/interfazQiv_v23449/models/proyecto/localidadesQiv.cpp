@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -106,16 +108,16 @@ std::shared_ptr<LocalidadQiv> buscarLocalidadQiv(const modelo::Dato& provincia,
 void LocalidadQiv::create() {
     ++rondaLocalidades;
     for (const auto& provincia : fuenteHost().listadoGeneral()) {
-        std::vector<std::string> tomados;
+        // Views of the table's own names; some provinces list hundreds of municipalities.
+        std::unordered_set<std::string_view> tomados;
         for (const auto& fila : provincia.localidades) {
-            if (std::find(tomados.begin(), tomados.end(), fila.nombre) != tomados.end()) continue;
+            if (!tomados.insert(fila.nombre).second) continue;
             auto registro = modelo::crear<LocalidadQiv>();
             registro->set("provincia", provincia.nombre);
             registro->set("nombre", fila.nombre);
             registro->set("HE1", fila.HE1);
             registro->set("NBE", fila.NBE);
             registro->set("HE4", fila.HE4);
-            tomados.push_back(fila.nombre);
         }
     }
 }
