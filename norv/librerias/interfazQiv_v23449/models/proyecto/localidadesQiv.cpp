@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -56,10 +56,20 @@ modelo::Clase& LocalidadQiv::claseModelo() {
 
 namespace {
 
+using ClaveLocalidad = std::pair<std::string, std::string>;
+
+struct HashClaveLocalidad {
+    std::size_t operator()(const ClaveLocalidad& c) const noexcept {
+        const std::hash<std::string> h;
+        return h(c.first) * 31 + h(c.second);
+    }
+};
+
 // The index of the locality records by (province, name), and the round of
-// LocalidadQiv::create it was made after.
+// LocalidadQiv::create it was made after. Hashed: it is made from all 8 000
+// records whenever they change, and only ever looked up by its whole key.
 struct IndiceLocalidades {
-    std::map<std::pair<std::string, std::string>, std::weak_ptr<LocalidadQiv>> porClave;
+    std::unordered_map<ClaveLocalidad, std::weak_ptr<LocalidadQiv>, HashClaveLocalidad> porClave;
     unsigned ronda = 0;
     bool hecho = false;
 };
@@ -77,7 +87,9 @@ std::string claveLocalidad(const modelo::Dato& d) {
 
 void rehacerIndice(IndiceLocalidades& indice) {
     indice.porClave.clear();
-    for (const auto& l : LocalidadQiv::objects.listadoObjetos())
+    const auto registros = LocalidadQiv::objects.listadoObjetos();
+    indice.porClave.reserve(registros.size());
+    for (const auto& l : registros)
         indice.porClave.try_emplace(
             {claveLocalidad(l->get("provincia")), claveLocalidad(l->get("nombre"))}, l);
     indice.ronda = rondaLocalidades;
