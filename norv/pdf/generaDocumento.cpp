@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "norv/pdf/estiloDocumento.h"
+#include "norv/pdf/maquetacion/superposicion.h"
 #include "norv/pdf/utilesDocumento.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
@@ -227,6 +228,7 @@ void GeneraInforme::crear_portada(const fs::path& path_salida, const fs::path& i
         if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
             throw std::runtime_error("No se pudo componer la portada");
     }
+    pdf = reescribirPdf(pdf);
     auto ec = qv4z::archivoAtomico::escribirAtomico(path_salida, [&](const fs::path& t) {
         return qv4z::archivoAtomico::escribirBytes(t, pdf);
     });
@@ -336,9 +338,9 @@ void GeneraInforme::myLaterPages(Canvas& canvas, SimpleDocTemplate&) {
     auto cabecera = cabeceraPorPagina();
     cabecera->wrapOn(canvas, 50, 33);
     cabecera->drawOn(canvas, 500, 760);
-    auto pie = textoPieDePaginaPorPagina();
-    pie->wrapOn(canvas, 350, 33);
-    pie->drawOn(canvas, 60, 10);
+    if (!piePagina_) piePagina_ = textoPieDePaginaPorPagina();
+    piePagina_->wrapOn(canvas, 350, 33);
+    piePagina_->drawOn(canvas, 60, 10);
 }
 
 void GeneraInforme::paginacion(const fs::path& ruta) {

@@ -148,6 +148,8 @@ class GeneraInforme {
 
     EntornoInforme entorno_;
     std::shared_ptr<const maquetacion::Imagen> portada_, cabecera_;
+    // The same footer on every later page, laid out once.
+    std::shared_ptr<maquetacion::Paragraph> piePagina_;
 };
 
 }  // namespace norv::pdf

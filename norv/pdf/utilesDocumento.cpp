@@ -260,6 +260,13 @@ namespace {
 constexpr double kMargen = 28.35 / 72 * 25.4;
 constexpr double kTamanoNumero = 8;
 
+// The page numbers' font, in a map of its own kept for the process: not parsed and set up
+// again for every report, and the report's own map is not rebuilt for the extra name.
+maquetacion::RegistroFuentes& registroNumeros() {
+    static maquetacion::RegistroFuentes r;
+    return r;
+}
+
 }  // namespace
 
 NumberPDF::NumberPDF(int paginas, std::optional<std::filesystem::path> fuente)
@@ -275,7 +282,7 @@ NumberPDF::NumberPDF(int paginas, std::optional<std::filesystem::path> fuente)
 }
 
 std::string NumberPDF::output() const {
-    maquetacion::RegistroFuentes registro;
+    maquetacion::RegistroFuentes& registro = registroNumeros();
     registro.registrar("NumeroPagina", fuente_);
     const auto [ancho, alto] = maquetacion::A4;
     std::string pdf;

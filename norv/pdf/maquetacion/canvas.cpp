@@ -62,6 +62,28 @@ PangoContext* nuevoContextoPango(PangoFontMap* mapa) {
     return ctx;
 }
 
+void actualizarCapa(cairo_t* cr, PangoLayout* capa) {
+    static constexpr const char* kOpciones = "norv-opciones-pagina";
+    PangoContext* ctx = pango_layout_get_context(capa);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const PangoMatrix* actual = pango_context_get_matrix(ctx);
+    const PangoMatrix identidad = PANGO_MATRIX_INIT;
+    if (!actual) actual = &identidad;
+    cairo_font_options_t* opciones = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(cr), opciones);
+    auto* anteriores =
+        static_cast<const cairo_font_options_t*>(g_object_get_data(G_OBJECT(ctx), kOpciones));
+    if (anteriores && cairo_font_options_equal(anteriores, opciones) && actual->xx == m.xx &&
+        actual->xy == m.xy && actual->yx == m.yx && actual->yy == m.yy) {
+        cairo_font_options_destroy(opciones);
+        return;
+    }
+    pango_cairo_update_layout(cr, capa);
+    g_object_set_data_full(G_OBJECT(ctx), kOpciones, opciones,
+                           reinterpret_cast<GDestroyNotify>(cairo_font_options_destroy));
+}
+
 PangoContext* Canvas::contextoPango() {
     if (!contexto_) contexto_ = nuevoContextoPango(fuentes_.mapa());
     return contexto_;
@@ -171,7 +193,7 @@ void Canvas::texto(double x, double y, std::string_view t, Alineacion a) {
     cairo_translate(cr_, x0, y);
     cairo_scale(cr_, 1, -1);
     cairo_set_source_rgb(cr_, relleno_.r, relleno_.g, relleno_.b);
-    pango_cairo_update_layout(cr_, capa);
+    actualizarCapa(cr_, capa);
     if (linea) {
         cairo_move_to(cr_, 0, 0);
         pango_cairo_show_layout_line(cr_, linea);
@@ -202,10 +224,13 @@ double Canvas::stringWidth(std::string_view t, const std::string& fuente, double
 
 void Canvas::drawImage(const Imagen& imagen, double x, double y, double w, double h) {
     if (w <= 0 || h <= 0) return;
+    cairo_surface_t* s = cairo_surface_get_type(cairo_get_target(cr_)) == CAIRO_SURFACE_TYPE_PDF
+                             ? imagen.superficiePdf()
+                             : imagen.superficie();
     cairo_save(cr_);
     cairo_translate(cr_, x, y + h);
     cairo_scale(cr_, w / imagen.anchoPixeles(), -h / imagen.altoPixeles());
-    cairo_set_source_surface(cr_, imagen.superficie(), 0, 0);
+    cairo_set_source_surface(cr_, s, 0, 0);
     // No padded copy: the PDF then holds the picture once however often it is drawn.
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_NONE);
     cairo_rectangle(cr_, 0, 0, imagen.anchoPixeles(), imagen.altoPixeles());

@@ -115,6 +115,11 @@ class Canvas {
 // A pango context over `mapa` with unhinted metrics; the caller unrefs it.
 PangoContext* nuevoContextoPango(PangoFontMap* mapa);
 
+// pango_cairo_update_layout, called only when the page's matrix or font options differ from
+// those the layout's context already has: pango marks the context changed on every call, and
+// every layout made on it would be laid out again.
+void actualizarCapa(cairo_t* cr, PangoLayout* capa);
+
 // A cairo PDF surface whose bytes are appended to *destino; the caller destroys it.
 cairo_surface_t* superficiePdfEnMemoria(std::string* destino, double ancho, double alto);
 

@@ -121,6 +121,8 @@ std::string Image::descripcion() const {
 
 struct Paragraph::Capa {
     PangoLayout* capa = nullptr;
+    double ancho = 0;
+    PangoContext* contexto = nullptr;
     ~Capa() {
         if (capa) g_object_unref(capa);
     }
@@ -147,11 +149,15 @@ std::string Paragraph::descripcion() const {
 }
 
 std::shared_ptr<Paragraph::Capa> Paragraph::disponer(double ancho) const {
+    PangoContext* contexto = contextoMedida();
+    if (capa_ && capa_->ancho == ancho && capa_->contexto == contexto) return capa_;
     RegistroFuentes& reg = RegistroFuentes::proceso();
     if (!reg.registrada(estilo_.fontName))
         throw ErrorFuente("La fuente " + estilo_.fontName + " no está registrada");
     auto c = std::make_shared<Capa>();
-    c->capa = pango_layout_new(contextoMedida());
+    c->ancho = ancho;
+    c->contexto = contexto;
+    c->capa = pango_layout_new(contexto);
     std::string texto;
     PangoAttrList* attrs = pango_attr_list_new();
     for (const auto& t : tramos_) {
@@ -199,6 +205,7 @@ std::shared_ptr<Paragraph::Capa> Paragraph::disponer(double ancho) const {
         case TA_LEFT:
             break;
     }
+    capa_ = c;
     return c;
 }
 
@@ -262,7 +269,7 @@ void Paragraph::draw() {
     double ancho = anchoDispuesto_ > 0 ? anchoDispuesto_ : width;
     auto c = disponer(ancho);
     cairo_t* cr = canv->cairo();
-    pango_cairo_update_layout(cr, c->capa);
+    actualizarCapa(cr, c->capa);
     PangoLayoutIter* it = pango_layout_get_iter(c->capa);
     int k = 0;
     do {

@@ -116,7 +116,10 @@ class Paragraph : public Flowable {
   private:
     Paragraph(std::vector<Tramo> tramos, ParagraphStyle estilo, bool continuacion);
     struct Capa;
+    // The paragraph laid out at `ancho`: the last layout while the width and the measuring
+    // context stay the same (size, split and drawing ask for the same one).
     std::shared_ptr<Capa> disponer(double ancho) const;
+    mutable std::shared_ptr<Capa> capa_;
     std::vector<Tramo> tramos_;
     ParagraphStyle estilo_;
     bool continuacion_ = false;

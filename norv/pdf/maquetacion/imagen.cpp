@@ -3,13 +3,16 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -165,6 +168,291 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
 
 }  // namespace
 
+// ---- PDF image streams
+
+namespace {
+
+uint32_t leer32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// cairo's image surfaces, and so the pictures, are at most this many pixels a side (which
+// the envelope's 16-bit sizes hold); a larger PNG goes to libpng, and fails as it always did.
+constexpr int kLadoSobre = 32767;
+
+// A PNG whose rows a PDF image takes as they are: 8 bits, grey or RGB, not interlaced, no
+// transparency (decoded, its surface holds exactly those samples).
+struct FilasPng {
+    int ancho = 0, alto = 0, componentes = 0;
+    std::string filas;  // the IDAT data
+};
+
+// The rows' stream inflates whole to exactly one filter byte and the samples per row, each
+// filter a known one.
+bool filasCompletas(const std::string& filas, const FilasPng& f) {
+    const std::size_t porFila = 1 + std::size_t(f.ancho) * std::size_t(f.componentes);
+    const std::size_t total = porFila * std::size_t(f.alto);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(filas.data()));
+    z.avail_in = static_cast<uInt>(filas.size());
+    unsigned char bloque[1 << 16];
+    std::size_t hechos = 0;
+    int r = Z_OK;
+    bool bien = true;
+    while (bien && r == Z_OK) {
+        z.next_out = bloque;
+        z.avail_out = sizeof bloque;
+        r = inflate(&z, Z_NO_FLUSH);
+        const std::size_t n = sizeof bloque - z.avail_out;
+        if (r != Z_OK && r != Z_STREAM_END) bien = false;
+        if (hechos + n > total) bien = false;
+        // The filter bytes that fall in this block.
+        for (std::size_t k = (hechos + porFila - 1) / porFila * porFila; bien && k < hechos + n;
+             k += porFila)
+            bien = bloque[k - hechos] <= 4;
+        hechos += n;
+        if (r == Z_OK && n == 0 && z.avail_in == 0) bien = false;
+    }
+    inflateEnd(&z);
+    return bien && r == Z_STREAM_END && hechos == total && z.avail_in == 0;
+}
+
+// The PNG's rows when a PDF can take them and the file is sound: every chunk's checksum,
+// IHDR first, the IDAT chunks together, IEND last, the rows whole. nullopt otherwise: libpng
+// then decodes it and names any fault.
+std::optional<FilasPng> filasPngDirectas(std::string_view png) {
+    if (!png.starts_with(kFirmaPng)) return std::nullopt;
+    const auto* p = reinterpret_cast<const unsigned char*>(png.data());
+    FilasPng f;
+    bool cabecera = false, datos = false, finDatos = false, conPaleta = false;
+    for (std::size_t i = kFirmaPng.size();;) {
+        if (i + 12 > png.size()) return std::nullopt;
+        const uint32_t n = leer32(p + i);
+        if (n > png.size() - i - 12) return std::nullopt;
+        const std::string_view tipo = png.substr(i + 4, 4);
+        const unsigned char* d = p + i + 8;
+        if (crc32(crc32(0, nullptr, 0), p + i + 4, n + 4) != leer32(d + n)) return std::nullopt;
+        if (!cabecera) {
+            if (tipo != "IHDR" || n != 13) return std::nullopt;
+            f.ancho = static_cast<int>(std::min<uint32_t>(leer32(d), 0x7fffffff));
+            f.alto = static_cast<int>(std::min<uint32_t>(leer32(d + 4), 0x7fffffff));
+            if (f.ancho <= 0 || f.alto <= 0 || f.ancho > kLadoSobre || f.alto > kLadoSobre ||
+                static_cast<long long>(f.ancho) * f.alto > kMaxPixelesImagen || d[8] != 8 ||
+                (d[9] != 0 && d[9] != 2) || d[10] != 0 || d[11] != 0 || d[12] != 0)
+                return std::nullopt;
+            f.componentes = d[9] == 0 ? 1 : 3;
+            cabecera = true;
+        } else if (tipo == "IDAT") {
+            if (finDatos) return std::nullopt;
+            datos = true;
+            f.filas.append(png.substr(i + 8, n));
+        } else if (tipo == "IEND") {
+            if (n != 0 || !datos || !filasCompletas(f.filas, f)) return std::nullopt;
+            return f;
+        } else {
+            // Known ancillary chunks, and the suggested palette once before the rows; any
+            // other critical chunk is libpng's to judge.
+            const bool letras = std::all_of(tipo.begin(), tipo.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            });
+            const bool paleta = tipo == "PLTE" && !datos && !conPaleta;
+            if (!letras || tipo == "tRNS" || ((tipo[0] & 0x20) == 0 && !paleta))
+                return std::nullopt;
+            conPaleta = conPaleta || paleta;
+            finDatos = datos;
+        }
+        i += 12 + std::size_t(n);
+    }
+}
+
+// The envelope: a JPEG start, a frame header with the picture's size and components (all
+// cairo reads of it), a comment with the envelope's mark and the streams' lengths, the streams
+// in comments of at most 64 KiB, and the JPEG end.
+// The comment's mark ends with bytes drawn once per process, so no picture from outside (a
+// JPEG goes into the PDF as it is) can pass for an envelope.
+const std::string& marcaSobre() {
+    static const std::string marca = [] {
+        std::string m = "norv-imagen-pdf-1:";
+        std::random_device azar;
+        for (int i = 0; i < 4; ++i) {
+            const auto v = azar();
+            for (int k = 0; k < 32; k += 8) m += static_cast<char>((v >> k) & 0xFF);
+        }
+        return m;
+    }();
+    return marca;
+}
+constexpr std::size_t kComentario = 65533;
+
+void poner16(std::string& s, std::size_t v) {
+    s += static_cast<char>((v >> 8) & 0xFF);
+    s += static_cast<char>(v & 0xFF);
+}
+
+void poner32(std::string& s, std::size_t v) {
+    poner16(s, (v >> 16) & 0xFFFF);
+    poner16(s, v & 0xFFFF);
+}
+
+std::string cerrarSobre(const FlujoImagenPdf& f) {
+    std::string s = "\xFF\xD8\xFF\xC0";
+    poner16(s, 8 + 3 * std::size_t(f.componentes));
+    s += '\x08';
+    poner16(s, std::size_t(f.alto));
+    poner16(s, std::size_t(f.ancho));
+    s += static_cast<char>(f.componentes);
+    for (int c = 1; c <= f.componentes; ++c) {
+        s += static_cast<char>(c);
+        s += "\x11";
+        s += '\0';
+    }
+    s += "\xFF\xFE";
+    const std::string& marca = marcaSobre();
+    poner16(s, 2 + marca.size() + 9);
+    s += marca;
+    s += static_cast<char>(f.prediccionPng ? 1 : 0);
+    poner32(s, f.color.size());
+    poner32(s, f.alfa.size());
+    const std::string datos = f.color + f.alfa;
+    for (std::size_t i = 0; i < datos.size(); i += kComentario) {
+        const std::size_t n = std::min(kComentario, datos.size() - i);
+        s += "\xFF\xFE";
+        poner16(s, 2 + n);
+        s.append(datos, i, n);
+    }
+    s += "\xFF\xD9";
+    return s;
+}
+
+std::string comprimir(const std::string& datos) {
+    uLongf n = compressBound(static_cast<uLong>(datos.size()));
+    std::string r(n, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(r.data()), &n,
+                  reinterpret_cast<const Bytef*>(datos.data()), static_cast<uLong>(datos.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw ErrorImagen("No se pudo comprimir una imagen del informe");
+    r.resize(n);
+    return r;
+}
+
+// The samples cairo itself would write for the surface: colour undone from premultiplied
+// alpha as cairo undoes it, and the opacity only when some pixel is not opaque.
+FlujoImagenPdf flujoDeSuperficie(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    FlujoImagenPdf f;
+    f.ancho = cairo_image_surface_get_width(s);
+    f.alto = cairo_image_surface_get_height(s);
+    f.componentes = 3;
+    const bool conAlfa = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+    const std::size_t pixeles = std::size_t(f.ancho) * std::size_t(f.alto);
+    std::string color, alfa;
+    color.reserve(3 * pixeles);
+    if (conAlfa) alfa.reserve(pixeles);
+    bool opaca = true;
+    for (int y = 0; y < f.alto; ++y) {
+        const uint32_t* fila = filaSuperficie(s, y);
+        for (int x = 0; x < f.ancho; ++x) {
+            const uint32_t p = fila[x];
+            const uint32_t a = conAlfa ? p >> 24 : 255;
+            uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (a != 255) {
+                opaca = false;
+                r = a ? (r * 255 + a / 2) / a : 0;
+                g = a ? (g * 255 + a / 2) / a : 0;
+                b = a ? (b * 255 + a / 2) / a : 0;
+            }
+            color += static_cast<char>(r);
+            color += static_cast<char>(g);
+            color += static_cast<char>(b);
+            if (conAlfa) alfa += static_cast<char>(a);
+        }
+    }
+    f.color = comprimir(color);
+    if (!opaca) f.alfa = comprimir(alfa);
+    return f;
+}
+
+}  // namespace
+
+cairo_surface_t* Imagen::superficie() const {
+    std::call_once(decodificada_, [this] {
+        if (superficie_) return;
+        // Checked when opened: libpng finds nothing wrong.
+        auto s = decodificarPng(png_, archivo_);
+        if (!s) fallar(archivo_, "PNG entrelazado");
+        superficie_ = *s;
+    });
+    return superficie_;
+}
+
+cairo_surface_t* Imagen::superficiePdf() const {
+    std::call_once(preparadaPdf_, [this] {
+        FlujoImagenPdf f;
+        if (!filasPng_.empty()) {
+            // The pixels are in the stream: cairo gets an untouched surface of the size.
+            superficiePdf_ = superficieVacia(ancho_, alto_, false);
+            if (!superficiePdf_) fallar(archivo_, "sin memoria para la imagen");
+            terminarSuperficie(superficiePdf_);
+            f.ancho = ancho_;
+            f.alto = alto_;
+            f.componentes = componentesPng_;
+            f.prediccionPng = true;
+            f.color = filasPng_;
+        } else {
+            superficiePdf_ = superficie();
+            unsigned long n = 0;
+            const unsigned char* jpeg = nullptr;
+            cairo_surface_get_mime_data(superficiePdf_, CAIRO_MIME_TYPE_JPEG, &jpeg, &n);
+            if (jpeg) return;  // a JPEG goes into the PDF as it is
+            f = flujoDeSuperficie(superficiePdf_);
+        }
+        const std::string sobre = cerrarSobre(f);
+        auto* copia = static_cast<unsigned char*>(g_malloc(sobre.size()));
+        std::memcpy(copia, sobre.data(), sobre.size());
+        cairo_surface_set_mime_data(superficiePdf_, CAIRO_MIME_TYPE_JPEG, copia, sobre.size(),
+                                    g_free, copia);
+    });
+    return superficiePdf_;
+}
+
+std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg) {
+    const auto* p = reinterpret_cast<const unsigned char*>(jpeg.data());
+    if (jpeg.size() < 12 || !jpeg.starts_with("\xFF\xD8\xFF\xC0")) return std::nullopt;
+    const std::size_t largoMarco = (std::size_t(p[4]) << 8) | p[5];
+    FlujoImagenPdf f;
+    f.componentes = jpeg.size() > 11 ? p[11] : 0;
+    if (f.componentes != 1 && f.componentes != 3) return std::nullopt;
+    if (largoMarco != 8 + 3 * std::size_t(f.componentes) || p[6] != 8) return std::nullopt;
+    f.alto = (p[7] << 8) | p[8];
+    f.ancho = (p[9] << 8) | p[10];
+    std::size_t i = 4 + largoMarco;
+    // The header comment.
+    const std::string& marca = marcaSobre();
+    const std::size_t largoCabecera = 2 + marca.size() + 9;
+    if (jpeg.size() < i + 2 + largoCabecera || p[i] != 0xFF || p[i + 1] != 0xFE ||
+        ((std::size_t(p[i + 2]) << 8) | p[i + 3]) != largoCabecera ||
+        jpeg.substr(i + 4, marca.size()) != marca)
+        return std::nullopt;
+    const unsigned char* c = p + i + 4 + marca.size();
+    if (c[0] > 1) return std::nullopt;
+    f.prediccionPng = c[0] == 1;
+    const std::size_t largoColor = leer32(c + 1), largoAlfa = leer32(c + 5);
+    i += 2 + largoCabecera;
+    std::string datos;
+    while (i + 4 <= jpeg.size() && p[i] == 0xFF && p[i + 1] == 0xFE) {
+        const std::size_t n = (std::size_t(p[i + 2]) << 8) | p[i + 3];
+        if (n < 2 || i + 2 + n > jpeg.size()) return std::nullopt;
+        datos.append(jpeg.substr(i + 4, n - 2));
+        i += 2 + n;
+    }
+    if (datos.size() != largoColor + largoAlfa || largoColor == 0 || f.ancho <= 0 || f.alto <= 0)
+        return std::nullopt;
+    f.color = datos.substr(0, largoColor);
+    f.alfa = datos.substr(largoColor);
+    return f;
+}
+
 namespace {
 
 // Pictures already decoded in this process, by file, while the file stays the same: every
@@ -221,13 +509,22 @@ std::shared_ptr<const Imagen> Imagen::abrir(const fs::path& archivo) {
     return img;
 }
 
-std::shared_ptr<const Imagen> Imagen::conSuperficie(const fs::path& archivo,
-                                                    cairo_surface_t* superficie) {
+std::shared_ptr<const Imagen> Imagen::desdePng(std::string_view png, const fs::path& nombre) {
     std::shared_ptr<Imagen> img(new Imagen);
-    img->archivo_ = archivo;
-    img->superficie_ = superficie;
-    img->ancho_ = cairo_image_surface_get_width(superficie);
-    img->alto_ = cairo_image_surface_get_height(superficie);
+    img->archivo_ = nombre;
+    if (auto f = filasPngDirectas(png)) {
+        img->ancho_ = f->ancho;
+        img->alto_ = f->alto;
+        img->componentesPng_ = f->componentes;
+        img->filasPng_ = std::move(f->filas);
+        img->png_ = png;
+        return img;
+    }
+    auto s = decodificarPng(png, nombre);
+    if (!s) return nullptr;
+    img->superficie_ = *s;
+    img->ancho_ = cairo_image_surface_get_width(*s);
+    img->alto_ = cairo_image_surface_get_height(*s);
     return img;
 }
 
@@ -241,7 +538,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
         if (f.bad()) datos.clear();
     }
     if (datos.starts_with(kFirmaPng)) {
-        if (auto s = decodificarPng(datos, archivo)) return conSuperficie(archivo, *s);
+        if (auto img = desdePng(datos, archivo)) return img;
     }
     int w = 0, h = 0;
     GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
@@ -281,7 +578,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
 
 std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const fs::path& nombre) {
     if (bytes.starts_with(kFirmaPng)) {
-        if (auto s = decodificarPng(bytes, nombre)) return conSuperficie(nombre, *s);
+        if (auto img = desdePng(bytes, nombre)) return img;
     }
     GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
     // The size is checked before any pixel is decoded: a picture too large is decoded at
@@ -331,6 +628,7 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
 }
 
 Imagen::~Imagen() {
+    if (superficiePdf_ && superficiePdf_ != superficie_) cairo_surface_destroy(superficiePdf_);
     if (superficie_) cairo_surface_destroy(superficie_);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ inline constexpr long long kMaxPixelesImagen = 40'000'000;
 
 class Imagen {
   public:
-    // Reads and decodes the file, once per process while the file stays the same. Throws
+    // Reads and checks the file, once per process while the file stays the same. Throws
     // ErrorImagen naming the file when it is missing, not a PNG or JPEG, broken, or over
     // kMaxPixelesImagen.
     static std::shared_ptr<const Imagen> abrir(const std::filesystem::path& archivo);
@@ -38,18 +39,43 @@ class Imagen {
     int anchoPixeles() const { return ancho_; }
     int altoPixeles() const { return alto_; }
     const std::filesystem::path& archivo() const { return archivo_; }
-    cairo_surface_t* superficie() const { return superficie_; }
+    // The decoded pixels. A PNG a PDF takes as it is is decoded only when first asked for.
+    cairo_surface_t* superficie() const;
+
+    // The surface to draw on a PDF page. Its PDF image stream (a PNG's own compressed rows
+    // when a PDF can take them as they are, else the pixels compressed here, once) rides on
+    // it in a JPEG-shaped envelope, which cairo copies into the PDF untouched and
+    // reescribirPdf opens: a PDF that draws it must be finished by reescribirPdf. A JPEG
+    // picture's own surface, which carries the JPEG.
+    cairo_surface_t* superficiePdf() const;
 
   private:
     Imagen() = default;
     static std::shared_ptr<const Imagen> decodificar(const std::filesystem::path& archivo);
-    // Takes the surface over.
-    static std::shared_ptr<const Imagen> conSuperficie(const std::filesystem::path& archivo,
-                                                       cairo_surface_t* superficie);
+    // A PNG from its bytes: not decoded when a PDF takes its rows as they are.
+    static std::shared_ptr<const Imagen> desdePng(std::string_view png,
+                                                  const std::filesystem::path& nombre);
     std::filesystem::path archivo_;
     int ancho_ = 0, alto_ = 0;
-    cairo_surface_t* superficie_ = nullptr;
+    mutable cairo_surface_t* superficie_ = nullptr;
+    mutable cairo_surface_t* superficiePdf_ = nullptr;  // owned when not superficie_
+    // An 8-bit, non-interlaced grey or RGB PNG without transparency: the file, and its IDAT
+    // data, which already is a PDF Flate stream with PNG predictors. Empty for others.
+    std::string png_, filasPng_;
+    int componentesPng_ = 0;
+    mutable std::once_flag decodificada_, preparadaPdf_;
 };
+
+// A picture's PDF image stream, as superficiePdf put it in its envelope.
+struct FlujoImagenPdf {
+    int ancho = 0, alto = 0, componentes = 0;
+    bool prediccionPng = false;  // rows led by PNG filter bytes (Flate predictor 15)
+    std::string color;           // Flate stream of the colour samples
+    std::string alfa;            // Flate stream of 8-bit opacity; empty when opaque
+};
+
+// The stream in an envelope made by superficiePdf; nullopt for any other JPEG.
+std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg);
 
 // One document's pictures: each file is decoded once however often it is drawn.
 class CacheImagenes {

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+#include "norv/pdf/maquetacion/imagen.h"
+
 namespace norv::pdf::maquetacion {
 
 namespace {
@@ -27,6 +29,40 @@ std::string escribir(QPDF& q) {
     w.write();
     auto buffer = w.getBufferSharedPointer();
     return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+// Pictures whose streams came through cairo in an envelope (Imagen::superficiePdf) take their
+// own stream back: Flate, with PNG predictors when the rows are a PNG's, and a soft mask for
+// their opacity.
+void abrirSobresImagen(QPDF& q) {
+    for (QPDFObjectHandle o : q.getAllObjects()) {
+        if (!o.isStream()) continue;
+        QPDFObjectHandle dic = o.getDict();
+        if (!dic.getKey("/Subtype").isNameAndEquals("/Image") ||
+            !dic.getKey("/Filter").isNameAndEquals("/DCTDecode"))
+            continue;
+        auto bruto = o.getRawStreamData();
+        auto flujo = abrirSobreImagen(
+            std::string_view(reinterpret_cast<const char*>(bruto->getBuffer()), bruto->getSize()));
+        if (!flujo) continue;
+        QPDFObjectHandle parametros = QPDFObjectHandle::newNull();
+        if (flujo->prediccionPng)
+            parametros = QPDFObjectHandle::parse(
+                "<< /Predictor 15 /Colors " + std::to_string(flujo->componentes) +
+                " /BitsPerComponent 8 /Columns " + std::to_string(flujo->ancho) + " >>");
+        const QPDFObjectHandle flate = QPDFObjectHandle::newName("/FlateDecode");
+        o.replaceStreamData(flujo->color, flate, parametros);
+        if (flujo->alfa.empty()) continue;
+        QPDFObjectHandle mascara = QPDFObjectHandle::newStream(&q);
+        mascara.replaceDict(QPDFObjectHandle::parse(
+            "<< /Type /XObject /Subtype /Image /ColorSpace /DeviceGray /BitsPerComponent 8 >>"));
+        QPDFObjectHandle dm = mascara.getDict();
+        dm.replaceKey("/Width", QPDFObjectHandle::newInteger(flujo->ancho));
+        dm.replaceKey("/Height", QPDFObjectHandle::newInteger(flujo->alto));
+        dm.replaceKey("/Interpolate", dic.getKey("/Interpolate"));
+        mascara.replaceStreamData(flujo->alfa, flate, QPDFObjectHandle::newNull());
+        dic.replaceKey("/SMask", mascara);
+    }
 }
 
 }  // namespace
@@ -75,6 +111,7 @@ std::string reescribirPdf(std::string_view pdf) {
         const std::string bytes(pdf);
         QPDF q;
         leer(q, bytes, "pdf");
+        abrirSobresImagen(q);
         return escribir(q);
     } catch (const std::exception& ex) {
         throw ErrorPdf(std::string("PDF ilegible: ") + ex.what());

@@ -18,7 +18,8 @@ class ErrorPdf : public std::runtime_error {
 std::string superponerPaginas(std::string_view base, std::string_view encima);
 
 // The PDF written again by qpdf: cross-reference table rebuilt, unused objects dropped
-// (cairo's link annotations leave a reserved object unwritten).
+// (cairo's link annotations leave a reserved object unwritten), pictures' streams taken out
+// of their envelopes (Imagen::superficiePdf). Every PDF cairo draws pictures into ends here.
 std::string reescribirPdf(std::string_view pdf);
 
 // Pages of a PDF; throws ErrorPdf when it is not a readable PDF.

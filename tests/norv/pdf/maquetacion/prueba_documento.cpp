@@ -5,9 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <map>
 
 #include "comun/fuentesPrueba.h"
 #include "comun/herramientasPdf.h"
@@ -16,24 +24,33 @@
 namespace fs = std::filesystem;
 using namespace norv::pdf::maquetacion;
 namespace hp = pruebas::pdf;
+using namespace std::string_view_literals;
 
 namespace {
 
+// A PNG filled from the left with bands `anchoBanda` pixels wide, one per RGBA colour; what
+// the bands leave is transparent.
+fs::path pngDeBandas(const fs::path& ruta, cairo_format_t formato, int ancho, int alto,
+                     int anchoBanda, std::initializer_list<std::array<double, 4>> colores) {
+    cairo_surface_t* s = cairo_image_surface_create(formato, ancho, alto);
+    cairo_t* cr = cairo_create(s);
+    int x = 0;
+    for (const auto& c : colores) {
+        cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
+        cairo_rectangle(cr, x, 0, anchoBanda, alto);
+        cairo_fill(cr);
+        x += anchoBanda;
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, ruta.c_str());
+    cairo_surface_destroy(s);
+    return ruta;
+}
+
 // A 40 x 20 PNG, left half red, right half blue.
 fs::path pngPrueba(const fs::path& carpeta) {
-    fs::path p = carpeta / "prueba.png";
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 20);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, 0, 0, 20, 20);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_rectangle(cr, 20, 0, 20, 20);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, p.c_str());
-    cairo_surface_destroy(s);
-    return p;
+    return pngDeBandas(carpeta / "prueba.png", CAIRO_FORMAT_RGB24, 40, 20, 20,
+                       {{1, 0, 0, 1}, {0, 0, 1, 1}});
 }
 
 class Documento : public ::testing::Test {
@@ -176,3 +193,154 @@ TEST_F(Documento, TresPaginasConTodosLosElementos) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 30 x 10 RGBA PNG: opaque green, half-transparent red, fully transparent thirds.
+fs::path pngConAlfa(const fs::path& carpeta) {
+    return pngDeBandas(carpeta / "alfa.png", CAIRO_FORMAT_ARGB32, 30, 10, 10,
+                       {{0, 0.8, 0.2, 1}, {0.9, 0.1, 0.1, 0.5}});
+}
+
+// The image XObjects of a PDF with their decoded samples, by width.
+struct ImagenPdf {
+    std::string filtro, parametros, muestras, mascara;
+};
+
+std::map<int, ImagenPdf> imagenesPdf(const fs::path& pdf) {
+    QPDF q;
+    q.processFile(pdf.c_str());
+    std::map<int, ImagenPdf> r;
+    for (QPDFObjectHandle o : q.getAllObjects()) {
+        if (!o.isStream() || !o.getDict().getKey("/Subtype").isNameAndEquals("/Image")) continue;
+        QPDFObjectHandle d = o.getDict();
+        if (d.getKey("/ColorSpace").isNameAndEquals("/DeviceGray")) continue;  // soft masks
+        ImagenPdf i;
+        i.filtro = d.getKey("/Filter").unparse();
+        i.parametros = d.getKey("/DecodeParms").unparse();
+        auto a = o.getStreamData(qpdf_dl_all);
+        i.muestras.assign(reinterpret_cast<const char*>(a->getBuffer()), a->getSize());
+        if (d.getKey("/SMask").isStream()) {
+            auto m = d.getKey("/SMask").getStreamData(qpdf_dl_all);
+            i.mascara.assign(reinterpret_cast<const char*>(m->getBuffer()), m->getSize());
+        }
+        r[d.getKey("/Width").getIntValueAsInt()] = i;
+    }
+    return r;
+}
+
+std::string repetir(std::string_view pixel, int veces) {
+    std::string r;
+    for (int i = 0; i < veces; ++i) r += pixel;
+    return r;
+}
+
+}  // namespace
+
+// Pictures reach the PDF with their samples intact: a PNG's compressed rows as they are, a
+// PNG with transparency as colour and soft mask, a JPEG as its own bytes; and the pages show
+// them as before.
+TEST_F(Documento, LasImagenesLleganAlPdfConSusMuestras) {
+    auto rgb = Imagen::abrir(pngPrueba(dir));
+    auto alfa = Imagen::abrir(pngConAlfa(dir));
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 8);
+    gdk_pixbuf_fill(pb, 0x3366ccff);
+    gchar* jpeg = nullptr;
+    gsize n = 0;
+    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(pb, &jpeg, &n, "jpeg", nullptr, nullptr));
+    g_object_unref(pb);
+    const std::string bytesJpeg(jpeg, n);
+    g_free(jpeg);
+    auto foto = Imagen::desdeMemoria(bytesJpeg, "foto.jpg");
+
+    SimpleDocTemplate doc(dir / "imagenes.pdf");
+    Story story;
+    for (const auto& i : {rgb, alfa, foto}) story.push_back(std::make_shared<Image>(i, 120, 40));
+    // Twice on one page and on a second: still one picture in the file.
+    story.push_back(std::make_shared<Image>(rgb, 60, 30));
+    story.push_back(std::make_shared<PageBreak>());
+    story.push_back(std::make_shared<Image>(rgb, 60, 30));
+    doc.build(story);
+    const fs::path pdf = dir / "imagenes.pdf";
+    EXPECT_EQ(hp::comprobar(pdf), "");
+
+    auto imagenes = imagenesPdf(pdf);
+    ASSERT_EQ(imagenes.size(), 3u);
+    const ImagenPdf& png = imagenes.at(40);
+    EXPECT_EQ(png.filtro, "/FlateDecode");
+    EXPECT_NE(png.parametros.find("/Predictor 15"), std::string::npos) << png.parametros;
+    std::string fila = repetir("\xFF\0\0"sv, 20) + repetir("\0\0\xFF"sv, 20);
+    EXPECT_EQ(png.muestras, repetir(fila, 20));
+    EXPECT_TRUE(png.mascara.empty());
+
+    // What cairo itself writes for the surface: colour undone from premultiplied alpha.
+    const ImagenPdf& transparente = imagenes.at(30);
+    EXPECT_EQ(transparente.filtro, "/FlateDecode");
+    std::string colores, opacidad;
+    {
+        cairo_surface_t* s = alfa->superficie();
+        for (int y = 0; y < 10; ++y) {
+            const auto* f = reinterpret_cast<const uint32_t*>(
+                cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+            for (int x = 0; x < 30; ++x) {
+                uint32_t a = f[x] >> 24;
+                for (int k : {16, 8, 0}) {
+                    uint32_t c = (f[x] >> k) & 0xFF;
+                    colores += static_cast<char>(a ? (c * 255 + a / 2) / a : 0);
+                }
+                opacidad += static_cast<char>(a);
+            }
+        }
+    }
+    EXPECT_EQ(transparente.muestras, colores);
+    EXPECT_EQ(transparente.mascara, opacidad);
+    EXPECT_EQ(static_cast<unsigned char>(opacidad[0]), 255);
+    EXPECT_EQ(static_cast<unsigned char>(opacidad[15]), 128);
+    EXPECT_EQ(static_cast<unsigned char>(opacidad[25]), 0);
+
+    EXPECT_EQ(imagenes.at(16).filtro, "/DCTDecode");
+    QPDF q;
+    q.processFile(pdf.c_str());
+    for (QPDFObjectHandle o : q.getAllObjects())
+        if (o.isStream() && o.getDict().getKey("/Width").isInteger() &&
+            o.getDict().getKey("/Width").getIntValueAsInt() == 16) {
+            auto b = o.getRawStreamData();
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(b->getBuffer()), b->getSize()),
+                      bytesJpeg);
+        }
+
+    // poppler draws both pages.
+    auto paginas = hp::renderizar(pdf, dir, "imagenes", 72);
+    ASSERT_EQ(paginas.size(), 2u);
+}
+
+// Only a whole envelope opens: a true JPEG, and every cut or altered envelope, are left alone.
+TEST(SobreImagen, SoloUnSobreEnteroSeAbre) {
+    auto img = Imagen::abrir(pngConAlfa(hp::carpetaArtefactos("sobre_imagen")));
+    const unsigned char* datos = nullptr;
+    unsigned long n = 0;
+    cairo_surface_get_mime_data(img->superficiePdf(), CAIRO_MIME_TYPE_JPEG, &datos, &n);
+    ASSERT_NE(datos, nullptr);
+    const std::string sobre(reinterpret_cast<const char*>(datos), n);
+    auto f = abrirSobreImagen(sobre);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ancho, 30);
+    EXPECT_EQ(f->alto, 10);
+    EXPECT_EQ(f->componentes, 3);
+    EXPECT_FALSE(f->prediccionPng);
+    EXPECT_FALSE(f->alfa.empty());
+    for (std::size_t corte = 0; corte + 2 < sobre.size(); ++corte)
+        EXPECT_FALSE(abrirSobreImagen(sobre.substr(0, corte))) << corte;
+    // Every byte up to the end of the envelope's mark and lengths.
+    for (std::size_t i = 0; i < 70 && i < sobre.size(); ++i) {
+        std::string otro = sobre;
+        otro[i] = static_cast<char>(otro[i] ^ 0x40);
+        auto g = abrirSobreImagen(otro);
+        // The size and the components' sampling bytes (which cairo does not read) may change
+        // and still make an envelope; nothing else may.
+        if (g) {
+            EXPECT_TRUE((i >= 7 && i <= 10) || (i >= 12 && i <= 20)) << i;
+        }
+    }
+    EXPECT_FALSE(abrirSobreImagen("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01"));
+}

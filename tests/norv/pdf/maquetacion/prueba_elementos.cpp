@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -220,6 +221,78 @@ TEST_F(Elementos, PngDaLosPixelesDeGdkPixbufEnCadaTipo) {
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::ofstream(dir / "cortada.png", std::ios::binary) << bytes.substr(0, bytes.size() - 20);
     EXPECT_THROW(Imagen::abrir(dir / "cortada.png"), ErrorImagen);
+}
+
+// A 3 x 2 RGB PNG written by hand from its filtered rows (IHDR, another chunk when asked, the
+// IDAT data in two chunks, IEND, every checksum right): the rows go into the PDF undecoded, so they
+// are checked when the file is opened.
+std::string pngAMano(const std::string& filas, bool comprimir = true,
+                     std::string_view otroTrozo = {}) {
+    auto trozo = [](std::string_view tipo, const std::string& datos) {
+        std::string c;
+        for (int k = 24; k >= 0; k -= 8) c += static_cast<char>((datos.size() >> k) & 0xFF);
+        std::string cuerpo = std::string(tipo) + datos;
+        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(cuerpo.data()), cuerpo.size());
+        c += cuerpo;
+        for (int k = 24; k >= 0; k -= 8) c += static_cast<char>((crc >> k) & 0xFF);
+        return c;
+    };
+    std::string z = filas;
+    if (comprimir) {
+        uLongf n = compressBound(filas.size());
+        z.assign(n, '\0');
+        compress(reinterpret_cast<Bytef*>(z.data()), &n,
+                 reinterpret_cast<const Bytef*>(filas.data()), filas.size());
+        z.resize(n);
+    }
+    const std::string ihdr("\0\0\0\3\0\0\0\2\x08\x02\0\0\0", 13);
+    return std::string("\x89PNG\r\n\x1a\n") + trozo("IHDR", ihdr) +
+           (otroTrozo.empty() ? "" : trozo(otroTrozo, "x")) +
+           trozo("IDAT", z.substr(0, z.size() / 2)) + trozo("IDAT", z.substr(z.size() / 2)) +
+           trozo("IEND", "");
+}
+
+TEST_F(Elementos, PngSinDecodificarSeCompruebaAlAbrirlo) {
+    // Row 1 unfiltered (red, green, blue), row 2 "up" (the same again: all zero).
+    const std::string filas("\0\xFF\0\0\0\xFF\0\0\0\xFF\2\0\0\0\0\0\0\0\0\0", 20);
+    auto img = Imagen::desdeMemoria(pngAMano(filas), "bien.png");
+    ASSERT_EQ(img->anchoPixeles(), 3);
+    ASSERT_EQ(img->altoPixeles(), 2);
+    cairo_surface_t* s = img->superficie();
+    cairo_surface_flush(s);
+    for (int y = 0; y < 2; ++y) {
+        const auto* f = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                          y * cairo_image_surface_get_stride(s));
+        EXPECT_EQ(f[0], 0xFFFF0000u);
+        EXPECT_EQ(f[1], 0xFF00FF00u);
+        EXPECT_EQ(f[2], 0xFF0000FFu);
+    }
+    // An ancillary chunk changes nothing.
+    EXPECT_EQ(Imagen::desdeMemoria(pngAMano(filas, true, "tEXt"), "texto.png")->anchoPixeles(), 3);
+    struct Caso {
+        const char* nombre;
+        std::string png;
+    };
+    std::string otroFiltro = filas, conCrcMal = pngAMano(filas);
+    otroFiltro[10] = '\5';
+    conCrcMal[conCrcMal.size() - 20] ^= 1;
+    const Caso malos[] = {
+        {"filtro desconocido", pngAMano(otroFiltro)},
+        {"filas cortas", pngAMano(filas.substr(0, 19))},
+        {"datos sin comprimir", pngAMano(filas, false)},
+        {"suma de comprobación", conCrcMal},
+        {"sin IEND", pngAMano(filas).substr(0, pngAMano(filas).size() - 12)},
+        {"trozo crítico desconocido", pngAMano(filas, true, "ABCD")},
+    };
+    for (const auto& c : malos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            Imagen::desdeMemoria(c.png, "mala.png");
+            ADD_FAILURE() << "se abrió";
+        } catch (const ErrorImagen& e) {
+            EXPECT_NE(std::string(e.what()).find("mala.png"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(Elementos, ImagenSeDecodificaUnaVezPorDocumento) {
