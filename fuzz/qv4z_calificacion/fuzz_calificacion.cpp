@@ -14,13 +14,22 @@ namespace {
 
 using qv4z::Valor;
 
+// The test dwelling's general, envelope and services lists, made once; each input changes and
+// rates a deep copy, so every input starts from the same building.
+const Valor& edificio() {
+    static const Valor todo = [] {
+        auto e = prueba::vivienda();
+        e.inst[4].push(prueba::generador("Caldera", "Gas Natural", "85", "85", "", 100.0));
+        return Valor::lista({e.gen, e.env, e.inst});
+    }();
+    return todo;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
-    auto e = prueba::vivienda();
-    e.inst[4].push(prueba::generador("Caldera", "Gas Natural", "85", "85", "", 100.0));
-    Valor todo = Valor::lista({e.gen, e.env, e.inst});
+    Valor todo = edificio().copiaProfunda();
     fuzzComun::colocar(
         todo, data, 3,
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3),

@@ -214,10 +214,10 @@ void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puente
 void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     auto original = edificioDe(datosEdificioOriginal, "el grupo de medidas");
     Args a = argsDe(*original);
-    // The improved building works on copies: the original's arrays stay as they are.
+    // The improved building works on copies: the original's arrays stay as they are (its
+    // services are copied below, unless a measure replaces them).
     a.datosGenerales = a.datosGenerales.copiaProfunda();
     a.datosEnvolvente = a.datosEnvolvente.copiaProfunda();
-    a.datosInstalaciones = a.datosInstalaciones.copiaProfunda();
     const Valor mejoras = g.get("mejoras", Valor());
     if (!mejoras.esSecuencia() || mejoras.size() < 2)
         error("el grupo no tiene la lista de medidas [envolvente, instalaciones]");
@@ -246,6 +246,8 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
         if (!nuevas.esSecuencia() || nuevas.size() != pos::datosInstalaciones::tamano)
             error("la medida de instalaciones no trae los 12 grupos de instalaciones");
         a.datosInstalaciones = nuevas.copiaProfunda();
+    } else {
+        a.datosInstalaciones = a.datosInstalaciones.copiaProfunda();
     }
     auto nuevo = nuevoEdificio(a, original->esResidencial());
     nuevo->calificacion();

@@ -41,9 +41,9 @@ namespace {
 // a non-ASCII name ("enFinalCal_Gasóleo-C") is looked up as bytes as well.
 template <class Estado>
 auto buscarNombre(Estado& estado, std::string_view nombre) {
-    auto* v = estado.buscar(Valor(nombre));
+    auto* v = estado.buscarTexto(nombre);
     // An ASCII name equals its 8-bit text: the first look-up has found it if it is there.
-    return v || esAscii(nombre) ? v : estado.buscar(Valor::bytes(std::string(nombre)));
+    return v || esAscii(nombre) ? v : estado.buscar(Valor::bytes(nombre));
 }
 }  // namespace
 
@@ -63,16 +63,12 @@ Valor ObjetoHost::get(std::string_view nombre, Valor porDefecto) const {
 }
 
 void ObjetoHost::set(std::string_view nombre, Valor valor) {
-    // An ASCII name has one key, text or 8-bit alike: one look-up finds it or adds it.
-    if (esAscii(nombre)) {
-        estado_.asignar(Valor::bytes(std::string(nombre)), std::move(valor));
-        return;
-    }
+    // An existing name keeps its key, text or 8-bit; a new one is stored as 8-bit text.
     if (Valor* v = buscarNombre(estado_, nombre)) {
         *v = std::move(valor);
         return;
     }
-    estado_.asignar(Valor::bytes(std::string(nombre)), std::move(valor));
+    estado_.asignar(Valor::bytes(nombre), std::move(valor));
 }
 
 bool ObjetoHost::borrar(std::string_view nombre) {

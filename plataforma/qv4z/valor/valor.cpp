@@ -711,6 +711,18 @@ Valor Valor::copiaProfunda() const {
     return copiaProfunda(memo);
 }
 
+namespace {
+// The pairs of a map copied deeply into another, in place: the keys of a map are already
+// distinct, so none is looked up (a large map would build its index for nothing).
+void copiarPares(const Mapa& origen, Mapa& destino, MemoCopia& memo) {
+    destino = origen;
+    for (auto& [k, v] : destino) {
+        k = k.copiaProfunda(memo);
+        v = v.copiaProfunda(memo);
+    }
+}
+}  // namespace
+
 Valor Valor::copiaProfunda(MemoCopia& memo) const {
     const void* id = identidad();
     if (!id) return *this;  // immutable scalars and texts
@@ -730,8 +742,7 @@ Valor Valor::copiaProfunda(MemoCopia& memo) const {
         case Tipo::Mapa: {
             Valor copia = mapa();
             memo.copias.emplace(id, copia);
-            for (const auto& [k, v] : comoMapa())
-                copia.comoMapa().asignar(k.copiaProfunda(memo), v.copiaProfunda(memo));
+            copiarPares(comoMapa(), copia.comoMapa(), memo);
             return copia;
         }
         case Tipo::Objeto: {
@@ -739,9 +750,7 @@ Valor Valor::copiaProfunda(MemoCopia& memo) const {
             auto copia = original->crearCopia();
             Valor v(copia);
             memo.copias.emplace(id, v);
-            copia->estado().clear();
-            for (const auto& [k, val] : original->estado())
-                copia->estado().asignar(k.copiaProfunda(memo), val.copiaProfunda(memo));
+            copiarPares(original->estado(), copia->estado(), memo);
             copia->setEstadoBase(original->estadoBase().copiaProfunda(memo));
             Lista args;
             for (const Valor& a : original->argumentosInst()) args.push_back(a.copiaProfunda(memo));
@@ -779,6 +788,34 @@ std::ptrdiff_t Mapa::posicion(const Valor& clave) const {
     for (auto it = a; it != b; ++it)
         if (pares_[it->second].first == clave) return static_cast<std::ptrdiff_t>(it->second);
     return -1;
+}
+
+std::ptrdiff_t Mapa::posicionTexto(std::string_view utf8) const {
+    // The keys Valor(utf8) equals: Unicode texts of these bytes, 8-bit ones when they are ASCII.
+    const auto igual = [&](const Valor& k) {
+        return k.esTexto() && k.crudo() == utf8 && (k.esUnicode() || esAscii(utf8));
+    };
+    if (pares_.size() <= kUmbralIndice) {
+        for (std::size_t k = 0; k < pares_.size(); ++k)
+            if (igual(pares_[k].first)) return static_cast<std::ptrdiff_t>(k);
+        return -1;
+    }
+    if (!indice_) reindexar();
+    // A text's hash is the hash of its bytes, whichever its kind.
+    auto [a, b] = indice_->equal_range(std::hash<std::string_view>()(utf8));
+    for (auto it = a; it != b; ++it)
+        if (igual(pares_[it->second].first)) return static_cast<std::ptrdiff_t>(it->second);
+    return -1;
+}
+
+Valor* Mapa::buscarTexto(std::string_view utf8) {
+    auto p = posicionTexto(utf8);
+    return p < 0 ? nullptr : &pares_[static_cast<std::size_t>(p)].second;
+}
+
+const Valor* Mapa::buscarTexto(std::string_view utf8) const {
+    auto p = posicionTexto(utf8);
+    return p < 0 ? nullptr : &pares_[static_cast<std::size_t>(p)].second;
 }
 
 Valor* Mapa::buscar(const Valor& clave) {

@@ -286,6 +286,9 @@ class Mapa {
     bool contiene(const Valor& clave) const { return buscar(clave) != nullptr; }
     Valor* buscar(const Valor& clave);
     const Valor* buscar(const Valor& clave) const;
+    // buscar(Valor(utf8)) without making the key: what an attribute name looks up.
+    Valor* buscarTexto(std::string_view utf8);
+    const Valor* buscarTexto(std::string_view utf8) const;
     Valor& operator[](const Valor& clave);      // inserted as None when missing
     const Valor& at(const Valor& clave) const;  // ErrorValor when missing
     void asignar(const Valor& clave, Valor valor);
@@ -314,6 +317,7 @@ class Mapa {
   private:
     using Indice = std::unordered_multimap<std::size_t, std::size_t>;
     std::ptrdiff_t posicion(const Valor& clave) const;
+    std::ptrdiff_t posicionTexto(std::string_view utf8) const;
     void reindexar() const;
 
     std::vector<Par> pares_;

@@ -86,6 +86,34 @@ TEST(Valor, MapaGuardaOrdenYPrimeraClave) {
     EXPECT_EQ(g.size(), 99u);
 }
 
+// A name looked up by its bytes finds what Valor(name) finds, through a small map's walk and a
+// large map's index alike.
+TEST(Valor, MapaBuscaTextoComoSuClave) {
+    const Valor claves[] = {Valor::bytes("nombre"),
+                            Valor("zonaHE1PeninsularOExtrapeninsular"),
+                            Valor::bytes("Sal\xF3n"),
+                            Valor("Gasóleo"),
+                            Valor::enteroDesdeTexto("123456789012345678901"),
+                            Valor(7)};
+    const char* nombres[] = {"nombre",
+                             "zonaHE1PeninsularOExtrapeninsular",
+                             "Sal\xF3n",
+                             "Gasóleo",
+                             "123456789012345678901",
+                             "7",
+                             "ausente"};
+    for (const int relleno : {0, 20}) {
+        Mapa m;
+        for (int i = 0; i < relleno; ++i) m.asignar(Valor("r" + std::to_string(i)), i);
+        for (const Valor& k : claves) m.asignar(k, k);
+        for (const char* n : nombres) {
+            const Valor* esperado = m.buscar(Valor(n));
+            EXPECT_EQ(m.buscarTexto(n), esperado) << n << " entre " << m.size();
+            EXPECT_EQ(static_cast<const Mapa&>(m).buscarTexto(n), esperado) << n;
+        }
+    }
+}
+
 TEST(Valor, ReferenciasCompartidasYCopiaProfunda) {
     Valor interior = Valor::lista({1});
     Valor a = Valor::lista({interior, interior});
