@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -79,8 +80,39 @@ bool esDatoProyecto(const Proyecto& t, const modelo::Model& r) {
     return false;
 }
 
+// The records of `t` and those that hang from them with no project of their own (an
+// opening's solar protections, a pattern's polygons): left in the registry, these would
+// keep their records, and through them the discarded project, alive for good.
+std::vector<std::shared_ptr<modelo::Model>> registrosYColgantesDe(const Proyecto& t) {
+    auto res = registrosDe(t);
+    std::unordered_set<const modelo::Model*> vistos;
+    for (const auto& r : res) vistos.insert(r.get());
+    const auto cuelga = [](const modelo::Clase& c) {
+        return c.campo("proyecto") == nullptr &&
+               std::ranges::any_of(c.campos(), [](const modelo::Campo& campo) {
+                   return campo.descriptor().esRelacion();
+               });
+    };
+    for (bool nuevos = true; nuevos;) {
+        nuevos = false;
+        for (auto& r : modelo::Model::claseModelo().registros(cuelga)) {
+            if (vistos.contains(r.get())) continue;
+            for (const auto& campo : r->clase().campos()) {
+                if (!campo.descriptor().esRelacion() ||
+                    !vistos.contains(r->get(campo.nombre()).registro().get()))
+                    continue;
+                vistos.insert(r.get());
+                res.push_back(std::move(r));
+                nuevos = true;
+                break;
+            }
+        }
+    }
+    return res;
+}
+
 void descartar(Proyecto& t) {
-    for (auto& r : registrosDe(t)) r->delete_();
+    for (auto& r : registrosYColgantesDe(t)) r->delete_();
     if (auto q = t.qiv()) q->delete_();
     t.delete_();
 }
