@@ -80,33 +80,29 @@ bool esDatoProyecto(const Proyecto& t, const modelo::Model& r) {
     return false;
 }
 
-// The records of `t` and those that hang from them with no project of their own (an
-// opening's solar protections, a pattern's polygons): left in the registry, these would
+// A relation of a class with no project of its own to one that has it: the records
+// that hang from a project's records (an opening's solar protections, a pattern's
+// polygons).
+bool cuelgaDeProyecto(const modelo::Campo& campo) {
+    const auto& d = campo.descriptor();
+    return d.esRelacion() && d.model && d.model().campo("proyecto") != nullptr;
+}
+
+// The records of `t` and those that hang from them: left in the registry, these would
 // keep their records, and through them the discarded project, alive for good.
 std::vector<std::shared_ptr<modelo::Model>> registrosYColgantesDe(const Proyecto& t) {
     auto res = registrosDe(t);
-    std::unordered_set<const modelo::Model*> vistos;
-    for (const auto& r : res) vistos.insert(r.get());
+    std::unordered_set<const modelo::Model*> deT;
+    for (const auto& r : res) deT.insert(r.get());
     const auto cuelga = [](const modelo::Clase& c) {
-        return c.campo("proyecto") == nullptr &&
-               std::ranges::any_of(c.campos(), [](const modelo::Campo& campo) {
-                   return campo.descriptor().esRelacion();
-               });
+        return c.campo("proyecto") == nullptr && std::ranges::any_of(c.campos(), cuelgaDeProyecto);
     };
-    for (bool nuevos = true; nuevos;) {
-        nuevos = false;
-        for (auto& r : modelo::Model::claseModelo().registros(cuelga)) {
-            if (vistos.contains(r.get())) continue;
-            for (const auto& campo : r->clase().campos()) {
-                if (!campo.descriptor().esRelacion() ||
-                    !vistos.contains(r->get(campo.nombre()).registro().get()))
-                    continue;
-                vistos.insert(r.get());
-                res.push_back(std::move(r));
-                nuevos = true;
-                break;
-            }
-        }
+    for (auto& r : modelo::Model::claseModelo().registros(cuelga)) {
+        const auto& campos = r->clase().campos();
+        if (std::ranges::any_of(campos, [&](const modelo::Campo& c) {
+                return cuelgaDeProyecto(c) && deT.contains(r->get(c.nombre()).registro().get());
+            }))
+            res.push_back(std::move(r));
     }
     return res;
 }
