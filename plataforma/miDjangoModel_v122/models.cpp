@@ -640,11 +640,12 @@ void Model::set(std::string_view nombre, Dato valor) {
         // Without an owner yet (inside a constructor) the link is made on registration.
         if (nuevo && yo) detalle::enlazar(*nuevo, rn, yo);
     }
-    auto it = in_->valores.find(nombre);
-    if (it != in_->valores.end()) {
+    // One walk of the tree, whether the name is new or not.
+    auto it = in_->valores.lower_bound(nombre);
+    if (it != in_->valores.end() && it->first == nombre) {
         it->second = std::move(valor);
     } else {
-        in_->valores.emplace(std::string(nombre), std::move(valor));
+        in_->valores.emplace_hint(it, std::string(nombre), std::move(valor));
     }
 }
 
