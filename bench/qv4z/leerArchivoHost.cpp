@@ -3,6 +3,7 @@
 //   leer_archivo_host leer <archivo>      reads every record the way a project is opened and
 //                                         keeps them all until the end
 #include "bench/qv4z/proyectoGrande.h"
+#include "plataforma/qv4z/montonProceso.h"
 #include "plataforma/qv4z/pickle.h"
 
 #include <cstring>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         std::cerr << "uso: leer_archivo_host escribir|leer <archivo>\n";
         return 2;
     }
+    // As norv does before it opens a project.
+    qv4z::prepararMontonProceso();
     try {
         if (std::strcmp(argv[1], "escribir") == 0) {
             const std::string c = bancoQv4z::formaHost(bancoQv4z::proyectoGrande());
@@ -23,9 +26,8 @@ int main(int argc, char** argv) {
             return f.flush() ? 0 : 1;
         }
         qv4z::registrarClasesArchivoHost();
-        const std::string contenido =
-            qv4z::leerArchivoAcotado(argv[2], qv4z::LimitesPickle{}.bytesMaximos);
-        qv4z::LectorArchivoHost lector(contenido);
+        const auto contenido = qv4z::leerBytesAcotados(argv[2], qv4z::LimitesPickle{}.bytesMaximos);
+        qv4z::LectorArchivoHost lector(contenido.vista());
         std::vector<qv4z::Valor> registros;
         while (!lector.fin()) registros.push_back(lector.leer());
         std::cout << registros.size() << " registros\n";

@@ -1,12 +1,13 @@
 #include "plataforma/libreriaQV4Z/https.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <system_error>
+#include <type_traits>
 
 namespace libreriaQV4Z::https {
 
@@ -17,9 +18,70 @@ Opciones& opcionesProceso() {
     return o;
 }
 
-void iniciarCurl() {
-    static std::once_flag una;
-    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is loaded at the first request, not at every start of a program that may connect:
+// most jobs never do, and it brings some twenty libraries (TLS, Kerberos, LDAP, SSH) that
+// would be mapped and relocated each time.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_reset) easy_reset;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_perform) easy_perform;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+    decltype(&curl_mime_init) mime_init;
+    decltype(&curl_mime_free) mime_free;
+    decltype(&curl_mime_addpart) mime_addpart;
+    decltype(&curl_mime_name) mime_name;
+    decltype(&curl_mime_data) mime_data;
+    decltype(&curl_mime_filename) mime_filename;
+};
+
+// The library's soname: its ABI has kept major version 4 since 2006.
+constexpr const char* kBibliotecaCurl = "libcurl.so.4";
+
+Curl cargarCurl() {
+    void* b = ::dlopen(kBibliotecaCurl, RTLD_NOW | RTLD_LOCAL);
+    auto falta = [](const std::string& que) {
+        return ErrorConexion("no se puede cargar la biblioteca de red " + que);
+    };
+    if (!b) {
+        const char* e = ::dlerror();
+        throw falta(std::string(kBibliotecaCurl) + (e ? std::string(": ") + e : ""));
+    }
+    auto funcion = [&](auto& destino, const char* nombre) {
+        destino = reinterpret_cast<std::remove_reference_t<decltype(destino)>>(::dlsym(b, nombre));
+        if (!destino) throw falta(std::string(kBibliotecaCurl) + ": falta " + nombre);
+    };
+    Curl c{};
+    funcion(c.global_init, "curl_global_init");
+    funcion(c.easy_init, "curl_easy_init");
+    funcion(c.easy_cleanup, "curl_easy_cleanup");
+    funcion(c.easy_reset, "curl_easy_reset");
+    funcion(c.easy_setopt, "curl_easy_setopt");
+    funcion(c.easy_perform, "curl_easy_perform");
+    funcion(c.easy_getinfo, "curl_easy_getinfo");
+    funcion(c.easy_strerror, "curl_easy_strerror");
+    funcion(c.slist_append, "curl_slist_append");
+    funcion(c.slist_free_all, "curl_slist_free_all");
+    funcion(c.mime_init, "curl_mime_init");
+    funcion(c.mime_free, "curl_mime_free");
+    funcion(c.mime_addpart, "curl_mime_addpart");
+    funcion(c.mime_name, "curl_mime_name");
+    funcion(c.mime_data, "curl_mime_data");
+    funcion(c.mime_filename, "curl_mime_filename");
+    // Kept loaded for the rest of the process, as a linked library would be.
+    c.global_init(CURL_GLOBAL_DEFAULT);
+    return c;
+}
+
+// Loaded and initialised once; a failure is thrown again at the next request.
+const Curl& curl() {
+    static const Curl c = cargarCurl();
+    return c;
 }
 
 struct Transferencia {
@@ -76,76 +138,74 @@ std::string motivoCurl(CURLcode r) {
 
 Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost, const Opciones& o,
                            const Peticion* extra = nullptr) {
-    iniciarCurl();
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
         throw ErrorConexion(url + ": solo se admiten direcciones http:// o https://");
+    const Curl& cu = curl();
     // One handle per thread, reset before each request: its connection to a host is kept for
     // the next request to the same host (a catalogue download makes dozens).
-    thread_local std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(),
-                                                                       &curl_easy_cleanup);
+    thread_local std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(cu.easy_init(),
+                                                                       cu.easy_cleanup);
     if (!c) throw ErrorConexion(url + ": no se pudo iniciar la conexión");
-    curl_easy_reset(c.get());
+    cu.easy_reset(c.get());
     Transferencia t;
     t.o = &o;
     char error[CURL_ERROR_SIZE] = {};
     CURL* h = c.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!o.ficheroCA.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, o.ficheroCA.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, o.segundosConexion);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, o.segundosTotal);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.limiteCuerpo));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &escribir);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+    cu.easy_setopt(h, CURLOPT_URL, url.c_str());
+    cu.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    cu.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    cu.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    cu.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    cu.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!o.ficheroCA.empty()) cu.easy_setopt(h, CURLOPT_CAINFO, o.ficheroCA.c_str());
+    cu.easy_setopt(h, CURLOPT_CONNECTTIMEOUT, o.segundosConexion);
+    cu.easy_setopt(h, CURLOPT_TIMEOUT, o.segundosTotal);
+    cu.easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.limiteCuerpo));
+    cu.easy_setopt(h, CURLOPT_WRITEFUNCTION, &escribir);
+    cu.easy_setopt(h, CURLOPT_WRITEDATA, &t);
+    cu.easy_setopt(h, CURLOPT_ERRORBUFFER, error);
     if (o.progreso) {
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progreso);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
+        cu.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        cu.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progreso);
+        cu.easy_setopt(h, CURLOPT_XFERINFODATA, &t);
     }
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabeceras(nullptr,
-                                                                          &curl_slist_free_all);
-    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(nullptr, &curl_mime_free);
+                                                                          cu.slist_free_all);
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(nullptr, cu.mime_free);
     if (extra) {
         for (const auto& [nombre, valor] : extra->cabeceras) {
             const std::string linea = nombre + ": " + valor;
-            curl_slist* nueva = curl_slist_append(cabeceras.get(), linea.c_str());
+            curl_slist* nueva = cu.slist_append(cabeceras.get(), linea.c_str());
             if (!nueva) throw ErrorConexion(url + ": no se pudo preparar la petición");
             (void)cabeceras.release();
             cabeceras.reset(nueva);
         }
-        if (cabeceras) curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabeceras.get());
+        if (cabeceras) cu.easy_setopt(h, CURLOPT_HTTPHEADER, cabeceras.get());
         if (extra->post && !extra->partes.empty()) {
-            mime.reset(curl_mime_init(h));
+            mime.reset(cu.mime_init(h));
             for (const auto& parte : extra->partes) {
-                curl_mimepart* mp = curl_mime_addpart(mime.get());
-                curl_mime_name(mp, parte.nombre.c_str());
-                curl_mime_data(mp, parte.valor.data(), parte.valor.size());
-                if (!parte.nombreArchivo.empty())
-                    curl_mime_filename(mp, parte.nombreArchivo.c_str());
+                curl_mimepart* mp = cu.mime_addpart(mime.get());
+                cu.mime_name(mp, parte.nombre.c_str());
+                cu.mime_data(mp, parte.valor.data(), parte.valor.size());
+                if (!parte.nombreArchivo.empty()) cu.mime_filename(mp, parte.nombreArchivo.c_str());
             }
-            curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
+            cu.easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
         }
     }
     if (cuerpoPost) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, cuerpoPost->c_str());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(cuerpoPost->size()));
+        cu.easy_setopt(h, CURLOPT_POST, 1L);
+        cu.easy_setopt(h, CURLOPT_POSTFIELDS, cuerpoPost->c_str());
+        cu.easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(cuerpoPost->size()));
     }
-    const CURLcode r = curl_easy_perform(h);
+    const CURLcode r = cu.easy_perform(h);
     if (t.excedido || r == CURLE_FILESIZE_EXCEEDED) {
         throw ErrorConexion(url + ": la respuesta supera el límite de " +
                             std::to_string(o.limiteCuerpo) + " bytes");
     }
     if (r != CURLE_OK)
-        throw ErrorConexion(url, motivoCurl(r), error[0] ? error : curl_easy_strerror(r));
+        throw ErrorConexion(url, motivoCurl(r), error[0] ? error : cu.easy_strerror(r));
     long estado = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &estado);
+    cu.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &estado);
     return {estado, std::move(t.cuerpo)};
 }
 

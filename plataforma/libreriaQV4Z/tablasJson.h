@@ -26,10 +26,11 @@ nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quie
 nlohmann::json leerJsonDatos(const std::filesystem::path& relativa, std::string_view quien);
 
 // As leerJson, then extraer(json); a JSON error while extracting (a missing key,
-// a wrong kind) is reported as the file not being valid.
+// a wrong kind) is reported as the file not being valid. The document is extraer's
+// to take parts of (moving them out instead of copying).
 template <typename Extraer>
 auto leerJson(const std::filesystem::path& ruta, std::string_view quien, Extraer&& extraer) {
-    const nlohmann::json j = leerJson(ruta, quien);
+    nlohmann::json j = leerJson(ruta, quien);
     try {
         return std::forward<Extraer>(extraer)(j);
     } catch (const nlohmann::json::exception& e) {

@@ -640,7 +640,7 @@ void Model::set(std::string_view nombre, Dato valor) {
         // Without an owner yet (inside a constructor) the link is made on registration.
         if (nuevo && yo) detalle::enlazar(*nuevo, rn, yo);
     }
-    // One walk of the tree, whether the name is new or not.
+    // One descent of the tree, whether the value is new or replaced.
     auto it = in_->valores.lower_bound(nombre);
     if (it != in_->valores.end() && it->first == nombre) {
         it->second = std::move(valor);

@@ -1092,12 +1092,6 @@ LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle l
                           0);
 }
 
-LectorArchivoHost::LectorArchivoHost(std::unique_ptr<const std::string> contenido,
-                                     LimitesPickle limites)
-    : LectorArchivoHost(std::string_view(*contenido), limites) {
-    propio_ = std::move(contenido);
-}
-
 namespace {
 
 // The pages of a large new buffer made in one call rather than one fault
@@ -1115,9 +1109,11 @@ void poblar(char* datos, std::size_t n) {
 #endif
 }
 
-}  // namespace
-
-std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo) {
+// Reads a whole regular file of at most `maximo` bytes into the room that
+// `ampliar(capacidad, leido)` gives (`capacidad` bytes, the first `leido` kept);
+// the number of bytes read.
+template <class Ampliar>
+std::size_t leerAcotado(const std::filesystem::path& ruta, std::size_t maximo, Ampliar&& ampliar) {
     auto fallo = [&](const std::string& porque) {
         return ErrorArchivo(ruta.string() + ": " + porque);
     };
@@ -1138,31 +1134,61 @@ std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t ma
     const auto tamano = static_cast<std::uint64_t>(st.st_size);
     auto demasiado = [&] { return fallo("larger than " + std::to_string(maximo) + " bytes"); };
     if (tamano > maximo) throw demasiado();
-    std::string contenido;
-    contenido.reserve(static_cast<std::size_t>(tamano) + 1);
-    poblar(contenido.data(), contenido.capacity());
-    contenido.resize(static_cast<std::size_t>(tamano) + 1);
+    // One byte more than the size found, to see the end of the file in the same loop.
+    std::size_t capacidad = static_cast<std::size_t>(tamano) + 1;
+    char* datos = ampliar(capacidad, 0);
     std::size_t leido = 0;
     // The file may grow while it is read: never past the limit.
     for (;;) {
-        if (leido == contenido.size()) {
-            if (contenido.size() > maximo) throw demasiado();
-            contenido.resize(std::min(maximo + 1, contenido.size() * 2));
+        if (leido == capacidad) {
+            if (capacidad > maximo) throw demasiado();
+            capacidad = std::min(maximo + 1, capacidad * 2);
+            datos = ampliar(capacidad, leido);
         }
-        const ssize_t n = ::read(fd, contenido.data() + leido, contenido.size() - leido);
+        const ssize_t n = ::read(fd, datos + leido, capacidad - leido);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw delSistema("cannot read");
         if (n == 0) break;
         leido += static_cast<std::size_t>(n);
     }
     if (leido > maximo) throw demasiado();
-    contenido.resize(leido);
+    return leido;
+}
+
+}  // namespace
+
+ContenidoArchivo leerBytesAcotados(const std::filesystem::path& ruta, std::size_t maximo) {
+    std::unique_ptr<char[]> datos;
+    const std::size_t n = leerAcotado(ruta, maximo, [&](std::size_t capacidad, std::size_t leido) {
+        // Not zero-filled: the file's bytes are the first written to it.
+        std::unique_ptr<char[]> mayor(new char[capacidad]);
+        poblar(mayor.get(), capacidad);
+        if (leido > 0) std::memcpy(mayor.get(), datos.get(), leido);
+        datos = std::move(mayor);
+        return datos.get();
+    });
+    return ContenidoArchivo(std::move(datos), n);
+}
+
+std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo) {
+    std::string contenido;
+    const std::size_t n = leerAcotado(ruta, maximo, [&](std::size_t capacidad, std::size_t) {
+        if (contenido.capacity() < capacidad) {
+            contenido.reserve(capacidad);
+            poblar(contenido.data(), contenido.capacity());
+        }
+        contenido.resize(capacidad);
+        return contenido.data();
+    });
+    contenido.resize(n);
     return contenido;
 }
 
 LectorArchivoHost LectorArchivoHost::desdeArchivo(const std::filesystem::path& ruta,
                                                   LimitesPickle limites) {
-    return LectorArchivoHost(leerArchivoAcotado(ruta, limites.bytesMaximos), limites);
+    return LectorArchivoHost(
+        std::make_shared<const ContenidoArchivo>(leerBytesAcotados(ruta, limites.bytesMaximos)),
+        limites);
 }
 
 bool LectorArchivoHost::fin() const {

@@ -53,9 +53,25 @@ struct LimitesPickle {
     std::uint64_t pesoMaximo = std::uint64_t{1} << 26;
 };
 
+// The bytes of a file read whole, in a buffer that is not zero-filled before the
+// file is read into it (a large project file is written to once, not twice).
+class ContenidoArchivo {
+  public:
+    ContenidoArchivo(std::unique_ptr<char[]> datos, std::size_t tamano)
+        : datos_(std::move(datos)), tamano_(tamano) {}
+    std::string_view vista() const noexcept { return {datos_.get(), tamano_}; }
+    operator std::string_view() const noexcept { return vista(); }
+
+  private:
+    std::unique_ptr<char[]> datos_;
+    std::size_t tamano_;
+};
+
 // The whole of a regular file of at most `maximo` bytes, checked before it
 // is read (a FIFO, a device or a folder is refused at once). ErrorArchivo
 // with the system's reason otherwise.
+ContenidoArchivo leerBytesAcotados(const std::filesystem::path& ruta, std::size_t maximo);
+// The same as a text.
 std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo);
 
 // Reads the streams of a buffer one after another. The buffer has LF line
@@ -109,7 +125,7 @@ class LectorArchivoHost {
     template <class T>
     requires(std::same_as<T, std::string>) explicit LectorArchivoHost(T&& contenido,
                                                                       LimitesPickle limites = {})
-        : LectorArchivoHost(std::make_unique<const std::string>(std::move(contenido)), limites) {}
+        : LectorArchivoHost(std::make_shared<const std::string>(std::move(contenido)), limites) {}
     // Reads the whole file; ErrorArchivo when it cannot (leerArchivoAcotado).
     static LectorArchivoHost desdeArchivo(const std::filesystem::path& ruta,
                                           LimitesPickle limites = {});
@@ -118,9 +134,14 @@ class LectorArchivoHost {
     std::size_t registrosLeidos() const { return leidos_; }
 
   private:
-    LectorArchivoHost(std::unique_ptr<const std::string> contenido, LimitesPickle limites);
+    // Reads what `propio` holds (a text or a file's bytes) and keeps it.
+    template <class Propio>
+    LectorArchivoHost(std::shared_ptr<const Propio> propio, LimitesPickle limites)
+        : LectorArchivoHost(std::string_view(*propio), limites) {
+        propio_ = std::move(propio);
+    }
 
-    std::unique_ptr<const std::string> propio_;  // the content when the reader keeps it
+    std::shared_ptr<const void> propio_;  // the content when the reader keeps it
     std::string_view datos_;
     LimitesPickle limites_;
     std::size_t pos_ = 0;

@@ -282,7 +282,7 @@ void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdifici
     registrarClasesArchivoHost();
     std::vector<Valor> r;
     try {
-        r = leerRegistrosArchivoHost(leerArchivoAcotado(real, LimitesPickle{}.bytesMaximos));
+        r = leerRegistrosArchivoHost(leerBytesAcotados(real, LimitesPickle{}.bytesMaximos));
     } catch (const ErrorArchivo& e) {
         error("no se puede abrir el archivo del edificio mejorado: " + std::string(e.what()));
     } catch (const ErrorPickle& e) {

@@ -9,20 +9,20 @@ namespace norv::interfazQiv::ISO52016 {
 
 namespace {
 
-// The named list of the file's top-level map; a missing one or another kind
-// makes the whole file invalid.
-nlohmann::json lista(const nlohmann::json& j, const char* nombre) {
-    const auto& l = j.at(nombre);
+// The named list of the file's top-level map, moved out of it; a missing one or
+// another kind makes the whole file invalid.
+nlohmann::json lista(nlohmann::json& j, const char* nombre) {
+    auto& l = j.at(nombre);
     if (!l.is_array())
         throw nlohmann::json::type_error::create(302, std::string(nombre) + " no es una lista", &l);
-    return l;
+    return std::move(l);
 }
 
 }  // namespace
 
 TablasHorarios leerTablasHorarios(const std::filesystem::path& carpeta) {
     return libreriaQV4Z::leerJson(
-        carpeta / kArchivoCalendarios, "tablasHorarios", [](const nlohmann::json& j) {
+        carpeta / kArchivoCalendarios, "tablasHorarios", [](nlohmann::json& j) {
             return TablasHorarios{lista(j, "calendarios"), lista(j, "periodosAnuales"),
                                   lista(j, "periodosDiarios")};
         });
@@ -34,10 +34,9 @@ const TablasHorarios& tablasHorarios() {
 }
 
 TablasMeteo leerTablasMeteo(const std::filesystem::path& carpeta) {
-    return libreriaQV4Z::leerJson(
-        carpeta / kArchivoClima, "tablasMeteo", [](const nlohmann::json& j) {
-            return TablasMeteo{lista(j, "climas"), lista(j, "valoresMensuales")};
-        });
+    return libreriaQV4Z::leerJson(carpeta / kArchivoClima, "tablasMeteo", [](nlohmann::json& j) {
+        return TablasMeteo{lista(j, "climas"), lista(j, "valoresMensuales")};
+    });
 }
 
 const TablasMeteo& tablasMeteo() {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace qv4z {
 namespace {
@@ -446,6 +447,8 @@ TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
     { std::ofstream(dir / "grande.qiv", std::ios::binary) << std::string(100, 'N'); }
     ::mkfifo((dir / "fifo").c_str(), 0600);
     EXPECT_EQ(leerArchivoAcotado(dir / "bien.qiv", 100), "I1\r\n.");
+    EXPECT_EQ(leerBytesAcotados(dir / "bien.qiv", 100).vista(), "I1\r\n.");
+    EXPECT_EQ(leerBytesAcotados(dir / "bien.qiv", 5).vista(), "I1\r\n.");
     const struct {
         std::filesystem::path ruta;
         const char* motivo;
@@ -456,12 +459,18 @@ TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
         {dir, "is a folder, not a file"},
         {dir / "nada.qiv", "cannot open: No such file or directory"},
     };
+    // The text and the bytes are read by the same checks.
+    const std::function<void(const std::filesystem::path&)> lectores[] = {
+        [](const std::filesystem::path& r) { leerArchivoAcotado(r, 50); },
+        [](const std::filesystem::path& r) { (void)leerBytesAcotados(r, 50); }};
     for (const auto& c : casos) {
-        try {
-            leerArchivoAcotado(c.ruta, 50);
-            ADD_FAILURE() << c.ruta;
-        } catch (const ErrorArchivo& e) {
-            EXPECT_EQ(std::string(e.what()), c.ruta.string() + ": " + c.motivo);
+        for (const auto& leer : lectores) {
+            try {
+                leer(c.ruta);
+                ADD_FAILURE() << c.ruta;
+            } catch (const ErrorArchivo& e) {
+                EXPECT_EQ(std::string(e.what()), c.ruta.string() + ": " + c.motivo);
+            }
         }
     }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -54,10 +56,20 @@ modelo::Clase& LocalidadQiv::claseModelo() {
 
 namespace {
 
+using ClaveLocalidad = std::pair<std::string, std::string>;
+
+struct HashClaveLocalidad {
+    std::size_t operator()(const ClaveLocalidad& c) const noexcept {
+        const std::hash<std::string> h;
+        return h(c.first) * 31 + h(c.second);
+    }
+};
+
 // The index of the locality records by (province, name), and the round of
-// LocalidadQiv::create it was made after.
+// LocalidadQiv::create it was made after. Hashed: it is made from all 8 000
+// records whenever they change, and only ever looked up by its whole key.
 struct IndiceLocalidades {
-    std::map<std::pair<std::string, std::string>, std::weak_ptr<LocalidadQiv>> porClave;
+    std::unordered_map<ClaveLocalidad, std::weak_ptr<LocalidadQiv>, HashClaveLocalidad> porClave;
     unsigned ronda = 0;
     bool hecho = false;
 };
@@ -75,7 +87,9 @@ std::string claveLocalidad(const modelo::Dato& d) {
 
 void rehacerIndice(IndiceLocalidades& indice) {
     indice.porClave.clear();
-    for (const auto& l : LocalidadQiv::objects.listadoObjetos())
+    const auto registros = LocalidadQiv::objects.listadoObjetos();
+    indice.porClave.reserve(registros.size());
+    for (const auto& l : registros)
         indice.porClave.try_emplace(
             {claveLocalidad(l->get("provincia")), claveLocalidad(l->get("nombre"))}, l);
     indice.ronda = rondaLocalidades;
@@ -106,16 +120,16 @@ std::shared_ptr<LocalidadQiv> buscarLocalidadQiv(const modelo::Dato& provincia,
 void LocalidadQiv::create() {
     ++rondaLocalidades;
     for (const auto& provincia : fuenteHost().listadoGeneral()) {
-        std::vector<std::string> tomados;
+        // Views of the table's own names; some provinces list hundreds of municipalities.
+        std::unordered_set<std::string_view> tomados;
         for (const auto& fila : provincia.localidades) {
-            if (std::find(tomados.begin(), tomados.end(), fila.nombre) != tomados.end()) continue;
+            if (!tomados.insert(fila.nombre).second) continue;
             auto registro = modelo::crear<LocalidadQiv>();
             registro->set("provincia", provincia.nombre);
             registro->set("nombre", fila.nombre);
             registro->set("HE1", fila.HE1);
             registro->set("NBE", fila.NBE);
             registro->set("HE4", fila.HE4);
-            tomados.push_back(fila.nombre);
         }
     }
 }
