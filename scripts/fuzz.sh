@@ -77,7 +77,9 @@ mkdir -p "$registros"
 # targets free 0.2-0.4 MB an input, so 8 MB still holds the last twenty inputs' blocks, and
 # reused memory stays in the cache. It records no stack per allocation (thousands an input, each
 # an unwinding): a finding run again outside this script shows where its block was made and freed.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}symbolize=1:detect_leaks=1:quarantine_size_mb=8:malloc_context_size=0"
+# Locals are not moved to a heap frame to catch their use after their function returned: that
+# frame, at every call, cost the import targets a third of their speed (docs/fuzz.md).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}symbolize=1:detect_leaks=1:quarantine_size_mb=8:malloc_context_size=0:detect_stack_use_after_return=0"
 export ASAN_SYMBOLIZER_PATH="/usr/bin/llvm-symbolizer-$clang_version"
 
 # One target: its working corpus first (new inputs go there), then its kept corpus and seeds.
@@ -90,9 +92,11 @@ ejecutar() {
   # A feature counts as rare, for the entropic schedule, until seen 16 times instead of 255:
   # the targets that run much code per input otherwise keep thousands of rare features and
   # search them at every feature of every input (a quarter of the import targets' time).
+  # Each target has its working corpus to itself: it need not read the folder again every
+  # second for inputs another process left there (and run them again, a tenth of its time).
   local argumentos=(-max_total_time="$segundos" -timeout=10 -report_slow_units=1
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hallazgos/"
-    -entropic_feature_frequency_threshold=16)
+    -entropic_feature_frequency_threshold=16 -reload=0)
   [ -n "$diccionario" ] && argumentos+=(-dict="$diccionario")
   # The processor time too: on a shared machine the inputs per second of processor time say
   # how fast the target is, those per second of wall time how busy the machine was.

@@ -81,7 +81,8 @@ Errores Model::getListaErroresDeDescriptor(std::string_view nombreDescriptor,
 Errores erroresDeDescriptor(const Descriptor& descriptor, const Dato& v,
                             std::optional<bool> required) {
     const Descriptor* d = &descriptor;
-    const std::string e = entreComillas(descriptor);
+    // Its label, built only for an error: most fields checked have none.
+    const auto e = [&] { return entreComillas(descriptor); };
     Errores errores;
     // An empty text that the field lists among its choices is a value the user
     // chose ("no profile"), not a missing one.
@@ -89,7 +90,7 @@ Errores erroresDeDescriptor(const Descriptor& descriptor, const Dato& v,
                                  std::any_of(d->choices->begin(), d->choices->end(),
                                              [&](const qv4z::Valor& o) { return o == v.valor(); });
     if (ausente(v) && !opcionDeclarada) {
-        if (required.value_or(d->required)) errores.push_back(e + " es obligatorio.");
+        if (required.value_or(d->required)) errores.push_back(e() + " es obligatorio.");
         return errores;
     }
     switch (d->tipo) {
@@ -97,30 +98,30 @@ Errores erroresDeDescriptor(const Descriptor& descriptor, const Dato& v,
             auto x = comoNumero(v);
             // An infinite number is no figure of a building either.
             if (!x || !std::isfinite(*x)) {
-                errores.push_back(e + " debe ser un número.");
+                errores.push_back(e() + " debe ser un número.");
                 break;
             }
             if (d->min && *x < *d->min) {
-                errores.push_back(e + " debe ser mayor o igual que " + numero(*d->min) + ".");
+                errores.push_back(e() + " debe ser mayor o igual que " + numero(*d->min) + ".");
             }
             if (d->minNoPuedeSerIgual && *x <= *d->minNoPuedeSerIgual) {
-                errores.push_back(e + " debe ser mayor que " + numero(*d->minNoPuedeSerIgual) +
+                errores.push_back(e() + " debe ser mayor que " + numero(*d->minNoPuedeSerIgual) +
                                   ".");
             }
             if (d->max && *x > *d->max) {
-                errores.push_back(e + " debe ser menor o igual que " + numero(*d->max) + ".");
+                errores.push_back(e() + " debe ser menor o igual que " + numero(*d->max) + ".");
             }
             break;
         }
         case TipoCampo::DateField:
-            if (!v.esFecha()) errores.push_back(e + " no es una fecha válida.");
+            if (!v.esFecha()) errores.push_back(e() + " no es una fecha válida.");
             break;
         case TipoCampo::ForeignKey:
         case TipoCampo::OneToOneField: {
             auto r = v.registro();
             Clase* destino = d->claseModelo();
             if (!r || (destino && !r->esInstanciaDe(*destino))) {
-                errores.push_back(e + " no es un registro válido.");
+                errores.push_back(e() + " no es un registro válido.");
             }
             break;
         }
@@ -131,11 +132,12 @@ Errores erroresDeDescriptor(const Descriptor& descriptor, const Dato& v,
         bool vale =
             v.esValor() && std::any_of(d->choices->begin(), d->choices->end(),
                                        [&](const qv4z::Valor& o) { return o == v.valor(); });
-        if (!vale) errores.push_back(e + " no tiene un valor permitido.");
+        if (!vale) errores.push_back(e() + " no tiene un valor permitido.");
     }
     if (d->max_length && v.esValor() && v.valor().esTexto() &&
         static_cast<double>(puntosDeCodigo(v.valor().comoTexto())) > *d->max_length) {
-        errores.push_back(e + " no puede tener más de " + numero(*d->max_length) + " caracteres.");
+        errores.push_back(e() + " no puede tener más de " + numero(*d->max_length) +
+                          " caracteres.");
     }
     return errores;
 }

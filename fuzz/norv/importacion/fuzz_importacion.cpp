@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +34,26 @@ using namespace norv::interfazQiv;
 // The parts of the host project the input may change, in the order of `todo` below.
 constexpr int gen = 0, admin = 1, analisis = 2, informe = 3, instalaciones = 4, envolvente = 5,
               sombras = 6, partes = 7;
+
+// The sample's openings cut down to one of each kind (its kind's name kept as it is spelt,
+// text or bytes) on each kind of element.
+Valor huecosReducidos(const qv4z::application::ProyectoHost& h) {
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    std::map<std::string, std::string> tipoElemento;
+    for (const Valor& e : h.datosEnvolvente[pe::elementos].comoLista())
+        tipoElemento[e[qv4z::posiciones::elemento::nombre].str()] =
+            e[qv4z::posiciones::elemento::tipo].str();
+    std::set<std::string> tipos;
+    Valor r = Valor::lista();
+    for (const Valor& o : h.datosEnvolvente[pe::huecos].comoLista()) {
+        if (!o.esObjeto()) continue;
+        const auto& obj = *o.comoObjeto();
+        const std::string tipo = obj.get("__tipo__", Valor()).repr() + "|" +
+                                 tipoElemento[obj.get("cerramientoAsociado", Valor()).str()];
+        if (tipos.insert(tipo).second) r.push(o);
+    }
+    return r;
+}
 
 // The sample's elements cut down to one of each kind and definition mode, and those its
 // openings and thermal bridges sit in: every reader is reached at a fraction of the work.
@@ -69,6 +90,7 @@ const qv4z::application::ProyectoHost& ejemplo() {
         h.datosSombras.push(Valor::lista(
             {Valor("Arbolado"),
              Valor::lista({Valor::lista({-30.0, 0.0, -30.0, 20.0, 30.0, 20.0, 30.0, 0.0})}), 0}));
+        h.datosEnvolvente[qv4z::posiciones::datosEnvolvente::huecos] = huecosReducidos(h);
         h.datosEnvolvente[qv4z::posiciones::datosEnvolvente::elementos] = elementosReducidos(h);
         return h;
     }();

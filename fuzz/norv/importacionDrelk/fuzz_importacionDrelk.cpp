@@ -1,10 +1,11 @@
 // The import from the companion pair on any bytes: the input is cut at its
 // first NUL into the gbXML document and the extension document, imported into
 // a fresh project. A clear error or a project, never a crash; a failure leaves
-// no record behind. Seeds: the test fixtures' pairs.
+// no record behind, and the project discarded afterwards is freed. Seeds: the test fixtures' pairs.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const std::exception&) {
         if (registrosVivos() != antes) std::abort();
     }
+    // A discarded project is freed with its last handle, whatever the import made.
     descartarProyecto(*p);
+    const std::weak_ptr<Proyecto> descartado = p;
+    p.reset();
+    if (!descartado.expired()) std::abort();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -79,8 +80,35 @@ bool esDatoProyecto(const Proyecto& t, const modelo::Model& r) {
     return false;
 }
 
+// A relation of a class with no project of its own to one that has it: the records
+// that hang from a project's records (an opening's solar protections, a pattern's
+// polygons).
+bool cuelgaDeProyecto(const modelo::Campo& campo) {
+    const auto& d = campo.descriptor();
+    return d.esRelacion() && d.model && d.model().campo("proyecto") != nullptr;
+}
+
+// The records of `t` and those that hang from them: left in the registry, these would
+// keep their records, and through them the discarded project, alive for good.
+std::vector<std::shared_ptr<modelo::Model>> registrosYColgantesDe(const Proyecto& t) {
+    auto res = registrosDe(t);
+    std::unordered_set<const modelo::Model*> deT;
+    for (const auto& r : res) deT.insert(r.get());
+    const auto cuelga = [](const modelo::Clase& c) {
+        return c.campo("proyecto") == nullptr && std::ranges::any_of(c.campos(), cuelgaDeProyecto);
+    };
+    for (auto& r : modelo::Model::claseModelo().registros(cuelga)) {
+        const auto& campos = r->clase().campos();
+        if (std::ranges::any_of(campos, [&](const modelo::Campo& c) {
+                return cuelgaDeProyecto(c) && deT.contains(r->get(c.nombre()).registro().get());
+            }))
+            res.push_back(std::move(r));
+    }
+    return res;
+}
+
 void descartar(Proyecto& t) {
-    for (auto& r : registrosDe(t)) r->delete_();
+    for (auto& r : registrosYColgantesDe(t)) r->delete_();
     if (auto q = t.qiv()) q->delete_();
     t.delete_();
 }

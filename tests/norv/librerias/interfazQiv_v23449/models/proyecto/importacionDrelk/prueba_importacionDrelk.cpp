@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -661,3 +662,15 @@ TEST(ImportacionDrelk, ParticionConocidaSinUFallaNombrandola) {
 }
 
 }  // namespace
+
+// A project discarded after an import is freed once its last holder lets it go:
+// nothing the import copied onto it keeps it alive.
+TEST(ImportacionDrelk, UnProyectoDescartadoSeLibera) {
+    std::weak_ptr<Proyecto> debil;
+    {
+        auto p = importar(kGb, extension()).p;
+        debil = p;
+        descartarProyecto(*p);
+    }
+    EXPECT_TRUE(debil.expired());
+}
