@@ -581,14 +581,14 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
         if (auto img = desdePng(bytes, nombre)) return img;
     }
     GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
-    // The size is checked before any pixel is decoded: a picture too large is decoded at
-    // 1 x 1 and refused.
+    // The size is checked before any pixel is decoded: asked for at 0 x 0, the loader of a
+    // picture too large stops there (at 1 x 1, a JPEG loader still decodes an eighth of it).
     bool demasiado = false;
     g_signal_connect(cargador, "size-prepared",
                      G_CALLBACK(+[](GdkPixbufLoader* l, int w, int h, gpointer d) {
                          if (static_cast<long long>(w) * h > kMaxPixelesImagen) {
                              *static_cast<bool*>(d) = true;
-                             gdk_pixbuf_loader_set_size(l, 1, 1);
+                             gdk_pixbuf_loader_set_size(l, 0, 0);
                          }
                      }),
                      &demasiado);
@@ -602,15 +602,17 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
         tipo = n ? n : "";
         g_free(n);
     }
-    GdkPixbuf* pb = bien ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
+    GdkPixbuf* pb = bien && !demasiado ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
     if (pb) g_object_ref(pb);
     g_object_unref(cargador);
     std::string motivo = error ? error->message : "no se puede decodificar";
     if (error) g_error_free(error);
-    if (!pb) fallar(nombre, motivo);
     std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> guarda(pb, g_object_unref);
+    if (demasiado)
+        fallar(nombre, tipo != "png" && tipo != "jpeg" ? "no es PNG ni JPEG"
+                                                       : "tiene más de 40 megapíxeles");
+    if (!pb) fallar(nombre, motivo);
     if (tipo != "png" && tipo != "jpeg") fallar(nombre, "no es PNG ni JPEG");
-    if (demasiado) fallar(nombre, "tiene más de 40 megapíxeles");
     std::shared_ptr<Imagen> img(new Imagen);
     img->archivo_ = nombre;
     img->ancho_ = gdk_pixbuf_get_width(pb);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "comun/entornoPrueba.h"
@@ -291,6 +292,37 @@ TEST_F(Elementos, PngSinDecodificarSeCompruebaAlAbrirlo) {
             ADD_FAILURE() << "se abrió";
         } catch (const ErrorImagen& e) {
             EXPECT_NE(std::string(e.what()).find("mala.png"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A JPEG whose frame claims 65,000 x 65,000 pixels is refused by its size, from a file or from
+// memory, before any pixel is decoded (from memory it was decoded at an eighth: 200 MB, 2 s).
+TEST_F(Elementos, ImagenDeMasDe40MegapixelesSeRechazaPorSuTamano) {
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 1, 1);
+    gdk_pixbuf_fill(pb, 0xc86432ff);
+    gchar* buffer = nullptr;
+    gsize largo = 0;
+    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(pb, &buffer, &largo, "jpeg", nullptr, nullptr));
+    g_object_unref(pb);
+    std::string jpeg(buffer, largo);
+    g_free(buffer);
+    const auto marco = jpeg.find("\xFF\xC0");
+    ASSERT_NE(marco, std::string::npos);
+    for (std::size_t i : {marco + 5, marco + 7}) {
+        jpeg[i] = static_cast<char>(0xFD);
+        jpeg[i + 1] = static_cast<char>(0xE8);
+    }
+    std::ofstream(dir / "enorme.jpg", std::ios::binary) << jpeg;
+    for (const auto& abrir : std::vector<std::function<void()>>{
+             [&] { Imagen::abrir(dir / "enorme.jpg"); },
+             [&] { Imagen::desdeMemoria(jpeg, dir / "enorme.jpg"); }}) {
+        try {
+            abrir();
+            ADD_FAILURE() << "se abrió";
+        } catch (const ErrorImagen& e) {
+            EXPECT_NE(std::string(e.what()).find("tiene más de 40 megapíxeles"), std::string::npos)
+                << e.what();
         }
     }
 }
