@@ -38,6 +38,13 @@ def asegurar_reportlab():
             orden.insert(0, "sudo")
         print("comparar_reportlab: instalando python3-reportlab", file=sys.stderr)
         subprocess.run(orden, check=True, stdout=subprocess.DEVNULL)
+    try:
+        import reportlab  # noqa: F401,F811
+        import PIL  # noqa: F401
+    except ImportError as e:
+        # Debian's packages serve Debian's interpreter only.
+        sys.exit(f"comparar_reportlab: {sys.executable} no encuentra {e.name}; "
+                 "ejecútelo con /usr/bin/python3 (o como bench/pdf/comparar_reportlab.py)")
 
 
 def nuestro(build: Path) -> float:

@@ -2,6 +2,7 @@
 // ErrorImagen or opened; an opened picture gives its pixels and its PDF stream at its own size,
 // never a crash.
 #include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +11,35 @@
 
 #include "norv/pdf/maquetacion/imagen.h"
 
+namespace {
+
+// The size a loader reads from the picture's header, without decoding it (0 when unknown).
+long long pixelesDeCabecera(const std::uint8_t* datos, std::size_t n) {
+    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
+    long long pixeles = 0;
+    g_signal_connect(cargador, "size-prepared",
+                     G_CALLBACK(+[](GdkPixbufLoader* l, int w, int h, gpointer d) {
+                         *static_cast<long long*>(d) = static_cast<long long>(w) * h;
+                         gdk_pixbuf_loader_set_size(l, 0, 0);
+                     }),
+                     &pixeles);
+    gdk_pixbuf_loader_write(cargador, datos, n, nullptr);
+    gdk_pixbuf_loader_close(cargador, nullptr);
+    g_object_unref(cargador);
+    return pixeles;
+}
+
+// Pictures up to this size are opened whole; larger ones the reader may take are legal, and
+// decoding them would only spend the fuzzer's time and memory on the decoder's loops.
+constexpr long long kPixelesFuzz = 1 << 16;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     using namespace norv::pdf::maquetacion;
     const std::string_view bytes(reinterpret_cast<const char*>(datos), n);
+    const long long cabecera = pixelesDeCabecera(datos, n);
+    if (cabecera > kPixelesFuzz && cabecera <= kMaxPixelesImagen) return 0;
     std::shared_ptr<const Imagen> img;
     try {
         img = Imagen::desdeMemoria(bytes, "entrada");
@@ -22,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const int ancho = img->anchoPixeles(), alto = img->altoPixeles();
     if (ancho <= 0 || alto <= 0 || static_cast<long long>(ancho) * alto > kMaxPixelesImagen)
         std::abort();
-    // Large pictures are legal; decoding them only costs the fuzzer time.
-    if (static_cast<long long>(ancho) * alto > (1 << 20)) return 0;
+    if (static_cast<long long>(ancho) * alto > kPixelesFuzz) return 0;
     cairo_surface_t* s = img->superficie();
     if (!s || cairo_image_surface_get_width(s) != ancho ||
         cairo_image_surface_get_height(s) != alto)

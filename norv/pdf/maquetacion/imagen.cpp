@@ -112,6 +112,17 @@ void avisoPng(png_structp, png_const_charp) {}
 constexpr std::string_view kFirmaPng = "\x89PNG\r\n\x1a\n";
 
 std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs::path& archivo) {
+    // libpng may allocate a chunk's data at its stated length before reading it: a chunk
+    // longer than what is left of the file would have a few bytes ask for gigabytes.
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = kFirmaPng.size(); i + 8 <= bytes.size();) {
+        const std::size_t n = (std::size_t(b[i]) << 24) | (std::size_t(b[i + 1]) << 16) |
+                              (std::size_t(b[i + 2]) << 8) | b[i + 3];
+        if (n > bytes.size() - i - 8)
+            fallar(archivo, "PNG dañado (el archivo termina antes de tiempo)");
+        if (bytes.substr(i + 4, 4) == "IEND") break;
+        i += 12 + n;
+    }
     LectorPng lector{bytes, 0, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &lector, errorPng, avisoPng);
     if (!png) fallar(archivo, "sin memoria para la imagen");
@@ -164,6 +175,40 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
     cairo_surface_t* hecha = s;
     terminarSuperficie(hecha);
     return hecha;
+}
+
+// A JPEG's coding, from its frame marker: baseline, extended or progressive Huffman coding is
+// what a PDF's DCT filter and every viewer decode. Arithmetic, lossless and hierarchical
+// codings are refused (the system's decoder can also spin for minutes on a broken
+// arithmetic-coded one). Markers are found as the decoder finds them, past stray bytes; a
+// file with no frame before its scan is left to the decoder to judge.
+void comprobarCodificacionJpeg(std::string_view bytes, const fs::path& archivo) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return;
+    for (std::size_t i = 2; i + 4 <= n;) {
+        if (p[i] != 0xFF) {  // stray bytes, which the decoder skips as well
+            ++i;
+            continue;
+        }
+        const unsigned char m = p[i + 1];
+        if (m == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {  // no length
+            i += 2;
+            continue;
+        }
+        if (m == 0xDA || m == 0xD9) return;  // scan data or end: no frame to judge before it
+        const bool marco = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+        if (marco) {
+            if (m > 0xC2)
+                fallar(archivo, "JPEG de una codificación no admitida (solo básica o progresiva)");
+            return;
+        }
+        i += 2 + ((std::size_t(p[i + 2]) << 8) | p[i + 3]);
+    }
 }
 
 }  // namespace
@@ -540,6 +585,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
     if (datos.starts_with(kFirmaPng)) {
         if (auto img = desdePng(datos, archivo)) return img;
     }
+    comprobarCodificacionJpeg(datos, archivo);
     int w = 0, h = 0;
     GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
     if (!formato) fallar(archivo, "formato desconocido");
@@ -580,6 +626,7 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
     if (bytes.starts_with(kFirmaPng)) {
         if (auto img = desdePng(bytes, nombre)) return img;
     }
+    comprobarCodificacionJpeg(bytes, nombre);
     GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
     // The size is checked before any pixel is decoded: asked for at 0 x 0, the loader of a
     // picture too large stops there (at 1 x 1, a JPEG loader still decodes an eighth of it).

@@ -296,33 +296,42 @@ TEST_F(Elementos, PngSinDecodificarSeCompruebaAlAbrirlo) {
     }
 }
 
-// A JPEG whose frame claims 65,000 x 65,000 pixels is refused by its size, from a file or from
-// memory, before any pixel is decoded (from memory it was decoded at an eighth: 200 MB, 2 s).
-TEST_F(Elementos, ImagenDeMasDe40MegapixelesSeRechazaPorSuTamano) {
+// A JPEG refused by its frame, from a file or from memory, before any pixel is decoded: one
+// that claims 65,000 x 65,000 pixels (from memory it was decoded at an eighth: 200 MB, 2 s), and
+// one in arithmetic coding (which a broken stream can keep the system's decoder on for minutes).
+TEST_F(Elementos, JpegRechazadoPorSuMarco) {
     GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 1, 1);
     gdk_pixbuf_fill(pb, 0xc86432ff);
     gchar* buffer = nullptr;
     gsize largo = 0;
     ASSERT_TRUE(gdk_pixbuf_save_to_buffer(pb, &buffer, &largo, "jpeg", nullptr, nullptr));
     g_object_unref(pb);
-    std::string jpeg(buffer, largo);
+    const std::string jpeg(buffer, largo);
     g_free(buffer);
     const auto marco = jpeg.find("\xFF\xC0");
     ASSERT_NE(marco, std::string::npos);
+    std::string enorme = jpeg, aritmetico = jpeg;
     for (std::size_t i : {marco + 5, marco + 7}) {
-        jpeg[i] = static_cast<char>(0xFD);
-        jpeg[i + 1] = static_cast<char>(0xE8);
+        enorme[i] = static_cast<char>(0xFD);
+        enorme[i + 1] = static_cast<char>(0xE8);
     }
-    std::ofstream(dir / "enorme.jpg", std::ios::binary) << jpeg;
-    for (const auto& abrir : std::vector<std::function<void()>>{
-             [&] { Imagen::abrir(dir / "enorme.jpg"); },
-             [&] { Imagen::desdeMemoria(jpeg, dir / "enorme.jpg"); }}) {
-        try {
-            abrir();
-            ADD_FAILURE() << "se abrió";
-        } catch (const ErrorImagen& e) {
-            EXPECT_NE(std::string(e.what()).find("tiene más de 40 megapíxeles"), std::string::npos)
-                << e.what();
+    aritmetico[marco + 1] = static_cast<char>(0xC9);
+    const std::pair<std::string, std::string> casos[] = {
+        {enorme, "tiene más de 40 megapíxeles"},
+        {aritmetico, "JPEG de una codificación no admitida"},
+    };
+    for (const auto& [bytes, motivo] : casos) {
+        SCOPED_TRACE(motivo);
+        std::ofstream(dir / "rechazada.jpg", std::ios::binary) << bytes;
+        for (const auto& abrir : std::vector<std::function<void()>>{
+                 [&] { Imagen::abrir(dir / "rechazada.jpg"); },
+                 [&] { Imagen::desdeMemoria(bytes, dir / "rechazada.jpg"); }}) {
+            try {
+                abrir();
+                ADD_FAILURE() << "se abrió";
+            } catch (const ErrorImagen& e) {
+                EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << e.what();
+            }
         }
     }
 }
