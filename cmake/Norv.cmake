@@ -22,6 +22,10 @@ endif()
 if(NORV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
+  # The record layer stores and looks up what the readers hand it; it reads no input itself.
+  # Tracing its comparisons (field names against field names, mostly) steered nothing and took
+  # close to half of the import targets' time (docs/fuzz.md). Its edges still count as coverage.
+  set(NORV_FUZZ_SIN_TRAZA_COMPARACIONES miDjangoModel_v122)
 endif()
 
 # Our own code: warnings are errors.
@@ -73,6 +77,9 @@ function(norv_biblioteca nombre)
   # The fuzzing build makes only what its targets link.
   if(NORV_FUZZ)
     set_target_properties(${nombre} PROPERTIES EXCLUDE_FROM_ALL ON)
+    if(nombre IN_LIST NORV_FUZZ_SIN_TRAZA_COMPARACIONES)
+      target_compile_options(${nombre} PRIVATE -fno-sanitize-coverage=trace-cmp)
+    endif()
   endif()
 endfunction()
 
