@@ -111,13 +111,16 @@ void avisoPng(png_structp, png_const_charp) {}
 
 constexpr std::string_view kFirmaPng = "\x89PNG\r\n\x1a\n";
 
+uint32_t leer32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
 std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs::path& archivo) {
     // libpng may allocate a chunk's data at its stated length before reading it: a chunk
     // longer than what is left of the file would have a few bytes ask for gigabytes.
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = kFirmaPng.size(); i + 8 <= bytes.size();) {
-        const std::size_t n = (std::size_t(b[i]) << 24) | (std::size_t(b[i + 1]) << 16) |
-                              (std::size_t(b[i + 2]) << 8) | b[i + 3];
+        const std::size_t n = leer32(b + i);
         if (n > bytes.size() - i - 8)
             fallar(archivo, "PNG dañado (el archivo termina antes de tiempo)");
         if (bytes.substr(i + 4, 4) == "IEND") break;
@@ -216,10 +219,6 @@ void comprobarCodificacionJpeg(std::string_view bytes, const fs::path& archivo) 
 // ---- PDF image streams
 
 namespace {
-
-uint32_t leer32(const unsigned char* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
 
 // cairo's image surfaces, and so the pictures, are at most this many pixels a side (which
 // the envelope's 16-bit sizes hold); a larger PNG goes to libpng, and fails as it always did.
@@ -466,7 +465,7 @@ std::optional<FlujoImagenPdf> abrirSobreImagen(std::string_view jpeg) {
     if (jpeg.size() < 12 || !jpeg.starts_with("\xFF\xD8\xFF\xC0")) return std::nullopt;
     const std::size_t largoMarco = (std::size_t(p[4]) << 8) | p[5];
     FlujoImagenPdf f;
-    f.componentes = jpeg.size() > 11 ? p[11] : 0;
+    f.componentes = p[11];
     if (f.componentes != 1 && f.componentes != 3) return std::nullopt;
     if (largoMarco != 8 + 3 * std::size_t(f.componentes) || p[6] != 8) return std::nullopt;
     f.alto = (p[7] << 8) | p[8];

@@ -1,5 +1,6 @@
 #include "plataforma/qv4z/datosEdificio/datosResultados.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -89,15 +90,12 @@ const Plantilla& plantilla() {
         Plantilla r;
         recorrer(Calculo{}, Letras{}, false, [&](const Nombre& n, const Valor&) {
             const std::string nombre = n.texto();
-            const std::size_t antes = o.estado().size();
             o.set(nombre, Valor());
-            if (o.estado().size() > antes) {
-                r.lugar.push_back(antes);
-                return;
-            }
-            std::size_t k = 0;
-            while (!(o.estado().begin()[k].first == Valor::bytes(nombre))) ++k;
-            r.lugar.push_back(k);
+            const Valor clave = Valor::bytes(nombre);
+            const auto& e = o.estado();
+            const auto es = [&](const auto& par) { return par.first == clave; };
+            r.lugar.push_back(
+                static_cast<std::size_t>(std::find_if(e.begin(), e.end(), es) - e.begin()));
         });
         r.estado = o.estado();
         return r;
