@@ -227,6 +227,10 @@ void resetRegistrosModels() {
             continue;
         modelo::Clase& c = clase.declarar();
         if (!c.esRegistro()) continue;
+        if (c.numeroRegistrosPropios() == 0) {
+            c.reset();
+            continue;
+        }
         auto propios = c.registrosPropios();
         const bool conCatalogo = std::any_of(propios.begin(), propios.end(), [&](const auto& r) {
             return catalogo.contains(r.get());
