@@ -14,7 +14,6 @@
 
 #include "fuzz/comun/ejemploHost.h"
 #include "fuzz/comun/valorEnPosicion.h"
-#include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
