@@ -39,4 +39,18 @@ inline void colocar(qv4z::Valor& raiz, const std::uint8_t* sel, std::size_t n, q
     *actual = std::move(v);
 }
 
+// `raiz` with the value placed as `colocar` places it, copying only the lists on the way down: the
+// rest is shared with `raiz`, for readers that only read what they are given.
+inline qv4z::Valor colocadoEnCopia(const qv4z::Valor& raiz, const std::uint8_t* sel, std::size_t n,
+                                   qv4z::Valor v) {
+    if (n == 0 || !raiz.esSecuencia() || raiz.empty()) return v;
+    const auto k = static_cast<std::size_t>(sel[0] % raiz.size());
+    qv4z::Lista copia = raiz.comoLista();
+    copia[k] = n == 1 || !copia[k].esSecuencia()
+                   ? std::move(v)
+                   : colocadoEnCopia(copia[k], sel + 1, n - 1, std::move(v));
+    return raiz.esTupla() ? qv4z::Valor::tupla(std::move(copia))
+                          : qv4z::Valor::lista(std::move(copia));
+}
+
 }  // namespace fuzzComun

@@ -374,6 +374,7 @@ std::vector<std::shared_ptr<Model>> Clase::registros(
 }
 
 void Clase::reset() {
+    if (estado_->registros.empty()) return;
     auto vivos = registrosPropios();
     // Reverse lists are cleaned in one pass per list, not once per record.
     std::unordered_set<const Model*> salen;

@@ -74,6 +74,62 @@ Valor elementosReducidos(const qv4z::application::ProyectoHost& h) {
     return r;
 }
 
+// The element an envelope input concerns: the one the value replaced, or the one the opening or
+// bridge it replaced sits in; for any other list, the one the second selector byte picks.
+std::string elementoFoco(const Valor& env, int lista, const std::uint8_t* sel) {
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    const Valor& l = env[lista];
+    const Valor& elementos = env[pe::elementos];
+    if (l.empty() || elementos.empty()) return {};
+    const Valor& o = l[sel[1] % l.size()];
+    switch (lista) {
+        case pe::elementos:
+            return o[qv4z::posiciones::elemento::nombre].str();
+        case pe::huecos:
+            return o.comoObjeto()->get("cerramientoAsociado", Valor()).str();
+        case pe::puentesTermicos:
+            return o[qv4z::posiciones::puenteTermico::elemento].str();
+        default:
+            return elementos[sel[1] % elementos.size()][qv4z::posiciones::elemento::nombre].str();
+    }
+}
+
+// The envelope with, of its elements, openings and bridges, only the item the value replaced and
+// those of the focus element (judged on the sample's own items, so the value changes nothing of
+// what is kept): each input imports and exports one element, not the whole sample. The items
+// are shared, not copied: the import only reads them.
+Valor enfocada(const Valor& env, const Valor& original, int lista, const std::uint8_t* sel,
+               const std::string& foco) {
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    const auto esDelFoco = [&](int l, const Valor& o) {
+        switch (l) {
+            case pe::elementos:
+                return o[qv4z::posiciones::elemento::nombre].str() == foco;
+            case pe::huecos:
+                return o.comoObjeto()->get("cerramientoAsociado", Valor()).str() == foco;
+            default:
+                return o[qv4z::posiciones::puenteTermico::elemento].str() == foco;
+        }
+    };
+    Valor r = Valor::lista();
+    for (std::size_t l = 0; l < env.size(); ++l) {
+        const Valor& v = env[l];
+        const Valor& o = original[l];
+        // A list the value replaced whole (or made other than a list) is kept as it is.
+        if (l > pe::puentesTermicos || !v.esSecuencia() || v.size() != o.size()) {
+            r.push(v);
+            continue;
+        }
+        Valor filtrada = Valor::lista();
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if ((static_cast<int>(l) == lista && i == sel[1] % o.size()) ||
+                esDelFoco(static_cast<int>(l), o[i]))
+                filtrada.push(v[i]);
+        r.push(std::move(filtrada));
+    }
+    return r;
+}
+
 const qv4z::application::ProyectoHost& ejemplo() {
     static const qv4z::application::ProyectoHost p = [] {
         qv4z::application::iniciarAplicacion();
@@ -113,16 +169,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         &h.datosGen,           &h.datosAdmin,      &h.datosAnalisis, &h.configuracionInforme,
         &h.datosInstalaciones, &h.datosEnvolvente, &h.datosSombras};
     const int parte = data[0] % partes;
-    // Only the part the value goes to is copied: neither import nor export writes into the
-    // host lists it is given (the export builds new lists and sets them), so the other parts
-    // are shared with the sample.
+    // Only the lists on the way to the value are copied: neither import nor export writes into
+    // the host lists it is given (the export builds new lists and sets them), so the rest is
+    // shared with the sample.
     Valor todo = Valor::lista();
-    for (int i = 0; i < partes; ++i)
-        todo.push(i == parte ? originales[i]->copiaProfunda() : *originales[i]);
-    fuzzComun::colocar(
-        todo[parte], data + 1, 2,
+    for (const Valor* o : originales) todo.push(*o);
+    todo[parte] = fuzzComun::colocadoEnCopia(
+        *originales[parte], data + 1, 2,
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3),
                            {32, 1 << 12}, fuzzComun::SiNoEsPickle::texto));
+    if (parte == envolvente || parte == sombras) {
+        const Valor& env = h.datosEnvolvente;
+        // The envelope's own lists are picked as the value was placed; for a value in the
+        // shading patterns, the element the second selector byte picks is kept.
+        const int lista = parte == envolvente ? data[1] % static_cast<int>(env.size())
+                                              : qv4z::posiciones::datosEnvolvente::zonas;
+        todo[envolvente] =
+            enfocada(todo[envolvente], env, lista, data + 1, elementoFoco(env, lista, data + 1));
+    }
     auto p = Proyecto::crear();
     auto q = p->qiv();
     q->set("version", h.version);
@@ -153,11 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 documentoGbXML(*p);
                 break;
             default:
-                p->relacionado<DatosAdministrativos>("datosAdministrativos")
-                    ->exportarAAplicacionQiv();
-                p->relacionado<DatosGenerales>("datosGenerales")->exportarAAplicacionQiv();
-                p->relacionado<PreciosEnergia>("preciosEnergia")->exportarAAplicacionQiv();
-                p->relacionado<DatosInforme>("datosInforme")->exportarAAplicacionQiv();
+                // The project's export also exports the administrative, general, price and
+                // report data.
                 p->exportarAAplicacionQiv();
         }
     } catch (const std::exception&) {

@@ -212,6 +212,21 @@ std::vector<std::weak_ptr<modelo::Model>>& registrosCatalogo() {
     return r;
 }
 
+// The record classes a reset empties, found once: the class tree is fixed once declared.
+const std::vector<modelo::Clase*>& clasesQueSeVacian() {
+    static const std::vector<modelo::Clase*> clases = [] {
+        std::vector<modelo::Clase*> r;
+        for (const auto& clase : arbolClases()) {
+            if (!clase.declarar || clase.nombre == "Proyecto" || clase.nombre == "LocalidadQiv")
+                continue;
+            modelo::Clase& c = clase.declarar();
+            if (c.esRegistro()) r.push_back(&c);
+        }
+        return r;
+    }();
+    return clases;
+}
+
 }  // namespace
 
 void conservarRegistrosCatalogo(const std::vector<std::shared_ptr<modelo::Model>>& registros) {
@@ -222,17 +237,17 @@ void resetRegistrosModels() {
     std::unordered_set<const modelo::Model*> catalogo;
     for (const auto& w : registrosCatalogo())
         if (auto r = w.lock(); r && r->registrado()) catalogo.insert(r.get());
-    for (const auto& clase : arbolClases()) {
-        if (!clase.declarar || clase.nombre == "Proyecto" || clase.nombre == "LocalidadQiv")
+    for (modelo::Clase* c : clasesQueSeVacian()) {
+        if (c->numeroRegistrosPropios() == 0) {
+            c->reset();
             continue;
-        modelo::Clase& c = clase.declarar();
-        if (!c.esRegistro()) continue;
-        auto propios = c.registrosPropios();
+        }
+        auto propios = c->registrosPropios();
         const bool conCatalogo = std::any_of(propios.begin(), propios.end(), [&](const auto& r) {
             return catalogo.contains(r.get());
         });
         if (!conCatalogo) {
-            c.reset();
+            c->reset();
             continue;
         }
         // The class holds the catalogue's records and the last run's: only these go.
