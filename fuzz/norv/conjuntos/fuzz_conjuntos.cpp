@@ -88,19 +88,6 @@ const Ejemplo& ejemplo() {
     return e;
 }
 
-// The lists on the path the selector bytes walk (as fuzzComun::colocar walks it) replaced by
-// copies of themselves, one level deep: placing the value then changes none of the sample's
-// lists, and the rest of the tree, which the import and the export only read, stays shared.
-void copiarCamino(Valor& raiz, const uint8_t* sel, std::size_t n) {
-    Valor* actual = &raiz;
-    for (std::size_t i = 0; i < n && actual->esSecuencia() && !actual->empty(); ++i) {
-        Valor copia = actual->esLista() ? Valor::lista() : Valor::tupla();
-        copia.comoLista() = actual->comoLista();
-        *actual = std::move(copia);
-        actual = &(*actual)[static_cast<std::int64_t>(sel[i] % actual->size())];
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -111,10 +98,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
     const auto& e = ejemplo();
-    Valor todo = Valor::lista({e.mejoras, e.costes});
-    copiarCamino(todo, data, 4);
-    fuzzComun::colocar(
-        todo, data, 4,
+    // Only the lists on the way to the value are copied: the import and the export only read
+    // the host lists they are given, so the rest is shared with the sample.
+    Valor todo = fuzzComun::colocadoEnCopia(
+        Valor::lista({e.mejoras, e.costes}), data, 4,
         fuzzComun::valorDe(std::string_view(reinterpret_cast<const char*>(data + 4), size - 4),
                            {32, 1 << 12}, fuzzComun::SiNoEsPickle::texto));
     auto p = Proyecto::crear();
