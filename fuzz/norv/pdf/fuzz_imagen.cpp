@@ -13,9 +13,16 @@
 
 namespace {
 
-// The size a loader reads from the picture's header, without decoding it (0 when unknown).
+// The size a loader reads from the picture's header, without decoding it (0 when unknown). Only
+// the loader the reader would use reads it: neither PNG nor JPEG, the reader refuses it first.
 long long pixelesDeCabecera(const std::uint8_t* datos, std::size_t n) {
-    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
+    const std::string_view bytes(reinterpret_cast<const char*>(datos), n);
+    const char* tipo = bytes.starts_with("\x89PNG\r\n\x1a\n") ? "png"
+                       : bytes.starts_with("\xFF\xD8")        ? "jpeg"
+                                                              : nullptr;
+    if (!tipo) return 0;
+    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type(tipo, nullptr);
+    if (!cargador) return 0;
     long long pixeles = 0;
     g_signal_connect(cargador, "size-prepared",
                      G_CALLBACK(+[](GdkPixbufLoader* l, int w, int h, gpointer d) {

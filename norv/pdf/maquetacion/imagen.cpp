@@ -180,6 +180,16 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
     return hecha;
 }
 
+// The loader a picture goes to, from its first bytes: only the PNG and JPEG ones ever read it.
+// The system has loaders for other formats too (icons, bitmaps, ...), which the reader refuses
+// anyway; asked to guess, they were handed whatever came, and the icon loader takes a 109-byte
+// file for a 134 MB picture.
+const char* tipoPorFirma(std::string_view bytes) {
+    if (bytes.starts_with(kFirmaPng)) return "png";
+    if (bytes.starts_with("\xFF\xD8")) return "jpeg";
+    return nullptr;
+}
+
 // A JPEG's coding, from its frame marker: baseline, extended or progressive Huffman coding is
 // what a PDF's DCT filter and every viewer decode. Arithmetic, lossless and hierarchical
 // codings are refused (the system's decoder can also spin for minutes on a broken
@@ -584,6 +594,8 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
     if (datos.starts_with(kFirmaPng)) {
         if (auto img = desdePng(datos, archivo)) return img;
     }
+    if (!tipoPorFirma(datos))
+        fallar(archivo, datos.empty() ? "formato desconocido" : "no es PNG ni JPEG");
     comprobarCodificacionJpeg(datos, archivo);
     int w = 0, h = 0;
     GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
@@ -625,8 +637,11 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
     if (bytes.starts_with(kFirmaPng)) {
         if (auto img = desdePng(bytes, nombre)) return img;
     }
+    const char* firma = tipoPorFirma(bytes);
+    if (!firma) fallar(nombre, "no es PNG ni JPEG");
     comprobarCodificacionJpeg(bytes, nombre);
-    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new();
+    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type(firma, nullptr);
+    if (!cargador) fallar(nombre, std::string("el sistema no tiene lector de ") + firma);
     // The size is checked before any pixel is decoded: asked for at 0 x 0, the loader of a
     // picture too large stops there (at 1 x 1, a JPEG loader still decodes an eighth of it).
     bool demasiado = false;

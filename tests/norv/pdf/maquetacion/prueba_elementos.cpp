@@ -6,7 +6,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -334,6 +337,37 @@ TEST_F(Elementos, JpegRechazadoPorSuMarco) {
             }
         }
     }
+}
+
+// Runs `abrir` with 64 MB of address space to spare, and exits with 0 and the message after a
+// refusal, 1 after a picture opened.
+[[noreturn]] void abrirConPocaMemoria(const std::function<void()>& abrir) {
+    long paginas = 0;
+    std::ifstream("/proc/self/statm") >> paginas;
+    const rlim_t limite = static_cast<rlim_t>(paginas) * 4096 + (rlim_t{64} << 20);
+    const rlimit r{limite, limite};
+    setrlimit(RLIMIT_AS, &r);
+    try {
+        abrir();
+    } catch (const ErrorImagen& e) {
+        std::fputs(e.what(), stderr);
+        std::exit(0);
+    }
+    std::exit(1);
+}
+
+// Neither PNG nor JPEG by its first bytes: refused before any of the system's picture loaders
+// reads it. This 22-byte icon header claims a 134 MB picture, which the icon loader allocated.
+TEST_F(Elementos, ImagenQueNoEsPngNiJpegNoLlegaANingunLector) {
+    const std::string icono(
+        "\0\0\1\0\1\0\0\xff\xdb\0\x43\0\x0a\x07\x07\x07\x07\x08\x06\x0a\x08\x08", 22);
+    std::ofstream(dir / "icono.png", std::ios::binary) << icono;
+    const std::function<void()> abrirArchivo = [&] { Imagen::abrir(dir / "icono.png"); };
+    const std::function<void()> abrirMemoria = [&] { Imagen::desdeMemoria(icono, "icono.png"); };
+    EXPECT_EXIT(abrirConPocaMemoria(abrirArchivo), ::testing::ExitedWithCode(0),
+                "no es PNG ni JPEG");
+    EXPECT_EXIT(abrirConPocaMemoria(abrirMemoria), ::testing::ExitedWithCode(0),
+                "no es PNG ni JPEG");
 }
 
 TEST_F(Elementos, ImagenSeDecodificaUnaVezPorDocumento) {
