@@ -24,23 +24,10 @@ inline qv4z::Valor valorDe(std::string_view datos, qv4z::LimitesPickle limites, 
     }
 }
 
-// Walks `raiz` down the path given by the selector bytes and replaces what it reaches.
-inline void colocar(qv4z::Valor& raiz, const std::uint8_t* sel, std::size_t n, qv4z::Valor v) {
-    qv4z::Valor* actual = &raiz;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!actual->esSecuencia() || actual->empty()) break;
-        auto k = static_cast<std::int64_t>(sel[i] % actual->size());
-        if (i + 1 == n || !(*actual)[k].esSecuencia()) {
-            (*actual)[k] = std::move(v);
-            return;
-        }
-        actual = &(*actual)[k];
-    }
-    *actual = std::move(v);
-}
-
-// `raiz` with the value placed as `colocar` places it, copying only the lists on the way down: the
-// rest is shared with `raiz`, for readers that only read what they are given.
+// `raiz` with the value placed at the path the selector bytes give (each byte picks an item of
+// the list reached, modulo its size; the last byte, or an item that is not a list, is where the
+// value goes), copying only the lists on the way down: the rest is shared with `raiz`, for
+// readers that only read what they are given.
 inline qv4z::Valor colocadoEnCopia(const qv4z::Valor& raiz, const std::uint8_t* sel, std::size_t n,
                                    qv4z::Valor v) {
     if (n == 0 || !raiz.esSecuencia() || raiz.empty()) return v;
@@ -51,6 +38,11 @@ inline qv4z::Valor colocadoEnCopia(const qv4z::Valor& raiz, const std::uint8_t* 
                    : colocadoEnCopia(copia[k], sel + 1, n - 1, std::move(v));
     return raiz.esTupla() ? qv4z::Valor::tupla(std::move(copia))
                           : qv4z::Valor::lista(std::move(copia));
+}
+
+// The same, in `raiz` itself.
+inline void colocar(qv4z::Valor& raiz, const std::uint8_t* sel, std::size_t n, qv4z::Valor v) {
+    raiz = colocadoEnCopia(raiz, sel, n, std::move(v));
 }
 
 }  // namespace fuzzComun

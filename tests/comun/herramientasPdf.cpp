@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <fcntl.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -185,6 +186,20 @@ std::vector<fs::path> renderizar(const fs::path& pdf, const fs::path& carpeta,
     }
     std::sort(r.begin(), r.end());
     return r;
+}
+
+std::string jpegDeUnColor(int ancho, int alto, unsigned color) {
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, ancho, alto);
+    if (!pb) throw std::runtime_error("gdk-pixbuf no crea la imagen");
+    gdk_pixbuf_fill(pb, color);
+    gchar* datos = nullptr;
+    gsize n = 0;
+    const bool bien = gdk_pixbuf_save_to_buffer(pb, &datos, &n, "jpeg", nullptr, nullptr);
+    g_object_unref(pb);
+    if (!bien) throw std::runtime_error("gdk-pixbuf no guarda el JPEG");
+    std::string jpeg(datos, n);
+    g_free(datos);
+    return jpeg;
 }
 
 Rgb pixel(const fs::path& png, int x, int y) {

@@ -56,6 +56,9 @@ struct Rgb {
 // The pixel of a PNG at (x, y) pixels from its top left.
 Rgb pixel(const std::filesystem::path& png, int x, int y);
 
+// A baseline JPEG of `ancho` x `alto` pixels of one colour (0xRRGGBBAA), made by gdk-pixbuf.
+std::string jpegDeUnColor(int ancho, int alto, unsigned color);
+
 // Folder for pictures kept after the tests (<build>/artefactos/<nombre>), created empty.
 std::filesystem::path carpetaArtefactos(const std::string& nombre);
 

@@ -73,6 +73,20 @@ Valor elementosReducidos(const qv4z::application::ProyectoHost& h) {
     return r;
 }
 
+// The name of the element an item of the envelope's element, opening or bridge list is, or sits
+// in.
+std::string elementoDe(int lista, const Valor& item) {
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    switch (lista) {
+        case pe::elementos:
+            return item[qv4z::posiciones::elemento::nombre].str();
+        case pe::huecos:
+            return item.comoObjeto()->get("cerramientoAsociado", Valor()).str();
+        default:
+            return item[qv4z::posiciones::puenteTermico::elemento].str();
+    }
+}
+
 // The element an envelope input concerns: the one the value replaced, or the one the opening or
 // bridge it replaced sits in; for any other list, the one the second selector byte picks.
 std::string elementoFoco(const Valor& env, int lista, const std::uint8_t* sel) {
@@ -80,17 +94,8 @@ std::string elementoFoco(const Valor& env, int lista, const std::uint8_t* sel) {
     const Valor& l = env[lista];
     const Valor& elementos = env[pe::elementos];
     if (l.empty() || elementos.empty()) return {};
-    const Valor& o = l[sel[1] % l.size()];
-    switch (lista) {
-        case pe::elementos:
-            return o[qv4z::posiciones::elemento::nombre].str();
-        case pe::huecos:
-            return o.comoObjeto()->get("cerramientoAsociado", Valor()).str();
-        case pe::puentesTermicos:
-            return o[qv4z::posiciones::puenteTermico::elemento].str();
-        default:
-            return elementos[sel[1] % elementos.size()][qv4z::posiciones::elemento::nombre].str();
-    }
+    if (lista <= pe::puentesTermicos) return elementoDe(lista, l[sel[1] % l.size()]);
+    return elementoDe(pe::elementos, elementos[sel[1] % elementos.size()]);
 }
 
 // The envelope with, of its elements, openings and bridges, only the item the value replaced and
@@ -100,18 +105,8 @@ std::string elementoFoco(const Valor& env, int lista, const std::uint8_t* sel) {
 Valor enfocada(const Valor& env, const Valor& original, int lista, const std::uint8_t* sel,
                const std::string& foco) {
     namespace pe = qv4z::posiciones::datosEnvolvente;
-    const auto esDelFoco = [&](int l, const Valor& o) {
-        switch (l) {
-            case pe::elementos:
-                return o[qv4z::posiciones::elemento::nombre].str() == foco;
-            case pe::huecos:
-                return o.comoObjeto()->get("cerramientoAsociado", Valor()).str() == foco;
-            default:
-                return o[qv4z::posiciones::puenteTermico::elemento].str() == foco;
-        }
-    };
     Valor r = Valor::lista();
-    for (std::size_t l = 0; l < env.size(); ++l) {
+    for (int l = 0; l < static_cast<int>(env.size()); ++l) {
         const Valor& v = env[l];
         const Valor& o = original[l];
         // A list the value replaced whole (or made other than a list) is kept as it is.
@@ -121,8 +116,7 @@ Valor enfocada(const Valor& env, const Valor& original, int lista, const std::ui
         }
         Valor filtrada = Valor::lista();
         for (std::size_t i = 0; i < v.size(); ++i)
-            if ((static_cast<int>(l) == lista && i == sel[1] % o.size()) ||
-                esDelFoco(static_cast<int>(l), o[i]))
+            if ((l == lista && i == sel[1] % o.size()) || elementoDe(l, o[i]) == foco)
                 filtrada.push(v[i]);
         r.push(std::move(filtrada));
     }

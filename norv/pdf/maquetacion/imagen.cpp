@@ -190,6 +190,14 @@ const char* tipoPorFirma(std::string_view bytes) {
     return nullptr;
 }
 
+// The PDF carries a JPEG's own stream rather than re-encoded pixels.
+void llevarJpegTalCual(cairo_surface_t* superficie, std::string_view jpeg) {
+    auto* copia = static_cast<unsigned char*>(g_malloc(jpeg.size()));
+    std::memcpy(copia, jpeg.data(), jpeg.size());
+    cairo_surface_set_mime_data(superficie, CAIRO_MIME_TYPE_JPEG, copia, jpeg.size(), g_free,
+                                copia);
+}
+
 // A JPEG's coding, from its frame marker: baseline, extended or progressive Huffman coding is
 // what a PDF's DCT filter and every viewer decode. Arithmetic, lossless and hierarchical
 // codings are refused (the system's decoder can also spin for minutes on a broken
@@ -623,13 +631,7 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
     g_object_unref(pb);
     if (!img->superficie_) fallar(archivo, "sin memoria para la imagen");
 
-    if (tipo == "jpeg" && !datos.empty()) {
-        // The PDF carries the JPEG stream itself rather than re-encoded pixels.
-        auto* copia = static_cast<unsigned char*>(g_malloc(datos.size()));
-        std::memcpy(copia, datos.data(), datos.size());
-        cairo_surface_set_mime_data(img->superficie_, CAIRO_MIME_TYPE_JPEG, copia, datos.size(),
-                                    g_free, copia);
-    }
+    if (tipo == "jpeg") llevarJpegTalCual(img->superficie_, datos);
     return img;
 }
 
@@ -657,36 +659,21 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
     bool bien = gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(bytes.data()),
                                         bytes.size(), &error);
     bien = gdk_pixbuf_loader_close(cargador, bien ? &error : nullptr) && bien;
-    std::string tipo;
-    if (GdkPixbufFormat* formato = gdk_pixbuf_loader_get_format(cargador)) {
-        gchar* n = gdk_pixbuf_format_get_name(formato);
-        tipo = n ? n : "";
-        g_free(n);
-    }
     GdkPixbuf* pb = bien && !demasiado ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
     if (pb) g_object_ref(pb);
     g_object_unref(cargador);
     std::string motivo = error ? error->message : "no se puede decodificar";
     if (error) g_error_free(error);
     std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> guarda(pb, g_object_unref);
-    if (demasiado)
-        fallar(nombre, tipo != "png" && tipo != "jpeg" ? "no es PNG ni JPEG"
-                                                       : "tiene más de 40 megapíxeles");
+    if (demasiado) fallar(nombre, "tiene más de 40 megapíxeles");
     if (!pb) fallar(nombre, motivo);
-    if (tipo != "png" && tipo != "jpeg") fallar(nombre, "no es PNG ni JPEG");
     std::shared_ptr<Imagen> img(new Imagen);
     img->archivo_ = nombre;
     img->ancho_ = gdk_pixbuf_get_width(pb);
     img->alto_ = gdk_pixbuf_get_height(pb);
     img->superficie_ = aSuperficie(pb);
     if (!img->superficie_) fallar(nombre, "sin memoria para la imagen");
-    if (tipo == "jpeg") {
-        // The PDF carries the JPEG stream itself.
-        auto* copia = static_cast<unsigned char*>(g_malloc(bytes.size()));
-        std::memcpy(copia, bytes.data(), bytes.size());
-        cairo_surface_set_mime_data(img->superficie_, CAIRO_MIME_TYPE_JPEG, copia, bytes.size(),
-                                    g_free, copia);
-    }
+    if (std::string_view(firma) == "jpeg") llevarJpegTalCual(img->superficie_, bytes);
     return img;
 }
 

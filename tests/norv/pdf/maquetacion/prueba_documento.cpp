@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
@@ -243,14 +242,7 @@ std::string repetir(std::string_view pixel, int veces) {
 TEST_F(Documento, LasImagenesLleganAlPdfConSusMuestras) {
     auto rgb = Imagen::abrir(pngPrueba(dir));
     auto alfa = Imagen::abrir(pngConAlfa(dir));
-    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 8);
-    gdk_pixbuf_fill(pb, 0x3366ccff);
-    gchar* jpeg = nullptr;
-    gsize n = 0;
-    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(pb, &jpeg, &n, "jpeg", nullptr, nullptr));
-    g_object_unref(pb);
-    const std::string bytesJpeg(jpeg, n);
-    g_free(jpeg);
+    const std::string bytesJpeg = hp::jpegDeUnColor(16, 8, 0x3366ccff);
     auto foto = Imagen::desdeMemoria(bytesJpeg, "foto.jpg");
 
     SimpleDocTemplate doc(dir / "imagenes.pdf");

@@ -303,14 +303,7 @@ TEST_F(Elementos, PngSinDecodificarSeCompruebaAlAbrirlo) {
 // that claims 65,000 x 65,000 pixels (from memory it was decoded at an eighth: 200 MB, 2 s), and
 // one in arithmetic coding (which a broken stream can keep the system's decoder on for minutes).
 TEST_F(Elementos, JpegRechazadoPorSuMarco) {
-    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 1, 1);
-    gdk_pixbuf_fill(pb, 0xc86432ff);
-    gchar* buffer = nullptr;
-    gsize largo = 0;
-    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(pb, &buffer, &largo, "jpeg", nullptr, nullptr));
-    g_object_unref(pb);
-    const std::string jpeg(buffer, largo);
-    g_free(buffer);
+    const std::string jpeg = hp::jpegDeUnColor(1, 1, 0xc86432ff);
     const auto marco = jpeg.find("\xFF\xC0");
     ASSERT_NE(marco, std::string::npos);
     std::string enorme = jpeg, aritmetico = jpeg;
@@ -379,10 +372,7 @@ TEST_F(Elementos, ImagenSeDecodificaUnaVezPorDocumento) {
 }
 
 TEST_F(Elementos, JpegVaAlPdfTalCual) {
-    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 16);
-    gdk_pixbuf_fill(pb, 0x3366CCFF);
-    ASSERT_TRUE(gdk_pixbuf_save(pb, (dir / "foto.jpg").c_str(), "jpeg", nullptr, nullptr));
-    g_object_unref(pb);
+    std::ofstream(dir / "foto.jpg", std::ios::binary) << hp::jpegDeUnColor(16, 16, 0x3366CCFF);
     SimpleDocTemplate doc(dir / "foto.pdf");
     doc.build({std::make_shared<Image>(doc.imagenes().abrir(dir / "foto.jpg"), 50, 50)});
     std::ifstream in(dir / "foto.pdf", std::ios::binary);
