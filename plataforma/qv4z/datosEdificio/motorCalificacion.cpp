@@ -31,6 +31,41 @@ constexpr double kTolerancia = 1e-6;
     throw DatosNoValidos(s);
 }
 
+// What a message is about ("el cerramiento 'Fachada Sur', superficie"), put into words only
+// when a message is written: the rating reads thousands of values and reports almost none.
+// It holds views: every piece must outlive it (literals, or names kept in the caller).
+class Que {
+  public:
+    Que(const char* texto) : Que(std::string_view(texto)) {}
+    Que(const std::string& texto) : Que(std::string_view(texto)) {}
+    Que(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+        for (std::string_view p : {a, b, c})
+            if (!p.empty()) partes_[n_++] = p;
+    }
+    friend Que operator+(Que q, std::string_view mas) {
+        if (q.n_ == q.partes_.size()) throw std::logic_error("Que: demasiadas partes");
+        q.partes_[q.n_++] = mas;
+        return q;
+    }
+    std::string texto() const {
+        std::string t;
+        for (std::size_t k = 0; k < n_; ++k) t += partes_[k];
+        return t;
+    }
+
+  private:
+    std::array<std::string_view, 8> partes_{};
+    std::size_t n_ = 0;
+};
+
+[[noreturn]] void invalido(const char* s) {
+    invalido(std::string(s));
+}
+
+[[noreturn]] void invalido(const Que& q) {
+    invalido(q.texto());
+}
+
 std::string recortar(std::string s) {
     auto a = s.find_first_not_of(" \t\r\n");
     if (a == std::string::npos) return "";
@@ -58,14 +93,14 @@ bool vacio(const Valor& v) {
     return v.esNone() || (v.esTexto() && recortar(v.comoTexto()).empty());
 }
 
-const Valor& item(const Valor& lista, int i, const std::string& que) {
+const Valor& item(const Valor& lista, int i, const Que& que) {
     if (!lista.esSecuencia()) invalido(que + " no es una lista");
     auto n = static_cast<std::int64_t>(lista.size());
     if (i >= n || i < -n) invalido(que + " tiene menos datos de los necesarios");
     return lista[i];
 }
 
-double numeroItem(const Valor& lista, int i, const std::string& que) {
+double numeroItem(const Valor& lista, int i, const Que& que) {
     double x;
     if (!leerNumero(item(lista, i, que), x)) invalido(que + ": falta o no es un número");
     return x;
@@ -77,7 +112,7 @@ std::string nombreDe(const Valor& fila, int i) {
     return i < n ? textoDe(fila[i]) : "?";
 }
 
-const Valor& lista(const Valor& contenedor, int i, const std::string& que) {
+const Valor& lista(const Valor& contenedor, int i, const Que& que) {
     const Valor& l = item(contenedor, i, que);
     if (!l.esSecuencia()) invalido(que + " no es una lista");
     return l;
@@ -95,7 +130,7 @@ std::string orientacionFormulas(std::string o) {
 }
 
 // The element's mass per m², kg/m²; 0 when the host gives none.
-double masaElemento(const Valor& f, const std::string& que) {
+double masaElemento(const Valor& f, const Que& que) {
     const Valor& v = f[pos::elemento::masa];
     double x = 0;
     if (vacio(v)) return 0;
@@ -116,7 +151,8 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
     double capacidad = 0;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const Valor& f = lista[i];
-        const std::string que = "el cerramiento '" + nombreDe(f, pos::elemento::nombre) + "'";
+        const std::string nombreQue = nombreDe(f, pos::elemento::nombre);
+        const Que que{"el cerramiento '", nombreQue, "'"};
         if (!f.esSecuencia() || f.size() < pos::elemento::tamanoMinimo)
             invalido(que + " no tiene la forma de un cerramiento");
         const std::string tipo = textoDe(f[pos::elemento::tipo]);
@@ -202,7 +238,7 @@ void aplicarTemperaturaTerreno(ModeloEdificio& m) {
     m.temperaturaTerreno.assign(t.begin(), t.end());
 }
 
-double atributoNumero(const ObjetoHost& o, const char* nombre, const std::string& que) {
+double atributoNumero(const ObjetoHost& o, const char* nombre, const Que& que) {
     double x;
     if (!o.has(nombre) || !leerNumero(o.get(nombre), x)) invalido(que + ": falta " + nombre);
     return x;
@@ -220,7 +256,8 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         const Valor& v = lista[i];
         if (!v.esObjeto()) invalido("el hueco " + std::to_string(i + 1) + " no es un objeto hueco");
         const ObjetoHost& o = *v.comoObjeto();
-        const std::string que = "el hueco '" + textoDe(o.get("descripcion", Valor(""))) + "'";
+        const std::string nombreQue = textoDe(o.get("descripcion", Valor("")));
+        const Que que{"el hueco '", nombreQue, "'"};
         double area = atributoNumero(o, "superficie", que);
         double uv = atributoNumero(o, "Uvidrio", que);
         double gv = atributoNumero(o, "Gvidrio", que);
@@ -315,10 +352,12 @@ void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
 void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
     for (int g = pos::datosInstalaciones::primerGrupoGeneradores;
          g <= pos::datosInstalaciones::ultimoGrupoGeneradores; ++g) {
-        const Valor& grupo = lista(inst, g, "el grupo de instalaciones " + std::to_string(g));
+        const std::string numeroGrupo = std::to_string(g);
+        const Valor& grupo = lista(inst, g, Que{"el grupo de instalaciones ", numeroGrupo});
         for (std::size_t i = 0; i < grupo.size(); ++i) {
             const Valor& f = grupo[i];
-            const std::string que = "el generador '" + nombreDe(f, pos::generador::nombre) + "'";
+            const std::string nombreQue = nombreDe(f, pos::generador::nombre);
+            const Que que{"el generador '", nombreQue, "'"};
             if (!f.esSecuencia() || f.size() < pos::generador::tamanoMinimo)
                 invalido(que + " no tiene la forma de un generador");
             Generador gen;
@@ -331,8 +370,7 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
             const Valor& rend = f[pos::generador::rendimientos];
             bool alguno = false;
             for (int s = kServACS; s <= kServRef; ++s) {
-                const std::string qs =
-                    que + " (" + kNombreServicio[static_cast<std::size_t>(s)] + ")";
+                const Que qs = que + " (" + kNombreServicio[static_cast<std::size_t>(s)] + ")";
                 const Valor& par = item(cob, s, que + ", cobertura");
                 const Valor& pct = item(par, pos::generador::coberturaPorcentaje, qs);
                 const Valor& area = item(par, pos::generador::coberturaArea, qs);
@@ -365,11 +403,12 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
             invalido(std::string("la cobertura de ") + kNombreServicio[s] + " pasa del 100 %");
 }
 
-double sumaConsumos(const Valor& grupo, int posicion, const std::string& que) {
+double sumaConsumos(const Valor& grupo, int posicion, const Que& que) {
     double total = 0;
     for (std::size_t i = 0; i < grupo.size(); ++i) {
         const Valor& f = grupo[i];
-        const std::string q = que + " '" + nombreDe(f, 0) + "'";
+        const std::string nombre = nombreDe(f, 0);
+        const Que q = que + " '" + nombre + "'";
         double x = numeroItem(f, posicion, q);
         if (x < 0) invalido(q + ": valor negativo");
         total += x;
@@ -387,7 +426,8 @@ double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::s
     double total = 0;
     for (std::size_t i = 0; i < grupo.size(); ++i) {
         const Valor& f = grupo[i];
-        const std::string que = "la iluminación '" + nombreDe(f, 0) + "'";
+        const std::string nombreQue = nombreDe(f, 0);
+        const Que que{"la iluminación '", nombreQue, "'"};
         const double w = numeroItem(f, potencia, que);
         if (w < 0) invalido(que + ": valor negativo");
         const Valor& c = item(f, control, que);
@@ -422,7 +462,8 @@ void leerContribuciones(const Valor& grupo, ModeloEdificio& m) {
     constexpr int generada = 0, consumida = 4, combustible = 5;
     for (std::size_t i = 0; i < grupo.size(); ++i) {
         const Valor& f = grupo[i];
-        const std::string que = "la contribución energética '" + nombreDe(f, 0) + "'";
+        const std::string nombreQue = nombreDe(f, 0);
+        const Que que{"la contribución energética '", nombreQue, "'"};
         const Valor& ren = item(f, renovable, que);
         const Valor& gen = item(f, generacion, que);
         auto cantidad = [&](const Valor& l, int k, const char* dato) {
@@ -594,7 +635,8 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     if (areaEnvolvente <= 0) invalido("el edificio no tiene envolvente térmica");
     for (std::size_t i = 0; i < puentes.size(); ++i) {
         const Valor& f = puentes[i];
-        const std::string que = "el puente térmico '" + nombreDe(f, 0) + "'";
+        const std::string nombreQue = nombreDe(f, 0);
+        const Que que{"el puente térmico '", nombreQue, "'"};
         double psi = numeroItem(f, pos::puenteTermico::psi, que + ", ψ");
         double l = numeroItem(f, pos::puenteTermico::longitud, que + ", longitud");
         if (psi < 0 || l < 0) invalido(que + " tiene ψ o longitud negativa");

@@ -2,6 +2,7 @@
 #include "plataforma/qv4z/valor/utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -711,28 +712,35 @@ Valor Valor::copiaProfunda() const {
     return copiaProfunda(memo);
 }
 
-namespace {
-// The pairs of a map copied deeply into another, in place: the keys of a map are already
-// distinct, so none is looked up (a large map would build its index for nothing).
-void copiarPares(const Mapa& origen, Mapa& destino, MemoCopia& memo) {
-    destino = origen;
-    for (auto& [k, v] : destino) {
-        k = k.copiaProfunda(memo);
-        v = v.copiaProfunda(memo);
-    }
+void Mapa::copiarProfundoDe(const Mapa& origen, MemoCopia& memo) {
+    // Emptied first: what it held (an object's copy starts with the original's pairs) would
+    // count as a second holder of each value, and send every one through the memo.
+    clear();
+    pares_.reserve(origen.size());
+    for (const auto& [k, v] : origen)
+        pares_.emplace_back(k.copiaProfunda(memo), v.copiaProfunda(memo));
 }
-}  // namespace
 
 Valor Valor::copiaProfunda(MemoCopia& memo) const {
     const void* id = identidad();
     if (!id) return *this;  // immutable scalars and texts
-    if (auto it = memo.copias.find(id); it != memo.copias.end()) return it->second;
+    // A container this value alone holds is met once in the tree (a cycle or a second path to it
+    // would hold it too): only shared ones go through the memo.
+    const bool compartido =
+        bloque()->referencias.load(std::memory_order_relaxed) > 1 ||
+        (tipo_ == Tipo::Objeto && static_cast<BloqueObjeto*>(bloque())->objeto.use_count() > 1);
+    if (!compartido) id = nullptr;
+    if (id)
+        if (auto it = memo.copias.find(id); it != memo.copias.end()) return it->second;
+    const auto anotar = [&](const Valor& copia) {
+        if (id) memo.copias.emplace(id, copia);
+    };
     GuardaProfundidad guarda;
     switch (tipo_) {
         case Tipo::Lista:
         case Tipo::Tupla: {
             Valor copia = esLista() ? lista() : tupla();
-            memo.copias.emplace(id, copia);
+            anotar(copia);
             const Lista& origen = comoLista();
             Lista& destino = copia.comoLista();
             destino.reserve(origen.size());
@@ -741,16 +749,16 @@ Valor Valor::copiaProfunda(MemoCopia& memo) const {
         }
         case Tipo::Mapa: {
             Valor copia = mapa();
-            memo.copias.emplace(id, copia);
-            copiarPares(comoMapa(), copia.comoMapa(), memo);
+            anotar(copia);
+            copia.comoMapa().copiarProfundoDe(comoMapa(), memo);
             return copia;
         }
         case Tipo::Objeto: {
             auto original = comoObjeto();
             auto copia = original->crearCopia();
             Valor v(copia);
-            memo.copias.emplace(id, v);
-            copiarPares(original->estado(), copia->estado(), memo);
+            anotar(v);
+            copia->estado().copiarProfundoDe(original->estado(), memo);
             copia->setEstadoBase(original->estadoBase().copiaProfunda(memo));
             Lista args;
             for (const Valor& a : original->argumentosInst()) args.push_back(a.copiaProfunda(memo));
@@ -767,13 +775,41 @@ Valor Valor::copiaProfunda(MemoCopia& memo) const {
 
 namespace {
 constexpr std::size_t kUmbralIndice = 8;
+
+// The first slot a hash probes, of a power of two of at least 16. Integers hash to themselves
+// and objects to their address, so their low bits alone would crowd regular keys together:
+// Fibonacci hashing takes the high bits of the product instead.
+std::size_t primeraRanura(std::size_t hash, std::size_t ranuras) {
+    const auto bits = static_cast<unsigned>(std::countr_zero(ranuras));
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+}
+}  // namespace
+
+void Mapa::indexar(std::size_t hash, std::size_t posicion) const {
+    const std::size_t mascara = indice_.size() - 1;
+    std::size_t i = primeraRanura(hash, indice_.size());
+    while (indice_[i].second != 0) i = (i + 1) & mascara;
+    indice_[i] = {hash, posicion + 1};
 }
 
 void Mapa::reindexar() const {
-    auto indice = std::make_unique<Indice>();
-    indice->reserve(pares_.size());
-    for (std::size_t k = 0; k < pares_.size(); ++k) indice->emplace(pares_[k].first.hash(), k);
-    indice_ = std::move(indice);
+    std::size_t ranuras = 16;
+    while (ranuras < 2 * pares_.size()) ranuras *= 2;
+    indice_.assign(ranuras, Ranura{0, 0});
+    for (std::size_t k = 0; k < pares_.size(); ++k) indexar(pares_[k].first.hash(), k);
+}
+
+template <class Igual>
+std::ptrdiff_t Mapa::posicionIndexada(std::size_t hash, const Igual& igual) const {
+    if (indice_.empty()) reindexar();
+    const std::size_t mascara = indice_.size() - 1;
+    for (std::size_t i = primeraRanura(hash, indice_.size()); indice_[i].second != 0;
+         i = (i + 1) & mascara) {
+        const std::size_t k = indice_[i].second - 1;
+        if (indice_[i].first == hash && igual(pares_[k].first))
+            return static_cast<std::ptrdiff_t>(k);
+    }
+    return -1;
 }
 
 std::ptrdiff_t Mapa::posicion(const Valor& clave) const {
@@ -783,11 +819,7 @@ std::ptrdiff_t Mapa::posicion(const Valor& clave) const {
         if (clave.esLista() || clave.esMapa()) clave.hash();  // unhashable: same error as the host
         return -1;
     }
-    if (!indice_) reindexar();
-    auto [a, b] = indice_->equal_range(clave.hash());
-    for (auto it = a; it != b; ++it)
-        if (pares_[it->second].first == clave) return static_cast<std::ptrdiff_t>(it->second);
-    return -1;
+    return posicionIndexada(clave.hash(), [&](const Valor& k) { return k == clave; });
 }
 
 std::ptrdiff_t Mapa::posicionTexto(std::string_view utf8) const {
@@ -800,12 +832,8 @@ std::ptrdiff_t Mapa::posicionTexto(std::string_view utf8) const {
             if (igual(pares_[k].first)) return static_cast<std::ptrdiff_t>(k);
         return -1;
     }
-    if (!indice_) reindexar();
     // A text's hash is the hash of its bytes, whichever its kind.
-    auto [a, b] = indice_->equal_range(std::hash<std::string_view>()(utf8));
-    for (auto it = a; it != b; ++it)
-        if (igual(pares_[it->second].first)) return static_cast<std::ptrdiff_t>(it->second);
-    return -1;
+    return posicionIndexada(std::hash<std::string_view>()(utf8), igual);
 }
 
 Valor* Mapa::buscarTexto(std::string_view utf8) {
@@ -846,20 +874,24 @@ void Mapa::asignar(const Valor& clave, Valor valor) {
     }
     const std::size_t h = clave.hash();  // refuses unhashable keys before storing them
     pares_.emplace_back(clave, std::move(valor));
-    if (indice_) indice_->emplace(h, pares_.size() - 1);
+    if (indice_.empty()) return;
+    if (2 * pares_.size() > indice_.size())
+        reindexar();
+    else
+        indexar(h, pares_.size() - 1);
 }
 
 bool Mapa::borrar(const Valor& clave) {
     auto p = posicion(clave);
     if (p < 0) return false;
     pares_.erase(pares_.begin() + p);
-    indice_.reset();
+    indice_.clear();
     return true;
 }
 
 void Mapa::clear() {
     pares_.clear();
-    indice_.reset();
+    indice_.clear();
 }
 
 std::vector<Valor> Mapa::claves() const {

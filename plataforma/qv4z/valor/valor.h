@@ -307,7 +307,7 @@ class Mapa {
     Mapa& operator=(const Mapa& otro) {
         if (this != &otro) {
             pares_ = otro.pares_;
-            indice_.reset();
+            indice_.clear();
         }
         return *this;
     }
@@ -315,14 +315,23 @@ class Mapa {
     void reserve(std::size_t n) { pares_.reserve(n); }
 
   private:
-    using Indice = std::unordered_multimap<std::size_t, std::size_t>;
+    friend class Valor;
+    // This map made a deep copy of `origen`'s pairs (the keys are already distinct: none is
+    // looked up, and a large map builds no index for it).
+    void copiarProfundoDe(const Mapa& origen, MemoCopia& memo);
+    // A slot of the index: a key's hash and its position + 1 (0: free).
+    using Ranura = std::pair<std::size_t, std::size_t>;
     std::ptrdiff_t posicion(const Valor& clave) const;
     std::ptrdiff_t posicionTexto(std::string_view utf8) const;
+    template <class Igual>
+    std::ptrdiff_t posicionIndexada(std::size_t hash, const Igual& igual) const;
     void reindexar() const;
+    void indexar(std::size_t hash, std::size_t posicion) const;
 
     std::vector<Par> pares_;
-    // Built only for larger maps, when first searched; small ones are searched in order.
-    mutable std::unique_ptr<Indice> indice_;
+    // Built only for larger maps, when first searched; small ones are searched in order. Open
+    // addressing in one block, at most half full: a map's index is one allocation, not one a key.
+    mutable std::vector<Ranura> indice_;
 };
 
 // --- the shared blocks, here so that the accessors the reader calls most are inline

@@ -670,7 +670,8 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
              e.env[1] = Valor::lista();
          },
          "envolvente"},
-        {"U no numérica", [](auto& e) { e.env[0][0][3] = Valor("abc"); }, "Fachada Norte"},
+        {"U no numérica", [](auto& e) { e.env[0][0][3] = Valor("abc"); },
+         "el cerramiento 'Fachada Norte', transmitancia U: falta o no es un número"},
         {"U negativa", [](auto& e) { e.env[0][1][3] = Valor(-1.0); }, "Fachada Este"},
         {"NaN", [](auto& e) { e.env[0][2][2] = Valor(std::nan("")); }, "Fachada Sur"},
         {"U desmesurada",
@@ -681,7 +682,8 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
          "envolvente"},
         {"contacto raro", [](auto& e) { e.env[0][0][14] = Valor("luna"); }, "contacto"},
         {"cerramiento roto", [](auto& e) { e.env[0][0] = Valor::lista({Valor("x")}); }, "forma"},
-        {"hueco sin U", [](auto& e) { e.env[1][0].comoObjeto()->borrar("Uvidrio"); }, "Uvidrio"},
+        {"hueco sin U", [](auto& e) { e.env[1][0].comoObjeto()->borrar("Uvidrio"); },
+         ": falta Uvidrio"},
         {"hueco mayor que su muro",
          [](auto& e) { e.env[1][0].comoObjeto()->set("superficie", Valor("30")); }, "huecos"},
         {"g fuera de rango", [](auto& e) { e.env[1][0].comoObjeto()->set("Gvidrio", Valor(1.5)); },
@@ -690,7 +692,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         {"sin instalaciones", [](auto& e) { e.inst = Valor::lista(); }, "instalaciones"},
         {"generador sin rendimiento",
          [](auto& e) { e.inst[1].push(prueba::generador("C", "Gas Natural", "", "0", "", 100.0)); },
-         "rendimiento"},
+         "el generador 'C' (calefacción): falta el rendimiento estacional"},
         {"cobertura de más",
          [](auto& e) {
              e.inst[1].push(prueba::generador("C1", "Gas Natural", "", "90", "", 100.0));
