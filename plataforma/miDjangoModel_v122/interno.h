@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -30,14 +32,22 @@ struct Model::Interno {
     std::vector<Enlace>* inversa(std::string_view nombre, bool crearSiFalta);
 };
 
+// Hashes a name given as text or view alike, so a lookup makes no string.
+struct HashNombre {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>()(n); }
+};
+
 struct Clase::Estado {
     // Records created as exactly this class, by creation order; nullptr once removed.
     std::vector<std::shared_ptr<Model>> registros;
     std::vector<std::uint64_t> secuencias;
     std::size_t vivos = 0;
     std::vector<Clase*> descendientes;  // this class and every class deriving from it
-    std::map<std::string, std::size_t, std::less<>> indiceCampos;
-    std::map<std::string, Validador, std::less<>> validadores;  // merged along the MRO
+    // Looked up by name at every read, write and check of a field: hashed, not ordered.
+    std::unordered_map<std::string, std::size_t, HashNombre, std::equal_to<>> indiceCampos;
+    std::unordered_map<std::string, Validador, HashNombre, std::equal_to<>>
+        validadores;  // merged along the MRO
     std::optional<std::string> ruta;
     bool rutaPuesta = false;
     std::optional<std::vector<Columna>> columnas;  // built on first use
