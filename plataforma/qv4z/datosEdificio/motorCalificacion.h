@@ -129,12 +129,11 @@ struct Calculo {
     double enFinalUso(std::size_t uso) const;
 };
 
-// The longest text of a host value written into a message.
-inline constexpr std::size_t kTextoEnMensaje = 120;
-
 // A host number: a number, or a text that reads whole as one (blanks around
 // it and a decimal comma accepted); false when it is not a finite number.
 bool leerNumero(const Valor& v, double& x);
+// The longest text of a host value written into a message.
+inline constexpr std::size_t kTextoEnMensaje = 120;
 // A host text; None gives "", a list, map or object its repr cut at kTextoEnMensaje, anything
 // else its str().
 std::string textoDe(const Valor& v);
