@@ -31,7 +31,7 @@ double numero(const modelo::Dato& d, const ComponeInterfazQiv& c, const char* qu
             if (ec == std::errc() && fin == t.data() + t.size()) return x;
         }
     }
-    throw ErrorConstruccion(capa(c) + ": " + que + " no es un número (" + d.repr() + ")");
+    throw ErrorConstruccion(capa(c) + ": " + que + " no es un número (" + d.reprEnMensaje() + ")");
 }
 
 }  // namespace

@@ -122,6 +122,11 @@ std::string Dato::repr() const {
     return detalle::textoFecha(std::get<Fecha>(v_));
 }
 
+std::string Dato::reprEnMensaje() const {
+    if (auto* v = std::get_if<qv4z::Valor>(&v_)) return v->reprEnMensaje();
+    return repr();
+}
+
 // ---------------------------------------------------------------------------
 // Campo
 
@@ -623,7 +628,7 @@ void Model::set(std::string_view nombre, Dato valor) {
     if (nombre == "id") {
         if (!valor.esValor() || !valor.valor().esEntero()) {
             throw ErrorModelo("El id de " + nombreClase() + " debe ser un entero, no " +
-                              valor.repr());
+                              valor.reprEnMensaje());
         }
         setId(valor.valor().comoEntero());
         return;
@@ -677,7 +682,7 @@ std::vector<std::string> Model::nombresAtributos() const {
 namespace {
 [[noreturn]] void errorTipo(const Model& r, std::string_view nombre, const char* que) {
     throw ErrorModelo("El valor de " + std::string(nombre) + " en " + r.nombreClase() + " (" +
-                      r.get(nombre).repr() + ") no es " + que);
+                      r.get(nombre).reprEnMensaje() + ") no es " + que);
 }
 }  // namespace
 

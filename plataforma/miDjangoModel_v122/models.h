@@ -155,6 +155,8 @@ class Dato {
     // Host values deep-copied; records and dates kept.
     Dato copiaProfunda() const;
     std::string repr() const;
+    // repr() for a message: a list, map or object cut short (qv4z::Valor::reprEnMensaje).
+    std::string reprEnMensaje() const;
 
   private:
     std::variant<qv4z::Valor, std::shared_ptr<Model>, Fecha> v_;

@@ -10,7 +10,7 @@ namespace {
 
 std::string nombreCombustible(const Valor& clave) {
     if (!clave.esTexto())
-        throw ErrorCosteEnergetico("el combustible " + clave.repr() + " no es un texto");
+        throw ErrorCosteEnergetico("el combustible " + clave.reprEnMensaje() + " no es un texto");
     std::string nombre = clave.comoTexto();
     if (std::find(combustiblesHost.begin(), combustiblesHost.end(), nombre) ==
         combustiblesHost.end())
@@ -19,7 +19,7 @@ std::string nombreCombustible(const Valor& clave) {
 }
 
 double numero(const Valor& v, const std::string& que) {
-    if (!v.esNumero()) throw ErrorCosteEnergetico(que + " no es un número: " + v.repr());
+    if (!v.esNumero()) throw ErrorCosteEnergetico(que + " no es un número: " + v.reprEnMensaje());
     const double x = v.comoFloat();
     if (!std::isfinite(x)) throw ErrorCosteEnergetico(que + " no es un número finito");
     return x;

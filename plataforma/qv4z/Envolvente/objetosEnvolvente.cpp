@@ -21,8 +21,8 @@ double numeroObjeto(const ObjetoHost& o, const char* atributo) {
     Valor v = o.get(atributo, Valor());
     if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return 0.0;
     if (auto x = qv4z::leerNumero(v); x && *x >= 0) return *x;
-    throw ErrorEntrada(std::string("calculoPropiedadesTermicas: ") + atributo + " = " + v.repr() +
-                       " no es un número no negativo");
+    throw ErrorEntrada(std::string("calculoPropiedadesTermicas: ") + atributo + " = " +
+                       v.reprEnMensaje() + " no es un número no negativo");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ const Valor& item(const Lista& l, std::size_t i) {
 std::optional<double> numero(const Valor& v, const char* que) {
     if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return std::nullopt;
     if (auto x = qv4z::leerNumero(v)) return x;
-    throw ErrorEntrada(std::string(kF) + ": " + que + " = " + v.repr() + " no es un número");
+    throw ErrorEntrada(std::string(kF) + ": " + que + " = " + v.reprEnMensaje() +
+                       " no es un número");
 }
 
 // Edition: its position in the list of editions, or its name.

@@ -64,7 +64,7 @@ inline constexpr int version = 0, datosGen = 2, datosEnvolvente = 3, datosInstal
 
 double numeroPositivo(const Valor& v, const std::string& que) {
     double x;
-    if (!leerNumero(v, x) || x <= 0) error(que + " no es un número positivo: " + v.repr(kTextoEnMensaje));
+    if (!leerNumero(v, x) || x <= 0) error(que + " no es un número positivo: " + v.reprEnMensaje());
     return x;
 }
 

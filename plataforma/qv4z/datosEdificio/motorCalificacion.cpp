@@ -84,10 +84,8 @@ bool leerNumero(const Valor& v, double& x) {
 std::string textoDe(const Valor& v) {
     if (v.esTexto()) return v.comoTexto();
     if (v.esNone()) return "";
-    // A list, map or object names nothing the rating looks up: its text only reaches a message,
-    // and written whole a much-shared one would grow twice with every level.
-    if (v.esSecuencia() || v.esMapa() || v.esObjeto()) return v.repr(kTextoEnMensaje);
-    return v.str();
+    // A list, map or object names nothing the rating looks up: its text only reaches a message.
+    return v.strEnMensaje();
 }
 
 namespace {

@@ -132,10 +132,8 @@ struct Calculo {
 // A host number: a number, or a text that reads whole as one (blanks around
 // it and a decimal comma accepted); false when it is not a finite number.
 bool leerNumero(const Valor& v, double& x);
-// The longest text of a host value written into a message.
-inline constexpr std::size_t kTextoEnMensaje = 120;
-// A host text; None gives "", a list, map or object its repr cut at kTextoEnMensaje, anything
-// else its str().
+// A host text; None gives "", a list, map or object its repr for a message (reprEnMensaje),
+// anything else its str().
 std::string textoDe(const Valor& v);
 
 // Throws DatosNoValidos when the climate or tables cannot serve the model.

@@ -705,6 +705,14 @@ std::string Valor::repr(std::size_t maximo) const {
     return s + "...";
 }
 
+std::string Valor::reprEnMensaje() const {
+    return esSecuencia() || esMapa() || esObjeto() ? repr(kReprEnMensaje) : repr();
+}
+
+std::string Valor::strEnMensaje() const {
+    return esSecuencia() || esMapa() || esObjeto() ? repr(kReprEnMensaje) : str();
+}
+
 // ---------------------------------------------------------------- deep copy
 
 Valor Valor::copiaProfunda() const {
@@ -923,6 +931,17 @@ std::string extracto(std::string_view texto, std::size_t maximo) {
         ++caracteres;
     }
     return s;
+}
+
+std::string extractoRepr(const Valor& v, std::size_t maximo) {
+    // A character takes at most four bytes (a host class's name need not be ASCII): the
+    // extract's characters, and one more to tell whether there is more.
+    return extracto(v.repr(4 * maximo + 4), maximo);
+}
+
+std::string extractoStr(const Valor& v, std::size_t maximo) {
+    if (v.esSecuencia() || v.esMapa() || v.esObjeto()) return extractoRepr(v, maximo);
+    return extracto(v.str(), maximo);
 }
 
 }  // namespace qv4z

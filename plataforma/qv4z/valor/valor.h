@@ -44,6 +44,11 @@ struct MemoCopia {
     std::unordered_map<const void*, Valor> copias;
 };
 
+// The longest repr of a list, map or object written into a message. Spelt out whole, a list
+// holding another many times over (each level twice the one below) could make a message of
+// gigabytes, and a list never names what the message is about.
+inline constexpr std::size_t kReprEnMensaje = 120;
+
 class Valor {
   public:
     enum class Tipo : std::uint8_t {
@@ -186,6 +191,10 @@ class Valor {
     // The first `maximo` bytes of repr() and "..." when there was more; the
     // work stops at the cut, so a value with many shared references prints fast.
     std::string repr(std::size_t maximo) const;
+    // repr() and str() for a message: a list, map or object cut at kReprEnMensaje, anything
+    // else whole.
+    std::string reprEnMensaje() const;
+    std::string strEnMensaje() const;
 
     Valor copiaProfunda() const;
     Valor copiaProfunda(MemoCopia& memo) const;
@@ -441,6 +450,10 @@ bool esAscii(std::string_view bytes);
 // control characters and bytes that are not UTF-8 written as escapes, so
 // nothing reaches a terminal raw.
 std::string extracto(std::string_view texto, std::size_t maximo = 60);
+// extracto of v's repr() or str(), written only as far as the extract reaches: a list that
+// holds another many times over prints fast.
+std::string extractoRepr(const Valor& v, std::size_t maximo = 60);
+std::string extractoStr(const Valor& v, std::size_t maximo = 60);
 
 }  // namespace qv4z
 

@@ -129,11 +129,11 @@ Valor calculoPorcentajesSombras(const Valor& poligonos, const Valor& provincia) 
                 try {
                     a[k] = std::stod(v.comoTexto());
                 } catch (const std::exception&) {
-                    throw ErrorEntrada(std::string(kF) + ": coordenada " + v.repr() +
+                    throw ErrorEntrada(std::string(kF) + ": coordenada " + v.reprEnMensaje() +
                                        " no es un número");
                 }
             } else
-                throw ErrorEntrada(std::string(kF) + ": coordenada " + v.repr() +
+                throw ErrorEntrada(std::string(kF) + ": coordenada " + v.reprEnMensaje() +
                                    " no es un número");
         }
         ps.push_back(a);

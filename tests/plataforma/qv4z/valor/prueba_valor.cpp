@@ -332,6 +332,34 @@ TEST(Valor, ReferenciasCompartidasNoMultiplicanElTrabajo) {
     EXPECT_EQ(lista.repr(40), std::string(40, '[') + "...");
     EXPECT_EQ(Valor::lista({1, 2}).repr(40), "[1, 2]");
     EXPECT_EQ(Valor("abcdef").repr(4), "u'ab...");
+
+    // In a message: cut short, however far the whole text would go.
+    EXPECT_EQ(lista.reprEnMensaje(), lista.repr(kReprEnMensaje));
+    EXPECT_EQ(lista.reprEnMensaje().size(), kReprEnMensaje + 3);
+    EXPECT_EQ(lista.strEnMensaje(), lista.reprEnMensaje());
+    EXPECT_EQ(extractoRepr(lista), std::string(60, '[') + "...");
+    EXPECT_EQ(extractoStr(lista, 5), "[[[[[...");
+}
+
+// An extract of a value is the extract of its whole text; a message keeps texts and numbers
+// whole.
+TEST(Valor, ExtractoDeUnValorEsElDeSuTextoEntero) {
+    const std::string largo(200, 'x');
+    const Valor casos[] = {Valor("Salón"),
+                           Valor(largo),
+                           Valor(2.5),
+                           Valor(),
+                           Valor::lista({Valor("ñandú"), 1}),
+                           Valor::lista({Valor(largo), Valor::mapa({{Valor("a"), Valor(largo)}})})};
+    for (const auto& v : casos) {
+        for (const std::size_t m : {3, 60}) {
+            EXPECT_EQ(extractoRepr(v, m), extracto(v.repr(), m)) << v.repr();
+            EXPECT_EQ(extractoStr(v, m), extracto(v.str(), m)) << v.repr();
+        }
+    }
+    EXPECT_EQ(Valor(largo).reprEnMensaje(), Valor(largo).repr());
+    EXPECT_EQ(Valor(largo).strEnMensaje(), largo);
+    EXPECT_EQ(casos[5].reprEnMensaje(), casos[5].repr(kReprEnMensaje));
 }
 
 TEST(Valor, ExtractoCortaYEscapa) {

@@ -183,7 +183,7 @@ Cerramiento::Cerramiento() {
 }
 
 std::string Cerramiento::repr() const {
-    return soloAscii(nombreClase() + ": " + get("nombre").valor().str());
+    return soloAscii(nombreClase() + ": " + get("nombre").valor().strEnMensaje());
 }
 
 std::string Cerramiento::nombreParaTabla() const {
@@ -284,7 +284,7 @@ std::shared_ptr<PuenteTermico> PuenteTermico::crear(const std::shared_ptr<Cerram
 }
 
 std::string PuenteTermico::repr() const {
-    return soloAscii("PT: " + get("nombre").valor().str());
+    return soloAscii("PT: " + get("nombre").valor().strEnMensaje());
 }
 
 std::shared_ptr<Cerramiento> PuenteTermico::cerramiento() const {

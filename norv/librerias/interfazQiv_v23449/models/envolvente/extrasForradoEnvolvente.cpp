@@ -335,8 +335,8 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_cerramientoContactoTe
     for (const Fila& f : kFilas)
         if (es(c, "tipo", f.tipo) && es(c, "modoDefinicionU", f.modo))
             return (this->*f.regla)(e, k);
-    fallar(c, "no hay regla para " + c.get("tipo").repr() + " en modo " +
-                  c.get("modoDefinicionU").repr());
+    fallar(c, "no hay regla para " + c.get("tipo").reprEnMensaje() + " en modo " +
+                  c.get("modoDefinicionU").reprEnMensaje());
 }
 
 // A default wall, roof or slab against the ground: the default tables' U
@@ -449,7 +449,7 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInteriorHori
         return anadirAislamiento_particionInteriorHorizontalInferior_Conocida(e, k);
     if (es(c, "modoDefinicionU", kEstimadas))
         return anadirAislamiento_particionInteriorHorizontalInferior_Estimada(e, k);
-    fallar(c, "modo de definición desconocido " + c.get("modoDefinicionU").repr());
+    fallar(c, "modo de definición desconocido " + c.get("modoDefinicionU").reprEnMensaje());
 }
 
 namespace {
@@ -463,7 +463,8 @@ Resultado porEspacio(AnadirAislamientoACerramiento& a, const Cerramiento& c, dou
     if (es(c, "tipoEspacioNoHabitable", kCamara)) return (a.*camara)(e, k);
     if (es(c, "tipoEspacioNoHabitable", kGaraje)) return (a.*garaje)(e, k);
     if (local && es(c, "tipoEspacioNoHabitable", kLocal)) return (a.*local)(e, k);
-    fallar(c, "tipo de espacio no habitable sin regla " + c.get("tipoEspacioNoHabitable").repr());
+    fallar(c, "tipo de espacio no habitable sin regla " +
+                  c.get("tipoEspacioNoHabitable").reprEnMensaje());
 }
 
 }  // namespace
@@ -587,7 +588,7 @@ Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInteriorVert
         return anadirAislamiento_particionInterior_Conocida(e, k);
     if (es(c, "modoDefinicionU", kEstimadas))
         return anadirAislamiento_particionInterior_Estimada(e, k);
-    fallar(c, "modo de definición desconocido " + c.get("modoDefinicionU").repr());
+    fallar(c, "modo de definición desconocido " + c.get("modoDefinicionU").reprEnMensaje());
 }
 
 Resultado AnadirAislamientoACerramiento::anadirAislamiento_particionInterior_PorDefecto(double e,

@@ -174,14 +174,14 @@ std::optional<double> numeroHueco(const modelo::Dato& d) {
 
 double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view que) {
     if (auto x = numeroHueco(v)) return *x;
-    throw modelo::ErrorModelo(std::string(que) + " = " + qv4z::extracto(v.repr()) +
+    throw modelo::ErrorModelo(std::string(que) + " = " + qv4z::extractoRepr(v) +
                               " no es un número");
 }
 
 std::string nombreParaMensaje(const Hueco& h) {
     const modelo::Dato& n = h.get("nombre");
-    return "hueco \"" + (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()) +
-           "\"";
+    return "hueco \"" +
+           (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.reprEnMensaje()) + "\"";
 }
 
 void falloHueco(const Hueco& h, const std::string& motivo) {
@@ -200,7 +200,9 @@ void Hueco::aplicarArgumentos(const modelo::Kwargs& args) {
         auto it = args.find(n);
         if (it == args.end()) continue;
         auto x = numeroHueco(it->second);
-        if (!x) falloHueco(*this, std::string(n) + " = " + it->second.repr() + " no es un número");
+        if (!x)
+            falloHueco(*this,
+                       std::string(n) + " = " + it->second.reprEnMensaje() + " no es un número");
         set(n, *x);
     }
     for (const char* n : {"patronSombra", "tieneDobleVentana"})
@@ -333,9 +335,10 @@ double Hueco::irradiacionSolarMesJulio() const {
 
 std::string Hueco::repr() const {
     const modelo::Dato& n = get("nombre");
-    return soloAscii(nombreClase() + ": " +
-                     (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()) +
-                     " (" + std::to_string(id()) + ")");
+    return soloAscii(
+        nombreClase() + ": " +
+        (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.reprEnMensaje()) + " (" +
+        std::to_string(id()) + ")");
 }
 
 }  // namespace norv::interfazQiv

@@ -82,7 +82,9 @@ void HuecoConocido::aplicarArgumentos(const modelo::Kwargs& args) {
         auto it = args.find(n);
         if (it == args.end()) continue;
         auto x = numeroHueco(it->second);
-        if (!x) falloHueco(*this, std::string(n) + " = " + it->second.repr() + " no es un número");
+        if (!x)
+            falloHueco(*this,
+                       std::string(n) + " = " + it->second.reprEnMensaje() + " no es un número");
         set(n, *x);
     }
 }

@@ -282,7 +282,7 @@ std::shared_ptr<Proyecto> SistemaConstructivo::proyecto() const {
 }
 
 std::string SistemaConstructivo::repr() const {
-    return "SistemaConstructivo: " + get("nombre").valor().str();
+    return "SistemaConstructivo: " + get("nombre").valor().strEnMensaje();
 }
 
 // --- constructors from maps ----------------------------------------------------------
@@ -354,7 +354,7 @@ std::shared_ptr<T> desdeFila(const modelo::Valores& args, const modelo::Valores&
             if (!d.esValor() || !d.valor().esUnicode())
                 throw modelo::ErrorModelo("Tabla " + T::claseModelo().nombreTablaSqlite() +
                                           ", columna " + k.columna +
-                                          ": no es un texto: " + d.repr());
+                                          ": no es un texto: " + d.reprEnMensaje());
             try {
                 d = qv4z::Valor::bytes(qv4z::utf8ACp1252Estricto(d.valor().crudo()));
             } catch (const qv4z::ErrorValor& e) {
@@ -516,7 +516,7 @@ double numeroBBDD(const qv4z::Lista& datos, std::size_t i, std::string_view camp
     if (!x)
         throw modelo::ErrorModelo("Fila de material: el dato " + std::to_string(i) + " (" +
                                   std::string(campo) +
-                                  ") no es un número: " + qv4z::extracto(v.repr()));
+                                  ") no es un número: " + qv4z::extractoRepr(v));
     return *x;
 }
 
@@ -529,7 +529,7 @@ void Material::importarDatosBBDD(const qv4z::Lista& datos) {
     const qv4z::Valor& g = entrada(datos, 8);
     if (!g.esTexto())
         throw modelo::ErrorModelo("Fila de material: el dato 8 (grupo) no es un texto: " +
-                                  qv4z::extracto(g.repr()));
+                                  qv4z::extractoRepr(g));
     const std::string nombreGrupo = g.comoTexto();
     set("densidad", numeroBBDD(datos, 3, "densidad"));
     set("calorEspecifico", numeroBBDD(datos, 4, "calorEspecifico"));

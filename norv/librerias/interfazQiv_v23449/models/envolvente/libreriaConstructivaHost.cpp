@@ -44,7 +44,7 @@ const char* const kNombreDato[] = {"nombre",
 
 std::string textoFila(const Valor& fila, int item) {
     const Valor& v = fila[item];
-    if (!v.esTexto()) falloFila(item, "no es un texto: " + qv4z::extracto(v.repr()));
+    if (!v.esTexto()) falloFila(item, "no es un texto: " + qv4z::extractoRepr(v));
     return v.comoTexto();
 }
 
@@ -57,7 +57,7 @@ std::optional<double> numeroHost(const Valor& v) {
 
 double numeroFila(const Valor& fila, int item) {
     const auto x = numeroHost(fila[item]);
-    if (!x) falloFila(item, "no es un número: " + qv4z::extracto(fila[item].repr()));
+    if (!x) falloFila(item, "no es un número: " + qv4z::extractoRepr(fila[item]));
     return *x;
 }
 
@@ -72,7 +72,7 @@ std::optional<Valor> entero(const modelo::Dato& d) {
 // A name as the host keeps it: cp1252 bytes; one cp1252 cannot hold is an error.
 Valor textoHostLibreria(const modelo::Dato& d, const std::string& que) {
     if (!d.esValor() || !d.valor().esTexto())
-        throw modelo::ErrorModelo(que + " no es un texto: " + d.repr());
+        throw modelo::ErrorModelo(que + " no es un texto: " + d.reprEnMensaje());
     if (d.valor().esBytes()) return d.valor();
     return Valor::bytes(qv4z::utf8ACp1252Estricto(d.valor().crudo()));
 }
@@ -147,12 +147,12 @@ void importarComposicion(SistemaConstructivo& s, const Valor& dada, IndiceMateri
     const Valor& composicion = filaGuardada(s, s.repr());
     if (!composicion.esObjeto())
         throw modelo::ErrorModelo(s.repr() + ": la composición del anfitrión no es un objeto: " +
-                                  qv4z::extracto(composicion.repr()));
+                                  qv4z::extractoRepr(composicion));
     const auto& objeto = *composicion.comoObjeto();
     const Valor nombre = objeto.get("nombre", Valor());
     if (!nombre.esTexto())
         throw modelo::ErrorModelo("Composición del anfitrión sin nombre: " +
-                                  qv4z::extracto(nombre.repr()));
+                                  qv4z::extractoRepr(nombre));
     s.set("nombre", nombre.comoTexto());
     const Valor capas = objeto.get("materiales", Valor());
     if (!capas.esSecuencia())
@@ -227,12 +227,13 @@ Valor Material::exportarAAplicacionQiv() const {
     const auto numero = [this](const char* campo) {
         auto x = entero(get(campo));
         if (!x)
-            throw modelo::ErrorModelo("Material " + get("nombre").repr() + ": " + campo +
-                                      " no es un número: " + get(campo).repr());
+            throw modelo::ErrorModelo("Material " + get("nombre").reprEnMensaje() + ": " + campo +
+                                      " no es un número: " + get(campo).reprEnMensaje());
         return *x;
     };
     auto g = grupo();
-    if (!g) throw modelo::ErrorModelo("Material " + get("nombre").repr() + ": no tiene grupo");
+    if (!g)
+        throw modelo::ErrorModelo("Material " + get("nombre").reprEnMensaje() + ": no tiene grupo");
     // The row's items in their order, made into the list in one go.
     return Valor::lista({textoHostLibreria(get("nombre"), "El nombre del material"),
                          get("espesor").valor(), get("conductividad").valor(), numero("densidad"),
@@ -243,11 +244,10 @@ Valor Material::exportarAAplicacionQiv() const {
 
 void Material::importarDeQiv(const Valor& datos) {
     if (dado(datos)) set("datosOriginalQiv", datos);
-    const Valor fila = filaGuardada(*this, "Material " + get("nombre").repr());
+    const Valor fila = filaGuardada(*this, "Material " + get("nombre").reprEnMensaje());
     if (!fila.esSecuencia() || fila.size() < capa::mu)
         throw modelo::ErrorModelo("La fila de material del anfitrión no es una lista de al menos " +
-                                  std::to_string(capa::mu) +
-                                  " datos: " + qv4z::extracto(fila.repr()));
+                                  std::to_string(capa::mu) + " datos: " + qv4z::extractoRepr(fila));
     set("nombre", textoFila(fila, capa::nombre));
     set("espesor", numeroFila(fila, capa::espesor));
     set("conductividad", numeroFila(fila, capa::conductividad));

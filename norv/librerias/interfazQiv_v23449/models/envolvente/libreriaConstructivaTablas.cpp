@@ -60,7 +60,7 @@ void cargarTabla(std::initializer_list<PosicionCampo> posiciones,
             const modelo::Campo* f = c.campo(campo);
             const Valor& v = fila[pos];
             if (f && f->tipo() == modelo::TipoCampo::FloatField && !v.esNone() && !v.esNumero())
-                fallo(i, pos, "no es un número: " + qv4z::extracto(v.repr()));
+                fallo(i, pos, "no es un número: " + qv4z::extractoRepr(v));
         }
         if (posicionExtra >= fila.size()) fallo(i, posicionExtra, "falta");
     }

@@ -17,7 +17,7 @@ double numero(const modelo::Model& r, const char* campo) {
     const auto x = r.getFloatOpt(campo);
     if (!x)
         throw modelo::ErrorModelo(r.nombreClase() + " " + std::to_string(r.id()) + ": " + campo +
-                                  " no es un número: " + r.get(campo).repr());
+                                  " no es un número: " + r.get(campo).reprEnMensaje());
     return *x;
 }
 
@@ -44,11 +44,12 @@ void Material::exportarAXML(pugi::xml_node elementoPadre) const {
     const modelo::Dato& factor = get("factorDifusionVaporAgua");
     if (factor.verdad()) mu = qv4z::textoNumero(numero(*this, "factorDifusionVaporAgua"));
     auto g = grupo();
-    if (!g) throw modelo::ErrorModelo("Material " + get("nombre").repr() + ": no tiene grupo");
+    if (!g)
+        throw modelo::ErrorModelo("Material " + get("nombre").reprEnMensaje() + ": no tiene grupo");
     const modelo::Dato& nombreGrupo = g->get("nombre");
     if (!nombreGrupo.esValor() || !nombreGrupo.valor().esTexto())
-        throw modelo::ErrorModelo("Material " + get("nombre").repr() +
-                                  ": el grupo no tiene nombre: " + nombreGrupo.repr());
+        throw modelo::ErrorModelo("Material " + get("nombre").reprEnMensaje() +
+                                  ": el grupo no tiene nombre: " + nombreGrupo.reprEnMensaje());
     const modelo::Dato& imagen = get("imagen");
     const bool conImagen = imagen.esValor() && imagen.valor().esTexto();
     const std::string archivo = conImagen ? nombreArchivoImagen(imagen.valor().comoTexto()) : "";

@@ -55,7 +55,7 @@ int indiceGradoVentilacion(const modelo::Model& c) {
     if (es(c, "gradoVentilacion", "Ventilado")) return 1;
     throw modelo::ErrorModelo(
         "La partición " + nombreDe(c) +
-        " no tiene un grado de ventilación válido: " + c.get("gradoVentilacion").repr());
+        " no tiene un grado de ventilación válido: " + c.get("gradoVentilacion").reprEnMensaje());
 }
 
 qv4z::Envolvente::tablasValores::PropiedadesTermicas tablaParticion(const char* caso,
@@ -160,7 +160,7 @@ std::pair<double, double> ParticionHorizontalInferiorDefecto::calculoPropiedades
     else
         throw modelo::ErrorModelo("La partición " + nombreDe(*this) +
                                   " tiene un tipo de espacio no habitable desconocido: " +
-                                  get("tipoEspacioNoHabitable").repr());
+                                  get("tipoEspacioNoHabitable").reprEnMensaje());
     const auto r =
         tablaParticion(caso, getDatosCerramientoParaCalculoPropiedadesTermicasQiv(), "Por defecto");
     return {r.UCerramiento, r.densidadCerramiento};
@@ -279,7 +279,7 @@ std::pair<double, double> ParticionHorizontalInferiorEstimada::calculoPropiedade
     if (!es(*this, "tipoEspacioNoHabitable", kGaraje))
         throw modelo::ErrorModelo("La partición " + nombreDe(*this) +
                                   " tiene un tipo de espacio no habitable desconocido: " +
-                                  get("tipoEspacioNoHabitable").repr());
+                                  get("tipoEspacioNoHabitable").reprEnMensaje());
     double up = 0.0, masa = 0.0;
     if (es(*this, "modoDefinicionUparticion", "Por defecto")) {
         const auto r =

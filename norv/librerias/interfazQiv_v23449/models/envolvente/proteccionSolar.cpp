@@ -230,8 +230,8 @@ void ProteccionSolar::aplicarArgumentos(const modelo::Kwargs& args) {
             if (it == args.end()) continue;
             auto x = numeroHueco(it->second);
             if (!x)
-                throw modelo::ErrorModelo(nombreClase() + ": " + n + " = " + it->second.repr() +
-                                          " no es un número");
+                throw modelo::ErrorModelo(nombreClase() + ": " + n + " = " +
+                                          it->second.reprEnMensaje() + " no es un número");
             set(n, *x);
         }
         auto h = getRegistro<Hueco>("hueco");
@@ -248,8 +248,9 @@ std::shared_ptr<Hueco> ProteccionSolar::hueco() const {
 
 std::string ProteccionSolar::repr() const {
     const modelo::Dato& n = hueco()->get("nombre");
-    return soloAscii(nombreClase() + ": " +
-                     (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.repr()));
+    return soloAscii(
+        nombreClase() + ": " +
+        (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.reprEnMensaje()));
 }
 
 }  // namespace norv::interfazQiv

@@ -54,7 +54,7 @@ class FalloSuperficie {
 // A value as the user wrote it: a text in quotes, anything else as read.
 std::string citado(const modelo::Dato& d) {
     if (d.esValor() && d.valor().esTexto()) return "\"" + d.valor().str() + "\"";
-    return d.repr();
+    return d.reprEnMensaje();
 }
 
 bool dado(const Medida& x) {

@@ -60,7 +60,7 @@ bool esVerdad(const Valor& v) {
 // The kind at the block's position; an error for anything but 0..3.
 void leerPosicionTipo(modelo::Model& r, const Valor& v) {
     if (!v.esEntero() || v.comoEntero() < 0 || v.comoEntero() > 3)
-        filas::fallo(r, "posición de tipoBombaDeCalor no válida (" + v.repr() + ")");
+        filas::fallo(r, "posición de tipoBombaDeCalor no válida (" + v.reprEnMensaje() + ")");
     r.set("tipoBombaDeCalor", kTiposBombaDeCalor[v.comoEntero()]);
 }
 
@@ -68,7 +68,7 @@ Valor posicionTipo(const modelo::Model& r) {
     const Valor v = valorDe(r, "tipoBombaDeCalor");
     for (int i = 0; i < 4; ++i)
         if (v.esTexto() && v.comoTexto() == kTiposBombaDeCalor[i]) return Valor(i);
-    filas::fallo(r, "tipoBombaDeCalor no válido (" + v.repr() + ")");
+    filas::fallo(r, "tipoBombaDeCalor no válido (" + v.reprEnMensaje() + ")");
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ Valor BombaDeCalorEstimada::getDatosConcretosParaExportarAAplicacionQiv() {
         if (get("antiguedad") == modelo::Dato(kAntiguedades[i]))
             edad = Valor::lista({i == 0, i == 1, i == 2});
     if (edad.esNone())
-        filas::fallo(*this, "antiguedad no válida (" + get("antiguedad").repr() + ")");
+        filas::fallo(*this, "antiguedad no válida (" + get("antiguedad").reprEnMensaje() + ")");
     Valor varios = Valor::lista();
     if (unServicioTermico(*this))
         varios = Valor::lista({valorDe(*this, "existenVariosGeneradores"),

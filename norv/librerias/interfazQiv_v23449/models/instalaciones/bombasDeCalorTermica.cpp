@@ -14,7 +14,7 @@ namespace {
 Valor elemento(const modelo::Model& r, const Valor& resultado, int i) {
     if (!resultado.esSecuencia() || static_cast<int>(resultado.size()) <= i)
         filas::fallo(r, "el cálculo del rendimiento estacional no dio el valor " +
-                            std::to_string(i) + " (" + resultado.repr() + ")");
+                            std::to_string(i) + " (" + resultado.reprEnMensaje() + ")");
     return resultado[i];
 }
 

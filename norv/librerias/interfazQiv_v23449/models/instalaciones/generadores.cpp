@@ -33,7 +33,7 @@ modelo::Clase& Caldera::claseModelo() {
 }
 
 std::string Caldera::repr() const {
-    return soloAscii(nombreClase() + ": " + get("nombre").valor().str());
+    return soloAscii(nombreClase() + ": " + get("nombre").valor().strEnMensaje());
 }
 
 // The bounds of the estimated and curve kinds are those of the host's seasonal

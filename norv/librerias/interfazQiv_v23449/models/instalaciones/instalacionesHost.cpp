@@ -104,7 +104,8 @@ void fallo(const modelo::Model& r, const std::string& motivo) {
 
 modelo::Errores errorTipoGenerador(const modelo::Model& r) {
     const modelo::Dato& t = r.get("tipo");
-    return {"El tipo de generador (" + (t.esValor() ? t.valor().str() : t.repr()) +
+    return {"El tipo de generador (" +
+            (t.esValor() ? t.valor().strEnMensaje() : t.reprEnMensaje()) +
             ") no está bien definido."};
 }
 

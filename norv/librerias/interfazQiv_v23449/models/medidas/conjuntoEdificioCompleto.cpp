@@ -17,7 +17,7 @@ namespace omm = qv4z::MedidasDeMejora::objetoGrupoMejoras;
 namespace {
 
 std::string nombreDe(const modelo::Model& r) {
-    return "'" + qv4z::extracto(r.getValor("nombre").str()) + "'";
+    return "'" + qv4z::extractoStr(r.getValor("nombre")) + "'";
 }
 
 // The base project's building, and the folder its host file lies in: the
@@ -59,8 +59,8 @@ void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carp
     try {
         H.calificacion(carpeta);
     } catch (const qv4z::FalloHost& e) {
-        throw modelo::ErrorModelo(conjunto + ", medida '" + qv4z::extracto(H.nombre().str()) +
-                                  "', archivo '" + qv4z::extracto(H.mejoras().str()) +
+        throw modelo::ErrorModelo(conjunto + ", medida '" + qv4z::extractoStr(H.nombre()) +
+                                  "', archivo '" + qv4z::extractoStr(H.mejoras()) +
                                   "': " + e.what());
     }
 }
@@ -78,7 +78,7 @@ ConjuntoMedidaMejoraEdificioCompleto::ConjuntoMedidaMejoraEdificioCompleto() {
 }
 
 std::string ConjuntoMedidaMejoraEdificioCompleto::repr() const {
-    return soloAscii(nombreClase() + ": " + getValor("nombre").str());
+    return soloAscii(nombreClase() + ": " + getValor("nombre").strEnMensaje());
 }
 
 void ConjuntoMedidaMejoraEdificioCompleto::importarDeQiv(const Valor& conjuntoQiv,

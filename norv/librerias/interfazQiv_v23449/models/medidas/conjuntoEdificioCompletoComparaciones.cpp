@@ -22,7 +22,7 @@ using Registros = ConjuntoMedidaMejoraEdificioCompleto::Registros;
 namespace {
 
 std::string nombreConjunto(const modelo::Model& c) {
-    return "Conjunto de edificio completo '" + qv4z::extracto(c.getValor("nombre").str()) + "'";
+    return "Conjunto de edificio completo '" + qv4z::extractoStr(c.getValor("nombre")) + "'";
 }
 
 Registros lista(const Proyecto& p, const char* relacion) {

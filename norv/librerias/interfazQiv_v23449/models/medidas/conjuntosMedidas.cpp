@@ -52,7 +52,7 @@ namespace {
 // The text a value prints as (records by their own text form).
 std::string texto(const modelo::Dato& d) {
     if (d.esRegistro()) return d.repr();
-    return d.valor().str();
+    return d.valor().strEnMensaje();
 }
 
 // Kinds are told apart by exact class name: a derived class is not the kind.

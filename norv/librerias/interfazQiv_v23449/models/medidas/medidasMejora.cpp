@@ -346,7 +346,7 @@ Valor textoValorHost(const Valor& v) {
 }
 
 std::string MedidaMejora::repr() const {
-    return soloAscii(nombreClase() + ": " + get("nombre").valor().str());
+    return soloAscii(nombreClase() + ": " + get("nombre").valor().strEnMensaje());
 }
 
 std::shared_ptr<ConjuntoMedidaMejora> MedidaMejora::conjunto() const {
@@ -354,9 +354,9 @@ std::shared_ptr<ConjuntoMedidaMejora> MedidaMejora::conjunto() const {
 }
 
 std::string MedidaMejora::descripcion() const {
-    std::string res = "medida de mejora '" + qv4z::extracto(getValor("nombre").str()) + "'";
+    std::string res = "medida de mejora '" + qv4z::extractoStr(getValor("nombre")) + "'";
     if (auto c = conjunto())
-        res += " del conjunto '" + qv4z::extracto(c->getValor("nombre").str()) + "'";
+        res += " del conjunto '" + qv4z::extractoStr(c->getValor("nombre")) + "'";
     return res;
 }
 

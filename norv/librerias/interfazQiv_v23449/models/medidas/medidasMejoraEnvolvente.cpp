@@ -75,7 +75,7 @@ void MedidaMejoraHueco::exportarComoCasoBase(const std::shared_ptr<Proyecto>& pr
         if (vacioPermitido && v.esTexto() && v.empty()) return std::nullopt;
         auto x = qv4z::leerNumero(v, {.comaDecimal = false, .noFinitos = false});
         if (!x || *x < 0.0)
-            throw ErrorMedidaMejora(descripcion() + ": " + campo + ": '" + qv4z::extracto(v.str()) +
+            throw ErrorMedidaMejora(descripcion() + ": " + campo + ": '" + qv4z::extractoStr(v) +
                                     "' no es un número válido");
         return x;
     };

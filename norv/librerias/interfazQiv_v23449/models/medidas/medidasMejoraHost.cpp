@@ -250,7 +250,7 @@ void MedidaMejoraPT::importarDeQiv(const Valor& datosEconomicosMMQiv) {
         const Valor& v = P[static_cast<int>(2 * k + 1)];
         nuevos[k] = numeroHost(v);
         if (!nuevos[k])
-            leer.fallo(kTiposPuente[k], "'" + qv4z::extracto(v.str()) + "' no es un número");
+            leer.fallo(kTiposPuente[k], "'" + qv4z::extractoStr(v) + "' no es un número");
     }
     MedidaMejora::importarDeQiv(datosEconomicosMMQiv);
     set("nombre", R[registro::nombre]);

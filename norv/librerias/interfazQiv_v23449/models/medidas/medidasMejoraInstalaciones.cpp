@@ -94,7 +94,7 @@ class LectorInstalaciones {
                 const Valor& v = f[i];
                 if (!v.esEntero() || v.esBool() || v.comoEntero() < 0)
                     fallo(fila(grupo, f), "el elemento " + std::to_string(i) + " ('" +
-                                              qv4z::extracto(v.str()) +
+                                              qv4z::extractoStr(v) +
                                               "') no es una posición de lista");
             }
         const FilaTipo<Instalacion>* r = tablaTiposInstalacion(grupo).buscar(f);
@@ -116,7 +116,7 @@ class LectorInstalaciones {
         for (int i : items) {
             if (!res.empty()) res += " / ";
             res += static_cast<std::size_t>(i) < f.size()
-                       ? "'" + qv4z::extracto(f[i].str()) + "'"
+                       ? "'" + qv4z::extractoStr(f[i]) + "'"
                        : "(sin elemento " + std::to_string(i) + ")";
         }
         return res;

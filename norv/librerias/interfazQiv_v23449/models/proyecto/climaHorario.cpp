@@ -19,7 +19,7 @@ nlohmann::json getValoresClimaHorarios(const Proyecto& p) {
     const bool extrapeninsular = !zona.empty() && zona.back() == 'c';
     if (!esZonaHE1Conocida(extrapeninsular ? std::string_view(zona).substr(0, zona.size() - 1)
                                            : std::string_view(zona)))
-        throw std::invalid_argument("unknown HE1 climate zone: " + z.repr());
+        throw std::invalid_argument("unknown HE1 climate zone: " + z.reprEnMensaje());
     const auto ruta =
         libreriaQV4Z::noPyd::directorioActual() / "ISO52016" / "climas" / (zona + ".json");
     std::ifstream archivo(ruta);

@@ -82,7 +82,7 @@ IndiceLocalidades& indiceLocalidades() {
 }
 
 std::string claveLocalidad(const modelo::Dato& d) {
-    return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : d.repr();
+    return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : d.reprEnMensaje();
 }
 
 void rehacerIndice(IndiceLocalidades& indice) {

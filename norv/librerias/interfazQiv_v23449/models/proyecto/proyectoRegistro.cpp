@@ -22,7 +22,7 @@ void crearDatoProyecto(const std::shared_ptr<Proyecto>& p) {
 // Text of a value as the host prints it (str()).
 std::string texto(const modelo::Dato& d) {
     if (d.esRegistro()) return d.repr();
-    return d.valor().str();
+    return d.valor().strEnMensaje();
 }
 
 }  // namespace

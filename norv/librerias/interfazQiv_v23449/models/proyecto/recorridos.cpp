@@ -34,7 +34,8 @@ qv4z::Valor arraysDe(Proyecto& p, const char* relacion) {
 // How the XML walk names a record in its error text.
 std::string textoRegistro(const modelo::Model& r) {
     const modelo::Dato& nombre = r.get("nombre");
-    return r.nombreClase() + ": " + (nombre.esValor() ? nombre.valor().str() : nombre.repr());
+    return r.nombreClase() + ": " +
+           (nombre.esValor() ? nombre.valor().strEnMensaje() : nombre.reprEnMensaje());
 }
 
 }  // namespace
