@@ -72,14 +72,16 @@ void Subzona::importarConRaices(const Valor& datosOriginalQiv, std::set<std::str
     const Valor nombre = atributoZona(z, "nombre");
     const Valor raiz = atributoZona(z, "raiz");
     auto p = getRegistro<Proyecto>("proyecto");
-    if (!p) throw modelo::ErrorModelo("La subzona " + nombre.str() + " no tiene proyecto");
+    if (!p) throw modelo::ErrorModelo("La subzona " + nombre.strEnMensaje() + " no tiene proyecto");
     if (!raiz.esTexto())
-        throw qv4z::ErrorValor("La raíz de la subzona " + nombre.str() + " no es un texto");
+        throw qv4z::ErrorValor("La raíz de la subzona " + nombre.strEnMensaje() +
+                               " no es un texto");
     enCamino.insert(nombre.str());
     std::shared_ptr<Zona> zonaRaiz = p->getZona(raiz.comoTexto());
     if (!zonaRaiz) {
         if (enCamino.contains(raiz.str()))
-            throw modelo::ErrorModelo("Las zonas del anfitrión forman un ciclo en " + raiz.str());
+            throw modelo::ErrorModelo("Las zonas del anfitrión forman un ciclo en " +
+                                      raiz.strEnMensaje());
         Valor hostRaiz;
         const Valor zonas = snapshot(*p).listadoZonas();
         if (zonas.esSecuencia()) {
@@ -91,8 +93,8 @@ void Subzona::importarConRaices(const Valor& datosOriginalQiv, std::set<std::str
                 }
         }
         if (hostRaiz.esNone())
-            throw modelo::ErrorModelo("No se ha encontrado la zona raíz " + raiz.str() +
-                                      " de la subzona " + nombre.str());
+            throw modelo::ErrorModelo("No se ha encontrado la zona raíz " + raiz.strEnMensaje() +
+                                      " de la subzona " + nombre.strEnMensaje());
         if (atributoZona(hostRaiz, "raiz") == Valor(vs::raizEdificio)) {
             zonaRaiz = modelo::crear<Zona>();
             zonaRaiz->set("proyecto", p);
@@ -125,7 +127,8 @@ void PatronSombra::importarDeQiv(const Valor& datosOriginalQiv) {
     set("nombre", e[0]);
     const Valor& poligonos = e[1];
     if (!poligonos.esSecuencia())
-        throw qv4z::ErrorValor("los polígonos del patrón " + e[0].str() + " no son una lista");
+        throw qv4z::ErrorValor("los polígonos del patrón " + e[0].strEnMensaje() +
+                               " no son una lista");
     auto yo = std::dynamic_pointer_cast<PatronSombra>(shared_from_this());
     for (const Valor& entrada : poligonos.comoLista()) {
         auto poligono = modelo::crear<PoligonoSombra>();

@@ -50,8 +50,8 @@ double Uhueco(const modelo::Model& h) {
         const double fm = h.getFloat("porcMarco") / 100.0;
         return h.getFloat("UvidrioConocido") * (1.0 - fm) + h.getFloat("UmarcoConocido") * fm;
     }
-    throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").str() + " (" + h.nombreClase() +
-                              ") no da su transmitancia");
+    throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").strEnMensaje() + " (" +
+                              h.nombreClase() + ") no da su transmitancia");
 }
 
 // Ψ·L of the element's thermal bridges, in their order.

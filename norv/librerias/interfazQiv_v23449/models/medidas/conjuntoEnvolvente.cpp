@@ -49,13 +49,13 @@ double transmitanciaHueco(H& h) {
     } else {
         const modelo::Dato& d = h.get("datosOriginalQiv");
         if (!d.esValor() || !d.valor().esObjeto())
-            throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").str() +
+            throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").strEnMensaje() +
                                       " no tiene datos del anfitrión para su U");
         auto o = d.valor().comoObjeto();
         const auto vidrio = qv4z::leerNumero(o->get("Uvidrio", Valor()));
         const auto marco = qv4z::leerNumero(o->get("Umarco", Valor()));
         if (!vidrio || !marco)
-            throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").str() +
+            throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").strEnMensaje() +
                                       " no tiene U de vidrio y marco");
         const double porc = h.getFloatOpt("porcMarco").value_or(0.0);
         return *vidrio * (1.0 - porc / 100.0) + *marco * porc / 100.0;

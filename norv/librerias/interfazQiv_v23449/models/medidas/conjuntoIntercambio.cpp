@@ -32,7 +32,7 @@ inline constexpr const char* kPuentes = "Mejora de Puentes Térmicos";
 // What a malformed host group says: the set, and the measure and item when known.
 constexpr std::string_view kPrefijoError = "Conjunto de medidas de mejora '";
 [[noreturn]] void errorGrupo(const ConjuntoMedidaMejora& c, const std::string& que) {
-    throw modelo::ErrorModelo(std::string(kPrefijoError) + c.getValor("nombre").str() +
+    throw modelo::ErrorModelo(std::string(kPrefijoError) + c.getValor("nombre").strEnMensaje() +
                               "': " + que);
 }
 

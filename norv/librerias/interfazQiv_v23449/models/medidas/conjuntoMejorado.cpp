@@ -31,7 +31,7 @@ Valor comoTexto(const Valor& v) {
 // An attribute of the rated host group; its absence is a clear error.
 const Valor& delGrupo(const ConjuntoMedidaMejora& c, const qv4z::ObjetoHost& g, const char* n) {
     if (!g.has(n))
-        throw modelo::ErrorModelo("El grupo de medidas de '" + c.getValor("nombre").str() +
+        throw modelo::ErrorModelo("El grupo de medidas de '" + c.getValor("nombre").strEnMensaje() +
                                   "' no tiene " + n + ": no se ha calificado");
     return g.get(n);
 }

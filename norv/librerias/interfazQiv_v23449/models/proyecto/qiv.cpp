@@ -345,7 +345,7 @@ Valor Qiv::filterMedidaMejora(std::string_view nombreAtributo, const Valor& valo
 void Qiv::borrarConjunto(const Valor& nombreConjunto) {
     const Valor encontrados = filterMedidaMejora("nombre", nombreConjunto);
     if (encontrados.empty())
-        throw ErrorQiv("no measure group is named \"" + nombreConjunto.str() + "\"");
+        throw ErrorQiv("no measure group is named \"" + nombreConjunto.strEnMensaje() + "\"");
     Valor lista = listadoConjuntosMMUsuario();
     qv4z::Lista& grupos = lista.comoLista();
     for (auto it = grupos.begin(); it != grupos.end(); ++it) {
