@@ -706,11 +706,11 @@ std::string Valor::repr(std::size_t maximo) const {
 }
 
 std::string Valor::reprEnMensaje() const {
-    return esSecuencia() || esMapa() || esObjeto() ? repr(kReprEnMensaje) : repr();
+    return esContenedor() ? repr(kReprEnMensaje) : repr();
 }
 
 std::string Valor::strEnMensaje() const {
-    return esSecuencia() || esMapa() || esObjeto() ? repr(kReprEnMensaje) : str();
+    return esContenedor() ? repr(kReprEnMensaje) : str();
 }
 
 // ---------------------------------------------------------------- deep copy
@@ -940,7 +940,7 @@ std::string extractoRepr(const Valor& v, std::size_t maximo) {
 }
 
 std::string extractoStr(const Valor& v, std::size_t maximo) {
-    if (v.esSecuencia() || v.esMapa() || v.esObjeto()) return extractoRepr(v, maximo);
+    if (v.esContenedor()) return extractoRepr(v, maximo);
     return extracto(v.str(), maximo);
 }
 

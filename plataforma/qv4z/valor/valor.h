@@ -126,6 +126,8 @@ class Valor {
     bool esSecuencia() const { return esLista() || esTupla(); }
     bool esMapa() const { return tipo_ == Tipo::Mapa; }
     bool esObjeto() const { return tipo_ == Tipo::Objeto; }
+    // A list, tuple, map or object: what a message writes cut short.
+    bool esContenedor() const { return esSecuencia() || esMapa() || esObjeto(); }
 
     // --- access (ErrorValor when the kind does not fit)
     bool comoBool() const;            // bool only
