@@ -103,9 +103,6 @@ void anotarAviso(Proyecto& p, const std::string& aviso);
 // lists the import fills, must be empty in `p` (exigirProyectoSinRegistros).
 void importarConReversion(Proyecto& p, std::span<const char* const> listas,
                           const std::function<void(Proyecto&)>& importar);
-// Deletes a project made on the side (its records, its data records and its
-// snapshot), as a failed import does with the project it was building.
-void descartarProyecto(Proyecto& p);
 
 // --- identity values
 // "QIVv2.3 Residencial" (8-bit host text; the programme without blanks), or
