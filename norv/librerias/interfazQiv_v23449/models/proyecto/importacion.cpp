@@ -580,7 +580,6 @@ void importarDeQivInstalaciones(Proyecto& p) {
     anotarRecuento(p, "instalaciones", recuento);
 }
 void importarDeQivConjuntos(Proyecto& p) {
-    exigirProyectoSinRegistros(p, kListasConjuntos);
     importarDeQivConjuntosMM(p);
 }
 

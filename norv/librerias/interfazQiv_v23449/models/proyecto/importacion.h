@@ -71,6 +71,9 @@ void importarDeQivCerramientos(Proyecto& p);
 void importarDeQivHuecos(Proyecto& p);
 void importarDeQivPuentesTermicos(Proyecto& p);
 void importarDeQivInstalaciones(Proyecto& p);
+// The measure sets (importarDeQivConjuntosMM). Run again, it finds the sets it
+// made by their host groups and reads them anew: a project holding sets is
+// not refused.
 void importarDeQivConjuntos(Proyecto& p);
 // "<what>: <n> host rows not imported yet", one per kind, of the last import.
 std::vector<std::string> avisosImportacion(const Proyecto& p);
@@ -89,7 +92,6 @@ inline constexpr const char* kListasCasoBase[] = {
 inline constexpr const char* kListasImportadas[] = {
     "zonas",           "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos",
     "puentesTermicos", "instalaciones",  "informacionExtra",      "conjuntos"};
-inline constexpr const char* kListasConjuntos[] = {"conjuntos"};
 // An import adds its records to `listas`: into a project that already holds
 // some it would double them. modelo::ErrorModelo naming the project and what
 // it holds, before anything changes.
