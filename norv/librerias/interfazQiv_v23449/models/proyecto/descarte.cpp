@@ -22,19 +22,21 @@ struct ReferenciaDescarte {
 };
 
 // Every registered record that points at another through a relation, by the
-// record pointed at: one pass over the registries, whatever class declares
-// the relation.
+// record pointed at: one pass over the registries of the classes that declare
+// a relation (not the thousands of localities), whatever the relation's target.
 std::unordered_map<const modelo::Model*, std::vector<ReferenciaDescarte>> referentesDescarte() {
-    const auto conRelacion = [](const modelo::Clase& c) {
-        return std::ranges::any_of(
-            c.campos(), [](const modelo::Campo& f) { return f.descriptor().esRelacion(); });
-    };
     std::unordered_map<const modelo::Model*, std::vector<ReferenciaDescarte>> res;
-    for (auto& r : modelo::Model::claseModelo().registros(conRelacion))
-        for (const auto& f : r->clase().campos())
-            if (f.descriptor().esRelacion())
-                if (auto destino = r->get(f.nombre()).registro())
-                    res[destino.get()].push_back({r, f.nombre() == "proyecto"});
+    for (modelo::Clase* c : modelo::Clase::todas()) {
+        if (!c->esRegistro() || !c->numeroRegistrosPropios()) continue;
+        std::vector<const modelo::Campo*> relaciones;
+        for (const auto& f : c->campos())
+            if (f.descriptor().esRelacion()) relaciones.push_back(&f);
+        if (relaciones.empty()) continue;
+        for (auto& r : c->registrosPropios())
+            for (const modelo::Campo* f : relaciones)
+                if (auto destino = r->get(f->nombre()).registro())
+                    res[destino.get()].push_back({r, f->nombre() == "proyecto"});
+    }
     return res;
 }
 
