@@ -540,8 +540,14 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         } else {
             const auto edificio = p->datosEdificio();
             const auto error = edificio->get("mensajeError", qv4z::Valor(""));
-            std::cout << "Calificación: el caso no es válido: "
-                      << (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str() << "\n";
+            const std::string motivo =
+                (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str();
+            std::cout << "Calificación: el caso no es válido: " << motivo << "\n";
+            // A set is rated against the project's own rating: none here.
+            for (const auto& c : conjuntosDe(*p))
+                std::cout << "Conjunto de medidas «" << textoDe(c->get("nombre"))
+                          << "»: no se ha calificado porque el caso no es válido (" << motivo
+                          << ")\n";
         }
 
         imprimirExportacion(*p);

@@ -1,6 +1,7 @@
 // norv ejemplo: the sample project end to end, and host projects it must refuse.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
@@ -166,6 +167,29 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_NE(r.salida.find("No se puede escribir el documento gbXML"), std::string::npos)
         << r.salida;
+}
+
+// A project whose host rating is not valid rates none of its sets: each set
+// says so, and why.
+TEST_F(Ejemplo, UnCasoNoValidoDiceDeCadaConjuntoPorQueNoSeCalifica) {
+    namespace pt = qv4z::posiciones::puenteTermico;
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::puentesTermicos][0][pt::longitud] =
+        qv4z::Valor("-5");
+    qv4z::application::escribirArchivoProyectoHost(dir / "negativo.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "negativo.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    const std::string motivo =
+        "el puente térmico 'PT forjados fachada Sur' tiene ψ o longitud negativa";
+    EXPECT_NE(r.estandar.find("Calificación: el caso no es válido: " + motivo +
+                              "\nConjunto de medidas «Rehabilitación integral»: no se ha "
+                              "calificado porque el caso no es válido (" +
+                              motivo + ")\n"),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.estandar.find("Informe del conjunto"), std::string::npos) << r.estandar;
 }
 
 }  // namespace
