@@ -66,7 +66,8 @@ int ejecutar(const Opciones& o) {
     try {
         // Checked first: the catalogue's settings make their picture folders in it.
         const fs::path documentos = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
-        if (auto porque = motivoCarpetaNoEscribible(documentos); !porque.empty()) {
+        const CarpetaDeSalida carpeta(documentos);
+        if (const auto& porque = carpeta.motivo(); !porque.empty()) {
             std::cerr << lead << "No se puede guardar el catálogo en la carpeta de documentos "
                       << nombrado(documentos) << ": " << porque
                       << "; indique otra con QV4Z_DIRECTORIO_DOC\n";

@@ -103,7 +103,8 @@ int ejecutar(const Opciones& o) {
                   << "\n";
         return kFallo;
     }
-    if (auto porque = motivoCarpetaNoEscribible(carpeta); !porque.empty()) {
+    const CarpetaDeSalida salida(carpeta);
+    if (const auto& porque = salida.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(carpeta)
                   << ": " << porque << "\n";
         return kFallo;

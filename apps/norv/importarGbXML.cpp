@@ -59,7 +59,8 @@ int ejecutar(const Opciones& o) {
             return kFallo;
         }
     }
-    if (auto porque = motivoCarpetaNoEscribible(o.salida); !porque.empty()) {
+    const CarpetaDeSalida carpeta(o.salida);
+    if (const auto& porque = carpeta.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(o.salida)
                   << ": " << porque << "\n";
         return kFallo;

@@ -486,7 +486,7 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
                       << "\n";
         } catch (const std::exception& e) {
             std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
-                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e) << "\n";
+                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e, ruta) << "\n";
             bien = false;
         }
     }
@@ -500,7 +500,8 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv ejemplo: ";
     // Checked first: a run that cannot keep its result should not run at all.
-    if (auto porque = norvApps::motivoCarpetaNoEscribible(salida); !porque.empty()) {
+    const norvApps::CarpetaDeSalida carpeta(salida);
+    if (const auto& porque = carpeta.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(salida)
                   << ": " << porque << "\n";
         return 1;
