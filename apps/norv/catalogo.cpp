@@ -80,17 +80,14 @@ int ejecutar(const Opciones& o) {
         rutaBD = a.rutaBD;
         ProgresoLineas progreso;
         const auto r = [&] {
-            ConsolaEnErrores consola;
+            ConsolaDesviada consola;
             return cc::getInformacionBD(a, progreso);
         }();
         imprimirCatalogo(a, r);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede cargar el catálogo"
                   << (rutaBD.empty() ? std::string() : " en " + nombrado(rutaBD)) << ": "
-                  << (dynamic_cast<const fs::filesystem_error*>(&e)
-                          ? explicado(e)
-                          : sinNombreDeArchivo(e.what(), rutaBD))
-                  << "\n";
+                  << explicado(e, rutaBD) << "\n";
         return kFallo;
     }
     return 0;

@@ -125,7 +125,7 @@ int ejecutar(const Opciones& o) {
         auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
         ajustes.consultarServidor = !o.sinServidor;
         norv::cargaCatalogo::Progreso sinDialogo;
-        ConsolaEnErrores consola;
+        ConsolaDesviada consola;
         norv::cargaCatalogo::getInformacionBD(ajustes, sinDialogo);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede cargar el catálogo: " << explicado(e) << "\n";

@@ -382,7 +382,7 @@ bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& rut
             escribirDocumentoXML(p, ruta, espaciosNombres());
         }
     } catch (const std::exception& e) {
-        return documentoEscribible(ruta, gbXML, lead, qv4z::extracto(e.what(), 400));
+        return documentoEscribible(ruta, gbXML, lead, norvApps::explicado(e, ruta));
     }
     std::cout << (gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
               << ruta.string() << "\n";
@@ -446,8 +446,7 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
         for (const auto& x : e.errores()) std::cerr << "  " << qv4z::extracto(x, 400) << "\n";
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede crear el proyecto desde " << nombrado(descripcion) << ": "
-                  << norvApps::errorJsonLegible(norvApps::sinNombreDeArchivo(e.what(), descripcion))
-                  << "\n";
+                  << norvApps::explicado(e, descripcion) << "\n";
     }
     return 1;
 }
@@ -592,7 +591,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         return 1;
     } catch (const std::exception& e) {
         std::cerr << lead << fase << nombrado(archivo) << ": "
-                  << (abierto ? norvApps::sinNombreDeArchivo(e.what(), archivo)
+                  << (abierto ? norvApps::explicado(e, archivo)
                               : norvApps::motivoProyecto(e, archivo))
                   << "\n";
         return 1;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <new>
+#include <regex>
 #include <system_error>
 
 namespace norvApps {
@@ -120,7 +121,7 @@ std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
                    ? motivo
                    : nombrado(f->path1()) + ": " + motivo;
     }
-    const std::string texto = qv4z::extracto(e.what(), 400);
+    const std::string texto = sinNombreDeArchivo(e.what(), yaNombrado);
     // SQLite's words for a database that another program holds at the moment.
     if (texto.find("database is locked") != std::string::npos ||
         texto.find("database is busy") != std::string::npos)
@@ -201,6 +202,11 @@ std::string motivoArchivoNoEscribible(const fs::path& archivo) {
     if (::access(carpeta.c_str(), W_OK | X_OK) != 0)
         return delSistema(errno, "no tiene permiso para escribir en su carpeta");
     return "";
+}
+
+std::string sinLugarEnElPrograma(std::string_view texto) {
+    static const std::regex kLugar(R"(\(\w+, '[\w.]+\.(cpp|h)', \d+\) ?)");
+    return std::regex_replace(std::string(texto), kLugar, "");
 }
 
 namespace {

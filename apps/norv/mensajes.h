@@ -28,7 +28,8 @@ std::string motivoDelSistema(int numero);
 // An error's text as the user reads it, the plain reason first and the library's own words as
 // detail: a file system error says which path (left out when it is `yaNombrado`, the file the
 // message names already) and why, a JSON reader's error what is wrong with the document, a
-// busy database that another program is using it, a lack of memory so; any other error as it is.
+// busy database that another program is using it, a lack of memory so; any other error as it
+// is, cut, without the name of `yaNombrado` the readers put in front.
 std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
 
 // Empty when the settings (docs/configuracion.md) read and check out, the files their paths
@@ -58,6 +59,10 @@ class CarpetaDeSalida {
 // Empty when a file can be written at `archivo` (its folder exists and takes files, and it is
 // not a folder); else why not.
 std::string motivoArchivoNoEscribible(const std::filesystem::path& archivo);
+
+// A library's note without the place in the program that its diagnostic lines carry
+// ("(ErrorDrelk, 'cerramientosImportacion.cpp', 292) "): the user reads the reason alone.
+std::string sinLugarEnElPrograma(std::string_view texto);
 
 // A text holding a JSON reader's error ("[json.exception.parse_error.101] parse error at line 1,
 // column 2: syntax error ...", "[json.exception.out_of_range.406] number overflow ...") with what

@@ -501,6 +501,41 @@ INSTANTIATE_TEST_SUITE_P(Norv, AjustesRotos, ::testing::ValuesIn(kAjustesRotos),
 
 class Norv : public pruebasNorv::ConCarpetaTemporal {};
 
+// The import's notes go to the standard error as warnings, without the places in the program its
+// diagnostic lines name; the standard output holds the job's own output alone.
+TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
+    escribir(dir / "p.gbxml", R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c">
+ <Building id="b"><Name>Casa</Name><Area>100</Area></Building>
+ <Surface id="Surface_1" surfaceType="ExteriorWall" exposedToSun="true" constructionIdRef="Muro_Defecto">
+  <Name>Muro norte</Name><RectangularGeometry><Azimuth>0</Azimuth><Tilt>90</Tilt><Width>4</Width><Height>2.5</Height></RectangularGeometry></Surface></Campus>
+ <Construction id="Muro_Defecto"><Name>Muro</Name><LayerId layerIdRef="L1"/></Construction>
+ <Layer id="L1"><Name>Ladrillo</Name><MaterialId materialIdRef="M1"/></Layer>
+ <Material id="M1"><Name>Ladrillo</Name><Thickness>0.24</Thickness><Conductivity>mucha</Conductivity><Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>
+</gbXML>)");
+    escribir(
+        dir / "p.xml",
+        R"(<Drelkxml xmlns="https://qv4z.example/esquemas/DatosEnergeticos"><EPC><ProgramType>Residencial</ProgramType><QIV><CustomerData><Name>C</Name></CustomerData></QIV></EPC></Drelkxml>)");
+    pruebas::Entorno entorno;
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    const auto r = pruebasNorv::ejecutarNorv("importar-gbxml " + q(dir / "p.gbxml") + " " +
+                                             q(dir / "p.xml") + " --salida " + q(dir / "s"));
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_EQ(r.estandar,
+              "zonas: 0\ncerramientos: 1 (FachadaExteriorDefecto 1)\nhuecos: 0\npuentesTermicos: "
+              "0\npatronesSombra: 0\ninstalaciones: 0\nResumen JSON: " +
+                  (dir / "s" / "resumen.json").string() + "\n");
+    std::istringstream errores(r.errores);
+    for (std::string linea; std::getline(errores, linea);)
+        EXPECT_TRUE(linea.starts_with("norv importar-gbxml: Aviso: ")) << linea;
+    EXPECT_NE(r.errores.find("Aviso: " + (dir / "p.gbxml").string() +
+                             ": /gbXML/Material[@id=\"M1\"]/Conductivity, texto: \"mucha\" no es "
+                             "un número\n"),
+              std::string::npos)
+        << r.errores;
+    EXPECT_EQ(r.errores.find(".cpp"), std::string::npos) << r.errores;
+}
+
 // A job that fails takes away the output folder it made for itself, parents included, and
 // leaves one that was there.
 TEST_F(Norv, UnFalloNoDejaLaCarpetaDeSalidaQueHizo) {
