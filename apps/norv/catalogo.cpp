@@ -51,6 +51,9 @@ void imprimirCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInicio& r
               << cc::Solucion::objects.count() << " soluciones\n";
     if (r.imagenesFallidas)
         std::cout << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
+    if (r.imagenesRepuestas)
+        std::cout << "  imágenes que faltaban, repuestas desde el catálogo incluido: "
+                  << r.imagenesRepuestas << "\n";
     std::cout << "Base de datos del catálogo: " << a.rutaBD.string() << "\n";
 }
 

@@ -122,11 +122,14 @@ std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
                    : nombrado(f->path1()) + ": " + motivo;
     }
     const std::string texto = sinNombreDeArchivo(e.what(), yaNombrado);
-    // SQLite's words for a database that another program holds at the moment.
+    // SQLite's words for a database that another program holds at the moment, and for a full
+    // disk.
     if (texto.find("database is locked") != std::string::npos ||
         texto.find("database is busy") != std::string::npos)
         return conDetalle(
             "otro programa está usando la base de datos; inténtelo de nuevo cuando termine", texto);
+    if (texto.find("database or disk is full") != std::string::npos)
+        return conDetalle("no queda espacio en el disco", texto);
     return errorJsonLegible(texto);
 }
 
