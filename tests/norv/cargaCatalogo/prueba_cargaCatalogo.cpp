@@ -35,6 +35,14 @@ class Catalogo : public EntornoCatalogo {
         }
         return r;
     }
+    // A catalogue loaded from the snapshot while the server held its version, and the server
+    // now holding a newer one: the database's bytes before the next start-up.
+    std::string localYServidorMasNuevo(ProgresoAnotado& p) {
+        auto& s = conServidor();
+        EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+        s.fijarVersion("2027.1");
+        return bytes(a.rutaBD);
+    }
     int imagenesPedidas(const std::string& carpeta) const {
         int n = 0;
         for (const auto& p : servidor->peticiones())
@@ -247,13 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
-    auto& s = conServidor();
     ProgresoAnotado p;
-    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
-    const std::string antes = bytes(a.rutaBD);
-    s.fijarVersion("2027.1");
-    s.fijarFilas("descargaCaracteristicas",
-                 R"([{"pk": 1, "fields": {"codigo": "X", "producto": 999}}])"_json);
+    const std::string antes = localYServidorMasNuevo(p);
+    servidor->fijarFilas("descargaCaracteristicas",
+                         R"([{"pk": 1, "fields": {"codigo": "X", "producto": 999}}])"_json);
     const auto r = cc::getInformacionBD(a, p);
     EXPECT_EQ(r.via, Via::local);
     EXPECT_NE(r.aviso.find("descargaCaracteristicas, fila 1"), std::string::npos) << r.aviso;
@@ -344,11 +349,8 @@ TEST_F(Catalogo, UnaImagenQueNoSeEscribeFallaYLaSiguienteCargaCompleta) {
 // A download whose picture cannot be written here fails as this machine's fault, not as the
 // server's: no reduced sequence, no "server not usable" notice, the database as it was.
 TEST_F(Catalogo, UnaImagenDescargadaQueNoSeEscribeFallaLaCarga) {
-    auto& s = conServidor();
     ProgresoAnotado p;
-    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
-    const std::string antes = bytes(a.rutaBD);
-    s.fijarVersion("2027.1");
+    const std::string antes = localYServidorMasNuevo(p);
     const fs::path obstaculo = a.DirectorioImagenesProductos / "mini_teps.png";
     fs::remove(obstaculo);
     fs::create_directories(obstaculo / "dentro");
