@@ -288,17 +288,10 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     // offered beside the lining.
     auto* marcado = abierta<AsistenteMarcadoPiezas>();
     ASSERT_NE(marcado, nullptr);
-    for (const auto& f : marcado->cuerpoMarcado()->listadoElementos) {
-        const std::string contacto = f->getText("enContactoCon");
-        if (contacto != "terreno" && contacto != "edificio") continue;
-        auto* caja = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName(
-            wxString::Format("%lld", static_cast<long long>(f->id())), marcado));
-        ASSERT_NE(caja, nullptr);
-        caja->SetValue(false);
-        wxCommandEvent clic(wxEVT_CHECKBOX, caja->GetId());
-        clic.SetEventObject(caja);
-        marcado->cuerpoMarcado()->OnCheckBox(clic);
-    }
+    pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
+        const std::string contacto = f.getText("enContactoCon");
+        return contacto == "terreno" || contacto == "edificio";
+    });
     EXPECT_GT(marcado->cuerpoMarcado()->listadoID.size(), 3u);
     pruebas::capturarEnDosTamanos(*marcado, "qv4zFachadasElementos");
     marcado->OnButtonSiguiente(e);
