@@ -315,9 +315,14 @@ void ListaInforme::mostrarVisibles() {
     visibles_ = std::move(ahora);
 }
 
-void ListaInforme::ScrollWindow(int dx, int dy, const wxRect* rect) {
-    wxScrolledWindow::ScrollWindow(dx, dy, rect);
-    // The scroll helper records the new view start only after this returns.
+void ListaInforme::ScrollWindow(int dx, int dy, const wxRect*) {
+    // The toolkit's own scroll would move every child, the hidden ones too (GTK complains on
+    // stderr of each): the shown ones (cells in view, an editor) are moved here, the view is
+    // drawn anew, and the rows that come into view are placed once the scroll helper has
+    // recorded the new view start, which it does only after this returns.
+    for (wxWindow* w : GetChildren())
+        if (w->IsShown()) w->Move(w->GetPosition() + wxPoint(dx, dy));
+    Refresh();
     if (!colocarPendiente_) {
         colocarPendiente_ = true;
         CallAfter([this] {
