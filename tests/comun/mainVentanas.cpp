@@ -1,5 +1,6 @@
 // main of the window test programs: listing the tests needs no display;
 // running them starts the toolkit once for the whole program.
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +43,27 @@ struct CarpetasDelProceso {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // A complaint of GTK's about a widget (a size it cannot give, a hidden child moved) fails
+    // the running test: it would go to the user's stderr too. Set before anything logs.
+    g_log_set_writer_func(
+        [](GLogLevelFlags nivel, const GLogField* campos, gsize n, gpointer) {
+            if (nivel & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
+                std::string dominio, mensaje;
+                for (gsize i = 0; i < n; ++i) {
+                    const auto* valor = static_cast<const char*>(campos[i].value);
+                    const std::size_t largo =
+                        campos[i].length < 0 ? std::strlen(valor) : campos[i].length;
+                    if (std::strcmp(campos[i].key, "GLIB_DOMAIN") == 0)
+                        dominio.assign(valor, largo);
+                    else if (std::strcmp(campos[i].key, "MESSAGE") == 0)
+                        mensaje.assign(valor, largo);
+                }
+                if (dominio == "Gtk" || dominio == "Gdk")
+                    ADD_FAILURE() << dominio << ": " << mensaje;
+            }
+            return g_log_writer_default(nivel, campos, n, nullptr);
+        },
+        nullptr, nullptr);
     // No host configuration of the user's leaks into a test.
     setenv("LANGUAGE", "es", 0);
     const CarpetasDelProceso carpetas;
