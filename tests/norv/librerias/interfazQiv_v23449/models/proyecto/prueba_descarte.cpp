@@ -1,9 +1,11 @@
 // Letting a project go: a discarded project, whatever kinds of record it
 // holds and however they hang from it, leaves nothing registered that keeps
-// it alive; rebuilding a set's improved project again and again leaves the
+// it alive; rebuilding a set's improved project, comparing a services measure
+// with its base project or deleting a set, again and again, leaves the
 // registries as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
@@ -107,6 +110,66 @@ TEST_F(Descarte, CienCalificacionesDeUnConjuntoDejanLosRegistrosIguales) {
     EXPECT_EQ(pruebas::tamanosRegistros(), tamanos);
     EXPECT_EQ(c->proyectoMejorado(), anterior.lock());
     EXPECT_EQ(c->proyecto(), p);
+}
+
+std::shared_ptr<MedidaMejoraInstalaciones> medidaInstalacionesDe(const ConjuntoMedidaMejora& c) {
+    for (const auto& m : c.medidas())
+        if (auto i = std::dynamic_pointer_cast<MedidaMejoraInstalaciones>(m)) return i;
+    return nullptr;
+}
+
+// The savings-certificate sheet choice compares the services measure with its
+// base project, copying the base generators left over with their tanks: a
+// hundred comparisons leave every registry as the first left it.
+TEST_F(Descarte, CienPruebasDeCambiosDejanLosRegistrosIguales) {
+    const auto medida = medidaInstalacionesDe(*c);
+    ASSERT_NE(medida, nullptr);
+    const auto preguntas = [&] {
+        return std::vector<bool>{medida->hay_cambios_instalacionesTermicas_o_iluminacion(),
+                                 medida->hay_cambio_caldera_por_BdC(),
+                                 medida->hay_cambios_instalaciones_SolarTermicaACS(),
+                                 medida->hay_cambios_instalaciones_iluminacion()};
+    };
+    const auto respuestas = preguntas();
+    {
+        // The comparison does copy a base generator with its tank.
+        const auto sobrantes = medida->get_cambios_medida_SoloACS_SoloCal_Mixto2().first;
+        ASSERT_TRUE(std::ranges::any_of(sobrantes, [](const auto& r) {
+            return r->relacionado("depositoAcumulacion") != nullptr;
+        }));
+    }
+    const auto tamanos = pruebas::tamanosRegistros();
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(preguntas(), respuestas) << "prueba " << i;
+    EXPECT_EQ(pruebas::tamanosRegistros(), tamanos);
+}
+
+// A deleted set takes with it its measures, their installations and tanks,
+// its savings-certificate records and its improved project; the project's
+// own records and the construction library stay.
+TEST_F(Descarte, UnConjuntoBorradoSeLiberaConLoQueCuelgaDeEl) {
+    std::weak_ptr<modelo::Model> mejorado = c->convierteEnCasoBase();
+    auto actuacion = modelo::crear<caes::Actuacion>({{"conjunto", c}});
+    modelo::crear<caes::Ficha>({{"actuacion", actuacion}})->getDocumentacion();
+    std::vector<std::weak_ptr<modelo::Model>> suyos{c, actuacion, mejorado};
+    for (const auto& m : c->medidas()) suyos.push_back(m);
+    for (const auto& i : medidaInstalacionesDe(*c)->relacionados("instalaciones")) {
+        suyos.push_back(i);
+        if (auto d = i->relacionado("depositoAcumulacion")) suyos.push_back(d);
+    }
+    std::vector<std::shared_ptr<modelo::Model>> delProyecto;
+    for (const auto& r : registrosDelProyecto(*p))
+        if (r->getRegistro("proyecto") == p && r != c) delProyecto.push_back(r);
+    const auto materiales = Material::objects.count();
+    const std::string nombre = c->getText("nombre");
+    c.reset();
+    actuacion.reset();
+
+    borrarConjunto(*p, nombre);
+    for (const auto& w : suyos)
+        if (auto r = w.lock()) ADD_FAILURE() << r->nombreClase() << " " << r->id() << " sigue vivo";
+    for (const auto& r : delProyecto) EXPECT_TRUE(r->registrado()) << r->nombreClase();
+    EXPECT_EQ(Material::objects.count(), materiales);
+    EXPECT_TRUE(p->casoValido());
 }
 
 }  // namespace
