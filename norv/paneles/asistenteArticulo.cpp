@@ -87,6 +87,7 @@ void AsistenteArticulo::OnButtonSiguiente(wxEvent& event) {
 
 namespace {
 void devolverMedida(AsistenteArticulo& v) {
+    v.descartarMedidaEditada = nullptr;
     if (auto reponer = std::exchange(v.reponerMedidaEditada, nullptr)) reponer();
 }
 }  // namespace

@@ -63,6 +63,8 @@ class AsistenteArticulo : public miWx::BaseAsistente {
     // Set when the window edits a measure taken out of the set: left without
     // Next (Back, a confirmed close) it gives the measure back to the set.
     std::function<void()> reponerMedidaEditada;
+    // Set with it: once Next has made the measure anew, frees the one taken out.
+    std::function<void()> descartarMedidaEditada;
 
     // The body, or nullptr for another body class.
     HojaAsistenteArticuloComun* cuerpo() const;

@@ -92,7 +92,9 @@ ModeloArticulo modeloArticuloBiblioteca() {
     };
     m.eliminarConjunto = [](ConjuntoMedidaMejora& c) {
         quitarDeProyectos(c);
-        c.conjunto()->delete_();
+        // A set rated on the way holds an improved project: it goes too.
+        c.conjunto()->set("proyecto", modelo::Dato());
+        descartarConjuntoSoltado(c);
     };
     m.moverMedidas = [](ConjuntoMedidaMejora& desde, ConjuntoMedidaMejora& hacia) {
         for (const auto& medida : desde.conjunto()->medidas())
@@ -105,6 +107,10 @@ ModeloArticulo modeloArticuloBiblioteca() {
         std::erase_if(estado->proyectos, [](const auto& e) { return e.second.proyecto.expired(); });
         estado->proyectos[&c] = {c.conjunto()->proyecto(), quitarDeProyectos(c)};
         c.conjunto()->set("proyecto", modelo::Dato());
+    };
+    m.descartarConjunto = [estado](ConjuntoMedidaMejora& c) {
+        estado->proyectos.erase(&c);
+        descartarConjuntoSoltado(c);
     };
     m.reponerConjunto = [estado](ConjuntoMedidaMejora& c) {
         const auto it = estado->proyectos.find(&c);

@@ -1,5 +1,9 @@
 #include "norv/paneles/asistenteArticuloModelo.h"
 
+#include <spdlog/spdlog.h>
+
+#include <exception>
+
 namespace norv::paneles {
 
 namespace {
@@ -15,6 +19,14 @@ void fijarModeloArticulo(ModeloArticulo m) {
 
 const ModeloArticulo& modeloArticulo() {
     return modelo();
+}
+
+void liberarTrasPaso(const char* que, const std::function<void()>& liberar) {
+    try {
+        liberar();
+    } catch (const std::exception& e) {
+        spdlog::error("al liberar {}: {}", que, e.what());
+    }
 }
 
 }  // namespace norv::paneles

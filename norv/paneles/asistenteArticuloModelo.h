@@ -41,7 +41,8 @@ struct ModeloArticulo {
     // A new set of that name, created in the host, ours (esNorv), one of the
     // auxiliary project's sets.
     std::function<std::shared_ptr<Conjunto>(const std::string& nombre)> crearConjunto;
-    // Takes the set out of the host and the auxiliary project (undo of crearConjunto).
+    // Takes the set out of the host and the auxiliary project (undo of crearConjunto), and
+    // frees it with what hangs from it: called once its measures are back in the old set.
     std::function<void(Conjunto&)> eliminarConjunto;
     // Every measure of `desde` moves to `hacia`, with its elements.
     std::function<void(Conjunto& desde, Conjunto& hacia)> moverMedidas;
@@ -49,6 +50,9 @@ struct ModeloArticulo {
     std::function<void(Conjunto&)> soltarConjunto;
     // Undo of soltarConjunto.
     std::function<void(Conjunto&)> reponerConjunto;
+    // A set let go for good (nothing will put it back) is freed with what
+    // hangs from it alone: the measures it gave away are another set's now.
+    std::function<void(Conjunto&)> descartarConjunto;
     // Finds the set's measure of that name and size, or makes it on the
     // elements; a found one also takes the elements it lacks. Then the
     // measure takes the size's thickness (nuevoEspesor = espesor / 1000 m).
@@ -67,5 +71,9 @@ const F& operacionArticulo(const F& f, const char* nombre) {
     if (!f) throw std::logic_error(std::string("el modelo del catálogo no ofrece ") + nombre);
     return f;
 }
+
+// Frees what a finished step left behind (`que` names it in the log): the step
+// stands, so a failure here is only logged.
+void liberarTrasPaso(const char* que, const std::function<void()>& liberar);
 
 }  // namespace norv::paneles

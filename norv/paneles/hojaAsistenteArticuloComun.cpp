@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "norv/estadoComun/estadoComun.h"
@@ -71,14 +73,27 @@ bool HojaAsistenteArticuloComun::crearMedida(
     try {
         if (!actual)
             throw std::runtime_error(_C("No hay un conjunto de medidas de mejora abierto"));
+        operacionArticulo(m.descartarConjunto, "descartarConjunto");
         const std::string nombre = operacionArticulo(m.nombre, "nombre")(*actual);
         operacionArticulo(m.renombrar, "renombrar")(*actual, nombre + " + RESTABLECIDO");
         deshacer.poner([&m, actual, nombre] { m.renombrar(*actual, nombre); });
         auto nuevo = operacionArticulo(m.crearConjunto, "crearConjuntoInterfazQiv")(nombre);
         if (!nuevo) throw std::runtime_error(_C("No se ha podido crear el conjunto de medidas"));
-        deshacer.poner([&m, nuevo] { operacionArticulo(m.eliminarConjunto, "eliminar")(*nuevo); });
+        // Freeing the new set frees the measures still in it: it waits for them to be back.
+        auto medidasDevueltas = std::make_shared<bool>(true);
+        deshacer.poner([&m, nuevo, medidasDevueltas] {
+            if (!*medidasDevueltas) {
+                spdlog::error("el conjunto nuevo conserva las medidas que no han vuelto");
+                return;
+            }
+            operacionArticulo(m.eliminarConjunto, "eliminar")(*nuevo);
+        });
         operacionArticulo(m.moverMedidas, "actualizarElementos")(*actual, *nuevo);
-        deshacer.poner([&m, actual, nuevo] { m.moverMedidas(*nuevo, *actual); });
+        *medidasDevueltas = false;
+        deshacer.poner([&m, actual, nuevo, medidasDevueltas] {
+            m.moverMedidas(*nuevo, *actual);
+            *medidasDevueltas = true;
+        });
         operacionArticulo(m.soltarConjunto, "soltar")(*actual);
         deshacer.poner([&m, actual] { operacionArticulo(m.reponerConjunto, "reponer")(*actual); });
         estado.conjunto = nuevo;
@@ -96,6 +111,8 @@ bool HojaAsistenteArticuloComun::crearMedida(
         miWx::aviso(e.what());
         return false;
     }
+    // Nothing puts the old set back now.
+    liberarTrasPaso("el conjunto anterior", [&m, actual] { m.descartarConjunto(*actual); });
     return true;
 }
 
@@ -124,8 +141,10 @@ void HojaAsistenteArticuloComun::OnButtonSiguiente(wxEvent&) {
         return;
     }
     if (ultimo) {
-        // The edited measure now lives in the set as the step made it.
+        // The step made the edited measure anew in the set: the one taken out goes.
         parent->reponerMedidaEditada = nullptr;
+        if (auto descartar = std::exchange(parent->descartarMedidaEditada, nullptr))
+            liberarTrasPaso("la medida editada", descartar);
         abrirResultados()(*parent, wxString::FromUTF8(_C("Resultados:")));
         return;
     }

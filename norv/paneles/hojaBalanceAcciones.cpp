@@ -40,6 +40,7 @@ bool HojaBalance::recrearConjuntoSin(long id) {
     const auto& mover = operacionBalance(m.moverMedidas, "actualizarElementos");
     const auto& esNorv = operacionBalance(m.marcarEsNorv, "esNorv");
     const auto& nombre = operacionBalance(m.nombre, "nombre");
+    const auto& descartar = operacionBalance(m.descartarConjunto, "descartarConjunto");
 
     const auto viejo = vg().conjunto;
     if (!medida(*viejo, id)) {
@@ -52,13 +53,17 @@ bool HojaBalance::recrearConjuntoSin(long id) {
     mover(*viejo, *nuevo);
     vg().conjunto = nuevo;
     esNorv(*nuevo);
+    // The old set holds none of the measures now, and nothing puts it back.
+    if (nuevo != viejo) liberarTrasPaso("el conjunto anterior", [&] { descartar(*viejo); });
     return true;
 }
 
 void HojaBalance::eliminar(wxCommandEvent& event) {
     const auto id = idDeBoton(event);
     if (!id || !miWx::pregunta(_C("¿Desea eliminar la medida de mejora seleccionada?"))) return;
+    const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
     if (!recrearConjuntoSin(*id)) return;
+    liberarTrasPaso("la medida eliminada", [&] { descartar(*id); });
     std::string fallo;
     try {
         operacionBalance(modeloBalance().exportarAInterfazQiv,
@@ -88,6 +93,7 @@ void HojaBalance::editar(wxCommandEvent& event) {
         return;
     }
     const auto& reponer = operacionBalance(modeloBalance().reponerMedida, "reponerMedida");
+    const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
     if (!recrearConjuntoSin(*id)) return;
 
     // The step marks what the measure insulates by the kinds its elements were chosen under.
@@ -108,6 +114,7 @@ void HojaBalance::editar(wxCommandEvent& event) {
     articulo->reponerMedidaEditada = [reponer, id = *id] {
         if (vg().conjunto) reponer(*vg().conjunto, id);
     };
+    articulo->descartarMedidaEditada = [descartar, id = *id] { descartar(id); };
     if (auto* cuerpo = articulo->cuerpo())
         cuerpo->cargarDatos(
             MedidaAEditar{medida->solucion, medida->nuevoEspesor, medida->caracteristica});

@@ -79,6 +79,12 @@ struct ModeloBalance {
     std::function<void(ConjuntoBalance&, long id)> reponerMedida;
     // The set leaves the auxiliary project and loses its project.
     std::function<void(ConjuntoBalance&)> quitarConjunto;
+    // A set that left (quitarConjunto) and gave its measures away is freed
+    // with what hangs from it alone.
+    std::function<void(ConjuntoBalance&)> descartarConjunto;
+    // A measure that left its set (soltarMedida) for good is freed with what
+    // hangs from it; a measure in a set stays.
+    std::function<void(long id)> descartarMedida;
     // The auxiliary project's set of that name (without measures once the old one has left).
     std::function<std::shared_ptr<ConjuntoBalance>(const std::string& nombre)>
         crearOModificarConjunto;

@@ -6,6 +6,7 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/paneles/modeloAsistente.h"
@@ -92,6 +93,13 @@ void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c) {
         if (p) p->annadirConjunto(c);
 }
 
+void descartarConjuntoSoltado(ConjuntoBalance& c) {
+    const auto lib = c.conjunto();
+    if (lib->proyecto())
+        throw std::logic_error("el conjunto «" + c.nombre() + "» sigue en su proyecto");
+    iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{lib});
+}
+
 ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     ModeloBalance m;
     m.nombre = [](const ConjuntoMedidaMejora& c) { return c.nombre(); };
@@ -157,6 +165,13 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.quitarConjunto = [](ConjuntoMedidaMejora& c) {
         quitarDeProyectos(c);
         c.conjunto()->set("proyecto", modelo::Dato());
+    };
+    m.descartarConjunto = descartarConjuntoSoltado;
+    m.descartarMedida = [](long id) {
+        const auto x = iq::MedidaMejoraAislamiento::objects.get(
+            [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; });
+        if (x && !x->get("conjunto").registro())
+            iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
     };
     m.crearOModificarConjunto = [](const std::string& nombre) {
         auto c = paneles::crearOModificarConjunto(nombre);

@@ -20,5 +20,9 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir = norv::pdf::abri
 std::shared_ptr<ConjuntoBalance> quitarDeProyectos(const ConjuntoBalance& c);
 // A set joins both lists (nothing where it is already).
 void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c);
+// Frees a set that left its project, with what hangs from it alone (its
+// improved project; not the measures moved to another set); std::logic_error
+// for a set still in a project.
+void descartarConjuntoSoltado(ConjuntoBalance& c);
 
 }  // namespace norv::paneles

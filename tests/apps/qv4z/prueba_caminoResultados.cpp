@@ -9,6 +9,7 @@
 #include "apps/qv4z/complemento.h"
 #include "caminoQv4z.h"
 #include "comun/catalogoPrueba.h"
+#include "comun/tamanosRegistros.h"
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -112,6 +113,8 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     pruebas::comprobarDisposicion(*resultados, "qv4zResultados");
 
     // An edit: the product step in the results' place, a thicker size, the results again.
+    // The sets it replaces and the measure it makes anew leave nothing behind.
+    const auto registros = pruebas::tamanosRegistros();
     ASSERT_TRUE(avisos.vistos.empty());
     pruebas::pulsar(*h->list_ctrl->GetItemWindow(0, 3));
     pruebas::drenar();
@@ -127,6 +130,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
     EXPECT_EQ(descripciones(*h),
               std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P80 de 8.0 cm"});
+    EXPECT_EQ(pruebas::tamanosRegistros(), registros);
 
     // The report of the set as it stands.
     h->OnButtonGenerarInforme();
@@ -146,6 +150,9 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     EXPECT_EQ(vg().conjunto->nombre(), "Fachadas");
     EXPECT_EQ(h->list_ctrl->GetItemCount(), 0);
     EXPECT_NE(vg().conjunto->conjunto()->resultados(), nullptr);
+    auto sinMedida = registros;
+    --sinMedida.at("MedidaMejoraAislamiento");
+    EXPECT_EQ(pruebas::tamanosRegistros(), sinMedida);
     const auto nombres = vg().proyectoAuxiliar->nombresConjuntos();
     EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "Fachadas"), 1);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cierreVentanas.h"
+#include "comun/tamanosRegistros.h"
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -73,6 +74,30 @@ struct ArticuloBiblioteca : ::testing::Test {
         vg().listadoElementos.clear();
     }
 
+    // The product step on the chosen facades, with the size of that code chosen.
+    AsistenteArticulo* paso(const std::string& codigo) {
+        auto* v = AsistenteArticulo::crear(
+            host, vg().conjunto, std::make_shared<ListadoSolucion>(ListadoSolucion{solucion}),
+            std::make_shared<ListadoElementos>(fachadas));
+        abrirPaso(*host, *v);
+        elegir(*v, codigo);
+        return v;
+    }
+    static void elegir(AsistenteArticulo& v, const std::string& codigo) {
+        auto& hoja = *v.cuerpo()->panelEspecifico;
+        for (const auto& [fila, c] : hoja.myRow)
+            if (c->codigo() == codigo) hoja.caracteristicaSeleccionada = c->id();
+    }
+    static void siguiente(AsistenteArticulo& v) {
+        wxCommandEvent e;
+        v.OnButtonSiguiente(e);
+        pruebas::drenar();
+    }
+    // A rating that also builds the set's improved project, as a savings sheet does.
+    static void calificarConMejorado(norvModels::ConjuntoMedidaMejora& c) {
+        c.conjunto()->convierteEnCasoBase();
+    }
+
     miWxBases::MiFrame* host = new miWxBases::MiFrame(nullptr, "host", wxSize(300, 200));
     std::shared_ptr<iq::Proyecto> p;
     ListadoElementos fachadas;
@@ -132,7 +157,10 @@ TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
     auto lm40 = solucion->producto()->caracteristicas()[0];
     anterior->elecciones[nombre] = {solucion, lm40};
     auto m = modeloArticuloBiblioteca();
-    m.exportarConjunto = [](norvModels::ConjuntoMedidaMejora&) {
+    // Rated on the way: the new set holds an improved project when the step fails.
+    m.exportarConjunto = [](norvModels::ConjuntoMedidaMejora& c) {
+        calificarConMejorado(c);
+        ASSERT_NE(c.conjunto()->proyectoMejorado(), nullptr);
         throw std::runtime_error("el host no califica el conjunto");
     };
     fijarModeloArticulo(m);
@@ -143,6 +171,7 @@ TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
     auto& hoja = *v->cuerpo()->panelEspecifico;
     hoja.caracteristicaSeleccionada = lm40->id();
     const auto conjuntosAntes = iq::conjuntosDe(*p);
+    const auto registrosAntes = pruebas::tamanosRegistros();
     pruebas::RespondedorDialogos r;
     wxCommandEvent e;
     v->OnButtonSiguiente(e);
@@ -162,6 +191,65 @@ TEST_F(ArticuloBiblioteca, AFailedExportLeavesTheLibrarySetAsItWas) {
     EXPECT_EQ(previa->getValor("elementos").size(), 1u);
     EXPECT_FALSE(previa->getBool("aislaFachada"));
     EXPECT_EQ(miWxBases::ventanaModal(), v);
+    // The new set went with its improved project; nothing else was left behind.
+    EXPECT_EQ(pruebas::tamanosRegistros(), registrosAntes);
+}
+
+TEST_F(ArticuloBiblioteca, AMeasureThatCannotGoBackStaysInTheNewSet) {
+    const auto anterior = vg().conjunto;
+    auto previa = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", "Cubierta"}});
+    previa->set("conjunto", anterior->conjunto());
+    auto m = modeloArticuloBiblioteca();
+    const auto mover = m.moverMedidas;
+    m.moverMedidas = [mover, veces = 0](norvModels::ConjuntoMedidaMejora& desde,
+                                        norvModels::ConjuntoMedidaMejora& hacia) mutable {
+        if (++veces == 2) throw std::runtime_error("las medidas no vuelven");
+        mover(desde, hacia);
+    };
+    m.exportarConjunto = [](norvModels::ConjuntoMedidaMejora&) {
+        throw std::runtime_error("el host no califica el conjunto");
+    };
+    fijarModeloArticulo(m);
+    auto* v = paso("LM-40");
+    pruebas::RespondedorDialogos r;
+    siguiente(*v);
+    ASSERT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(vg().conjunto, anterior);
+    // The measure is still registered, in a set of the project.
+    EXPECT_TRUE(previa->registrado());
+    const auto suyo = previa->get("conjunto").registro();
+    ASSERT_NE(suyo, nullptr);
+    EXPECT_TRUE(suyo->registrado());
+    const auto conjuntos = iq::conjuntosDe(*p);
+    EXPECT_NE(std::find(conjuntos.begin(), conjuntos.end(), suyo), conjuntos.end());
+}
+
+TEST_F(ArticuloBiblioteca, EachNextFreesTheSetItReplacesWithItsImprovedProject) {
+    auto m = modeloArticuloBiblioteca();
+    m.exportarConjunto = calificarConMejorado;
+    fijarModeloArticulo(m);
+    auto* v = paso("LM-40");
+    pruebas::RespondedorDialogos r;
+    siguiente(*v);
+    elegir(*v, "LM-60");
+    siguiente(*v);
+    // From here on each Next finds its measure: the set is re-created, nothing is added.
+    const auto registros = pruebas::tamanosRegistros();
+    std::weak_ptr<modelo::Model> primero = vg().conjunto->conjunto();
+    std::weak_ptr<iq::Proyecto> mejorado = vg().conjunto->conjunto()->proyectoMejorado();
+    ASSERT_FALSE(mejorado.expired());
+    for (const char* codigo : {"LM-40", "LM-60", "LM-40"}) {
+        elegir(*v, codigo);
+        siguiente(*v);
+    }
+    for (const auto& d : r.vistos) ADD_FAILURE() << d.mensaje;
+    EXPECT_EQ(pruebas::tamanosRegistros(), registros);
+    EXPECT_TRUE(primero.expired());
+    EXPECT_TRUE(mejorado.expired());
+    // The measures moved on with each new set.
+    const auto medidas = vg().conjunto->conjunto()->listado_medidasMejora_aislamiento();
+    ASSERT_EQ(medidas.size(), 2u);
+    EXPECT_EQ(vg().conjunto->conjunto()->proyecto(), p);
 }
 
 }  // namespace

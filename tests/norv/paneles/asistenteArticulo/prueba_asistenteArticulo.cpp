@@ -66,6 +66,7 @@ struct HostPrueba {
     std::vector<std::shared_ptr<Conjunto>> auxiliares;
     int exportaciones = 0;
     std::string fallarEn;
+    std::vector<const Conjunto*> descartados;
 
     void fallo(const std::string& op) {
         if (fallarEn == op) {
@@ -116,6 +117,7 @@ struct HostPrueba {
             for (auto* v : {&vg().conjunto})
                 if (v->get() == &c) auxiliares.push_back(*v);
         };
+        m.descartarConjunto = [this](Conjunto& c) { descartados.push_back(&c); };
         m.ponerMedida = [this](Conjunto& c, const PeticionMedida& p) -> std::function<void()> {
             fallo("ponerMedida");
             auto antes = c.medidas;
@@ -544,6 +546,7 @@ TEST_F(Articulo, NextWithOneTypeMakesTheMeasureExportsAndOpensTheResults) {
     EXPECT_EQ(nuevo->nombre, "Conjunto 1");
     EXPECT_TRUE(nuevo->esNorv);
     EXPECT_EQ(viejo->nombre, "Conjunto 1 + RESTABLECIDO");
+    EXPECT_EQ(hostPrueba.descartados, std::vector<const Conjunto*>{viejo.get()});
     EXPECT_EQ(hostPrueba.grupos, std::vector<std::string>{"Conjunto 1"});
     ASSERT_EQ(hostPrueba.auxiliares.size(), 1u);
     EXPECT_EQ(hostPrueba.auxiliares[0], nuevo);
@@ -622,6 +625,7 @@ TEST_P(FalloSiguiente, AFailureOnTheWayRestoresTheSet) {
     EXPECT_EQ(previa->elementos, ListadoElementos{elementos[0]});
     EXPECT_EQ(hostPrueba.grupos, std::vector<std::string>{"Conjunto 1"});
     EXPECT_EQ(hostPrueba.auxiliares, std::vector<std::shared_ptr<Conjunto>>{viejo});
+    EXPECT_TRUE(hostPrueba.descartados.empty());
     EXPECT_TRUE(resultados.empty());
     EXPECT_EQ(miWxBases::ventanaModal(), v);
     // The user can try again.
@@ -636,6 +640,23 @@ INSTANTIATE_TEST_SUITE_P(Pasos, FalloSiguiente,
                          [](const auto& i) { return std::string(i.param); });
 
 // --- editing a measure
+
+TEST_F(Articulo, TheEditedMeasureIsFreedOnlyOnceNextSucceeds) {
+    auto* v = ventana(host, {sLana});
+    std::vector<std::string> pasos;
+    v->reponerMedidaEditada = [&] { pasos.push_back("reponer"); };
+    v->descartarMedidaEditada = [&] { pasos.push_back("descartar"); };
+    marcar(*v, fila(*v, "LM-40"));
+    hostPrueba.fallarEn = "exportarConjunto";
+    {
+        pruebas::RespondedorDialogos r;
+        siguiente(*v);
+    }
+    EXPECT_TRUE(pasos.empty());
+    siguiente(*v);
+    EXPECT_EQ(pasos, std::vector<std::string>{"descartar"});
+    EXPECT_FALSE(v->reponerMedidaEditada);
+}
 
 TEST_F(Articulo, LoadingAMeasureChoosesItsProductAndThickness) {
     auto* v = ventana(host, {sLana, sXps});

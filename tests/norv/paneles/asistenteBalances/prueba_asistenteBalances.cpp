@@ -86,6 +86,8 @@ struct HostBalance {
     bool fallarExportacion = false;
     ModeloBalance::Informe informe{true, {"Informe generado", "Informe"}};
     int informes = 0;
+    std::vector<const Conjunto*> conjuntosDescartados;
+    std::vector<long> medidasDescartadas;
 
     ModeloBalance operaciones() {
         ModeloBalance m;
@@ -131,6 +133,8 @@ struct HostBalance {
             std::erase_if(auxiliares, [&](const auto& a) { return a.get() == &c; });
             c.enProyecto = false;
         };
+        m.descartarConjunto = [this](Conjunto& c) { conjuntosDescartados.push_back(&c); };
+        m.descartarMedida = [this](long id) { medidasDescartadas.push_back(id); };
         m.crearOModificarConjunto = [this](const std::string& nombre) {
             for (const auto& a : auxiliares)
                 if (a->nombre == nombre) return a;
@@ -399,6 +403,8 @@ TEST_F(Balance, DeletingAsksThenRecreatesTheSetWithoutTheMeasureAndRefreshes) {
     }
     EXPECT_EQ(vg().conjunto, conjunto);
     EXPECT_EQ(ids(*conjunto), (std::vector<long>{11, 12, 13}));
+    EXPECT_TRUE(hostBalance.conjuntosDescartados.empty());
+    EXPECT_TRUE(hostBalance.medidasDescartadas.empty());
 
     pruebas::RespondedorDialogos si(true);
     pulsarBoton(h.list_ctrl->GetItemWindow(1, 4));
@@ -410,6 +416,9 @@ TEST_F(Balance, DeletingAsksThenRecreatesTheSetWithoutTheMeasureAndRefreshes) {
     EXPECT_EQ(nuevo->medidas[0]->elementos, fachadas);
     EXPECT_EQ(clicada->conjunto, nullptr);
     EXPECT_EQ(hostBalance.auxiliares, std::vector<std::shared_ptr<Conjunto>>{nuevo});
+    // The old set and the deleted measure are let go for good.
+    EXPECT_EQ(hostBalance.conjuntosDescartados, std::vector<const Conjunto*>{conjunto.get()});
+    EXPECT_EQ(hostBalance.medidasDescartadas, std::vector<long>{12});
     EXPECT_EQ(hostBalance.exportaciones, 1);
     EXPECT_EQ(h.list_ctrl->GetItemCount(), 2);
     EXPECT_EQ(h.list_ctrl->GetItemWindow(1, 4)->GetName(), "13");
@@ -467,6 +476,9 @@ TEST_F(Balance, EditingOpensTheProductStepOnTheMeasureInTheResultsPlace) {
     EXPECT_EQ(vg().listadoElementos["fachada"], fachadas);
     EXPECT_EQ(hostBalance.exportaciones, 0);
     EXPECT_EQ(recargas, 0);
+    // The old set goes; the measure waits for the product step.
+    EXPECT_EQ(hostBalance.conjuntosDescartados, std::vector<const Conjunto*>{conjunto.get()});
+    EXPECT_TRUE(hostBalance.medidasDescartadas.empty());
 
     // Back: the measure goes back into the set; nothing else moves.
     wxCommandEvent e;
@@ -474,6 +486,7 @@ TEST_F(Balance, EditingOpensTheProductStepOnTheMeasureInTheResultsPlace) {
     pruebas::drenar();
     EXPECT_EQ(ids(*vg().conjunto), (std::vector<long>{11, 13, 12}));
     EXPECT_EQ(clicada->conjunto, vg().conjunto.get());
+    EXPECT_TRUE(hostBalance.medidasDescartadas.empty());
     EXPECT_EQ(miWxBases::ventanaModal(), duenno);
     EXPECT_EQ(hostBalance.exportaciones, 0);
 }
