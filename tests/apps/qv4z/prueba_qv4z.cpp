@@ -1,12 +1,20 @@
 // The host's desktop stand-in: the sample shown, a broken file refused with
-// a notice and the project untouched, save and reopen, the close question.
+// a notice and the project untouched, save and reopen, the close question, the
+// first show under a window manager.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "apps/qv4z/marcoQv4z.h"
 #include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
+
+// Last: Xlib's macros (None, Bool, Status) would rename what the headers above declare.
+#include <X11/Xatom.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 namespace fs = std::filesystem;
 
@@ -84,4 +92,93 @@ TEST_F(Qv4z, CerrarConCambiosPregunta) {
     r.respuesta = true;
     EXPECT_TRUE(m->puedeCerrar());
     EXPECT_EQ(r.vistos.size(), 2u);
+}
+
+namespace {
+
+// The part of a window manager that matters for a first show, played on the test's own
+// display (which has none): it announces that it tells a window the size of its frame, tells
+// it when asked, and places and maps windows only when it handles their requests, as a real
+// one does. Its own connection to the display, so that those requests come to it.
+class GestorDeVentanas {
+  public:
+    GestorDeVentanas() : x_(XOpenDisplay(DisplayString(gdk_x11_get_default_xdisplay()))) {
+        const Window raiz = DefaultRootWindow(x_);
+        XSelectInput(x_, raiz, SubstructureRedirectMask | SubstructureNotifyMask);
+        comprobacion_ = XCreateSimpleWindow(x_, raiz, 0, 0, 1, 1, 0, 0, 0);
+        for (Window w : {raiz, comprobacion_})
+            XChangeProperty(x_, w, atomo("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 32,
+                            PropModeReplace, reinterpret_cast<unsigned char*>(&comprobacion_), 1);
+        Atom admitidos[] = {atomo("_NET_REQUEST_FRAME_EXTENTS"), atomo("_NET_FRAME_EXTENTS")};
+        XChangeProperty(x_, raiz, atomo("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(admitidos), 2);
+        XSync(x_, False);
+    }
+    ~GestorDeVentanas() { XCloseDisplay(x_); }
+    GestorDeVentanas(const GestorDeVentanas&) = delete;
+    GestorDeVentanas& operator=(const GestorDeVentanas&) = delete;
+
+    // Handles what the windows asked for so far: a title bar of 25 pixels and a border of 1.
+    void atender() {
+        while (XPending(x_)) {
+            XEvent e;
+            XNextEvent(x_, &e);
+            if (e.type == MapRequest) {
+                XMapWindow(x_, e.xmaprequest.window);
+            } else if (e.type == ConfigureRequest) {
+                const auto& c = e.xconfigurerequest;
+                XWindowChanges cambios{c.x,     c.y,     c.width, c.height, c.border_width,
+                                       c.above, c.detail};
+                XConfigureWindow(x_, c.window, static_cast<unsigned>(c.value_mask), &cambios);
+            } else if (e.type == ClientMessage &&
+                       e.xclient.message_type == atomo("_NET_REQUEST_FRAME_EXTENTS")) {
+                // Fitting a frame, it first tells the window its geometry as it stands, as
+                // window managers do; then the frame's size.
+                const Window w = e.xclient.window;
+                Window raiz;
+                int px, py;
+                unsigned ancho, alto, borde, profundidad;
+                XGetGeometry(x_, w, &raiz, &px, &py, &ancho, &alto, &borde, &profundidad);
+                XEvent n{};
+                n.xconfigure.type = ConfigureNotify;
+                n.xconfigure.event = n.xconfigure.window = w;
+                n.xconfigure.x = px;
+                n.xconfigure.y = py;
+                n.xconfigure.width = static_cast<int>(ancho);
+                n.xconfigure.height = static_cast<int>(alto);
+                XSendEvent(x_, w, False, StructureNotifyMask, &n);
+                long extremos[] = {1, 1, 25, 1};
+                XChangeProperty(x_, w, atomo("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32,
+                                PropModeReplace, reinterpret_cast<unsigned char*>(extremos), 4);
+            }
+        }
+        XSync(x_, False);
+    }
+
+  private:
+    Atom atomo(const char* nombre) { return XInternAtom(x_, nombre, False); }
+    Display* x_;
+    Window comprobacion_ = 0;
+};
+
+}  // namespace
+
+TEST(Qv4zConGestorDeVentanas, ElPrimerArranqueNoHaceQuejarseAlToolkit) {
+    GestorDeVentanas gestor;
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    ASSERT_TRUE(m->abrir(ejemplo()));
+    m->Show();
+    // A complaint of the toolkit while the window comes up fails the test.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!gtk_widget_get_mapped(GTK_WIDGET(m->GetHandle())) &&
+           std::chrono::steady_clock::now() < limite) {
+        gestor.atender();
+        pruebas::drenar();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    gestor.atender();
+    pruebas::drenar();
+    EXPECT_TRUE(gtk_widget_get_mapped(GTK_WIDGET(m->GetHandle())));
+    m->Destroy();
+    pruebas::drenar();
 }
