@@ -1290,12 +1290,15 @@ void EscritorArchivoHost::escribir(const Valor& v) {
     const std::string& datos = escritor_.datos();
     bytes_ += datos.size() - antes +
               static_cast<std::uint64_t>(std::count(datos.begin() + antes, datos.end(), '\n'));
-    const LimitesPickle limites;
+    const LimitesPickle& limites = limites_;
     if (bytes_ > limites.bytesMaximos)
         throw ErrorTamanoPickle("the records take more than the " +
                                     std::to_string(limites.bytesMaximos) + " bytes a reader takes",
                                 bytes_, limites.bytesMaximos);
-    const std::uint64_t peso = pesoLecturaPickle(v, limites.pesoMaximo);
+    // The reader weighs what it puts into containers; a record that is a lone text is not.
+    const std::uint64_t peso = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto()
+                                   ? pesoLecturaPickle(v, limites.pesoMaximo)
+                                   : 0;
     if (peso > limites.pesoMaximo)
         throw ErrorTamanoPickle("a record weighs more than the " +
                                     std::to_string(limites.pesoMaximo) +

@@ -198,17 +198,19 @@ class ErrorTamanoPickle : public ErrorPickle {
 // items over its state; saturated at `tope` + 1.
 std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope);
 
-// Writes records for a host project file (CRLF line ends), none that the reader of
-// LimitesPickle{} would refuse: a record that weighs more, or records that take more bytes, are
-// an ErrorTamanoPickle.
+// Writes records for a host project file (CRLF line ends), none that a reader of the same
+// limits would refuse: a record that weighs more, or records that take more bytes, are an
+// ErrorTamanoPickle.
 class EscritorArchivoHost {
   public:
+    explicit EscritorArchivoHost(LimitesPickle limites = {}) : limites_(limites) {}
     void escribir(const Valor& v);
     std::string contenido() const;
     // Replaces the file whole with the records (never half-written); ErrorPickle when it cannot.
     void guardar(const std::filesystem::path& ruta) const;
 
   private:
+    LimitesPickle limites_;
     EscritorPickle escritor_;
     std::uint64_t bytes_ = 0;  // with CRLF line ends
 };

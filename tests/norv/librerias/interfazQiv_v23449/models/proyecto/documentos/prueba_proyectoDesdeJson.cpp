@@ -194,6 +194,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "suelosTerreno[0].espacio: no nombra"},
         CasoError{"VentanaEnCubierta", [](json& d) { d["huecos"][0]["cerramiento"] = "C1"; },
                   "huecos[0].cerramiento: no nombra"},
+        // Sizes: the fault said as it is, in every list, however the number is written.
+        CasoError{"EspacioNegativo", [](json& d) { d["espacios"][1]["superficie"] = -50; },
+                  "espacios[1].superficie: el valor -50 es negativo"},
+        CasoError{"FachadaNegativa",
+                  [](json& d) { d["fachadasExteriores"][0]["superficie"] = -20.5; },
+                  "fachadasExteriores[0].superficie: el valor -20.5 es negativo"},
+        CasoError{"HuecoEnorme", [](json& d) { d["huecos"][0]["superficie"] = 1e300; },
+                  "huecos[0].superficie: el valor 1e+300 es demasiado grande (más de 10000000 "
+                  "m²)"},
+        CasoError{"AlturaNegativaEnTexto", [](json& d) { d["huecos"][0]["altura"] = "-1.2"; },
+                  "huecos[0].altura: el valor \"-1.2\" es negativo"},
+        CasoError{"AnchuraEnorme", [](json& d) { d["huecos"][0]["anchura"] = 2e5; },
+                  "huecos[0].anchura: el valor 200000.0 es demasiado grande (más de 100000 m)"},
         CasoError{"EspacioRepetido",
                   [](json& d) {
                       d["espacios"].push_back({{"nombre", "Oficina"}, {"superficie", 1}});
@@ -258,6 +271,25 @@ TEST(ProyectoDesdeJson, UnFalloNoEscribeLaSalida) {
     d = descripcion();
     d["iluminacion"] = json::array();
     EXPECT_ANY_THROW(creaUnQivDesdeUnJson(escribir(d.dump()), plantilla, salida));
+    EXPECT_FALSE(fs::exists(salida));
+}
+
+// A description larger than a project file may be cannot make one that opens: refused before
+// it is read (the file is sparse: no disk is used).
+TEST(ProyectoDesdeJson, UnaDescripcionMayorQueUnProyectoSeRechazaSinLeerla) {
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
+    std::ofstream(f).close();
+    fs::resize_file(f, std::uintmax_t{200} << 20);
+    try {
+        creaUnQivDesdeUnJson(f, carpeta.ruta() / "no-existe.qiv", salida);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("la descripción mide 200 MB; su proyecto pasaría de "
+                                             "los 128 MB"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_FALSE(fs::exists(salida));
 }
 
