@@ -359,4 +359,60 @@ TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
     EXPECT_DOUBLE_EQ(luz->getFloat("iluminanciaMediaHorizontal"), 250.0);
 }
 
+// docs/descripcionJson.md: its example makes the project it says, and every member its tables
+// list is one the description must have.
+TEST(ProyectoDesdeJson, LaDocumentacionYSuEjemplo) {
+    qv4z::application::iniciarAplicacion();
+    std::ifstream doc(fs::path(NORV_RAIZ_FUENTE) / "docs" / "descripcionJson.md");
+    const std::string texto((std::istreambuf_iterator<char>(doc)), {});
+    const auto inicio = texto.find("```json\n");
+    ASSERT_NE(inicio, std::string::npos);
+    const auto fin = texto.find("\n```", inicio + 8);
+    const json ejemplo = json::parse(texto.substr(inicio + 8, fin - inicio - 8));
+    EXPECT_EQ(comprobarDescripcionJson(ejemplo), std::vector<std::string>{});
+
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path f = carpeta.ruta() / "oficina.json", salida = carpeta.ruta() / "oficina.qiv";
+    std::ofstream(f) << ejemplo.dump();
+    creaUnQivDesdeUnJson(
+        f, fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv", salida);
+    auto q = Proyecto::crear();
+    importarDeArchivoQiv(*q, salida);
+    EXPECT_DOUBLE_EQ(q->getFloat("superficie"), 62.5);
+    EXPECT_EQ(q->relacionados("zonas").size(), 2u);
+    EXPECT_EQ(q->relacionados("cerramientos").size(), 3u);
+    EXPECT_EQ(q->relacionados("huecos").size(), 1u);
+    auto luz = unico<Instalacion>(q, "instalaciones");
+    ASSERT_TRUE(luz);
+    EXPECT_DOUBLE_EQ(luz->getFloat("potenciaInstalada"), 500.0);
+    EXPECT_NE(texto.find("62.5 m² with two zones, three opaque\nelements, one window and a "
+                         "lighting installation of 500 W"),
+              std::string::npos);
+
+    // Each table of members, under a heading that names its list first, against the checks.
+    std::size_t tablas = 0;
+    for (auto h = texto.find("\n### "); h != std::string::npos; h = texto.find("\n### ", h + 1)) {
+        const auto a = texto.find('`', h), b = texto.find('`', a + 1);
+        const std::string lista = texto.substr(a + 1, b - a - 1);
+        ASSERT_TRUE(ejemplo.contains(lista)) << lista;
+        const auto siguiente = std::min(texto.find("\n#", h + 1), texto.size());
+        std::size_t miembros = 0;
+        for (auto r = texto.find("\n| `", h); r < siguiente; r = texto.find("\n| `", r + 1)) {
+            const auto c = texto.find('`', r + 4);
+            const std::string miembro = texto.substr(r + 4, c - r - 4);
+            json d = ejemplo;
+            d[lista][0].erase(miembro);
+            // Named missing; a name others refer to leaves them naming nothing besides.
+            const auto errores = comprobarDescripcionJson(d);
+            const std::string falta = lista + "[0]." + miembro + ": falta el miembro";
+            EXPECT_NE(std::find(errores.begin(), errores.end(), falta), errores.end())
+                << ::testing::PrintToString(errores);
+            ++miembros;
+        }
+        EXPECT_GE(miembros, 2u) << lista;
+        ++tablas;
+    }
+    EXPECT_EQ(tablas, 4u);
+}
+
 }  // namespace
