@@ -6,61 +6,18 @@
 // after: docs/rendimiento.md).
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <unordered_set>
 
+#include "bench/interfazQiv/registrosBanco.h"
+#include "bench/montonBanco.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/application/application.h"
-
-namespace {
-
-// The heap in use and its peak, through every operator new of the process.
-std::atomic<std::size_t> enUso{0}, pico{0};
-
-void* reservar(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    const std::size_t ahora = enUso += malloc_usable_size(p);
-    for (std::size_t visto = pico; ahora > visto && !pico.compare_exchange_weak(visto, ahora);) {
-    }
-    return p;
-}
-
-void liberar(void* p) noexcept {
-    if (!p) return;
-    enUso -= malloc_usable_size(p);
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return reservar(n);
-}
-void* operator new[](std::size_t n) {
-    return reservar(n);
-}
-void operator delete(void* p) noexcept {
-    liberar(p);
-}
-void operator delete[](void* p) noexcept {
-    liberar(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    liberar(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    liberar(p);
-}
 
 namespace {
 
@@ -89,14 +46,6 @@ std::string descripcion(int n) {
            huecos + "], \"iluminacion\": [" + luces + "]}";
 }
 
-std::unordered_set<const modelo::Model*> registrados() {
-    std::unordered_set<const modelo::Model*> r;
-    for (modelo::Clase* c : modelo::Clase::todas())
-        if (c->esRegistro())
-            for (const auto& x : c->registrosPropios()) r.insert(x.get());
-    return r;
-}
-
 void BM_proyectoDesdeJson(benchmark::State& state) {
     qv4z::application::iniciarAplicacion();
     inicializarModels();
@@ -107,18 +56,14 @@ void BM_proyectoDesdeJson(benchmark::State& state) {
     std::ofstream(entrada) << descripcion(n);
     const fs::path plantilla =
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
-    const auto antes = registrados();
+    const auto antes = registrosBanco::registrados();
     std::size_t picoMayor = 0;
     for (auto _ : state) {
-        const std::size_t base = enUso;
-        pico = base;
+        const std::size_t base = montonBanco::empezarPico();
         creaUnQivDesdeUnJson(entrada, plantilla, salida);
-        picoMayor = std::max(picoMayor, pico - base);
+        picoMayor = std::max(picoMayor, montonBanco::pico - base);
         state.PauseTiming();
-        for (modelo::Clase* c : modelo::Clase::todas())
-            if (c->esRegistro())
-                for (const auto& x : c->registrosPropios())
-                    if (!antes.contains(x.get())) x->delete_();
+        registrosBanco::borrarNuevos(antes);
         state.ResumeTiming();
     }
     state.SetComplexityN(n);
