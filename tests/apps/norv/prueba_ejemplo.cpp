@@ -168,4 +168,32 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
         << r.salida;
 }
 
+// A horizontal partition given its sides: the host keeps its area only, and
+// the export says so, naming it, after rating it all the same.
+TEST_F(Ejemplo, LoQueElAnfitrionNoGuardaSeDiceNombrandoElRegistro) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    auto& elementos = host.datosEnvolvente[0];
+    bool puesto = false;
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        auto& fila = elementos[static_cast<int>(i)];
+        if (fila[0].str() != "Techo cuarto de máquinas") continue;
+        fila[-5] = qv4z::Valor("4.0");
+        fila[-4] = qv4z::Valor("5.0");
+        puesto = true;
+    }
+    ASSERT_TRUE(puesto);
+    qv4z::application::escribirArchivoProyectoHost(dir / "lados.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "lados.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.estandar.find("Exportación al anfitrión: 1 registro no se guarda entero:\n"
+                              "  ParticionHorizontalSuperiorConocida «Techo cuarto de máquinas»: "
+                              "El anfitrión guarda este cerramiento por su superficie, sin su "
+                              "longitud ni su altura"),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.estandar.find("queda fuera"), std::string::npos) << r.estandar;
+}
+
 }  // namespace
