@@ -33,6 +33,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/envolventePrueba.h"
 #include "tests/comun/muestrasQiv.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/registrosServicios.h"
 
@@ -296,16 +297,7 @@ std::shared_ptr<Proyecto> conEnvolventePorPalabraClave() {
                             {"nombre", "Ático Ñ dormitorio"},
                             {"superficie", 20.25},
                             {"zonaRaiz", zona}});
-    auto patron = modelo::crear<PatronSombra>({{"proyecto", p}, {"nombre", "Edificio vecino"}});
-    modelo::crear<PoligonoSombra>({{"patronSombra", patron},
-                                   {"acimut1", -30.0},
-                                   {"elevacion1", 0.0},
-                                   {"acimut2", 30.0},
-                                   {"elevacion2", 0.0},
-                                   {"acimut3", 30.0},
-                                   {"elevacion3", 25.0},
-                                   {"acimut4", -30.0},
-                                   {"elevacion4", 25.0}});
+    auto patron = pruebas::patronEdificioVecino(p);
     auto grupo = modelo::crear<GrupoMaterial>({{"nombre", "Fábricas"}});
     auto sistema =
         modelo::crear<SistemaConstructivo>({{"proyecto", p}, {"nombre", "Muro de 1 pie"}});
@@ -383,11 +375,7 @@ std::shared_ptr<Proyecto> conEnvolventePorPalabraClave() {
         {{"hueco", ventana}, {"longitud", 0.8}, {"distancia", 0.3}, {"altura", 1.5}});
     modelo::crear<LamasHorizontales>(
         {{"hueco", ventana}, {"angulo", 30.0}, {"transmisividad", 0.1}, {"reflectividad", 0.4}});
-    auto puente = PuenteTermico::crear(muro);
-    puente->set("nombre", "Frente de forjado");
-    puente->set("tipo", "Encuentro de fachada con forjado");
-    puente->set("transmitanciaTermicaLineal", 0.437);
-    puente->set("longitud", 7.25);
+    pruebas::puenteFrenteForjado(muro, 7.25);
     return p;
 }
 
