@@ -104,7 +104,8 @@ int ejecutar(const Opciones& o) {
                   << "\n";
         return kFallo;
     }
-    if (auto porque = motivoCarpetaNoEscribible(carpeta); !porque.empty()) {
+    const CarpetaDeSalida salida(carpeta);
+    if (const auto& porque = salida.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(carpeta)
                   << ": " << porque << "\n";
         return kFallo;
@@ -125,7 +126,7 @@ int ejecutar(const Opciones& o) {
         auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
         ajustes.consultarServidor = !o.sinServidor;
         norv::cargaCatalogo::Progreso sinDialogo;
-        ConsolaEnErrores consola;
+        ConsolaDesviada consola;
         norv::cargaCatalogo::getInformacionBD(ajustes, sinDialogo);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede cargar el catálogo: " << explicado(e) << "\n";

@@ -392,7 +392,7 @@ bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& rut
             escribirDocumentoXML(p, ruta, espaciosNombres());
         }
     } catch (const std::exception& e) {
-        return documentoEscribible(ruta, gbXML, lead, qv4z::extracto(e.what(), 400));
+        return documentoEscribible(ruta, gbXML, lead, norvApps::explicado(e, ruta));
     }
     std::cout << (gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
               << ruta.string() << "\n";
@@ -456,8 +456,7 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
         for (const auto& x : e.errores()) std::cerr << "  " << qv4z::extracto(x, 400) << "\n";
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede crear el proyecto desde " << nombrado(descripcion) << ": "
-                  << norvApps::errorJsonLegible(norvApps::sinNombreDeArchivo(e.what(), descripcion))
-                  << "\n";
+                  << norvApps::explicado(e, descripcion) << "\n";
     }
     return 1;
 }
@@ -496,7 +495,7 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
                       << "\n";
         } catch (const std::exception& e) {
             std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
-                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e) << "\n";
+                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e, ruta) << "\n";
             bien = false;
         }
     }
@@ -510,7 +509,8 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv ejemplo: ";
     // Checked first: a run that cannot keep its result should not run at all.
-    if (auto porque = norvApps::motivoCarpetaNoEscribible(salida); !porque.empty()) {
+    const norvApps::CarpetaDeSalida carpeta(salida);
+    if (const auto& porque = carpeta.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(salida)
                   << ": " << porque << "\n";
         return 1;
@@ -550,8 +550,14 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         } else {
             const auto edificio = p->datosEdificio();
             const auto error = edificio->get("mensajeError", qv4z::Valor(""));
-            std::cout << "Calificación: el caso no es válido: "
-                      << (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str() << "\n";
+            const std::string motivo =
+                (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str();
+            std::cout << "Calificación: el caso no es válido: " << motivo << "\n";
+            // A set is rated against the project's own rating: none here.
+            for (const auto& c : conjuntosDe(*p))
+                std::cout << "Conjunto de medidas «" << textoDe(c->get("nombre"))
+                          << "»: no se ha calificado porque el caso no es válido (" << motivo
+                          << ")\n";
         }
 
         imprimirExportacion(*p);
@@ -601,7 +607,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         return 1;
     } catch (const std::exception& e) {
         std::cerr << lead << fase << nombrado(archivo) << ": "
-                  << (abierto ? norvApps::sinNombreDeArchivo(e.what(), archivo)
+                  << (abierto ? norvApps::explicado(e, archivo)
                               : norvApps::motivoProyecto(e, archivo))
                   << "\n";
         return 1;

@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 
@@ -82,10 +83,13 @@ Valor elementosDeMedidaEnGrupo(const grupos::grupoMedidasMejora& g, const Valor&
     return nombres ? *nombres : Valor();
 }
 
-// Deletes records; used to replace an earlier import or undo a failed one.
+// Deletes records with what hangs from them (an opening's solar protections,
+// a measure's installations and their tanks); used to replace an earlier
+// import or undo a failed one.
 template <class Lista>
 void borrar(const Lista& registros) {
-    for (const auto& r : registros) r->delete_();
+    const std::vector<std::shared_ptr<modelo::Model>> todos(registros.begin(), registros.end());
+    borrarConColgantes(todos);
 }
 
 }  // namespace

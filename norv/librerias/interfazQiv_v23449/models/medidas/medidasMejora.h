@@ -218,7 +218,8 @@ qv4z::Valor textoValorHost(const qv4z::Valor& v);
 // --- shared by the measures and the whole-building set (medidasMejoraCambios.cpp)
 
 // A copy of an installation that belongs to no project, measure or list: same
-// class, values and host row (its tank copied too).
+// class, values and host row (its tank copied too). Neither is registered: the
+// pointer returned keeps both alive, and they go when its last holder lets go.
 std::shared_ptr<modelo::Model> copiaSueltaInstalacion(const modelo::Model& instalacion);
 // The host row of an installation record.
 qv4z::Valor filaInstalacion(modelo::Model& instalacion);
