@@ -189,19 +189,7 @@ void asignarElementos(norv::interfazQiv::MedidaMejoraAislamiento& medida,
 
 std::vector<std::shared_ptr<modelo::Model>> elementosDeMedida(
     const norv::interfazQiv::MedidaMejoraAislamiento& medida) {
-    std::vector<std::shared_ptr<modelo::Model>> r;
-    const qv4z::Valor ids = medida.getValor("elementos");
-    auto conjunto = medida.conjunto();
-    auto proyecto = conjunto ? conjunto->proyecto() : nullptr;
-    if (!ids.esSecuencia() || !proyecto) return r;
-    const auto todos = cerramientosDe(*proyecto);
-    for (const auto& id : ids.comoLista()) {
-        if (!id.esEntero()) continue;
-        const auto it = std::find_if(todos.begin(), todos.end(),
-                                     [&](const auto& e) { return e->id() == id.comoEntero(); });
-        if (it != todos.end()) r.push_back(*it);
-    }
-    return r;
+    return medida.elementosElegidos().value_or(std::vector<std::shared_ptr<modelo::Model>>{});
 }
 
 std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> ponerMedidaCatalogo(
@@ -265,17 +253,10 @@ void ConjuntoMedidaMejora::exportarAInterfazQiv() {
     if (!qiv)
         throw modelo::ErrorModelo("El proyecto del conjunto «" + nombre() +
                                   "» no tiene instantánea del anfitrión");
+    // The group carries each measure's elements (the library's export puts them in).
     const qv4z::Valor grupo = conjunto_->exportarAAplicacionQiv();
     if (!grupo.esObjeto())
         throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no da un grupo del anfitrión");
-    auto alcance = qv4z::Valor::mapa();
-    for (const auto& m : conjunto_->listado_medidasMejora_aislamiento()) {
-        if (!m->getValor("elementos").esSecuencia()) continue;
-        auto nombres = qv4z::Valor::lista();
-        for (const auto& e : elementosDeMedida(*m)) nombres.push(e->getValor("nombre"));
-        alcance[m->getValor("nombre")] = nombres;
-    }
-    grupo.comoObjeto()->set("elementosPorMedida", alcance);
     conjunto_->calculoCalificacion();
     // The host's list is shared with the host: changed in place.
     qv4z::Valor lista = qiv->listadoConjuntosMMUsuario();

@@ -9,6 +9,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -241,12 +242,14 @@ void Proyecto::exportarAInterfazQiv() {
 void eliminarConjunto(const std::string& nombre) {
     auto& vg = norv::estadoComun::vg();
     std::vector<qv4z::Valor> grupos, filas;
+    std::vector<std::shared_ptr<modelo::Model>> borrados;
     bool estaba = false;
     for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar}) {
         if (!copia) continue;
         const auto deNombre = [&](const std::shared_ptr<ConjuntoMedidaMejora>& c) {
             if (c->nombre() != nombre) return false;
-            c->conjunto()->set("proyecto", modelo::Dato());
+            if (std::ranges::find(borrados, c->conjunto()) == borrados.end())
+                borrados.push_back(c->conjunto());
             return true;
         };
         estaba = std::erase_if(copia->conjuntos, deNombre) > 0 || estaba;
@@ -258,6 +261,9 @@ void eliminarConjunto(const std::string& nombre) {
         }
     }
     if (!estaba) return;
+    // Deleted, the sets leave their projects' lists, and their measures and
+    // improved projects go with them.
+    lib::borrarConColgantes(borrados);
     if (auto app = qv4z::application::application(); app && app->main) {
         grupos.push_back(app->main->listadoConjuntosMMUsuario);
         filas.push_back(app->main->panelAnalisisEconomico->panelCosteMedidas->datos());

@@ -65,7 +65,8 @@ std::string escribirRegistrosProyectoHost(const ProyectoHost& p);
 std::string escribirProyectoHost(const ProyectoHost& p);
 void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const ProyectoHost& p);
 // Writes a temporary file beside `ruta` and renames it over `ruta` once it is
-// complete, so a failure never leaves a half-written project behind.
+// complete, so a failure never leaves a half-written project behind. A write that
+// fails throws std::filesystem::filesystem_error naming `ruta` and its cause.
 void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view contenido);
 
 // Same content, host objects compared by class and state (not identity).

@@ -1,6 +1,7 @@
 // norv ejemplo: the sample project end to end, and host projects it must refuse.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
@@ -262,6 +263,58 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_NE(r.salida.find("No se puede escribir el documento gbXML"), std::string::npos)
         << r.salida;
+}
+
+// A project whose host rating is not valid rates none of its sets: each set
+// says so, and why.
+TEST_F(Ejemplo, UnCasoNoValidoDiceDeCadaConjuntoPorQueNoSeCalifica) {
+    namespace pt = qv4z::posiciones::puenteTermico;
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::puentesTermicos][0][pt::longitud] =
+        qv4z::Valor("-5");
+    qv4z::application::escribirArchivoProyectoHost(dir / "negativo.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "negativo.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    const std::string motivo =
+        "el puente térmico 'PT forjados fachada Sur' tiene ψ o longitud negativa";
+    EXPECT_NE(r.estandar.find("Calificación: el caso no es válido: " + motivo +
+                              "\nConjunto de medidas «Rehabilitación integral»: no se ha "
+                              "calificado porque el caso no es válido (" +
+                              motivo + ")\n"),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.estandar.find("Informe del conjunto"), std::string::npos) << r.estandar;
+}
+
+// A horizontal partition given its sides: the host keeps its area only, and
+// the export says so, naming it, after rating it all the same.
+TEST_F(Ejemplo, LoQueElAnfitrionNoGuardaSeDiceNombrandoElRegistro) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    namespace pe = qv4z::posiciones::elemento;
+    auto& elementos = host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::elementos];
+    bool puesto = false;
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        auto& fila = elementos[static_cast<int>(i)];
+        if (fila[pe::nombre].str() != "Techo cuarto de máquinas") continue;
+        fila[pe::longitud] = qv4z::Valor("4.0");
+        fila[pe::altura] = qv4z::Valor("5.0");
+        puesto = true;
+    }
+    ASSERT_TRUE(puesto);
+    qv4z::application::escribirArchivoProyectoHost(dir / "lados.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "lados.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.estandar.find("Exportación al anfitrión: 1 registro no se guarda entero:\n"
+                              "  ParticionHorizontalSuperiorConocida «Techo cuarto de máquinas»: "
+                              "El anfitrión guarda este cerramiento por su superficie, sin su "
+                              "longitud ni su altura"),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.estandar.find("queda fuera"), std::string::npos) << r.estandar;
 }
 
 }  // namespace

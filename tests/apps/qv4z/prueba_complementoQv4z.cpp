@@ -1,5 +1,6 @@
 // The plug-in run from the desktop host on the sample: a new set is named, a kind ticked and
-// its elements chosen, up to the product step.
+// its elements chosen, up to the product step; and opened, left and saved, again and again,
+// with the host's rating of the saved project unchanged.
 #include <gtest/gtest.h>
 
 #include "apps/qv4z/complemento.h"
@@ -8,6 +9,7 @@
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/paneles/asistenteClaseRemedio.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
@@ -71,6 +73,44 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     EXPECT_EQ(articulos[0].listadoUtilizadoEnMedida, elegidos);
     EXPECT_EQ(articulos[0].listadoSolucion, catalogo.de(catalogo.sueloInterior));
 
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}
+
+// The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
+// host rates every saved project as it rated the sample, to the last digit.
+TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    const auto calificacion = [](const fs::path& archivo) {
+        auto p = norv::interfazQiv::Proyecto::crear();
+        norv::interfazQiv::importarDeArchivoQiv(*p, archivo);
+        const auto r = p->resultados();
+        EXPECT_TRUE(r) << archivo;
+        return r ? std::pair{r->get("emisiones").comoFloat(), r->get("enPrimNoRen").comoFloat()}
+                 : std::pair{0.0, 0.0};
+    };
+    fs::path archivo = pruebas::copiaEjemplo(carpeta, "ejemplo.qiv");
+    const auto muestra = calificacion(archivo);
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(m->abrir(archivo));
+        apps::qv4z::ejecutarNorv(*m);
+        auto* lista = abierta<AsistenteIndiceLotes>();
+        ASSERT_NE(lista, nullptr);
+        {
+            pruebas::RespondedorDialogos si(true);
+            lista->Close();
+            pruebas::drenar();
+            // The question only: the sample keeps everything it has.
+            EXPECT_EQ(si.vistos.size(), 1u);
+        }
+        archivo = carpeta.ruta() / ("guardado-" + std::to_string(vez) + ".qiv");
+        ASSERT_TRUE(m->guardar(archivo));
+        EXPECT_EQ(calificacion(archivo), muestra);
+    }
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }

@@ -2,12 +2,14 @@
 // sets by name, its elements by wizard kind, and the hand-back of a new set to the host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
@@ -158,6 +160,37 @@ TEST_F(ProyectoNorv, DelHostYDeVueltaConUnConjuntoNuevo) {
     EXPECT_EQ(fila[0].str(), "SATE norte");
     EXPECT_EQ(fila[1].str(), "Conjunto del complemento");
     EXPECT_EQ(fila[4].str(), "1500.0");
+}
+
+// A deleted set leaves both copies and the host, and its library set goes with its measures
+// and improved project: nothing of it stays registered or alive.
+TEST_F(ProyectoNorv, UnConjuntoEliminadoSeVaDeTodoYSeLibera) {
+    auto app = qv4z::application::application();
+    app->main->abrirArchivo(kEjemplo);
+    auto& vg = norv::estadoComun::vg();
+    vg.proyecto = norvModels::Proyecto::importarDeInterfazDeQiv(false);
+    vg.proyectoAuxiliar = norvModels::Proyecto::importarDeInterfazDeQiv(true);
+    ASSERT_FALSE(vg.proyectoAuxiliar->conjuntos.empty());
+    std::vector<std::weak_ptr<modelo::Model>> suyos;
+    std::string nombre;
+    {
+        auto c = vg.proyectoAuxiliar->conjuntos.front();
+        vg.proyecto->annadirConjunto(c);
+        nombre = c->nombre();
+        suyos = {c->conjunto(), c->conjunto()->convierteEnCasoBase()};
+        for (const auto& m : c->conjunto()->medidas()) suyos.push_back(m);
+    }
+    const auto elementos = vg.proyectoAuxiliar->cerramientos();
+
+    norvModels::eliminarConjunto(nombre);
+    for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar})
+        EXPECT_TRUE(std::ranges::none_of(copia->nombresConjuntos(),
+                                         [&](const auto& n) { return n == nombre; }));
+    for (const auto& w : suyos)
+        if (auto r = w.lock()) ADD_FAILURE() << r->nombreClase() << " sigue vivo";
+    EXPECT_EQ(vg.proyectoAuxiliar->cerramientos(), elementos);
+    for (const auto& e : elementos) EXPECT_TRUE(e->registrado());
+    vg.proyecto = vg.proyectoAuxiliar = nullptr;
 }
 
 }  // namespace

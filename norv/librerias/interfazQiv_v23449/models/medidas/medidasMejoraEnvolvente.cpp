@@ -1,11 +1,15 @@
 // What the envelope measures do with the base project: the area they
-// rehabilitate and the window measure's values written into a project.
+// rehabilitate, the elements an insulation measure was narrowed to and the
+// window measure's values written into a project.
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
@@ -48,6 +52,52 @@ double MedidaMejoraAislamiento::superficie_rehabilitada() {
     for (const auto& [flag, area] : pares)
         if (getValor(flag).verdad()) s += area(*proyectoBase());
     return s;
+}
+
+namespace {
+
+// The project's elements, or none when the measure has no set or project.
+std::vector<std::shared_ptr<modelo::Model>> elementosDelProyecto(const MedidaMejora& m) {
+    const auto c = m.conjunto();
+    const auto p = c ? c->getRegistro<Proyecto>("proyecto") : nullptr;
+    if (!p) return {};
+    const auto r = p->relacionados("cerramientos");
+    return {r.begin(), r.end()};
+}
+
+}  // namespace
+
+std::optional<std::vector<std::shared_ptr<modelo::Model>>>
+MedidaMejoraAislamiento::elementosElegidos() const {
+    const Valor ids = getValor("elementos");
+    if (!ids.esSecuencia()) return std::nullopt;
+    const auto todos = elementosDelProyecto(*this);
+    std::vector<std::shared_ptr<modelo::Model>> r;
+    for (const auto& id : ids.comoLista()) {
+        if (!id.esEntero()) continue;
+        const auto it = std::find_if(todos.begin(), todos.end(),
+                                     [&](const auto& e) { return e->id() == id.comoEntero(); });
+        if (it != todos.end()) r.push_back(*it);
+    }
+    return r;
+}
+
+Valor MedidaMejoraAislamiento::nombresElementosElegidos() const {
+    const auto elegidos = elementosElegidos();
+    if (!elegidos) return Valor();
+    Valor nombres = Valor::lista();
+    for (const auto& e : elementosDelProyecto(*this))
+        if (std::find(elegidos->begin(), elegidos->end(), e) != elegidos->end())
+            nombres.push(e->getValor("nombre"));
+    return nombres;
+}
+
+void MedidaMejoraAislamiento::elegirElementosPorNombre(const Valor& nombres) {
+    Valor ids = Valor::lista();
+    for (const auto& e : elementosDelProyecto(*this))
+        if (nombres.esSecuencia() && nombres.contiene(e->getValor("nombre")))
+            ids.push(Valor(static_cast<std::int64_t>(e->id())));
+    set("elementos", ids);
 }
 
 std::vector<std::string> MedidaMejoraHueco::orientacionesMarcadas() const {

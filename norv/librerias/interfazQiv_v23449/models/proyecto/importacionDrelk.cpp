@@ -24,6 +24,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/referenciasDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
@@ -205,12 +206,14 @@ struct Guardia : PasoDrelk {
 class Importacion {
   public:
     Importacion(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
-                const SustitutoDrelk& sustituto)
+                const SustitutoDrelk& sustituto,
+                std::vector<std::shared_ptr<modelo::Model>>* hechos = nullptr)
         : p_(p),
           proyecto_(std::dynamic_pointer_cast<Proyecto>(p.shared_from_this())),
           gb_(raizGbXML),
           x_(raizXML),
-          sustituto_(sustituto) {}
+          sustituto_(sustituto),
+          hechos_(hechos) {}
 
     // The caller has checked that the project holds none of the lists it fills.
     void ejecutar() {
@@ -235,10 +238,14 @@ class Importacion {
                          elemento.nodo(), estaXML,   &referencias_};
     }
 
+    // Each record is noted as it is made: one whose reader fails before it is
+    // linked to the project is still this import's to take back.
     std::shared_ptr<modelo::Model> crear(const Clase& c) {
-        if (sustituto_)
-            if (auto r = sustituto_(c.descriptor().nombre())) return r;
-        return c.crear();
+        std::shared_ptr<modelo::Model> r;
+        if (sustituto_) r = sustituto_(c.descriptor().nombre());
+        if (!r) r = c.crear();
+        if (hechos_) hechos_->push_back(r);
+        return r;
     }
 
     // Runs a record's reader on `elemento`. Any failure becomes an error naming
@@ -706,6 +713,7 @@ class Importacion {
     std::shared_ptr<Proyecto> proyecto_;
     NodoDrelk gb_, x_;
     const SustitutoDrelk& sustituto_;
+    std::vector<std::shared_ptr<modelo::Model>>* hechos_;
     ReferenciasDrelk referencias_;
     std::unordered_set<std::string> idsConstruccionXML_;
     // Opening id -> the id of the left-out surface that holds it.
@@ -729,13 +737,6 @@ std::string_view nombreLocal(const NodoDrelk& raiz) {
     std::string_view nombre = raiz.nodo().name();
     const auto dos = nombre.find(':');
     return dos == std::string_view::npos ? nombre : nombre.substr(dos + 1);
-}
-
-// Deletes every record made since `marca`.
-void borrarNuevos(std::uint64_t marca) {
-    for (modelo::Clase* c : modelo::Clase::todas())
-        if (c->esRegistro())
-            for (const auto& x : c->registrosPropiosDesde(marca)) x->delete_();
 }
 
 }  // namespace
@@ -771,16 +772,19 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
     gb->fijarPrefijos(prefijos);
     x->fijarPrefijos(prefijos);
 
-    const auto marca = modelo::Clase::marcaRegistros();
-    try {
-        importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
-            t.set("rutaSource", rutaSource.string());
-            Importacion(t, gb->raiz(), x->raiz(), sustituto).ejecutar();
-        });
-    } catch (...) {
-        borrarNuevos(marca);
-        throw;
-    }
+    importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
+        t.set("rutaSource", rutaSource.string());
+        const auto marca = modelo::Clase::marcaRegistros();
+        std::vector<std::shared_ptr<modelo::Model>> hechos;
+        try {
+            Importacion(t, gb->raiz(), x->raiz(), sustituto, &hechos).ejecutar();
+        } catch (...) {
+            // Only what this import made for its project: records made on the
+            // way for another project, or for none, are not its own.
+            deshacerImportacion(t, marca, hechos);
+            throw;
+        }
+    });
 }
 
 void importarDeArchivosDrelk(Proyecto& p, const std::filesystem::path& gbXML,

@@ -379,7 +379,7 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     errores.clear();
     for (const auto& e : getErroresExportacion(*p))
         errores.push_back(textoErrorExportacion(e) +
-                          (seDejaFueraDelAnfitrion(*e.registro)
+                          (fueraDelAnfitrion(e)
                                ? " No se ha exportado al anfitrión."
                                : " Se ha exportado al anfitrión con estos errores."));
     return errores;

@@ -328,19 +328,17 @@ TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
     std::vector<std::string> zonas;
     for (const auto& z : q->relacionados("zonas")) zonas.push_back(z->getText("nombre"));
     EXPECT_EQ(zonas, (std::vector<std::string>{"Oficina", "Aseo"}));
-    // The host has no known mode for a slab: the known one comes back as an estimated slab.
     std::vector<std::string> elementos;
     for (const auto& c : q->relacionados("cerramientos")) {
         elementos.push_back(c->nombreClase() + " " + c->getText("nombre") + " " +
                             c->getRegistro("zona")->getText("nombre"));
-        if (c->nombreClase() == "SueloTerrenoEstimado") continue;
         EXPECT_DOUBLE_EQ(c->getFloat("uConocida"), 0.45) << c->nombreClase();
         EXPECT_DOUBLE_EQ(c->getFloat("masaM2Conocida"), 250.0) << c->nombreClase();
     }
     EXPECT_EQ(elementos,
               (std::vector<std::string>{
                   "FachadaExteriorConocida F1 Oficina", "CubiertaExteriorConocida C1 Oficina",
-                  "SueloTerrenoEstimado S1 Aseo", "FachadaTerrenoConocida FT1 Aseo"}));
+                  "SueloTerrenoConocido S1 Aseo", "FachadaTerrenoConocida FT1 Aseo"}));
     EXPECT_EQ(q->relacionados("cerramientos")[0]->getText("orientacion"), "Sur");
 
     auto hueco = unico<Hueco>(q, "huecos");
