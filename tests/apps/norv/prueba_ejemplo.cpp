@@ -278,7 +278,7 @@ TEST_F(Ejemplo, UnCasoNoValidoDiceDeCadaConjuntoPorQueNoSeCalifica) {
                       (dir / "salida").string() + "'");
     EXPECT_EQ(r.codigo, 0) << r.salida;
     const std::string motivo =
-        "el puente térmico 'PT forjados fachada Sur' tiene ψ o longitud negativa";
+        "el puente térmico 'PT forjados fachada Sur', longitud: el valor -5.0 es negativo";
     EXPECT_NE(r.estandar.find("Calificación: el caso no es válido: " + motivo +
                               "\nConjunto de medidas «Rehabilitación integral»: no se ha "
                               "calificado porque el caso no es válido (" +
