@@ -55,7 +55,7 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
         avisos = exportarProyectoAInterfazQiv();
     } catch (const std::exception& e) {
         spdlog::error("exportación del proyecto al salir del complemento: {}", e.what());
-        miWx::aviso(e.what());
+        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "\n" + e.what());
         return;
     }
     // What the host's project file will not keep is said before the user saves it.

@@ -265,6 +265,30 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
         << r.salida;
 }
 
+// A zone the host's tables do not know: the checks call the zone wrong, and the export and the
+// gbXML document, which need it for the default elements' U, name the zone and such an element
+// in the user's words; the summary is written all the same.
+TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosGen[qv4z::posiciones::datosGen::HE1] = qv4z::Valor("Z9");
+    qv4z::application::escribirArchivoProyectoHost(dir / "z9.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "z9.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    const std::string motivo =
+        "La zona climática HE1 «Z9» del proyecto no se conoce; el cerramiento «";
+    EXPECT_NE(r.estandar.find("Exportación al anfitrión: no se puede hacer: " + motivo),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_NE(r.errores.find("No se puede escribir el documento gbXML"), std::string::npos);
+    EXPECT_NE(r.errores.find(motivo), std::string::npos) << r.errores;
+    EXPECT_NE(r.estandar.find("«Zona HE1» no tiene un valor permitido"), std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.salida.find("tablasValores"), std::string::npos) << r.salida;
+    EXPECT_TRUE(fs::exists(dir / "salida" / "resumen.json"));
+}
+
 // A project whose host rating is not valid rates none of its sets: each set
 // says so, and why.
 TEST_F(Ejemplo, UnCasoNoValidoDiceDeCadaConjuntoPorQueNoSeCalifica) {

@@ -16,12 +16,31 @@
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 
 using pruebas::abierta;
+
+namespace {
+
+// The plug-in run from the host and left at once, every question answered yes: the boxes it
+// showed on the way out (none when it did not open).
+std::vector<norv::miWx::Dialogo> entrarYSalir(apps::qv4z::MarcoQv4z& m) {
+    apps::qv4z::ejecutarNorv(m);
+    auto* lista = abierta<AsistenteIndiceLotes>();
+    EXPECT_NE(lista, nullptr);
+    if (!lista) return {};
+    pruebas::RespondedorDialogos si(true);
+    lista->Close();
+    pruebas::drenar();
+    return si.vistos;
+}
+
+}  // namespace
 
 TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
@@ -97,20 +116,42 @@ TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
     for (int vez = 1; vez <= 3; ++vez) {
         SCOPED_TRACE(vez);
         ASSERT_TRUE(m->abrir(archivo));
-        apps::qv4z::ejecutarNorv(*m);
-        auto* lista = abierta<AsistenteIndiceLotes>();
-        ASSERT_NE(lista, nullptr);
-        {
-            pruebas::RespondedorDialogos si(true);
-            lista->Close();
-            pruebas::drenar();
-            // The question only: the sample keeps everything it has.
-            EXPECT_EQ(si.vistos.size(), 1u);
-        }
+        // The question only: the sample keeps everything it has.
+        EXPECT_EQ(entrarYSalir(*m).size(), 1u);
         archivo = carpeta.ruta() / ("guardado-" + std::to_string(vez) + ".qiv");
         ASSERT_TRUE(m->guardar(archivo));
         EXPECT_EQ(calificacion(archivo), muestra);
     }
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}
+
+// A project whose HE1 zone the host's tables do not know: leaving the plug-in says, in the user's
+// words, that the project could not go back to the host and names the zone; the host's project
+// is saved exactly as it was before the plug-in ran.
+TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEstaba) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    const fs::path archivo = carpeta.ruta() / "z9.qiv";
+    ::qv4z::application::registrarClasesHost();
+    auto host =
+        ::qv4z::application::leerArchivoProyectoHost(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv"));
+    host.datosGen[::qv4z::posiciones::datosGen::HE1] = ::qv4z::Valor("Z9");
+    ::qv4z::application::escribirArchivoProyectoHost(archivo, host);
+    ASSERT_TRUE(m->abrir(archivo));
+    ASSERT_TRUE(m->guardar(carpeta.ruta() / "antes.qiv"));
+
+    const auto vistos = entrarYSalir(*m);
+    ASSERT_EQ(vistos.size(), 2u);
+    const std::string aviso = vistos[1].mensaje;
+    EXPECT_TRUE(aviso.starts_with("No se ha podido llevar el proyecto al anfitrión:\n")) << aviso;
+    EXPECT_NE(aviso.find("La zona climática HE1 «Z9» del proyecto no se conoce"), std::string::npos)
+        << aviso;
+    ASSERT_TRUE(m->guardar(carpeta.ruta() / "despues.qiv"));
+    EXPECT_EQ(::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "despues.qiv"),
+              ::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "antes.qiv"));
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }

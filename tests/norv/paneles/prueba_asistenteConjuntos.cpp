@@ -155,7 +155,8 @@ TEST_F(Conjuntos, UnaExportacionFallidaAlSalirSeAvisaSobreLaVentanaDelHost) {
     pruebas::drenar();
     ASSERT_EQ(si.vistos.size(), 2u);
     EXPECT_EQ(si.vistos[1].tipo, norv::miWx::TipoDialogo::Aviso);
-    EXPECT_EQ(si.vistos[1].mensaje, "el host rechaza el proyecto");
+    EXPECT_EQ(si.vistos[1].mensaje,
+              "No se ha podido llevar el proyecto al anfitrión:\nel host rechaza el proyecto");
     EXPECT_EQ(miWxBases::ventanaModal(), host);
 }
 

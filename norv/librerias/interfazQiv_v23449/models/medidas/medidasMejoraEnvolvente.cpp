@@ -2,6 +2,7 @@
 // rehabilitate, the elements an insulation measure was narrowed to and the
 // window measure's values written into a project.
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,38 +21,52 @@ using qv4z::Valor;
 
 namespace {
 
-// Facades against another building are party walls: no insulation reaches them.
-double superficieNetaFachadasExteriores(const Proyecto& p) {
-    double s = 0.0;
-    for (const auto& e : p.listadoFachadas())
-        if (!(e->get("enContactoCon") == modelo::Dato("edificio")))
-            s += superficieNetaCerramiento(*e);
-    return s;
+bool textoDeCampoAislado(const modelo::Model& r, const char* campo, const char* texto) {
+    const auto& d = r.get(campo);
+    return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == texto;
 }
+
+// Whether one of the measure's ticked kinds is the element's. Facades against another
+// building are party walls: no insulation reaches them.
+bool tipoAislado(const MedidaMejoraAislamiento& m, const Cerramiento& e) {
+    const auto contacto = [&](const char* c) { return textoDeCampoAislado(e, "enContactoCon", c); };
+    if (textoDeCampoAislado(e, "tipo", "Fachada"))
+        return m.getBool("aislaFachada") && !contacto("edificio");
+    if (textoDeCampoAislado(e, "tipo", "Cubierta")) return m.getBool("aislaCubierta");
+    if (textoDeCampoAislado(e, "tipo", "Suelo")) return m.getBool("aislaSuelo");
+    if (!textoDeCampoAislado(e, "tipo", "Partición Interior")) return false;
+    return (m.getBool("aislaVertical") && contacto("vertical")) ||
+           (m.getBool("aislaHorizontalSuperior") && contacto("horizontal superior")) ||
+           (m.getBool("aislaHorizontalInferior") && contacto("horizontal inferior"));
+}
+
+constexpr const char* kBanderasAislamiento[] = {
+    "aislaFachada",  "aislaCubierta",           "aislaSuelo",
+    "aislaVertical", "aislaHorizontalSuperior", "aislaHorizontalInferior"};
 
 }  // namespace
 
 double MedidaMejoraAislamiento::superficie_rehabilitada() {
-    using Area = double (*)(const Proyecto&);
-    const std::pair<const char*, Area> pares[] = {
-        {"aislaFachada", &superficieNetaFachadasExteriores},
-        {"aislaCubierta", [](const Proyecto& p) { return p.superficieNetaCubiertas(); }},
-        {"aislaSuelo", [](const Proyecto& p) { return p.superficieSuelos(); }},
-        {"aislaVertical",
-         [](const Proyecto& p) { return p.superficieParticionesInterioresVerticales(); }},
-        {"aislaHorizontalSuperior",
-         [](const Proyecto& p) {
-             return p.superficieParticionesInterioresHorizontalesSuperiores();
-         }},
-        {"aislaHorizontalInferior",
-         [](const Proyecto& p) {
-             return p.superficieParticionesInterioresHorizontalesInferiores();
-         }},
-    };
+    // A measure with no kind ticked needs no project.
+    if (std::none_of(std::begin(kBanderasAislamiento), std::end(kBanderasAislamiento),
+                     [&](const char* b) { return getBool(b); }))
+        return 0.0;
     double s = 0.0;
-    for (const auto& [flag, area] : pares)
-        if (getValor(flag).verdad()) s += area(*proyectoBase());
+    for (const auto& e : elementosAislados(*proyectoBase())) s += e->superficieNeta();
     return s;
+}
+
+std::vector<std::shared_ptr<Cerramiento>> MedidaMejoraAislamiento::elementosAislados(
+    const Proyecto& p) const {
+    const Valor elegidos = nombresElementosElegidos();
+    std::vector<std::shared_ptr<Cerramiento>> res;
+    for (const auto& r : p.relacionados("cerramientos")) {
+        auto e = std::dynamic_pointer_cast<Cerramiento>(r);
+        if (!e || !tipoAislado(*this, *e)) continue;
+        if (elegidos.esSecuencia() && !elegidos.contiene(e->getValor("nombre"))) continue;
+        res.push_back(std::move(e));
+    }
+    return res;
 }
 
 namespace {
