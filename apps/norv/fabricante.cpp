@@ -14,6 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
@@ -161,6 +162,9 @@ int ejecutar(const Opciones& o) {
         vg().proyecto->exportarAInterfazQiv();
         app->main->guardarArchivo(archivo);
         std::cout << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
+        // What the saved file will not hold of the project, record by record.
+        for (const auto& l : norv::interfazQiv::avisosGuardado(*vg().proyecto->proyecto()))
+            std::cerr << lead << "Aviso: " << qv4z::extracto(l, 400) << "\n";
 
         // The next start-up of the plug-in on the saved project.
         app = qv4z::application::iniciarAplicacion();

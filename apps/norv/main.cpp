@@ -325,8 +325,8 @@ void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
 
 // The project's export to the host, as a save or a rating from its records
 // makes it: one line per record the host's data, and so its rating, would
-// leave out, and why; nothing when none. An export that fails says so and
-// changes nothing.
+// leave out, and why, then one per record the host keeps without some of its
+// values; nothing when none. An export that fails says so and changes nothing.
 void imprimirExportacion(norv::interfazQiv::Proyecto& p) {
     try {
         p.exportarAAplicacionQiv();
@@ -338,16 +338,26 @@ void imprimirExportacion(norv::interfazQiv::Proyecto& p) {
         return;
     }
     const auto lineas = norv::interfazQiv::avisosExportacion(p);
-    if (lineas.empty()) return;
+    if (!lineas.empty()) {
+        std::cout << "Exportación al anfitrión: "
+                  << (lineas.size() == 1
+                          ? std::string("1 registro queda fuera (la calificación del anfitrión no "
+                                        "lo incluye):")
+                          : std::to_string(lineas.size()) +
+                                " registros quedan fuera (la calificación del anfitrión no los "
+                                "incluye):")
+                  << "\n";
+        for (const auto& l : lineas) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
+    }
+    // Written and rated, but a project saved and read again would lack these values.
+    const auto guardado = norv::interfazQiv::avisosGuardado(p);
+    if (guardado.empty()) return;
     std::cout << "Exportación al anfitrión: "
-              << (lineas.size() == 1
-                      ? std::string("1 registro queda fuera (la calificación del anfitrión no lo "
-                                    "incluye):")
-                      : std::to_string(lineas.size()) +
-                            " registros quedan fuera (la calificación del anfitrión no los "
-                            "incluye):")
+              << (guardado.size() == 1
+                      ? std::string("1 registro no se guarda entero:")
+                      : std::to_string(guardado.size()) + " registros no se guardan enteros:")
               << "\n";
-    for (const auto& l : lineas) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
+    for (const auto& l : guardado) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
 }
 
 // The energy-data namespaces from the settings (datosEnergeticosXML.xmlns).

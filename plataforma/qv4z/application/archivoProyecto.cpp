@@ -176,6 +176,8 @@ std::string escribirRegistrosProyectoHost(const ProyectoHost& p) {
                  &p.listadoComposicionesCerramientos, &p.datosSombras, &nombres,
                  &p.configuracionInforme, &p.diccInformacionExtra, &p.esEdificioExistente})
             w.escribir(*v);
+    } catch (const ErrorTamanoPickle&) {
+        throw;
     } catch (const ErrorPickle& e) {
         throw ErrorProyectoHost(std::string("the project cannot be written: ") + e.what());
     }

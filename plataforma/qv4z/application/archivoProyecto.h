@@ -58,7 +58,8 @@ std::string leerContenidoArchivo(const std::filesystem::path& ruta);
 
 // The file content (CRLF line ends); record 11 holds the pattern names, record
 // 6 what paraArchivo() keeps of each group. Only what writing needs is
-// checked (every pattern entry has a name), so a blank snapshot writes too.
+// checked (every pattern entry has a name), so a blank snapshot writes too. Records a reader
+// would refuse for their size are an ErrorTamanoPickle, before anything is written.
 std::string escribirRegistrosProyectoHost(const ProyectoHost& p);
 // The same after the checks of the host window.
 std::string escribirProyectoHost(const ProyectoHost& p);

@@ -97,6 +97,13 @@ struct CaminoCatalogo : ::testing::Test {
             r.push_back(g.comoObjeto()->get("nombre", ::qv4z::Valor()).str());
         return r;
     }
+    // How many of the host's measure-cost rows belong to the set of that name.
+    std::size_t filasCosteHost(const std::string& conjunto) const {
+        const auto filas = m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos();
+        return static_cast<std::size_t>(
+            std::count_if(filas.comoLista().begin(), filas.comoLista().end(),
+                          [&](const ::qv4z::Valor& f) { return f[1].str() == conjunto; }));
+    }
     // The names of the sets the host's main window shows, in its order.
     std::vector<std::string> conjuntosVentanaPrincipal() const {
         std::vector<std::string> r;
@@ -340,8 +347,12 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
               "4.0 cm");
     pruebas::capturarEnDosTamanos(*resultados, "qv4zFachadasResultados");
     EXPECT_GT(h->list_ctrl->lineasTexto(0, 2).size(), 1u);
-    // The host's main window shows the host's sets as they stand, with the plug-in open too.
-    EXPECT_EQ(conjuntosVentanaPrincipal(), gruposHost());
+    // The set is in the host as soon as it is made, and the host's main window lists it with
+    // the plug-in still open.
+    pruebas::drenar();
+    EXPECT_EQ(gruposHost(), conFachadas);
+    EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
 
     // Back to the list, then the plug-in is left: the project goes back to the host.
     resultados->OnButtonSiguiente(e);
@@ -353,6 +364,7 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     ASSERT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
     EXPECT_EQ(gruposHost(), conFachadas);
     EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
     pruebas::capturarEnDosTamanos(*m, "qv4zFachadasVentanaPrincipal");
 
     // Saved and opened again: the same sets.

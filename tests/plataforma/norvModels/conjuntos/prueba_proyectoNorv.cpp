@@ -162,6 +162,60 @@ TEST_F(ProyectoNorv, DelHostYDeVueltaConUnConjuntoNuevo) {
     EXPECT_EQ(fila[4].str(), "1500.0");
 }
 
+// A set made in the plug-in is in the host as soon as it is exported, group and cost rows, once
+// however often it is exported and when the plug-in is left; a delete takes both away.
+TEST_F(ProyectoNorv, UnConjuntoExportadoEstaEnElHostAlMomentoYUnaVez) {
+    auto app = qv4z::application::application();
+    app->main->abrirArchivo(kEjemplo);
+    auto& vg = norv::estadoComun::vg();
+    vg.proyecto = norvModels::Proyecto::importarDeInterfazDeQiv(false);
+    vg.proyectoAuxiliar = norvModels::Proyecto::importarDeInterfazDeQiv(true);
+    const auto grupos = [&] {
+        std::vector<std::string> r;
+        for (const auto& g : app->main->listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", qv4z::Valor()).str());
+        return r;
+    };
+    const auto filasDe = [&](const std::string& conjunto) {
+        const auto filas = app->main->panelAnalisisEconomico->panelCosteMedidas->datos();
+        return std::ranges::count_if(filas.comoLista(),
+                                     [&](const auto& f) { return f[1].str() == conjunto; });
+    };
+    const auto delHost = grupos();
+    ASSERT_FALSE(delHost.empty());
+    const auto filasHost = filasDe(delHost.front());
+
+    auto nuevo = vg.proyecto->crearOModificarConjunto("Nuevo");
+    vg.proyectoAuxiliar->annadirConjunto(nuevo);
+    for (const char* n : {"SATE", "Trasdosado"})
+        modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", n},
+                                                    {"conjunto", nuevo->conjunto()},
+                                                    {"aislaFachada", true},
+                                                    {"nuevaU", modelo::Dato()},
+                                                    {"nuevoEspesor", 6.0},
+                                                    {"conductividadAislamiento", 0.035},
+                                                    {"vidaUtil", 40.0},
+                                                    {"inversion", 1500.0},
+                                                    {"costeMantenimiento", 0.0}});
+    auto esperados = delHost;
+    esperados.push_back("Nuevo");
+    for (int vez = 0; vez < 2; ++vez) {
+        nuevo->exportarAInterfazQiv();
+        EXPECT_EQ(grupos(), esperados) << vez;
+        EXPECT_EQ(filasDe("Nuevo"), 2) << vez;
+        EXPECT_EQ(filasDe(delHost.front()), filasHost) << vez;
+        EXPECT_NE(nuevo->conjunto()->resultados(), nullptr);
+    }
+    vg.proyecto->exportarAInterfazQiv();
+    EXPECT_EQ(grupos(), esperados);
+    EXPECT_EQ(filasDe("Nuevo"), 2);
+
+    norvModels::eliminarConjunto("Nuevo");
+    EXPECT_EQ(grupos(), delHost);
+    EXPECT_EQ(filasDe("Nuevo"), 0);
+    vg.proyecto = vg.proyectoAuxiliar = nullptr;
+}
+
 // A deleted set leaves both copies and the host, and its library set goes with its measures
 // and improved project: nothing of it stays registered or alive.
 TEST_F(ProyectoNorv, UnConjuntoEliminadoSeVaDeTodoYSeLibera) {

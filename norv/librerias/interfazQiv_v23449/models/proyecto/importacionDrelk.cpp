@@ -217,6 +217,7 @@ class Importacion {
 
     // The caller has checked that the project holds none of the lists it fills.
     void ejecutar() {
+        unidades();
         datosGenerales();
         zonas();
         construcciones();
@@ -264,7 +265,21 @@ class Importacion {
         } catch (const std::exception& e) {
             elemento.fallo("", e.what());
         }
+        if (auto error = referencias_.tomarError()) std::rethrow_exception(error);
         if (auto causa = referencias_.tomarFallo()) elemento.fallo("", *causa);
+    }
+
+    // A document in other units than the records' is read converted: said so.
+    void unidades() {
+        std::string dadas;
+        for (const auto& [atributo, si] :
+             {std::pair{"lengthUnit", "Meters"}, std::pair{"areaUnit", "SquareMeters"},
+              std::pair{"volumeUnit", "CubicMeters"}})
+            if (const auto u = gb_.atributo(atributo); u && *u != si)
+                dadas += (dadas.empty() ? "" : ", ") + std::string(atributo) + "=\"" + *u + "\"";
+        if (!dadas.empty())
+            aviso("el documento gbXML da sus medidas en otras unidades (" + dadas +
+                  "): se han pasado a m, m² y m³");
     }
 
     // --- 1. general data
@@ -303,10 +318,10 @@ class Importacion {
             g.en();
             NodoDrelk edificio = gb_.primero("g:Building");
             numeroOVacio(edificio.tieneHijos() ? edificio.hijo("g:Area") : NodoDrelk(),
-                         "g:Building/g:Area", "superficie");
+                         "g:Building/g:Area", "superficie", Magnitud::superficie);
             g.en();
             numeroOVacio(x_.primero("sb:NominalFloorToCeilingHeight"),
-                         "sb:NominalFloorToCeilingHeight", "alturaMediaLibre");
+                         "sb:NominalFloorToCeilingHeight", "alturaMediaLibre", Magnitud::longitud);
             g.en();
             numeroOVacio(x_.primero("sb:NumberOfStories"), "sb:NumberOfStories", "numeroPlantas");
             g.en();
@@ -329,8 +344,9 @@ class Importacion {
               porDefecto + "\"");
     }
 
-    void numeroOVacio(const NodoDrelk& e, const char* que, const char* campo) {
-        if (auto x = e.numero()) {
+    void numeroOVacio(const NodoDrelk& e, const char* que, const char* campo,
+                      std::optional<Magnitud> magnitud = std::nullopt) {
+        if (auto x = magnitud ? e.numero(*magnitud) : e.numero()) {
             p_.set(campo, *x);
             return;
         }
@@ -744,6 +760,8 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
                          "la raíz es <" + std::string(raizGb.nodo().name()) + "> en \"" +
                              espacioDeRaiz(raizGb) + "\", no <gbXML> en \"" +
                              std::string(espacioGbXML) + "\"");
+    // Every length, area and volume without a unit of its own is in the root's.
+    gb->fijarUnidades(unidadesGbXML(raizGb));
     // "d" is whatever namespace the extension root is in: known once it is read.
     auto x = DocumentoDrelk::desdeTexto(extension, nombreExtension, prefijos);
     if (nombreLocal(x->raiz()) != "Drelkxml")

@@ -284,6 +284,17 @@ std::vector<CasoMalo> casosMalos() {
          con(gb, "<Surface id=\"Surface_7\"", "<Surface fallaConocido=\"1\" id=\"Surface_7\""), x,
          "Surface_7\"]: la lectura de prueba falla a propósito"},
         {"DoctypeRechazado", "<!DOCTYPE gbXML [<!ENTITY e \"x\">]>" + gb, x, "DOCTYPE"},
+        // Sizes: never below zero nor beyond any building, in whatever unit written.
+        {"AreaNegativa", con(gb, "<Area>120.5</Area>", "<Area>-12.5</Area>"), x,
+         "/gbXML/Campus[@id=\"c\"]/Building[@id=\"b\"]/Area, texto: el valor \"-12.5\" es "
+         "negativo"},
+        {"EspacioEnorme",
+         con(gb, "<Name>Zona A</Name><Area>50</Area>", "<Name>Zona A</Name><Area>1e300</Area>"), x,
+         "Space[@id=\"Sp1\"]/Area, texto: el valor \"1e300\" es demasiado grande"},
+        {"EspacioEnMillas", con(gb, "<gbXML ", "<gbXML areaUnit=\"SquareMiles\" "), x,
+         "Building[@id=\"b\"]/Area, texto: el valor \"120.5\" es demasiado grande"},
+        {"UnidadQueElEsquemaNoTiene", con(gb, "<gbXML ", "<gbXML lengthUnit=\"Metres\" "), x,
+         "a.gbxml: /gbXML, atributo \"lengthUnit\": la unidad \"Metres\" no es ninguna"},
     };
 }
 
