@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norvModels {
 
@@ -103,7 +104,7 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     } catch (const std::exception& e) {
         return {false,
                 {"No se ha podido generar el informe del conjunto «" + nombre() + "» en " +
-                     ruta.string() + ": " + e.what(),
+                     ruta.string() + ": " + qv4z::motivos::explicadoEnVentana(e),
                  "Error al generar el informe"}};
     }
     const Mensaje hecho{"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"};
@@ -114,7 +115,7 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
         // Written all the same: the user is told where to find it.
         return {false,
                 {"El informe del conjunto «" + nombre() + "» se ha generado en " + ruta.string() +
-                     ", pero no se ha podido abrir: " + e.what(),
+                     ", pero no se ha podido abrir: " + qv4z::motivos::explicadoEnVentana(e),
                  hecho.second}};
     }
     return {true, hecho};

@@ -191,6 +191,8 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
         EXPECT_NE(r.errores.find("norv volcar: No se puede leer el proyecto «"), std::string::npos)
             << r.salida;
         EXPECT_NE(r.errores.find(c.motivo), std::string::npos) << r.salida;
+        // Not the records read before the broken one.
+        EXPECT_EQ(r.estandar, "");
     }
 }
 
