@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <regex>
@@ -71,7 +72,34 @@ std::string motivoArchivoIlegible(const fs::path& archivo) {
     return "";
 }
 
-CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
+CarpetasQueFaltan::CarpetasQueFaltan(const std::vector<fs::path>& carpetas) {
+    std::error_code ec;
+    for (const auto& carpeta : carpetas) {
+        fs::path falta = carpeta.lexically_normal();
+        if (falta.filename().empty()) falta = falta.parent_path();
+        for (; !falta.empty() && !fs::exists(falta, ec); falta = falta.parent_path()) {
+            faltan_.push_back(falta);
+            if (falta == falta.parent_path()) break;
+        }
+    }
+    // A folder comes after every one inside it.
+    std::sort(faltan_.begin(), faltan_.end(), [](const fs::path& a, const fs::path& b) {
+        const auto na = std::distance(a.begin(), a.end()), nb = std::distance(b.begin(), b.end());
+        return na != nb ? na > nb : a < b;
+    });
+    faltan_.erase(std::unique(faltan_.begin(), faltan_.end()), faltan_.end());
+}
+
+void CarpetasQueFaltan::quitarVacias() const {
+    for (const auto& c : faltan_) {
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(c, ec)) && fs::is_empty(c, ec) && !ec)
+            fs::remove(c, ec);
+    }
+}
+
+CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta)
+    : hechas_(carpeta.empty() ? std::vector<fs::path>{} : std::vector<fs::path>{carpeta}) {
     if (carpeta.empty()) {
         motivo_ = "no se ha indicado ninguna carpeta";
         return;
@@ -80,12 +108,6 @@ CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
     if (fs::exists(carpeta, ec) && !fs::is_directory(carpeta, ec)) {
         motivo_ = "es un archivo, no una carpeta";
         return;
-    }
-    fs::path falta = carpeta.lexically_normal();
-    if (falta.filename().empty()) falta = falta.parent_path();
-    for (; !falta.empty() && !fs::exists(falta, ec); falta = falta.parent_path()) {
-        hechas_.push_back(falta);
-        if (falta == falta.parent_path()) break;
     }
     fs::create_directories(carpeta, ec);
     if (ec) {
@@ -97,10 +119,7 @@ CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
 }
 
 CarpetaDeSalida::~CarpetaDeSalida() {
-    for (const auto& c : hechas_) {
-        std::error_code ec;
-        if (!fs::is_empty(c, ec) || ec || !fs::remove(c, ec)) break;
-    }
+    hechas_.quitarVacias();
 }
 
 std::string motivoArchivoNoEscribible(const fs::path& archivo) {

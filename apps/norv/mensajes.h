@@ -27,6 +27,19 @@ std::string motivoAjustes();
 // Empty when `archivo` is a regular file that can be read; else why not.
 std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
 
+// The folders missing now on the way to each of `carpetas` (they and their missing parents),
+// so that those a job then makes can be taken away again once they stay empty. A folder that
+// was there before is never taken away.
+class CarpetasQueFaltan {
+  public:
+    explicit CarpetasQueFaltan(const std::vector<std::filesystem::path>& carpetas);
+    // Removes those that are empty now, the deepest first.
+    void quitarVacias() const;
+
+  private:
+    std::vector<std::filesystem::path> faltan_;  // the deepest first
+};
+
 // A job's output folder: made when missing, with its missing parents, and removed again with
 // them when the job ends leaving it empty. A folder that was there before is never removed.
 class CarpetaDeSalida {
@@ -40,7 +53,7 @@ class CarpetaDeSalida {
     const std::string& motivo() const { return motivo_; }
 
   private:
-    std::vector<std::filesystem::path> hechas_;  // made here, the deepest first
+    CarpetasQueFaltan hechas_;
     std::string motivo_;
 };
 
