@@ -20,6 +20,7 @@
 #include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::cargaCatalogo {
 
@@ -508,7 +509,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     const auto sinServidor = [&](const std::exception& e) {
         const auto* c = dynamic_cast<const https::ErrorConexion*>(&e);
         r.aviso = "No se pudo usar el servidor del catálogo " + a.server + ": " +
-                  (c ? c->motivo() : std::string(e.what())) +
+                  (c ? c->motivo() : qv4z::motivos::explicado(e)) +
                   (primerUso ? "; se usa el catálogo incluido en el complemento"
                              : "; se sigue usando el catálogo local") +
                   (c && !c->detalle().empty() ? " (detalle: " + c->detalle() + ")" : "");
