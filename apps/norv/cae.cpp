@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "apps/norv/mensajes.h"
@@ -72,33 +73,38 @@ int ejecutar(const Opciones& o) {
         a->set("conjunto", conjunto);
         a->calculo();
         const auto fichas = a->fichas();
-        if (fichas.empty()) std::cout << "Ninguna ficha estándar se ajusta al conjunto\n";
+        // Each block made whole before it is printed.
+        std::ostringstream hojas;
+        if (fichas.empty()) hojas << "Ninguna ficha estándar se ajusta al conjunto\n";
         for (const auto& f : fichas) {
-            std::cout << "Ficha " << caes::texto(*f, "codigo") << ": " << caes::texto(*f, "nombre")
-                      << "\n"
-                      << caes::textoJson(f->get_dict_datos()) << "\n";
+            hojas << "Ficha " << caes::texto(*f, "codigo") << ": " << caes::texto(*f, "nombre")
+                  << "\n"
+                  << caes::textoJson(f->get_dict_datos()) << "\n";
             if (!caes::texto(*f, "avisoProcesado").empty())
-                std::cout << "  Aviso: " << caes::texto(*f, "avisoProcesado") << "\n";
+                hojas << "  Aviso: " << caes::texto(*f, "avisoProcesado") << "\n";
         }
+        std::cout << hojas.str();
         if (!o.enviar) return 0;
         auto ajustes = caes::ajustesPorDefecto();
         if (!o.ca.empty()) ajustes.opciones.ficheroCA = o.ca;
         std::optional<std::filesystem::path> informe;
         if (!o.informe.empty()) informe = o.informe;
         const auto r = a->conexionServidorCaes(nullptr, std::nullopt, o.aceptado, informe, ajustes);
-        for (const auto& l : r.lineas) std::cout << l << "\n";
-        if (fichas.empty() && r.respuesta) std::cout << r.respuesta->dump() << "\n";
+        std::ostringstream envio;
+        for (const auto& l : r.lineas) envio << l << "\n";
+        if (fichas.empty() && r.respuesta) envio << r.respuesta->dump() << "\n";
         for (const auto& f : fichas) {
             const auto economico = f->ahorroEconomico();
-            std::cout << "Ficha " << caes::texto(*f, "codigo") << ": ";
+            envio << "Ficha " << caes::texto(*f, "codigo") << ": ";
             if (economico.esValor() && economico.valor().esTexto())
-                std::cout << "no certificada\n";
+                envio << "no certificada\n";
             else
-                std::cout << "precio " << f->getFloat("preciokWh") << " €/kWh, ahorro "
-                          << f->getFloat("ahorroEnergetico") << " kWh\n";
+                envio << "precio " << f->getFloat("preciokWh") << " €/kWh, ahorro "
+                      << f->getFloat("ahorroEnergetico") << " kWh\n";
         }
-        std::cout << "Actuación: ahorro energético " << a->ahorroEnergetico()
-                  << " kWh, ahorro económico " << a->ahorroEconomico() << " €\n";
+        envio << "Actuación: ahorro energético " << a->ahorroEnergetico()
+              << " kWh, ahorro económico " << a->ahorroEconomico() << " €\n";
+        std::cout << envio.str();
     } catch (const std::exception& e) {
         std::cerr << lead << "No se pueden preparar o enviar las fichas del conjunto «"
                   << o.conjunto << "»: " << explicado(e) << "\n";

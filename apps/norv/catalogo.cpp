@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "apps/norv/mensajes.h"
@@ -34,27 +35,28 @@ struct Opciones {
     std::string ca;
 };
 
-void imprimirCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInicio& r) {
+// What the catalogue holds, made whole before it is printed.
+std::string textoCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInicio& r) {
+    std::ostringstream o;
     using V = cc::ResultadoInicio::Via;
     const char* via = r.via == V::descarga      ? "descargado del servidor"
                       : r.via == V::instantanea ? "cargado del catálogo incluido en el complemento"
                                                 : "catálogo local";
-    std::cout << "Catálogo: versión " << norv::estadoComun::vg().versionActualBD << ", " << via
-              << "\n"
-              << "  librería: " << cc::GrupoMaterialInterfazQiv::objects.count() << " grupos, "
-              << cc::MaterialInterfazQiv::objects.count() << " materiales, "
-              << cc::ComponeInterfazQiv::objects.count() << " capas, "
-              << cc::CerramientoBDInterfazQiv::objects.count() << " cerramientos\n"
-              << "  fabricante: " << cc::TipoSolucion::objects.count() << " tipos de solución, "
-              << cc::Producto::objects.count() << " productos, "
-              << cc::Caracteristicas::objects.count() << " características, "
-              << cc::Solucion::objects.count() << " soluciones\n";
+    o << "Catálogo: versión " << norv::estadoComun::vg().versionActualBD << ", " << via << "\n"
+      << "  librería: " << cc::GrupoMaterialInterfazQiv::objects.count() << " grupos, "
+      << cc::MaterialInterfazQiv::objects.count() << " materiales, "
+      << cc::ComponeInterfazQiv::objects.count() << " capas, "
+      << cc::CerramientoBDInterfazQiv::objects.count() << " cerramientos\n"
+      << "  fabricante: " << cc::TipoSolucion::objects.count() << " tipos de solución, "
+      << cc::Producto::objects.count() << " productos, " << cc::Caracteristicas::objects.count()
+      << " características, " << cc::Solucion::objects.count() << " soluciones\n";
     if (r.imagenesFallidas)
-        std::cout << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
+        o << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
     if (r.imagenesRepuestas)
-        std::cout << "  imágenes que faltaban, repuestas desde el catálogo incluido: "
-                  << r.imagenesRepuestas << "\n";
-    std::cout << "Base de datos del catálogo: " << a.rutaBD.string() << "\n";
+        o << "  imágenes que faltaban, repuestas desde el catálogo incluido: "
+          << r.imagenesRepuestas << "\n";
+    o << "Base de datos del catálogo: " << a.rutaBD.string() << "\n";
+    return o.str();
 }
 
 int ejecutar(const Opciones& o) {
@@ -86,7 +88,7 @@ int ejecutar(const Opciones& o) {
             ConsolaDesviada consola;
             return cc::getInformacionBD(a, progreso);
         }();
-        imprimirCatalogo(a, r);
+        std::cout << textoCatalogo(a, r);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede cargar el catálogo"
                   << (rutaBD.empty() ? std::string() : " en " + nombrado(rutaBD)) << ": "

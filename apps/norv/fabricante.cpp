@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -79,19 +80,21 @@ std::string calificacion(const norvModels::ConjuntoMedidaMejora& c) {
            ")";
 }
 
-void imprimirConjunto(const norvModels::ConjuntoMedidaMejora& c) {
+// The set's measures and rating, made whole before any of it is printed.
+std::string textoConjunto(const norvModels::ConjuntoMedidaMejora& c) {
+    std::ostringstream o;
     for (const auto& m : c.conjunto()->listado_medidasMejora_aislamiento()) {
         const auto e = c.elecciones.find(m->getText("nombre"));
         if (e == c.elecciones.end()) continue;
-        std::cout << "  medida «" << m->getText("nombre")
-                  << "»: " << cifra(m->getFloat("nuevoEspesor") * 10.0, 0) << " mm, λ "
-                  << cifra(m->getFloat("conductividadAislamiento"), 3) << " W/mK, en "
-                  << norvModels::elementosDeMedida(*m).size() << " fachadas";
-        if (e->second.caracteristica)
-            std::cout << " (talla " << e->second.caracteristica->codigo() << ")";
-        std::cout << "\n";
+        o << "  medida «" << m->getText("nombre")
+          << "»: " << cifra(m->getFloat("nuevoEspesor") * 10.0, 0) << " mm, λ "
+          << cifra(m->getFloat("conductividadAislamiento"), 3) << " W/mK, en "
+          << norvModels::elementosDeMedida(*m).size() << " fachadas";
+        if (e->second.caracteristica) o << " (talla " << e->second.caracteristica->codigo() << ")";
+        o << "\n";
     }
-    std::cout << "  calificación: " << calificacion(c) << "\n";
+    o << "  calificación: " << calificacion(c) << "\n";
+    return o.str();
 }
 
 int ejecutar(const Opciones& o) {
@@ -156,12 +159,12 @@ int ejecutar(const Opciones& o) {
                                         talla->espesor() / 1000.0);
         c->elecciones[nombre].caracteristica = talla;
         c->exportarAInterfazQiv();
-        std::cout << "Conjunto del fabricante «" << c->nombre() << "» con «"
-                  << solucion->producto()->nombre() << "»:\n";
-        imprimirConjunto(*c);
+        const std::string hecho = "Conjunto del fabricante «" + c->nombre() + "» con «" +
+                                  solucion->producto()->nombre() + "»:\n" + textoConjunto(*c);
         vg().proyecto->exportarAInterfazQiv();
         app->main->guardarArchivo(archivo);
-        std::cout << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
+        // Said once the copy holds it.
+        std::cout << hecho << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
         // What the saved file will not hold of the project, record by record.
         for (const auto& l : norv::interfazQiv::avisosGuardado(*vg().proyecto->proyecto()))
             std::cerr << lead << "Aviso: " << qv4z::extracto(l, 400) << "\n";
@@ -175,9 +178,10 @@ int ejecutar(const Opciones& o) {
             if (x->nombre() == kNombreConjunto && x->esNorv) recuperado = x;
         if (!recuperado)
             throw std::runtime_error("el conjunto no se ha recuperado al abrir el proyecto");
+        const std::string recuperadoTexto = textoConjunto(*recuperado);
         std::cout << "Al abrir de nuevo el proyecto, conjunto «" << recuperado->nombre()
-                  << "» recuperado:\n";
-        imprimirConjunto(*recuperado);
+                  << "» recuperado:\n"
+                  << recuperadoTexto;
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
                   << nombrado(origen) << ": " << explicado(e) << "\n";

@@ -32,21 +32,23 @@ struct Opciones {
 };
 
 // "<list>: <n> (<class> <n>, ...)" for each of the project's lists.
-void imprimirRecuentos(const norv::interfazQiv::Proyecto& p) {
+std::string textoRecuentos(const norv::interfazQiv::Proyecto& p) {
+    std::ostringstream o;
     constexpr const char* kListas[] = {"zonas",           "cerramientos",   "huecos",
                                        "puentesTermicos", "patronesSombra", "instalaciones"};
     for (const char* lista : kListas) {
         const auto registros = p.relacionados(lista);
         std::map<std::string, std::size_t> porClase;
         for (const auto& r : registros) ++porClase[r->nombreClase()];
-        std::cout << lista << ": " << registros.size();
+        o << lista << ": " << registros.size();
         const char* separador = " (";
         for (const auto& [clase, n] : porClase) {
-            std::cout << separador << clase << " " << n;
+            o << separador << clase << " " << n;
             separador = ", ";
         }
-        std::cout << (porClase.empty() ? "" : ")") << "\n";
+        o << (porClase.empty() ? "" : ")") << "\n";
     }
+    return o.str();
 }
 
 int ejecutar(const Opciones& o) {
@@ -79,19 +81,20 @@ int ejecutar(const Opciones& o) {
             ConsolaDesviada consola(informe);
             importarDeArchivosDrelk(*p, o.gbXML, o.extension, espacios.edificio);
         }
-        imprimirRecuentos(*p);
+        const std::string recuentos = textoRecuentos(*p);
         for (const auto& aviso : avisosImportacion(*p))
             std::cerr << lead << "Aviso: " << sinLugarEnElPrograma(aviso) << "\n";
         // The whole text first, then the file replaced in one step.
         const std::string texto =
             p->getDiccParaJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
             "\n";
+        std::cout << recuentos;
         const fs::path ruta = fs::path(o.salida) / "resumen.json";
         const auto ec = qv4z::archivoAtomico::escribirAtomico(
             ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
         if (ec) {
             std::cerr << lead << "No se puede escribir el resumen " << nombrado(ruta) << ": "
-                      << motivoDelSistema(ec.value()) << "\n";
+                      << motivoDelSistema(ec) << "\n";
             return kFallo;
         }
         std::cout << "Resumen JSON: " << ruta.string() << "\n";

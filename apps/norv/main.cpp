@@ -30,6 +30,7 @@
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include <unistd.h>
 
@@ -37,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
@@ -58,28 +60,28 @@ std::string resumen(const qv4z::Valor& v, std::size_t largo) {
     return r;
 }
 
-// Prints each record of a host project file; 1 when the file is broken.
+// Prints each record of a host project file; 1, and nothing printed, when the file is broken.
 int volcar(const fs::path& archivo, bool completo) {
+    std::ostringstream salida;
     try {
         qv4z::registrarClasesArchivoHost();
         auto lector = qv4z::LectorArchivoHost::desdeArchivo(archivo);
         const auto& nombres = qv4z::nombresRegistrosArchivoHost;
         for (std::size_t i = 0; i < nombres.size(); ++i) {
             if (i >= qv4z::kRegistrosObligatorios && lector.fin()) {
-                std::cout << i + 1 << " " << nombres[i]
-                          << ": ausente, se toma el valor por defecto\n";
+                salida << i + 1 << " " << nombres[i] << ": ausente, se toma el valor por defecto\n";
                 continue;
             }
             auto v = lector.leer();
-            std::cout << i + 1 << " " << nombres[i] << ": " << resumen(v, completo ? 0 : 160)
-                      << "\n";
+            salida << i + 1 << " " << nombres[i] << ": " << resumen(v, completo ? 0 : 160) << "\n";
         }
-        if (!lector.fin()) std::cout << "(se ignoran los datos tras el último registro)\n";
+        if (!lector.fin()) salida << "(se ignoran los datos tras el último registro)\n";
     } catch (const std::exception& e) {
         std::cerr << "norv volcar: No se puede leer el proyecto " << nombrado(archivo) << ": "
                   << norvApps::motivoProyecto(e, archivo) << "\n";
         return 1;
     }
+    std::cout << salida.str();
     return 0;
 }
 
@@ -100,23 +102,22 @@ std::string textoDe(const modelo::Dato& d) {
 // their seasonal efficiency and their storage tank.
 // One line of an installation; one that cannot be worked out says why and the job goes on.
 template <class F>
-void lineaInstalacion(const modelo::Model& r, F&& texto) {
-    std::ostringstream linea;
+void lineaInstalacion(std::ostream& o, const modelo::Model& r, F&& texto) {
+    std::string linea;
     try {
-        linea << "  " << textoDe(r.get("nombre")) << " " << texto();
+        linea = "  " + textoDe(r.get("nombre")) + " " + texto();
     } catch (const std::exception& e) {
-        linea.str("");
-        linea << "  " << textoDe(r.get("nombre")) << ": " << e.what();
+        linea = "  " + textoDe(r.get("nombre")) + ": " + norvApps::explicado(e);
     }
-    std::cout << linea.str() << "\n";
+    o << linea << "\n";
 }
 
 // Lighting, primary air, fans, pumps and cooling towers of a tertiary building.
-void imprimirOtrasInstalaciones(norv::interfazQiv::Proyecto& p) {
+void imprimirOtrasInstalaciones(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     using namespace norv::interfazQiv;
     for (const auto& r : p.instalacionesIluminacion())
         if (auto* l = dynamic_cast<Iluminacion*>(r.get()))
-            lineaInstalacion(*r, [&] {
+            lineaInstalacion(o, *r, [&] {
                 std::string linea = "(iluminación, " + textoDe(r->get("modoDefinicion")) +
                                     "): " + qv4z::formatoFijo(l->potencia(), 0) + " W instalados";
                 if (r->getBool("controlDeLaIluminacion"))
@@ -126,13 +127,13 @@ void imprimirOtrasInstalaciones(norv::interfazQiv::Proyecto& p) {
             });
     for (const auto& r : p.instalacionesAirePrimario())
         if (auto* a = dynamic_cast<AirePrimario*>(r.get()))
-            lineaInstalacion(*r, [&] {
+            lineaInstalacion(o, *r, [&] {
                 return "(aire primario): " + qv4z::formatoFijo(a->getFloat("caudal"), 0) +
                        " m³/h, " + qv4z::formatoFijo(a->caudalEquivalente(), 0) +
                        " m³/h equivalentes tras la recuperación";
             });
     for (const auto& r : p.contribucionesEnergeticas())
-        lineaInstalacion(*r, [&] {
+        lineaInstalacion(o, *r, [&] {
             std::string linea = "(contribución energética):";
             const char* separador = " ";
             for (const auto& [campo, servicio] : {std::pair{"porcACS", "ACS"},
@@ -155,22 +156,22 @@ void imprimirOtrasInstalaciones(norv::interfazQiv::Proyecto& p) {
     for (const auto& [que, lista] : equipos)
         for (const auto& r : lista)
             if (auto* e = dynamic_cast<EquipoElectricoGranTerciario*>(r.get()))
-                lineaInstalacion(*r, [&] {
+                lineaInstalacion(o, *r, [&] {
                     return std::string("(") + que + ", " + e->modoDefinicion() +
                            "): " + qv4z::formatoFijo(e->consumo(), 0) + " kWh/año";
                 });
 }
 
-void imprimirInstalaciones(norv::interfazQiv::Proyecto& p) {
+void imprimirInstalaciones(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     using namespace norv::interfazQiv;
     const auto generadores = p.instalacionesTermicas();
     if (generadores.empty()) return;
     constexpr const char* kNombres[] = {"ACS", "calefacción", "refrigeración"};
-    std::cout << "Instalaciones:\n";
+    o << "Instalaciones:\n";
     for (const auto& r : generadores) {
         auto* g = dynamic_cast<EquipoGeneracion*>(r.get());
         if (!g) continue;
-        lineaInstalacion(*r, [&] {
+        lineaInstalacion(o, *r, [&] {
             std::ostringstream linea;
             linea << "(" << textoDe(r->get("tipo")) << ", " << g->modoDefinicion() << "):";
             const char* separador = " ";
@@ -190,28 +191,32 @@ void imprimirInstalaciones(norv::interfazQiv::Proyecto& p) {
             return linea.str();
         });
     }
-    imprimirOtrasInstalaciones(p);
+    imprimirOtrasInstalaciones(o, p);
 }
 
-void imprimirDemandaISO52016(norv::interfazQiv::Proyecto& p) {
+// The block whole, or the one line of why it cannot be worked out.
+void imprimirDemandaISO52016(std::ostream& o, norv::interfazQiv::Proyecto& p) {
+    std::ostringstream bloque;
     try {
         const auto r = p.calculoISO52016();
         auto linea = [&](const char* que, const char* clave) {
-            std::cout << "  " << que << ":";
+            bloque << "  " << que << ":";
             for (const auto& x : r->get(clave).comoLista())
-                std::cout << " " << qv4z::formatoFijo(x.comoFloat(), 1);
-            std::cout << "\n";
+                bloque << " " << qv4z::formatoFijo(x.comoFloat(), 1);
+            bloque << "\n";
         };
-        std::cout << "Demanda mensual ISO 52016 (kWh/m²):\n";
+        bloque << "Demanda mensual ISO 52016 (kWh/m²):\n";
         linea("calefacción", "demandaCalefaccion");
         linea("refrigeración", "demandaRefrigeracion");
         const auto h = p.calculoISO52016Horario();
-        std::cout << "  energía primaria " << qv4z::formatoFijo(h->get("enPrim").comoFloat(), 1)
-                  << ", no renovable " << qv4z::formatoFijo(h->get("enPrimNoRen").comoFloat(), 1)
-                  << " kWh/m²·año\n";
+        bloque << "  energía primaria " << qv4z::formatoFijo(h->get("enPrim").comoFloat(), 1)
+               << ", no renovable " << qv4z::formatoFijo(h->get("enPrimNoRen").comoFloat(), 1)
+               << " kWh/m²·año\n";
     } catch (const std::exception& e) {
-        std::cout << "Demanda mensual ISO 52016: no se puede calcular: " << e.what() << "\n";
+        o << "Demanda mensual ISO 52016: no se puede calcular: " << norvApps::explicado(e) << "\n";
+        return;
     }
+    o << bloque.str();
 }
 
 // Texts of the summary that are not valid Unicode (a host text may hold a
@@ -257,12 +262,14 @@ void sanearTextos(nlohmann::ordered_json& j, const std::string& campo,
 // One line of a measure set's figures; a figure that cannot be worked out yet
 // (a part of the system still missing, a set not rated) says why instead.
 template <class F>
-void lineaConjunto(const char* que, F&& figura) {
+void lineaConjunto(std::ostream& o, const char* que, F&& figura) {
+    std::string texto;
     try {
-        std::cout << "  " << que << ": " << figura() << "\n";
+        texto = figura();
     } catch (const std::exception& e) {
-        std::cout << "  " << que << ": no disponible (" << qv4z::extracto(e.what(), 160) << ")\n";
+        texto = "no disponible (" + norvApps::explicado(e) + ")";
     }
+    o << "  " << que << ": " << texto << "\n";
 }
 
 std::string opcional(const std::optional<double>& v, double factor, int decimales,
@@ -272,12 +279,12 @@ std::string opcional(const std::optional<double>& v, double factor, int decimale
 
 // Per set: letters and indicators before and after, reductions, savings,
 // investment and financial indicators, rehabilitated envelope and mean U.
-void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
+void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     using namespace norv::interfazQiv;
     for (const auto& c : conjuntosDe(p)) {
-        std::cout << "Conjunto de medidas «" << textoDe(c->get("nombre")) << "»:\n";
+        o << "Conjunto de medidas «" << textoDe(c->get("nombre")) << "»:\n";
         const bool leido = !c->getBool("grupoSinLeer");
-        lineaConjunto("calificación", [&] {
+        lineaConjunto(o, "calificación", [&] {
             auto antes = p.resultados();
             auto despues = c->resultados();
             if (!despues) throw std::runtime_error("el conjunto no se ha calificado");
@@ -291,31 +298,31 @@ void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
                    " kWh/m²·año (" + antes->get("enPrimNoRen_nota").str() + " → " +
                    despues->get("enPrimNoRen_nota").str() + ")";
         });
-        lineaConjunto("reducción", [&] {
+        lineaConjunto(o, "reducción", [&] {
             return "energía primaria no renovable " +
                    qv4z::formatoFijo(c->porcReduccionEnPrimNoRen(), 1) +
                    " %, demanda bruta de calefacción " +
                    qv4z::formatoFijo(c->porcAhorroDdaBrutaCal(), 2) + " %";
         });
-        lineaConjunto("ahorro",
+        lineaConjunto(o, "ahorro",
                       [&] { return qv4z::formatoFijo(c->ahorroEconomicoAnual(), 2) + " €/año"; });
         if (!leido) {
-            std::cout << "  inversión, VAN, TIR, retorno, envolvente y U media: no disponibles "
-                         "(medidas sin importar)\n";
+            o << "  inversión, VAN, TIR, retorno, envolvente y U media: no disponibles "
+                 "(medidas sin importar)\n";
             continue;
         }
-        lineaConjunto("inversión", [&] {
+        lineaConjunto(o, "inversión", [&] {
             return opcional(c->inversion(), 1.0, 2, " €") + ", VAN " +
                    opcional(c->van(), 1.0, 2, " €") + ", TIR " +
                    opcional(c->tir(), 100.0, 1, " %") + ", retorno " +
                    opcional(c->payBack(), 1.0, 1, " años");
         });
-        lineaConjunto("envolvente rehabilitada", [&] {
+        lineaConjunto(o, "envolvente rehabilitada", [&] {
             const double porcentaje = c->porcentaje_envolvente_rehabilitada();
             return qv4z::formatoFijo(porcentaje, 1) + " % (" +
                    (porcentaje > 25.0 ? "más" : "no más") + " del 25 %)";
         });
-        lineaConjunto("U media", [&] {
+        lineaConjunto(o, "U media", [&] {
             c->convierteEnCasoBase();
             return qv4z::formatoFijo(c->get_UcasoBase(), 2) + " → " +
                    qv4z::formatoFijo(c->get_UcasoMejorado().first, 2) + " W/m²K";
@@ -327,37 +334,36 @@ void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
 // makes it: one line per record the host's data, and so its rating, would
 // leave out, and why, then one per record the host keeps without some of its
 // values; nothing when none. An export that fails says so and changes nothing.
-void imprimirExportacion(norv::interfazQiv::Proyecto& p) {
+void imprimirExportacion(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     try {
         p.exportarAAplicacionQiv();
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        std::cout << "Exportación al anfitrión: no se puede hacer: "
-                  << qv4z::extracto(e.what(), 400) << "\n";
+        o << "Exportación al anfitrión: no se puede hacer: " << norvApps::explicado(e) << "\n";
         return;
     }
     const auto lineas = norv::interfazQiv::avisosExportacion(p);
     if (!lineas.empty()) {
-        std::cout << "Exportación al anfitrión: "
-                  << (lineas.size() == 1
-                          ? std::string("1 registro queda fuera (la calificación del anfitrión no "
-                                        "lo incluye):")
-                          : std::to_string(lineas.size()) +
-                                " registros quedan fuera (la calificación del anfitrión no los "
-                                "incluye):")
-                  << "\n";
-        for (const auto& l : lineas) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
+        o << "Exportación al anfitrión: "
+          << (lineas.size() == 1
+                  ? std::string("1 registro queda fuera (la calificación del anfitrión no "
+                                "lo incluye):")
+                  : std::to_string(lineas.size()) +
+                        " registros quedan fuera (la calificación del anfitrión no los "
+                        "incluye):")
+          << "\n";
+        for (const auto& l : lineas) o << "  " << qv4z::extracto(l, 400) << "\n";
     }
     // Written and rated, but a project saved and read again would lack these values.
     const auto guardado = norv::interfazQiv::avisosGuardado(p);
     if (guardado.empty()) return;
-    std::cout << "Exportación al anfitrión: "
-              << (guardado.size() == 1
-                      ? std::string("1 registro no se guarda entero:")
-                      : std::to_string(guardado.size()) + " registros no se guardan enteros:")
-              << "\n";
-    for (const auto& l : guardado) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
+    o << "Exportación al anfitrión: "
+      << (guardado.size() == 1
+              ? std::string("1 registro no se guarda entero:")
+              : std::to_string(guardado.size()) + " registros no se guardan enteros:")
+      << "\n";
+    for (const auto& l : guardado) o << "  " << qv4z::extracto(l, 400) << "\n";
 }
 
 // The energy-data namespaces from the settings (datosEnergeticosXML.xmlns).
@@ -376,26 +382,43 @@ bool documentoEscribible(const fs::path& ruta, bool gbXML, const std::string& le
     return false;
 }
 
-// Writes one of the project's documents to `ruta`; false, with the reason on
-// stderr, when it cannot. A record that failed to write itself is reported
-// and left out; the document is written all the same.
-bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& ruta, bool gbXML,
-                       const std::string& lead) {
+// One of the project's documents, made whole in memory before anything is written.
+struct Documento {
+    fs::path ruta;
+    bool gbXML = false;
+    std::unique_ptr<pugi::xml_document> xml;
+};
+
+// The document for `ruta`; nothing, with the reason on stderr, when it cannot be made or kept
+// there. A record that failed to write itself is reported and left out; the document is made
+// all the same.
+std::optional<Documento> hacerDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& ruta,
+                                        bool gbXML, const std::string& lead) {
     using namespace norv::interfazQiv;
-    if (!documentoEscribible(ruta, gbXML, lead)) return false;
+    if (!documentoEscribible(ruta, gbXML, lead)) return std::nullopt;
     try {
-        if (gbXML) {
-            escribirDocumentoGbXML(p, ruta);
-        } else {
-            // The writer has logged each record it left out or could not write, and the
-            // log goes to stderr as this command's notices: they are not printed again.
-            escribirDocumentoXML(p, ruta, espaciosNombres());
-        }
+        // The energy-data writer has logged each record it left out or could not write, and
+        // the log goes to stderr as this command's notices: they are not printed again.
+        return Documento{ruta, gbXML,
+                         gbXML ? documentoGbXML(p) : documentoXML(p, espaciosNombres())};
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
-        return documentoEscribible(ruta, gbXML, lead, norvApps::explicado(e, ruta));
+        documentoEscribible(ruta, gbXML, lead, norvApps::explicado(e, ruta));
+        return std::nullopt;
     }
-    std::cout << (gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
-              << ruta.string() << "\n";
+}
+
+// Writes a document made whole, replacing an earlier file only once complete; false, with the
+// reason on stderr, when it cannot.
+bool guardarDocumento(const Documento& d, const std::string& lead) {
+    try {
+        norv::interfazQiv::guardarDocumentoXML(*d.xml, d.ruta);
+    } catch (const std::exception& e) {
+        return documentoEscribible(d.ruta, d.gbXML, lead, norvApps::explicado(e, d.ruta));
+    }
+    std::cout << (d.gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
+              << d.ruta.string() << "\n";
     return true;
 }
 
@@ -416,7 +439,8 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
                   << norvApps::motivoProyecto(e, archivo) << "\n";
         return 1;
     }
-    return escribirDocumento(*p, ruta, gbXML, lead) ? 0 : 1;
+    const auto d = hacerDocumento(*p, ruta, gbXML, lead);
+    return d && guardarDocumento(*d, lead) ? 0 : 1;
 }
 
 // The blank large-tertiary project that a JSON description starts from.
@@ -502,9 +526,73 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
     return bien;
 }
 
+// The building's area as the report's header gives it: the figure, or that there is none.
+std::string textoSuperficie(const modelo::Model& p) {
+    if (const auto s = p.getFloatOpt("superficie")) return qv4z::formatoFijo(*s, 2) + " m²";
+    const auto& d = p.get("superficie");
+    const bool vacia = !d.esValor() || d.valor().esNone() ||
+                       (d.valor().esTexto() && d.valor().comoTexto().empty());
+    return vacia ? "sin valor" : "«" + qv4z::extracto(textoDe(d)) + "», que no es un número";
+}
+
+// What the job prints of the project before its files: header, installations, rating,
+// demand, sets, export and checks. Made whole before any of it is printed.
+std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& lead) {
+    using namespace norv::interfazQiv;
+    std::ostringstream o;
+    auto admin = p.relacionado("datosAdministrativos");
+    o << "Proyecto: " << textoDe(admin->get("nombre")) << "\n"
+      << "Dirección: " << std::dynamic_pointer_cast<DatosAdministrativos>(admin)->getDireccion()
+      << "\n"
+      << "Programa: " << textoDe(p.get("programa")) << ", zonas HE1 " << textoDe(p.get("HE1"))
+      << " / HE4 " << textoDe(p.get("HE4")) << ", superficie " << textoSuperficie(p) << "\n";
+    for (const auto& aviso : avisosImportacion(p)) std::cerr << lead << "Aviso: " << aviso << "\n";
+    imprimirInstalaciones(o, p);
+
+    if (p.casoValido()) {
+        auto r = p.resultados();
+        o << "Calificación: emisiones " << qv4z::formatoFijo(r->get("emisiones").comoFloat(), 1)
+          << " kgCO2/m²·año (" << r->get("emisiones_nota").str()
+          << "), energía primaria no renovable "
+          << qv4z::formatoFijo(r->get("enPrimNoRen").comoFloat(), 1) << " kWh/m²·año ("
+          << r->get("enPrimNoRen_nota").str() << ")\n";
+        o << "Coste energético anual: " << qv4z::formatoFijo(costeEnergeticoAnual(p), 2) << " €\n";
+        imprimirDemandaISO52016(o, p);
+        imprimirConjuntos(o, p);
+    } else {
+        const auto edificio = p.datosEdificio();
+        const auto error = edificio->get("mensajeError", qv4z::Valor(""));
+        const std::string motivo = (error.verdad() ? error : p.mensajeAvisoDatosEdificio()).str();
+        o << "Calificación: el caso no es válido: " << motivo << "\n";
+        // A set is rated against the project's own rating: none here.
+        for (const auto& c : conjuntosDe(p))
+            o << "Conjunto de medidas «" << textoDe(c->get("nombre"))
+              << "»: no se ha calificado porque el caso no es válido (" << motivo << ")\n";
+    }
+
+    imprimirExportacion(o, p);
+    o << "Comprobaciones antes de certificar:\n";
+    const std::pair<const char*, Proyecto::ResultadoComprobacion (Proyecto::*)()> pruebas[] = {
+        {"proyecto", &Proyecto::comprobarDatosParaCertificar},
+        {"cliente", &Proyecto::comprobarDatosCliente},
+        {"datos administrativos", &Proyecto::comprobarDatosAdministrativos},
+        {"técnico certificador", &Proyecto::comprobarDatosTecnicoCertificador},
+    };
+    for (const auto& [que, prueba] : pruebas) {
+        const auto [correcto, mensaje] = (p.*prueba)();
+        if (correcto)
+            o << "  " << que << ": correcto\n";
+        else
+            o << mensaje;
+    }
+    return o.str();
+}
+
 // Imports the host project, rates it, prints the checks and writes the JSON
-// summary to <salida>/resumen.json. 1 with a message when the input is broken;
-// the summary of an earlier run is then left as it was.
+// summary to <salida>/resumen.json, then its documents and reports. 1 with a
+// message when the input is broken; the summary of an earlier run is then left
+// as it was. The report is printed whole or not at all, and no file is written
+// unless the summary and both documents could be made.
 int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv ejemplo: ";
@@ -525,59 +613,8 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         importarDeArchivoQiv(*p, archivo);
         abierto = true;
         fase = "No se puede completar el trabajo con el proyecto ";
-        auto admin = p->relacionado("datosAdministrativos");
-        std::cout << "Proyecto: " << textoDe(admin->get("nombre")) << "\n"
-                  << "Dirección: "
-                  << std::dynamic_pointer_cast<DatosAdministrativos>(admin)->getDireccion() << "\n"
-                  << "Programa: " << textoDe(p->get("programa")) << ", zonas HE1 "
-                  << textoDe(p->get("HE1")) << " / HE4 " << textoDe(p->get("HE4"))
-                  << ", superficie " << qv4z::formatoFijo(p->getFloat("superficie"), 2) << " m²\n";
-        for (const auto& aviso : avisosImportacion(*p))
-            std::cerr << lead << "Aviso: " << aviso << "\n";
-        imprimirInstalaciones(*p);
+        const std::string informe = informeProyecto(*p, lead);
 
-        if (p->casoValido()) {
-            auto r = p->resultados();
-            std::cout << "Calificación: emisiones "
-                      << qv4z::formatoFijo(r->get("emisiones").comoFloat(), 1) << " kgCO2/m²·año ("
-                      << r->get("emisiones_nota").str() << "), energía primaria no renovable "
-                      << qv4z::formatoFijo(r->get("enPrimNoRen").comoFloat(), 1) << " kWh/m²·año ("
-                      << r->get("enPrimNoRen_nota").str() << ")\n";
-            std::cout << "Coste energético anual: "
-                      << qv4z::formatoFijo(costeEnergeticoAnual(*p), 2) << " €\n";
-            imprimirDemandaISO52016(*p);
-            imprimirConjuntos(*p);
-        } else {
-            const auto edificio = p->datosEdificio();
-            const auto error = edificio->get("mensajeError", qv4z::Valor(""));
-            const std::string motivo =
-                (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str();
-            std::cout << "Calificación: el caso no es válido: " << motivo << "\n";
-            // A set is rated against the project's own rating: none here.
-            for (const auto& c : conjuntosDe(*p))
-                std::cout << "Conjunto de medidas «" << textoDe(c->get("nombre"))
-                          << "»: no se ha calificado porque el caso no es válido (" << motivo
-                          << ")\n";
-        }
-
-        imprimirExportacion(*p);
-        std::cout << "Comprobaciones antes de certificar:\n";
-        const std::pair<const char*, Proyecto::ResultadoComprobacion (Proyecto::*)()> pruebas[] = {
-            {"proyecto", &Proyecto::comprobarDatosParaCertificar},
-            {"cliente", &Proyecto::comprobarDatosCliente},
-            {"datos administrativos", &Proyecto::comprobarDatosAdministrativos},
-            {"técnico certificador", &Proyecto::comprobarDatosTecnicoCertificador},
-        };
-        for (const auto& [que, prueba] : pruebas) {
-            const auto [correcto, mensaje] = ((*p).*prueba)();
-            if (correcto)
-                std::cout << "  " << que << ": correcto\n";
-            else
-                std::cout << mensaje;
-        }
-
-        // The whole text first, then the file replaced in one step: a failure
-        // leaves the previous summary as it was.
         auto resumen = p->getDiccParaJson();
         std::vector<std::string> campos;
         sanearTextos(resumen, "", campos);
@@ -586,21 +623,33 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                       << "» del resumen no es Unicode válido; se escribe con el carácter de "
                       << "sustitución (U+FFFD)\n";
         const std::string texto = resumen.dump(2) + "\n";
+        // The two documents beside the summary, made before any file is written. The
+        // energy-data one carries the rating's results: a building that cannot be rated has
+        // none to give.
+        std::optional<Documento> xml, gb;
+        bool hechos = true;
+        if (p->casoValido())
+            hechos = (xml = hacerDocumento(*p, salida / "datosEnergeticos.xml", false, lead))
+                         .has_value();
+        if (hechos)
+            hechos = (gb = hacerDocumento(*p, salida / "proyecto.gbxml", true, lead)).has_value();
+        // Whole, also when a document is refused: its checks say what is wrong.
+        std::cout << informe;
+        if (!hechos) return 1;
+
+        // Each file replaced in one step: a failure leaves the previous one as it was.
         fase = "No se puede escribir el resumen " + nombrado(ruta) + " del proyecto ";
         const auto ec = qv4z::archivoAtomico::escribirAtomico(
             ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
-        if (ec) throw std::runtime_error(norvApps::motivoDelSistema(ec.value()));
+        if (ec) throw std::runtime_error(norvApps::motivoDelSistema(ec));
         std::cout << "Resumen JSON: " << ruta.string() << "\n";
-        // The two documents beside the summary. The energy-data one carries the
-        // rating's results: a building that cannot be rated has none to give.
-        bool xml = true;
-        if (p->casoValido())
-            xml = escribirDocumento(*p, salida / "datosEnergeticos.xml", false, lead);
-        else
+        if (xml) {
+            if (!guardarDocumento(*xml, lead)) return 1;
+        } else {
             std::cout << "Documento XML de datos energéticos: no se escribe, el caso no es "
                          "válido\n";
-        const bool gb = escribirDocumento(*p, salida / "proyecto.gbxml", true, lead);
-        if (!xml || !gb) return 1;
+        }
+        if (!guardarDocumento(*gb, lead)) return 1;
         if (p->casoValido() && !escribirInformes(*p, salida)) return 1;
     } catch (const std::bad_alloc&) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";

@@ -2,6 +2,8 @@
 // reason in plain Spanish, and the technical detail after it ("(detalle: ...)").
 #pragma once
 
+#include "plataforma/qv4z/motivos/motivos.h"
+
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -10,27 +12,13 @@
 
 namespace norvApps {
 
-// A file name as the user reads it in a message: quoted, cut, nothing raw.
-std::string nombrado(const std::filesystem::path& archivo);
-
-// The text of an error about `archivo`, cut, without the file name the readers put in front.
-std::string sinNombreDeArchivo(std::string_view texto, const std::filesystem::path& archivo);
-
-// "<motivo> (detalle: <tecnico>)", the technical text cut and without the file name the
-// readers put in front of it; the plain reason alone when there is no detail.
-std::string conDetalle(std::string motivo, std::string_view tecnico,
-                       const std::filesystem::path& archivo = {});
-
-// A system error number in plain words for a file that is read or a folder written into,
-// with the system's own text as detail.
-std::string motivoDelSistema(int numero);
-
-// An error's text as the user reads it, the plain reason first and the library's own words as
-// detail: a file system error says which path (left out when it is `yaNombrado`, the file the
-// message names already) and why, a JSON reader's error what is wrong with the document, a
-// busy database that another program is using it, a lack of memory so; any other error as it
-// is, cut, without the name of `yaNombrado` the readers put in front.
-std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
+// The plain reasons shared with the windows.
+using qv4z::motivos::conDetalle;
+using qv4z::motivos::errorJsonLegible;
+using qv4z::motivos::explicado;
+using qv4z::motivos::motivoDelSistema;
+using qv4z::motivos::nombrado;
+using qv4z::motivos::sinNombreDeArchivo;
 
 // Empty when the settings (docs/configuracion.md) read and check out, the files their paths
 // name among them; else why not, naming the settings file, the key and the fault.
@@ -38,6 +26,19 @@ std::string motivoAjustes();
 
 // Empty when `archivo` is a regular file that can be read; else why not.
 std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
+
+// The folders missing now on the way to each of `carpetas` (they and their missing parents),
+// so that those a job then makes can be taken away again once they stay empty. A folder that
+// was there before is never taken away.
+class CarpetasQueFaltan {
+  public:
+    explicit CarpetasQueFaltan(const std::vector<std::filesystem::path>& carpetas);
+    // Removes those that are empty now, the deepest first.
+    void quitarVacias() const;
+
+  private:
+    std::vector<std::filesystem::path> faltan_;  // the deepest first
+};
 
 // A job's output folder: made when missing, with its missing parents, and removed again with
 // them when the job ends leaving it empty. A folder that was there before is never removed.
@@ -52,7 +53,7 @@ class CarpetaDeSalida {
     const std::string& motivo() const { return motivo_; }
 
   private:
-    std::vector<std::filesystem::path> hechas_;  // made here, the deepest first
+    CarpetasQueFaltan hechas_;
     std::string motivo_;
 };
 
@@ -63,12 +64,6 @@ std::string motivoArchivoNoEscribible(const std::filesystem::path& archivo);
 // A library's note without the place in the program that its diagnostic lines carry
 // ("(ErrorDrelk, 'cerramientosImportacion.cpp', 292) "): the user reads the reason alone.
 std::string sinLugarEnElPrograma(std::string_view texto);
-
-// A text holding a JSON reader's error ("[json.exception.parse_error.101] parse error at line 1,
-// column 2: syntax error ...", "[json.exception.out_of_range.406] number overflow ...") with what
-// is wrong in Spanish, the place where the reader gives one, and the reader's words as detail;
-// any other text as it is.
-std::string errorJsonLegible(std::string_view texto);
 
 // Why a host project file could not be opened: it cannot be read, it is not a host project
 // file, it is damaged, or its data could not be imported; the reader's text as detail.

@@ -1,6 +1,8 @@
 #include "apps/norv/subcomando.h"
 
 #include "apps/norv/mensajes.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/directorios/directorios.h"
 
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -39,6 +41,18 @@ void registroEnErrorEstandar(const std::string& orden) {
     registro->set_formatter(std::move(formato));
     registro->set_level(spdlog::level::warn);
     spdlog::set_default_logger(std::move(registro));
+}
+
+// The plug-in's folders on the documents side, which its settings make at first use: a job
+// that fails takes away those it made and left empty. None when the documents folder is not
+// known; the job says why.
+CarpetasQueFaltan carpetasDelComplemento() {
+    try {
+        const auto doc = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
+        return CarpetasQueFaltan(norv::tablasPermanentes::carpetasImagenesDocumentos(doc).todas());
+    } catch (const std::exception&) {
+        return CarpetasQueFaltan({});
+    }
 }
 
 // "norv volcar [OPCIONES] archivo".
@@ -175,7 +189,11 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
             std::cerr << "norv " << sub.get_name() << ": " << porque << "\n";
             throw CLI::RuntimeError(kFallo);
         }
-        if (const int codigo = ejecutar()) throw CLI::RuntimeError(codigo);
+        const CarpetasQueFaltan delComplemento = carpetasDelComplemento();
+        if (const int codigo = ejecutar()) {
+            delComplemento.quitarVacias();
+            throw CLI::RuntimeError(codigo);
+        }
         throw CLI::Success();
     });
 }

@@ -12,6 +12,7 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/preparativos/preparativos.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace apps::qv4z {
 
@@ -36,7 +37,7 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         spdlog::error("importación del proyecto del anfitrión: {}", e.what());
         vg.proyecto = vg.proyectoAuxiliar = nullptr;
         norv::miWx::aviso(norv::lenguaExtension::_C("No se ha podido leer el proyecto:") + "\n" +
-                          e.what());
+                          ::qv4z::motivos::explicadoEnVentana(e));
         return nullptr;
     }
     vg.conjunto = nullptr;

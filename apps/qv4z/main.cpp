@@ -14,6 +14,7 @@
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
 #include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class AppQv4z : public wxApp {
         } catch (const std::exception& e) {
             spdlog::error("{}", e.what());
             norv::miWx::aviso(norv::lenguaExtension::_C("Se ha producido un error:") + "\n" +
-                              e.what());
+                              qv4z::motivos::explicadoEnVentana(e));
         }
         return true;
     }

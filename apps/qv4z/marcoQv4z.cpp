@@ -16,6 +16,7 @@
 #include "norv/miWx/manejadores.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace apps::qv4z {
@@ -151,7 +152,7 @@ std::string textoCalificacion(::qv4z::application::VentanaPrincipal& v) {
         texto +=
             letras.empty() ? _C("el caso no es válido") + ": " + edificio->mensajeError() : letras;
     } catch (const std::exception& e) {
-        texto += _C("no se ha podido calcular") + ": " + e.what();
+        texto += _C("no se ha podido calcular") + ": " + ::qv4z::motivos::explicadoEnVentana(e);
     }
     return texto;
 }
@@ -299,7 +300,8 @@ bool MarcoQv4z::conArchivo(const std::string& fallo, const fs::path& ruta,
         f();
     } catch (const std::exception& e) {
         // The project is untouched: the host checks a whole file before taking it.
-        norv::miWx::aviso(fallo + " " + ruta.string() + ":\n" + e.what());
+        norv::miWx::aviso(fallo + " " + ruta.string() + ":\n" +
+                          ::qv4z::motivos::explicadoEnVentana(e));
         return false;
     }
     modificado = false;

@@ -20,6 +20,7 @@
 #include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::cargaCatalogo {
 
@@ -112,10 +113,24 @@ class CopiaDeTrabajo {
     }
     const fs::path& ruta() const { return trabajo_; }
 
+    // Runs `f` on the copy. A fault of the copy's file (a full disk, a locked or damaged file)
+    // is told as one of the database the user knows.
+    template <class F>
+    void trabajar(F&& f) const {
+        try {
+            f();
+        } catch (const modelo::ErrorArchivoBaseDatos& e) {
+            if (e.ruta() != trabajo_.string()) throw;
+            throw modelo::ErrorArchivoBaseDatos(rutaBD_.string(), e.motivo(), e.detalle());
+        }
+    }
+
     // The work replaces the database; the records in memory are rebuilt from it.
     void confirmar() {
         if (!modelo::sincronizarArchivo(trabajo_))
-            throw std::runtime_error("No se puede guardar " + trabajo_.string());
+            qv4z::archivoAtomico::lanzarFallo(rutaBD_,
+                                              {errno ? errno : EIO, std::generic_category()},
+                                              "no se puede guardar la base de datos");
         fs::rename(trabajo_, rutaBD_);
         confirmada_ = true;
         ponerRutas(rutaBD_);
@@ -175,48 +190,51 @@ class Descarga {
                         lenguaExtension::_C("Espere mientras se descargan los datos..."));
         avanzar(5);
         CopiaDeTrabajo copia(a_.rutaBD, true);
-        json version;
-        // The maker's entries go first, so a repeated download never doubles them.
-        bd::eliminarTodosElementosConPalabra(
-            kPalabraFabricante, CerramientoBDInterfazQiv::claseModelo(), "nombre", false);
-        avanzar(10);
-        bd::eliminarTodosElementosConPalabra(kPalabraFabricante, ComponeInterfazQiv::claseModelo(),
-                                             "name_cerr", false);
-        if (principal) {
-            libreria(version);
-        } else {
-            // The library part says so when it fails; the catalogue is still taken only whole.
-            try {
+        copia.trabajar([&] {
+            json version;
+            // The maker's entries go first, so a repeated download never doubles them.
+            bd::eliminarTodosElementosConPalabra(
+                kPalabraFabricante, CerramientoBDInterfazQiv::claseModelo(), "nombre", false);
+            avanzar(10);
+            bd::eliminarTodosElementosConPalabra(
+                kPalabraFabricante, ComponeInterfazQiv::claseModelo(), "name_cerr", false);
+            if (principal) {
                 libreria(version);
-            } catch (const std::exception& e) {
-                std::cout << "error carga libreria\n" << e.what() << std::endl;
-                throw;
+            } else {
+                // The library part says so when it fails; the catalogue is still taken only whole.
+                try {
+                    libreria(version);
+                } catch (const std::exception& e) {
+                    std::cout << "error carga libreria\n" << e.what() << std::endl;
+                    throw;
+                }
             }
-        }
-        tablaCatalogo(ElementoAsociado::claseModelo(), "descargaElementoAsociado", {});
-        avanzar(60);
-        tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", {});
-        avanzar(65);
-        std::vector<Imagen> tipos = {{&AjustesCatalogo::DirectorioImagenesVistas, "vistas", ""}};
-        if (principal)
-            tipos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
-        tablaCatalogo(TipoSolucion::claseModelo(), "descargaTipoSolucion", tipos);
-        avanzar(70);
-        std::vector<Imagen> productos = {
-            {&AjustesCatalogo::DirectorioImagenesProductos, "productos", ""}};
-        if (principal) {
-            productos.push_back(
-                {&AjustesCatalogo::DirectorioImagenesProductos, "productos", "mini_"});
-            productos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
-        }
-        tablaCatalogo(Producto::claseModelo(), "descargaProducto", productos);
-        avanzar(80);
-        tablaCatalogo(Caracteristicas::claseModelo(), "descargaCaracteristicas", {});
-        avanzar(90);
-        tablaCatalogo(Solucion::claseModelo(), "descargaSolucion", {});
-        // The version last: a database is current only once everything else is in it.
-        VersionActual::claseModelo().eliminarTablaSqlite();
-        bd::escribirElementosBD(VersionActual::claseModelo(), version, "descargaVersionActual");
+            tablaCatalogo(ElementoAsociado::claseModelo(), "descargaElementoAsociado", {});
+            avanzar(60);
+            tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", {});
+            avanzar(65);
+            std::vector<Imagen> tipos = {
+                {&AjustesCatalogo::DirectorioImagenesVistas, "vistas", ""}};
+            if (principal)
+                tipos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
+            tablaCatalogo(TipoSolucion::claseModelo(), "descargaTipoSolucion", tipos);
+            avanzar(70);
+            std::vector<Imagen> productos = {
+                {&AjustesCatalogo::DirectorioImagenesProductos, "productos", ""}};
+            if (principal) {
+                productos.push_back(
+                    {&AjustesCatalogo::DirectorioImagenesProductos, "productos", "mini_"});
+                productos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
+            }
+            tablaCatalogo(Producto::claseModelo(), "descargaProducto", productos);
+            avanzar(80);
+            tablaCatalogo(Caracteristicas::claseModelo(), "descargaCaracteristicas", {});
+            avanzar(90);
+            tablaCatalogo(Solucion::claseModelo(), "descargaSolucion", {});
+            // The version last: a database is current only once everything else is in it.
+            VersionActual::claseModelo().eliminarTablaSqlite();
+            bd::escribirElementosBD(VersionActual::claseModelo(), version, "descargaVersionActual");
+        });
         copia.confirmar();
         avanzar(100);
         if (p_) p_->cerrar();
@@ -292,6 +310,13 @@ class Descarga {
     Progreso* p_;
     int fallidas_ = 0;
 };
+
+// This machine's fault, not the server's: a file or folder that cannot be written (a full disk,
+// no permission), a database file that is full, locked or damaged.
+bool esFalloLocal(const std::exception& e) {
+    return dynamic_cast<const fs::filesystem_error*>(&e) ||
+           dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
+}
 
 // Long transfers show how far they got, every megabyte.
 class DetalleTransferencias {
@@ -437,13 +462,17 @@ void rellenarVersionActual(json& lista) {
 
 void cargarJsonBD(const AjustesCatalogo& a) {
     CopiaDeTrabajo copia(a.rutaBD, false);
-    for (const auto& t : tablasInstantanea()) {
-        const json lista = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
-        bd::escribirElementosBD(t.clase(), lista, (a.DirectorioComplemento / t.archivo).string());
-    }
-    bd::escribirElementosBD(VersionActual::claseModelo(),
-                            bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
-                            (a.DirectorioComplemento / kArchivoVersion).string());
+    copia.trabajar([&] {
+        for (const auto& t : tablasInstantanea()) {
+            const json lista = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
+            bd::escribirElementosBD(t.clase(), lista,
+                                    (a.DirectorioComplemento / t.archivo).string());
+        }
+        bd::escribirElementosBD(
+            VersionActual::claseModelo(),
+            bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
+            (a.DirectorioComplemento / kArchivoVersion).string());
+    });
     // The pictures before the database: a catalogue in place has them.
     copiarImagenesInstantanea(a, true);
     copia.confirmar();
@@ -455,12 +484,10 @@ int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
         Descarga d(a, &progreso);
         d.ejecutar();
         return d.imagenesFallidas();
-    } catch (const fs::filesystem_error&) {
-        // This machine's fault (a full disk): the reduced sequence would meet it too.
-        progreso.cerrar();
-        throw;
     } catch (const std::exception& e) {
         progreso.cerrar();
+        // The reduced sequence would meet this machine's fault too.
+        if (esFalloLocal(e)) throw;
         std::cout << e.what() << std::endl;
     }
     Descarga d(a, nullptr);
@@ -482,7 +509,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     const auto sinServidor = [&](const std::exception& e) {
         const auto* c = dynamic_cast<const https::ErrorConexion*>(&e);
         r.aviso = "No se pudo usar el servidor del catálogo " + a.server + ": " +
-                  (c ? c->motivo() : std::string(e.what())) +
+                  (c ? c->motivo() : qv4z::motivos::explicado(e)) +
                   (primerUso ? "; se usa el catálogo incluido en el complemento"
                              : "; se sigue usando el catálogo local") +
                   (c && !c->detalle().empty() ? " (detalle: " + c->detalle() + ")" : "");
@@ -513,9 +540,8 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             r.imagenesFallidas = descargarDatos(a, progreso);
             descargado = true;
             r.via = ResultadoInicio::Via::descarga;
-        } catch (const fs::filesystem_error&) {
-            throw;  // not the server's fault
         } catch (const std::exception& e) {
+            if (esFalloLocal(e)) throw;  // not the server's fault
             sinServidor(e);
         }
     }

@@ -7,6 +7,7 @@
 
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::miWx {
 
@@ -19,7 +20,7 @@ bool ejecutarProtegido(miWxBases::MiFrame* ventana, const std::function<void()>&
         f();
         return true;
     } catch (const std::exception& e) {
-        que = e.what();
+        que = qv4z::motivos::explicadoEnVentana(e);
     } catch (...) {
         que = "error desconocido";
     }

@@ -13,6 +13,7 @@
 #include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
 #include "norv/paneles/hojaBalance.h"
 #include "norv/paneles/modeloBalance.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
 
@@ -62,7 +63,7 @@ void abrirBalances(miWxBases::MiFrame& propietaria, const wxString& title) {
         abrirPaso(propietaria, *v);
     } catch (const std::exception& e) {
         spdlog::error("ventana de resultados: {}", e.what());
-        miWx::aviso(e.what());
+        miWx::aviso(qv4z::motivos::explicadoEnVentana(e));
         propietaria.MakeModal(true);
     }
 }

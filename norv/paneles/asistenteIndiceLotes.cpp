@@ -19,6 +19,7 @@
 #include "norv/paneles/modeloBalance.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
 
@@ -55,7 +56,9 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
         avisos = exportarProyectoAInterfazQiv();
     } catch (const std::exception& e) {
         spdlog::error("exportación del proyecto al salir del complemento: {}", e.what());
-        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "\n" + e.what());
+        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "
+" +
+                    qv4z::motivos::explicadoEnVentana(e));
         return;
     }
     // What the host's project file will not keep is said before the user saves it.

@@ -16,6 +16,7 @@
 #include "norv/paneles/hojaAsistenteArticulo.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
 
@@ -108,7 +109,7 @@ bool HojaAsistenteArticuloComun::crearMedida(
     } catch (const std::exception& e) {
         spdlog::error("medida del conjunto: {}", e.what());
         deshacer.ejecutar();
-        miWx::aviso(e.what());
+        miWx::aviso(qv4z::motivos::explicadoEnVentana(e));
         return false;
     }
     // Nothing puts the old set back now.

@@ -14,6 +14,7 @@
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
 
@@ -70,7 +71,7 @@ void HojaBalance::eliminar(wxCommandEvent& event) {
                          "exportarAInterfazQiv")(*vg().conjunto);
     } catch (const std::exception& e) {
         spdlog::error("exportación del conjunto: {}", e.what());
-        fallo = e.what();
+        fallo = qv4z::motivos::explicadoEnVentana(e);
     }
     // The list never shows the deleted measure. The list lets its rows go
     // inside the handler of one of their own buttons.

@@ -14,6 +14,7 @@
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "norv/paneles/modeloAsistente.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
 
@@ -85,7 +86,7 @@ void HojaRotuloLoteReciente::OnCrearConjunto(wxEvent&) {
         vg.conjunto = std::move(conjunto);
     } catch (const std::exception& e) {
         spdlog::error("creación del conjunto de medidas de mejora «{}»: {}", nombre, e.what());
-        miWx::aviso(e.what());
+        miWx::aviso(qv4z::motivos::explicadoEnVentana(e));
         return;
     }
     auto* lista = dynamic_cast<AsistenteIndiceLotes*>(parent->parent);

@@ -16,6 +16,7 @@
 #include "norv/pdf/utilesDocumento.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::pdf {
 
@@ -49,7 +50,9 @@ void abrirConVisor(const fs::path& archivo) {
     gboolean bien = g_app_info_launch_default_for_uri(uri, nullptr, &error);
     g_free(uri);
     if (!bien) {
-        std::string motivo = error ? error->message : "sin aplicación para archivos PDF";
+        const std::string motivo = qv4z::motivos::conDetalle(
+            "no hay una aplicación que abra archivos PDF o no ha podido abrirlo",
+            error ? error->message : "");
         if (error) g_error_free(error);
         throw std::runtime_error("No se puede abrir el informe " + archivo.string() + ": " +
                                  motivo);
@@ -427,9 +430,10 @@ std::shared_ptr<Image> GeneraInforme::getGraficaPdf(cairo_surface_t* grafica) co
     gsize tamano = 0;
     GError* error = nullptr;
     if (!gdk_pixbuf_save_to_buffer(rgb.get(), &buffer, &tamano, "jpeg", &error, nullptr)) {
-        std::string motivo = error ? error->message : "error desconocido";
+        const std::string detalle = error ? error->message : "";
         if (error) g_error_free(error);
-        throw std::runtime_error("getGraficaPdf: no se pudo codificar el JPEG: " + motivo);
+        throw std::runtime_error(
+            qv4z::motivos::conDetalle("no se pudo codificar la gráfica del informe", detalle));
     }
     std::string jpeg(buffer, tamano);
     g_free(buffer);

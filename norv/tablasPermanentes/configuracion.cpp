@@ -1,5 +1,7 @@
 #include "norv/tablasPermanentes/configuracion.h"
 
+#include "plataforma/qv4z/motivos/motivos.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -358,10 +360,7 @@ Configuracion leerConfiguracion(const fs::path& archivo) {
     };
     // Without blocking: a pipe or a device named by mistake does not hang the start.
     const int fd = ::open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        noSePuede(errno == ENOENT ? std::string("no existe")
-                                  : std::string("el sistema lo impide (detalle: ") +
-                                        std::strerror(errno) + ")");
+    if (fd < 0) noSePuede(qv4z::motivos::motivoDelSistema(errno, "no tiene permiso para leerlo"));
     struct stat st {};
     std::string texto;
     const bool normal = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

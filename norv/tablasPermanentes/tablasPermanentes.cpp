@@ -3,6 +3,12 @@
 namespace norv::tablasPermanentes {
 namespace fs = std::filesystem;
 
+CarpetasImagenesDocumentos carpetasImagenesDocumentos(const fs::path& directorioDoc) {
+    const fs::path enDocumentos = directorioDoc / nombreCarpeta;
+    return {enDocumentos, enDocumentos / "vistas", enDocumentos / "productos",
+            enDocumentos / "informe"};
+}
+
 TablasPermanentes construirTablas(const Configuracion& c, std::optional<bool> modoDesarrollador,
                                   const FuncionBuscaDirectorios& buscaDirectorios) {
     TablasPermanentes t;
@@ -22,16 +28,15 @@ TablasPermanentes construirTablas(const Configuracion& c, std::optional<bool> mo
     t.DirectorioDoc = buscaDirectorios().DirectorioDoc;
     t.DirectorioImagenesDoc = t.DirectorioDoc / fabricante / "imagenes";
     t.rutaBD = t.DirectorioDoc / "bbdd.dat";
-    t.DirectorioImagenesEnDocumentos = t.DirectorioDoc / nombreCarpeta;
-    t.DirectorioImagenesVistas = t.DirectorioImagenesEnDocumentos / "vistas";
-    t.DirectorioImagenesProductos = t.DirectorioImagenesEnDocumentos / "productos";
-    t.DirectorioImagenesInforme = t.DirectorioImagenesEnDocumentos / "informe";
+    const auto carpetas = carpetasImagenesDocumentos(t.DirectorioDoc);
+    t.DirectorioImagenesEnDocumentos = carpetas.enDocumentos;
+    t.DirectorioImagenesVistas = carpetas.vistas;
+    t.DirectorioImagenesProductos = carpetas.productos;
+    t.DirectorioImagenesInforme = carpetas.informe;
     t.DirectorioImagenesLibreriaMateriales = t.Directorio / "Imagenes" / "Fotos_Materiales";
 
-    for (const fs::path* p : {&t.DirectorioImagenesEnDocumentos, &t.DirectorioImagenesVistas,
-                              &t.DirectorioImagenesProductos, &t.DirectorioImagenesInforme}) {
-        if (!fs::exists(*p)) fs::create_directories(*p);
-    }
+    for (const auto& p : carpetas.todas())
+        if (!fs::exists(p)) fs::create_directories(p);
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/qv4z/directorios/directorios.h"
@@ -56,6 +57,16 @@ struct TablasPermanentes {
 };
 
 using FuncionBuscaDirectorios = std::function<qv4z::directorios::BuscaDirectorios()>;
+
+// The plug-in's picture folders on the documents side of a documents folder: those
+// construirTablas creates.
+struct CarpetasImagenesDocumentos {
+    std::filesystem::path enDocumentos, vistas, productos, informe;
+    std::vector<std::filesystem::path> todas() const {
+        return {enDocumentos, vistas, productos, informe};
+    }
+};
+CarpetasImagenesDocumentos carpetasImagenesDocumentos(const std::filesystem::path& directorioDoc);
 
 // Works the values out from the settings, the host's developer flag and its folder lookup
 // (asked twice: installation folder, then documents folder), and creates the four picture

@@ -40,12 +40,14 @@ bool existeTabla(SQLite::Database& db, const std::string& tabla) {
     return q.executeStep();
 }
 
+// SQLite's errors: the file's fault as the record layer says it, the data's naming `que`.
 template <class F>
-auto protegido(const std::string& que, F&& f) -> decltype(f()) {
+auto protegido(const modelo::Clase& c, const std::string& que, F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const SQLite::Exception& e) {
-        throw ErrorDatos(que + ": error de la base de datos: " + e.what());
+        modelo::lanzarSiFalloDelArchivo(e, c.rutaBaseDatos().value_or(""));
+        throw ErrorDatos(que + ": " + modelo::motivoDatosRechazados(e));
     }
 }
 
@@ -232,7 +234,7 @@ void insertar(SQLite::Database& db, modelo::Clase& cls, const std::vector<Fila>&
 // Deletes the rows of the class's table that meet `condicion` (one bound value); a missing
 // table holds nothing to delete.
 void borrarDonde(const modelo::Clase& c, const std::string& condicion, const std::string& valor) {
-    protegido(c.nombreTablaSqlite(), [&] {
+    protegido(c, c.nombreTablaSqlite(), [&] {
         SQLite::Database db = modelo::abrirBaseDatos(ruta(c));
         if (!existeTabla(db, c.nombreTablaSqlite())) return;
         SQLite::Statement q(
@@ -306,7 +308,7 @@ nlohmann::json extraeInformacionJsonDB(const std::filesystem::path& directorioCo
 std::vector<Fila> escribirElementosBD(modelo::Clase& cls, const nlohmann::json& lista,
                                       std::string_view origen) {
     const std::string quien = origen.empty() ? cls.nombreTablaSqlite() : std::string(origen);
-    return protegido(quien, [&] {
+    return protegido(cls, quien, [&] {
         std::vector<Fila> filas;
         {
             SQLite::Database db = modelo::abrirBaseDatos(ruta(cls));
@@ -378,7 +380,7 @@ void eliminarTodosElementosDeGrupo(const std::string& nombreGrupoAEliminar,
     }
     if (!enlace)
         throw ErrorDatos(claseHija.nombre() + " no tiene relación con " + clasePadre.nombre());
-    protegido(claseHija.nombreTablaSqlite(), [&] {
+    protegido(claseHija, claseHija.nombreTablaSqlite(), [&] {
         SQLite::Database db = modelo::abrirBaseDatos(ruta(claseHija));
         if (!existeTabla(db, claseHija.nombreTablaSqlite()) ||
             !existeTabla(db, clasePadre.nombreTablaSqlite()))

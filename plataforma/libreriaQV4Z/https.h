@@ -22,10 +22,11 @@ namespace libreriaQV4Z::https {
 class ErrorConexion : public std::runtime_error {
   public:
     explicit ErrorConexion(const std::string& texto) : std::runtime_error(texto), motivo_(texto) {}
-    // "<url>: <motivo> (<tecnico>)": the reason in plain words, and the network library's own
-    // text when there is one.
+    // "<url>: <motivo> (detalle: <tecnico>)": the reason in plain words, and the network
+    // library's own text when there is one.
     ErrorConexion(const std::string& url, const std::string& motivo, const std::string& tecnico)
-        : std::runtime_error(url + ": " + motivo + (tecnico.empty() ? "" : " (" + tecnico + ")")),
+        : std::runtime_error(url + ": " + motivo +
+                             (tecnico.empty() ? "" : " (detalle: " + tecnico + ")")),
           motivo_(motivo),
           detalle_(url + (tecnico.empty() ? "" : ": " + tecnico)) {}
     // The reason alone, and the address with the library's text; for an error made from one

@@ -4,13 +4,14 @@
 #include <sstream>
 
 #include "plataforma/libreriaQV4Z/noPyd.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace libreriaQV4Z {
 
 void jsonNoValido(std::string_view quien, const std::filesystem::path& ruta,
                   std::string_view detalle) {
     throw ErrorEntrada(std::string(quien) + ": " + ruta.string() +
-                       " no es válido: " + std::string(detalle));
+                       " no es válido: " + qv4z::motivos::errorJsonLegible(detalle));
 }
 
 std::string leerTextoJson(const std::filesystem::path& ruta, std::string_view quien) {

@@ -12,6 +12,28 @@
 
 namespace modelo {
 
+// A database file this machine cannot use at the moment: a full disk, no permission, another
+// program holding it, a damaged file; not the fault of the data written. Its text is
+// "<ruta>: <motivo> (detalle: <SQLite's words>)".
+class ErrorArchivoBaseDatos : public ErrorSqlite {
+  public:
+    ErrorArchivoBaseDatos(std::string ruta, std::string motivo, std::string detalle);
+    const std::string& ruta() const { return ruta_; }
+    // In plain words, without the file and the detail.
+    const std::string& motivo() const { return motivo_; }
+    const std::string& detalle() const { return detalle_; }
+
+  private:
+    std::string ruta_, motivo_, detalle_;
+};
+
+// Throws ErrorArchivoBaseDatos naming `ruta` when SQLite's error is the file's or this
+// machine's; returns when it is the data's or the statement's, for the caller to say so.
+void lanzarSiFalloDelArchivo(const SQLite::Exception& e, const std::string& ruta);
+
+// "<motivo> (detalle: <SQLite's words>)" for an error that is the data's or the statement's.
+std::string motivoDatosRechazados(const SQLite::Exception& e);
+
 // A read-write connection (the file created when missing).
 SQLite::Database abrirBaseDatos(const std::string& ruta);
 

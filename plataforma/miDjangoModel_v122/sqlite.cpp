@@ -2,6 +2,7 @@
 // names come only from the class's declaration; every value is a bound
 // parameter. Each operation commits before it returns.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "plataforma/miDjangoModel_v122/interno.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/miDjangoModel_v122/valorJson.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace modelo {
 
@@ -35,12 +37,14 @@ std::string ruta(const Clase& c) {
     return *r;
 }
 
+// SQLite's errors as the layer's own, the file's fault told apart from the data's.
 template <class F>
-auto protegido(F&& f) -> decltype(f()) {
+auto protegido(const Clase& c, F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const SQLite::Exception& e) {
-        throw ErrorSqlite(std::string("Error de la base de datos: ") + e.what());
+        lanzarSiFalloDelArchivo(e, c.rutaBaseDatos().value_or(""));
+        throw ErrorSqlite(motivoDatosRechazados(e));
     }
 }
 
@@ -175,6 +179,55 @@ void enlazarValor(SQLite::Statement& q, int i, const Dato& d) {
     }
 }
 
+ErrorArchivoBaseDatos::ErrorArchivoBaseDatos(std::string ruta, std::string motivo,
+                                             std::string detalle)
+    : ErrorSqlite(ruta + ": " + qv4z::motivos::conDetalle(motivo, detalle)),
+      ruta_(std::move(ruta)),
+      motivo_(std::move(motivo)),
+      detalle_(std::move(detalle)) {}
+
+void lanzarSiFalloDelArchivo(const SQLite::Exception& e, const std::string& ruta) {
+    const char* motivo = nullptr;
+    switch (e.getErrorCode() & 0xff) {
+        case SQLITE_FULL:
+            motivo = "no queda espacio en el disco";
+            break;
+        case SQLITE_IOERR:
+            motivo = "el disco ha dado un error de lectura o escritura";
+            break;
+        case SQLITE_CANTOPEN:
+            motivo = "no se puede abrir el archivo de la base de datos";
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            motivo = "no tiene permiso para escribir en la base de datos";
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL:
+            motivo =
+                "otro programa está usando la base de datos; inténtelo de nuevo cuando termine";
+            break;
+        case SQLITE_NOMEM:
+            motivo = "no hay memoria suficiente";
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            motivo = "el archivo está dañado o no es una base de datos";
+            break;
+        case SQLITE_NOLFS:
+            motivo = "el archivo pasa del tamaño que el sistema admite";
+            break;
+        default:
+            return;
+    }
+    throw ErrorArchivoBaseDatos(ruta, motivo, e.what());
+}
+
+std::string motivoDatosRechazados(const SQLite::Exception& e) {
+    return qv4z::motivos::conDetalle("la base de datos no admite la operación", e.what());
+}
+
 SQLite::Database abrirBaseDatos(const std::string& ruta) {
     SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // Another program writing the same file holds it for a moment: wait for it, not fail.
@@ -268,7 +321,7 @@ const std::vector<Columna>& Clase::columnasSqlite() const {
 bool Clase::existeTablaSqlite() const {
     auto r = rutaBaseDatos();
     if (!r || !std::filesystem::exists(*r)) return false;
-    return protegido([&] {
+    return protegido(*this, [&] {
         SQLite::Database db(*r, SQLite::OPEN_READONLY);
         SQLite::Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         q.bind(1, nombreTablaSqlite());
@@ -277,7 +330,7 @@ bool Clase::existeTablaSqlite() const {
 }
 
 void Clase::crearTablaSqlite() {
-    protegido([&] {
+    protegido(*this, [&] {
         auto db = abrir(*this);
         std::string sql = "CREATE TABLE IF NOT EXISTS " + identificador(nombreTablaSqlite()) + " (";
         bool primera = true;
@@ -291,7 +344,7 @@ void Clase::crearTablaSqlite() {
 }
 
 void Clase::eliminarTablaSqlite() {
-    protegido([&] {
+    protegido(*this, [&] {
         auto db = abrir(*this);
         db.exec("DROP TABLE IF EXISTS " + identificador(nombreTablaSqlite()));
     });
@@ -300,7 +353,7 @@ void Clase::eliminarTablaSqlite() {
 namespace {
 // Every row of the class's table; the column names go to `nombres` when given.
 std::vector<std::vector<qv4z::Valor>> leerFilas(const Clase& c, std::vector<std::string>* nombres) {
-    return protegido([&] {
+    return protegido(c, [&] {
         SQLite::Database db(ruta(c), SQLite::OPEN_READONLY);
         SQLite::Statement q(db, "SELECT * FROM " + identificador(c.nombreTablaSqlite()));
         if (nombres) {
@@ -324,7 +377,7 @@ std::vector<std::vector<qv4z::Valor>> Clase::leerTablaSqlite() const {
 
 void Clase::rellenarTablaSqlite() {
     crearTablaSqlite();
-    protegido([&] {
+    protegido(*this, [&] {
         auto db = abrir(*this);
         const auto& cols = columnasSqlite();
         std::string sql = "INSERT INTO " + identificador(nombreTablaSqlite()) + " (";
@@ -483,7 +536,7 @@ bool Model::existeInstanciaEnTablaSqlite(const ArgsFila& args) {
     if (!c.existeTablaSqlite()) return false;
     DiccColumnas clave = args.diccAtributoABuscar ? *args.diccAtributoABuscar : claveDe(*this);
     auto k = columnasDe(c, clave);
-    return protegido([&] {
+    return protegido(c, [&] {
         auto db = abrir(c);
         SQLite::Statement q(db, "SELECT 1 FROM " + identificador(c.nombreTablaSqlite()) +
                                     condicion(k) + " LIMIT 1");
@@ -497,7 +550,7 @@ void Model::crearInstanciaEnTablaSqlite(const ArgsFila& args) {
     Clase& c = clase();
     DiccColumnas dicc = args.diccionario ? *args.diccionario : diccionarioTablaSqlite();
     auto v = columnasDe(c, dicc);
-    protegido([&] {
+    protegido(c, [&] {
         auto db = abrir(c);
         std::string sql = "INSERT INTO " + identificador(c.nombreTablaSqlite());
         if (v.empty()) {
@@ -524,7 +577,7 @@ void Model::actualizarInstanciaEnTablaSqlite(const ArgsFila& args) {
     auto v = columnasDe(c, dicc);
     auto k = columnasDe(c, clave);
     if (v.empty()) return;
-    protegido([&] {
+    protegido(c, [&] {
         auto db = abrir(c);
         std::string sql = "UPDATE " + identificador(c.nombreTablaSqlite()) + " SET ";
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -542,7 +595,7 @@ void Model::borrarInstanciaEnTablaSqlite(const DiccColumnas& coincidencias) {
     Clase& c = clase();
     DiccColumnas clave = coincidencias.empty() ? claveDe(*this) : coincidencias;
     auto k = columnasDe(c, clave);
-    protegido([&] {
+    protegido(c, [&] {
         auto db = abrir(c);
         SQLite::Statement q(db,
                             "DELETE FROM " + identificador(c.nombreTablaSqlite()) + condicion(k));

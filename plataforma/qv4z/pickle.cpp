@@ -1314,7 +1314,7 @@ void EscritorArchivoHost::guardar(const std::filesystem::path& ruta) const {
     const std::string c = contenido();
     const std::error_code ec = archivoAtomico::escribirAtomico(
         ruta, [&](const std::filesystem::path& t) { return archivoAtomico::escribirBytes(t, c); });
-    if (ec) throw ErrorPickle("cannot write " + ruta.string() + ": " + ec.message(), 0);
+    if (ec) archivoAtomico::lanzarFallo(ruta, ec);
 }
 
 }  // namespace qv4z

@@ -206,7 +206,8 @@ class EscritorArchivoHost {
     explicit EscritorArchivoHost(LimitesPickle limites = {}) : limites_(limites) {}
     void escribir(const Valor& v);
     std::string contenido() const;
-    // Replaces the file whole with the records (never half-written); ErrorPickle when it cannot.
+    // Replaces the file whole with the records (never half-written); a
+    // std::filesystem::filesystem_error naming it and the system's reason when it cannot.
     void guardar(const std::filesystem::path& ruta) const;
 
   private:

@@ -66,6 +66,7 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
             const std::string funcion = q.matches[1];
             Respuesta modo = Respuesta::normal;
             nlohmann::json filas;
+            std::function<void()> antes;
             {
                 std::lock_guard l(m_);
                 if (!filas_.count(funcion)) {
@@ -73,8 +74,10 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
                     return;
                 }
                 if (respuestas_.count(funcion)) modo = respuestas_[funcion];
+                if (antes_.count(funcion)) antes = antes_[funcion];
                 filas = filas_[funcion];
             }
+            if (antes) antes();
             switch (modo) {
                 case Respuesta::error500:
                     r.status = 500;
@@ -145,6 +148,11 @@ void ServidorCatalogo::fijarFilas(const std::string& funcion, nlohmann::json fil
 void ServidorCatalogo::fijarRespuesta(const std::string& funcion, Respuesta r) {
     std::lock_guard l(m_);
     respuestas_[funcion] = r;
+}
+
+void ServidorCatalogo::alPedir(const std::string& funcion, std::function<void()> antes) {
+    std::lock_guard l(m_);
+    antes_[funcion] = std::move(antes);
 }
 
 std::vector<std::string> ServidorCatalogo::peticiones() const {

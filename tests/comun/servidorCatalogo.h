@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,6 +50,9 @@ class ServidorCatalogo {
     void fijarFilas(const std::string& funcion, nlohmann::json filas);
     void fijarRespuesta(const std::string& funcion, Respuesta r);
     void fijarDemora(std::chrono::milliseconds d) { demora_ = d; }
+    // Runs `antes` (on the server's thread) before a function answers: something that happens
+    // to the client's machine meanwhile.
+    void alPedir(const std::string& funcion, std::function<void()> antes);
     // Extra bytes appended to every picture (to make a large catalogue).
     void fijarRellenoImagenes(std::size_t bytes) { relleno_ = bytes; }
 
@@ -67,6 +71,7 @@ class ServidorCatalogo {
     std::string version_;
     std::map<std::string, nlohmann::json> filas_;
     std::map<std::string, Respuesta> respuestas_;
+    std::map<std::string, std::function<void()>> antes_;
     std::vector<std::string> peticiones_;
     std::chrono::milliseconds demora_{2500};
     std::size_t relleno_ = 0;

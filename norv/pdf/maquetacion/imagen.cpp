@@ -1,4 +1,5 @@
 #include "norv/pdf/maquetacion/imagen.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -136,7 +137,7 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         if (s) cairo_surface_destroy(s);
-        fallar(archivo, "PNG dañado (" + lector.error + ")");
+        fallar(archivo, qv4z::motivos::conDetalle("PNG dañado", lector.error));
     }
     if (!info) png_error(png, "sin memoria");
     png_set_read_fn(png, &lector, leerBytesPng);
@@ -619,7 +620,8 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
     GError* error = nullptr;
     GdkPixbuf* pb = gdk_pixbuf_new_from_file(archivo.c_str(), &error);
     if (!pb) {
-        std::string motivo = error ? error->message : "no se puede decodificar";
+        const std::string motivo =
+            qv4z::motivos::conDetalle("no se puede decodificar", error ? error->message : "");
         if (error) g_error_free(error);
         fallar(archivo, motivo);
     }
@@ -662,7 +664,8 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
     GdkPixbuf* pb = bien && !demasiado ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
     if (pb) g_object_ref(pb);
     g_object_unref(cargador);
-    std::string motivo = error ? error->message : "no se puede decodificar";
+    const std::string motivo =
+        qv4z::motivos::conDetalle("no se puede decodificar", error ? error->message : "");
     if (error) g_error_free(error);
     std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> guarda(pb, g_object_unref);
     if (demasiado) fallar(nombre, "tiene más de 40 megapíxeles");

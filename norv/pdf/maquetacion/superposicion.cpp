@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "norv/pdf/maquetacion/imagen.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::pdf::maquetacion {
 
@@ -102,7 +103,8 @@ std::string superponerPaginas(std::string_view base, std::string_view encima) {
         }
         return escribir(b);
     } catch (const std::exception& ex) {
-        throw ErrorPdf(std::string("No se pudieron superponer las páginas: ") + ex.what());
+        throw ErrorPdf(
+            qv4z::motivos::conDetalle("No se pudieron superponer las páginas", ex.what()));
     }
 }
 
@@ -114,7 +116,7 @@ std::string reescribirPdf(std::string_view pdf) {
         abrirSobresImagen(q);
         return escribir(q);
     } catch (const std::exception& ex) {
-        throw ErrorPdf(std::string("PDF ilegible: ") + ex.what());
+        throw ErrorPdf(qv4z::motivos::conDetalle("El PDF no se puede leer", ex.what()));
     }
 }
 
@@ -125,7 +127,7 @@ int contarPaginas(std::string_view pdf) {
         leer(q, bytes, "pdf");
         return static_cast<int>(QPDFPageDocumentHelper(q).getAllPages().size());
     } catch (const std::exception& ex) {
-        throw ErrorPdf(std::string("PDF ilegible: ") + ex.what());
+        throw ErrorPdf(qv4z::motivos::conDetalle("El PDF no se puede leer", ex.what()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norvModels {
 
@@ -105,7 +106,7 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     } catch (const std::exception& e) {
         return {false,
                 {"No se ha podido generar el informe del conjunto «" + nombre() + "» en " +
-                     ruta.string() + ": " + e.what(),
+                     ruta.string() + ": " + qv4z::motivos::explicadoEnVentana(e),
                  "Error al generar el informe"}};
     }
     const Mensaje hecho{"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"};
@@ -116,7 +117,7 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
         // Written all the same: the user is told where to find it.
         return {false,
                 {"El informe del conjunto «" + nombre() + "» se ha generado en " + ruta.string() +
-                     ", pero no se ha podido abrir: " + e.what(),
+                     ", pero no se ha podido abrir: " + qv4z::motivos::explicadoEnVentana(e),
                  hecho.second}};
     }
     return {true, hecho};

@@ -1,4 +1,5 @@
 #include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,8 +75,8 @@ LecturaConjuntos leerConjuntosGuardados(std::string_view texto) {
     try {
         raiz = json::parse(texto);
     } catch (const json::exception& e) {
-        r.avisos.push_back(std::string("El texto de los conjuntos guardados no es JSON: ") +
-                           e.what());
+        r.avisos.push_back("El texto de los conjuntos guardados no es JSON: " +
+                           qv4z::motivos::errorJsonLegible(e.what()));
         return r;
     }
     if (!raiz.is_object()) {

@@ -1,6 +1,7 @@
 #include "plataforma/qv4z/Informes/generaDocumento.h"
 
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -381,7 +382,15 @@ void GeneraInforme(const ArgsGeneraInforme& a) {
         a.objEdificio, a.datosAdmin, a.listadoConjuntosMMUsuario, a.datosConfiguracionInforme);
 
     auto fallo = [&](const std::string& motivo) {
-        throw FalloHost("GeneraInforme: no se pudo escribir " + destino.string() + ": " + motivo);
+        throw FalloHost("no se pudo escribir el certificado " + motivos::nombrado(destino) + ": " +
+                        motivo);
+    };
+    // Cairo's status in plain words, its own after them.
+    auto falloCairo = [&](cairo_status_t estado) {
+        const char* motivo = estado == CAIRO_STATUS_WRITE_ERROR ? "no se pudo escribir en el disco"
+                             : estado == CAIRO_STATUS_NO_MEMORY ? "no hay memoria suficiente"
+                                                                : "no se pudo dibujar";
+        fallo(motivos::conDetalle(motivo, cairo_status_to_string(estado)));
     };
     // A failure never leaves a broken or half-written report in place of the earlier one.
     const std::error_code ec =
@@ -389,7 +398,7 @@ void GeneraInforme(const ArgsGeneraInforme& a) {
             std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> sup(
                 cairo_pdf_surface_create(temporal.c_str(), kAncho, kAlto), cairo_surface_destroy);
             if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
-                fallo(cairo_status_to_string(cairo_surface_status(sup.get())));
+                falloCairo(cairo_surface_status(sup.get()));
             const std::string titulo = "Certificado de eficiencia energética" +
                                        (d.nombreEdificio.empty() ? "" : " · " + d.nombreEdificio);
             cairo_pdf_surface_set_metadata(sup.get(), CAIRO_PDF_METADATA_TITLE, titulo.c_str());
@@ -399,14 +408,14 @@ void GeneraInforme(const ArgsGeneraInforme& a) {
                 dibujar(cr.get(), d);
                 cairo_show_page(cr.get());
                 if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-                    fallo(cairo_status_to_string(cairo_status(cr.get())));
+                    falloCairo(cairo_status(cr.get()));
             }
             cairo_surface_finish(sup.get());
             if (cairo_surface_status(sup.get()) != CAIRO_STATUS_SUCCESS)
-                fallo(cairo_status_to_string(cairo_surface_status(sup.get())));
+                falloCairo(cairo_surface_status(sup.get()));
             return true;
         });
-    if (ec) fallo(ec.message());
+    if (ec) fallo(motivos::motivoDelSistema(ec));
 }
 
 }  // namespace qv4z::Informes::generaDocumento

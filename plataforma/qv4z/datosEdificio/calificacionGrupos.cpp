@@ -10,6 +10,7 @@
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/datosEdificio/disposicion.h"
 #include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/pickle.h"
 
 namespace qv4z::datosEdificio {
@@ -286,9 +287,9 @@ void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdifici
     try {
         r = leerRegistrosArchivoHost(leerBytesAcotados(real, LimitesPickle{}.bytesMaximos));
     } catch (const ErrorArchivo& e) {
-        error("no se puede abrir el archivo del edificio mejorado: " + std::string(e.what()));
+        error(motivos::conDetalle("no se puede abrir el archivo del edificio mejorado", e.what()));
     } catch (const ErrorPickle& e) {
-        error("el archivo del edificio mejorado no se puede leer: " + std::string(e.what()));
+        error(motivos::conDetalle("el archivo del edificio mejorado está dañado", e.what()));
     }
     // Older files end before the existing-building flag.
     r.resize(kRegistrosArchivoHost);

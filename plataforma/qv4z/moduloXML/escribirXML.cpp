@@ -1,6 +1,7 @@
 #include "plataforma/qv4z/moduloXML/escribirXML.h"
 
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <algorithm>
 #include <cctype>
@@ -147,8 +148,8 @@ std::unique_ptr<ResultadoXML> escribirXML(const ArgsEscribirXML& a) {
                                           pugi::encoding_utf8);
         });
     if (ec) {
-        throw FalloHost("escribirXML: no se pudo escribir el archivo " + r->archivo.string() +
-                        ": " + ec.message());
+        throw FalloHost("no se pudo escribir el documento XML " + motivos::nombrado(r->archivo) +
+                        ": " + motivos::motivoDelSistema(ec));
     }
     return r;
 }

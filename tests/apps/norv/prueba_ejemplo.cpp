@@ -259,10 +259,37 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
     EXPECT_NE(r.salida.find("Superficie"), std::string::npos) << r.salida;
     // The sample's default-mode elements take their U from the host's tables by
     // the HE1 zone: with an unknown zone the gbXML document cannot be written,
-    // and the run says so.
+    // and the run says so before it writes any file.
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_NE(r.salida.find("No se puede escribir el documento gbXML"), std::string::npos)
         << r.salida;
+    EXPECT_FALSE(fs::exists(dir / "salida")) << r.salida;
+}
+
+// The blank template has no area and no building type: the report says so whole, every line
+// ended, and the gbXML document it cannot give stops the run before any file is written; an
+// earlier summary stays as it was.
+TEST_F(Ejemplo, UnDocumentoQueNoSePuedeHacerNoDejaNadaAMedias) {
+    const fs::path blanco =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+    fs::create_directories(dir / "salida");
+    { std::ofstream(dir / "salida" / "resumen.json") << "{}\n"; }
+    auto r = ejecutar("--proyecto '" + blanco.string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.estandar.find(", superficie sin valor\nCalificación: el caso no es válido: "),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_TRUE(r.estandar.ends_with("es obligatorio.\n")) << r.estandar;
+    EXPECT_EQ(r.estandar.find("Resumen JSON"), std::string::npos) << r.estandar;
+    EXPECT_NE(r.errores.find("norv ejemplo: No se puede escribir el documento gbXML «" +
+                             (dir / "salida" / "proyecto.gbxml").string() +
+                             "»: el proyecto no tiene tipo de edificio\n"),
+              std::string::npos)
+        << r.errores;
+    EXPECT_EQ(fs::directory_iterator(dir / "salida")->path().filename(), "resumen.json");
+    std::ifstream previo(dir / "salida" / "resumen.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previo), {}), "{}\n");
 }
 
 // A zone the host's tables do not know: the checks call the zone wrong, and the export and the

@@ -191,6 +191,8 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
         EXPECT_NE(r.errores.find("norv volcar: No se puede leer el proyecto «"), std::string::npos)
             << r.salida;
         EXPECT_NE(r.errores.find(c.motivo), std::string::npos) << r.salida;
+        // Not the records read before the broken one.
+        EXPECT_EQ(r.estandar, "");
     }
 }
 
@@ -553,6 +555,27 @@ TEST_F(Norv, UnFalloNoDejaLaCarpetaDeSalidaQueHizo) {
                                   q(nueva));
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_TRUE(fs::is_directory(nueva));
+}
+
+// The plug-in's picture folders that its settings make on the documents side at first use go
+// too when the job then fails, with the missing folders above them; a documents folder that was
+// there stays, and a job that succeeds keeps them.
+TEST_F(Norv, UnFalloNoDejaLasCarpetasDelComplementoQueHizo) {
+    pruebas::Entorno entorno;
+    const fs::path documentos = dir / "usuario" / "QV4Z";
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", documentos.string());
+    const std::string informe = "informe " + q(kMapaInforme) + " --salida " + q(dir / "i.pdf");
+    auto r = pruebasNorv::ejecutarNorv(informe);
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_FALSE(fs::exists(dir / "usuario")) << r.salida;
+    fs::create_directories(documentos);
+    r = pruebasNorv::ejecutarNorv(informe);
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_TRUE(fs::is_directory(documentos));
+    EXPECT_TRUE(fs::is_empty(documentos));
+    r = pruebasNorv::ejecutarNorv("ejemplo --salida " + q(dir / "salida"));
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(fs::is_directory(documentos / "norv" / "informe"));
 }
 
 // The summary's text with a lone surrogate is written with U+FFFD, still valid JSON.

@@ -2,14 +2,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <thread>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
+#include "plataforma/miDjangoModel_v122/conexion.h"
 #include "tests/norv/cargaCatalogo/entornoCatalogo.h"
 
 namespace pruebasNorv {
@@ -359,6 +363,75 @@ TEST_F(Catalogo, UnaImagenDescargadaQueNoSeEscribeFallaLaCarga) {
     EXPECT_EQ(avisos(), 0) << log.str();
     EXPECT_EQ(p.cierres, 1);
 }
+
+// The work copy of a download made unusable part-way, as this machine can do it: a file that
+// cannot grow (a full disk, a quota) or a work file that cannot be opened.
+struct FalloLocal {
+    const char* nombre;
+    std::function<void(const fs::path& copia)> provocar;
+};
+
+void PrintTo(const FalloLocal& f, std::ostream* os) {
+    *os << f.nombre;
+}
+
+class FallosLocalesDescarga : public Catalogo, public ::testing::WithParamInterface<FalloLocal> {
+  protected:
+    void TearDown() override {
+        ::setrlimit(RLIMIT_FSIZE, &limiteAnterior_);
+        ::signal(SIGXFSZ, SIG_DFL);
+        Catalogo::TearDown();
+    }
+    rlimit limiteAnterior_{};
+};
+
+const FalloLocal kFallosLocales[] = {
+    {"DiscoQueNoAdmiteMas",
+     [](const fs::path&) {
+         // No file of this process may pass one page: the copy's next page cannot be written.
+         ::signal(SIGXFSZ, SIG_IGN);
+         rlimit limite{};
+         ::getrlimit(RLIMIT_FSIZE, &limite);
+         limite.rlim_cur = 4096;
+         ::setrlimit(RLIMIT_FSIZE, &limite);
+     }},
+    {"CopiaQueNoSeAbre",
+     [](const fs::path& copia) {
+         fs::remove(copia);
+         fs::create_directory(copia);
+     }},
+};
+
+// A fault of this machine while the server's tables are written is said as this machine's,
+// naming the user's database, not the work file: no notice blames the server, no reduced
+// sequence runs, and the database stays as it was.
+TEST_P(FallosLocalesDescarga, SeDicenDelArchivoDelUsuarioYNoDelServidor) {
+    ::getrlimit(RLIMIT_FSIZE, &limiteAnterior_);
+    ProgresoAnotado p;
+    const std::string antes = localYServidorMasNuevo(p);
+    const fs::path copia = a.rutaBD.string() + ".nuevo";
+    servidor->alPedir("descargaMaterial", [&] { GetParam().provocar(copia); });
+    try {
+        cc::getInformacionBD(a, p);
+        ADD_FAILURE() << "sin error";
+    } catch (const modelo::ErrorArchivoBaseDatos& e) {
+        EXPECT_EQ(e.ruta(), a.rutaBD.string());
+        EXPECT_TRUE(std::string(e.what()).starts_with(a.rutaBD.string() + ": " + e.motivo() +
+                                                      " (detalle: "))
+            << e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &limiteAnterior_);
+    EXPECT_EQ(avisos(), 0) << log.str();
+    // Asked once: the reduced sequence, which would ask again, did not run.
+    const auto pedidas = servidor->peticiones();
+    EXPECT_EQ(std::count(pedidas.begin(), pedidas.end(), "/norv/descargaMaterial/norv"), 1);
+    EXPECT_TRUE(bytes(a.rutaBD) == antes);
+    EXPECT_FALSE(fs::exists(copia));
+    EXPECT_EQ(p.cierres, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogo, FallosLocalesDescarga, ::testing::ValuesIn(kFallosLocales),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 // Holds the start-up lock of a documents folder as another process would.
 class OtraCarga {

@@ -12,6 +12,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::interfazQiv {
 
@@ -39,7 +40,7 @@ std::string motivoRechazo(const fs::path& carpeta, const std::string& nombre) {
     if (ec || !fs::exists(estado)) return "no existe";
     if (!fs::is_regular_file(estado)) return "no es un archivo normal";
     const auto tamano = fs::file_size(ruta, ec);
-    if (ec) return ec.message();
+    if (ec) return qv4z::motivos::motivoDelSistema(ec);
     if (tamano > tamanoMaximoDrelk) return "es demasiado grande";
     return "";
 }

@@ -3,6 +3,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/condensaciones.h"
 
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -192,8 +193,11 @@ void CerramientoCondInterst::graficaPresionesVapor(const std::string& ruta,
     if (!imFile.empty()) {
         logo.reset(cairo_image_surface_create_from_png(imFile.c_str()));
         if (cairo_surface_status(logo.get()) != CAIRO_STATUS_SUCCESS)
-            throw ErrorCondensacion("no se puede leer la imagen PNG '" + imFile + "': " +
-                                    cairo_status_to_string(cairo_surface_status(logo.get())));
+            throw ErrorCondensacion("no se puede leer la imagen PNG " +
+                                    qv4z::motivos::nombrado(imFile) + ": " +
+                                    qv4z::motivos::conDetalle(
+                                        "no existe o no es una imagen PNG",
+                                        cairo_status_to_string(cairo_surface_status(logo.get()))));
     }
 
     std::string bytes;
@@ -330,7 +334,9 @@ void CerramientoCondInterst::graficaPresionesVapor(const std::string& ruta,
         qv4z::archivoAtomico::escribirAtomico(ruta, [&bytes](const std::filesystem::path& t) {
             return qv4z::archivoAtomico::escribirBytes(t, bytes);
         });
-    if (fallo) throw ErrorCondensacion("no se pudo escribir " + ruta + ": " + fallo.message());
+    if (fallo)
+        throw ErrorCondensacion("no se pudo escribir la gráfica " + qv4z::motivos::nombrado(ruta) +
+                                ": " + qv4z::motivos::motivoDelSistema(fallo));
 }
 
 }  // namespace norv::interfazQiv

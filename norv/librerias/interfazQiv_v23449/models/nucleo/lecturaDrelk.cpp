@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/utf8.h"
 #include "plataforma/qv4z/valor/valor.h"
@@ -27,6 +28,9 @@ namespace norv::interfazQiv {
 namespace {
 
 constexpr std::string_view uriXml = "http://www.w3.org/XML/1998/namespace";
+
+// What a refused permission stops when a companion document is read.
+constexpr const char* kSinPermisoDrelk = "no tiene permiso para leerlo";
 
 // Source of every tree loaded here, by the tree's document node: the hooks only
 // get pugixml nodes, and this is how a node finds its file name and prefixes.
@@ -652,13 +656,15 @@ std::string DocumentoDrelk::leerArchivo(const std::filesystem::path& ruta,
     // Opened without blocking and checked on the open descriptor, so a FIFO or
     // a device is refused and nothing changes between check and read.
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) falla(std::string("no se puede abrir: ") + std::strerror(errno));
+    if (fd < 0)
+        falla("no se puede abrir: " + qv4z::motivos::motivoDelSistema(errno, kSinPermisoDrelk));
     struct Cierre {
         int fd;
         ~Cierre() { ::close(fd); }
     } cierre{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) falla(std::string("no se puede leer: ") + std::strerror(errno));
+    if (::fstat(fd, &st) != 0)
+        falla("no se puede leer: " + qv4z::motivos::motivoDelSistema(errno, kSinPermisoDrelk));
     if (!S_ISREG(st.st_mode)) falla("no es un archivo regular");
     const std::string demasiado = "mide más de " + std::to_string(tamanoMaximo) + " bytes";
     if (static_cast<std::uintmax_t>(st.st_size) > tamanoMaximo) falla(demasiado);
@@ -667,7 +673,8 @@ std::string DocumentoDrelk::leerArchivo(const std::filesystem::path& ruta,
     for (;;) {
         const ssize_t n = ::read(fd, bloque, sizeof bloque);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) falla(std::string("no se puede leer: ") + std::strerror(errno));
+        if (n < 0)
+            falla("no se puede leer: " + qv4z::motivos::motivoDelSistema(errno, kSinPermisoDrelk));
         if (n == 0) break;
         texto.append(bloque, static_cast<std::size_t>(n));
         if (texto.size() > tamanoMaximo) falla(demasiado);

@@ -138,10 +138,10 @@ void exportarAGbXML(const Proyecto& p, pugi::xml_node elementoPadre, pugi::xml_n
     const auto admin = registroGbXML<DatosAdministrativos>(p, "datosAdministrativos");
     admin->exportarAGbXML(elementoPadre);
 
-    const std::string* tipo = diccionarioConversionTipoEdificio().buscar(p.getText("tipoEdificio"));
-    if (!tipo)
-        throw ErrorGbXML("tipo de edificio sin equivalente gbXML: \"" + p.getText("tipoEdificio") +
-                         "\"");
+    const std::string tipoEdificio = p.getText("tipoEdificio");
+    const std::string* tipo = diccionarioConversionTipoEdificio().buscar(tipoEdificio);
+    if (tipoEdificio.empty()) throw ErrorGbXML("el proyecto no tiene tipo de edificio");
+    if (!tipo) throw ErrorGbXML("tipo de edificio sin equivalente gbXML: \"" + tipoEdificio + "\"");
     auto edificio = elementoPadre.append_child("Building");
     edificio.append_attribute("id") = ("Building" + std::to_string(admin->id())).c_str();
     edificio.append_attribute("buildingType") = tipo->c_str();

@@ -93,11 +93,19 @@ std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elemento
 
 namespace norv::interfazQiv {
 
+std::unique_ptr<pugi::xml_document> documentoXML(const Proyecto& p,
+                                                 const EspaciosNombresXML& espacios,
+                                                 std::vector<std::string>* errores) {
+    auto doc = p.getRootXML();
+    auto e = exportarAXML(p, doc->document_element(), espacios);
+    if (errores) *errores = std::move(e);
+    return doc;
+}
+
 std::vector<std::string> escribirDocumentoXML(const Proyecto& p, const std::filesystem::path& ruta,
                                               const EspaciosNombresXML& espacios) {
-    auto doc = p.getRootXML();
-    auto errores = exportarAXML(p, doc->document_element(), espacios);
-    guardarDocumentoXML(*doc, ruta);
+    std::vector<std::string> errores;
+    guardarDocumentoXML(*documentoXML(p, espacios, &errores), ruta);
     return errores;
 }
 

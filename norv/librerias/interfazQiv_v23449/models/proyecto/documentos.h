@@ -37,6 +37,11 @@ EspaciosNombresXML espaciosNombresXML(std::string_view espacioAnfitrion);
 std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elementoPadre,
                                       const EspaciosNombresXML& espacios);
 
+// The whole energy-data document, the records' errors (logged) in `errores` when given.
+std::unique_ptr<pugi::xml_document> documentoXML(const Proyecto& p,
+                                                 const EspaciosNombresXML& espacios,
+                                                 std::vector<std::string>* errores = nullptr);
+
 // --- gbXML ------------------------------------------------------------------------
 
 // A gbXML document that cannot be written as the schema wants it.

@@ -1,0 +1,170 @@
+#include "plataforma/qv4z/motivos/motivos.h"
+
+#include "plataforma/qv4z/valor/valor.h"
+
+#include <cerrno>
+#include <new>
+#include <optional>
+
+namespace qv4z::motivos {
+
+namespace fs = std::filesystem;
+
+std::string nombrado(const fs::path& archivo) {
+    return "«" + extracto(archivo.string(), 200) + "»";
+}
+
+std::string sinNombreDeArchivo(std::string_view texto, const fs::path& archivo) {
+    if (!archivo.empty()) {
+        const std::string prefijo = archivo.string() + ": ";
+        if (texto.starts_with(prefijo)) texto.remove_prefix(prefijo.size());
+    }
+    return extracto(texto, 400);
+}
+
+std::string conDetalle(std::string motivo, std::string_view tecnico, const fs::path& archivo) {
+    if (tecnico.empty()) return motivo;
+    return motivo + " (detalle: " + sinNombreDeArchivo(tecnico, archivo) + ")";
+}
+
+std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::string_view detalle) {
+    std::string_view motivo;
+    switch (numero) {
+        case ENOENT:
+            motivo = "no existe";
+            break;
+        case EACCES:
+        case EPERM:
+            motivo = sinPermiso;
+            break;
+        case ENOTDIR:
+            motivo = "una parte de la ruta no es una carpeta";
+            break;
+        case EISDIR:
+            motivo = "es una carpeta";
+            break;
+        case ELOOP:
+            motivo = "la ruta tiene demasiados enlaces simbólicos";
+            break;
+        case ENAMETOOLONG:
+            motivo = "la ruta es demasiado larga";
+            break;
+        case EROFS:
+            motivo = "el disco es de solo lectura";
+            break;
+        case ENOSPC:
+            motivo = "no queda espacio en el disco";
+            break;
+        case EDQUOT:
+            motivo = "se ha agotado la cuota de disco";
+            break;
+        case EFBIG:
+            motivo = "el archivo pasa del tamaño que el sistema admite";
+            break;
+        case EIO:
+            motivo = "el disco ha dado un error de lectura o escritura";
+            break;
+        case EBUSY:
+        case ETXTBSY:
+            motivo = "otro programa lo está usando";
+            break;
+        case EMFILE:
+        case ENFILE:
+            motivo = "hay demasiados archivos abiertos";
+            break;
+        case ENOMEM:
+            motivo = "no hay memoria suficiente";
+            break;
+        default:
+            motivo = "el sistema lo impide";
+            break;
+    }
+    return conDetalle(std::string(motivo),
+                      detalle.empty() ? std::generic_category().message(numero) : detalle);
+}
+
+std::string motivoDelSistema(std::error_code ec, std::string_view sinPermiso) {
+    // Both categories hold errno values here.
+    if (ec.category() == std::generic_category() || ec.category() == std::system_category())
+        return motivoDelSistema(ec.value(), sinPermiso);
+    return conDetalle("el sistema lo impide", ec.message());
+}
+
+namespace {
+
+// A lack of memory, or a file system error with which path (left out when it is `yaNombrado`)
+// and why; nothing for another error.
+std::optional<std::string> motivoDeErrorConocido(const std::exception& e,
+                                                 const fs::path& yaNombrado) {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return "no hay memoria suficiente";
+    const auto* f = dynamic_cast<const fs::filesystem_error*>(&e);
+    if (f && (f->code().category() == std::generic_category() ||
+              f->code().category() == std::system_category())) {
+        const std::string motivo =
+            motivoDelSistema(f->code().value(), "no tiene permiso", f->what());
+        return f->path1().empty() || f->path1() == yaNombrado
+                   ? motivo
+                   : nombrado(f->path1()) + ": " + motivo;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
+    if (auto m = motivoDeErrorConocido(e, yaNombrado)) return *m;
+    return errorJsonLegible(sinNombreDeArchivo(e.what(), yaNombrado));
+}
+
+std::string explicadoEnVentana(const std::exception& e) {
+    if (auto m = motivoDeErrorConocido(e, {})) return *m;
+    return errorJsonLegible(e.what());
+}
+
+namespace {
+
+// What a JSON reader's error of kind `tipo` ("parse_error.101", "out_of_range.406", ...) says,
+// in plain words.
+std::string motivoJson(std::string_view tipo, std::string_view texto) {
+    if (tipo.starts_with("parse_error."))
+        return texto.find("ill-formed UTF-8") != std::string_view::npos
+                   ? "un texto no está escrito en UTF-8"
+                   : "error de sintaxis";
+    if (tipo == "out_of_range.406" || tipo == "out_of_range.407")
+        return "hay un número demasiado grande";
+    if (tipo == "type_error.316") return "un texto no está escrito en UTF-8";
+    if (tipo.starts_with("type_error.")) return "un valor no es del tipo que se espera";
+    if (tipo.starts_with("out_of_range.")) return "falta un dato que se espera";
+    return "el documento JSON no se puede usar";
+}
+
+}  // namespace
+
+std::string errorJsonLegible(std::string_view texto) {
+    constexpr std::string_view kMarca = "[json.exception.";
+    const auto inicio = texto.find(kMarca);
+    if (inicio == std::string_view::npos) return std::string(texto);
+    const auto cierre = texto.find("] ", inicio);
+    if (cierre == std::string_view::npos) return std::string(texto);
+    const std::string_view tipo =
+        texto.substr(inicio + kMarca.size(), cierre - inicio - kMarca.size());
+    std::string_view resto = texto.substr(cierre + 2);
+    std::string lugar = motivoJson(tipo, resto);
+    constexpr std::string_view kEn = "parse error at line ";
+    if (resto.starts_with(kEn)) {
+        // "parse error at line 1, column 2: ..."
+        const auto coma = resto.find(", column ");
+        const auto dos = resto.find(": ");
+        if (coma != std::string_view::npos && dos != std::string_view::npos && coma < dos) {
+            lugar += " en la línea " + std::string(resto.substr(kEn.size(), coma - kEn.size())) +
+                     ", columna " + std::string(resto.substr(coma + 9, dos - coma - 9));
+            resto.remove_prefix(dos + 2);
+        }
+    } else if (const auto dos = resto.find(": ");
+               tipo.starts_with("parse_error.") && dos != std::string_view::npos) {
+        resto.remove_prefix(dos + 2);
+    }
+    return std::string(texto.substr(0, inicio)) + conDetalle(lugar, resto);
+}
+
+}  // namespace qv4z::motivos

@@ -1,0 +1,50 @@
+// Why something could not be done, as the user reads it: the plain reason in Spanish first, the
+// system's or a library's own words after it as "(detalle: ...)". The command line and the
+// windows explain an error through these alone.
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace qv4z::motivos {
+
+// A file name as the user reads it in a message: quoted, cut, nothing raw.
+std::string nombrado(const std::filesystem::path& archivo);
+
+// The text of an error about `archivo`, cut, without the file name the readers put in front.
+std::string sinNombreDeArchivo(std::string_view texto, const std::filesystem::path& archivo);
+
+// "<motivo> (detalle: <tecnico>)", the technical text cut and without the file name the
+// readers put in front of it; the plain reason alone when there is no detail.
+std::string conDetalle(std::string motivo, std::string_view tecnico,
+                       const std::filesystem::path& archivo = {});
+
+// A system error number in plain words ("no queda espacio en el disco", "no existe", ...),
+// with the system's own text, or `detalle` when given, after it. `sinPermiso` is what a refused
+// permission is said as.
+std::string motivoDelSistema(int numero,
+                             std::string_view sinPermiso = "no tiene permiso para usarlo",
+                             std::string_view detalle = {});
+// The same for an error code; one that is not a system error number is said as it is.
+std::string motivoDelSistema(std::error_code ec,
+                             std::string_view sinPermiso = "no tiene permiso para usarlo");
+
+// An error's text as the user reads it, the plain reason first and the library's own words as
+// detail: a file system error says which path (left out when it is `yaNombrado`, the file the
+// message names already) and why, a JSON reader's error what is wrong with the document, a
+// lack of memory so; any other error as it is, cut, without the name of `yaNombrado` the
+// readers put in front.
+std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
+// The same for a window: any other error's text whole, its lines kept.
+std::string explicadoEnVentana(const std::exception& e);
+
+// A text holding a JSON reader's error ("[json.exception.parse_error.101] parse error at line 1,
+// column 2: syntax error ...", "[json.exception.out_of_range.406] number overflow ...") with what
+// is wrong in Spanish, the place where the reader gives one, and the reader's words as detail;
+// any other text as it is.
+std::string errorJsonLegible(std::string_view texto);
+
+}  // namespace qv4z::motivos

@@ -1,0 +1,97 @@
+// An error as the user reads it: the plain reason in Spanish first, the system's or the
+// library's words after it as detail, the file named only when the message has not named it.
+#include "plataforma/qv4z/motivos/motivos.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qv4z::motivos::explicado;
+using qv4z::motivos::explicadoEnVentana;
+
+const fs::path kArchivo = "/datos/informe.pdf";
+
+fs::filesystem_error errorDeArchivo(int numero, const fs::path& ruta = kArchivo) {
+    return fs::filesystem_error("no se puede escribir el archivo", ruta,
+                                std::error_code(numero, std::generic_category()));
+}
+
+std::string errorJson(const std::string& texto) {
+    try {
+        const auto j = nlohmann::json::parse(texto);
+        return j.dump();
+    } catch (const nlohmann::json::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+struct Caso {
+    const char* nombre;
+    std::function<std::string()> explicar;
+    std::string empieza;  // the whole reason, up to its detail
+    std::string detalle;  // a fragment of the detail; empty when there must be none
+};
+
+const Caso kCasos[] = {
+    {"DiscoLlenoDelArchivoNombrado", [] { return explicado(errorDeArchivo(ENOSPC), kArchivo); },
+     "no queda espacio en el disco (detalle: ", "No space left on device"},
+    {"OtroArchivoSeNombra", [] { return explicado(errorDeArchivo(ENOENT, "/otra/carpeta")); },
+     "«/otra/carpeta»: no existe (detalle: ", "No such file or directory"},
+    {"SinPermiso", [] { return explicado(errorDeArchivo(EACCES), kArchivo); },
+     "no tiene permiso (detalle: ", "Permission denied"},
+    {"SinMemoria", [] { return explicado(std::bad_alloc()); }, "no hay memoria suficiente", ""},
+    {"JsonMalEscrito",
+     [] {
+         return explicado(std::runtime_error(kArchivo.string() + ": " + errorJson("{x")), kArchivo);
+     },
+     "error de sintaxis en la línea 1, columna 2 (detalle: ", "syntax error"},
+    {"NumeroDemasiadoGrande", [] { return explicado(std::runtime_error(errorJson("1e400"))); },
+     "hay un número demasiado grande (detalle: ", "number overflow parsing '1e400'"},
+    {"TextoPropioSinElArchivoNombrado",
+     [] {
+         return explicado(std::runtime_error(kArchivo.string() + ": falta la clave x"), kArchivo);
+     },
+     "falta la clave x", ""},
+    {"CodigoDelSistema",
+     [] {
+         return qv4z::motivos::motivoDelSistema(std::error_code(EFBIG, std::generic_category()));
+     },
+     "el archivo pasa del tamaño que el sistema admite (detalle: ", "File too large"},
+    {"VentanaSinPrefijoDeLaBiblioteca", [] { return explicadoEnVentana(errorDeArchivo(ENOSPC)); },
+     "«/datos/informe.pdf»: no queda espacio en el disco (detalle: ", "No space left"},
+    {"VentanaConservaLasLineas",
+     [] { return explicadoEnVentana(std::runtime_error("Revise:\n - uno\n - dos")); },
+     "Revise:\n - uno\n - dos", ""},
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class Motivos : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Motivos, LaRazonLlanaPrimeroYElDetalleDespues) {
+    const Caso& c = GetParam();
+    const std::string texto = c.explicar();
+    EXPECT_TRUE(texto.starts_with(c.empieza)) << texto;
+    if (c.detalle.empty())
+        EXPECT_EQ(texto, c.empieza);
+    else
+        EXPECT_NE(texto.find(c.detalle, c.empieza.size()), std::string::npos) << texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Motivos, ::testing::ValuesIn(kCasos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+}  // namespace
