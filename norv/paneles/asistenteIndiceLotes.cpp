@@ -56,8 +56,7 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
         avisos = exportarProyectoAInterfazQiv();
     } catch (const std::exception& e) {
         spdlog::error("exportación del proyecto al salir del complemento: {}", e.what());
-        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "
-" +
+        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "\n" +
                     qv4z::motivos::explicadoEnVentana(e));
         return;
     }

@@ -294,7 +294,7 @@ TEST_F(Ejemplo, UnDocumentoQueNoSePuedeHacerNoDejaNadaAMedias) {
 
 // A zone the host's tables do not know: the checks call the zone wrong, and the export and the
 // gbXML document, which need it for the default elements' U, name the zone and such an element
-// in the user's words; the summary is written all the same.
+// in the user's words; no file is written, and the output folder the run made goes with it.
 TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
@@ -313,7 +313,7 @@ TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
     EXPECT_NE(r.estandar.find("«Zona HE1» no tiene un valor permitido"), std::string::npos)
         << r.estandar;
     EXPECT_EQ(r.salida.find("tablasValores"), std::string::npos) << r.salida;
-    EXPECT_TRUE(fs::exists(dir / "salida" / "resumen.json"));
+    EXPECT_FALSE(fs::exists(dir / "salida"));
 }
 
 // A project whose host rating is not valid rates none of its sets: each set
