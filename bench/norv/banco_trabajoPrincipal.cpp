@@ -25,6 +25,7 @@
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/montonProceso.h"
 
 #include <spdlog/spdlog.h>
 
@@ -62,6 +63,8 @@ const Edificio& edificio(int copias) {
 
 void preparar() {
     static const bool hecho = [] {
+        // The heap as the main job takes it.
+        qv4z::prepararMontonProceso();
         // The documents' notes about records they leave out are not what is measured.
         spdlog::set_level(spdlog::level::off);
         libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();
@@ -161,6 +164,12 @@ void BM_TrabajoPrincipal(benchmark::State& st) {
     preparar();
     const int copias = static_cast<int>(st.range(0));
     const Edificio& b = edificio(copias);
+    // Once untimed: the first run at a size also grows the heap for it, which the smaller
+    // sizes, run many times, would not pay.
+    {
+        Etapas calentamiento;
+        trabajoPrincipal(b.archivo, calentamiento);
+    }
     Etapas e;
     for (auto _ : st) {
         Etapas una;
@@ -179,6 +188,7 @@ BENCHMARK(BM_TrabajoPrincipal)
     ->Arg(50)
     ->Arg(222)
     ->UseManualTime()
+    ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

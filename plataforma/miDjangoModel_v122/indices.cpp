@@ -132,6 +132,33 @@ std::shared_ptr<Model> Clase::primeroCon(std::string_view campo, const Dato& val
     return res;
 }
 
+void PorValor::anadir(std::shared_ptr<Model> r) {
+    auto k = claveIndice(r->get(campo_));
+    (k ? cubos_[*k] : sinClave_).push_back(std::move(r));
+}
+
+const std::vector<std::shared_ptr<Model>>* PorValor::candidatos(const Dato& valor) const {
+    auto k = claveIndice(valor);
+    if (!k) return &sinClave_;
+    auto it = cubos_.find(*k);
+    return it == cubos_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::shared_ptr<Model>> PorValor::todos(const Dato& valor) const {
+    std::vector<std::shared_ptr<Model>> res;
+    if (auto* c = candidatos(valor))
+        for (const auto& r : *c)
+            if (r->get(campo_) == valor) res.push_back(r);
+    return res;
+}
+
+std::shared_ptr<Model> PorValor::primero(const Dato& valor) const {
+    if (auto* c = candidatos(valor))
+        for (const auto& r : *c)
+            if (r->get(campo_) == valor) return r;
+    return nullptr;
+}
+
 std::size_t Clase::numeroRegistros() const {
     std::size_t n = 0;
     for (auto* c : estado_->descendientes) n += c->estado_->vivos;

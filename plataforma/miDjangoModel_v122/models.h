@@ -75,6 +75,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -628,6 +629,31 @@ std::shared_ptr<T> duplicar(const T& r, const Valores& cambios = {}) {
 bool cumple(const Model& r, const Condiciones& c);
 // The record as a relation's value, from a reference: a condition {{"proyecto", datoDe(p)}}.
 Dato datoDe(const Model& r);
+
+// A list of records by the value of one field, for many look-ups in it (the namesake of each
+// record of another list): the records whose get(campo) equals a value, in the list's order,
+// without walking the list.
+class PorValor {
+  public:
+    template <class L>
+    PorValor(const L& lista, std::string campo) : campo_(std::move(campo)) {
+        for (const auto& r : lista) anadir(r);
+    }
+    std::vector<std::shared_ptr<Model>> todos(const Dato& valor) const;
+    std::shared_ptr<Model> primero(const Dato& valor) const;
+    template <class T>
+    std::shared_ptr<T> primero(const Dato& valor) const {
+        return std::dynamic_pointer_cast<T>(primero(valor));
+    }
+
+  private:
+    void anadir(std::shared_ptr<Model> r);
+    const std::vector<std::shared_ptr<Model>>* candidatos(const Dato& valor) const;
+
+    std::string campo_;
+    std::unordered_map<std::size_t, std::vector<std::shared_ptr<Model>>> cubos_;
+    std::vector<std::shared_ptr<Model>> sinClave_;  // lists, maps, host objects
+};
 
 // The standard checks of a field's options on one value, with no record (a value about to be
 // stored, checked as the record would check it); `required` overrides the descriptor's flag.

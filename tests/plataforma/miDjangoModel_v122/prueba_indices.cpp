@@ -138,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                        v[0]->set("edificio", e.a);
                    }}));
 
+// A list looked up by value: what a walk of the list finds, namesakes in the list's order.
+TEST_F(ConRegistrosVacios, PorValorDaLoQueDaElRecorridoDeLaLista) {
+    Escena e;
+    auto otro = modelo::crear<Elemento>({{"n", "x"}, {"area", 2.0}});
+    // Not the registry's order: the list's.
+    const std::vector<std::shared_ptr<Elemento>> lista{otro, e.mi, e.m1, e.e1, e.sinNombre};
+    for (const char* campo : {"n", "area", "edificio", "capas"}) {
+        const modelo::PorValor porValor(lista, campo);
+        for (const auto& r : lista) {
+            const Dato& v = r->get(campo);
+            std::vector<std::shared_ptr<Model>> esperados;
+            for (const auto& o : lista)
+                if (o->get(campo) == v) esperados.push_back(o);
+            SCOPED_TRACE(std::string(campo) + " = " + v.repr());
+            EXPECT_EQ(porValor.todos(v), esperados);
+            EXPECT_EQ(porValor.primero<Elemento>(v), esperados.front());
+        }
+        EXPECT_EQ(porValor.primero(Dato("ninguno")), nullptr);
+    }
+}
+
 // A class declared after its base's index was made is listed by it.
 class MuroTardio : public Muro {
   public:
