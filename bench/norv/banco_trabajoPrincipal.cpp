@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "bench/norv/copiasEnvolvente.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -34,14 +35,20 @@ namespace {
 namespace fs = std::filesystem;
 using namespace norv::interfazQiv;
 
+// The buildings and the documents of the runs, removed at exit.
+struct Carpeta {
+    fs::path ruta =
+        fs::temp_directory_path() / ("banco_trabajoPrincipal-" + std::to_string(::getpid()));
+    Carpeta() { fs::create_directories(ruta); }
+    ~Carpeta() {
+        std::error_code ec;
+        fs::remove_all(ruta, ec);
+    }
+};
+
 const fs::path& carpeta() {
-    static const fs::path c = [] {
-        auto d =
-            fs::temp_directory_path() / ("banco_trabajoPrincipal-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return c;
+    static const Carpeta c;
+    return c.ruta;
 }
 
 struct Edificio {
