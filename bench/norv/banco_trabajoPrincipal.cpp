@@ -108,6 +108,7 @@ class Etapas {
 
 // The stages as the main job runs them, in its order.
 void trabajoPrincipal(const fs::path& archivo, Etapas& e) {
+    const auto marca = modelo::Clase::marcaRegistros();
     std::shared_ptr<Proyecto> p;
     e.medir("1 importacion", [&] {
         p = Proyecto::crear();
@@ -163,8 +164,10 @@ void trabajoPrincipal(const fs::path& archivo, Etapas& e) {
             if (c->resultados())
                 norvModels::escribirInformeConjunto(*c, {}, carpeta() / "informe.pdf", entorno);
     });
-    // The process of the main job ends here; the benchmark frees the project for the next run.
-    descartarProyecto(*p);
+    // The process of the main job ends here. Every record it made leaves the registries, so the
+    // next run starts from the same ones (discarding the project leaves some of its sets').
+    for (auto* c : modelo::Clase::todas())
+        for (auto& r : c->registrosPropiosDesde(marca)) r->delete_();
 }
 
 void BM_TrabajoPrincipal(benchmark::State& st) {
