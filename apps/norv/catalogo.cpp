@@ -51,6 +51,9 @@ void imprimirCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInicio& r
               << cc::Solucion::objects.count() << " soluciones\n";
     if (r.imagenesFallidas)
         std::cout << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
+    if (r.imagenesRepuestas)
+        std::cout << "  imágenes que faltaban, repuestas desde el catálogo incluido: "
+                  << r.imagenesRepuestas << "\n";
     std::cout << "Base de datos del catálogo: " << a.rutaBD.string() << "\n";
 }
 
@@ -66,7 +69,8 @@ int ejecutar(const Opciones& o) {
     try {
         // Checked first: the catalogue's settings make their picture folders in it.
         const fs::path documentos = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
-        if (auto porque = motivoCarpetaNoEscribible(documentos); !porque.empty()) {
+        const CarpetaDeSalida carpeta(documentos);
+        if (const auto& porque = carpeta.motivo(); !porque.empty()) {
             std::cerr << lead << "No se puede guardar el catálogo en la carpeta de documentos "
                       << nombrado(documentos) << ": " << porque
                       << "; indique otra con QV4Z_DIRECTORIO_DOC\n";
@@ -79,17 +83,14 @@ int ejecutar(const Opciones& o) {
         rutaBD = a.rutaBD;
         ProgresoLineas progreso;
         const auto r = [&] {
-            ConsolaEnErrores consola;
+            ConsolaDesviada consola;
             return cc::getInformacionBD(a, progreso);
         }();
         imprimirCatalogo(a, r);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede cargar el catálogo"
                   << (rutaBD.empty() ? std::string() : " en " + nombrado(rutaBD)) << ": "
-                  << (dynamic_cast<const fs::filesystem_error*>(&e)
-                          ? explicado(e)
-                          : sinNombreDeArchivo(e.what(), rutaBD))
-                  << "\n";
+                  << explicado(e, rutaBD) << "\n";
         return kFallo;
     }
     return 0;

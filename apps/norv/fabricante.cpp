@@ -14,6 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
@@ -103,7 +104,8 @@ int ejecutar(const Opciones& o) {
                   << "\n";
         return kFallo;
     }
-    if (auto porque = motivoCarpetaNoEscribible(carpeta); !porque.empty()) {
+    const CarpetaDeSalida salida(carpeta);
+    if (const auto& porque = salida.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(carpeta)
                   << ": " << porque << "\n";
         return kFallo;
@@ -124,7 +126,7 @@ int ejecutar(const Opciones& o) {
         auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
         ajustes.consultarServidor = !o.sinServidor;
         norv::cargaCatalogo::Progreso sinDialogo;
-        ConsolaEnErrores consola;
+        ConsolaDesviada consola;
         norv::cargaCatalogo::getInformacionBD(ajustes, sinDialogo);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede cargar el catálogo: " << explicado(e) << "\n";
@@ -160,6 +162,9 @@ int ejecutar(const Opciones& o) {
         vg().proyecto->exportarAInterfazQiv();
         app->main->guardarArchivo(archivo);
         std::cout << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
+        // What the saved file will not hold of the project, record by record.
+        for (const auto& l : norv::interfazQiv::avisosGuardado(*vg().proyecto->proyecto()))
+            std::cerr << lead << "Aviso: " << qv4z::extracto(l, 400) << "\n";
 
         // The next start-up of the plug-in on the saved project.
         app = qv4z::application::iniciarAplicacion();

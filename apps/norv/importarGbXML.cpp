@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -59,7 +60,8 @@ int ejecutar(const Opciones& o) {
             return kFallo;
         }
     }
-    if (auto porque = motivoCarpetaNoEscribible(o.salida); !porque.empty()) {
+    const CarpetaDeSalida carpeta(o.salida);
+    if (const auto& porque = carpeta.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(o.salida)
                   << ": " << porque << "\n";
         return kFallo;
@@ -70,10 +72,16 @@ int ejecutar(const Opciones& o) {
         const auto espacios = espaciosNombresXML(
             norv::tablasPermanentes::configuracion().espacioNombresDatosEnergeticos);
         auto p = Proyecto::crear();
-        importarDeArchivosDrelk(*p, o.gbXML, o.extension, espacios.edificio);
+        {
+            // The import's console lines are its report element by element; what the user
+            // needs of them is in the project's import notes, printed below as warnings.
+            std::ostringstream informe;
+            ConsolaDesviada consola(informe);
+            importarDeArchivosDrelk(*p, o.gbXML, o.extension, espacios.edificio);
+        }
         imprimirRecuentos(*p);
         for (const auto& aviso : avisosImportacion(*p))
-            std::cerr << lead << "Aviso: " << aviso << "\n";
+            std::cerr << lead << "Aviso: " << sinLugarEnElPrograma(aviso) << "\n";
         // The whole text first, then the file replaced in one step.
         const std::string texto =
             p->getDiccParaJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +

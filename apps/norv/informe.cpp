@@ -103,7 +103,7 @@ int ejecutar(const Opciones& o) {
         norv::pdf::GeneraInforme g(std::nullopt, mapa, o.salida, {}, entorno);
         std::cout << "Informe: " << g.rutaInforme.string() << "\n";
     } catch (const std::exception& e) {
-        std::cerr << noSePuede << ": " << explicado(e) << "\n";
+        std::cerr << noSePuede << ": " << explicado(e, o.salida) << "\n";
         return kFallo;
     }
     if (const std::string n = notas.str(); !n.empty()) {

@@ -325,8 +325,8 @@ void imprimirConjuntos(norv::interfazQiv::Proyecto& p) {
 
 // The project's export to the host, as a save or a rating from its records
 // makes it: one line per record the host's data, and so its rating, would
-// leave out, and why; nothing when none. An export that fails says so and
-// changes nothing.
+// leave out, and why, then one per record the host keeps without some of its
+// values; nothing when none. An export that fails says so and changes nothing.
 void imprimirExportacion(norv::interfazQiv::Proyecto& p) {
     try {
         p.exportarAAplicacionQiv();
@@ -338,16 +338,26 @@ void imprimirExportacion(norv::interfazQiv::Proyecto& p) {
         return;
     }
     const auto lineas = norv::interfazQiv::avisosExportacion(p);
-    if (lineas.empty()) return;
+    if (!lineas.empty()) {
+        std::cout << "Exportación al anfitrión: "
+                  << (lineas.size() == 1
+                          ? std::string("1 registro queda fuera (la calificación del anfitrión no "
+                                        "lo incluye):")
+                          : std::to_string(lineas.size()) +
+                                " registros quedan fuera (la calificación del anfitrión no los "
+                                "incluye):")
+                  << "\n";
+        for (const auto& l : lineas) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
+    }
+    // Written and rated, but a project saved and read again would lack these values.
+    const auto guardado = norv::interfazQiv::avisosGuardado(p);
+    if (guardado.empty()) return;
     std::cout << "Exportación al anfitrión: "
-              << (lineas.size() == 1
-                      ? std::string("1 registro queda fuera (la calificación del anfitrión no lo "
-                                    "incluye):")
-                      : std::to_string(lineas.size()) +
-                            " registros quedan fuera (la calificación del anfitrión no los "
-                            "incluye):")
+              << (guardado.size() == 1
+                      ? std::string("1 registro no se guarda entero:")
+                      : std::to_string(guardado.size()) + " registros no se guardan enteros:")
               << "\n";
-    for (const auto& l : lineas) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
+    for (const auto& l : guardado) std::cout << "  " << qv4z::extracto(l, 400) << "\n";
 }
 
 // The energy-data namespaces from the settings (datosEnergeticosXML.xmlns).
@@ -382,7 +392,7 @@ bool escribirDocumento(const norv::interfazQiv::Proyecto& p, const fs::path& rut
             escribirDocumentoXML(p, ruta, espaciosNombres());
         }
     } catch (const std::exception& e) {
-        return documentoEscribible(ruta, gbXML, lead, qv4z::extracto(e.what(), 400));
+        return documentoEscribible(ruta, gbXML, lead, norvApps::explicado(e, ruta));
     }
     std::cout << (gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
               << ruta.string() << "\n";
@@ -446,8 +456,7 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
         for (const auto& x : e.errores()) std::cerr << "  " << qv4z::extracto(x, 400) << "\n";
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede crear el proyecto desde " << nombrado(descripcion) << ": "
-                  << norvApps::errorJsonLegible(norvApps::sinNombreDeArchivo(e.what(), descripcion))
-                  << "\n";
+                  << norvApps::explicado(e, descripcion) << "\n";
     }
     return 1;
 }
@@ -486,7 +495,7 @@ bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
                       << "\n";
         } catch (const std::exception& e) {
             std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
-                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e) << "\n";
+                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e, ruta) << "\n";
             bien = false;
         }
     }
@@ -500,7 +509,8 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv ejemplo: ";
     // Checked first: a run that cannot keep its result should not run at all.
-    if (auto porque = norvApps::motivoCarpetaNoEscribible(salida); !porque.empty()) {
+    const norvApps::CarpetaDeSalida carpeta(salida);
+    if (const auto& porque = carpeta.motivo(); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(salida)
                   << ": " << porque << "\n";
         return 1;
@@ -540,8 +550,14 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         } else {
             const auto edificio = p->datosEdificio();
             const auto error = edificio->get("mensajeError", qv4z::Valor(""));
-            std::cout << "Calificación: el caso no es válido: "
-                      << (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str() << "\n";
+            const std::string motivo =
+                (error.verdad() ? error : p->mensajeAvisoDatosEdificio()).str();
+            std::cout << "Calificación: el caso no es válido: " << motivo << "\n";
+            // A set is rated against the project's own rating: none here.
+            for (const auto& c : conjuntosDe(*p))
+                std::cout << "Conjunto de medidas «" << textoDe(c->get("nombre"))
+                          << "»: no se ha calificado porque el caso no es válido (" << motivo
+                          << ")\n";
         }
 
         imprimirExportacion(*p);
@@ -591,7 +607,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         return 1;
     } catch (const std::exception& e) {
         std::cerr << lead << fase << nombrado(archivo) << ": "
-                  << (abierto ? norvApps::sinNombreDeArchivo(e.what(), archivo)
+                  << (abierto ? norvApps::explicado(e, archivo)
                               : norvApps::motivoProyecto(e, archivo))
                   << "\n";
         return 1;

@@ -1,8 +1,11 @@
 #include "apps/norv/mensajes.h"
 
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/valor.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +13,7 @@
 
 #include <cerrno>
 #include <new>
+#include <regex>
 #include <system_error>
 
 namespace norvApps {
@@ -106,14 +110,45 @@ std::string motivoDelSistema(int numero) {
     return delSistema(numero, "no tiene permiso para usarlo");
 }
 
-std::string explicado(const std::exception& e) {
+std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return "no hay memoria suficiente";
     const auto* f = dynamic_cast<const fs::filesystem_error*>(&e);
     // Its code is an errno value in either category.
-    if (!f || (f->code().category() != std::generic_category() &&
-               f->code().category() != std::system_category()))
-        return qv4z::extracto(e.what(), 400);
-    const std::string motivo = delSistema(f->code().value(), "no tiene permiso", f->what());
-    return f->path1().empty() ? motivo : nombrado(f->path1()) + ": " + motivo;
+    if (f && (f->code().category() == std::generic_category() ||
+              f->code().category() == std::system_category())) {
+        const std::string motivo = delSistema(f->code().value(), "no tiene permiso", f->what());
+        return f->path1().empty() || f->path1() == yaNombrado
+                   ? motivo
+                   : nombrado(f->path1()) + ": " + motivo;
+    }
+    const std::string texto = sinNombreDeArchivo(e.what(), yaNombrado);
+    // SQLite's words for a database that another program holds at the moment, and for a full
+    // disk.
+    if (texto.find("database is locked") != std::string::npos ||
+        texto.find("database is busy") != std::string::npos)
+        return conDetalle(
+            "otro programa está usando la base de datos; inténtelo de nuevo cuando termine", texto);
+    if (texto.find("database or disk is full") != std::string::npos)
+        return conDetalle("no queda espacio en el disco", texto);
+    return errorJsonLegible(texto);
+}
+
+std::string motivoAjustes() {
+    namespace tp = norv::tablasPermanentes;
+    try {
+        const auto& c = tp::configuracion();
+        const std::pair<const char*, const std::string*> rutas[] = {
+            {"servidorComplemento.certificadosCA", &c.certificadosCA},
+            {"proyectoDesdeJson.rutaCasoEnBlanco", &c.rutaCasoEnBlanco}};
+        for (const auto& [clave, ruta] : rutas)
+            if (!ruta->empty())
+                if (auto porque = motivoArchivoIlegible(*ruta); !porque.empty())
+                    return "Error en el archivo de configuración " + nombrado(c.origen) + ": «" +
+                           clave + "» nombra " + nombrado(*ruta) + ": " + porque;
+    } catch (const tp::ErrorConfiguracion& e) {
+        return qv4z::extracto(e.what(), 1000);
+    }
+    return "";
 }
 
 std::string motivoArchivoIlegible(const fs::path& archivo) {
@@ -128,16 +163,35 @@ std::string motivoArchivoIlegible(const fs::path& archivo) {
     return "";
 }
 
-std::string motivoCarpetaNoEscribible(const fs::path& carpeta) {
-    if (carpeta.empty()) return "no se ha indicado ninguna carpeta";
+CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
+    if (carpeta.empty()) {
+        motivo_ = "no se ha indicado ninguna carpeta";
+        return;
+    }
     std::error_code ec;
-    if (fs::exists(carpeta, ec) && !fs::is_directory(carpeta, ec))
-        return "es un archivo, no una carpeta";
+    if (fs::exists(carpeta, ec) && !fs::is_directory(carpeta, ec)) {
+        motivo_ = "es un archivo, no una carpeta";
+        return;
+    }
+    fs::path falta = carpeta.lexically_normal();
+    if (falta.filename().empty()) falta = falta.parent_path();
+    for (; !falta.empty() && !fs::exists(falta, ec); falta = falta.parent_path()) {
+        hechas_.push_back(falta);
+        if (falta == falta.parent_path()) break;
+    }
     fs::create_directories(carpeta, ec);
-    if (ec) return "no se puede crear la carpeta: " + delSistema(ec.value(), "no tiene permiso");
-    if (::access(carpeta.c_str(), W_OK | X_OK) != 0)
-        return delSistema(errno, "no tiene permiso para escribir en ella");
-    return "";
+    if (ec) {
+        motivo_ = "no se puede crear la carpeta: " + delSistema(ec.value(), "no tiene permiso");
+    } else if (::access(carpeta.c_str(), W_OK | X_OK) != 0) {
+        motivo_ = delSistema(errno, "no tiene permiso para escribir en ella");
+    }
+}
+
+CarpetaDeSalida::~CarpetaDeSalida() {
+    for (const auto& c : hechas_) {
+        std::error_code ec;
+        if (!fs::is_empty(c, ec) || ec || !fs::remove(c, ec)) break;
+    }
 }
 
 std::string motivoArchivoNoEscribible(const fs::path& archivo) {
@@ -153,13 +207,40 @@ std::string motivoArchivoNoEscribible(const fs::path& archivo) {
     return "";
 }
 
+std::string sinLugarEnElPrograma(std::string_view texto) {
+    static const std::regex kLugar(R"(\(\w+, '[\w.]+\.(cpp|h)', \d+\) ?)");
+    return std::regex_replace(std::string(texto), kLugar, "");
+}
+
+namespace {
+
+// What a JSON reader's error of kind `tipo` ("parse_error.101", "out_of_range.406", ...) says,
+// in plain words.
+std::string motivoJson(std::string_view tipo, std::string_view texto) {
+    if (tipo.starts_with("parse_error."))
+        return texto.find("ill-formed UTF-8") != std::string_view::npos
+                   ? "un texto no está escrito en UTF-8"
+                   : "error de sintaxis";
+    if (tipo == "out_of_range.406" || tipo == "out_of_range.407")
+        return "hay un número demasiado grande";
+    if (tipo == "type_error.316") return "un texto no está escrito en UTF-8";
+    if (tipo.starts_with("type_error.")) return "un valor no es del tipo que se espera";
+    if (tipo.starts_with("out_of_range.")) return "falta un dato que se espera";
+    return "el documento JSON no se puede usar";
+}
+
+}  // namespace
+
 std::string errorJsonLegible(std::string_view texto) {
-    const auto inicio = texto.find("[json.exception.parse_error.");
+    constexpr std::string_view kMarca = "[json.exception.";
+    const auto inicio = texto.find(kMarca);
     if (inicio == std::string_view::npos) return std::string(texto);
     const auto cierre = texto.find("] ", inicio);
     if (cierre == std::string_view::npos) return std::string(texto);
+    const std::string_view tipo =
+        texto.substr(inicio + kMarca.size(), cierre - inicio - kMarca.size());
     std::string_view resto = texto.substr(cierre + 2);
-    std::string lugar = "error de sintaxis";
+    std::string lugar = motivoJson(tipo, resto);
     constexpr std::string_view kEn = "parse error at line ";
     if (resto.starts_with(kEn)) {
         // "parse error at line 1, column 2: ..."
@@ -170,7 +251,8 @@ std::string errorJsonLegible(std::string_view texto) {
                      ", columna " + std::string(resto.substr(coma + 9, dos - coma - 9));
             resto.remove_prefix(dos + 2);
         }
-    } else if (const auto dos = resto.find(": "); dos != std::string_view::npos) {
+    } else if (const auto dos = resto.find(": ");
+               tipo.starts_with("parse_error.") && dos != std::string_view::npos) {
         resto.remove_prefix(dos + 2);
     }
     return std::string(texto.substr(0, inicio)) + conDetalle(lugar, resto);

@@ -1,5 +1,7 @@
 #include "apps/norv/subcomando.h"
 
+#include "apps/norv/mensajes.h"
+
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
@@ -167,6 +169,12 @@ void prepararAyuda(CLI::App& app) {
 void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
     sub.callback([&sub, ejecutar = std::move(ejecutar)] {
         registroEnErrorEstandar(sub.get_name());
+        // The settings are read and checked before any work: a fault in them stops the job
+        // before it has written anything, and the message blames them, not an output.
+        if (const auto porque = motivoAjustes(); !porque.empty()) {
+            std::cerr << "norv " << sub.get_name() << ": " << porque << "\n";
+            throw CLI::RuntimeError(kFallo);
+        }
         if (const int codigo = ejecutar()) throw CLI::RuntimeError(codigo);
         throw CLI::Success();
     });

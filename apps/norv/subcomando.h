@@ -33,13 +33,15 @@ CLI::Option* opcionRuta(CLI::App& sub, const std::string& nombre, std::string& d
 CLI::Option* opcionAutoridades(CLI::App& sub, std::string& destino);
 
 // While it lives, what the libraries write on the standard output (their console lines) goes to
-// the standard error, so that the standard output holds the job's output alone.
-class ConsolaEnErrores {
+// `destino`, the standard error unless another is given, so that the standard output holds the
+// job's output alone.
+class ConsolaDesviada {
   public:
-    ConsolaEnErrores() : anterior_((std::cout.flush(), std::cout.rdbuf(std::cerr.rdbuf()))) {}
-    ~ConsolaEnErrores() { std::cout.rdbuf(anterior_); }
-    ConsolaEnErrores(const ConsolaEnErrores&) = delete;
-    ConsolaEnErrores& operator=(const ConsolaEnErrores&) = delete;
+    explicit ConsolaDesviada(std::ostream& destino = std::cerr)
+        : anterior_((std::cout.flush(), std::cout.rdbuf(destino.rdbuf()))) {}
+    ~ConsolaDesviada() { std::cout.rdbuf(anterior_); }
+    ConsolaDesviada(const ConsolaDesviada&) = delete;
+    ConsolaDesviada& operator=(const ConsolaDesviada&) = delete;
 
   private:
     std::streambuf* anterior_;

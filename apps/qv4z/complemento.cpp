@@ -15,7 +15,7 @@
 
 namespace apps::qv4z {
 
-void ejecutarNorv(MarcoQv4z& marco) {
+wxWindow* ejecutarNorv(MarcoQv4z& marco) {
     norv::interfazQiv::inicializarModels();
     // The local catalogue (the shipped one on first use) when the server cannot be reached;
     // a download shows its progress. The catalogue is in memory before the stored sets are
@@ -37,11 +37,11 @@ void ejecutarNorv(MarcoQv4z& marco) {
         vg.proyecto = vg.proyectoAuxiliar = nullptr;
         norv::miWx::aviso(norv::lenguaExtension::_C("No se ha podido leer el proyecto:") + "\n" +
                           e.what());
-        return;
+        return nullptr;
     }
     vg.conjunto = nullptr;
     vg.listadoElementos.clear();
-    norv::paneles::abrirComplemento(marco);
+    return norv::paneles::abrirComplemento(marco);
 }
 
 }  // namespace apps::qv4z

@@ -6,7 +6,8 @@
 
 namespace apps::qv4z {
 
-// A project that cannot be taken from the host is a notice, and no window opens.
-void ejecutarNorv(MarcoQv4z& marco);
+// The set-list window, left open. A project that cannot be taken from the host is a notice,
+// and no window opens (none).
+wxWindow* ejecutarNorv(MarcoQv4z& marco);
 
 }  // namespace apps::qv4z

@@ -1,8 +1,10 @@
 #include "apps/qv4z/marcoQv4z.h"
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <exception>
@@ -127,7 +129,7 @@ std::string textoResultados(const ::qv4z::datosEdificio::datosResultados& r) {
            r.texto("enPrimNoRen_nota") + ")";
 }
 
-// The base case's rating, and each measure group's letters once the group has been rated.
+// The base case's rating.
 std::string textoCalificacion(::qv4z::application::VentanaPrincipal& v) {
     namespace de = ::qv4z::datosEdificio;
     std::string texto = _C("Calificación") + ": ";
@@ -151,6 +153,14 @@ std::string textoCalificacion(::qv4z::application::VentanaPrincipal& v) {
     } catch (const std::exception& e) {
         texto += _C("no se ha podido calcular") + ": " + e.what();
     }
+    return texto;
+}
+
+// One line for each measure group of the host, in its order, with its letters once the group
+// has been rated; each line starts with a line break.
+std::string textoConjuntos(const ::qv4z::application::VentanaPrincipal& v) {
+    namespace de = ::qv4z::datosEdificio;
+    std::string texto;
     if (!v.listadoConjuntosMMUsuario.esSecuencia()) return texto;
     for (const Valor& g : v.listadoConjuntosMMUsuario.comoLista()) {
         if (!g.esObjeto()) continue;
@@ -163,6 +173,19 @@ std::string textoCalificacion(::qv4z::application::VentanaPrincipal& v) {
                  "»: " + (letras.empty() ? _C("sin calificar") : letras);
     }
     return texto;
+}
+
+// The project's name as its administrative data give it; else the file's name, or
+// "Proyecto nuevo" for a project never saved.
+std::string nombreProyecto(const ::qv4z::application::VentanaPrincipal& v) {
+    const Valor& admin = v.panelDatosAdministrativos->datos();
+    namespace pa = ::qv4z::posiciones::datosAdmin;
+    if (admin.esSecuencia() && admin.size() > pa::nombreEdificio) {
+        const Valor& nombre = admin[pa::nombreEdificio];
+        if (nombre.esTexto() && !nombre.comoTexto().empty()) return nombre.comoTexto();
+    }
+    const std::string archivo = v.filename.str();
+    return archivo.empty() ? _C("Proyecto nuevo") : fs::path(archivo).filename().string();
 }
 
 }  // namespace
@@ -208,6 +231,10 @@ MarcoQv4z::MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app)
     enlazar(
         *this, wxEVT_MENU, this, [this](wxCommandEvent&) { ejecutarComplemento(); },
         menuNorv_->GetId());
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+        e.Skip();
+        actualizarConjuntos();
+    });
     enlazar(*this, wxEVT_CLOSE_WINDOW, this, [this](wxCloseEvent& e) {
         if (e.CanVeto() && !puedeCerrar()) {
             e.Veto();
@@ -220,12 +247,14 @@ MarcoQv4z::MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app)
 
 void MarcoQv4z::refrescar() {
     auto& v = ventana();
-    const std::string nombre = v.filename.str().empty() ? _C("Proyecto nuevo") : v.filename.str();
-    const std::string texto = _C("Proyecto") + ": " + nombre + "\n" + _C("Programa") + ": " +
-                              v.programa.str() + " (" + v.textoVersion() + ")\n" +
-                              textoCalificacion(v);
-    resumen_->SetLabel(wxString::FromUTF8(texto));
-    SetTitle(wxString::FromUTF8("QV4Z - " + fs::path(nombre).filename().string()));
+    textoProyecto_ = _C("Proyecto") + ": " + nombreProyecto(v) + "\n" + _C("Programa") + ": " +
+                     v.programa.str() + " (" + v.textoVersion() + ")\n" + textoCalificacion(v);
+    textoConjuntos_ = textoConjuntos(v);
+    resumen_->SetLabel(wxString::FromUTF8(textoProyecto_ + textoConjuntos_));
+    const std::string archivo = v.filename.str();
+    SetTitle(
+        wxString::FromUTF8("QV4Z - " + (archivo.empty() ? _C("Proyecto nuevo")
+                                                        : fs::path(archivo).filename().string())));
     arbol_->Freeze();
     arbol_->DeleteAllItems();
     wxTreeItemId raiz = arbol_->AddRoot("");
@@ -238,6 +267,24 @@ void MarcoQv4z::refrescar() {
     arbol_->Thaw();
     // The summary may have grown by a line: the panel places the tree below it again.
     resumen_->GetParent()->Layout();
+}
+
+void MarcoQv4z::actualizarConjuntos() {
+    std::string texto = textoConjuntos(ventana());
+    if (texto == textoConjuntos_) return;
+    textoConjuntos_ = std::move(texto);
+    resumen_->SetLabel(wxString::FromUTF8(textoProyecto_ + textoConjuntos_));
+    resumen_->GetParent()->Layout();
+}
+
+fs::path MarcoQv4z::carpetaDialogo() const {
+    const std::string archivo = app_->main->filename.str();
+    std::error_code ec;
+    if (!archivo.empty()) {
+        const fs::path carpeta = fs::absolute(fs::path(archivo), ec).parent_path();
+        if (!ec && fs::is_directory(carpeta, ec)) return carpeta;
+    }
+    return fs::current_path(ec);
 }
 
 bool MarcoQv4z::conArchivo(const std::string& fallo, const fs::path& ruta,
@@ -295,9 +342,19 @@ bool MarcoQv4z::guardar(const fs::path& ruta) {
 
 void MarcoQv4z::ejecutarComplemento() {
     if (!rutina()) return;
-    rutina()(*this);
+    wxWindow* raiz = rutina()(*this);
     modificado = true;
     refrescar();
+    if (!raiz) return;
+    // The plug-in exports the project as its root window closes: the views read it once the
+    // window is gone.
+    raiz->Bind(wxEVT_DESTROY, [marco = wxWeakRef<MarcoQv4z>(this), raiz](wxWindowDestroyEvent& e) {
+        e.Skip();
+        if (e.GetEventObject() != raiz || !wxTheApp) return;
+        wxTheApp->CallAfter([marco] {
+            if (marco && !marco->IsBeingDeleted()) marco->refrescar();
+        });
+    });
 }
 
 bool MarcoQv4z::puedeCerrar() {
@@ -308,7 +365,8 @@ bool MarcoQv4z::puedeCerrar() {
 }
 
 void MarcoQv4z::OnAbrir() {
-    wxFileDialog d(this, wxString::FromUTF8(_C("Abrir proyecto")), "", "", "QV4Z (*.qiv)|*.qiv|*|*",
+    wxFileDialog d(this, wxString::FromUTF8(_C("Abrir proyecto")),
+                   wxString::FromUTF8(carpetaDialogo().string()), "", "QV4Z (*.qiv)|*.qiv|*|*",
                    wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (d.ShowModal() == wxID_OK) abrir(d.GetPath().utf8_string());
 }
@@ -316,8 +374,10 @@ void MarcoQv4z::OnAbrir() {
 void MarcoQv4z::OnGuardar(bool preguntarRuta) {
     std::string ruta = ventana().filename.str();
     if (preguntarRuta || ruta.empty()) {
-        wxFileDialog d(this, wxString::FromUTF8(_C("Guardar proyecto")), "", "",
-                       "QV4Z (*.qiv)|*.qiv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        wxFileDialog d(this, wxString::FromUTF8(_C("Guardar proyecto")),
+                       wxString::FromUTF8(carpetaDialogo().string()),
+                       wxString::FromUTF8(fs::path(ruta).filename().string()), "QV4Z (*.qiv)|*.qiv",
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (d.ShowModal() != wxID_OK) return;
         ruta = d.GetPath().utf8_string();
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "bench/interfazQiv/registrosBanco.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
@@ -108,21 +109,12 @@ Par generar() {
     return r;
 }
 
-// Every record registered now.
-std::unordered_set<const modelo::Model*> registrados() {
-    std::unordered_set<const modelo::Model*> r;
-    for (modelo::Clase* c : modelo::Clase::todas())
-        if (c->esRegistro())
-            for (const auto& x : c->registrosPropios()) r.insert(x.get());
-    return r;
-}
-
 // Elements through `sustituto` (the stand-ins, or their own readers).
 void importarPar(benchmark::State& state, const SustitutoDrelk& sustituto) {
     qv4z::application::iniciarAplicacion();
     inicializarModels();
     const Par par = generar();
-    const auto antes = registrados();
+    const auto antes = registrosBanco::registrados();
     for (auto _ : state) {
         auto p = Proyecto::crear();
         importarDeTextosDrelk(*p, par.gb, par.x, "banco.gbxml", "banco.xml", "urn:edificio", {},
@@ -132,10 +124,7 @@ void importarPar(benchmark::State& state, const SustitutoDrelk& sustituto) {
             p->relacionados("huecos").size() != kHuecos)
             state.SkipWithError("the pair did not import whole");
         // Each import starts from the same registry.
-        for (modelo::Clase* c : modelo::Clase::todas())
-            if (c->esRegistro())
-                for (const auto& x : c->registrosPropios())
-                    if (!antes.contains(x.get())) x->delete_();
+        registrosBanco::borrarNuevos(antes);
         state.ResumeTiming();
     }
 }

@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "norv/pdf/generaDocumento.h"
 
@@ -37,15 +39,14 @@ fs::path carpetaImagenes() {
     return carpeta;
 }
 
-void BM_InformeCompleto(benchmark::State& state) {
+void informe(benchmark::State& state, std::string textoLegal) {
     std::ifstream f(fs::path(NORV_DIR_FIXTURES) / "pdf" / "informe-muestra.json");
     const json mapa = json::parse(f);
     norv::pdf::EntornoInforme e;
     e.directorioFuentes = fs::path(NORV_DIR_COMPLEMENTO) / "pdf";
     e.directorioImagenes = fs::path(NORV_DIR_COMPLEMENTO) / "imagenes";
     e.directorioImagenesInforme = carpetaImagenes();
-    e.textoIdentificacionLegal =
-        "Norv Aislamientos, S.L. - Calle del Ejemplo, 1 - www.norv.example";
+    e.textoIdentificacionLegal = std::move(textoLegal);
     std::ostringstream salida;
     e.salida = &salida;
     const fs::path ruta = carpetaImagenes().parent_path() / "banco-informe.pdf";
@@ -57,6 +58,23 @@ void BM_InformeCompleto(benchmark::State& state) {
         fs::copy_file(ruta, copia, fs::copy_options::overwrite_existing);
     fs::remove(ruta);
 }
+
+void BM_InformeCompleto(benchmark::State& state) {
+    informe(state, "Norv Aislamientos, S.L. - Calle del Ejemplo, 1 - www.norv.example");
+}
 BENCHMARK(BM_InformeCompleto)->Unit(benchmark::kMillisecond);
+
+// The footer's legal text at the longest the settings admit (400 characters, about four lines
+// on every page after the cover): against BM_InformeCompleto, the most the bound lets it cost.
+void BM_InformeTextoLegalMaximo(benchmark::State& state) {
+    const std::string linea =
+        "Norv Aislamientos, S.L. - Calle del Ejemplo, 1, 28000 Madrid - www.norv.example - NIF "
+        "B00000000 - Inscrita en el Registro Mercantil de Madrid, tomo 0, folio 0, hoja M-0 - ";
+    std::string texto;
+    while (texto.size() < 400) texto += linea;
+    texto.resize(400);
+    informe(state, texto);
+}
+BENCHMARK(BM_InformeTextoLegalMaximo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,52 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Live and peak bytes on the heap, for the memory counters.
-namespace {
-std::atomic<std::size_t> vivos{0};
-std::atomic<std::size_t> pico{0};
-
-void* reservar(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    const std::size_t ahora = vivos += malloc_usable_size(p);
-    std::size_t antes = pico.load();
-    while (ahora > antes && !pico.compare_exchange_weak(antes, ahora)) {
-    }
-    return p;
-}
-
-void liberar(void* p) {
-    if (!p) return;
-    vivos -= malloc_usable_size(p);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return reservar(n);
-}
-void* operator new[](std::size_t n) {
-    return reservar(n);
-}
-void operator delete(void* p) noexcept {
-    liberar(p);
-}
-void operator delete[](void* p) noexcept {
-    liberar(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    liberar(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    liberar(p);
-}
+#include "bench/montonBanco.h"
 
 namespace {
 
@@ -86,13 +41,12 @@ void BM_LeerProyectoFormaHost(benchmark::State& estado) {
     static const std::string c = bancoQv4z::formaHost(contenido());
     double mib = 0;
     for (auto _ : estado) {
-        const std::size_t base = vivos.load();
-        pico = base;
+        const std::size_t base = montonBanco::empezarPico();
         {
             auto registros = leerTodo(c);
             benchmark::DoNotOptimize(registros);
         }
-        mib = static_cast<double>(pico.load() - base) / (1 << 20);
+        mib = static_cast<double>(montonBanco::pico.load() - base) / (1 << 20);
     }
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * c.size()));
     estado.counters["MB"] = static_cast<double>(c.size()) / 1e6;

@@ -1,9 +1,14 @@
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <iostream>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "norv/estadoComun/estadoComun.h"
@@ -14,6 +19,7 @@
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
 namespace norv::cargaCatalogo {
 
@@ -308,24 +314,93 @@ class DetalleTransferencias {
     https::Opciones anteriores_;
 };
 
-void copiarImagenesInstantanea(const AjustesCatalogo& a) {
+// One picture copied whole or not at all; a file that cannot be written (a full disk) throws,
+// naming it.
+void copiarImagen(const fs::path& desde, const fs::path& hasta) {
+    const auto ec = qv4z::archivoAtomico::escribirAtomico(hasta, [&](const fs::path& t) {
+        std::error_code e;
+        fs::copy_file(desde, t, fs::copy_options::overwrite_existing, e);
+        if (e) qv4z::archivoAtomico::lanzarFallo(t, e, "no se puede copiar la imagen");
+        return true;
+    });
+    if (ec) qv4z::archivoAtomico::lanzarFallo(hasta, ec, "no se puede copiar la imagen");
+}
+
+// Copies the snapshot's pictures into the picture folders: every one, or only those missing
+// there. How many were copied.
+int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
     const std::pair<const char*, fs::path> carpetas[] = {
         {"qiv", a.DirectorioImagenesLibreriaMateriales},
         {"vistas", a.DirectorioImagenesVistas},
         {"productos", a.DirectorioImagenesProductos},
         {"informe", a.DirectorioImagenesInforme}};
+    int copiadas = 0;
     for (const auto& [origen, destino] : carpetas) {
         const fs::path desde = a.DirectorioComplemento / "imagenes" / origen;
         if (!fs::is_directory(desde)) continue;
-        std::error_code e;
-        fs::create_directories(destino, e);
-        fs::copy(desde, destino, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-                 e);
-        if (e)
-            spdlog::warn("No se pudieron copiar las imágenes de {}: {}", desde.string(),
-                         e.message());
+        for (const auto& e : fs::recursive_directory_iterator(desde)) {
+            if (!e.is_regular_file()) continue;
+            const fs::path hasta = destino / fs::relative(e.path(), desde);
+            if (!todas && fs::is_regular_file(hasta)) continue;
+            fs::create_directories(hasta.parent_path());
+            copiarImagen(e.path(), hasta);
+            ++copiadas;
+        }
     }
+    return copiadas;
 }
+
+// The snapshot's pictures missing from a catalogue that came from it, put back; 0 for one that
+// came from the server, or with a snapshot that cannot be read.
+int completarImagenesInstantanea(const AjustesCatalogo& a) {
+    std::string version;
+    try {
+        version =
+            versionDeFilas(bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
+                           (a.DirectorioComplemento / kArchivoVersion).string());
+    } catch (const std::exception&) {
+        return 0;
+    }
+    if (version != vg().versionActualBD) return 0;
+    return copiarImagenesInstantanea(a, false);
+}
+
+// One start-up at a time on a documents folder: another process's waits until this one ends.
+// The lock goes with the process, also when it is killed.
+class BloqueoCatalogo {
+  public:
+    explicit BloqueoCatalogo(const AjustesCatalogo& a) {
+        const fs::path carpeta = a.rutaBD.has_parent_path() ? a.rutaBD.parent_path() : ".";
+        fs::create_directories(carpeta);
+        fd_ = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            qv4z::archivoAtomico::lanzarFallo(carpeta, {errno, std::generic_category()},
+                                              "no se puede abrir la carpeta del catálogo");
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        spdlog::warn("Otro proceso está cargando el catálogo en {}; se espera a que termine",
+                     carpeta.string());
+        const auto limite = std::chrono::steady_clock::now() + a.esperaOtraCarga;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (std::chrono::steady_clock::now() >= limite) {
+                ::close(fd_);
+                throw std::runtime_error(
+                    "otro proceso lleva más de " +
+                    std::to_string(
+                        std::chrono::duration_cast<std::chrono::seconds>(a.esperaOtraCarga)
+                            .count()) +
+                    " s cargando el catálogo en " + carpeta.string() +
+                    "; vuelva a intentarlo cuando termine");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    BloqueoCatalogo(const BloqueoCatalogo&) = delete;
+    BloqueoCatalogo& operator=(const BloqueoCatalogo&) = delete;
+    ~BloqueoCatalogo() { ::close(fd_); }
+
+  private:
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -369,8 +444,9 @@ void cargarJsonBD(const AjustesCatalogo& a) {
     bd::escribirElementosBD(VersionActual::claseModelo(),
                             bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
                             (a.DirectorioComplemento / kArchivoVersion).string());
+    // The pictures before the database: a catalogue in place has them.
+    copiarImagenesInstantanea(a, true);
     copia.confirmar();
-    copiarImagenesInstantanea(a);
 }
 
 int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
@@ -379,6 +455,10 @@ int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
         Descarga d(a, &progreso);
         d.ejecutar();
         return d.imagenesFallidas();
+    } catch (const fs::filesystem_error&) {
+        // This machine's fault (a full disk): the reduced sequence would meet it too.
+        progreso.cerrar();
+        throw;
     } catch (const std::exception& e) {
         progreso.cerrar();
         std::cout << e.what() << std::endl;
@@ -395,6 +475,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         o.ficheroCA = a.certificadosCA;
         https::fijarOpciones(std::move(o));
     }
+    const BloqueoCatalogo bloqueo(a);
     ponerRutas(a.rutaBD);
     const bool primerUso = !hayVersionLocal();
     // The reason in plain words, the network library's text after it.
@@ -432,6 +513,8 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             r.imagenesFallidas = descargarDatos(a, progreso);
             descargado = true;
             r.via = ResultadoInicio::Via::descarga;
+        } catch (const fs::filesystem_error&) {
+            throw;  // not the server's fault
         } catch (const std::exception& e) {
             sinServidor(e);
         }
@@ -443,6 +526,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         } else {
             // The library's catalogue rows too, as a load leaves them.
             reconstruirRegistros(clasesCargadas());
+            r.imagenesRepuestas = completarImagenesInstantanea(a);
         }
     }
     vg().seHaActualizadoLaBD = true;

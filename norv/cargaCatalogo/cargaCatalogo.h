@@ -8,9 +8,16 @@
 // The database is never changed in place: a load or a download works on a file beside it (a new
 // one for the snapshot, a copy for a download, so the user's own library rows stay), writes the
 // version last and is renamed over "bbdd.dat" only when complete; the records in memory are
-// replaced only then. A failure leaves file and records as they were.
+// replaced only then. A failure leaves file and records as they were. The pictures go into their
+// folders before the database does, and a start-up on the snapshot's catalogue puts back any of
+// its pictures that is missing (a run killed by an earlier version of this program): a catalogue
+// in place has its pictures. A picture that cannot be written here (a full disk) fails the
+// start-up; one the server cannot give is counted.
+//
+// One start-up at a time works on a documents folder: another process's waits for it to end.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -49,6 +56,8 @@ struct AjustesCatalogo {
     // False: the local catalogue (on first use, the snapshot) without asking the server, as
     // after an update made a moment ago.
     bool consultarServidor = true;
+    // How long a start-up waits for another process's on the same documents folder.
+    std::chrono::milliseconds esperaOtraCarga = std::chrono::minutes(5);
 };
 AjustesCatalogo ajustesDeTablas();
 
@@ -68,6 +77,7 @@ struct ResultadoInicio {
     enum class Via { local, instantanea, descarga } via = Via::local;
     std::string aviso;  // why the server was not used (also logged), empty when it was
     int imagenesFallidas = 0;
+    int imagenesRepuestas = 0;  // snapshot pictures that were missing and are back in place
 };
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso);
@@ -91,8 +101,8 @@ struct TablaInstantanea {
 };
 const std::vector<TablaInstantanea>& tablasInstantanea();
 
-// Fills a new database from the snapshot (ten tables, then the version) and copies the shipped
-// pictures into the picture folders.
+// Fills a new database from the snapshot (ten tables, then the version), copies the shipped
+// pictures into the picture folders and only then puts the database in place.
 void cargarJsonBD(const AjustesCatalogo& a);
 
 // Replaces the catalogue with the server's: the main sequence behind the progress, and on a

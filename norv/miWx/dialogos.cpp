@@ -1,6 +1,8 @@
 #include "norv/miWx/dialogos.h"
 
+#include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
 
@@ -38,6 +40,11 @@ bool pregunta(const std::string& mensaje) {
     wxMessageDialog m(nullptr, wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo),
                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     return m.ShowModal() == wxID_YES;
+}
+
+bool abrirNavegador(const std::string& direccion) {
+    wxLogNull sinMensajesDelToolkit;
+    return wxLaunchDefaultBrowser(wxString::FromUTF8(direccion), wxBROWSER_NEW_WINDOW);
 }
 
 }  // namespace norv::miWx

@@ -28,4 +28,8 @@ void mensaje(const std::string& texto, const std::string& titulo);
 // A question with Yes and No, No preselected, a question icon; true on Yes.
 bool pregunta(const std::string& mensaje);
 
+// Opens a web address in the user's browser; false when none opens it. The toolkit's own
+// message about the failure is not shown: the caller tells the user in its words, once.
+bool abrirNavegador(const std::string& direccion);
+
 }  // namespace norv::miWx

@@ -166,7 +166,8 @@ ModeloArticulo modeloArticuloBiblioteca() {
             for (const auto& [f, v] : copia->campos) medida->set(f, v);
         };
     };
-    m.exportarConjunto = [](ConjuntoMedidaMejora& c) { c.conjunto()->calculoCalificacion(); };
+    // Rated and in the host at once: the host's main window lists it while the plug-in is open.
+    m.exportarConjunto = [](ConjuntoMedidaMejora& c) { c.exportarAInterfazQiv(); };
     return m;
 }
 

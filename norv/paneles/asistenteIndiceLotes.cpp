@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
@@ -48,12 +50,19 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
     MakeModal(false);
     Destroy();
     if (parent) parent->MakeModal(true);
+    std::vector<std::string> avisos;
     try {
-        exportarProyectoAInterfazQiv();
+        avisos = exportarProyectoAInterfazQiv();
     } catch (const std::exception& e) {
         spdlog::error("exportación del proyecto al salir del complemento: {}", e.what());
-        miWx::aviso(e.what());
+        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "\n" + e.what());
+        return;
     }
+    // What the host's project file will not keep is said before the user saves it.
+    if (avisos.empty()) return;
+    std::string texto = textoAvisosGuardado(avisos.size());
+    for (const auto& a : avisos) texto += "\n" + a;
+    miWx::aviso(texto);
 }
 
 void AsistenteIndiceLotes::OnButtonCrearConjunto(wxEvent& event) {

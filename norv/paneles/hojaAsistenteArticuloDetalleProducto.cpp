@@ -1,6 +1,5 @@
 // Product sheet: the product shown, its picture and its web page.
 #include <spdlog/spdlog.h>
-#include <wx/utils.h>
 
 #include <exception>
 #include <stdexcept>
@@ -26,9 +25,7 @@ std::string recortado(const std::string& t) {
 }
 
 AbridorWeb& abridor() {
-    static AbridorWeb a = [](const std::string& d) {
-        return wxLaunchDefaultBrowser(wxString::FromUTF8(d), wxBROWSER_NEW_WINDOW);
-    };
+    static AbridorWeb a = miWx::abrirNavegador;
     return a;
 }
 

@@ -65,6 +65,9 @@ void HojaAsistenteClaseRemedio::_init_ctrls() {
     cargarTipoSolucion();
     actualizarPanelEspecifico();
     SetSizerAndFit(sizerPpal);
+    // The wrapped names measure their final height only once shown: the least height is asked
+    // of the sizer at each layout rather than kept from now.
+    SetMinSize(wxDefaultSize);
 }
 
 void HojaAsistenteClaseRemedio::_init_sizers() {

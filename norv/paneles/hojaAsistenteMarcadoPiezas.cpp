@@ -89,6 +89,15 @@ void HojaAsistenteMarcadoPiezas::_init_ctrls(miWx::BaseAsistente&) {
     // Two lines under the list rather than one cut at the window's edge.
     textoInformativo->Wrap(520);
     gridBagSizerPpal->Add(textoInformativo, wxGBPosition(3, 1), wxGBSpan(1, 2), wxLEFT | wxTOP, 5);
+
+    miWxBases::OpcionesTexto v;
+    v.label = wxString::FromUTF8(_C("No hay elementos para seleccionar"));
+    v.name = "textoSinElementos";
+    textoSinElementos = new miWxBases::MiStaticText(this, v);
+    textoSinElementos->SetFormatoTextoNormal();
+    gridBagSizerPpal->Add(textoSinElementos, wxGBPosition(4, 1), wxGBSpan(1, 2), wxLEFT | wxTOP,
+                          10);
+    textoSinElementos->Show(listadoID.empty());
     Layout();
     SetSizer(gridBagSizerPpal);
 }
@@ -120,6 +129,10 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
     list_ctrl->Layout();
     list_ctrl->Thaw();
     list_ctrl->Update();
+    if (textoSinElementos) {
+        textoSinElementos->Show(listadoID.empty());
+        Layout();
+    }
 }
 
 void HojaAsistenteMarcadoPiezas::OnCheckBox(wxCommandEvent& event) {

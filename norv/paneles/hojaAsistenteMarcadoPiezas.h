@@ -35,6 +35,9 @@ class HojaAsistenteMarcadoPiezas : public miWxBases::MiPanel {
     miWxBases::MiStaticText* tituloDescripcionText = nullptr;
     miWxBases::ListaInforme* list_ctrl = nullptr;
     miWxBases::MiStaticText* textoInformativo = nullptr;
+    // Shown under the note while the list offers no element to tick (the kind has none, or
+    // the set holds them all), so the user knows before pressing Next.
+    miWxBases::MiStaticText* textoSinElementos = nullptr;
 
     void _init_ctrls(miWx::BaseAsistente& parent);
     // Empties and refills the list: every free element ticked and chosen.

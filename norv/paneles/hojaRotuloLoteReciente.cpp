@@ -44,7 +44,7 @@ void HojaRotuloLoteReciente::_init_ctrls(miWx::BaseAsistente&) {
     miWxBases::OpcionesEntrada o;
     o.id = 0;
     o.size = wxSize(50, 41);
-    o.style = wxTE_MULTILINE | wxTE_WORDWRAP;
+    o.style = wxTE_MULTILINE | wxTE_WORDWRAP | wxTE_NO_VSCROLL;
     o.mensajeError =
         wxString::FromUTF8(_C("Indique un nombre para el conjunto de medidas de mejora"));
     nombreCuadro = new miWxBases::MiTextCtrl(this, o);

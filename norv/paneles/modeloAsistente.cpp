@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 
 namespace norv::paneles {
@@ -23,6 +24,10 @@ ModeloAsistente modeloDelCatalogo() {
     m.marcarEsNorv = [](norvModels::ConjuntoMedidaMejora& c) { c.esNorv = true; };
     m.exportarAInterfazQiv = [] {
         if (vg().proyecto) vg().proyecto->exportarAInterfazQiv();
+    };
+    m.avisosGuardado = [] {
+        return vg().proyecto ? interfazQiv::avisosGuardado(*vg().proyecto->proyecto())
+                             : std::vector<std::string>{};
     };
     m.nombresConjuntos = [] {
         return vg().proyectoAuxiliar ? vg().proyectoAuxiliar->nombresConjuntos()
@@ -63,8 +68,9 @@ void marcarEsNorv(norvModels::ConjuntoMedidaMejora& conjunto) {
     exigir(modelo().marcarEsNorv, "esNorv")(conjunto);
 }
 
-void exportarProyectoAInterfazQiv() {
+std::vector<std::string> exportarProyectoAInterfazQiv() {
     exigir(modelo().exportarAInterfazQiv, "exportarAInterfazQiv")();
+    return modelo().avisosGuardado ? modelo().avisosGuardado() : std::vector<std::string>{};
 }
 
 std::vector<std::string> nombresConjuntosAuxiliar() {

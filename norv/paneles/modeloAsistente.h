@@ -24,6 +24,10 @@ struct ModeloAsistente {
     std::function<void(norvModels::ConjuntoMedidaMejora&)> marcarEsNorv;
     // Hands the working project back to the host.
     std::function<void()> exportarAInterfazQiv;
+    // After that: one line per record the host keeps without some of its
+    // values (a project read again from the host will lack them); none given,
+    // no lines.
+    std::function<std::vector<std::string>()> avisosGuardado;
     // Names of the auxiliary project's sets, in order.
     std::function<std::vector<std::string>()> nombresConjuntos;
 };
@@ -39,7 +43,8 @@ const ModeloAsistente& modeloAsistente();
 std::shared_ptr<norvModels::ConjuntoMedidaMejora> crearOModificarConjunto(
     const std::string& nombre);
 void marcarEsNorv(norvModels::ConjuntoMedidaMejora& conjunto);
-void exportarProyectoAInterfazQiv();
+// The export, then the lines of avisosGuardado.
+std::vector<std::string> exportarProyectoAInterfazQiv();
 std::vector<std::string> nombresConjuntosAuxiliar();
 
 }  // namespace norv::paneles

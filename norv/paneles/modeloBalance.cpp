@@ -55,6 +55,13 @@ std::string textoFueraDeLaCalificacion(std::size_t registros) {
     return texto;
 }
 
+std::string textoAvisosGuardado(std::size_t registros) {
+    if (registros == 1) return _C("El anfitrión no guardará entero 1 registro del proyecto:");
+    std::string texto = _C("El anfitrión no guardará enteros {0} registros del proyecto:");
+    sustituir(texto, "{0}", std::to_string(registros));
+    return texto;
+}
+
 std::string descripcionMedida(const std::string& nombre, double nuevoEspesor) {
     // The template is what the catalogue knows; the filled text never is.
     std::string texto = _C(" Aislamiento de {0} de {1} cm");

@@ -117,6 +117,10 @@ std::string textoAhorro(std::string_view rotulo, std::optional<double> valor);
 // The heading of the records left out of the host's rating:
 // "La calificación no incluye 2 registros que no se han podido exportar:".
 std::string textoFueraDeLaCalificacion(std::size_t registros);
+// The heading of the records the host's project file keeps without some of
+// their values, said when leaving the plug-in:
+// "El anfitrión no guardará enteros 2 registros del proyecto:".
+std::string textoAvisosGuardado(std::size_t registros);
 
 // The list's description of a measure: the translated template filled with
 // the name and the thickness in cm as plain number text (0.07 m -> "7.0").

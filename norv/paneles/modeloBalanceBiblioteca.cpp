@@ -169,7 +169,7 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
         hacia.rutaInforme = desde.rutaInforme;
     };
     m.marcarEsNorv = [](ConjuntoMedidaMejora& c) { c.esNorv = true; };
-    m.exportarAInterfazQiv = [](ConjuntoMedidaMejora& c) { c.conjunto()->calculoCalificacion(); };
+    m.exportarAInterfazQiv = [](ConjuntoMedidaMejora& c) { c.exportarAInterfazQiv(); };
     m.generarInforme = [abrir](ConjuntoMedidaMejora& c) { return c.generarInforme(abrir); };
     return m;
 }

@@ -195,9 +195,7 @@ void GeneraInforme::ejecutar(const Abridor& abrir) {
         paginacion(temporal);
         return true;
     });
-    if (ec)
-        throw std::runtime_error("No se pudo escribir el informe " + rutaInforme.string() + ": " +
-                                 ec.message());
+    if (ec) qv4z::archivoAtomico::lanzarFallo(rutaInforme, ec, "no se pudo escribir el informe");
     filename = rutaInforme;
     if (abrir) abrir(rutaInforme);
 }
@@ -232,9 +230,7 @@ void GeneraInforme::crear_portada(const fs::path& path_salida, const fs::path& i
     auto ec = qv4z::archivoAtomico::escribirAtomico(path_salida, [&](const fs::path& t) {
         return qv4z::archivoAtomico::escribirBytes(t, pdf);
     });
-    if (ec)
-        throw std::runtime_error("No se pudo escribir " + path_salida.string() + ": " +
-                                 ec.message());
+    if (ec) qv4z::archivoAtomico::lanzarFallo(path_salida, ec, "no se pudo escribir la portada");
 }
 
 namespace {
@@ -344,6 +340,7 @@ void GeneraInforme::myLaterPages(Canvas& canvas, SimpleDocTemplate&) {
 }
 
 void GeneraInforme::paginacion(const fs::path& ruta) {
+    std::string numerado;
     try {
         std::error_code ec;
         if (!fs::exists(ruta, ec)) {
@@ -353,16 +350,20 @@ void GeneraInforme::paginacion(const fs::path& ruta) {
         std::ifstream f(ruta, std::ios::binary);
         std::string pdf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         if (f.bad() || !f.is_open()) throw std::runtime_error("No se puede leer " + ruta.string());
-        const std::string numerado = entorno_.numerar ? entorno_.numerar(pdf) : numerarPaginas(pdf);
-        auto e = qv4z::archivoAtomico::escribirAtomico(ruta, [&](const fs::path& t) {
-            return qv4z::archivoAtomico::escribirBytes(t, numerado);
-        });
-        if (e)
-            throw std::runtime_error("No se puede escribir " + ruta.string() + ": " + e.message());
+        numerado = entorno_.numerar ? entorno_.numerar(pdf) : numerarPaginas(pdf);
     } catch (const std::exception& e) {
         salida() << e.what() << std::endl;
-        spdlog::warn("El informe {} queda sin números de página: {}", ruta.string(), e.what());
+        // The report is being written beside its file: the user knows that one.
+        const bool aparte = ruta.string().starts_with(rutaInforme.string() + ".tmp");
+        spdlog::warn("El informe {} queda sin números de página: {}",
+                     (aparte ? rutaInforme : ruta).string(), e.what());
+        return;
     }
+    // A numbered report that cannot be written (a full disk) is a report that cannot be written:
+    // one without its numbers is not put in its place.
+    const auto e = qv4z::archivoAtomico::escribirAtomico(
+        ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, numerado); });
+    if (e) qv4z::archivoAtomico::lanzarFallo(ruta, e, "no se pudo escribir el informe numerado");
 }
 
 // ---- charts

@@ -122,8 +122,10 @@ class GeneraInforme {
     std::shared_ptr<maquetacion::Table> pie1() const;
     void myFirstPage(maquetacion::Canvas& canvas, maquetacion::SimpleDocTemplate& doc);
     void myLaterPages(maquetacion::Canvas& canvas, maquetacion::SimpleDocTemplate& doc);
-    // Numbers the pages of the PDF at `ruta` in place. Never throws: a failure writes its
-    // text on the diagnostic output, logs a warning and leaves the file unnumbered.
+    // Numbers the pages of the PDF at `ruta` in place. A failure to read or number it writes
+    // its text on the diagnostic output, logs a warning and leaves the file unnumbered; a
+    // failure to write the numbered file (a full disk) throws, naming `ruta`, and leaves the
+    // file as it was.
     void paginacion(const std::filesystem::path& ruta);
 
     // A chart drawn on a cairo image surface: its pixels, as a picture, and as a report

@@ -317,7 +317,9 @@ void NumberPDF::output(const std::filesystem::path& ruta) const {
     auto ec = qv4z::archivoAtomico::escribirAtomico(ruta, [&](const std::filesystem::path& t) {
         return qv4z::archivoAtomico::escribirBytes(t, pdf);
     });
-    if (ec) throw std::runtime_error("No se pudo escribir " + ruta.string() + ": " + ec.message());
+    if (ec)
+        qv4z::archivoAtomico::lanzarFallo(ruta, ec,
+                                          "no se pudieron escribir las páginas numeradas");
 }
 
 std::string numerarPaginas(std::string_view pdf) {

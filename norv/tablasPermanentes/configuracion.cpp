@@ -1,11 +1,21 @@
 #include "norv/tablasPermanentes/configuracion.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "plataforma/qv4z/valor/utf8.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::tablasPermanentes {
 namespace fs = std::filesystem;
@@ -16,9 +26,60 @@ namespace {
 // Placeholder hosts under the reserved ".example" domain: an installation supplies its own.
 constexpr const char* kServidor = "https://servidor.norv.example";
 
+// Every value is bounded, so that no setting can make a job slow or large: the file (a real one
+// is a few kilobytes), an address or a path (a line), the report's legal text (about four lines
+// of the page footer, of which three fit below the page's text).
+constexpr std::size_t kMaximoArchivo = std::size_t{1} << 20;
+constexpr std::size_t kMaximoDireccion = 2048;
+constexpr std::size_t kMaximoRuta = 4096;
+constexpr std::size_t kMaximoCorreo = 254;
+constexpr std::size_t kMaximoNombreVariable = 255;
+constexpr std::size_t kMaximoTextoLegal = 400;
+
 [[noreturn]] void fallo(const fs::path& origen, const std::string& texto) {
-    std::string donde = origen.empty() ? std::string("configuración") : origen.string();
+    std::string donde = origen.empty() ? std::string("configuración") : "«" + origen.string() + "»";
     throw ErrorConfiguracion("Error en el archivo de configuración " + donde + ": " + texto);
+}
+
+std::string nombreClave(const std::string& clave) {
+    return "«" + clave + "»";
+}
+
+// The JSON kind of a value, as a user reads it.
+const char* tipoJson(const json& v) {
+    switch (v.type()) {
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "un valor lógico";
+        case json::value_t::string:
+            return "un texto";
+        case json::value_t::array:
+            return "una lista";
+        case json::value_t::object:
+            return "un objeto";
+        default:
+            return "un número";
+    }
+}
+
+// Line and column (from 1) of the byte at `posicion`.
+std::string lugarEnTexto(std::string_view texto, std::size_t posicion) {
+    posicion = std::min(posicion, texto.size());
+    std::size_t linea = 1, inicio = 0;
+    for (std::size_t i = 0; i < posicion; ++i)
+        if (texto[i] == '\n') {
+            ++linea;
+            inicio = i + 1;
+        }
+    return "la línea " + std::to_string(linea) + ", columna " +
+           std::to_string(posicion - inicio + 1);
+}
+
+// Characters of a UTF-8 text: the bytes that start one.
+std::size_t caracteres(std::string_view t) {
+    return static_cast<std::size_t>(
+        std::count_if(t.begin(), t.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
 }
 
 bool empiezaPor(std::string_view s, std::string_view p) {
@@ -53,13 +114,13 @@ void comprobarDireccion(const fs::path& origen, const std::string& clave, const 
                         const Regla& r) {
     bool https = empiezaPor(url, "https://"), http = empiezaPor(url, "http://");
     if ((!https && !http) || anfitrion(url).empty())
-        fallo(origen, "\"" + clave + "\" debe ser una dirección http:// o https://");
+        fallo(origen, nombreClave(clave) + " debe ser una dirección http:// o https://");
     if (r.soloHttps && !https && !esLocal(url))
-        fallo(origen, "\"" + clave + "\" debe usar https:// (lleva credenciales)");
+        fallo(origen, nombreClave(clave) + " debe usar https:// (lleva credenciales)");
     if (!r.final.empty() && !acabaEn(url, r.final))
-        fallo(origen, "\"" + clave + "\" debe acabar en \"" + std::string(r.final) + "\"");
+        fallo(origen, nombreClave(clave) + " debe acabar en \"" + std::string(r.final) + "\"");
     if (r.sinBarraFinal && acabaEn(url, "/"))
-        fallo(origen, "\"" + clave + "\" no debe acabar en \"/\"");
+        fallo(origen, nombreClave(clave) + " no debe acabar en \"/\"");
 }
 
 using Lector = std::function<void(const json&, const std::string& clave)>;
@@ -67,35 +128,58 @@ using Lector = std::function<void(const json&, const std::string& clave)>;
 // Applies the keys of one section; "_..." keys are comments.
 void leerSeccion(const fs::path& origen, const json& j, const std::string& seccion,
                  const std::map<std::string, Lector>& lectores) {
-    if (!j.is_object()) fallo(origen, "\"" + seccion + "\" debe ser un objeto");
+    if (!j.is_object())
+        fallo(origen, (seccion.empty() ? std::string("el archivo") : nombreClave(seccion)) +
+                          " debe ser un objeto JSON ({...}), no " + tipoJson(j));
     for (const auto& [clave, valor] : j.items()) {
         if (empiezaPor(clave, "_")) continue;
         std::string completa = seccion.empty() ? clave : seccion + "." + clave;
         auto it = lectores.find(clave);
-        if (it == lectores.end()) fallo(origen, "clave desconocida \"" + completa + "\"");
+        if (it == lectores.end()) {
+            std::string validas;
+            for (const auto& [nombre, lector] : lectores)
+                validas += (validas.empty() ? "" : ", ") + nombre;
+            fallo(origen, "la clave " + nombreClave(completa) + " no existe (" +
+                              (seccion.empty() ? std::string("las claves son")
+                                               : "las de " + nombreClave(seccion) + " son") +
+                              ": " + validas + ")");
+        }
         it->second(valor, completa);
     }
 }
 
-Lector lectorTexto(const fs::path& origen, std::string& destino) {
-    return [&origen, &destino](const json& v, const std::string& clave) {
-        if (!v.is_string()) fallo(origen, "\"" + clave + "\" debe ser un texto");
-        destino = v.get<std::string>();
+void comprobarLargo(const fs::path& origen, const std::string& clave, const std::string& texto,
+                    std::size_t maximo) {
+    if (const std::size_t n = caracteres(texto); n > maximo)
+        fallo(origen, nombreClave(clave) + " es demasiado largo: tiene " + std::to_string(n) +
+                          " caracteres y admite " + std::to_string(maximo));
+}
+
+std::string textoDe(const fs::path& origen, const json& v, const std::string& clave,
+                    std::size_t maximo) {
+    if (!v.is_string()) fallo(origen, nombreClave(clave) + " debe ser un texto, no " + tipoJson(v));
+    std::string t = v.get<std::string>();
+    comprobarLargo(origen, clave, t, maximo);
+    return t;
+}
+
+Lector lectorTexto(const fs::path& origen, std::string& destino, std::size_t maximo) {
+    return [&origen, &destino, maximo](const json& v, const std::string& clave) {
+        destino = textoDe(origen, v, clave, maximo);
     };
 }
 
 Lector lectorSecreto(const fs::path& origen, Secreto& destino) {
     return [&origen, &destino](const json& v, const std::string& clave) {
         if (!v.is_object() || v.size() != 1 || !(v.contains("entorno") || v.contains("archivo")))
-            fallo(origen, "\"" + clave +
-                              "\" es un secreto: escriba {\"entorno\": \"VARIABLE\"} o "
+            fallo(origen, nombreClave(clave) +
+                              " es un secreto: escriba {\"entorno\": \"VARIABLE\"} o "
                               "{\"archivo\": \"ruta\"}, nunca su valor");
         const auto primero = v.begin();
         const std::string tipo = primero.key();
-        const json& dato = primero.value();
-        if (!dato.is_string() || dato.get<std::string>().empty())
-            fallo(origen, "\"" + clave + "." + tipo + "\" debe ser un texto no vacío");
-        std::string s = dato.get<std::string>();
+        const std::string s = textoDe(origen, primero.value(), clave + "." + tipo,
+                                      tipo == "entorno" ? kMaximoNombreVariable : kMaximoRuta);
+        if (s.empty()) fallo(origen, nombreClave(clave + "." + tipo) + " no puede estar vacío");
         if (tipo == "entorno") {
             destino = Secreto::deEntorno(clave, s);
         } else {
@@ -179,38 +263,58 @@ Configuracion configuracionPorDefecto() {
 }
 
 Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& origen) {
+    if (texto.size() > kMaximoArchivo)
+        fallo(origen, "es demasiado grande: tiene " + std::to_string(texto.size()) +
+                          " bytes y admite " + std::to_string(kMaximoArchivo));
+    if (texto.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        fallo(origen, "está vacío; escriba al menos {}");
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t antes = i;
+        if (!qv4z::leerCodigoUtf8(texto, i))
+            fallo(origen, "no está escrito en UTF-8: el byte de " + lugarEnTexto(texto, antes) +
+                              " no es UTF-8 válido");
+    }
     json j;
     try {
         j = json::parse(texto);
+    } catch (const json::parse_error& e) {
+        // The reader counts the byte after the fault.
+        fallo(origen, "no es JSON válido: error de sintaxis en " +
+                          lugarEnTexto(texto, e.byte > 0 ? e.byte - 1 : 0) +
+                          " (detalle: " + qv4z::extracto(e.what(), 300) + ")");
+    } catch (const json::out_of_range& e) {
+        fallo(origen, "no es JSON válido: tiene un número demasiado grande (detalle: " +
+                          qv4z::extracto(e.what(), 300) + ")");
     } catch (const json::exception& e) {
-        fallo(origen, std::string("JSON mal formado (") + e.what() + ")");
+        fallo(origen, "no es JSON válido (detalle: " + qv4z::extracto(e.what(), 300) + ")");
     }
     Configuracion c = configuracionPorDefecto();
     c.origen = origen;
     const std::map<std::string, Lector> servidor{
-        {"url_Web", lectorTexto(origen, c.url_Web)},
-        {"server", lectorTexto(origen, c.server)},
-        {"serverImagenes", lectorTexto(origen, c.serverImagenes)},
-        {"serverRecogidaDatos", lectorTexto(origen, c.serverRecogidaDatos)},
-        {"certificadosCA", lectorTexto(origen, c.certificadosCA)},
+        {"url_Web", lectorTexto(origen, c.url_Web, kMaximoDireccion)},
+        {"server", lectorTexto(origen, c.server, kMaximoDireccion)},
+        {"serverImagenes", lectorTexto(origen, c.serverImagenes, kMaximoDireccion)},
+        {"serverRecogidaDatos", lectorTexto(origen, c.serverRecogidaDatos, kMaximoDireccion)},
+        {"certificadosCA", lectorTexto(origen, c.certificadosCA, kMaximoRuta)},
     };
     const std::map<std::string, Lector> caes{
-        {"server", lectorTexto(origen, c.caes.server)},
-        {"serverCaes", lectorTexto(origen, c.caes.serverCaes)},
-        {"email", lectorTexto(origen, c.caes.email)},
+        {"server", lectorTexto(origen, c.caes.server, kMaximoDireccion)},
+        {"serverCaes", lectorTexto(origen, c.caes.serverCaes, kMaximoDireccion)},
+        {"email", lectorTexto(origen, c.caes.email, kMaximoCorreo)},
         {"client_id", lectorSecreto(origen, c.caes.client_id)},
         {"client_secret", lectorSecreto(origen, c.caes.client_secret)},
         {"tokenIntrospeccion", lectorSecreto(origen, c.caes.tokenIntrospeccion)},
         {"passwordConsulta", lectorSecreto(origen, c.caes.passwordConsulta)},
     };
     const std::map<std::string, Lector> xml{
-        {"xmlns", lectorTexto(origen, c.espacioNombresDatosEnergeticos)},
+        {"xmlns", lectorTexto(origen, c.espacioNombresDatosEnergeticos, kMaximoDireccion)},
     };
     const std::map<std::string, Lector> informe{
-        {"textoIdentificacionLegal", lectorTexto(origen, c.textoIdentificacionLegal)},
+        {"textoIdentificacionLegal",
+         lectorTexto(origen, c.textoIdentificacionLegal, kMaximoTextoLegal)},
     };
     const std::map<std::string, Lector> desdeJson{
-        {"rutaCasoEnBlanco", lectorTexto(origen, c.rutaCasoEnBlanco)},
+        {"rutaCasoEnBlanco", lectorTexto(origen, c.rutaCasoEnBlanco, kMaximoRuta)},
     };
     const std::map<std::string, Lector> raiz{
         {"servidorComplemento",
@@ -240,18 +344,46 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     comprobarDireccion(origen, "caes.server", c.caes.server, {true, "/", false});
     comprobarDireccion(origen, "caes.serverCaes", c.caes.serverCaes, {true, "gestion/", false});
     if (c.espacioNombresDatosEnergeticos.empty())
-        fallo(origen, "\"datosEnergeticosXML.xmlns\" no puede estar vacío");
+        fallo(origen, nombreClave("datosEnergeticosXML.xmlns") + " no puede estar vacío");
+    // Its scheme and host also name the documents' own namespaces.
+    comprobarDireccion(origen, "datosEnergeticosXML.xmlns", c.espacioNombresDatosEnergeticos,
+                       {false, "", false});
     return c;
 }
 
 Configuracion leerConfiguracion(const fs::path& archivo) {
-    std::ifstream f(archivo, std::ios::binary);
-    if (!f)
-        throw ErrorConfiguracion("No se puede leer el archivo de configuración " +
-                                 archivo.string());
-    std::ostringstream s;
-    s << f.rdbuf();
-    return leerConfiguracionTexto(s.str(), archivo);
+    const auto noSePuede = [&](const std::string& porque) {
+        throw ErrorConfiguracion("No se puede leer el archivo de configuración «" +
+                                 archivo.string() + "»: " + porque);
+    };
+    // Without blocking: a pipe or a device named by mistake does not hang the start.
+    const int fd = ::open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        noSePuede(errno == ENOENT ? std::string("no existe")
+                                  : std::string("el sistema lo impide (detalle: ") +
+                                        std::strerror(errno) + ")");
+    struct stat st {};
+    std::string texto;
+    const bool normal = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // One byte past the limit is enough to tell that it is too large.
+    if (normal) {
+        texto.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaximoArchivo) +
+                     1);
+        std::size_t leidos = 0;
+        for (ssize_t n; leidos < texto.size() &&
+                        (n = ::read(fd, texto.data() + leidos, texto.size() - leidos)) > 0;)
+            leidos += static_cast<std::size_t>(n);
+        texto.resize(leidos);
+    }
+    ::close(fd);
+    if (!normal)
+        noSePuede(S_ISDIR(st.st_mode) ? "es una carpeta, no un archivo"
+                                      : "no es un archivo normal (es un dispositivo, una tubería "
+                                        "o un socket)");
+    if (texto.size() > kMaximoArchivo)
+        fallo(archivo, "es demasiado grande: tiene " + std::to_string(st.st_size) +
+                           " bytes y admite " + std::to_string(kMaximoArchivo));
+    return leerConfiguracionTexto(texto, archivo);
 }
 
 fs::path rutaConfiguracion() {

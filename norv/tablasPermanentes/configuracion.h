@@ -11,8 +11,8 @@
 
 namespace norv::tablasPermanentes {
 
-// A settings file that cannot be read or holds a wrong value; the message names the file and
-// the key.
+// A settings file that cannot be read or holds a wrong value; the message names the file, the
+// key and the fault in plain words, the JSON reader's own words after it as detail.
 class ErrorConfiguracion : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -75,7 +75,8 @@ struct Configuracion {
 Configuracion configuracionPorDefecto();
 
 // Reads a settings file; keys it leaves out keep their defaults. Throws ErrorConfiguracion
-// on malformed JSON, an unknown key, a wrong type or an address of the wrong form.
+// on a file that is not a regular file, empty, larger than 1 MiB, not UTF-8 or not JSON, an
+// unknown key, a wrong type, a text longer than its key admits or an address of the wrong form.
 Configuracion leerConfiguracion(const std::filesystem::path& archivo);
 // Same, from the text of a settings file named `origen`; relative secret files are taken
 // from the folder of `origen`.

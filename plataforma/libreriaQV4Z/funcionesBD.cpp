@@ -84,10 +84,15 @@ qv4z::Valor comprobarValor(SQLite::Database& db, const modelo::Campo& campo, con
     };
     if (v.is_null()) return {};
     switch (campo.tipo()) {
-        case TipoCampo::FloatField:
+        case TipoCampo::FloatField: {
             if (!v.is_number() || !std::isfinite(v.get<double>())) malo("un número");
-            return v.is_number_integer() ? qv4z::Valor(v.get<std::int64_t>())
-                                         : qv4z::Valor(v.get<double>());
+            qv4z::Valor x = v.is_number_integer() ? qv4z::Valor(v.get<std::int64_t>())
+                                                  : qv4z::Valor(v.get<double>());
+            // A row's figure gets the range of the record it becomes.
+            for (const auto& e : modelo::erroresDeDescriptor(campo.descriptor(), modelo::Dato(x)))
+                rechazar(origen, i, "el campo " + campo.nombre() + ": " + e);
+            return x;
+        }
         case TipoCampo::CharField:
         case TipoCampo::ChoiceField:
         case TipoCampo::DateField:

@@ -1,5 +1,7 @@
 #include "plataforma/libreriaQV4Z/https.h"
 
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
 #include <curl/curl.h>
 #include <dlfcn.h>
 
@@ -243,24 +245,10 @@ void descargarArchivo(const std::string& url, const std::filesystem::path& desti
         if (auto motivo = aceptar(cuerpo); !motivo.empty())
             throw ErrorContenido(url + ": " + motivo);
     }
-    auto temporal = destino;
-    temporal += ".descarga";
-    {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        f.write(cuerpo.data(), static_cast<std::streamsize>(cuerpo.size()));
-        f.close();
-        if (!f) {
-            std::error_code e;
-            std::filesystem::remove(temporal, e);
-            throw ErrorConexion(url + ": no se puede escribir " + temporal.string());
-        }
-    }
-    std::error_code e;
-    std::filesystem::rename(temporal, destino, e);
-    if (e) {
-        std::filesystem::remove(temporal, e);
-        throw ErrorConexion(url + ": no se puede poner el archivo en " + destino.string());
-    }
+    const auto e = qv4z::archivoAtomico::escribirAtomico(destino, [&](const auto& temporal) {
+        return qv4z::archivoAtomico::escribirBytes(temporal, cuerpo);
+    });
+    if (e) qv4z::archivoAtomico::lanzarFallo(destino, e);
 }
 
 Respuesta enviar(const Peticion& p, const Opciones& o) {

@@ -59,9 +59,11 @@ std::string get(const std::string& url, const Opciones& o = opciones());
 std::string postFormulario(const std::string& url, const std::string& cuerpo,
                            const Opciones& o = opciones());
 
-// GET into a file: the body goes to a temporary file beside `destino`, `aceptar(bytes)` may
-// refuse it (a message, empty when accepted), and only then it replaces `destino`. On any
-// failure `destino` is left as it was and ErrorConexion (or ErrorContenido) is thrown.
+// GET into a file: `aceptar(bytes)` may refuse the body (a message, empty when accepted), and
+// only then it replaces `destino`, through a temporary file beside it. On any failure `destino`
+// is left as it was: ErrorConexion (or ErrorContenido) is thrown for the server's part, and
+// std::filesystem::filesystem_error naming `destino` for a file that cannot be written here (a
+// full disk).
 class ErrorContenido : public ErrorConexion {
   public:
     using ErrorConexion::ErrorConexion;

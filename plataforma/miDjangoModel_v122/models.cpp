@@ -746,9 +746,14 @@ std::vector<std::string> Model::nombresAtributos() const {
 }
 
 namespace {
+// The plain reason first; the value as the layer holds it only as detail.
 [[noreturn]] void errorTipo(const Model& r, std::string_view nombre, const char* que) {
-    throw ErrorModelo("El valor de " + std::string(nombre) + " en " + r.nombreClase() + " (" +
-                      r.get(nombre).reprEnMensaje() + ") no es " + que);
+    const Dato& d = r.get(nombre);
+    if (d.esNone())
+        throw ErrorModelo("Falta el valor de " + std::string(nombre) + " en " + r.nombreClase() +
+                          " (debe ser " + que + ")");
+    throw ErrorModelo("El valor de " + std::string(nombre) + " en " + r.nombreClase() + " no es " +
+                      que + " (detalle: es " + d.reprEnMensaje() + ")");
 }
 }  // namespace
 

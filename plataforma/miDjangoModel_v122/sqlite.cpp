@@ -177,6 +177,8 @@ void enlazarValor(SQLite::Statement& q, int i, const Dato& d) {
 
 SQLite::Database abrirBaseDatos(const std::string& ruta) {
     SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Another program writing the same file holds it for a moment: wait for it, not fail.
+    db.setBusyTimeout(5000);
     auto& t = archivosDeTrabajo();
     std::lock_guard l(t.m);
     if (t.rutas.count(ruta)) {

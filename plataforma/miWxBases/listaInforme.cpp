@@ -1,6 +1,7 @@
 #include "plataforma/miWxBases/listaInforme.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/dcbuffer.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
@@ -10,8 +11,18 @@
 namespace miWxBases {
 
 namespace {
-constexpr int kRelleno = 4;  // pixels above and below a text cell
+constexpr int kRelleno = 4;      // pixels above and below a text cell
+constexpr int kMargenTexto = 3;  // pixels left and right of a text cell
+
+wxString lineasUnidasLista(const std::vector<wxString>& lineas) {
+    wxString r;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (i > 0) r += '\n';
+        r += lineas[i];
+    }
+    return r;
 }
+}  // namespace
 
 ListaInforme::ListaInforme(wxWindow* parent, wxWindowID id, const wxSize& size, long agwStyle)
     : wxScrolledWindow(parent, id, wxDefaultPosition, size, wxVSCROLL | wxBORDER_THEME),
@@ -57,8 +68,70 @@ long ListaInforme::InsertStringItem(long fila, const wxString& texto) {
 
 void ListaInforme::SetStringItem(long fila, int col, const wxString& texto) {
     if (fila < 0 || fila >= GetItemCount() || col < 0 || col >= GetColumnCount()) return;
-    filas_[fila][col].texto = texto;
+    auto& c = filas_[fila][col];
+    c.texto = texto;
+    c.anchoPartido = -1;
+    if (!sucio_) {
+        // A text of as many lines as before keeps the rows where they are.
+        const std::size_t antes = c.lineas.size();
+        c.lineas = partirTexto(texto, anchoTexto(col));
+        c.anchoPartido = anchoTexto(col);
+        if (c.lineas.size() != antes) {
+            sucio_ = true;
+            pedirRecolocar();
+        }
+    }
     Refresh();
+}
+
+std::vector<wxString> ListaInforme::lineasTexto(long fila, int col) const {
+    auto* c = celda(fila, col);
+    if (sucio_ || !c || c->ventana) return {};
+    return c->lineas;
+}
+
+int ListaInforme::anchoTexto(int col) const {
+    return std::max(1, columnas_[col].ancho - 2 * kMargenTexto);
+}
+
+std::vector<wxString> ListaInforme::partirTexto(const wxString& texto, int ancho) const {
+    std::vector<wxString> r;
+    if (texto.empty()) return r;
+    // The usual case, one measure.
+    if (texto.Find('\n') == wxNOT_FOUND && GetTextExtent(texto).x <= ancho) return {texto};
+    const auto cabe = [&](const wxString& t) { return GetTextExtent(t).x <= ancho; };
+    for (const wxString& parrafo : wxSplit(texto, '\n', '\0')) {
+        // The blanks a paragraph starts with start each of its lines, so that they stand
+        // under each other.
+        std::size_t blancos = 0;
+        while (blancos < parrafo.length() && parrafo[blancos] == ' ') ++blancos;
+        const wxString sangria = parrafo.Left(blancos);
+        wxString linea = sangria;
+        bool empezada = false;
+        // Split at single blanks so that the text's own runs of blanks stay.
+        for (wxString palabra : wxSplit(parrafo.Mid(blancos), ' ', '\0')) {
+            if (empezada && cabe(linea + " " + palabra)) {
+                linea += " " + palabra;
+                continue;
+            }
+            if (empezada) {
+                r.push_back(linea);
+                linea = sangria;
+            }
+            // A word wider than the column goes on in the next line, cut where it fills one.
+            while (!cabe(linea + palabra) && palabra.length() > 1) {
+                std::size_t n = 1;
+                while (n + 1 < palabra.length() && cabe(linea + palabra.Left(n + 1))) ++n;
+                r.push_back(linea + palabra.Left(n));
+                palabra = palabra.Mid(n);
+                linea = sangria;
+            }
+            linea += palabra;
+            empezada = true;
+        }
+        r.push_back(linea);
+    }
+    return r;
 }
 
 void ListaInforme::SetItemWindow(long fila, int col, wxWindow* ventana, bool expand) {
@@ -146,14 +219,37 @@ void ListaInforme::reconstruir() {
     // a window with two pixels above and below.
     const int altoFila = altoTexto_ + 2 * kRelleno;
     inicioFila_.assign(1, altoCabecera());
-    for (const auto& f : filas_) {
+    for (auto& f : filas_) {
         int alto = altoFila;
-        for (const auto& x : f)
-            if (x.ventana) alto = std::max(alto, x.tam.y + 4);
+        for (int c = 0; c < static_cast<int>(f.size()); ++c) {
+            auto& x = f[c];
+            if (x.ventana) {
+                alto = std::max(alto, x.tam.y + 4);
+                continue;
+            }
+            // Only a text whose column changed width is measured again.
+            const int ancho = c < GetColumnCount() ? anchoTexto(c) : 1;
+            if (x.anchoPartido != ancho) {
+                x.lineas = partirTexto(x.texto, ancho);
+                x.anchoPartido = ancho;
+            }
+            alto = std::max(alto, static_cast<int>(x.lineas.size()) * altoTexto_ + 2 * kRelleno);
+        }
         inicioFila_.push_back(inicioFila_.back() + alto);
     }
     SetVirtualSize(inicioColumna_.back(), inicioFila_.back());
     sucio_ = false;
+}
+
+bool ListaInforme::SetFont(const wxFont& fuente) {
+    if (!wxScrolledWindow::SetFont(fuente)) return false;
+    // Rows and wrapped texts follow the new letters.
+    altoTexto_ = GetCharHeight();
+    for (auto& f : filas_)
+        for (auto& c : f) c.anchoPartido = -1;
+    sucio_ = true;
+    pedirRecolocar();
+    return true;
 }
 
 bool ListaInforme::Layout() {
@@ -219,9 +315,14 @@ void ListaInforme::mostrarVisibles() {
     visibles_ = std::move(ahora);
 }
 
-void ListaInforme::ScrollWindow(int dx, int dy, const wxRect* rect) {
-    wxScrolledWindow::ScrollWindow(dx, dy, rect);
-    // The scroll helper records the new view start only after this returns.
+void ListaInforme::ScrollWindow(int dx, int dy, const wxRect*) {
+    // The toolkit's own scroll would move every child, the hidden ones too (GTK complains on
+    // stderr of each): the shown ones (cells in view, an editor) are moved here, the view is
+    // drawn anew, and the rows that come into view are placed once the scroll helper has
+    // recorded the new view start, which it does only after this returns.
+    for (wxWindow* w : GetChildren())
+        if (w->IsShown()) w->Move(w->GetPosition() + wxPoint(dx, dy));
+    Refresh();
     if (!colocarPendiente_) {
         colocarPendiente_ = true;
         CallAfter([this] {
@@ -257,7 +358,7 @@ void ListaInforme::OnPaint(wxPaintEvent&) {
     const int anchoTotal = std::max(inicioColumna_.back(), GetClientSize().x);
     auto textoEn = [&](const wxString& t, const wxRect& r, int alineacion) {
         if (t.empty()) return;
-        dc.DrawLabel(t, r.Deflate(3, 0), alineacion | wxALIGN_CENTER_VERTICAL);
+        dc.DrawLabel(t, r.Deflate(kMargenTexto, 0), alineacion | wxALIGN_CENTER_VERTICAL);
     };
     if (!(estilo_ & ULC_NO_HEADER)) {
         wxFont negrita = GetFont();
@@ -284,7 +385,7 @@ void ListaInforme::OnPaint(wxPaintEvent&) {
         for (int c = 0; c < nc; ++c) {
             const Celda* x = celda(f, c);
             if (x && !x->ventana)
-                textoEn(x->texto, rectanguloVirtual(f, c),
+                textoEn(lineasUnidasLista(x->lineas), rectanguloVirtual(f, c),
                         c < GetColumnCount() ? columnas_[c].alineacion : 0);
         }
         if (estilo_ & ULC_HRULES) {

@@ -1,5 +1,6 @@
 // Report list: a scrolled grid of rows under a bold header. Columns have
-// fixed widths; a cell holds a text (drawn by the list) or a window of the
+// fixed widths; a cell holds a text (drawn by the list, wrapped at blanks to
+// its column's width so that none of it is hidden) or a window of the
 // caller's, placed at its natural size or stretched to the cell (expand). A
 // row is as high as its tallest cell; rules separate the rows.
 //
@@ -48,6 +49,8 @@ class ListaInforme : public wxScrolledWindow {
     void SetItemWindow(long fila, int col, wxWindow* ventana, bool expand = false);
     wxWindow* GetItemWindow(long fila, int col) const;
     wxString GetItemText(long fila, int col = 0) const;
+    // The lines a text cell is drawn in, once the list is laid out.
+    std::vector<wxString> lineasTexto(long fila, int col) const;
     long GetItemCount() const { return static_cast<long>(filas_.size()); }
     // Removing rows is safe inside a handler of one of their own cells: the
     // windows are hidden at once and deleted after the handler returns.
@@ -55,6 +58,7 @@ class ListaInforme : public wxScrolledWindow {
     bool DeleteAllItems();
 
     bool Layout() override;
+    bool SetFont(const wxFont& fuente) override;
     // Row and column under a point of the list's client area, or -1s.
     std::pair<long, int> celdaEn(const wxPoint& cliente) const;
     // The cell's rectangle in client coordinates.
@@ -63,6 +67,8 @@ class ListaInforme : public wxScrolledWindow {
   protected:
     struct Celda {
         wxString texto;
+        std::vector<wxString> lineas;  // the text wrapped to its column
+        int anchoPartido = -1;         // the width `lineas` were wrapped to
         wxWindow* ventana = nullptr;
         bool expand = false;
         wxSize tam;  // the window's best size, taken once when it is set
@@ -76,6 +82,10 @@ class ListaInforme : public wxScrolledWindow {
 
   private:
     void reconstruir();
+    // `texto` in lines no wider than `ancho` pixels: broken at blanks, and inside a word
+    // only where the word alone is wider.
+    std::vector<wxString> partirTexto(const wxString& texto, int ancho) const;
+    int anchoTexto(int col) const;
     void pedirRecolocar();
     void quitarVentana(wxWindow* w);
     void OnPaint(wxPaintEvent&);

@@ -1240,6 +1240,76 @@ void registrarClasesArchivoHost() {
         if (!claseHostRegistrada(c)) registrarClaseHost(c);
 }
 
+namespace {
+
+std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope,
+                              std::unordered_map<const void*, std::uint64_t>& hechos) {
+    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
+    if (!contenedor) return 1 + (v.esTexto() ? v.size() : 0);
+    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
+    if (id)
+        if (const auto it = hechos.find(id); it != hechos.end()) return it->second;
+    std::uint64_t peso = 1;
+    const auto sumar = [&](const Valor& x) {
+        peso = std::min(peso + pesoLecturaMemo(x, tope, hechos), tope + 1);
+    };
+    if (v.esLista() || v.esTupla()) {
+        for (const Valor& x : v.comoLista()) sumar(x);
+    } else if (v.esMapa()) {
+        for (const auto& [k, x] : v.comoMapa()) {
+            sumar(k);
+            sumar(x);
+        }
+    } else {
+        // The classes and the argument tuple the object is rebuilt from, then its state.
+        const auto o = v.comoObjeto();
+        peso += 4;
+        sumar(o->estadoBase());
+        for (const Valor& a : o->argumentosInst()) sumar(a);
+        for (const auto& [k, x] : o->estado()) {
+            sumar(k);
+            sumar(x);
+        }
+    }
+    if (id) hechos.emplace(id, peso);
+    return peso;
+}
+
+}  // namespace
+
+std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope) {
+    std::unordered_map<const void*, std::uint64_t> hechos;
+    return pesoLecturaMemo(v, tope, hechos);
+}
+
+void EscritorArchivoHost::escribir(const Valor& v) {
+    // Written first: the writer refuses a value nested too deep, so the weighing's recursion
+    // is bounded. Too many bytes is said before too heavy a record: it is the likelier.
+    const std::size_t antes = escritor_.datos().size();
+    escritor_.escribir(v);
+    const std::string& datos = escritor_.datos();
+    bytes_ += datos.size() - antes +
+              static_cast<std::uint64_t>(std::count(datos.begin() + antes, datos.end(), '\n'));
+    const LimitesPickle& limites = limites_;
+    if (bytes_ > limites.bytesMaximos)
+        throw ErrorTamanoPickle("the records take more than the " +
+                                    std::to_string(limites.bytesMaximos) + " bytes a reader takes",
+                                bytes_, limites.bytesMaximos);
+    // The reader weighs what it puts into containers; a record that is a lone text is not.
+    const std::uint64_t peso = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto()
+                                   ? pesoLecturaPickle(v, limites.pesoMaximo)
+                                   : 0;
+    if (peso > limites.pesoMaximo)
+        throw ErrorTamanoPickle("a record weighs more than the " +
+                                    std::to_string(limites.pesoMaximo) +
+                                    " items and text bytes a reader takes",
+                                peso, limites.pesoMaximo);
+}
+
+std::string EscritorArchivoHost::contenido() const {
+    return lfACrlf(escritor_.datos());
+}
+
 void EscritorArchivoHost::guardar(const std::filesystem::path& ruta) const {
     const std::string c = contenido();
     const std::error_code ec = archivoAtomico::escribirAtomico(

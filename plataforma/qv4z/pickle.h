@@ -181,16 +181,38 @@ const std::vector<ReferenciaClase>& clasesArchivoHost();
 // Registers those of them that no target has registered yet, as plain host objects.
 void registrarClasesArchivoHost();
 
-// Writes records for a host project file (CRLF line ends).
+// A value or a file that a reader would refuse for its size: the writer refuses it first.
+class ErrorTamanoPickle : public ErrorPickle {
+  public:
+    ErrorTamanoPickle(const std::string& mensaje, std::uint64_t tamano, std::uint64_t maximo)
+        : ErrorPickle(mensaje, 0), tamano_(tamano), maximo_(maximo) {}
+    std::uint64_t tamano() const { return tamano_; }
+    std::uint64_t maximo() const { return maximo_; }
+
+  private:
+    std::uint64_t tamano_, maximo_;
+};
+
+// What a reader weighs a value at (LimitesPickle::pesoMaximo), or a little more: an item for
+// each value and each text's bytes, a shared value each time it is reached, an object a few
+// items over its state; saturated at `tope` + 1.
+std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope);
+
+// Writes records for a host project file (CRLF line ends), none that a reader of the same
+// limits would refuse: a record that weighs more, or records that take more bytes, are an
+// ErrorTamanoPickle.
 class EscritorArchivoHost {
   public:
-    void escribir(const Valor& v) { escritor_.escribir(v); }
-    std::string contenido() const { return lfACrlf(escritor_.datos()); }
+    explicit EscritorArchivoHost(LimitesPickle limites = {}) : limites_(limites) {}
+    void escribir(const Valor& v);
+    std::string contenido() const;
     // Replaces the file whole with the records (never half-written); ErrorPickle when it cannot.
     void guardar(const std::filesystem::path& ruta) const;
 
   private:
+    LimitesPickle limites_;
     EscritorPickle escritor_;
+    std::uint64_t bytes_ = 0;  // with CRLF line ends
 };
 
 }  // namespace qv4z

@@ -1,19 +1,72 @@
 // main of the window test programs: listing the tests needs no display;
 // running them starts the toolkit once for the whole program.
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "comun/ventanas.h"
+
+namespace {
+
+// ctest runs the window tests in parallel, one process each, and many draw pictures into the
+// documents folder the build names: each process gets its own subfolder, so one test never
+// reads a picture another is writing. Removed at the end. (The install folder is only read.)
+struct CarpetasDelProceso {
+    std::vector<std::filesystem::path> carpetas;
+    CarpetasDelProceso() {
+        for (const char* variable : {"QV4Z_DIRECTORIO_DOC"}) {
+            const char* base = std::getenv(variable);
+            if (!base || !*base) continue;
+            auto propia = std::filesystem::path(base) / ("proceso-" + std::to_string(getpid()));
+            setenv(variable, propia.c_str(), 1);
+            carpetas.push_back(std::move(propia));
+        }
+    }
+    ~CarpetasDelProceso() {
+        std::error_code ec;
+        for (const auto& c : carpetas) std::filesystem::remove_all(c, ec);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // A complaint of GTK's about a widget (a size it cannot give, a hidden child moved) fails
+    // the running test: it would go to the user's stderr too. Set before anything logs.
+    g_log_set_writer_func(
+        [](GLogLevelFlags nivel, const GLogField* campos, gsize n, gpointer) {
+            if (nivel & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
+                std::string dominio, mensaje;
+                for (gsize i = 0; i < n; ++i) {
+                    const auto* valor = static_cast<const char*>(campos[i].value);
+                    const std::size_t largo =
+                        campos[i].length < 0 ? std::strlen(valor) : campos[i].length;
+                    if (std::strcmp(campos[i].key, "GLIB_DOMAIN") == 0)
+                        dominio.assign(valor, largo);
+                    else if (std::strcmp(campos[i].key, "MESSAGE") == 0)
+                        mensaje.assign(valor, largo);
+                }
+                if (dominio == "Gtk" || dominio == "Gdk")
+                    ADD_FAILURE() << dominio << ": " << mensaje;
+            }
+            return g_log_writer_default(nivel, campos, n, nullptr);
+        },
+        nullptr, nullptr);
     // No host configuration of the user's leaks into a test.
     setenv("LANGUAGE", "es", 0);
+    const CarpetasDelProceso carpetas;
     wxApp::SetInstance(new pruebas::AppPrueba());
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "no se pudo iniciar el entorno de ventanas (¿hay DISPLAY?)\n");

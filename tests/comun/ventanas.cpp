@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "plataforma/miWxBases/listaInforme.h"
+
 namespace pruebas {
 
 namespace fs = std::filesystem;
@@ -59,7 +61,49 @@ bool debeVerseEntero(const wxWindow& w) {
            dynamic_cast<const wxStaticBitmap*>(&w);
 }
 
+// The list's own texts: its columns within its width, and every text cell shown whole, each of
+// its lines within the cell (the list draws 3 pixels in from either side) and all of them
+// within the row's height.
+void revisarLista(miWxBases::ListaInforme& l, std::vector<std::string>& defectos) {
+    int anchoColumnas = 0;
+    for (int c = 0; c < l.GetColumnCount(); ++c) anchoColumnas += l.rectanguloCelda(0, c).width;
+    if (l.GetItemCount() > 0 && anchoColumnas > l.GetClientSize().x)
+        defectos.push_back(describir(l) + ": las columnas miden " + std::to_string(anchoColumnas) +
+                           " y la lista " + std::to_string(l.GetClientSize().x));
+    const auto sinBlancos = [](wxString t) {
+        t.Replace(" ", "");
+        t.Replace("\n", "");
+        return t;
+    };
+    for (long f = 0; f < l.GetItemCount(); ++f)
+        for (int c = 0; c < l.GetColumnCount(); ++c) {
+            if (l.GetItemWindow(f, c)) continue;
+            const wxString texto = l.GetItemText(f, c);
+            const auto lineas = l.lineasTexto(f, c);
+            const wxRect celda = l.rectanguloCelda(f, c);
+            const std::string donde = describir(l) + " fila " + std::to_string(f) + " columna " +
+                                      std::to_string(c) + " «" + texto.utf8_string() + "»";
+            wxString unidas;
+            int alto = 0;
+            for (const auto& linea : lineas) {
+                unidas += linea;
+                const wxSize t = l.GetTextExtent(linea);
+                alto += l.GetCharHeight();
+                if (t.x > celda.width - 6)
+                    defectos.push_back(donde + ": la línea «" + linea.utf8_string() + "» mide " +
+                                       std::to_string(t.x) + " en una celda de " +
+                                       std::to_string(celda.width));
+            }
+            if (sinBlancos(unidas) != sinBlancos(texto))
+                defectos.push_back(donde + ": solo se dibuja «" + unidas.utf8_string() + "»");
+            if (alto > celda.height)
+                defectos.push_back(donde + ": sus líneas miden " + std::to_string(alto) +
+                                   " de alto en una celda de " + std::to_string(celda.height));
+        }
+}
+
 void revisar(wxWindow& padre, std::vector<std::string>& defectos) {
+    if (auto* l = dynamic_cast<miWxBases::ListaInforme*>(&padre)) revisarLista(*l, defectos);
     std::vector<wxWindow*> visibles;
     for (wxWindow* w : padre.GetChildren())
         if (w->IsShown() && !w->IsTopLevel()) visibles.push_back(w);
@@ -161,6 +205,17 @@ fs::path capturar(wxWindow& ventana, const std::string& nombre) {
     }
     g_object_unref(pb);
     return archivo;
+}
+
+void capturarEnDosTamanos(wxWindow& ventana, const std::string& nombre) {
+    capturar(ventana, nombre);
+    const wxSize propio = ventana.GetSize();
+    ventana.SetSize(1024, 768);
+    ventana.Layout();
+    capturar(ventana, nombre + "-1024x768");
+    ventana.SetSize(propio);
+    ventana.Layout();
+    drenar();
 }
 
 RespondedorDialogos::RespondedorDialogos(bool r) : respuesta(r) {

@@ -44,7 +44,8 @@ V* abierta() {
 // top-level window larger than a 1024 × 768 screen; a visible control outside its parent's
 // client area (a scrolled parent's children excepted: scrolling reaches them); two visible
 // siblings that overlap; a label, check box, radio button, button or picture smaller than its
-// content, so that part of it is cut.
+// content, so that part of it is cut; a report list's columns wider than the list, or a text
+// of one of its cells not drawn whole within the cell.
 std::vector<std::string> defectosDisposicion(wxWindow& ventana);
 // The window shown and laid out, then the check above as test failures naming the window.
 void comprobarDisposicion(wxWindow& ventana, const std::string& nombre);
@@ -53,6 +54,9 @@ void comprobarDisposicion(wxWindow& ventana, const std::string& nombre);
 // <build>/capturas/<nombre>.png. Returns the file; the picture is checked
 // to be not blank (more than one colour).
 std::filesystem::path capturar(wxWindow& ventana, const std::string& nombre);
+// capturar at the window's own size, then stretched to 1024 × 768 (the whole of a small screen,
+// as a user who maximises it there sees it) as <nombre>-1024x768; the window gets its size back.
+void capturarEnDosTamanos(wxWindow& ventana, const std::string& nombre);
 
 // Answers every notice and question in place of the user while it lives,
 // recording them; questions get `respuesta`.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"

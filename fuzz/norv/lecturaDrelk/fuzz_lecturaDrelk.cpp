@@ -23,6 +23,13 @@ void recorrer(const NodoDrelk& n) {
                 (void)h.entero();
             } catch (const ErrorDrelk&) {
             }
+            // Every magnitude, in the document's units and the element's own.
+            for (int m = 0; m <= static_cast<int>(Magnitud::fraccion); ++m) {
+                try {
+                    (void)h.numero(static_cast<Magnitud>(m));
+                } catch (const ErrorDrelk&) {
+                }
+            }
         }
     }
     for (const auto& h : n.hijos("d:Mass")) (void)h.texto();
@@ -37,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     try {
         auto d = DocumentoDrelk::desdeTexto(texto, "fuzz.xml",
                                             {{"g", "urn:gb"}, {"d", "urn:d"}, {"", "urn:gb"}});
+        try {
+            d->fijarUnidades(unidadesGbXML(d->raiz()));
+        } catch (const ErrorDrelk&) {
+        }
         recorrer(d->raiz());
     } catch (const ErrorDrelk&) {
     }

@@ -41,10 +41,14 @@ std::string descargarImagen(const std::string& imagen, const std::filesystem::pa
     if (auto m = motivoNombreImagenNoValido(imagen); !m.empty()) return imagen + ": " + m;
     const std::string url = serverImagenes + "static/media/librerias/" + fabricante + "/" +
                             carpetaUrl + "/" + https::codificar(imagen, "_.-/");
+    const auto local = directorio / imagen;
+    // A folder or a file that cannot be made here is this machine's fault, not the server's:
+    // it reaches the caller.
+    std::filesystem::create_directories(local.parent_path());
     try {
-        const auto local = directorio / imagen;
-        std::filesystem::create_directories(local.parent_path());
         https::descargarArchivo(url, local, &motivoNoEsImagen);
+    } catch (const std::filesystem::filesystem_error&) {
+        throw;
     } catch (const std::exception& e) {
         return e.what();
     }

@@ -20,7 +20,9 @@ std::string motivoNoEsImagen(std::string_view bytes);
 // Fetches "{serverImagenes}static/media/librerias/{fabricante}/{carpetaUrl}/{imagen}" (the name
 // percent-encoded, "/" kept) into directorio/imagen. The folder is created when missing. The
 // local copy is replaced only by a complete download that is a picture; on any failure it stays
-// as it was. Returns the reason of a failure (naming the address), empty on success.
+// as it was. Returns the reason of the server's failure (naming the address), empty on success;
+// a folder or file that cannot be written here (a full disk) throws
+// std::filesystem::filesystem_error.
 std::string descargarImagen(const std::string& imagen, const std::filesystem::path& directorio,
                             const std::string& carpetaUrl, const std::string& fabricante,
                             const std::string& serverImagenes);

@@ -103,8 +103,7 @@ void SimpleDocTemplate::build(Story story, const PageCallback& onFirstPage,
         qv4z::archivoAtomico::escribirAtomico(filename, [&](const fs::path& temporal) {
             return qv4z::archivoAtomico::escribirBytes(temporal, pdf);
         });
-    if (ec)
-        throw std::runtime_error("No se pudo escribir " + filename.string() + ": " + ec.message());
+    if (ec) qv4z::archivoAtomico::lanzarFallo(filename, ec, "no se pudo escribir el PDF");
 }
 
 }  // namespace norv::pdf::maquetacion

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plataforma/qv4z/valor/cotasEdificio.h"
+
 namespace norvModels {
 
 using namespace modelo;
@@ -103,6 +105,7 @@ Clase& Producto::claseModelo() {
                               FloatField("conductividad")
                                   .required()
                                   .minNoPuedeSerIgual(0.0)
+                                  .max(qv4z::conductividadMaxima)
                                   .verbose_name("Conductividad (W/mK)"),
                               FloatField("densidad").verbose_name("Densidad (kg/m3)"),
                               CharField("imagen").verbose_name("Imagen").default_(""),

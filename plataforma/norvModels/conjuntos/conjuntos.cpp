@@ -13,6 +13,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
+#include "plataforma/qv4z/application/application.h"
 
 namespace norvModels {
 
@@ -189,19 +191,7 @@ void asignarElementos(norv::interfazQiv::MedidaMejoraAislamiento& medida,
 
 std::vector<std::shared_ptr<modelo::Model>> elementosDeMedida(
     const norv::interfazQiv::MedidaMejoraAislamiento& medida) {
-    std::vector<std::shared_ptr<modelo::Model>> r;
-    const qv4z::Valor ids = medida.getValor("elementos");
-    auto conjunto = medida.conjunto();
-    auto proyecto = conjunto ? conjunto->proyecto() : nullptr;
-    if (!ids.esSecuencia() || !proyecto) return r;
-    const auto todos = cerramientosDe(*proyecto);
-    for (const auto& id : ids.comoLista()) {
-        if (!id.esEntero()) continue;
-        const auto it = std::find_if(todos.begin(), todos.end(),
-                                     [&](const auto& e) { return e->id() == id.comoEntero(); });
-        if (it != todos.end()) r.push_back(*it);
-    }
-    return r;
+    return medida.elementosElegidos().value_or(std::vector<std::shared_ptr<modelo::Model>>{});
 }
 
 std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> ponerMedidaCatalogo(
@@ -248,16 +238,6 @@ ConjuntoGuardado ConjuntoMedidaMejora::guardado() const {
     return g;
 }
 
-namespace {
-
-std::string textoNombre(const qv4z::Valor& g) {
-    const qv4z::Valor n =
-        g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()) : qv4z::Valor();
-    return n.esTexto() ? n.comoTexto() : std::string();
-}
-
-}  // namespace
-
 void ConjuntoMedidaMejora::exportarAInterfazQiv() {
     auto p = conjunto_->proyecto();
     if (!p) throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no tiene proyecto");
@@ -265,33 +245,28 @@ void ConjuntoMedidaMejora::exportarAInterfazQiv() {
     if (!qiv)
         throw modelo::ErrorModelo("El proyecto del conjunto «" + nombre() +
                                   "» no tiene instantánea del anfitrión");
+    // The group carries each measure's elements (the library's export puts them in).
     const qv4z::Valor grupo = conjunto_->exportarAAplicacionQiv();
     if (!grupo.esObjeto())
         throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no da un grupo del anfitrión");
-    auto alcance = qv4z::Valor::mapa();
-    for (const auto& m : conjunto_->listado_medidasMejora_aislamiento()) {
-        if (!m->getValor("elementos").esSecuencia()) continue;
-        auto nombres = qv4z::Valor::lista();
-        for (const auto& e : elementosDeMedida(*m)) nombres.push(e->getValor("nombre"));
-        alcance[m->getValor("nombre")] = nombres;
-    }
-    grupo.comoObjeto()->set("elementosPorMedida", alcance);
     conjunto_->calculoCalificacion();
-    // The host's list is shared with the host: changed in place.
-    qv4z::Valor lista = qiv->listadoConjuntosMMUsuario();
-    if (!lista.esLista()) {
-        lista = qv4z::Valor::lista();
-        qiv->set("listadoConjuntosMMUsuario", lista);
+    // The host holds the set at once, as a delete takes it away at once; a group the set could
+    // not read keeps the cost rows it came with. Leaving the plug-in replaces both by name.
+    std::optional<std::vector<qv4z::Valor>> filas;
+    if (!conjunto_->getBool("grupoSinLeer")) {
+        filas.emplace();
+        for (const auto& m : conjunto_->medidas())
+            filas->push_back(m->exportarAAplicacionQivDatosAnalisisEconomico());
     }
-    auto& grupos = lista.comoLista();
-    const std::string n = textoNombre(grupo);
-    const auto it = std::find_if(grupos.begin(), grupos.end(),
-                                 [&](const qv4z::Valor& g) { return textoNombre(g) == n; });
-    if (it == grupos.end())
-        grupos.push_back(grupo);
-    else if (!it->mismoObjeto(grupo))
-        *it = grupo;
-    norv::interfazQiv::actualizarPanelMMEnAplicacionQiv(*p);
+    if (!qiv->listadoConjuntosMMUsuario().esLista())
+        qiv->set("listadoConjuntosMMUsuario", qv4z::Valor::lista());
+    ponerConjuntoEnAnfitrion(grupo, filas, *p);
+    // The host's sets page is reloaded from the snapshot's list: only where that list is the
+    // host's own, or the reload would put the snapshot's list in the host's place.
+    const auto app = qv4z::application::application();
+    if (app && app->main &&
+        app->main->listadoConjuntosMMUsuario.mismoObjeto(qiv->listadoConjuntosMMUsuario()))
+        norv::interfazQiv::actualizarPanelMMEnAplicacionQiv(*p);
 }
 
 }  // namespace norvModels

@@ -156,9 +156,10 @@ class ConjuntoMedidaMejora {
 
     // Hands the set to the host and has it rated: the group made current, each insulation
     // measure with an element list narrowed to those elements ("elementosPorMedida"), then
-    // put in the host's list in place of the group of its name (or added). The results are
-    // readable at once. A failure leaves the host's list as it was (the group made current
-    // may have taken the measures).
+    // put with its measures' cost rows where the running host and the plug-in's copies hold
+    // the sets (ponerConjuntoEnAnfitrion), so that the host lists it at once. The results are
+    // readable at once. A failure leaves the host's lists as they were (the group made
+    // current may have taken the measures).
     void exportarAInterfazQiv();
 
   private:

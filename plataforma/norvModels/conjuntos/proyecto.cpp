@@ -1,6 +1,7 @@
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -238,39 +240,90 @@ void Proyecto::exportarAInterfazQiv() {
     lib::actualizarTodosLosPanelesEnAplicacionQiv(*proyecto_);
 }
 
+namespace {
+
+// The lists where the running host and the plug-in's copies (and `otro`) hold the sets: the
+// snapshots' measure groups and cost rows and the host's own. The snapshots' lists and the
+// host's may be one list or several: each comes once, to be changed in place.
+struct ListasConjuntos {
+    std::vector<qv4z::Valor> grupos, filas;
+};
+
+ListasConjuntos listasConjuntos(const lib::Proyecto* otro) {
+    ListasConjuntos r;
+    const auto annadir = [](std::vector<qv4z::Valor>& listas, const qv4z::Valor& l) {
+        if (l.esLista() &&
+            std::ranges::none_of(listas, [&](const qv4z::Valor& x) { return x.mismoObjeto(l); }))
+            listas.push_back(l);
+    };
+    const auto deProyecto = [&](const lib::Proyecto* p) {
+        const auto q = p ? p->qiv() : nullptr;
+        if (!q) return;
+        annadir(r.grupos, q->listadoConjuntosMMUsuario());
+        const qv4z::Valor d = q->datosAnalisis();
+        if (d.esLista() && d.size() > 2) annadir(r.filas, d[2]);
+    };
+    const auto& vg = norv::estadoComun::vg();
+    for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar})
+        if (copia) deProyecto(copia->proyecto().get());
+    deProyecto(otro);
+    if (auto app = qv4z::application::application(); app && app->main) {
+        annadir(r.grupos, app->main->listadoConjuntosMMUsuario);
+        annadir(r.filas, app->main->panelAnalisisEconomico->panelCosteMedidas->datos());
+    }
+    return r;
+}
+
+}  // namespace
+
+void ponerConjuntoEnAnfitrion(const qv4z::Valor& grupo,
+                              const std::optional<std::vector<qv4z::Valor>>& filas,
+                              const lib::Proyecto& propio) {
+    const std::string nombre = nombreGrupo(grupo);
+    auto listas = listasConjuntos(&propio);
+    for (qv4z::Valor& l : listas.grupos) {
+        auto& grupos = l.comoLista();
+        const auto it = std::ranges::find_if(
+            grupos, [&](const qv4z::Valor& g) { return nombreGrupo(g) == nombre; });
+        if (it == grupos.end())
+            grupos.push_back(grupo);
+        else if (!it->mismoObjeto(grupo))
+            *it = grupo;
+    }
+    if (!filas) return;
+    for (qv4z::Valor& l : listas.filas) {
+        std::erase_if(l.comoLista(),
+                      [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
+        for (const auto& f : *filas) l.push(f);
+    }
+}
+
 void eliminarConjunto(const std::string& nombre) {
     auto& vg = norv::estadoComun::vg();
-    std::vector<qv4z::Valor> grupos, filas;
+    std::vector<std::shared_ptr<modelo::Model>> borrados;
     bool estaba = false;
     for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar}) {
         if (!copia) continue;
         const auto deNombre = [&](const std::shared_ptr<ConjuntoMedidaMejora>& c) {
             if (c->nombre() != nombre) return false;
-            c->conjunto()->set("proyecto", modelo::Dato());
+            if (std::ranges::find(borrados, c->conjunto()) == borrados.end())
+                borrados.push_back(c->conjunto());
             return true;
         };
         estaba = std::erase_if(copia->conjuntos, deNombre) > 0 || estaba;
         estaba = std::erase_if(copia->listadoConjuntosOriginales, deNombre) > 0 || estaba;
-        if (auto q = copia->proyecto()->qiv()) {
-            grupos.push_back(q->listadoConjuntosMMUsuario());
-            const qv4z::Valor d = q->datosAnalisis();
-            if (d.esLista() && d.size() > 2) filas.push_back(d[2]);
-        }
     }
     if (!estaba) return;
-    if (auto app = qv4z::application::application(); app && app->main) {
-        grupos.push_back(app->main->listadoConjuntosMMUsuario);
-        filas.push_back(app->main->panelAnalisisEconomico->panelCosteMedidas->datos());
-    }
-    // The snapshots' lists and the host's may be one list or several: each is cleaned in place.
-    for (qv4z::Valor& l : grupos)
-        if (l.esLista())
-            std::erase_if(l.comoLista(),
-                          [&](const qv4z::Valor& g) { return nombreGrupo(g) == nombre; });
-    for (qv4z::Valor& l : filas)
-        if (l.esLista())
-            std::erase_if(l.comoLista(),
-                          [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
+    auto listas = listasConjuntos(nullptr);
+    // Deleted, the sets leave their projects' lists, and their measures and
+    // improved projects go with them.
+    lib::borrarConColgantes(borrados);
+    for (qv4z::Valor& l : listas.grupos)
+        std::erase_if(l.comoLista(),
+                      [&](const qv4z::Valor& g) { return nombreGrupo(g) == nombre; });
+    for (qv4z::Valor& l : listas.filas)
+        std::erase_if(l.comoLista(),
+                      [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
 }
 
 }  // namespace norvModels

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,10 +76,18 @@ class Proyecto {
 };
 
 // Deletes the set of that name for good, from the plug-in's working and auxiliary copies and
-// from the running host: out of their sets (and their sets as imported), unbound from its library
-// project so that no export brings it back, and the host's group of that name and its cost rows
-// out of the host's lists. The stored text of the maker's sets drops it at the next export.
-// Nothing happens to a name no copy holds.
+// from the running host: out of their sets (and their sets as imported), its library set deleted
+// with its measures and improved project so that no export brings it back, and the host's group
+// of that name and its cost rows out of the host's lists. The stored text of the maker's sets
+// drops it at the next export. Nothing happens to a name no copy holds.
 void eliminarConjunto(const std::string& nombre);
+
+// What a set's export leaves in the host, the mirror of eliminarConjunto: its host group in
+// place of the group of its name (or added) and, when `filas` is given, those cost rows in
+// place of the set's, in every list of the running host and of the plug-in's working and
+// auxiliary copies and the set's own project `propio`, each list once.
+void ponerConjuntoEnAnfitrion(const qv4z::Valor& grupo,
+                              const std::optional<std::vector<qv4z::Valor>>& filas,
+                              const norv::interfazQiv::Proyecto& propio);
 
 }  // namespace norvModels

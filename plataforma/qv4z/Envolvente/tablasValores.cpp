@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/libreriaQV4Z/tablasJson.h"
@@ -63,15 +64,22 @@ std::string periodo(const Valor& v) {
     return periodos.at(static_cast<int>(*i)).get<std::string>();
 }
 
-// Column of the winter letter of an HE1 zone ("D3", "alpha1", "A3c").
-std::size_t columnaZona(const Valor& v) {
+// Column of the winter letter of an HE1 zone ("D3", "alpha1", "A3c"); none for a zone the
+// tables have no column for.
+std::optional<std::size_t> columnaZonaSiHay(const Valor& v) {
     std::string z = texto(v);
     if (z.empty()) return 3;  // unset: zone C, the middle of the range
     if (z.rfind("alpha", 0) == 0 || z.rfind("α", 0) == 0) return 0;
     const std::string letras = "ABCDE";
     auto p = letras.find(static_cast<char>(std::toupper(static_cast<unsigned char>(z[0]))));
-    if (p == std::string::npos) noValido("zonaHE1", z);
+    if (p == std::string::npos) return std::nullopt;
     return p + 1;
+}
+
+std::size_t columnaZona(const Valor& v) {
+    const auto c = columnaZonaSiHay(v);
+    if (!c) noValido("zonaHE1", texto(v));
+    return *c;
 }
 
 double uPorDefecto(const std::string& clave, const std::string& per, std::size_t col) {
@@ -231,6 +239,10 @@ PropiedadesTermicas hueco(const Lista& d) {
 }
 
 }  // namespace
+
+bool zonaConocida(const Valor& zonaHE1) {
+    return columnaZonaSiHay(zonaHE1).has_value();
+}
 
 PropiedadesTermicas tablasValores(const Valor& tipoV, const Valor& contactoV, const Valor& datos,
                                   const Valor& modoV) {

@@ -26,6 +26,10 @@ struct PropiedadesTermicas {
 // tipo "Fachada", "Cubierta", "Suelo", "Particion" or "Hueco"; enContactoCon
 // "aire"/"terreno", the partition case, or none (openings); datos the host's
 // input list; modo "Por defecto", "Estimado" or none (openings).
+// Whether the tables have values for the HE1 zone: the winter letter of a zone ("D3",
+// "alpha1"), or an unset zone, which takes the middle of the range.
+bool zonaConocida(const Valor& zonaHE1);
+
 PropiedadesTermicas tablasValores(const Valor& tipo, const Valor& enContactoCon, const Valor& datos,
                                   const Valor& modo);
 

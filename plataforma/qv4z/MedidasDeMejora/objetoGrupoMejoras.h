@@ -78,11 +78,17 @@ class mejoraEdificioCompleto : public ObjetoHost {
     void calificacion(const std::filesystem::path& carpetaProyecto);
 };
 
+// The group attribute that narrows its insulation measures to chosen elements:
+// a map from the measure's name to the element names (calificacionGrupo).
+inline constexpr const char* kElementosPorMedida = "elementosPorMedida";
+
 // What a project file keeps of a group or whole-building measure. The rating's
 // results (datosNuevoEdificio, cerramientosMejorados, ...) are rebuilt by
-// rating again, so they are not written.
-inline constexpr std::array<std::string_view, 5> atributosGuardados{
-    "nombre", "mejoras", "caracteristicas", "otrosDatos", "conjuntomedidamejora"};
+// rating again, so they are not written. A file without the element choice
+// (written before it was kept) rates each measure on every element of its kinds.
+inline constexpr std::array<std::string_view, 6> atributosGuardados{
+    "nombre",           "mejoras", "caracteristicas", "otrosDatos", "conjuntomedidamejora",
+    kElementosPorMedida};
 
 // For writing a project file: a group or whole-building measure becomes a copy
 // holding only `atributosGuardados` (values shared, the original untouched);

@@ -176,6 +176,8 @@ std::string escribirRegistrosProyectoHost(const ProyectoHost& p) {
                  &p.listadoComposicionesCerramientos, &p.datosSombras, &nombres,
                  &p.configuracionInforme, &p.diccInformacionExtra, &p.esEdificioExistente})
             w.escribir(*v);
+    } catch (const ErrorTamanoPickle&) {
+        throw;
     } catch (const ErrorPickle& e) {
         throw ErrorProyectoHost(std::string("the project cannot be written: ") + e.what());
     }
@@ -196,9 +198,7 @@ void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view
     ec = archivoAtomico::escribirAtomico(ruta, [&](const fs::path& temporal) {
         return archivoAtomico::escribirBytes(temporal, contenido);
     });
-    if (ec)
-        throw ErrorProyectoHost("cannot write the project file " + ruta.string() + ": " +
-                                ec.message());
+    if (ec) archivoAtomico::lanzarFallo(ruta, ec, "cannot write the project file");
 }
 
 void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const ProyectoHost& p) {

@@ -58,13 +58,15 @@ std::string leerContenidoArchivo(const std::filesystem::path& ruta);
 
 // The file content (CRLF line ends); record 11 holds the pattern names, record
 // 6 what paraArchivo() keeps of each group. Only what writing needs is
-// checked (every pattern entry has a name), so a blank snapshot writes too.
+// checked (every pattern entry has a name), so a blank snapshot writes too. Records a reader
+// would refuse for their size are an ErrorTamanoPickle, before anything is written.
 std::string escribirRegistrosProyectoHost(const ProyectoHost& p);
 // The same after the checks of the host window.
 std::string escribirProyectoHost(const ProyectoHost& p);
 void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const ProyectoHost& p);
 // Writes a temporary file beside `ruta` and renames it over `ruta` once it is
-// complete, so a failure never leaves a half-written project behind.
+// complete, so a failure never leaves a half-written project behind. A write that
+// fails throws std::filesystem::filesystem_error naming `ruta` and its cause.
 void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view contenido);
 
 // Same content, host objects compared by class and state (not identity).

@@ -1,35 +1,121 @@
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace qv4z::archivoAtomico {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+const std::string kMarcaTemporal = ".tmp";
+
+std::optional<long> numeroAlInicio(std::string_view& s) {
+    std::size_t n = 0;
+    while (n < s.size() && n < 18 && std::isdigit(static_cast<unsigned char>(s[n]))) ++n;
+    if (n == 0) return std::nullopt;
+    const long v = std::stol(std::string(s.substr(0, n)));
+    s.remove_prefix(n);
+    return v;
+}
+
+// The process that wrote a temporary file of `nombre` named `candidato`
+// ("<nombre>.tmp<pid>-<n>", with ".tmp<pid>-<n>" again for a file written
+// inside such a temporary one); nothing when the name is not of that form.
+std::optional<long> escritorDe(std::string_view candidato, std::string_view nombre) {
+    if (!candidato.starts_with(nombre)) return std::nullopt;
+    candidato.remove_prefix(nombre.size());
+    std::optional<long> primero;
+    do {
+        if (!candidato.starts_with(kMarcaTemporal)) return std::nullopt;
+        candidato.remove_prefix(kMarcaTemporal.size());
+        const auto pid = numeroAlInicio(candidato);
+        if (!pid || !candidato.starts_with("-")) return std::nullopt;
+        candidato.remove_prefix(1);
+        if (!numeroAlInicio(candidato)) return std::nullopt;
+        if (!primero) primero = pid;
+    } while (!candidato.empty());
+    return primero;
+}
+
+bool procesoVivo(long pid) {
+    if (pid <= 0) return true;  // not a process of ours to judge
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// Removes the temporary files of `ruta` whose writer has ended without moving
+// them into place. A live writer's file, this process's included, is kept.
+void limpiarRestos(const fs::path& ruta) {
+    const fs::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
+    const std::string nombre = ruta.filename().string();
+    if (nombre.empty()) return;
+    std::error_code ec;
+    fs::directory_iterator it(carpeta, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const auto pid = escritorDe(it->path().filename().string(), nombre);
+        if (!pid || *pid == static_cast<long>(::getpid()) || procesoVivo(*pid)) continue;
+        std::error_code e;
+        if (it->symlink_status(e).type() == fs::file_type::regular) fs::remove(it->path(), e);
+    }
+}
+
+// The reason a writer that returned false gives through errno, when it is one a
+// write can have; io_error otherwise.
+std::error_code motivoEscritura(int numero) {
+    switch (numero) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case EIO:
+            return {numero, std::generic_category()};
+        default:
+            return std::make_error_code(std::errc::io_error);
+    }
+}
+
+}  // namespace
+
 std::error_code escribirAtomico(const fs::path& ruta,
                                 const std::function<bool(const fs::path& temporal)>& escribir) {
+    limpiarRestos(ruta);
     // Process and call counter in the name: concurrent writers never share a temporary.
     static std::atomic<unsigned> contador{0};
     fs::path temporal = ruta;
-    temporal += ".tmp" + std::to_string(static_cast<unsigned long>(::getpid())) + "-" +
+    temporal += kMarcaTemporal + std::to_string(static_cast<unsigned long>(::getpid())) + "-" +
                 std::to_string(contador++);
     bool completo = false;
+    errno = 0;
     try {
         completo = escribir(temporal);
+    } catch (const fs::filesystem_error& e) {
+        std::error_code ignorado;
+        fs::remove(temporal, ignorado);
+        // The caller knows ruta; the temporary file is ours.
+        const std::string p = e.path1().string();
+        if (p.starts_with(temporal.string())) lanzarFallo(ruta, e.code());
+        throw;
     } catch (...) {
         std::error_code ignorado;
         fs::remove(temporal, ignorado);
         throw;
     }
+    const int numero = errno;
     std::error_code ec;
     if (completo)
         fs::rename(temporal, ruta, ec);
     else
-        ec = std::make_error_code(std::errc::io_error);
+        ec = motivoEscritura(numero);
     if (ec) {
         std::error_code ignorado;
         fs::remove(temporal, ignorado);
@@ -41,8 +127,12 @@ bool escribirBytes(const fs::path& ruta, std::string_view bytes) {
     std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
     if (!f) return false;
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.flush();
+    f.close();
     return static_cast<bool>(f);
+}
+
+void lanzarFallo(const fs::path& ruta, std::error_code ec, const std::string& que) {
+    throw fs::filesystem_error(que, ruta, ec);
 }
 
 }  // namespace qv4z::archivoAtomico

@@ -5,20 +5,30 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 namespace qv4z::archivoAtomico {
 
 // Calls escribir(temporal) to fill the temporary file (true when it is complete),
-// then moves it over ruta. Returns the failure, empty on success: io_error when
-// escribir returns false, or the failed move; the temporary file is removed.
-// An exception from escribir removes the temporary file and propagates.
+// then moves it over ruta. Returns the failure, empty on success: the system's
+// reason when escribir returns false after a failed write (a full disk, a quota),
+// else io_error, or the failed move; the temporary file is removed.
+// An exception from escribir removes the temporary file and propagates; a file
+// system error about the temporary file is given as one about ruta, the file the
+// caller knows.
+// Temporary files of ruta that a process which no longer runs left behind (killed
+// while writing) are removed first; no other file is touched.
 [[nodiscard]] std::error_code escribirAtomico(
     const std::filesystem::path& ruta,
     const std::function<bool(const std::filesystem::path& temporal)>& escribir);
 
 // Writes the bytes to a new file at ruta; false when it cannot be created or written.
 [[nodiscard]] bool escribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
+
+// Throws the failure of a write of ruta as a file system error that names it.
+[[noreturn]] void lanzarFallo(const std::filesystem::path& ruta, std::error_code ec,
+                              const std::string& que = "no se puede escribir el archivo");
 
 }  // namespace qv4z::archivoAtomico

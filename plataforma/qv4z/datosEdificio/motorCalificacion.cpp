@@ -9,6 +9,7 @@
 #include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
 #include "plataforma/qv4z/Escala/tablasCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/disposicion.h"
+#include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace qv4z::datosEdificio {
@@ -64,6 +65,12 @@ class Que {
 
 [[noreturn]] void invalido(const Que& q) {
     invalido(q.texto());
+}
+
+// A size of the building: below zero or beyond any building's, it says which.
+void exigirTamanoCalificacion(double x, qv4z::Tamano t, const Que& que) {
+    const std::string defecto = qv4z::defectoTamano(t, x);
+    if (!defecto.empty()) invalido(que.texto() + ": el valor " + textoNumero(x) + " " + defecto);
 }
 
 std::string recortar(std::string s) {
@@ -166,7 +173,7 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
             continue;
         }
         area = numeroItem(f, pos::elemento::superficie, que + ", superficie");
-        if (area < 0) invalido(que + " tiene una superficie negativa");
+        exigirTamanoCalificacion(area, qv4z::Tamano::superficie, que + ", superficie");
         const std::string nombre = textoDe(f[pos::elemento::nombre]);
         auto h = areaHuecosPorElemento.find(nombre);
         if (h != areaHuecosPorElemento.end()) {
@@ -269,7 +276,8 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         if (o.has("absortividadValor") && !vacio(o.get("absortividadValor")) &&
             !(alfa >= 0 && alfa <= 1))
             invalido(que + " tiene una absortividad del marco fuera de [0, 1]");
-        if (area < 0 || uv < 0 || um < 0) invalido(que + " tiene una superficie o U negativa");
+        exigirTamanoCalificacion(area, qv4z::Tamano::superficie, que + ", superficie");
+        if (uv < 0 || um < 0) invalido(que + " tiene una U negativa");
         if (gv < 0 || gv > 1) invalido(que + " tiene un factor solar fuera de [0, 1]");
         if (pm < 0 || pm > 100) invalido(que + " tiene un porcentaje de marco fuera de [0, 100]");
         ElementoEdificio e;
@@ -522,10 +530,17 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     m.residencial = residencial;
     if (!gen.esSecuencia() || gen.size() < dg::tamano)
         invalido("faltan los datos generales del edificio");
-    if (!leerNumero(gen[dg::superficie], m.superficie) || m.superficie <= 0)
+    // Missing, or there and wrong: each said as it is.
+    if (!leerNumero(gen[dg::superficie], m.superficie))
         invalido("falta la superficie útil del edificio");
-    if (!leerNumero(gen[dg::alturaLibre], m.alturaLibre) || m.alturaLibre <= 0)
+    exigirTamanoCalificacion(m.superficie, qv4z::Tamano::superficie,
+                             Que{"la superficie útil del edificio"});
+    if (m.superficie == 0) invalido("la superficie útil del edificio es cero");
+    if (!leerNumero(gen[dg::alturaLibre], m.alturaLibre))
         invalido("falta la altura libre de planta");
+    exigirTamanoCalificacion(m.alturaLibre, qv4z::Tamano::longitud,
+                             Que{"la altura libre de planta"});
+    if (m.alturaLibre == 0) invalido("la altura libre de planta es cero");
     m.zonaHE1 = recortar(textoDe(gen[dg::HE1]));
     m.zonaHE4 = recortar(textoDe(gen[dg::HE4]));
     if (t.indiceInvierno(m.zonaHE1) < 0)
@@ -640,7 +655,8 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         const Que que{"el puente térmico '", nombreQue, "'"};
         double psi = numeroItem(f, pos::puenteTermico::psi, que + ", ψ");
         double l = numeroItem(f, pos::puenteTermico::longitud, que + ", longitud");
-        if (psi < 0 || l < 0) invalido(que + " tiene ψ o longitud negativa");
+        exigirTamanoCalificacion(l, qv4z::Tamano::longitud, que + ", longitud");
+        if (psi < 0) invalido(que + " tiene una ψ negativa");
         m.sumaPsiL += psi * l;
     }
     aplicarTemperaturaTerreno(m);

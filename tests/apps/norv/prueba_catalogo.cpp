@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <sys/wait.h>
 
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/servidorCatalogo.h"
@@ -89,6 +92,59 @@ TEST_F(CatalogoNorv, ConjuntoDelFabricanteGuardadoYRecuperado) {
         EXPECT_EQ(linea(despues, que), primera) << r.salida;
     }
     EXPECT_TRUE(fs::is_directory(dir / "fab" / "proyecto-con-conjunto_conjuntos"));
+}
+
+// A catalogue whose report pictures are missing (a run killed between its database and its
+// pictures by an earlier version): the report is refused and says to run norv catalogo, and that
+// puts them back.
+TEST_F(CatalogoNorv, ElCatalogoSinSusImagenesSeCompleta) {
+    ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+    fs::remove_all(dir / "documentos" / "norv" / "informe");
+    const std::string informe =
+        "informe '" +
+        (fs::path(NORV_RAIZ_FUENTE) / "tests" / "fixtures" / "pdf" / "informe-muestra.json")
+            .string() +
+        "' --salida '" + (dir / "i.pdf").string() + "'";
+    auto r = pruebasNorv::ejecutarNorv(informe);
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.errores.find("cargue antes el catálogo con «norv catalogo»"), std::string::npos)
+        << r.errores;
+    r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.estandar.find("catálogo local\n"), std::string::npos) << r.salida;
+    EXPECT_NE(r.estandar.find("  imágenes que faltaban, repuestas desde el catálogo incluido: "),
+              std::string::npos)
+        << r.salida;
+    r = pruebasNorv::ejecutarNorv(informe);
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+}
+
+// Two loads at once on a new documents folder: both end well, one loads the snapshot and the
+// other, having waited for it, finds the catalogue in place.
+TEST_F(CatalogoNorv, DosCargasALaVez) {
+    const std::string orden =
+        std::string(NORV_EJECUTABLE) + " catalogo --servidor https://127.0.0.1:1/norv 2>&1";
+    FILE* a = popen(orden.c_str(), "r");
+    FILE* b = popen(orden.c_str(), "r");
+    ASSERT_TRUE(a && b);
+    std::string salidas;
+    int codigos = 0;
+    for (FILE* f : {a, b}) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) salidas.append(buf, n);
+        const int estado = pclose(f);
+        codigos += WIFEXITED(estado) ? WEXITSTATUS(estado) : 100;
+    }
+    EXPECT_EQ(codigos, 0) << salidas;
+    const auto veces = [&](const std::string& texto) {
+        std::size_t n = 0;
+        for (auto i = salidas.find(texto); i != std::string::npos; i = salidas.find(texto, i + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(veces("Catálogo: versión 2026.1, cargado del catálogo incluido"), 1u) << salidas;
+    EXPECT_EQ(veces("Catálogo: versión 2026.1, catálogo local"), 1u) << salidas;
+    EXPECT_EQ(salidas.find("No se puede"), std::string::npos) << salidas;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // norv ejemplo: the sample project end to end, and host projects it must refuse.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
@@ -117,6 +118,88 @@ TEST_F(Ejemplo, SubordenesDeDocumentosYDescripcionJson) {
     EXPECT_FALSE(fs::exists(dir / "p.qiv"));
 }
 
+// UTF-16LE with its byte-order mark, as some tools write their documents.
+std::string enUtf16(const std::string& utf8) {
+    std::string r = "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (int k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += static_cast<std::size_t>(n);
+        const auto unidad = [&](char32_t u) {
+            r += static_cast<char>(u & 0xFF);
+            r += static_cast<char>(u >> 8);
+        };
+        if (cp < 0x10000) {
+            unidad(cp);
+        } else {
+            unidad(0xD800 + ((cp - 0x10000) >> 10));
+            unidad(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return r;
+}
+
+// The sample's own pair as other tools write it: in feet it imports at its true size, with a
+// note; in UTF-16 as in UTF-8; a negative area is refused naming the element.
+TEST_F(Ejemplo, ImportarGbxmlEnOtrasUnidadesYCodificaciones) {
+    const std::string muestra = "'" + kEjemplo.string() + "' '";
+    ASSERT_EQ(
+        pruebasNorv::ejecutarNorv("gbxml " + muestra + (dir / "p.gbxml").string() + "'").codigo, 0);
+    ASSERT_EQ(pruebasNorv::ejecutarNorv("xml " + muestra + (dir / "p.xml").string() + "'").codigo,
+              0);
+    std::ifstream f(dir / "p.gbxml");
+    const std::string gb((std::istreambuf_iterator<char>(f)), {});
+    const auto cambiado = [&](const std::string& de, const std::string& a) {
+        std::string t = gb;
+        const auto i = t.find(de);
+        EXPECT_NE(i, std::string::npos) << de;
+        if (i != std::string::npos) t.replace(i, de.size(), a);
+        return t;
+    };
+    const auto importar = [&](const std::string& nombre, const std::string& texto) {
+        std::ofstream(dir / nombre, std::ios::binary) << texto;
+        auto r = pruebasNorv::ejecutarNorv("importar-gbxml '" + (dir / nombre).string() + "' '" +
+                                           (dir / "p.xml").string() + "' --salida '" +
+                                           (dir / nombre).string() + ".d'");
+        nlohmann::json resumen;
+        if (std::ifstream j(dir / (nombre + ".d") / "resumen.json"); j)
+            resumen = nlohmann::json::parse(j);
+        return std::pair{r, resumen};
+    };
+    const auto [metros, enMetros] = importar("m.gbxml", gb);
+    ASSERT_EQ(metros.codigo, 0) << metros.salida;
+    const auto [pies, enPies] =
+        importar("f.gbxml", cambiado(R"(lengthUnit="Meters" areaUnit="SquareMeters")",
+                                     R"(lengthUnit="Feet" areaUnit="SquareFeet")"));
+    ASSERT_EQ(pies.codigo, 0) << pies.salida;
+    EXPECT_NEAR(enPies["superficie"].get<double>(), 1240.0 * 0.3048 * 0.3048, 1e-9);
+    EXPECT_NE(pies.errores.find("Aviso: el documento gbXML da sus medidas en otras unidades "
+                                "(lengthUnit=\"Feet\", areaUnit=\"SquareFeet\")"),
+              std::string::npos)
+        << pies.errores;
+    const auto [u16, enU16] =
+        importar("u.gbxml", enUtf16(cambiado("<?xml version=\"1.0\"?>",
+                                             "<?xml version=\"1.0\" encoding=\"UTF-16\"?>")));
+    ASSERT_EQ(u16.codigo, 0) << u16.salida;
+    EXPECT_EQ(u16.estandar.substr(0, u16.estandar.find("Resumen JSON")),
+              metros.estandar.substr(0, metros.estandar.find("Resumen JSON")));
+    auto sinFecha = [](nlohmann::json j) {
+        j.erase("modificado");
+        return j;
+    };
+    EXPECT_EQ(sinFecha(enU16), sinFecha(enMetros));
+    const auto [negativa, nada] =
+        importar("n.gbxml", cambiado("<Area>1240.0</Area>", "<Area>-12.5</Area>"));
+    EXPECT_EQ(negativa.codigo, 1);
+    EXPECT_NE(negativa.errores.find("/Area, texto: el valor \"-12.5\" es negativo"),
+              std::string::npos)
+        << negativa.errores;
+    EXPECT_TRUE(nada.is_null());
+}
+
 TEST_F(Ejemplo, UnInformeQueNoSePuedeEscribirDaCodigoUnoYDejaElResumen) {
     fs::create_directories(dir / "salida" / "informe-rehabilitacion-integral.pdf" / "ocupado");
     auto r = ejecutar("--salida '" + (dir / "salida").string() + "'");
@@ -147,6 +230,20 @@ TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {
     }
 }
 
+// A size there and wrong is said as it is: negative, not missing.
+TEST_F(Ejemplo, SuperficieNegativaSeDiceNegativa) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosGen[6] = qv4z::Valor(-288.0);
+    qv4z::application::escribirArchivoProyectoHost(dir / "negativa.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "negativa.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_NE(r.salida.find("la superficie útil del edificio: el valor -288.0 es negativo"),
+              std::string::npos)
+        << r.salida;
+    EXPECT_EQ(r.salida.find("falta la superficie útil"), std::string::npos) << r.salida;
+}
+
 TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
@@ -166,6 +263,82 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_NE(r.salida.find("No se puede escribir el documento gbXML"), std::string::npos)
         << r.salida;
+}
+
+// A zone the host's tables do not know: the checks call the zone wrong, and the export and the
+// gbXML document, which need it for the default elements' U, name the zone and such an element
+// in the user's words; the summary is written all the same.
+TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosGen[qv4z::posiciones::datosGen::HE1] = qv4z::Valor("Z9");
+    qv4z::application::escribirArchivoProyectoHost(dir / "z9.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "z9.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    const std::string motivo =
+        "La zona climática HE1 «Z9» del proyecto no se conoce; el cerramiento «";
+    EXPECT_NE(r.estandar.find("Exportación al anfitrión: no se puede hacer: " + motivo),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_NE(r.errores.find("No se puede escribir el documento gbXML"), std::string::npos);
+    EXPECT_NE(r.errores.find(motivo), std::string::npos) << r.errores;
+    EXPECT_NE(r.estandar.find("«Zona HE1» no tiene un valor permitido"), std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.salida.find("tablasValores"), std::string::npos) << r.salida;
+    EXPECT_TRUE(fs::exists(dir / "salida" / "resumen.json"));
+}
+
+// A project whose host rating is not valid rates none of its sets: each set
+// says so, and why.
+TEST_F(Ejemplo, UnCasoNoValidoDiceDeCadaConjuntoPorQueNoSeCalifica) {
+    namespace pt = qv4z::posiciones::puenteTermico;
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::puentesTermicos][0][pt::longitud] =
+        qv4z::Valor("-5");
+    qv4z::application::escribirArchivoProyectoHost(dir / "negativo.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "negativo.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    const std::string motivo =
+        "el puente térmico 'PT forjados fachada Sur', longitud: el valor -5.0 es negativo";
+    EXPECT_NE(r.estandar.find("Calificación: el caso no es válido: " + motivo +
+                              "\nConjunto de medidas «Rehabilitación integral»: no se ha "
+                              "calificado porque el caso no es válido (" +
+                              motivo + ")\n"),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.estandar.find("Informe del conjunto"), std::string::npos) << r.estandar;
+}
+
+// A horizontal partition given its sides: the host keeps its area only, and
+// the export says so, naming it, after rating it all the same.
+TEST_F(Ejemplo, LoQueElAnfitrionNoGuardaSeDiceNombrandoElRegistro) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    namespace pe = qv4z::posiciones::elemento;
+    auto& elementos = host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::elementos];
+    bool puesto = false;
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        auto& fila = elementos[static_cast<int>(i)];
+        if (fila[pe::nombre].str() != "Techo cuarto de máquinas") continue;
+        fila[pe::longitud] = qv4z::Valor("4.0");
+        fila[pe::altura] = qv4z::Valor("5.0");
+        puesto = true;
+    }
+    ASSERT_TRUE(puesto);
+    qv4z::application::escribirArchivoProyectoHost(dir / "lados.qiv", host);
+    auto r = ejecutar("--proyecto '" + (dir / "lados.qiv").string() + "' --salida '" +
+                      (dir / "salida").string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.estandar.find("Exportación al anfitrión: 1 registro no se guarda entero:\n"
+                              "  ParticionHorizontalSuperiorConocida «Techo cuarto de máquinas»: "
+                              "El anfitrión guarda este cerramiento por su superficie, sin su "
+                              "longitud ni su altura"),
+              std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.estandar.find("queda fuera"), std::string::npos) << r.estandar;
 }
 
 }  // namespace

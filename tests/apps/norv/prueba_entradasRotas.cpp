@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -411,7 +412,148 @@ INSTANTIATE_TEST_SUITE_P(Norv, OrdenErronea, ::testing::ValuesIn(kUsosErroneos),
                              return i.param.nombre;
                          });
 
+// Every file of a folder, with its bytes.
+std::map<std::string, std::string> contenidoCarpeta(const fs::path& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+        r[fs::relative(e.path(), carpeta).string()] = e.is_regular_file() ? leer(e.path()) : "/";
+    return r;
+}
+
+// A broken settings file and a fragment of what the one line says of it, after the file's name.
+struct AjusteRoto {
+    const char* nombre;
+    std::string contenido;
+    const char* motivo;
+};
+
+const AjusteRoto kAjustesRotos[] = {
+    {"Cortado", R"({"informe": {"textoIdentificacionLegal": "Norv)",
+     "no es JSON válido: error de sintaxis en la línea 1, columna 47 (detalle: "},
+    {"Vacio", "", "está vacío"},
+    {"NoUtf8", "{\"informe\": {\"textoIdentificacionLegal\": \"Norv \xe9\"}}",
+     "no está escrito en UTF-8: el byte de la línea 1, columna 48 no es UTF-8 válido"},
+    {"ClaveDesconocida", R"({"informe": {"textoLegal": "Norv"}})",
+     "la clave «informe.textoLegal» no existe (las de «informe» son: textoIdentificacionLegal)"},
+    {"TipoErroneo", R"({"datosEnergeticosXML": {"xmlns": 3}})",
+     "«datosEnergeticosXML.xmlns» debe ser un texto, no un número"},
+    {"NumeroEnorme", R"({"_nota": 1e400})", "tiene un número demasiado grande (detalle: "},
+    {"TextoLegalLargo",
+     "{\"informe\": {\"textoIdentificacionLegal\": \"" + std::string(2000, 'x') + "\"}}",
+     "«informe.textoIdentificacionLegal» es demasiado largo: tiene 2000 caracteres y admite 400"},
+    {"EspacioDeNombresSinHttp", R"({"datosEnergeticosXML": {"xmlns": "urn:norv"}})",
+     "«datosEnergeticosXML.xmlns» debe ser una dirección http:// o https://"},
+    {"PlantillaQueNoExiste", R"({"proyectoDesdeJson": {"rutaCasoEnBlanco": "no.qiv"}})",
+     "«proyectoDesdeJson.rutaCasoEnBlanco» nombra «"},
+};
+
+void PrintTo(const AjusteRoto& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class AjustesRotos : public pruebasNorv::ConCarpetaTemporal,
+                     public ::testing::WithParamInterface<AjusteRoto> {};
+
+// A fault of the settings stops every job before it reads or writes anything: one line that
+// names the settings file and the fault, exit code 1, the output folder as it was (an earlier
+// run's outputs kept byte for byte, a new folder not made).
+TEST_P(AjustesRotos, ParanAntesDeEscribirNada) {
+    const AjusteRoto& c = GetParam();
+    const fs::path salida = dir / "salida";
+    ASSERT_EQ(pruebasNorv::ejecutarNorv("ejemplo --salida " + q(salida)).codigo, 0);
+    const auto antes = contenidoCarpeta(salida);
+    ASSERT_TRUE(antes.contains("proyecto.gbxml") && antes.contains("resumen.json"));
+
+    pruebas::Entorno entorno;
+    const fs::path ajustes = dir / "norv.json";
+    escribir(ajustes, c.contenido);
+    entorno.fijar("NORV_CONFIGURACION", ajustes.string());
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+    const std::string mapa = q(kMapaInforme);
+    const std::pair<const char*, std::string> ordenes[] = {
+        {"ejemplo", "ejemplo --salida " + q(salida)},
+        {"ejemplo", "ejemplo --salida " + q(dir / "nueva")},
+        {"json", "json " + q(dir / "d.json") + " " + q(salida / "p.qiv")},
+        {"informe", "informe " + mapa + " --salida " + q(salida / "i.pdf")},
+        {"catalogo", "catalogo"},
+    };
+    for (const auto& [sub, orden] : ordenes) {
+        const auto r = pruebasNorv::ejecutarNorv(orden);
+        EXPECT_EQ(r.codigo, 1) << orden << "\n" << r.salida;
+        EXPECT_EQ(r.estandar, "") << orden;
+        EXPECT_TRUE(r.errores.starts_with(std::string("norv ") + sub +
+                                          ": Error en el archivo de configuración «" +
+                                          ajustes.string() + "»: "))
+            << orden << "\n"
+            << r.errores;
+        EXPECT_NE(r.errores.find(c.motivo), std::string::npos) << orden << "\n" << r.errores;
+        EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+    }
+    EXPECT_EQ(contenidoCarpeta(salida), antes);
+    EXPECT_FALSE(fs::exists(dir / "nueva"));
+    EXPECT_FALSE(fs::exists(dir / "documentos"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Norv, AjustesRotos, ::testing::ValuesIn(kAjustesRotos),
+                         [](const ::testing::TestParamInfo<AjusteRoto>& i) {
+                             return i.param.nombre;
+                         });
+
 class Norv : public pruebasNorv::ConCarpetaTemporal {};
+
+// The import's notes go to the standard error as warnings, without the places in the program its
+// diagnostic lines name; the standard output holds the job's own output alone.
+TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
+    escribir(dir / "p.gbxml", R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c">
+ <Building id="b"><Name>Casa</Name><Area>100</Area></Building>
+ <Surface id="Surface_1" surfaceType="ExteriorWall" exposedToSun="true" constructionIdRef="Muro_Defecto">
+  <Name>Muro norte</Name><RectangularGeometry><Azimuth>0</Azimuth><Tilt>90</Tilt><Width>4</Width><Height>2.5</Height></RectangularGeometry></Surface></Campus>
+ <Construction id="Muro_Defecto"><Name>Muro</Name><LayerId layerIdRef="L1"/></Construction>
+ <Layer id="L1"><Name>Ladrillo</Name><MaterialId materialIdRef="M1"/></Layer>
+ <Material id="M1"><Name>Ladrillo</Name><Thickness>0.24</Thickness><Conductivity>mucha</Conductivity><Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>
+</gbXML>)");
+    escribir(
+        dir / "p.xml",
+        R"(<Drelkxml xmlns="https://qv4z.example/esquemas/DatosEnergeticos"><EPC><ProgramType>Residencial</ProgramType><QIV><CustomerData><Name>C</Name></CustomerData></QIV></EPC></Drelkxml>)");
+    pruebas::Entorno entorno;
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    const auto r = pruebasNorv::ejecutarNorv("importar-gbxml " + q(dir / "p.gbxml") + " " +
+                                             q(dir / "p.xml") + " --salida " + q(dir / "s"));
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_EQ(r.estandar,
+              "zonas: 0\ncerramientos: 1 (FachadaExteriorDefecto 1)\nhuecos: 0\npuentesTermicos: "
+              "0\npatronesSombra: 0\ninstalaciones: 0\nResumen JSON: " +
+                  (dir / "s" / "resumen.json").string() + "\n");
+    std::istringstream errores(r.errores);
+    for (std::string linea; std::getline(errores, linea);)
+        EXPECT_TRUE(linea.starts_with("norv importar-gbxml: Aviso: ")) << linea;
+    EXPECT_NE(r.errores.find("Aviso: " + (dir / "p.gbxml").string() +
+                             ": /gbXML/Material[@id=\"M1\"]/Conductivity, texto: \"mucha\" no es "
+                             "un número\n"),
+              std::string::npos)
+        << r.errores;
+    EXPECT_EQ(r.errores.find(".cpp"), std::string::npos) << r.errores;
+}
+
+// A job that fails takes away the output folder it made for itself, parents included, and
+// leaves one that was there.
+TEST_F(Norv, UnFalloNoDejaLaCarpetaDeSalidaQueHizo) {
+    const fs::path nueva = dir / "a" / "b";
+    auto r = pruebasNorv::ejecutarNorv("ejemplo --proyecto " + q(dir / "no.qiv") + " --salida " +
+                                       q(nueva));
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_FALSE(fs::exists(dir / "a")) << r.salida;
+    r = pruebasNorv::ejecutarNorv("importar-gbxml " + q(kEjemplo) + " " + q(kEjemplo) +
+                                  " --salida " + q(nueva));
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_FALSE(fs::exists(dir / "a")) << r.salida;
+    fs::create_directories(nueva);
+    r = pruebasNorv::ejecutarNorv("ejemplo --proyecto " + q(dir / "no.qiv") + " --salida " +
+                                  q(nueva));
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_TRUE(fs::is_directory(nueva));
+}
 
 // The summary's text with a lone surrogate is written with U+FFFD, still valid JSON.
 TEST_F(Norv, TextoNoUnicodeSeEscribeConSustitucion) {

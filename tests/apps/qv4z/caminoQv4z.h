@@ -15,9 +15,11 @@
 #include "norv/paneles/asistenteArticuloModelo.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
 #include "norv/paneles/hojaRotuloLoteReciente.h"
 #include "norv/paneles/modeloBalance.h"
 #include "norv/paneles/panelesExternos.h"
@@ -75,6 +77,25 @@ inline norv::paneles::AsistenteLoteReciente* conjuntoNuevo(
     ventana->OnButtonSiguiente(e);
     drenar();
     return abierta<AsistenteLoteReciente>();
+}
+
+// The element selection's ticked boxes of the elements for which `quitar` holds unticked, each
+// as a click does.
+template <class Quitar>
+void desmarcarElementos(norv::paneles::AsistenteMarcadoPiezas& marcado, Quitar quitar) {
+    auto& hoja = *marcado.cuerpoMarcado();
+    // A copy: each click rebuilds the list of chosen elements.
+    const auto ofrecidos = hoja.listadoUtilizadoEnMedida;
+    for (const auto& f : ofrecidos) {
+        if (!quitar(*f)) continue;
+        auto* caja = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName(
+            wxString::Format("%lld", static_cast<long long>(f->id())), &marcado));
+        ASSERT_NE(caja, nullptr) << f->getText("nombre");
+        caja->SetValue(false);
+        wxCommandEvent clic(wxEVT_CHECKBOX, caja->GetId());
+        clic.SetEventObject(caja);
+        hoja.OnCheckBox(clic);
+    }
 }
 
 // The product window's size of that code chosen, then Next.

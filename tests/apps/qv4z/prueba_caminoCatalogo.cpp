@@ -1,10 +1,13 @@
-// The road a person takes in the desktop host with the sample and the catalogue shipped with the
+// The roads a person takes in the desktop host with the sample and the catalogue shipped with the
 // plug-in: a roof set from the catalogue, the plug-in closed and opened again, the set opened
-// from the list, a measure changed, its report, and the set deleted. Every window is captured
-// and its layout checked. And each element kind of the sample is offered a solution type that
-// fits it.
+// from the list, a measure changed, its report, and the set deleted; a facade set with two
+// measures, outside insulation and a lining, with the host's main window following the sets
+// all along. Every window is captured and its layout checked. And each element kind of the
+// sample is offered a solution type that fits it.
 #include <gtest/gtest.h>
+#include <wx/arrstr.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 
 #include <filesystem>
 #include <map>
@@ -50,6 +53,7 @@ struct CaminoCatalogo : ::testing::Test {
 
     void SetUp() override {
         apps::qv4z::idiomaToolkit("es");
+        apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
         m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
         ejemplo = pruebas::copiaEjemplo(carpeta, "bloque-viviendas-medina-del-campo.qiv");
         auto a = norv::cargaCatalogo::ajustesDeTablas();
@@ -65,13 +69,52 @@ struct CaminoCatalogo : ::testing::Test {
         fijarModeloBalance(modeloBalanceBiblioteca({}));
         ASSERT_TRUE(m->abrir(ejemplo));
     }
-    void TearDown() override { pruebas::cerrarCamino(); }
+    void TearDown() override {
+        pruebas::cerrarCamino();
+        apps::qv4z::fijarRutinaComplemento({});
+    }
 
     // The plug-in started from the host's menu: its set list.
     AsistenteIndiceLotes* abrirComplemento() {
         apps::qv4z::ejecutarNorv(*m);
         pruebas::drenar();
         return abierta<AsistenteIndiceLotes>();
+    }
+    // The same from the host's menu, Complementos › Norv.
+    AsistenteIndiceLotes* complementoDesdeElMenu() {
+        const int id = m->GetMenuBar()->FindMenuItem("Complementos", "Norv");
+        EXPECT_NE(id, wxNOT_FOUND);
+        wxCommandEvent e(wxEVT_MENU, id);
+        e.SetEventObject(m);
+        m->ProcessWindowEvent(e);
+        pruebas::drenar();
+        return abierta<AsistenteIndiceLotes>();
+    }
+    // The names of the measure groups the host holds, in its order.
+    std::vector<std::string> gruposHost() const {
+        std::vector<std::string> r;
+        for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", ::qv4z::Valor()).str());
+        return r;
+    }
+    // How many of the host's measure-cost rows belong to the set of that name.
+    std::size_t filasCosteHost(const std::string& conjunto) const {
+        const auto filas = m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos();
+        return static_cast<std::size_t>(
+            std::count_if(filas.comoLista().begin(), filas.comoLista().end(),
+                          [&](const ::qv4z::Valor& f) { return f[1].str() == conjunto; }));
+    }
+    // The names of the sets the host's main window shows, in its order.
+    std::vector<std::string> conjuntosVentanaPrincipal() const {
+        std::vector<std::string> r;
+        for (const auto& linea : wxSplit(m->resumen()->GetLabel(), '\n', '\0')) {
+            const std::string l = linea.utf8_string();
+            if (!l.starts_with("Conjunto «")) continue;
+            const auto fin = l.find("»: ");
+            r.push_back(
+                l.substr(std::string("Conjunto «").size(), fin - std::string("Conjunto «").size()));
+        }
+        return r;
     }
 };
 
@@ -229,6 +272,122 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     pruebas::drenar();
     m->refrescar();
     EXPECT_EQ(m->resumen()->GetLabel().Find("Cubiertas"), wxNOT_FOUND);
+}
+
+TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) {
+    pruebas::RespondedorDialogos avisos(true);
+    const std::string resumen = m->resumen()->GetLabel().utf8_string();
+    EXPECT_TRUE(resumen.starts_with("Proyecto: Residencial Las Eras\n")) << resumen;
+    EXPECT_EQ(m->GetTitle().utf8_string(), "QV4Z - bloque-viviendas-medina-del-campo.qiv");
+    const std::vector<std::string> delEjemplo{"Rehabilitación integral"};
+    const std::vector<std::string> conFachadas{"Rehabilitación integral", "Fachadas"};
+    EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
+
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    wxCommandEvent e;
+    nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+    nuevo->OnButtonSiguiente(e);
+
+    // The party wall and the walls against the ground unticked: the outside insulation is
+    // offered beside the lining.
+    auto* marcado = abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(marcado, nullptr);
+    pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
+        const std::string contacto = f.getText("enContactoCon");
+        return contacto == "terreno" || contacto == "edificio";
+    });
+    EXPECT_GT(marcado->cuerpoMarcado()->listadoID.size(), 3u);
+    pruebas::capturarEnDosTamanos(*marcado, "qv4zFachadasElementos");
+    marcado->OnButtonSiguiente(e);
+    pruebas::drenar();
+
+    // Both types ticked: the outside insulation and, after it, the lining.
+    auto* clase = abierta<AsistenteClaseRemedio>();
+    ASSERT_NE(clase, nullptr);
+    auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+    EXPECT_EQ(
+        nombresTipos(radios.listadoTipoSolucion),
+        (std::vector<std::string>{"Aislamiento por el exterior (SATE)", kTrasdosadoInterior}));
+    for (auto* b : radios.botones()) radios.pulsar(*b);
+    ASSERT_NE(radios.tipoSolucion, nullptr);
+    ASSERT_NE(radios.tipoSolucion2, nullptr);
+    pruebas::capturarEnDosTamanos(*clase, "qv4zFachadasTipoSolucion");
+    // A title bar takes some 24 pixels of the window where a window manager draws one: the
+    // names' second line stays whole.
+    clase->SetSize(850, 690);
+    pruebas::comprobarDisposicion(*clase, "qv4zFachadasTipoSolucion-690");
+    clase->OnButtonSiguiente(e);
+    pruebas::drenar();
+
+    auto* sate = abierta<AsistenteArticulo>();
+    ASSERT_NE(sate, nullptr);
+    pruebas::capturarEnDosTamanos(*sate, "qv4zFachadasProductoSATE");
+    pruebas::elegirYSeguir(*sate, "SEPS-080");
+    auto* forro = abierta<AsistenteArticulo>();
+    ASSERT_NE(forro, nullptr);
+    ASSERT_NE(forro, sate);
+    pruebas::capturarEnDosTamanos(*forro, "qv4zFachadasProductoTrasdosado");
+    pruebas::elegirYSeguir(*forro, "TEPS-040");
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    avisos.vistos.clear();
+
+    // The results: both measure lines whole, the first longer than its column.
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
+    EXPECT_EQ(h->list_ctrl->GetItemText(0, 2).utf8_string(),
+              " Aislamiento de Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS - "
+              "CODIGO SEPS-080 de 8.0 cm");
+    EXPECT_EQ(h->list_ctrl->GetItemText(1, 2).utf8_string(),
+              " Aislamiento de Trasdosado interior con Trasdosado NORV T-EPS - CODIGO TEPS-040 de "
+              "4.0 cm");
+    pruebas::capturarEnDosTamanos(*resultados, "qv4zFachadasResultados");
+    EXPECT_GT(h->list_ctrl->lineasTexto(0, 2).size(), 1u);
+    // The set is in the host as soon as it is made, and the host's main window lists it with
+    // the plug-in still open.
+    pruebas::drenar();
+    EXPECT_EQ(gruposHost(), conFachadas);
+    EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
+
+    // Back to the list, then the plug-in is left: the project goes back to the host.
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(abierta<AsistenteIndiceLotes>(), lista);
+    pruebas::capturarEnDosTamanos(*lista, "qv4zFachadasLista");
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+    EXPECT_EQ(gruposHost(), conFachadas);
+    EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
+    pruebas::capturarEnDosTamanos(*m, "qv4zFachadasVentanaPrincipal");
+
+    // Saved and opened again: the same sets.
+    ASSERT_TRUE(m->guardar(ejemplo));
+    ASSERT_TRUE(m->abrir(ejemplo));
+    EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+
+    // Deleted in the plug-in: its line goes at once, and stays gone when the plug-in is left.
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    const long fila = tabla.FindItem(-1, "Fachadas");
+    ASSERT_GE(fila, 0);
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    avisos.vistos.clear();
+    panelLista(*lista).eliminarConjunto();
+    ASSERT_EQ(avisos.vistos.size(), 1u);
+    pruebas::drenar();
+    EXPECT_EQ(gruposHost(), delEjemplo);
+    EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
 }
 
 // For each element kind of the sample and each contact its elements have, the wizard offers a

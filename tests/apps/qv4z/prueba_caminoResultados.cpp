@@ -74,17 +74,8 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     ASSERT_NE(marcado, nullptr);
     ASSERT_FALSE(marcado->cuerpoMarcado()->listadoID.empty());
     // The basement walls untick: insulation against the ground has solution types of its own.
-    const auto ofrecidos = marcado->cuerpoMarcado()->listadoUtilizadoEnMedida;
-    for (const auto& f : ofrecidos) {
-        if (f->getText("enContactoCon") != "terreno") continue;
-        auto* caja = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName(
-            wxString::Format("%lld", static_cast<long long>(f->id())), marcado));
-        ASSERT_NE(caja, nullptr);
-        caja->SetValue(false);
-        wxCommandEvent clic(wxEVT_CHECKBOX, caja->GetId());
-        clic.SetEventObject(caja);
-        marcado->cuerpoMarcado()->OnCheckBox(clic);
-    }
+    pruebas::desmarcarElementos(
+        *marcado, [](const modelo::Model& f) { return f.getText("enContactoCon") == "terreno"; });
     marcado->OnButtonSiguiente(e);
     pruebas::drenar();
 

@@ -1,5 +1,6 @@
 // The plug-in run from the desktop host on the sample: a new set is named, a kind ticked and
-// its elements chosen, up to the product step.
+// its elements chosen, up to the product step; and opened, left and saved, again and again,
+// with the host's rating of the saved project unchanged.
 #include <gtest/gtest.h>
 
 #include "apps/qv4z/complemento.h"
@@ -8,18 +9,38 @@
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/paneles/asistenteClaseRemedio.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 
 using pruebas::abierta;
+
+namespace {
+
+// The plug-in run from the host and left at once, every question answered yes: the boxes it
+// showed on the way out (none when it did not open).
+std::vector<norv::miWx::Dialogo> entrarYSalir(apps::qv4z::MarcoQv4z& m) {
+    apps::qv4z::ejecutarNorv(m);
+    auto* lista = abierta<AsistenteIndiceLotes>();
+    EXPECT_NE(lista, nullptr);
+    if (!lista) return {};
+    pruebas::RespondedorDialogos si(true);
+    lista->Close();
+    pruebas::drenar();
+    return si.vistos;
+}
+
+}  // namespace
 
 TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
@@ -71,6 +92,66 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     EXPECT_EQ(articulos[0].listadoUtilizadoEnMedida, elegidos);
     EXPECT_EQ(articulos[0].listadoSolucion, catalogo.de(catalogo.sueloInterior));
 
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}
+
+// The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
+// host rates every saved project as it rated the sample, to the last digit.
+TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    const auto calificacion = [](const fs::path& archivo) {
+        auto p = norv::interfazQiv::Proyecto::crear();
+        norv::interfazQiv::importarDeArchivoQiv(*p, archivo);
+        const auto r = p->resultados();
+        EXPECT_TRUE(r) << archivo;
+        return r ? std::pair{r->get("emisiones").comoFloat(), r->get("enPrimNoRen").comoFloat()}
+                 : std::pair{0.0, 0.0};
+    };
+    fs::path archivo = pruebas::copiaEjemplo(carpeta, "ejemplo.qiv");
+    const auto muestra = calificacion(archivo);
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(m->abrir(archivo));
+        // The question only: the sample keeps everything it has.
+        EXPECT_EQ(entrarYSalir(*m).size(), 1u);
+        archivo = carpeta.ruta() / ("guardado-" + std::to_string(vez) + ".qiv");
+        ASSERT_TRUE(m->guardar(archivo));
+        EXPECT_EQ(calificacion(archivo), muestra);
+    }
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}
+
+// A project whose HE1 zone the host's tables do not know: leaving the plug-in says, in the user's
+// words, that the project could not go back to the host and names the zone; the host's project
+// is saved exactly as it was before the plug-in ran.
+TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEstaba) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    const fs::path archivo = carpeta.ruta() / "z9.qiv";
+    ::qv4z::application::registrarClasesHost();
+    auto host =
+        ::qv4z::application::leerArchivoProyectoHost(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv"));
+    host.datosGen[::qv4z::posiciones::datosGen::HE1] = ::qv4z::Valor("Z9");
+    ::qv4z::application::escribirArchivoProyectoHost(archivo, host);
+    ASSERT_TRUE(m->abrir(archivo));
+    ASSERT_TRUE(m->guardar(carpeta.ruta() / "antes.qiv"));
+
+    const auto vistos = entrarYSalir(*m);
+    ASSERT_EQ(vistos.size(), 2u);
+    const std::string aviso = vistos[1].mensaje;
+    EXPECT_TRUE(aviso.starts_with("No se ha podido llevar el proyecto al anfitrión:\n")) << aviso;
+    EXPECT_NE(aviso.find("La zona climática HE1 «Z9» del proyecto no se conoce"), std::string::npos)
+        << aviso;
+    ASSERT_TRUE(m->guardar(carpeta.ruta() / "despues.qiv"));
+    EXPECT_EQ(::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "despues.qiv"),
+              ::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "antes.qiv"));
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }

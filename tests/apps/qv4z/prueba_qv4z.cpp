@@ -32,7 +32,9 @@ struct Qv4z : ::testing::Test {
 
 TEST_F(Qv4z, MuestraElEjemploYLoCaptura) {
     ASSERT_TRUE(m->abrir(ejemplo()));
-    EXPECT_NE(m->resumen()->GetLabel().Find("bloque-viviendas"), wxNOT_FOUND);
+    // The project by its name; the file in the title.
+    EXPECT_TRUE(m->resumen()->GetLabel().StartsWith("Proyecto: Residencial Las Eras\n"));
+    EXPECT_EQ(m->GetTitle(), "QV4Z - bloque-viviendas-medina-del-campo.qiv");
     EXPECT_GT(m->arbol()->GetCount(), 10u);
     pruebas::capturar(*m, "qv4zEjemplo");
 }
@@ -62,6 +64,16 @@ TEST_F(Qv4z, GuardarYVolverAAbrirDaElMismoProyecto) {
     ASSERT_TRUE(m->abrir(dir / "copia.qiv"));
     EXPECT_EQ(m->ventana().panelEnvolvente->datos().repr(), envolvente);
     EXPECT_EQ(m->ventana().panelDatosGenerales->datos().repr(), generales);
+}
+
+TEST_F(Qv4z, LosDialogosDeArchivoEmpiezanEnLaCarpetaDelProyecto) {
+    std::error_code ec;
+    EXPECT_EQ(m->carpetaDialogo(), fs::current_path(ec));
+    EXPECT_TRUE(m->resumen()->GetLabel().StartsWith("Proyecto: Proyecto nuevo\n"));
+    fs::create_directory(dir / "obra");
+    fs::copy_file(ejemplo(), dir / "obra" / "p.qiv");
+    ASSERT_TRUE(m->abrir(dir / "obra" / "p.qiv"));
+    EXPECT_EQ(m->carpetaDialogo(), dir / "obra");
 }
 
 TEST_F(Qv4z, CerrarConCambiosPregunta) {

@@ -1,7 +1,12 @@
 // Catalogue start-up, snapshot load and download, against the local HTTPS server.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
@@ -29,6 +34,14 @@ class Catalogo : public EntornoCatalogo {
             r.push_back(p.substr(6, fin - 6));
         }
         return r;
+    }
+    // A catalogue loaded from the snapshot while the server held its version, and the server
+    // now holding a newer one: the database's bytes before the next start-up.
+    std::string localYServidorMasNuevo(ProgresoAnotado& p) {
+        auto& s = conServidor();
+        EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+        s.fijarVersion("2027.1");
+        return bytes(a.rutaBD);
     }
     int imagenesPedidas(const std::string& carpeta) const {
         int n = 0;
@@ -242,13 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
-    auto& s = conServidor();
     ProgresoAnotado p;
-    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
-    const std::string antes = bytes(a.rutaBD);
-    s.fijarVersion("2027.1");
-    s.fijarFilas("descargaCaracteristicas",
-                 R"([{"pk": 1, "fields": {"codigo": "X", "producto": 999}}])"_json);
+    const std::string antes = localYServidorMasNuevo(p);
+    servidor->fijarFilas("descargaCaracteristicas",
+                         R"([{"pk": 1, "fields": {"codigo": "X", "producto": 999}}])"_json);
     const auto r = cc::getInformacionBD(a, p);
     EXPECT_EQ(r.via, Via::local);
     EXPECT_NE(r.aviso.find("descargaCaracteristicas, fila 1"), std::string::npos) << r.aviso;
@@ -276,6 +286,129 @@ TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
     // The guarded start-up logs it and returns.
     cc::comprobacionBDDescargaServidor(a, p);
     EXPECT_NE(log.str().find("warning: Exception: "), std::string::npos) << log.str();
+}
+
+// The snapshot's pictures and where each goes.
+std::vector<fs::path> imagenesEsperadas(const cc::AjustesCatalogo& a) {
+    std::vector<fs::path> r;
+    for (const auto& [carpeta, destino] : {std::pair{"qiv", a.DirectorioImagenesLibreriaMateriales},
+                                           {"vistas", a.DirectorioImagenesVistas},
+                                           {"productos", a.DirectorioImagenesProductos},
+                                           {"informe", a.DirectorioImagenesInforme}})
+        for (const auto& e : fs::directory_iterator(kInstantanea / "imagenes" / carpeta))
+            r.push_back(destino / e.path().filename());
+    return r;
+}
+
+// A catalogue whose database is in place but whose pictures are not (a run killed between the
+// two by an earlier version, a picture deleted): the next start-up puts them back, from the
+// snapshot, without a server.
+TEST_F(Catalogo, LasImagenesQueFaltanSeReponen) {
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    const auto imagenes = imagenesEsperadas(a);
+    ASSERT_EQ(imagenes.size(), 57u);
+    fs::remove_all(a.DirectorioImagenesInforme);
+    fs::remove(a.DirectorioImagenesVistas / "tipo_sate.png");
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(r.imagenesRepuestas, 18);
+    for (const auto& i : imagenes) EXPECT_TRUE(fs::is_regular_file(i)) << i;
+    EXPECT_EQ(cc::getInformacionBD(a, p).imagenesRepuestas, 0);
+}
+
+// A picture that cannot be written (here a folder stands where it goes, as a full disk would
+// refuse it) fails the start-up naming it, on first use with no database left in place; once it
+// can be written the next start-up completes the catalogue.
+TEST_F(Catalogo, UnaImagenQueNoSeEscribeFallaYLaSiguienteCargaCompleta) {
+    for (const bool primerUso : {true, false}) {
+        SCOPED_TRACE(primerUso ? "primer uso" : "catálogo local");
+        fs::remove_all(dir / "doc");
+        ProgresoAnotado p;
+        if (!primerUso) {
+            ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+            fs::remove_all(a.DirectorioImagenesProductos);
+        }
+        const fs::path obstaculo = a.DirectorioImagenesProductos / "mini_lm35.png";
+        fs::create_directories(obstaculo / "dentro");
+        try {
+            cc::getInformacionBD(a, p);
+            ADD_FAILURE() << "sin error";
+        } catch (const fs::filesystem_error& e) {
+            EXPECT_EQ(e.path1(), obstaculo);
+        }
+        EXPECT_EQ(fs::exists(a.rutaBD), !primerUso);
+        fs::remove_all(obstaculo);
+        const auto r = cc::getInformacionBD(a, p);
+        EXPECT_EQ(r.via, primerUso ? Via::instantanea : Via::local);
+        for (const auto& i : imagenesEsperadas(a)) EXPECT_TRUE(fs::is_regular_file(i)) << i;
+        esperarInstantanea();
+    }
+}
+
+// A download whose picture cannot be written here fails as this machine's fault, not as the
+// server's: no reduced sequence, no "server not usable" notice, the database as it was.
+TEST_F(Catalogo, UnaImagenDescargadaQueNoSeEscribeFallaLaCarga) {
+    ProgresoAnotado p;
+    const std::string antes = localYServidorMasNuevo(p);
+    const fs::path obstaculo = a.DirectorioImagenesProductos / "mini_teps.png";
+    fs::remove(obstaculo);
+    fs::create_directories(obstaculo / "dentro");
+    EXPECT_THROW(cc::getInformacionBD(a, p), fs::filesystem_error);
+    EXPECT_EQ(bytes(a.rutaBD), antes);
+    EXPECT_EQ(avisos(), 0) << log.str();
+    EXPECT_EQ(p.cierres, 1);
+}
+
+// Holds the start-up lock of a documents folder as another process would.
+class OtraCarga {
+  public:
+    explicit OtraCarga(const fs::path& carpeta) {
+        fs::create_directories(carpeta);
+        fd_ = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~OtraCarga() { terminar(); }
+    void terminar() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+// Two start-ups at once on one folder: the second waits for the first and then finds its
+// catalogue; one that waits too long says so, and blames no file.
+TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
+    ProgresoAnotado p;
+    {
+        OtraCarga otra(a.rutaBD.parent_path());
+        std::thread fin([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            otra.terminar();
+        });
+        a.esperaOtraCarga = std::chrono::seconds(30);
+        const auto r = cc::getInformacionBD(a, p);
+        fin.join();
+        EXPECT_EQ(r.via, Via::instantanea);
+        EXPECT_NE(log.str().find("Otro proceso está cargando el catálogo en " +
+                                 a.rutaBD.parent_path().string() + "; se espera a que termine"),
+                  std::string::npos)
+            << log.str();
+    }
+    fs::remove_all(dir / "doc");
+    OtraCarga otra(a.rutaBD.parent_path());
+    a.esperaOtraCarga = std::chrono::milliseconds(200);
+    try {
+        cc::getInformacionBD(a, p);
+        ADD_FAILURE() << "sin error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("otro proceso lleva más de 0 s cargando el catálogo"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(fs::exists(a.rutaBD));
 }
 
 TEST_F(Catalogo, RellenarVersionActualCreaLaTablaYPoneElIdEnLasFilas) {

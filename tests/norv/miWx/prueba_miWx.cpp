@@ -1,10 +1,14 @@
-// Decimal label, picture button, picture loader, dialogs and the protected
-// handler binding.
+// Decimal label, picture button, picture loader, dialogs, the browser and the
+// protected handler binding.
 #include <gtest/gtest.h>
+#include <wx/log.h>
 #include <wx/weakref.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
@@ -151,6 +155,29 @@ TEST(Dialogos, AvisoYPreguntaPasanPorElRespondedor) {
     EXPECT_EQ(r.vistos[0].titulo, "Aviso");
     EXPECT_EQ(r.vistos[1].tipo, TipoDialogo::Pregunta);
     EXPECT_EQ(r.vistos[2].mensaje, "¿tres?");
+}
+
+// With no program to open the address, the toolkit logs nothing of its own: the product sheet's
+// notice is then the one box the user sees.
+TEST(Dialogos, SinNavegadorElToolkitNoDiceNada) {
+    struct Contador : wxLog {
+        std::vector<std::string> vistos;
+        void DoLogRecord(wxLogLevel, const wxString& m, const wxLogRecordInfo&) override {
+            vistos.push_back(m.utf8_string());
+        }
+    };
+    auto* contador = new Contador;
+    wxLog* anterior = wxLog::SetActiveTarget(contador);
+    const char* p = std::getenv("PATH");
+    const std::string path = p ? p : "";
+    // Nothing on the path to hand the address to, and a scheme nothing is registered for.
+    setenv("PATH", "", 1);
+    EXPECT_FALSE(abrirNavegador("norv-prueba-sin-programa://pagina"));
+    setenv("PATH", path.c_str(), 1);
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(anterior);
+    EXPECT_EQ(contador->vistos, std::vector<std::string>{});
+    delete contador;
 }
 
 TEST_F(Marco, UnFalloDelManejadorSeAvisaYLaVentanaVuelveASerModal) {

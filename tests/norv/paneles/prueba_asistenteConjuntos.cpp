@@ -155,8 +155,44 @@ TEST_F(Conjuntos, UnaExportacionFallidaAlSalirSeAvisaSobreLaVentanaDelHost) {
     pruebas::drenar();
     ASSERT_EQ(si.vistos.size(), 2u);
     EXPECT_EQ(si.vistos[1].tipo, norv::miWx::TipoDialogo::Aviso);
-    EXPECT_EQ(si.vistos[1].mensaje, "el host rechaza el proyecto");
+    EXPECT_EQ(si.vistos[1].mensaje,
+              "No se ha podido llevar el proyecto al anfitrión:\nel host rechaza el proyecto");
     EXPECT_EQ(miWxBases::ventanaModal(), host);
+}
+
+// Leaving the plug-in says what the host's project file will not keep, after the
+// export; with nothing to say, only the question is asked.
+TEST_F(Conjuntos, AlSalirSeDiceLoQueElAnfitrionNoGuardaraEntero) {
+    const std::vector<std::string> lineas{
+        "ParticionHorizontalSuperiorConocida «Techo»: El anfitrión guarda este cerramiento por "
+        "su superficie, sin su longitud ni su altura: al abrir de nuevo el proyecto no las "
+        "tendrá.",
+        "BombaDeCalorEstimada «Bomba»: El anfitrión guarda el tipo de bomba de calor solo de las "
+        "que solo refrigeran: al abrir de nuevo el proyecto no tendrá su tipo «Aire-Agua»."};
+    for (std::size_t n : {0u, 1u, 2u}) {
+        SCOPED_TRACE(n);
+        auto m = modeloAsistente();
+        int exportadas = 0;
+        m.exportarAInterfazQiv = [&] { ++exportadas; };
+        m.avisosGuardado = [&] {
+            EXPECT_EQ(exportadas, 1);
+            return std::vector<std::string>(lineas.begin(), lineas.begin() + n);
+        };
+        fijarModeloAsistente(m);
+        auto* l = lista();
+        pruebas::RespondedorDialogos si(true);
+        l->Close();
+        pruebas::drenar();
+        ASSERT_EQ(si.vistos.size(), n == 0 ? 1u : 2u);
+        if (n == 0) continue;
+        EXPECT_EQ(si.vistos[1].tipo, norv::miWx::TipoDialogo::Aviso);
+        const std::string esperado =
+            (n == 1 ? std::string("El anfitrión no guardará entero 1 registro del proyecto:")
+                    : std::string("El anfitrión no guardará enteros 2 registros del proyecto:")) +
+            "\n" + lineas[0] + (n == 2 ? "\n" + lineas[1] : std::string());
+        EXPECT_EQ(si.vistos[1].mensaje, esperado);
+        EXPECT_EQ(miWxBases::ventanaModal(), host);
+    }
 }
 
 TEST_F(Conjuntos, CadaNuevoConjuntoAbreSuVentanaModalSobreLaLista) {

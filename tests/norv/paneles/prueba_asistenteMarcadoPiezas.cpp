@@ -140,6 +140,7 @@ TEST_F(Marcado, LaSeleccionSeAbreSobreElNuevoConjuntoConLosElementosLibresMarcad
     EXPECT_EQ(h.tituloDescripcionText->GetLabel().utf8_string(),
               "Seleccione los elementos a los que quiere aplicar la medida:");
     EXPECT_TRUE(h.textoInformativo->GetLabel().utf8_string().ends_with("de medida de mejora"));
+    EXPECT_FALSE(h.textoSinElementos->IsShown());
     pruebas::comprobarDisposicion(*v, "asistenteMarcadoPiezas");
 
     // Unticking and ticking again: the id goes last, the records stay in list order.
@@ -164,7 +165,7 @@ TEST_F(Marcado, LaSeleccionSeAbreSobreElNuevoConjuntoConLosElementosLibresMarcad
     EXPECT_EQ(h.listadoID, (std::vector<std::int64_t>{f[0]->id(), f[2]->id()}));
 }
 
-TEST_F(Marcado, UnTipoSinElementosLibresOSinProyectoDaUnaListaVacia) {
+TEST_F(Marcado, UnTipoSinElementosLibresOSinProyectoDaUnaListaVaciaYLoDiceAlAbrirse) {
     // The set insulates the only roof (asked by name): nothing is free, cargarDatos adds nothing.
     vg().conjunto->elementosSeleccionadosAislamiento.annadir(obra.elementos["cubierta"][0]);
     auto* v = marcado("cubierta");
@@ -172,6 +173,10 @@ TEST_F(Marcado, UnTipoSinElementosLibresOSinProyectoDaUnaListaVacia) {
     auto& h = *v->cuerpoMarcado();
     EXPECT_EQ(h.list_ctrl->GetItemCount(), 1);
     EXPECT_TRUE(h.listadoID.empty());
+    // Said in the window before Next is pressed.
+    EXPECT_TRUE(h.textoSinElementos->IsShown());
+    EXPECT_EQ(h.textoSinElementos->GetLabel().utf8_string(), "No hay elementos para seleccionar");
+    pruebas::comprobarDisposicion(*v, "asistenteMarcadoPiezas_sinElementos");
     h.cargarDatos();
     EXPECT_EQ(vg().listadoElementos.count("cubierta"), 0u);
     v->Close();
@@ -182,6 +187,7 @@ TEST_F(Marcado, UnTipoSinElementosLibresOSinProyectoDaUnaListaVacia) {
     auto* sin = AsistenteMarcadoPiezas::crear(nuevo, "fachada", vg().conjunto, {});
     EXPECT_EQ(sin->cuerpoMarcado()->list_ctrl->GetItemCount(), 0);
     EXPECT_EQ(sin->cuerpoMarcado()->list_ctrl->GetColumnCount(), 2);
+    EXPECT_TRUE(sin->cuerpoMarcado()->textoSinElementos->IsShown());
 }
 
 namespace {

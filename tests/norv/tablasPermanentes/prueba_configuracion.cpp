@@ -47,12 +47,41 @@ TEST(Configuracion, ArchivoParcialConservaLosDemasValores) {
 }
 
 TEST(Configuracion, ErroresClarosQueNombranLaClave) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"{", "JSON mal formado"},
-        {"[]", "debe ser un objeto"},
-        {R"({"servidorComplemento": {"sever": "https://x/norv"}})", "servidorComplemento.sever"},
-        {R"({"otra": {}})", "clave desconocida \"otra\""},
-        {R"({"servidorComplemento": {"server": 3}})", "debe ser un texto"},
+    const std::pair<std::string, const char*> casos[] = {
+        {"{", "no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "},
+        {"{\n  \"caes\": {\n    \"email\": \"a\"\n  ]", "la línea 4, columna 3"},
+        {"", "está vacío"},
+        {" \n\t", "está vacío"},
+        {"{\"caes\": {\"email\": \"\xff\"}}", "no está escrito en UTF-8: el byte de la línea 1"},
+        {R"({"_nota": -1e400})", "tiene un número demasiado grande"},
+        {"[]", "el archivo debe ser un objeto JSON ({...}), no una lista"},
+        {R"({"caes": "x"})", "«caes» debe ser un objeto JSON ({...}), no un texto"},
+        {R"({"servidorComplemento": {"sever": "https://x/norv"}})",
+         "la clave «servidorComplemento.sever» no existe (las de «servidorComplemento» son: "
+         "certificadosCA, server, serverImagenes, serverRecogidaDatos, url_Web)"},
+        {R"({"otra": {}})", "la clave «otra» no existe (las claves son: caes, "},
+        {R"({"servidorComplemento": {"server": 3}})",
+         "«servidorComplemento.server» debe ser un "
+         "texto, no un número"},
+        {R"({"informe": {"textoIdentificacionLegal": null}})", "debe ser un texto, no null"},
+        {"{\"informe\": {\"textoIdentificacionLegal\": \"" + std::string(400, 'x') + "\"}}", ""},
+        {"{\"informe\": {\"textoIdentificacionLegal\": \"" + std::string(401, 'x') + "\"}}",
+         "«informe.textoIdentificacionLegal» es demasiado largo: tiene 401 caracteres y admite "
+         "400"},
+        // Characters, not bytes: 400 of two bytes each are still 400.
+        {"{\"informe\": {\"textoIdentificacionLegal\": \"" +
+             [] {
+                 std::string t;
+                 for (int i = 0; i < 400; ++i) t += "\xc3\xb1";
+                 return t;
+             }() +
+             "\"}}",
+         ""},
+        {"{\"servidorComplemento\": {\"server\": \"https://x/" + std::string(3000, 'a') + "\"}}",
+         "«servidorComplemento.server» es demasiado largo"},
+        {"{\"caes\": {\"client_id\": {\"archivo\": \"" + std::string(5000, 'a') + "\"}}}",
+         "«caes.client_id.archivo» es demasiado largo"},
+        {R"({"datosEnergeticosXML": {"xmlns": "urn:norv"}})", "debe ser una dirección http://"},
         {R"({"servidorComplemento": {"server": "ftp://x/norv"}})", "http:// o https://"},
         {R"({"servidorComplemento": {"server": "https:///norv"}})", "http:// o https://"},
         {R"({"servidorComplemento": {"server": "https://x/norv/"}})", "no debe acabar en"},
@@ -61,21 +90,46 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         {R"({"caes": {"server": "http://cuentas.example/"}})", "debe usar https://"},
         {R"({"caes": {"server": "http://127.0.0.1.example/"}})", "debe usar https://"},
         {R"({"caes": {"client_secret": "abc123"}})", "nunca su valor"},
-        {R"({"caes": {"client_secret": {"entorno": ""}}})", "no vacío"},
+        {R"({"caes": {"client_secret": {"entorno": ""}}})", "no puede estar vacío"},
         {R"({"caes": {"client_secret": {"entorno": "A", "archivo": "b"}}})", "nunca su valor"},
         {R"({"datosEnergeticosXML": {"xmlns": ""}})", "xmlns"},
     };
     for (const auto& [json, fragmento] : casos) {
         try {
             tp::leerConfiguracionTexto(json, "mal.json");
-            ADD_FAILURE() << "sin error: " << json;
+            if (*fragmento) ADD_FAILURE() << "sin error: " << json;
         } catch (const tp::ErrorConfiguracion& e) {
+            EXPECT_TRUE(*fragmento) << e.what();
             std::string m = e.what();
             EXPECT_NE(m.find("mal.json"), std::string::npos) << m;
             EXPECT_NE(m.find(fragmento), std::string::npos) << json << " -> " << m;
         }
     }
     EXPECT_THROW(tp::leerConfiguracion("/no/existe/norv.json"), tp::ErrorConfiguracion);
+}
+
+// The file itself: a folder, a device and a file over 1 MiB are refused without being read
+// whole (a device would never end).
+TEST(Configuracion, ArchivosQueNoSeLeen) {
+    pruebas::CarpetaTemporal tmp;
+    const fs::path grande = tmp.ruta() / "grande.json";
+    std::ofstream(grande) << R"({"_nota": ")" << std::string(std::size_t{1} << 20, 'x') << R"("})";
+    const std::pair<fs::path, const char*> casos[] = {
+        {tmp.ruta(), "es una carpeta, no un archivo"},
+        {"/dev/zero", "no es un archivo normal"},
+        {tmp.ruta() / "no.json", "no existe"},
+        {grande, "es demasiado grande: tiene 1048589 bytes y admite 1048576"},
+    };
+    for (const auto& [ruta, fragmento] : casos) {
+        try {
+            tp::leerConfiguracion(ruta);
+            ADD_FAILURE() << "sin error: " << ruta;
+        } catch (const tp::ErrorConfiguracion& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("«" + ruta.string() + "»: "), std::string::npos) << m;
+            EXPECT_NE(m.find(fragmento), std::string::npos) << m;
+        }
+    }
 }
 
 TEST(Configuracion, SecretosDeEntornoYDeArchivo) {

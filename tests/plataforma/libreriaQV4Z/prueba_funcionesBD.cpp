@@ -99,8 +99,47 @@ INSTANTIATE_TEST_SUITE_P(
                  R"([{"pk": 1, "fields": {"codigo": "a"}}, {"pk": 2, "fields": {"producto": 99}}])",
                  "fila 2: el campo producto remite a 99, que no está en la tabla producto"},
         FilaMala{"RelacionConDecimales", R"([{"pk": 1, "fields": {"producto": 7.5}}])",
-                 "el campo producto debe ser la clave (pk)"}),
+                 "el campo producto debe ser la clave (pk)"},
+        // A row's figure gets the range of the record it becomes.
+        FilaMala{"EspesorNegativo", R"([{"pk": 1, "fields": {"codigo": "a", "espesor": -40}}])",
+                 "fila 1: el campo espesor: «Espesor (mm)» debe ser mayor o igual que 0"},
+        FilaMala{"PrecioNegativo", R"([{"pk": 1, "fields": {"codigo": "a", "precio": -0.5}}])",
+                 "el campo precio: «Precio (€/m2)» debe ser mayor o igual que 0"}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+// A product's conductivity is that of the insulation measure it becomes: above zero, and no
+// higher than any material of a building conducts (a figure like 1e308 would print as a
+// 309-digit λ).
+TEST_F(FuncionesBD, ConductividadDeUnProductoEnSuRango) {
+    const struct {
+        const char* conductividad;
+        const char* mensaje;  // empty: loaded
+    } casos[] = {
+        {"0.035", ""},
+        {"380", ""},
+        {"1e308",
+         "fila 1: el campo conductividad: «Conductividad (W/mK)» debe ser menor o igual "
+         "que 380"},
+        {"0", "«Conductividad (W/mK)» debe ser mayor que 0"},
+        {"-0.04", "«Conductividad (W/mK)» debe ser mayor que 0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conductividad);
+        const auto filas = json::parse(std::string(R"([{"pk": 20, "fields": {"nombre": "P", )") +
+                                       R"("conductividad": )" + c.conductividad + "}}]");
+        std::string mensaje;
+        try {
+            bd::cargarElementosBD(Producto::claseModelo(), filas, "producto.json");
+            bd::eliminarFilasIguales(Producto::claseModelo(), "nombre", "P");
+        } catch (const bd::ErrorDatos& e) {
+            mensaje = e.what();
+        }
+        if (*c.mensaje)
+            EXPECT_NE(mensaje.find(c.mensaje), std::string::npos) << mensaje;
+        else
+            EXPECT_EQ(mensaje, "");
+    }
+}
 
 TEST_F(FuncionesBD, UnaClaveQueYaEstaEnLaTablaSeRechaza) {
     EXPECT_THROW(bd::cargarElementosBD(Producto::claseModelo(), json::parse(R"([

@@ -163,6 +163,22 @@ TEST_F(ConRegistrosVacios, ConstruccionValoresPorDefectoEIdentificadores) {
     EXPECT_EQ(a->getFloatOpt("tipo"), std::nullopt);
 }
 
+// A value of the wrong kind is named by what is wrong, the value itself only as detail; a
+// missing one is said to be missing, not shown as the layer's none.
+TEST_F(ConRegistrosVacios, UnValorDeOtroTipoSeExplica) {
+    auto a = modelo::crear<Muro>();
+    const auto mensaje = [&](const char* campo) {
+        try {
+            a->getFloat(campo);
+        } catch (const modelo::ErrorModelo& e) {
+            return std::string(e.what());
+        }
+        return std::string("sin error");
+    };
+    EXPECT_EQ(mensaje("espesor"), "Falta el valor de espesor en Muro (debe ser un número)");
+    EXPECT_EQ(mensaje("tipo"), "El valor de tipo en Muro no es un número (detalle: es u'Muro')");
+}
+
 TEST_F(ConRegistrosVacios, ConstruccionDesdeUnMapa) {
     auto fila = qv4z::Valor::mapa({{"nombre", "E"}, {"clave", 3}});
     auto e = modelo::crear<Edificio>(modelo::valoresDesdeMapa(fila));

@@ -4,6 +4,7 @@
 #include <wx/listctrl.h>
 #include <wx/weakref.h>
 
+#include <iterator>
 #include <memory>
 
 #include "comun/ventanas.h"
@@ -207,6 +208,49 @@ TEST_F(Lista, SoloLasFilasALaVistaMuestranSusVentanasYSiguenAlDesplazar) {
     pruebas::drenar();
     EXPECT_EQ(l->GetItemText(198, 1), "Fachada 199");
     EXPECT_TRUE(enVista(198));
+}
+
+// A text wider than its column is drawn in lines that fit it (the layout check sees to it),
+// broken at blanks or, for a word wider than the column, inside the word; a leading blank starts
+// every line. The row grows to hold the lines, and shrinks again when a short text takes its
+// place.
+TEST_F(Lista, UnTextoMasAnchoQueSuColumnaSeParteEnLineasYLaFilaCrece) {
+    l->SetColumnWidth(1, 150);
+    const struct {
+        wxString texto;
+        std::size_t lineas;  // 0: more than one
+        wxString sangria;    // what every line starts with
+    } casos[] = {
+        {"Fachada", 1, ""},
+        {" Aislamiento de Trasdosado interior con panel de 4.0 cm", 0, " "},
+        {"CODIGO-SIN-BLANCOS-MAS-ANCHO-QUE-LA-COLUMNA", 0, ""},
+        {"uno\ndos", 2, ""},
+    };
+    const long n = static_cast<long>(std::size(casos));
+    for (long i = 0; i < n; ++i) {
+        l->InsertStringItem(i, "");
+        l->SetStringItem(i, 1, casos[i].texto);
+    }
+    f->Show();
+    l->Layout();
+    pruebas::comprobarDisposicion(*f, "listaInformeTextosLargos");
+    for (long i = 0; i < n; ++i) {
+        SCOPED_TRACE(casos[i].texto.utf8_string());
+        const auto lineas = l->lineasTexto(i, 1);
+        if (casos[i].lineas == 0)
+            EXPECT_GT(lineas.size(), 1u);
+        else
+            EXPECT_EQ(lineas.size(), casos[i].lineas);
+        for (const auto& linea : lineas)
+            EXPECT_TRUE(linea.StartsWith(casos[i].sangria) && linea != casos[i].sangria) << linea;
+        EXPECT_GE(l->rectanguloCelda(i, 1).height,
+                  static_cast<int>(lineas.size()) * l->GetCharHeight());
+    }
+    EXPECT_GT(l->rectanguloCelda(1, 1).height, l->rectanguloCelda(0, 1).height);
+    l->SetStringItem(1, 1, "Corto");
+    pruebas::drenar();
+    EXPECT_EQ(l->lineasTexto(1, 1), std::vector<wxString>{"Corto"});
+    EXPECT_EQ(l->rectanguloCelda(1, 1).height, l->rectanguloCelda(0, 1).height);
 }
 
 TEST(MiEditableListCtrl, EnterTerminaLaEdicionYEscapeLaCancela) {

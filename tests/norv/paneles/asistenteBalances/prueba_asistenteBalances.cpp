@@ -386,6 +386,36 @@ TEST_F(Balance, TheRefreshMovesTheImprovedValueToItsNewRow) {
     EXPECT_EQ(celda(h, h.resultadoEdificioOriginalText), std::make_pair(5, 3));
 }
 
+// The records the host's rating leaves out are listed under the savings, under a
+// heading that counts them; none, nothing shown; a refresh shows the new list.
+TEST_F(Balance, TheRecordsLeftOutOfTheRatingAreListedAndRefreshed) {
+    const std::string muro = "FachadaExteriorConocida «Muro norte»: «Nombre» es obligatorio.";
+    const std::string zona = "Zona «Ático»: «superficie» es obligatorio.";
+    // Wrapping may break a long line: the words are compared.
+    const auto palabras = [](std::string t) {
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        return t;
+    };
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{muro}, "La calificación no incluye 1 registro que no se ha podido exportar: " + muro},
+        {{muro, zona},
+         "La calificación no incluye 2 registros que no se han podido exportar: " + muro + " " +
+             zona},
+        {{}, ""},
+    };
+    conjunto->resultados.fueraDeLaCalificacion = casos[0].first;
+    auto* v = abrir(host);
+    auto& h = hoja(*v);
+    EXPECT_EQ(celda(h, h.fueraDeLaCalificacionText), std::make_pair(7, 9));
+    for (const auto& [lineas, esperado] : casos) {
+        SCOPED_TRACE(lineas.size());
+        conjunto->resultados.fueraDeLaCalificacion = lineas;
+        h.actualizarResultados();
+        EXPECT_EQ(palabras(texto(h.fueraDeLaCalificacionText)), esperado);
+        EXPECT_EQ(h.fueraDeLaCalificacionText->IsShown(), !lineas.empty());
+    }
+}
+
 TEST_F(Balance, DeletingAsksThenRecreatesTheSetWithoutTheMeasureAndRefreshes) {
     auto* v = abrir(host);
     auto& h = hoja(*v);

@@ -8,12 +8,16 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "comun/entornoPrueba.h"
@@ -631,6 +635,47 @@ TEST_F(Informe, FalloDeNumeracion) {
     EXPECT_NE(salida_.str().find("numeración imposible\n"), std::string::npos);
     auto cajas = hp::cajas(ruta);
     for (const auto& w : cajas.at(0).palabras) EXPECT_NE(w.texto, "/");
+}
+
+// A write that fails (here a file size limit, as a full disk would) fails the report: the error
+// names the report's own file and its cause, whether the layout or the numbered copy could not be
+// written, and an earlier report stays as it was, with no temporary file left beside it.
+TEST_F(Informe, UnaEscrituraQueFallaNombraElInforme) {
+    struct Caso {
+        const char* nombre;
+        rlim_t limite;
+        bool numeradoEnorme;
+    };
+    for (const Caso& c :
+         {Caso{"maquetación", 20'000, false}, Caso{"numeración", 2'000'000, true}}) {
+        const fs::path ruta = tmp_.ruta() / "informe.pdf";
+        { std::ofstream(ruta) << "anterior"; }
+        if (c.numeradoEnorme)
+            entorno_.numerar = [](std::string_view pdf) {
+                return std::string(pdf) + std::string(4'000'000, ' ');
+            };
+        rlimit antes{};
+        ::getrlimit(RLIMIT_FSIZE, &antes);
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = antes;
+        limite.rlim_cur = c.limite;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        std::optional<fs::filesystem_error> fallo;
+        try {
+            generar(muestra());
+        } catch (const fs::filesystem_error& e) {
+            fallo = e;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+        ASSERT_TRUE(fallo) << c.nombre;
+        EXPECT_EQ(fallo->path1(), ruta) << c.nombre;
+        EXPECT_EQ(fallo->code(), std::error_code(EFBIG, std::generic_category())) << c.nombre;
+        EXPECT_EQ(leer(ruta), "anterior") << c.nombre;
+        for (const auto& e : fs::directory_iterator(tmp_.ruta()))
+            EXPECT_FALSE(e.path().filename().string().starts_with("informe.pdf.tmp"))
+                << c.nombre << ": " << e.path();
+    }
 }
 
 TEST_F(Informe, PaginacionSinArchivo) {

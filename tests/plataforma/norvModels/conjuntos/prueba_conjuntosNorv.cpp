@@ -1,9 +1,12 @@
 // The report of a plug-in measure set: the input map read from the rated sample set, with and
-// without a catalogue product, the report written from it, and the file name of the report.
+// without a catalogue product, the report written from it, the file name of the report, and
+// a set on some walls reading the same figures when made, saved and read again.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -12,6 +15,9 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "norv/pdf/mapaInforme.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "tests/comun/conjuntoMuestra.h"
@@ -190,6 +196,85 @@ TEST_F(InformeConjunto, AReportThatCannotBeOpenedSaysWhereItIs) {
     const auto [bien, hecho] = norvConjunto.generarInforme(visor, entorno);
     EXPECT_TRUE(bien) << hecho.first;
     EXPECT_EQ(abierto, norvConjunto.rutaInforme);
+}
+
+// A set made on some walls is rated on them alone, and gives the same figures
+// when made, read again from the project file it was saved in (the road of
+// `norv ejemplo`) and in its report's map; saved again, it writes the same file.
+// A file written before the host group kept the choice reads as a set on every
+// wall of the kind.
+class ConjuntoSobreAlgunasFachadas : public InformeConjunto {
+  protected:
+    // The figures of the set's rating: emissions and non-renewable primary energy.
+    static std::pair<double, double> cifras(const iq::ConjuntoMedidaMejora& x) {
+        const auto r = x.resultados();
+        EXPECT_TRUE(r);
+        if (!r) return {};
+        return {r->get("emisiones").comoFloat(), r->get("enPrimNoRen").comoFloat()};
+    }
+    static std::shared_ptr<iq::ConjuntoMedidaMejora> deNombre(const iq::Proyecto& q,
+                                                              const std::string& nombre) {
+        for (const auto& x : iq::conjuntosDe(q))
+            if (x->getText("nombre") == nombre) return x;
+        ADD_FAILURE() << "no está el conjunto " << nombre;
+        return nullptr;
+    }
+    std::shared_ptr<iq::Proyecto> abrir(const fs::path& ruta) {
+        auto q = iq::Proyecto::crear();
+        iq::importarDeArchivoQiv(*q, ruta);
+        return q;
+    }
+    static std::string bytes(const fs::path& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(ConjuntoSobreAlgunasFachadas, DaLasMismasCifrasHechoGuardadoYEnSuInforme) {
+    auto hecho = modelo::crear<iq::ConjuntoMedidaMejora>();
+    hecho->set("nombre", "Dos fachadas");
+    hecho->set("proyecto", p);
+    norvModels::ConjuntoMedidaMejora conjunto(hecho);
+    const auto fachadas = conjunto.getListadoElementos("fachada");
+    ASSERT_GT(fachadas.size(), 2u);
+    auto medida = norvModels::ponerMedidaCatalogo(conjunto, "SATE", nullptr, "SATE",
+                                                  {fachadas[1], fachadas[0]}, 0.06);
+    medida->set("conductividadAislamiento", 0.031);
+    norvModels::asignarElementos(*medida, fachadas);
+    hecho->calculoCalificacion();
+    const auto todas = cifras(*hecho);
+    norvModels::asignarElementos(*medida, {fachadas[1], fachadas[0]});
+    hecho->calculoCalificacion();
+    const auto dos = cifras(*hecho);
+    ASSERT_GT(dos.first, todas.first);
+    const auto informe = norvModels::mapaInformeConjunto(*hecho)["resultados"];
+
+    const fs::path primero = carpeta.ruta() / "primero.qiv";
+    p->exportarAAplicacionQiv();
+    p->qiv()->saveQiv(primero);
+    auto q = abrir(primero);
+    auto leido = deNombre(*q, "Dos fachadas");
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(cifras(*leido), dos);
+    EXPECT_EQ(norvModels::mapaInformeConjunto(*leido)["resultados"], informe);
+    auto medidaLeida = leido->listado_medidasMejora_aislamiento().at(0);
+    EXPECT_EQ(
+        medidaLeida->nombresElementosElegidos(),
+        qv4z::Valor::lista({fachadas[0]->getValor("nombre"), fachadas[1]->getValor("nombre")}));
+    const fs::path segundo = carpeta.ruta() / "segundo.qiv";
+    q->exportarAAplicacionQiv();
+    q->qiv()->saveQiv(segundo);
+    EXPECT_TRUE(bytes(primero) == bytes(segundo));
+
+    // As a file written before: the host group without the choice.
+    for (const auto& g : p->qiv()->listadoConjuntosMMUsuario().comoLista())
+        g.comoObjeto()->borrar("elementosPorMedida");
+    const fs::path antiguo = carpeta.ruta() / "antiguo.qiv";
+    p->qiv()->saveQiv(antiguo);
+    auto viejo = deNombre(*abrir(antiguo), "Dos fachadas");
+    ASSERT_TRUE(viejo);
+    EXPECT_EQ(cifras(*viejo), todas);
+    EXPECT_FALSE(viejo->listado_medidasMejora_aislamiento().at(0)->elementosElegidos());
 }
 
 TEST(NombreArchivoInforme, SlugOfTheSetsName) {

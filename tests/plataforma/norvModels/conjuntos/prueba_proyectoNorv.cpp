@@ -2,12 +2,14 @@
 // sets by name, its elements by wizard kind, and the hand-back of a new set to the host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
@@ -158,6 +160,91 @@ TEST_F(ProyectoNorv, DelHostYDeVueltaConUnConjuntoNuevo) {
     EXPECT_EQ(fila[0].str(), "SATE norte");
     EXPECT_EQ(fila[1].str(), "Conjunto del complemento");
     EXPECT_EQ(fila[4].str(), "1500.0");
+}
+
+// A set made in the plug-in is in the host as soon as it is exported, group and cost rows, once
+// however often it is exported and when the plug-in is left; a delete takes both away.
+TEST_F(ProyectoNorv, UnConjuntoExportadoEstaEnElHostAlMomentoYUnaVez) {
+    auto app = qv4z::application::application();
+    app->main->abrirArchivo(kEjemplo);
+    auto& vg = norv::estadoComun::vg();
+    vg.proyecto = norvModels::Proyecto::importarDeInterfazDeQiv(false);
+    vg.proyectoAuxiliar = norvModels::Proyecto::importarDeInterfazDeQiv(true);
+    const auto grupos = [&] {
+        std::vector<std::string> r;
+        for (const auto& g : app->main->listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", qv4z::Valor()).str());
+        return r;
+    };
+    const auto filasDe = [&](const std::string& conjunto) {
+        const auto filas = app->main->panelAnalisisEconomico->panelCosteMedidas->datos();
+        return std::ranges::count_if(filas.comoLista(),
+                                     [&](const auto& f) { return f[1].str() == conjunto; });
+    };
+    const auto delHost = grupos();
+    ASSERT_FALSE(delHost.empty());
+    const auto filasHost = filasDe(delHost.front());
+
+    auto nuevo = vg.proyecto->crearOModificarConjunto("Nuevo");
+    vg.proyectoAuxiliar->annadirConjunto(nuevo);
+    for (const char* n : {"SATE", "Trasdosado"})
+        modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", n},
+                                                    {"conjunto", nuevo->conjunto()},
+                                                    {"aislaFachada", true},
+                                                    {"nuevaU", modelo::Dato()},
+                                                    {"nuevoEspesor", 6.0},
+                                                    {"conductividadAislamiento", 0.035},
+                                                    {"vidaUtil", 40.0},
+                                                    {"inversion", 1500.0},
+                                                    {"costeMantenimiento", 0.0}});
+    auto esperados = delHost;
+    esperados.push_back("Nuevo");
+    for (int vez = 0; vez < 2; ++vez) {
+        nuevo->exportarAInterfazQiv();
+        EXPECT_EQ(grupos(), esperados) << vez;
+        EXPECT_EQ(filasDe("Nuevo"), 2) << vez;
+        EXPECT_EQ(filasDe(delHost.front()), filasHost) << vez;
+        EXPECT_NE(nuevo->conjunto()->resultados(), nullptr);
+    }
+    vg.proyecto->exportarAInterfazQiv();
+    EXPECT_EQ(grupos(), esperados);
+    EXPECT_EQ(filasDe("Nuevo"), 2);
+
+    norvModels::eliminarConjunto("Nuevo");
+    EXPECT_EQ(grupos(), delHost);
+    EXPECT_EQ(filasDe("Nuevo"), 0);
+    vg.proyecto = vg.proyectoAuxiliar = nullptr;
+}
+
+// A deleted set leaves both copies and the host, and its library set goes with its measures
+// and improved project: nothing of it stays registered or alive.
+TEST_F(ProyectoNorv, UnConjuntoEliminadoSeVaDeTodoYSeLibera) {
+    auto app = qv4z::application::application();
+    app->main->abrirArchivo(kEjemplo);
+    auto& vg = norv::estadoComun::vg();
+    vg.proyecto = norvModels::Proyecto::importarDeInterfazDeQiv(false);
+    vg.proyectoAuxiliar = norvModels::Proyecto::importarDeInterfazDeQiv(true);
+    ASSERT_FALSE(vg.proyectoAuxiliar->conjuntos.empty());
+    std::vector<std::weak_ptr<modelo::Model>> suyos;
+    std::string nombre;
+    {
+        auto c = vg.proyectoAuxiliar->conjuntos.front();
+        vg.proyecto->annadirConjunto(c);
+        nombre = c->nombre();
+        suyos = {c->conjunto(), c->conjunto()->convierteEnCasoBase()};
+        for (const auto& m : c->conjunto()->medidas()) suyos.push_back(m);
+    }
+    const auto elementos = vg.proyectoAuxiliar->cerramientos();
+
+    norvModels::eliminarConjunto(nombre);
+    for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar})
+        EXPECT_TRUE(std::ranges::none_of(copia->nombresConjuntos(),
+                                         [&](const auto& n) { return n == nombre; }));
+    for (const auto& w : suyos)
+        if (auto r = w.lock()) ADD_FAILURE() << r->nombreClase() << " sigue vivo";
+    EXPECT_EQ(vg.proyectoAuxiliar->cerramientos(), elementos);
+    for (const auto& e : elementos) EXPECT_TRUE(e->registrado());
+    vg.proyecto = vg.proyectoAuxiliar = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "plataforma/libreriaQV4Z/errores.h"
 #include "plataforma/qv4z/Envolvente/apendiceE.h"
 #include "plataforma/qv4z/Envolvente/tablasValores.h"
@@ -7,6 +9,7 @@
 using libreriaQV4Z::ErrorEntrada;
 using qv4z::Valor;
 using qv4z::Envolvente::tablasValores::tablasValores;
+using qv4z::Envolvente::tablasValores::zonaConocida;
 
 namespace {
 
@@ -115,6 +118,22 @@ TEST(TablasValores, VidriosYMarcos) {
     auto puerta = tablasValores("Hueco", Valor(), L({"", "Madera"}), Valor());
     EXPECT_DOUBLE_EQ(puerta.FSHueco, 0.0);
     EXPECT_DOUBLE_EQ(puerta.UMarco, 2.2);
+}
+
+// zonaConocida answers for the zones the default tables take, and only for those.
+TEST(TablasValores, ZonaConocidaEsLaQueLasTablasToman) {
+    const std::pair<const char*, bool> casos[] = {{"D3", true}, {"alpha2", true}, {"e1", true},
+                                                  {"", true},   {"Q3", false},    {"9", false}};
+    for (const auto& [zona, conocida] : casos) {
+        EXPECT_EQ(zonaConocida(Valor(zona)), conocida) << zona;
+        const auto calcular = [zona] {
+            tablasValores("Fachada", "aire", L({1, zona, "Y"}), "Por defecto");
+        };
+        if (conocida)
+            EXPECT_NO_THROW(calcular()) << zona;
+        else
+            EXPECT_THROW(calcular(), ErrorEntrada) << zona;
+    }
 }
 
 TEST(TablasValores, EntradasNoValidasSeNombran) {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "comun/entornoPrueba.h"
 
@@ -37,7 +43,8 @@ class ArchivoAtomico : public ::testing::Test {
 };
 
 TEST_F(ArchivoAtomico, ReemplazaSoloCuandoElContenidoEstaCompleto) {
-    EXPECT_FALSE(escribirAtomico(ruta, [](const fs::path& t) { return escribirBytes(t, "nuevo"); }));
+    EXPECT_FALSE(
+        escribirAtomico(ruta, [](const fs::path& t) { return escribirBytes(t, "nuevo"); }));
     EXPECT_EQ(contenido(), "nuevo");
     EXPECT_EQ(archivos(), 1u);
 }
@@ -70,6 +77,64 @@ TEST_F(ArchivoAtomico, UnDestinoQueEsCarpetaNoSePisa) {
     EXPECT_TRUE(ec);
     EXPECT_TRUE(fs::is_directory(sub / "dentro"));
     EXPECT_EQ(archivos(), 2u);  // the target and the folder, no temporary
+}
+
+// A pid that no process has now: a child that has ended.
+long pidTerminado() {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) ::_exit(0);
+    ::waitpid(hijo, nullptr, 0);
+    return hijo;
+}
+
+// A writer killed before it moved its file into place leaves it behind; the next write of the
+// same target removes it, and nothing else: not a live writer's file, not another target's, not
+// a name that only looks like one.
+TEST_F(ArchivoAtomico, LosRestosDeUnEscritorMuertoSeQuitanAlEscribirDeNuevo) {
+    const std::string muerto = std::to_string(pidTerminado());
+    const std::string vivo = std::to_string(::getppid());
+    const std::vector<std::string> restos = {
+        "proyecto.qiv.tmp" + muerto + "-0", "proyecto.qiv.tmp" + muerto + "-3.tmp" + muerto + "-4"};
+    const std::vector<std::string> ajenos = {"proyecto.qiv.tmp" + vivo + "-0",
+                                             "proyecto.qiv.tmp" + std::to_string(::getpid()) + "-9",
+                                             "otro.qiv.tmp" + muerto + "-0",
+                                             "proyecto.qiv.tmp" + muerto + "-0.bak",
+                                             "proyecto.qiv.tmp" + muerto,
+                                             "proyecto.qiv.tmpx-0",
+                                             "proyecto.qiv.tmp" + muerto + "-0-1",
+                                             "proyecto.qiv"};
+    for (const auto& n : restos) ASSERT_TRUE(escribirBytes(carpeta / n, "resto"));
+    for (const auto& n : ajenos) ASSERT_TRUE(escribirBytes(carpeta / n, "ajeno"));
+    fs::create_directory(carpeta / ("proyecto.qiv.tmp" + muerto + "-7"));
+
+    EXPECT_FALSE(
+        escribirAtomico(ruta, [](const fs::path& t) { return escribirBytes(t, "nuevo"); }));
+    for (const auto& n : restos) EXPECT_FALSE(fs::exists(carpeta / n)) << n;
+    for (const auto& n : ajenos) EXPECT_TRUE(fs::exists(carpeta / n)) << n;
+    EXPECT_TRUE(fs::is_directory(carpeta / ("proyecto.qiv.tmp" + muerto + "-7")));
+    EXPECT_EQ(contenido(), "nuevo");
+}
+
+// A full disk is said as such, not as a generic input/output error, and a failure that names the
+// temporary file is given as one about the target.
+TEST_F(ArchivoAtomico, ElMotivoDelFalloNombraElArchivoDelUsuario) {
+    auto ec = escribirAtomico(ruta, [](const fs::path&) {
+        errno = ENOSPC;
+        return false;
+    });
+    EXPECT_EQ(ec, std::error_code(ENOSPC, std::generic_category()));
+    try {
+        (void)escribirAtomico(ruta, [](const fs::path& t) -> bool {
+            // A writer that writes its file through another atomic write.
+            lanzarFallo(t.string() + ".tmp1-2", std::error_code(ENOSPC, std::generic_category()));
+        });
+        ADD_FAILURE() << "sin error";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.path1(), ruta);
+        EXPECT_EQ(e.code(), std::error_code(ENOSPC, std::generic_category()));
+    }
+    EXPECT_EQ(contenido(), "anterior");
+    EXPECT_EQ(archivos(), 1u);
 }
 
 }  // namespace

@@ -440,6 +440,59 @@ TEST_F(Pickle, EscritorYLectorUnMismoLimiteDeAnidamiento) {
     EXPECT_THROW(escribirPickle(Valor(o)), ErrorPickle);
 }
 
+// The writer of host files refuses, before a byte is written, the records a reader of the same
+// limits would refuse for their bytes or their weight (shared references counted each time);
+// what it writes, that reader reads.
+TEST_F(Pickle, EscritorDeArchivoYLectorUnosMismosTopes) {
+    LimitesPickle lim;
+    lim.bytesMaximos = 2000;
+    lim.pesoMaximo = 1000;
+    Valor compartida = Valor::lista();
+    for (int i = 0; i < 60; ++i) compartida.push(7);  // 61 in weight, some 250 bytes
+    const auto veces = [&](int n) {
+        Valor l = Valor::lista();
+        for (int i = 0; i < n; ++i) l.push(compartida);
+        return l;
+    };
+    auto o = std::make_shared<ObjetoHost>(kGrupo, FormaPickle::Inst);
+    o->set("a", veces(8));
+    const Valor texto(std::string(600, 'x'));
+    const struct {
+        const char* nombre;
+        std::vector<Valor> registros;
+        std::uint64_t maximo;  // the limit passed; 0: written
+    } casos[] = {
+        {"cabe", {Valor::lista({1, 2.5, "tres"}), veces(15)}, 0},
+        {"demasiados bytes", {texto, texto, texto, texto}, lim.bytesMaximos},
+        {"compartida muchas veces", {veces(20)}, lim.pesoMaximo},
+        {"en un objeto", {Valor::lista({Valor(o), veces(10)})}, lim.pesoMaximo},
+        {"un texto largo en una lista", {Valor::lista({std::string(1500, 'y')})}, lim.pesoMaximo},
+        {"un texto largo solo", {Valor(std::string(1500, 'y'))}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EscritorArchivoHost w(lim);
+        try {
+            for (const auto& r : c.registros) w.escribir(r);
+            EXPECT_EQ(c.maximo, 0u);
+            LectorArchivoHost l(w.contenido(), lim);
+            for (std::size_t i = 0; i < c.registros.size(); ++i) EXPECT_NO_THROW(l.leer());
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.maximo(), c.maximo);
+            EXPECT_GT(e.tamano(), e.maximo());
+            // The reader refuses the same records.
+            EscritorArchivoHost libre;
+            for (const auto& r : c.registros) libre.escribir(r);
+            EXPECT_THROW(
+                {
+                    LectorArchivoHost l(libre.contenido(), lim);
+                    for (std::size_t i = 0; i < c.registros.size(); ++i) l.leer();
+                },
+                ErrorPickle);
+        }
+    }
+}
+
 TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
     const pruebas::CarpetaTemporal carpeta;
     const auto& dir = carpeta.ruta();

@@ -61,7 +61,7 @@ void DatosAdministrativos::importarDesdeDrelkAQiv(const NodoDrelk& raizGbXML,
                                                   const NodoDrelk& raizXML) {
     NodoDrelk edificio = raizGbXML.primero("g:Building");
     if (!edificio.tieneHijos()) edificio = NodoDrelk();
-    set("nombre", edificio ? textoDe(edificio.hijoObligatorio("g:Name")) : "-");
+    set("nombre", edificio ? textoDe(edificio.nombreGbXML()) : "-");
     const NodoDrelk calle = edificio ? edificio.hijo("g:StreetAddress") : NodoDrelk();
     set("direccion", calle ? textoONada(calle) : modelo::Dato("-"));
     const NodoDrelk postal = raizGbXML.primero("g:ZipcodeOrPostalCode");

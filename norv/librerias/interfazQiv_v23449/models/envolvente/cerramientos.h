@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -96,6 +97,11 @@ class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerra
     virtual void importarDeQivDatosConcretos(const qv4z::Valor& /*datosOriginalQiv*/) {}
     // A new host element array in the standard form.
     virtual qv4z::Valor exportarAAplicacionQiv();
+    // What of the element the array it was just written to has no place for,
+    // one sentence per value: the host rates the element as it is, but a
+    // project read again will lack the value. The base finds the length,
+    // height and multiplier that the array leaves empty.
+    virtual std::vector<std::string> valoresNoGuardadosEnAnfitrion(const qv4z::Valor& array);
     // The kind's data block, item 9 of the host element array; the base's is empty.
     virtual qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv();
     // The input list of the host's value tables for this kind.
@@ -202,6 +208,9 @@ class CerramientoConocido : public Cerramiento {
     // By layers: the construction's name put at item 6 of the host array `a`
     // and the construction handed to the host's lists; an error without one.
     qv4z::Valor conSistemaConstructivo(qv4z::Valor a);
+    // The 3-item block the reader above takes: [by values, U, mass], the
+    // numbers as plain text so that they come back as they are.
+    qv4z::Valor bloqueValoresConocidos();
 };
 
 // A project's elements by name, the first of each name, for readers that look

@@ -173,6 +173,30 @@ Valor CerramientoConocido::exportarAAplicacionQiv() {
     return conSistemaConstructivo(Cerramiento::exportarAAplicacionQiv());
 }
 
+std::vector<std::string> Cerramiento::valoresNoGuardadosEnAnfitrion(const Valor& array) {
+    std::vector<std::string> res;
+    const auto vacio = [&](int i) {
+        return array.esSecuencia() && array.size() >= pe::tamanoMinimo && array[i].esTexto() &&
+               array[i].empty();
+    };
+    const auto l = getFloatOpt("longitud"), h = getFloatOpt("altura");
+    if ((l && vacio(pe::longitud)) || (h && vacio(pe::altura)))
+        res.push_back(
+            "El anfitrión guarda este cerramiento por su superficie, sin su longitud ni "
+            "su altura: al abrir de nuevo el proyecto no las tendrá.");
+    if (getFloatOpt("multiplicador").value_or(1.0) != 1.0 && vacio(pe::multiplicador))
+        res.push_back("El anfitrión no guarda su multiplicador (" +
+                      qv4z::textoNumero(getFloat("multiplicador")) +
+                      "): al abrir de nuevo el proyecto tendrá su superficie total con "
+                      "multiplicador 1.");
+    return res;
+}
+
+Valor CerramientoConocido::bloqueValoresConocidos() {
+    return Valor::lista(
+        {!definidoPorCapas(), Valor(qv4z::textoNumero(U())), Valor(qv4z::textoNumero(masaM2()))});
+}
+
 Valor CerramientoConocido::conSistemaConstructivo(Valor a) {
     if (definidoPorCapas()) {
         auto s = sistemaConstructivo();

@@ -3,9 +3,11 @@
 // and the bridge's.
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
 
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
@@ -30,12 +32,14 @@ void anotar(const ArgsDrelk& args, const std::string& texto) {
 
 void leerDimensiones(Cerramiento& c, const NodoDrelk& geometria, FormaLecturaDrelk::Area area) {
     if (area == FormaLecturaDrelk::Area::obligatoria) {
-        c.set("longitud", geometria.hijoObligatorio("g:Width").numeroObligatorio());
-        c.set("altura", geometria.hijoObligatorio("g:Height").numeroObligatorio());
+        c.set("longitud",
+              geometria.hijoObligatorio("g:Width").numeroObligatorio(Magnitud::longitud));
+        c.set("altura",
+              geometria.hijoObligatorio("g:Height").numeroObligatorio(Magnitud::longitud));
         return;
     }
-    if (auto l = geometria.hijo("g:Width").numero()) c.set("longitud", *l);
-    if (auto h = geometria.hijo("g:Height").numero()) c.set("altura", *h);
+    if (auto l = geometria.hijo("g:Width").numero(Magnitud::longitud)) c.set("longitud", *l);
+    if (auto h = geometria.hijo("g:Height").numero(Magnitud::longitud)) c.set("altura", *h);
 }
 
 // A missing dimension gives no area: 0.0, never a made-up one, and a note.
@@ -63,12 +67,15 @@ void leerOrientacion(Cerramiento& c, const NodoDrelk& geometria) {
         c.get("enContactoCon") == modelo::Dato("terreno"))
         return;
     if (dynamic_cast<const ParticionInteriorHorizontal*>(&c)) return;
+    // A whole number however written: "90", "90.0" and "9e1" are east.
     const NodoDrelk acimut = geometria.hijo("g:Azimuth");
     const auto texto = acimut.texto();
+    const auto grados = numeroDrelk(texto.value_or(""));
     if (!texto) return;
-    const auto grados = enteroDrelk(*texto);
     const std::string* orientacion =
-        grados ? diccOrientacion().buscar(static_cast<int>(*grados)) : nullptr;
+        grados && *grados == std::trunc(*grados) && std::fabs(*grados) <= 360.0
+            ? diccOrientacion().buscar(static_cast<int>(*grados))
+            : nullptr;
     if (!orientacion)
         acimut.fallo("texto",
                      "el acimut no es 0, 45, 90 ... 315: \"" + qv4z::extracto(*texto) + "\"");
@@ -135,7 +142,7 @@ void leerZonaDrelk(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& super
 void leerComunDrelk(Cerramiento& c, const ArgsDrelk& args, const FormaLecturaDrelk& forma) {
     c.set("proyecto", proyectoDe(c, args));
     const NodoDrelk superficie(args.elemento);
-    c.set("nombre", superficie.hijoObligatorio("g:Name").textoCrudo().value_or(""));
+    c.set("nombre", superficie.nombreGbXML().textoCrudo().value_or(""));
     const NodoDrelk geometria = superficie.hijoObligatorio("g:RectangularGeometry");
     leerDimensiones(c, geometria, forma.area);
     leerArea(c, args, superficie, forma);
@@ -154,7 +161,8 @@ void leerComunDrelk(Cerramiento& c, const ArgsDrelk& args, const FormaLecturaDre
     }
     c.set("definidoPorCapas", false);
     if (forma.u == FormaLecturaDrelk::U::siTieneAtributo && !c.tiene("uConocida")) return;
-    if (auto u = construccion.hijoObligatorio("g:U-value").numero()) c.set("uConocida", *u);
+    if (auto u = construccion.hijoObligatorio("g:U-value").numero(Magnitud::transmitancia))
+        c.set("uConocida", *u);
 }
 
 NodoDrelk registroConstruccionDrelk(const ArgsDrelk& args) {
@@ -176,14 +184,6 @@ NodoDrelk leerMasaDrelk(Cerramiento& c, const ArgsDrelk& args) {
 
 bool verdadDrelk(const std::optional<std::string>& texto) {
     return texto == "True" || texto == "true" || texto == "1";
-}
-
-std::optional<double> numeroCrudoDrelk(const NodoDrelk& hijo) {
-    const auto t = hijo.textoCrudo();
-    if (!t) return std::nullopt;
-    const auto x = numeroDrelk(*t);
-    if (!x) hijo.fallo("texto", "\"" + qv4z::extracto(*t) + "\" no es un número");
-    return x;
 }
 
 void informarFalloDrelk(const ArgsDrelk& args, const std::string& primera,
@@ -228,7 +228,7 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         if (sinValor(n.textoCrudo())) {
             set(campo, modelo::Dato());
         } else if (esNumero) {
-            if (auto x = numeroCrudoDrelk(n)) set(campo, *x);
+            if (auto x = n.numeroCrudo(Magnitud::longitud)) set(campo, *x);
         } else if (auto t = n.textoCrudo()) {
             set(campo, *t);
         }
@@ -246,7 +246,8 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
                                       std::pair{"resistenciaAislamiento", "d:R-value"}}) {
         const NodoDrelk n = r.hijoObligatorio(hijo);
         if (sinValor(n.texto())) continue;
-        if (auto x = n.numero()) set(campo, *x);
+        const bool esEspesor = std::string_view(campo) == "espesorAislamiento";
+        if (auto x = esEspesor ? n.numero(Magnitud::longitud) : n.numero()) set(campo, *x);
     }
     // Insulation given by its resistance and no type is defined by resistance:
     // left as by type, the element would take another U.
@@ -279,7 +280,7 @@ void CerramientoDefecto::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         set("tipoCubierta", t.value_or("Cubierta plana"));
     }
     if (tiene("profundidad"))
-        set("profundidad", numeroCrudoDrelk(r.hijo("d:SlabDepth")).value_or(0.0));
+        set("profundidad", r.hijo("d:SlabDepth").numeroCrudo(Magnitud::longitud).value_or(0.0));
     if (tiene("tipoEspacioNoHabitable"))
         if (auto t = r.hijo("d:NonHabitableSpaceType").texto()) set("tipoEspacioNoHabitable", *t);
 }
@@ -301,7 +302,7 @@ void CerramientoConocido::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         informarFalloDrelk(
             args, "El cerramiento:" + getText("nombre") + " no se ha podido importar correctamente",
             paso.posicion(e) + " " + e.what());
-        notificarFalloLectura(args, e.what());
+        notificarFalloLectura(args, e);
     }
 }
 
@@ -315,7 +316,7 @@ void PuenteTermico::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const auto tipo = puente.atributo("type");
     set("tipo", tipo ? modelo::Dato(*tipo) : modelo::Dato());
     set("transmitanciaTermicaLineal", puente.hijoObligatorio("d:Psi").numeroObligatorio());
-    set("longitud", puente.hijoObligatorio("d:Length").numeroObligatorio());
+    set("longitud", puente.hijoObligatorio("d:Length").numeroObligatorio(Magnitud::longitud));
 }
 
 }  // namespace norv::interfazQiv

@@ -54,10 +54,6 @@ NodoDrelk registroConstruccionDrelk(const ArgsDrelk& args);
 // How a companion flag reads as true: "True", "true" or "1".
 bool verdadDrelk(const std::optional<std::string>& texto);
 
-// A child's raw text as a number: nothing without text, an error naming the
-// child when it is no number (a lone line feed included).
-std::optional<double> numeroCrudoDrelk(const NodoDrelk& hijo);
-
 // The report of a reader that fails: `primera` and the error's line on standard
 // output and into the import's notes.
 void informarFalloDrelk(const ArgsDrelk& args, const std::string& primera,

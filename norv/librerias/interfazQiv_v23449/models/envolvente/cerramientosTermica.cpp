@@ -102,7 +102,16 @@ Valor datosTablasValoresProyecto(const Cerramiento& c) {
     if (posicion < 0)
         throw modelo::ErrorModelo("La normativa vigente " + edicion +
                                   " no está en la lista del anfitrión");
-    return Valor::lista({posicion, valorDe(*p, "HE1"), valorDe(*p, "NBE")});
+    // Said here, where the user can act on it: the host's tables would only say they have no
+    // column for the zone.
+    const Valor zona = valorDe(*p, "HE1");
+    if (!qv4z::Envolvente::tablasValores::zonaConocida(zona))
+        throw modelo::ErrorModelo("La zona climática HE1 «" + zona.str() +
+                                  "» del proyecto no se conoce; el cerramiento «" +
+                                  c.getValor("nombre").str() +
+                                  "» toma de ella su U por defecto. Corrija la zona HE1 en los "
+                                  "datos generales del proyecto.");
+    return Valor::lista({posicion, zona, valorDe(*p, "NBE")});
 }
 
 std::pair<double, double> CerramientoDefecto::calculoPropiedadesTermicas() {

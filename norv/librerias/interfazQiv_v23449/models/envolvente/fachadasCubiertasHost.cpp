@@ -72,12 +72,6 @@ bool insuladoPorTipo(const modelo::Model& r) {
     return r.get("tieneAislamiento").verdad() && r.get("definidoPorTipoAislamiento").verdad();
 }
 
-// The known block of the walls: host flag for "given by values", U, mass.
-Valor bloqueConocidoMuro(CerramientoConocido& c) {
-    return Valor::lista({!c.definidoPorCapas(), Valor(qv4z::textoNumero(c.U())),
-                         Valor(qv4z::textoNumero(c.masaM2()))});
-}
-
 Valor conOrientacion(Valor a, const modelo::Model& r) {
     a[pe::orientacion] = comoEsta(r, "orientacion");
     return a;
@@ -162,7 +156,7 @@ void FachadaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
 }
 
 Valor FachadaExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
-    return bloqueConocidoMuro(*this);
+    return bloqueValoresConocidos();
 }
 
 Valor FachadaExteriorConocida::exportarAAplicacionQiv() {
@@ -187,7 +181,7 @@ FachadaTerrenoConocida::FachadaTerrenoConocida() {
 }
 
 Valor FachadaTerrenoConocida::getDatosConcretosParaExportarAAplicacionQiv() {
-    return bloqueConocidoMuro(*this);
+    return bloqueValoresConocidos();
 }
 
 FachadaTerrenoEstimada::FachadaTerrenoEstimada() {
@@ -216,7 +210,7 @@ Valor FachadaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionQiv() {
     if (!profundidad)
         throw modelo::ErrorModelo("El cerramiento " + getText("nombre") + " no tiene profundidad");
     return Valor::lista(
-        {comoEsta(*this, "tieneAislamiento"), Valor(qv4z::formatoFijo(*profundidad, 2)),
+        {comoEsta(*this, "tieneAislamiento"), Valor(qv4z::textoNumero(*profundidad)),
          comoEsta(*this, "definidoPorTipoAislamiento"), oVacio(*this, "tipoAislamiento"),
          textoOVacio(*this, "espesorAislamiento"), textoOVacio(*this, "conductividadAislamiento"),
          textoOVacio(*this, "resistenciaAislamiento")});
@@ -370,8 +364,7 @@ void CubiertaTerrenoConocida::importarDeQivDatosConcretos(const Valor& a) {
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionQiv() {
-    return Valor::lista({!definidoPorCapas(), Valor(qv4z::formatoFijo(U(), 2)),
-                         Valor(qv4z::textoNumero(masaM2()))});
+    return bloqueValoresConocidos();
 }
 
 Valor CubiertaTerrenoConocida::exportarAAplicacionQiv() {

@@ -67,14 +67,16 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const std::string idHueco = e.atributoObligatorio("id");
     const std::string idTipo = e.atributo("windowTypeIdRef").value_or("");
 
-    set("nombre", e.hijoObligatorio("g:Name").textoCrudo().value_or(""));
+    set("nombre", e.nombreGbXML().textoCrudo().value_or(""));
     const NodoDrelk geometria = e.hijo("g:RectangularGeometry");
     if (tieneHijos(geometria)) {
-        if (auto x = geometria.hijoObligatorio("g:Width").numero()) set("longitud", *x);
-        if (auto x = geometria.hijoObligatorio("g:Height").numero()) set("altura", *x);
+        if (auto x = geometria.hijoObligatorio("g:Width").numero(Magnitud::longitud))
+            set("longitud", *x);
+        if (auto x = geometria.hijoObligatorio("g:Height").numero(Magnitud::longitud))
+            set("altura", *x);
     }
     if (const NodoDrelk s = e.hijo("g:Setback")) {
-        if (auto x = s.numero()) {
+        if (auto x = s.numero(Magnitud::longitud)) {
             auto r = modelo::crear<Retranqueo>();
             r->set("profundidad", *x);
             if (r->get("altura").esNone()) r->set("altura", get("altura"));
@@ -90,9 +92,10 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
               std::pair{"d:FrameRate", "porcMarco"},
               std::pair{"d:WindowAirPermeability", "permeabilidad"}}) {
             const NodoDrelk n = o.hijoObligatorio(hijo);
-            const auto crudo = n.textoCrudo();
-            const auto x = crudo ? numeroDrelk(*crudo) : std::nullopt;
-            if (!x) n.fallo("texto", "no es un número");
+            const auto x = std::string_view(campo) == "superficie"
+                               ? n.numeroCrudo(Magnitud::superficie)
+                               : n.numeroCrudo();
+            if (!x) n.fallo("texto", "falta el valor");
             set(campo, *x);
         }
     }
@@ -100,16 +103,17 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const NodoDrelk tipoVentana = raizGb.descendientePorId("g:WindowType", idTipo);
     if (tieneHijos(tipoVentana)) {
         if (esCampo("GvidrioConocido"))
-            set("GvidrioConocido",
-                tipoVentana.hijoObligatorio("g:SolarHeatGainCoeff").numeroObligatorio());
+            set("GvidrioConocido", tipoVentana.hijoObligatorio("g:SolarHeatGainCoeff")
+                                       .numeroObligatorio(Magnitud::fraccion));
         if (esCampo("UvidrioConocido"))
-            set("UvidrioConocido", tipoVentana.hijoObligatorio("g:U-value").numeroObligatorio());
+            set("UvidrioConocido", tipoVentana.hijoObligatorio("g:U-value")
+                                       .numeroObligatorio(Magnitud::transmitancia));
         for (const NodoDrelk& marco : tipoVentana.hijos("g:Frame")) {
             const std::string idMarco = marco.atributoObligatorio("id");
             const NodoDrelk compannero = raizX.descendientePorId("d:Frame", idMarco);
             if (!compannero) marco.fallo("atributo \"id\"", "sin d:Frame en el documento XML");
             // A known window keeps a frame name as a plain attribute.
-            if (auto t = marco.hijoObligatorio("g:Name").texto()) set("tipoMarco", *t);
+            if (auto t = marco.nombreGbXML().texto()) set("tipoMarco", *t);
             const NodoDrelk u = compannero.hijoObligatorio("d:U-value");
             if (esCampo("UmarcoConocido"))
                 if (auto x = u.numero()) set("UmarcoConocido", *x);
@@ -138,8 +142,8 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 
 void Voladizo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const NodoDrelk e(args.elemento);
-    set("longitud", e.hijoObligatorio("d:OverhangDepth").numeroObligatorio());
-    set("distancia", e.hijoObligatorio("d:OverhangHeight").numeroObligatorio());
+    set("longitud", e.hijoObligatorio("d:OverhangDepth").numeroObligatorio(Magnitud::longitud));
+    set("distancia", e.hijoObligatorio("d:OverhangHeight").numeroObligatorio(Magnitud::longitud));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/utf8.h"
 
@@ -205,6 +206,7 @@ modelo::Clase& Material::claseModelo() {
                 modelo::FloatField("conductividad")
                     .required(true)
                     .minNoPuedeSerIgual(0.0)
+                    .max(qv4z::conductividadMaxima)
                     .verbose_name("Conductividad (W/mK)"),
                 modelo::FloatField("densidad")
                     .required(true)

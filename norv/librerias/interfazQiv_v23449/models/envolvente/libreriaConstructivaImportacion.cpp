@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <tuple>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
@@ -32,7 +33,7 @@ void leerMaterial(Material& m, const ArgsDrelk& args, PasoDrelk& paso) {
     paso.en();
     const auto idMaterial = capa.hijoObligatorio("g:MaterialId").atributo("materialIdRef");
     paso.en();
-    if (auto nombre = capa.hijoObligatorio("g:Name").texto()) m.set("nombre", *nombre);
+    if (auto nombre = capa.nombreGbXML().texto()) m.set("nombre", *nombre);
     const NodoDrelk gbMaterial =
         idMaterial ? raizGbXML.descendientePorId("g:Material", *idMaterial) : NodoDrelk();
     const NodoDrelk extension =
@@ -61,18 +62,19 @@ void leerMaterial(Material& m, const ArgsDrelk& args, PasoDrelk& paso) {
         raizGbXML.fallo("",
                         "no hay ningún g:Material con id \"" + qv4z::extracto(*idMaterial) + "\"");
     }
-    for (const auto& [hijo, campo] :
-         {std::pair{"g:Thickness", "espesor"}, std::pair{"g:Conductivity", "conductividad"},
-          std::pair{"g:Density", "densidad"}, std::pair{"g:SpecificHeat", "calorEspecifico"}}) {
-        if (auto x = gbMaterial.hijoObligatorio(hijo).numero()) m.set(campo, *x);
+    for (const auto& [hijo, campo, magnitud] :
+         {std::tuple{"g:Thickness", "espesor", Magnitud::longitud},
+          std::tuple{"g:Conductivity", "conductividad", Magnitud::conductividad},
+          std::tuple{"g:Density", "densidad", Magnitud::densidad},
+          std::tuple{"g:SpecificHeat", "calorEspecifico", Magnitud::calorEspecifico}}) {
+        if (auto x = gbMaterial.hijoObligatorio(hijo).numero(magnitud)) m.set(campo, *x);
     }
 }
 
 }  // namespace
 
 void SistemaConstructivo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
-    if (auto nombre = NodoDrelk(args.elemento).hijoObligatorio("g:Name").texto())
-        set("nombre", *nombre);
+    if (auto nombre = NodoDrelk(args.elemento).nombreGbXML().texto()) set("nombre", *nombre);
 }
 
 void GrupoMaterial::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
@@ -118,6 +120,10 @@ std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(
         } else {
             try {
                 m->importarDesdeDrelkAQiv(deCapa);
+            } catch (const ErrorNombreDrelk&) {
+                // Every kind refuses a layer without its name alike.
+                m->delete_();
+                throw;
             } catch (const std::exception& e) {
                 m->delete_();
                 alFallarMaterial(capa, e);

@@ -196,7 +196,7 @@ ParticionInteriorConocida::ParticionInteriorConocida() {
 }
 
 Valor ParticionInteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
-    return Valor::lista({Valor(qv4z::formatoFijo(U(), 2))});
+    return Valor::lista({Valor(qv4z::textoNumero(U()))});
 }
 
 void ParticionInteriorConocida::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
@@ -204,6 +204,12 @@ void ParticionInteriorConocida::importarDeQivDatosConcretos(const Valor& datosOr
     leerTipoEspacio(*this);
     set("uConocida", numeroElemento(*this, itemElemento(*this, b, 0, "el bloque de la partición"),
                                     "la U conocida"));
+    // The mass the row was written with, so that the record holds it before its
+    // first calculation as after it.
+    set("masaM2Conocida",
+        numeroElemento(*this,
+                       itemElemento(*this, datosOriginalQiv, pe::masa, "la fila del anfitrión"),
+                       "la masa"));
 }
 
 Valor ParticionInteriorConocida::exportarAAplicacionQiv() {

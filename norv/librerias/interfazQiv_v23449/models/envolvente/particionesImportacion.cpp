@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,10 @@ namespace {
 void texto(Cerramiento& c, const NodoDrelk& registro, const char* hijo, const char* campo) {
     if (auto t = registro.hijo(hijo).texto()) c.set(campo, *t);
 }
-void numeroParticion(Cerramiento& c, const NodoDrelk& registro, const char* hijo,
-                     const char* campo) {
-    if (auto x = registro.hijo(hijo).numero()) c.set(campo, *x);
+void numeroParticion(Cerramiento& c, const NodoDrelk& registro, const char* hijo, const char* campo,
+                     std::optional<Magnitud> magnitud = std::nullopt) {
+    const NodoDrelk n = registro.hijo(hijo);
+    if (auto x = magnitud ? n.numero(*magnitud) : n.numero()) c.set(campo, *x);
 }
 
 // The common steps with both dimensions required.
@@ -60,11 +62,12 @@ void ParticionInteriorConocida::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     auto p = args.proyecto;
     set("proyecto", p);
     const NodoDrelk superficie(args.elemento);
-    set("nombre", superficie.hijoObligatorio("g:Name").textoCrudo().value_or(""));
+    set("nombre", superficie.nombreGbXML().textoCrudo().value_or(""));
     const NodoDrelk geometria = superficie.hijoObligatorio("g:RectangularGeometry");
     if (const NodoDrelk ancho = geometria.hijo("g:Width"))
-        set("longitud", ancho.numeroObligatorio());
-    if (const NodoDrelk alto = geometria.hijo("g:Height")) set("altura", alto.numeroObligatorio());
+        set("longitud", ancho.numeroObligatorio(Magnitud::longitud));
+    if (const NodoDrelk alto = geometria.hijo("g:Height"))
+        set("altura", alto.numeroObligatorio(Magnitud::longitud));
     const auto l = getFloatOpt("longitud"), h = getFloatOpt("altura");
     if (l && h && *l != 0.0 && *h != 0.0) set("superficie", qv4z::redondear(*h * *l, 2));
     leerZonaDrelk(*this, args, superficie);
@@ -73,7 +76,7 @@ void ParticionInteriorConocida::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
             .descendientePorId("g:Construction",
                                superficie.atributoObligatorio("constructionIdRef"));
     if (gb) {
-        if (auto u = gb.hijo("g:U-value").numero()) set("uConocida", *u);
+        if (auto u = gb.hijo("g:U-value").numero(Magnitud::transmitancia)) set("uConocida", *u);
     }
     if (args.estaXML)
         texto(*this, registroConstruccionDrelk(args), "d:NonHabitableSpaceType",
@@ -99,7 +102,8 @@ void ParticionInteriorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         paso.en();
         texto(*this, r, "d:NonHabitableSpaceType", "tipoEspacioNoHabitable");
         paso.en();
-        numeroParticion(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento");
+        numeroParticion(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento",
+                        Magnitud::superficie);
         paso.en();
         texto(*this, r, "d:NonHabitableSpaceVentilationGrade", "gradoVentilacion");
         paso.en();
@@ -128,10 +132,12 @@ void ParticionHorizontalInferiorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk
     if (args.estaXML) {
         const NodoDrelk r = leerMasaDrelk(*this, args);
         texto(*this, r, "d:NonHabitableSpaceType", "tipoEspacioNoHabitable");
-        numeroParticion(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento");
-        numeroParticion(*this, r, "d:Perimeter", "perimetro");
+        numeroParticion(*this, r, "d:NonHabitableExteriorEnvelopeArea", "superficieCerramiento",
+                        Magnitud::superficie);
+        numeroParticion(*this, r, "d:Perimeter", "perimetro", Magnitud::longitud);
         texto(*this, r, "d:NonHabitableSpaceVentilationGrade", "gradoVentilacion");
-        numeroParticion(*this, r, "d:NonHabitableSpaceVolume", "volumenEspacioNoHabitable");
+        numeroParticion(*this, r, "d:NonHabitableSpaceVolume", "volumenEspacioNoHabitable",
+                        Magnitud::volumen);
         texto(*this, r, "d:PartitionThermalTrasmitanceDefinition", "modoDefinicionUparticion");
         if (get("modoDefinicionUparticion") == modelo::Dato("Conocida")) {
             const NodoDrelk u = r.hijo("d:PartitionU-value");

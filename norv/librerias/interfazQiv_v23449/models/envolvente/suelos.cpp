@@ -52,11 +52,9 @@ modelo::Clase& SueloTerreno::claseModelo() {
 }
 
 modelo::Clase& SueloTerrenoConocido::claseModelo() {
-    static modelo::Clase& c =
-        modelo::Declaracion<SueloTerrenoConocido>("SueloTerrenoConocido",
-                                                  {&CerramientoConocido::claseModelo()})
-            .validador("uConocida", &SueloTerrenoConocido::validador_uConocidaSolera)
-            .registrar();
+    static modelo::Clase& c = modelo::Declaracion<SueloTerrenoConocido>(
+                                  "SueloTerrenoConocido", {&CerramientoConocido::claseModelo()})
+                                  .registrar();
     return c;
 }
 

@@ -74,14 +74,14 @@ class SueloTerrenoConocido : public CerramientoConocido {
     modelo::Clase& clase() const override { return claseModelo(); }
 
     SueloTerrenoConocido();
-    // The known U is required and, to give the slab its resistance 1/U, above 0.
-    modelo::Errores validador_uConocidaSolera();
-    // Written as an estimated slab of continuous insulation of resistance 1/U,
-    // shallow, 1.0 or 10.0 m deep by U; ErrorModelo for a U of 0 or less.
+    // The host's own form of a known slab: mode "Conocidas", shallow, no depth,
+    // and the known block [by values, U, mass] at item 11; a slab by layers
+    // goes by the values its layers give.
     qv4z::Valor exportarAAplicacionQiv() override;
-    // Sets a zero `perimetro` from the dimensions: 2·(longitud + altura), else 4·√superficie.
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
-    // The host's own form: a 3-item block [by values, U, mass] at item 11.
+    // The base's, and the layers of a slab by layers.
+    std::vector<std::string> valoresNoGuardadosEnAnfitrion(const qv4z::Valor& array) override;
+    // That block read back; a slab by layers is refused.
     void importarDeQivDatosConcretos(const qv4z::Valor& datosOriginalQiv) override;
 };
 

@@ -2,8 +2,10 @@
 // outside air in the base's form, the floors on the ground in their 17-item form.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/lecturaElementoHost.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -140,7 +142,7 @@ Valor SueloExteriorEstimada::exportarAAplicacionQiv() {
 Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
     const bool capas = definidoPorCapas();
     return Valor::lista(
-        {!capas, capas, Valor(qv4z::formatoFijo(U(), 2)), Valor(qv4z::formatoFijo(masaM2(), 2))});
+        {!capas, capas, Valor(qv4z::textoNumero(U())), Valor(qv4z::textoNumero(masaM2()))});
 }
 
 void SueloExteriorConocida::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
@@ -300,55 +302,34 @@ void SueloTerrenoEstimado::importarDeQivDatosConcretos(const Valor& datosOrigina
 // --- known slab -----------------------------------------------------------------------
 
 SueloTerrenoConocido::SueloTerrenoConocido() {
-    set("enContactoCon", "terreno");
-    set("tipo", "Suelo");
-    set("orientacion", "Suelo");
-    set("modoDefinicionU", "Estimadas");
+    iniciar(*this, "Conocidas", "terreno");
     set("definidoPorCapas", false);
     set("masaM2Conocida", kMasaSolera);
     set("perimetro", 0.0);
 }
 
-namespace {
-
-// The depth class of a known slab by its unrounded U: nullopt for a shallow one.
-std::optional<double> profundidadPorU(double U) {
-    if (U > 0.37) return std::nullopt;
-    return U > 0.33 ? 1.0 : 10.0;
-}
-
-}  // namespace
-
-modelo::Errores SueloTerrenoConocido::validador_uConocidaSolera() {
-    modelo::Errores errores = validador_uConocida();
-    const auto u = getFloatOpt("uConocida");
-    if (errores.empty() && u && !(*u > 0.0))
-        errores.push_back("La U de la solera " + getText("nombre") + " debe ser mayor que 0");
-    return errores;
-}
-
 Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionQiv() {
-    const double u = U();
-    if (!(u > 0.0))
-        throw modelo::ErrorModelo("El suelo " + getText("nombre") +
-                                  " tiene una U nula: no se puede escribir como solera");
-    if (getFloatOpt("perimetro").value_or(0.0) == 0.0)
-        set("perimetro", perimetroSolera(getFloatOpt("longitud"), getFloatOpt("altura"),
-                                         getFloat("superficie")));
-    Valor bloque =
-        Valor::lista({textoPlano(get("perimetro")), true, Valor("Continuo"), Valor("Conocida"),
-                      true, Valor(qv4z::textoNumero(1.0 / u)), false, Valor("")});
-    if (auto z = profundidadPorU(u)) bloque.push(Valor(qv4z::textoNumero(*z)));
-    return bloque;
+    return Valor::lista({true, Valor(qv4z::textoNumero(U())), Valor(qv4z::textoNumero(masaM2()))});
 }
 
+std::vector<std::string> SueloTerrenoConocido::valoresNoGuardadosEnAnfitrion(const Valor& array) {
+    auto res = Cerramiento::valoresNoGuardadosEnAnfitrion(array);
+    if (definidoPorCapas()) {
+        const auto s = sistemaConstructivo();
+        res.push_back(
+            "El anfitrión guarda las soleras por su U y su masa, no por capas: al abrir "
+            "de nuevo el proyecto tendrá U " +
+            qv4z::textoNumero(U()) + " y masa " + qv4z::textoNumero(masaM2()) +
+            (s ? " sin el sistema constructivo «" + s->getText("nombre") + "»." : "."));
+    }
+    return res;
+}
+
+// The host's own form of a known slab, shallow and without depth: written as
+// an estimated slab it came back with the estimate's U and mass in place of
+// the user's.
 Valor SueloTerrenoConocido::exportarAAplicacionQiv() {
-    const double u = U();
-    if (!(u > 0.0))
-        throw modelo::ErrorModelo("El suelo " + getText("nombre") +
-                                  " tiene una U nula: no se puede escribir como solera");
-    const auto z = profundidadPorU(u);
-    return arrayTerreno(*this, !z, z ? Valor(qv4z::textoNumero(*z)) : Valor(""));
+    return arrayTerreno(*this, true, Valor(""));
 }
 
 void SueloTerrenoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {

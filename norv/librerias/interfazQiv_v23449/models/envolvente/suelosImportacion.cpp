@@ -11,14 +11,14 @@ void SueloTerrenoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     leerComunDrelk(*this, args, {.area = FormaLecturaDrelk::Area::obligatoria});
     if (!args.estaXML) return;
     const NodoDrelk r = leerMasaDrelk(*this, args);
-    set("profundidad", numeroCrudoDrelk(r.hijo("d:SlabDepth")).value_or(0.0));
-    if (auto x = numeroCrudoDrelk(r.hijo("d:Perimeter"))) set("perimetro", *x);
+    set("profundidad", r.hijo("d:SlabDepth").numeroCrudo(Magnitud::longitud).value_or(0.0));
+    if (auto x = r.hijo("d:Perimeter").numeroCrudo(Magnitud::longitud)) set("perimetro", *x);
     if (const auto t = r.hijoObligatorio("d:InsulationIsPresent").textoCrudo(); t != "\n")
         set("tieneAislamiento", verdadDrelk(t));
     set("tipoInstalacionAislamiento", r.hijo("d:InsulationLocation").texto().value_or("Continuo"));
     set("modoDefinirResistencia",
         r.hijo("d:HowDefineInsulationResistance").texto().value_or("No conocida"));
-    if (auto e = r.hijoObligatorio("d:Thickness").numero()) {
+    if (auto e = r.hijoObligatorio("d:Thickness").numero(Magnitud::longitud)) {
         set("definidoPorEspesorAislamiento", true);
         set("espesorAislamiento", *e);
     }

@@ -54,8 +54,7 @@ const TablaTipos<Cerramiento>& tablaTiposCerramiento() {
             fila<SueloExteriorConocida>("Suelo", "aire", "Conocidas", true),
             fila<SueloTerrenoEstimado>("Suelo", "terreno", "Estimadas", true),
             fila<SueloTerrenoDefecto>("Suelo", "terreno", "Por defecto", true),
-            // Any other mode of a floor on the ground is the known one, written
-            // back as an estimated slab.
+            // Any other mode of a floor on the ground is the known one.
             fila<SueloTerrenoConocido>("Suelo", "terreno", Clave::cualquiera(), true),
             fila<ParticionInteriorVerticalEstimada>("Partición Interior", "vertical", "Estimadas",
                                                     true),

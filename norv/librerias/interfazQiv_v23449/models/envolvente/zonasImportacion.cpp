@@ -10,10 +10,11 @@ namespace norv::interfazQiv {
 // may end in anything; the record keeps its own id, so no two zones share one.
 void Zona::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const NodoDrelk space(args.elemento);
-    const NodoDrelk nombre = space.hijoObligatorio("g:Name");
+    const NodoDrelk nombre = space.nombreGbXML();
     const auto texto = nombre.texto();
     if (!texto) nombre.fallo("texto", "la zona no tiene nombre");
-    const double superficie = space.hijoObligatorio("g:Area").numeroObligatorio();
+    const double superficie =
+        space.hijoObligatorio("g:Area").numeroObligatorio(Magnitud::superficie);
     set("nombre", *texto);
     set("superficie", superficie);
 }

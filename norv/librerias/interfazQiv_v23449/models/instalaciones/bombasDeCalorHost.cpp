@@ -1,6 +1,7 @@
 // Heat pumps and chillers: kind checks, what their constructors fix, their
 // keyword values and their data blocks of the host row.
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesInterno.h"
@@ -72,6 +73,16 @@ Valor posicionTipo(const modelo::Model& r) {
 }
 
 }  // namespace
+
+std::vector<std::string> BombaDeCalor::tipoNoGuardadoEnAnfitrion() {
+    const auto* g = dynamic_cast<const EquipoGeneracion*>(this);
+    const Valor tipo = valorDe(*this, "tipoBombaDeCalor");
+    if (!g || esRefrigeracion(*g) || !tipo.esTexto() || tipo.empty()) return {};
+    return {
+        "El anfitrión guarda el tipo de bomba de calor solo de las que solo refrigeran: al "
+        "abrir de nuevo el proyecto no tendrá su tipo «" +
+        tipo.comoTexto() + "»."};
+}
 
 // --- kind checks ---------------------------------------------------------------------
 

@@ -30,7 +30,7 @@ void BombaDeCalorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     filas::servicios(*this, registro);
     filas::modoTipoYCoberturas(*this, registro);
     registro.hijoObligatorio("d:GeneratorType");
-    filas::numeroDeHijo(*this, registro, "d:CoolingCoverage", "supRef");
+    filas::numeroDeHijo(*this, registro, "d:CoolingCoverage", "supRef", Magnitud::superficie);
     const std::string etiqueta = registro.atributo("equipmentType").value_or("");
     const std::string tipo = getText("tipo");
     if ((etiqueta == "Equipo sólo refrigeración" &&

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "plataforma/miDjangoModel_v122/models.h"
@@ -108,6 +109,11 @@ class BombaDeCalor : public virtual modelo::Model {
     std::optional<double> copACS() { return cop(Servicio::ACS); }
     std::optional<double> copCal() { return cop(Servicio::Cal); }
     std::optional<double> eerRef() { return cop(Servicio::Ref); }
+
+  protected:
+    // The host row holds the kind of a cooling-only pump only: the kind of any
+    // other, when given, is not kept.
+    std::vector<std::string> tipoNoGuardadoEnAnfitrion();
 };
 
 // The generator covers `s` and no other service.
@@ -137,6 +143,9 @@ class BombaDeCalorEstimada : public BombaDeCalor,
     qv4z::Kwargs getDatosConcretosCalculoPropiedadesTermicas() const;
     void importarDeQivDatosConcretos() override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    std::vector<std::string> valoresNoGuardadosEnAnfitrion() override {
+        return tipoNoGuardadoEnAnfitrion();
+    }
     void exportarAXML(pugi::xml_node elementoPadre) override;
     void exportarAGbXML(pugi::xml_node elementoPadre) override;
     void importarDesdeDrelkAQiv(const ArgsDrelk& args) override;
@@ -173,6 +182,9 @@ class BombaDeCalorEstimadaPorCurva : public BombaDeCalor,
     qv4z::Valor getArrayCurvaRendimiento() const;
     void importarDeQivDatosConcretos() override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+    std::vector<std::string> valoresNoGuardadosEnAnfitrion() override {
+        return tipoNoGuardadoEnAnfitrion();
+    }
     void exportarAXML(pugi::xml_node elementoPadre) override;
 };
 

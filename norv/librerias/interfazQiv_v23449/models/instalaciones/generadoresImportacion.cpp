@@ -13,7 +13,7 @@ namespace filas {
 
 // Name and fuel from the gbXML equipment; a name element without text gives "".
 void nombreYCombustible(EquipoGeneracion& g, const NodoDrelk& elemento) {
-    g.set("nombre", elemento.hijoObligatorio("g:Name").textoCrudo().value_or(""));
+    g.set("nombre", elemento.nombreGbXML().textoCrudo().value_or(""));
     const auto tipo = tipoPotenciaDrelk(elemento);
     if (!tipo || *tipo == "\n") return;
     const std::string* combustible = diccionarioConversionCombustibleAQiv().buscar(*tipo);
@@ -48,8 +48,9 @@ void modoTipoYCoberturas(EquipoGeneracion& g, const NodoDrelk& registro) {
     const auto modo = registro.atributo("calculationType");
     g.set("modoDefinicion", modo ? modelo::Dato(*modo) : modelo::Dato());
     if (auto t = registro.hijo("d:GeneratorType").texto()) g.set("tipo", *t);
-    if (auto x = registro.hijo("d:HeatingCoverage").numero()) g.set("supCal", *x);
-    if (auto x = registro.hijo("d:DHWCoverage").numero()) g.set("supACS", *x);
+    if (auto x = registro.hijo("d:HeatingCoverage").numero(Magnitud::superficie))
+        g.set("supCal", *x);
+    if (auto x = registro.hijo("d:DHWCoverage").numero(Magnitud::superficie)) g.set("supACS", *x);
 }
 
 }  // namespace filas
@@ -82,7 +83,7 @@ void importarCaldera(EquipoGeneracion& g, const ArgsDrelk& args, F&& eficiencias
     const NodoDrelk elemento(args.elemento);
     const NodoDrelk registro = filas::registroExtension(args, elemento);
     nombreYCombustible(g, elemento);
-    if (auto x = elemento.hijo("g:Power").numero()) g.set("potencia", *x);
+    if (auto x = elemento.hijo("g:Power").numero(Magnitud::potencia)) g.set("potencia", *x);
     servicios(g, registro);
     eficiencias(elemento);
     zona(g, registro);

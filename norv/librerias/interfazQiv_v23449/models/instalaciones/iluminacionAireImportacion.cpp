@@ -32,7 +32,8 @@ void Iluminacion::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const auto nombre = elemento.hijo("g:Name").textoCrudo();
     set("nombre", nombre && !nombre->empty() ? *nombre : std::string("-"));
     if (esInstanciaDe<IluminacionConocida>()) {
-        filas::numeroDeHijo(*this, elemento, "g:InputWatts", "potenciaInstalada");
+        filas::numeroDeHijo(*this, elemento, "g:InputWatts", "potenciaInstalada",
+                            Magnitud::potenciaVatios);
     } else if (esInstanciaDe<IluminacionEstimada>()) {
         // The writer leaves a blank after one lamp kind's word.
         const NodoDrelk lampara = elemento.hijo("g:Lamp");
@@ -45,7 +46,7 @@ void Iluminacion::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     set("modoDefinicion", modo ? modelo::Dato(*modo) : modelo::Dato());
     if (auto t = registro.hijo("d:Name").texto()) set("nombre", *t);
     filas::zona(*this, registro);
-    filas::numeroDeHijo(*this, registro, "d:LightingCoverage", "superficie");
+    filas::numeroDeHijo(*this, registro, "d:LightingCoverage", "superficie", Magnitud::superficie);
     if (auto t = registro.hijo("d:RepresentationZone").texto())
         set("esZonaRepresentacion", *t == "True");
     const NodoDrelk actividad = registro.hijo("d:Activity");

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -70,6 +71,10 @@ class Instalacion : public virtual modelo::Model {
     virtual void importarDeQiv(const qv4z::Valor& datosOriginalQiv);
     // The installation's host row; generation equipment writes its generator row.
     virtual qv4z::Valor exportarAAplicacionQiv();
+    // What of the installation its host row has no place for, one sentence per
+    // value: the host rates it as it is, but a project read again will lack
+    // the value. Nothing for most kinds.
+    virtual std::vector<std::string> valoresNoGuardadosEnAnfitrion() { return {}; }
     // Records in the energy-data and gbXML documents; the base writes nothing.
     virtual void exportarAXML(pugi::xml_node /*elementoPadre*/) {}
     virtual void exportarAGbXML(pugi::xml_node /*elementoPadre*/) {}

@@ -186,6 +186,10 @@ Valor InstalacionesAuxiliar::getArrayAplicacionQivInstalacionesSegunTipo(
             if (!r->get("medida").verdad() || esMedida) {
                 try {
                     res.push(filaAnfitrion(*r));
+                    if (esProyecto || esMedida)
+                        if (auto* i = dynamic_cast<Instalacion*>(r.get()))
+                            for (const auto& v : i->valoresNoGuardadosEnAnfitrion())
+                                anotarValorNoGuardado(proyectoDeErrores(), r, v);
                 } catch (const std::bad_alloc&) {
                     throw;
                 } catch (const std::exception& e) {

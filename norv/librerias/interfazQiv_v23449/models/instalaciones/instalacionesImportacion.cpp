@@ -38,9 +38,10 @@ NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
     return registro;
 }
 
-void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo,
-                  const char* campo) {
-    if (auto x = registro.hijo(hijo).numero()) r.set(campo, *x);
+void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo, const char* campo,
+                  std::optional<Magnitud> magnitud) {
+    const NodoDrelk n = registro.hijo(hijo);
+    if (auto x = magnitud ? n.numero(*magnitud) : n.numero()) r.set(campo, *x);
 }
 
 void importarDepositoDrelk(EquipoGeneracion& g, const ArgsDrelk& args, const NodoDrelk& registro) {
@@ -95,7 +96,8 @@ void DepositoAcumulacionEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) 
     const NodoDrelk registro(args.elemento);
     leerNumeros(*this, registro);
     if (auto t = registro.hijo("d:InsulationType").texto()) set("tipoAislamiento", *t);
-    if (auto x = registro.hijo("d:Thickness").numero()) set("espesorAislamiento", *x);
+    if (auto x = registro.hijo("d:Thickness").numero(Magnitud::longitud))
+        set("espesorAislamiento", *x);
 }
 
 void DepositoAcumulacionDefecto::importarDesdeDrelkAQiv(const ArgsDrelk& args) {

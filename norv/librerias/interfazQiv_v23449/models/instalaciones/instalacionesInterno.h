@@ -78,8 +78,10 @@ std::optional<ServiciosEtiqueta> serviciosDeEtiqueta(std::string_view etiqueta);
 // Other installations name their record: `nombre`.
 NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
                             std::string_view nombre = "d:HydronicLoopEquipment");
-// Sets `campo` from the number of `registro`'s child `hijo`, when it has one.
-void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo, const char* campo);
+// Sets `campo` from the number of `registro`'s child `hijo`, when it has one
+// (in the records' unit of `magnitud`, when given).
+void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo, const char* campo,
+                  std::optional<Magnitud> magnitud = std::nullopt);
 // A tank for a generator whose extension record says "True" in DHWTankPresent:
 // estimated when InsulationType and Thickness carry a text, default otherwise;
 // linked, then filled from the record.

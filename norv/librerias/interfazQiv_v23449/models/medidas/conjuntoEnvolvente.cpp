@@ -1,8 +1,9 @@
 // The rehabilitated envelope of a set, the mean U-values and their texts.
 //
-// Each element counts once, whatever number of measures covers its kind, and
-// party walls (facades against another building) never count: they are no
-// thermal envelope. An empty selection gives 0.0, not a division error.
+// Each element counts once, whatever number of measures insulates it; a
+// measure narrowed to some elements counts those alone, and party walls
+// (facades against another building) never count: they are no thermal
+// envelope. An empty selection gives 0.0, not a division error.
 #include <functional>
 #include <memory>
 #include <set>
@@ -86,52 +87,28 @@ std::vector<std::shared_ptr<Hueco>> huecosDe(const Proyecto& p) {
     return res;
 }
 
-bool esTexto(const modelo::Model& r, const char* campo, const char* texto) {
-    const auto& d = r.get(campo);
-    return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == texto;
+bool esParticion(const Cerramiento& e) {
+    const auto& d = e.get("tipo");
+    return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == "Partición Interior";
 }
 
-bool esMedianera(const Cerramiento& e) {
-    return esTexto(e, "tipo", "Fachada") && esTexto(e, "enContactoCon", "edificio");
-}
-
-// The element kinds that the set's insulation measures insulate, each once.
-struct Aislado {
-    bool fachada = false, cubierta = false, suelo = false, vertical = false, superior = false,
-         inferior = false;
-};
-
-Aislado aisladoPor(const ConjuntoMedidaMejora& c) {
-    Aislado a;
-    for (const auto& m : c.listado_medidasMejora_aislamiento()) {
-        a.fachada = a.fachada || m->getBool("aislaFachada");
-        a.cubierta = a.cubierta || m->getBool("aislaCubierta");
-        a.suelo = a.suelo || m->getBool("aislaSuelo");
-        a.vertical = a.vertical || m->getBool("aislaVertical");
-        a.superior = a.superior || m->getBool("aislaHorizontalSuperior");
-        a.inferior = a.inferior || m->getBool("aislaHorizontalInferior");
-    }
-    return a;
-}
-
-// Whether the kinds insulated cover the element; `particiones` says whether
-// interior partitions are looked at.
-bool cubreEnvolvente(const Aislado& a, const Cerramiento& e, bool particiones = true) {
-    if (esMedianera(e)) return false;
-    if (esTexto(e, "tipo", "Fachada")) return a.fachada;
-    if (esTexto(e, "tipo", "Cubierta")) return a.cubierta;
-    if (esTexto(e, "tipo", "Suelo")) return a.suelo;
-    if (!particiones || !esTexto(e, "tipo", "Partición Interior")) return false;
-    return (a.vertical && esTexto(e, "enContactoCon", "vertical")) ||
-           (a.superior && esTexto(e, "enContactoCon", "horizontal superior")) ||
-           (a.inferior && esTexto(e, "enContactoCon", "horizontal inferior"));
+// The elements of `p` that the set's insulation measures insulate, each once, in the
+// project's order; `particiones` says whether interior partitions are looked at.
+std::vector<std::shared_ptr<Cerramiento>> aisladosPor(const ConjuntoMedidaMejora& c,
+                                                      const Proyecto& p, bool particiones = true) {
+    std::set<const Cerramiento*> aislados;
+    for (const auto& m : c.listado_medidasMejora_aislamiento())
+        for (const auto& e : m->elementosAislados(p)) aislados.insert(e.get());
+    std::vector<std::shared_ptr<Cerramiento>> res;
+    for (auto& e : cerramientosDe(p))
+        if (aislados.contains(e.get()) && (particiones || !esParticion(*e)))
+            res.push_back(std::move(e));
+    return res;
 }
 
 double areaOpaca(const ConjuntoMedidaMejora& c, const Proyecto& p, bool particiones) {
-    const Aislado a = aisladoPor(c);
     double s = 0.0;
-    for (const auto& e : cerramientosDe(p))
-        if (cubreEnvolvente(a, *e, particiones)) s += areaNeta(*e);
+    for (const auto& e : aisladosPor(c, p, particiones)) s += areaNeta(*e);
     return s;
 }
 
@@ -233,11 +210,9 @@ struct Contado {
 };
 
 std::vector<Contado> contados(const ConjuntoMedidaMejora& c, const Proyecto& p) {
-    const Aislado a = aisladoPor(c);
     std::vector<Contado> res;
-    for (const auto& e : cerramientosDe(p))
-        if (cubreEnvolvente(a, *e))
-            res.push_back({nombreEnTabla(*e), transmitancia(*e), areaNeta(*e)});
+    for (const auto& e : aisladosPor(c, p))
+        res.push_back({nombreEnTabla(*e), transmitancia(*e), areaNeta(*e)});
     return res;
 }
 

@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 
@@ -75,10 +76,20 @@ std::shared_ptr<MedidaMejora> medidaDeTipo(const std::string& tipo) {
     return nullptr;
 }
 
-// Deletes records; used to replace an earlier import or undo a failed one.
+// The element names the group narrows a measure to; none when it does not.
+Valor elementosDeMedidaEnGrupo(const grupos::grupoMedidasMejora& g, const Valor& medida) {
+    const Valor alcance = g.get(grupos::kElementosPorMedida, Valor());
+    const Valor* nombres = alcance.esMapa() ? alcance.comoMapa().buscar(medida) : nullptr;
+    return nombres ? *nombres : Valor();
+}
+
+// Deletes records with what hangs from them (an opening's solar protections,
+// a measure's installations and their tanks); used to replace an earlier
+// import or undo a failed one.
 template <class Lista>
 void borrar(const Lista& registros) {
-    for (const auto& r : registros) r->delete_();
+    const std::vector<std::shared_ptr<modelo::Model>> todos(registros.begin(), registros.end());
+    borrarConColgantes(todos);
 }
 
 }  // namespace
@@ -115,6 +126,10 @@ void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
             if (auto h = std::dynamic_pointer_cast<MedidaMejoraHueco>(medida)) leerDatosHueco(*h);
             medida->set("conjunto", shared_from_this());
             medida->importarDeQiv(datosEconomicosMMQiv);
+            if (auto a = std::dynamic_pointer_cast<MedidaMejoraAislamiento>(medida))
+                if (const Valor nombres = elementosDeMedidaEnGrupo(*g, nombre);
+                    nombres.esSecuencia())
+                    a->elegirElementosPorNombre(nombres);
         }
         set("caracteristicas", g->caracteristicas());
         set("otrosDatos", g->otrosDatos());
@@ -200,6 +215,16 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionQiv() {
     g->set("nombre", getValor("nombre"));
     g->datosEdificioOriginal = edificio;
     g->setMejoras(Valor::lista({envolvente, servicios}));
+    // The elements a measure was narrowed to go with the group, so that the host
+    // rates it on them, and a project read again has them.
+    Valor alcance = Valor::mapa();
+    for (const auto& m : listado_medidasMejora_aislamiento())
+        if (const Valor nombres = m->nombresElementosElegidos(); !nombres.esNone())
+            alcance[m->getValor("nombre")] = nombres;
+    if (alcance.empty())
+        g->borrar(grupos::kElementosPorMedida);
+    else
+        g->set(grupos::kElementosPorMedida, alcance);
     auto textoOVacio = [this](const char* campo) {
         const Valor& v = getValor(campo);
         return v.esTexto() && !v.empty() ? v : Valor("");

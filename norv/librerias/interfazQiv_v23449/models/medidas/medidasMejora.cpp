@@ -5,6 +5,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/cotasEdificio.h"
 
 namespace norv::interfazQiv {
 
@@ -54,6 +55,7 @@ modelo::Clase& MedidaMejoraAislamiento::claseModelo() {
                 modelo::FloatField("conductividadAislamiento")
                     .required(false)
                     .min(0.0)
+                    .max(qv4z::conductividadMaxima)
                     .default_(0.0)
                     .verbose_name("conductividadAislamiento"),
                 modelo::BooleanField("aislaFachada")

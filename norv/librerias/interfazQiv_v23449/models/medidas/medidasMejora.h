@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace norv::interfazQiv {
 
+class Cerramiento;
 class ConjuntoMedidaMejora;
 class Proyecto;
 
@@ -87,8 +89,24 @@ class MedidaMejoraAislamiento : public MedidaMejora {
     // The cost table first, then the fields from the host record in datosOriginalQiv.
     void importarDeQiv(const qv4z::Valor& datosEconomicosMMQiv = qv4z::Valor::lista()) override;
     qv4z::Valor exportarAAplicacionQiv() override;
-    // Net areas of the base project's insulated element kinds.
+    // Net area of the base project's elements the measure insulates.
     double superficie_rehabilitada() override;
+    // The elements of `p` the measure insulates, in the project's order: those of its ticked
+    // kinds (party walls never) and, for a measure narrowed to some elements, only those,
+    // matched by name as the host's rating matches them, so that `p` may also be the set's
+    // improved project.
+    std::vector<std::shared_ptr<Cerramiento>> elementosAislados(const Proyecto& p) const;
+
+    // The elements the measure was narrowed to (its `elementos`, ids of its
+    // project's elements), in that order, ids the project lacks left out;
+    // nullopt for a measure on every element of its kinds.
+    std::optional<std::vector<std::shared_ptr<modelo::Model>>> elementosElegidos() const;
+    // Their names in the project's order, as the host group keeps the choice;
+    // none for a measure on every element of its kinds.
+    qv4z::Valor nombresElementosElegidos() const;
+    // Narrows the measure to the project's elements of those names, in the
+    // project's order (a name the project lacks is dropped).
+    void elegirElementosPorNombre(const qv4z::Valor& nombres);
 
   protected:
     std::vector<qv4z::Valor> cabeceraFilaCoste() const override;
@@ -206,7 +224,8 @@ qv4z::Valor textoValorHost(const qv4z::Valor& v);
 // --- shared by the measures and the whole-building set (medidasMejoraCambios.cpp)
 
 // A copy of an installation that belongs to no project, measure or list: same
-// class, values and host row (its tank copied too).
+// class, values and host row (its tank copied too). Neither is registered: the
+// pointer returned keeps both alive, and they go when its last holder lets go.
 std::shared_ptr<modelo::Model> copiaSueltaInstalacion(const modelo::Model& instalacion);
 // The host row of an installation record.
 qv4z::Valor filaInstalacion(modelo::Model& instalacion);

@@ -27,11 +27,20 @@ Valor filaInstalacion(modelo::Model& instalacion) {
 
 std::shared_ptr<modelo::Model> copiaSueltaInstalacion(const modelo::Model& instalacion) {
     auto copia = modelo::duplicar(instalacion, {{"proyecto", nullptr}, {"medida", nullptr}});
-    // The tank copy stays registered: it holds the copy, which is listed nowhere.
-    if (auto deposito = instalacion.relacionado("depositoAcumulacion"))
-        deposito->duplicar({{"equipoGeneracion", copia}});
     copia->delete_();
-    return copia;
+    const auto deposito = instalacion.relacionado("depositoAcumulacion");
+    if (!deposito) return copia;
+    // The tank copy leaves its registry but stays in the copy's list, which holds
+    // it only weakly: the pointer handed out owns both, so they go together
+    // with its last holder, and no registry keeps either.
+    auto copiaDeposito = deposito->duplicar({{"equipoGeneracion", copia}});
+    copiaDeposito->delete_(copia->clase());
+    struct CopiaConDeposito {
+        std::shared_ptr<modelo::Model> copia, deposito;
+    };
+    auto ambas =
+        std::make_shared<CopiaConDeposito>(CopiaConDeposito{copia, std::move(copiaDeposito)});
+    return {ambas, copia.get()};
 }
 
 std::pair<Instalaciones, Instalaciones> emparejarPorFilaHost(const Instalaciones& base,

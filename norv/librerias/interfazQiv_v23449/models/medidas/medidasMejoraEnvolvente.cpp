@@ -1,11 +1,16 @@
 // What the envelope measures do with the base project: the area they
-// rehabilitate and the window measure's values written into a project.
+// rehabilitate, the elements an insulation measure was narrowed to and the
+// window measure's values written into a project.
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
@@ -16,38 +21,98 @@ using qv4z::Valor;
 
 namespace {
 
-// Facades against another building are party walls: no insulation reaches them.
-double superficieNetaFachadasExteriores(const Proyecto& p) {
-    double s = 0.0;
-    for (const auto& e : p.listadoFachadas())
-        if (!(e->get("enContactoCon") == modelo::Dato("edificio")))
-            s += superficieNetaCerramiento(*e);
-    return s;
+bool textoDeCampoAislado(const modelo::Model& r, const char* campo, const char* texto) {
+    const auto& d = r.get(campo);
+    return d.esValor() && d.valor().esTexto() && d.valor().comoTexto() == texto;
 }
+
+// Whether one of the measure's ticked kinds is the element's. Facades against another
+// building are party walls: no insulation reaches them.
+bool tipoAislado(const MedidaMejoraAislamiento& m, const Cerramiento& e) {
+    const auto contacto = [&](const char* c) { return textoDeCampoAislado(e, "enContactoCon", c); };
+    if (textoDeCampoAislado(e, "tipo", "Fachada"))
+        return m.getBool("aislaFachada") && !contacto("edificio");
+    if (textoDeCampoAislado(e, "tipo", "Cubierta")) return m.getBool("aislaCubierta");
+    if (textoDeCampoAislado(e, "tipo", "Suelo")) return m.getBool("aislaSuelo");
+    if (!textoDeCampoAislado(e, "tipo", "Partición Interior")) return false;
+    return (m.getBool("aislaVertical") && contacto("vertical")) ||
+           (m.getBool("aislaHorizontalSuperior") && contacto("horizontal superior")) ||
+           (m.getBool("aislaHorizontalInferior") && contacto("horizontal inferior"));
+}
+
+constexpr const char* kBanderasAislamiento[] = {
+    "aislaFachada",  "aislaCubierta",           "aislaSuelo",
+    "aislaVertical", "aislaHorizontalSuperior", "aislaHorizontalInferior"};
 
 }  // namespace
 
 double MedidaMejoraAislamiento::superficie_rehabilitada() {
-    using Area = double (*)(const Proyecto&);
-    const std::pair<const char*, Area> pares[] = {
-        {"aislaFachada", &superficieNetaFachadasExteriores},
-        {"aislaCubierta", [](const Proyecto& p) { return p.superficieNetaCubiertas(); }},
-        {"aislaSuelo", [](const Proyecto& p) { return p.superficieSuelos(); }},
-        {"aislaVertical",
-         [](const Proyecto& p) { return p.superficieParticionesInterioresVerticales(); }},
-        {"aislaHorizontalSuperior",
-         [](const Proyecto& p) {
-             return p.superficieParticionesInterioresHorizontalesSuperiores();
-         }},
-        {"aislaHorizontalInferior",
-         [](const Proyecto& p) {
-             return p.superficieParticionesInterioresHorizontalesInferiores();
-         }},
-    };
+    // A measure with no kind ticked needs no project.
+    if (std::none_of(std::begin(kBanderasAislamiento), std::end(kBanderasAislamiento),
+                     [&](const char* b) { return getBool(b); }))
+        return 0.0;
     double s = 0.0;
-    for (const auto& [flag, area] : pares)
-        if (getValor(flag).verdad()) s += area(*proyectoBase());
+    for (const auto& e : elementosAislados(*proyectoBase())) s += e->superficieNeta();
     return s;
+}
+
+std::vector<std::shared_ptr<Cerramiento>> MedidaMejoraAislamiento::elementosAislados(
+    const Proyecto& p) const {
+    const Valor elegidos = nombresElementosElegidos();
+    std::vector<std::shared_ptr<Cerramiento>> res;
+    for (const auto& r : p.relacionados("cerramientos")) {
+        auto e = std::dynamic_pointer_cast<Cerramiento>(r);
+        if (!e || !tipoAislado(*this, *e)) continue;
+        if (elegidos.esSecuencia() && !elegidos.contiene(e->getValor("nombre"))) continue;
+        res.push_back(std::move(e));
+    }
+    return res;
+}
+
+namespace {
+
+// The project's elements, or none when the measure has no set or project.
+std::vector<std::shared_ptr<modelo::Model>> elementosDelProyecto(const MedidaMejora& m) {
+    const auto c = m.conjunto();
+    const auto p = c ? c->getRegistro<Proyecto>("proyecto") : nullptr;
+    if (!p) return {};
+    const auto r = p->relacionados("cerramientos");
+    return {r.begin(), r.end()};
+}
+
+}  // namespace
+
+std::optional<std::vector<std::shared_ptr<modelo::Model>>>
+MedidaMejoraAislamiento::elementosElegidos() const {
+    const Valor ids = getValor("elementos");
+    if (!ids.esSecuencia()) return std::nullopt;
+    const auto todos = elementosDelProyecto(*this);
+    std::vector<std::shared_ptr<modelo::Model>> r;
+    for (const auto& id : ids.comoLista()) {
+        if (!id.esEntero()) continue;
+        const auto it = std::find_if(todos.begin(), todos.end(),
+                                     [&](const auto& e) { return e->id() == id.comoEntero(); });
+        if (it != todos.end()) r.push_back(*it);
+    }
+    return r;
+}
+
+Valor MedidaMejoraAislamiento::nombresElementosElegidos() const {
+    const auto elegidos = elementosElegidos();
+    if (!elegidos) return Valor();
+    Valor nombres = Valor::lista();
+    for (const auto& e : elementosDelProyecto(*this))
+        if (std::find(elegidos->begin(), elegidos->end(), e) != elegidos->end())
+            nombres.push(e->getValor("nombre"));
+    return nombres;
+}
+
+void MedidaMejoraAislamiento::elegirElementosPorNombre(const Valor& nombres) {
+    Valor ids = Valor::lista();
+    for (const auto& e : elementosDelProyecto(*this))
+        if (nombres.esSecuencia() && nombres.contiene(e->getValor("nombre")))
+            ids.push(Valor(static_cast<std::int64_t>(e->id())));
+    set("elementos", ids);
 }
 
 std::vector<std::string> MedidaMejoraHueco::orientacionesMarcadas() const {

@@ -8,15 +8,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <system_error>
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
+#include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/utf8.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::interfazQiv {
 
@@ -135,6 +139,117 @@ std::optional<std::string_view> uriDe(pugi::xml_node n, std::string_view prefijo
     }
     if (prefijo.empty()) return std::string_view();
     return std::nullopt;
+}
+
+// --- units -------------------------------------------------------------------
+
+// Exact definitions of the units (NIST Special Publication 811, 2008 edition,
+// appendix B): the international foot, inch, yard, mile and pound, the
+// International Table British thermal unit and calorie, the pound-force and
+// kilogram-force, the mechanical horsepower; a degree Fahrenheit step is 5/9 K.
+constexpr double kPie = 0.3048, kPulgada = 0.0254, kYarda = 0.9144, kMilla = 1609.344;  // m
+constexpr double kLibra = 0.45359237;                                                   // kg
+constexpr double kBtu = 1055.05585262, kCaloria = 4.1868;                               // J
+constexpr double kLibraFuerza = 4.4482216152605, kKilogramoFuerza = 9.80665;            // N
+constexpr double kCaballo = 745.69987;                                                  // W
+constexpr double kFahrenheit = 5.0 / 9.0;                                               // K
+constexpr double kHora = 3600.0;                                                        // s
+
+struct UnidadDrelk {
+    std::string_view nombre;
+    double factor;  // to the records' unit
+};
+
+// The units the gbXML schema lists for each magnitude, in its order
+// (lengthUnitEnum, areaUnitEnum, volumeUnitEnum, uValueUnitEnum,
+// conductivityUnitEnum, densityUnitEnum, specificHeatUnitEnum, powerUnitEnum
+// twice, unitlessUnitEnum).
+const std::vector<UnidadDrelk>& unidadesDe(Magnitud m) {
+    static const std::vector<UnidadDrelk> tablas[] = {
+        {{"Kilometers", 1000.0},
+         {"Meters", 1.0},
+         {"Centimeters", 0.01},
+         {"Millimeters", 0.001},
+         {"Miles", kMilla},
+         {"Yards", kYarda},
+         {"Feet", kPie},
+         {"Inches", kPulgada}},
+        {{"SquareKilometers", 1e6},
+         {"SquareMeters", 1.0},
+         {"SquareCentimeters", 1e-4},
+         {"SquareMillimeters", 1e-6},
+         {"SquareMiles", kMilla * kMilla},
+         {"SquareYards", kYarda * kYarda},
+         {"SquareFeet", kPie * kPie},
+         {"SquareInches", kPulgada * kPulgada}},
+        {{"CubicKilometers", 1e9},
+         {"CubicMeters", 1.0},
+         {"CubicCentimeters", 1e-6},
+         {"CubicMillimeters", 1e-9},
+         {"CubicMiles", kMilla * kMilla * kMilla},
+         {"CubicYards", kYarda * kYarda * kYarda},
+         {"CubicFeet", kPie * kPie * kPie},
+         {"CubicInches", kPulgada * kPulgada * kPulgada}},
+        {{"WPerSquareMeterK", 1.0},
+         {"BtuPerHourSquareFtF", kBtu / kHora / (kPie * kPie) / kFahrenheit}},
+        {{"WPerCmC", 100.0},
+         {"WPerMeterK", 1.0},
+         {"BtuPerHourFtF", kBtu / kHora / kPie / kFahrenheit}},
+        {{"GramsPerCubicCm", 1000.0},
+         {"LbsPerCubicIn", kLibra / (kPulgada * kPulgada * kPulgada)},
+         {"LbsPerCubicFt", kLibra / (kPie * kPie * kPie)},
+         {"KgPerCubicM", 1.0}},
+        {{"JPerKgK", 1.0}, {"BTUPerLbF", kBtu / kLibra / kFahrenheit}},
+        {{"Watt", 1e-3},
+         {"Kilowatt", 1.0},
+         {"Horsepower", kCaballo * 1e-3},
+         {"KilogramForceMeterPerSecond", kKilogramoFuerza * 1e-3},
+         {"BtuPerSecond", kBtu * 1e-3},
+         {"FootPoundForcePerSecond", kPie * kLibraFuerza * 1e-3},
+         {"KilocaloriesPerSecond", kCaloria},
+         {"BtuPerHour", kBtu / kHora * 1e-3}},
+        {{"Watt", 1.0},
+         {"Kilowatt", 1000.0},
+         {"Horsepower", kCaballo},
+         {"KilogramForceMeterPerSecond", kKilogramoFuerza},
+         {"BtuPerSecond", kBtu},
+         {"FootPoundForcePerSecond", kPie * kLibraFuerza},
+         {"KilocaloriesPerSecond", kCaloria * 1000.0},
+         {"BtuPerHour", kBtu / kHora}},
+        {{"Percent", 0.01}, {"Fraction", 1.0}},
+    };
+    return tablas[static_cast<int>(m)];
+}
+
+// How a message names a magnitude, and the size it is, if any.
+struct DatosMagnitud {
+    const char* que;  // "las longitudes"
+    std::optional<qv4z::Tamano> tamano;
+};
+constexpr DatosMagnitud kMagnitudes[] = {
+    {"las longitudes", qv4z::Tamano::longitud},
+    {"las superficies", qv4z::Tamano::superficie},
+    {"los volúmenes", qv4z::Tamano::volumen},
+    {"las transmitancias", std::nullopt},
+    {"las conductividades", std::nullopt},
+    {"las densidades", std::nullopt},
+    {"los calores específicos", std::nullopt},
+    {"las potencias", std::nullopt},
+    {"las potencias", std::nullopt},
+    {"las fracciones", std::nullopt},
+};
+
+std::optional<double> factorUnidadDrelk(Magnitud m, std::string_view nombre, bool gbXML = true) {
+    for (const auto& u : unidadesDe(m))
+        if (u.nombre == nombre) return u.factor;
+    if (!gbXML && m == Magnitud::superficie && nombre == "SquareM") return 1.0;
+    return std::nullopt;
+}
+
+std::string listaUnidadesDrelk(Magnitud m) {
+    std::string r;
+    for (const auto& u : unidadesDe(m)) r += (r.empty() ? "" : ", ") + std::string(u.nombre);
+    return r;
 }
 
 }  // namespace
@@ -410,16 +525,25 @@ std::optional<double> NodoDrelk::numero() const {
     const auto t = texto();
     if (!t) return std::nullopt;
     const auto v = numeroDrelk(*t);
-    if (!v) fallo("texto", "\"" + *t + "\" no es un número");
+    if (!v) fallo("texto", "\"" + qv4z::extracto(*t) + "\" no es un número");
+    return v;
+}
+
+std::optional<double> NodoDrelk::numeroCrudo() const {
+    const auto t = textoCrudo();
+    if (!t) return std::nullopt;
+    const auto v = numeroDrelk(*t);
+    if (!v) fallo("texto", "\"" + qv4z::extracto(*t) + "\" no es un número");
     return v;
 }
 
 std::optional<long long> NodoDrelk::entero() const {
-    const auto t = texto();
-    if (!t) return std::nullopt;
-    const auto v = enteroDrelk(*t);
-    if (!v) fallo("texto", "\"" + *t + "\" no es un número entero");
-    return v;
+    const auto v = numero();
+    if (!v) return std::nullopt;
+    // Beyond ±2^53 a double holds no odd numbers: no figure of a building is that large.
+    if (*v != std::trunc(*v) || std::fabs(*v) > 9007199254740992.0)
+        fallo("texto", "\"" + qv4z::extracto(*texto()) + "\" no es un número entero");
+    return static_cast<long long>(*v);
 }
 
 double NodoDrelk::numeroObligatorio() const {
@@ -429,9 +553,48 @@ double NodoDrelk::numeroObligatorio() const {
     return *v;
 }
 
-long long NodoDrelk::enteroObligatorio() const {
+double NodoDrelk::enUnidad(double x, Magnitud m) const {
+    const DatosMagnitud& datos = kMagnitudes[static_cast<int>(m)];
+    double factor = 1.0;
+    if (const auto unidad = atributo("unit")) {
+        const auto f = factorUnidadDrelk(m, *unidad, fuente_->unidades.gbXML);
+        if (!f)
+            fallo("atributo \"unit\"", "la unidad \"" + qv4z::extracto(*unidad) +
+                                           "\" no es ninguna de las que el esquema gbXML da a " +
+                                           datos.que + " (" + listaUnidadesDrelk(m) + ")");
+        factor = *f;
+    } else if (m == Magnitud::longitud) {
+        factor = fuente_->unidades.longitud;
+    } else if (m == Magnitud::superficie) {
+        factor = fuente_->unidades.superficie;
+    } else if (m == Magnitud::volumen) {
+        factor = fuente_->unidades.volumen;
+    }
+    const double r = x * factor;
+    if (datos.tamano) {
+        const std::string defecto = qv4z::defectoTamano(*datos.tamano, r);
+        if (!defecto.empty())
+            fallo("texto",
+                  "el valor \"" + qv4z::extracto(textoCrudo().value_or("")) + "\" " + defecto);
+    }
+    return r;
+}
+
+std::optional<double> NodoDrelk::numero(Magnitud m) const {
+    const auto v = numero();
+    if (!v) return std::nullopt;
+    return enUnidad(*v, m);
+}
+
+std::optional<double> NodoDrelk::numeroCrudo(Magnitud m) const {
+    const auto v = numeroCrudo();
+    if (!v) return std::nullopt;
+    return enUnidad(*v, m);
+}
+
+double NodoDrelk::numeroObligatorio(Magnitud m) const {
     if (!nodo_) fallo("", "falta el elemento");
-    const auto v = entero();
+    const auto v = numero(m);
     if (!v) fallo("texto", "falta el valor");
     return *v;
 }
@@ -440,8 +603,40 @@ std::optional<double> NodoDrelk::numeroAtributo(std::string_view nombre) const {
     const auto t = atributo(nombre);
     if (!t) return std::nullopt;
     const auto v = numeroDrelk(*t);
-    if (!v) fallo("atributo \"" + std::string(nombre) + "\"", "\"" + *t + "\" no es un número");
+    if (!v)
+        fallo("atributo \"" + std::string(nombre) + "\"",
+              "\"" + qv4z::extracto(*t) + "\" no es un número");
     return v;
+}
+
+NodoDrelk NodoDrelk::nombreGbXML() const {
+    const NodoDrelk n = hijo("g:Name");
+    if (!n)
+        throw ErrorNombreDrelk(fuente_->archivo, ruta(), "",
+                               "falta el elemento \"g:Name\": el esquema gbXML permite omitirlo, "
+                               "pero esta lectura necesita el nombre para casar el elemento con "
+                               "el documento de extensión y nombrar su registro");
+    return n;
+}
+
+UnidadesDrelk unidadesGbXML(const NodoDrelk& raiz) {
+    UnidadesDrelk u;
+    u.gbXML = true;
+    for (const auto& [atributo, m, destino] :
+         {std::tuple{"lengthUnit", Magnitud::longitud, &u.longitud},
+          std::tuple{"areaUnit", Magnitud::superficie, &u.superficie},
+          std::tuple{"volumeUnit", Magnitud::volumen, &u.volumen}}) {
+        const auto valor = raiz.atributo(atributo);
+        if (!valor) continue;
+        const auto f = factorUnidadDrelk(m, *valor);
+        if (!f)
+            raiz.fallo(std::string("atributo \"") + atributo + "\"",
+                       "la unidad \"" + qv4z::extracto(*valor) +
+                           "\" no es ninguna de las que admite el esquema gbXML (" +
+                           listaUnidadesDrelk(m) + ")");
+        *destino = *f;
+    }
+    return u;
 }
 
 std::unique_ptr<DocumentoDrelk> DocumentoDrelk::abrir(const std::filesystem::path& ruta,
@@ -483,8 +678,8 @@ std::string DocumentoDrelk::leerArchivo(const std::filesystem::path& ruta,
 std::unique_ptr<DocumentoDrelk> DocumentoDrelk::desdeTexto(std::string_view texto,
                                                            std::string nombre,
                                                            MapaPrefijos prefijos) {
-    auto fuente =
-        std::make_shared<const FuenteDrelk>(FuenteDrelk{std::move(nombre), std::move(prefijos)});
+    auto fuente = std::make_shared<const FuenteDrelk>(
+        FuenteDrelk{std::move(nombre), std::move(prefijos), {}});
     return std::unique_ptr<DocumentoDrelk>(new DocumentoDrelk(texto, std::move(fuente)));
 }
 
@@ -502,7 +697,8 @@ DocumentoDrelk::DocumentoDrelk(std::string_view texto, std::shared_ptr<const Fue
         const auto hasta =
             texto.substr(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(res.offset, 0)));
         const auto linea = 1 + std::count(hasta.begin(), hasta.end(), '\n');
-        falla("XML mal formado en la línea " + std::to_string(linea) + ": " + res.description());
+        falla("XML mal formado en la línea " + std::to_string(linea) +
+              " (detalle: " + res.description() + ")");
     }
     for (auto n = doc_.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_doctype)
@@ -539,8 +735,17 @@ DocumentoDrelk::~DocumentoDrelk() {
 }
 
 void DocumentoDrelk::fijarPrefijos(MapaPrefijos prefijos) {
-    fuente_ =
-        std::make_shared<const FuenteDrelk>(FuenteDrelk{fuente_->archivo, std::move(prefijos)});
+    auto f = std::make_shared<FuenteDrelk>(*fuente_);
+    f->prefijos = std::move(prefijos);
+    fuente_ = std::move(f);
+    std::lock_guard<std::mutex> cierre(mutexFuentes);
+    fuentes()[doc_.internal_object()] = fuente_;
+}
+
+void DocumentoDrelk::fijarUnidades(UnidadesDrelk unidades) {
+    auto f = std::make_shared<FuenteDrelk>(*fuente_);
+    f->unidades = unidades;
+    fuente_ = std::move(f);
     std::lock_guard<std::mutex> cierre(mutexFuentes);
     fuentes()[doc_.internal_object()] = fuente_;
 }

@@ -47,18 +47,58 @@ class ErrorDrelk : public std::runtime_error {
     std::string archivo_, ruta_, dato_, motivo_;
 };
 
-// The file a tree came from and the prefixes its readers search with.
+// An element without the g:Name this reader needs: a failure no reader notes
+// and passes over, whatever the element kind.
+class ErrorNombreDrelk : public ErrorDrelk {
+  public:
+    using ErrorDrelk::ErrorDrelk;
+};
+
+// What a number of the documents measures. It is read in the unit the
+// records hold it in: m, m², m³, W/(m²·K), W/(m·K), kg/m³, J/(kg·K), kW (a
+// generator's power), W (a lamp's), a fraction.
+enum class Magnitud {
+    longitud,
+    superficie,
+    volumen,
+    transmitancia,
+    conductividad,
+    densidad,
+    calorEspecifico,
+    potencia,
+    potenciaVatios,
+    fraccion,
+};
+
+// The units a gbXML root gives the lengths, areas and volumes that carry no
+// `unit` of their own, as factors to m, m² and m³. The extension document has
+// none: its figures are in the records' units, and an area may say so with the
+// companion's own "SquareM".
+struct UnidadesDrelk {
+    double longitud = 1.0, superficie = 1.0, volumen = 1.0;
+    bool gbXML = false;
+};
+
+// The file a tree came from, the prefixes its readers search with and its units.
 struct FuenteDrelk {
     std::string archivo;
     MapaPrefijos prefijos;
+    UnidadesDrelk unidades;
 };
 
 // A text read as a number: a point as decimal separator, an optional sign and
 // exponent, blanks around; no comma, unit, "inf" or "nan". Nothing when the
-// text is not such a number or is beyond the range of a double.
+// text is not such a number or is beyond the range of a double. Every number
+// of both documents is read by it: "90", "90.0" and "9e1" are one number.
 std::optional<double> numeroDrelk(std::string_view texto);
-// A whole number with optional sign, blanks around.
+// A whole number with optional sign, blanks around, digits only (the number
+// in a reference, never a figure).
 std::optional<long long> enteroDrelk(std::string_view texto);
+
+// The units of a gbXML root: its lengthUnit, areaUnit and volumeUnit, each
+// one of the schema's; SI where the attribute is missing. A unit the schema
+// does not list is an ErrorDrelk naming the attribute and its value.
+UnidadesDrelk unidadesGbXML(const class NodoDrelk& raiz);
 
 // The error's type as the import's report lines name it: its class name
 // without namespaces ("ErrorDrelk", "ErrorModelo", "out_of_range").
@@ -119,16 +159,33 @@ class NodoDrelk {
     // The usable text as a number; nothing without a usable text, an error
     // when it is not a number.
     std::optional<double> numero() const;
-    std::optional<long long> entero() const;
     double numeroObligatorio() const;
-    long long enteroObligatorio() const;
+    // The usable text as a whole number, written as any number ("90",
+    // "90.0", "9e1"); an error when it is no number or not whole.
+    std::optional<long long> entero() const;
+    // The same in the unit the records hold that magnitude in, converted from
+    // the element's `unit` attribute, else (for a length, an area or a volume)
+    // from the document's. A unit the gbXML schema does not list for the
+    // magnitude is an error naming it; so is a length, an area or a volume
+    // below zero or beyond any building's.
+    std::optional<double> numero(Magnitud m) const;
+    double numeroObligatorio(Magnitud m) const;
+    // The raw text as a number: a text of one line feed is no number either.
+    std::optional<double> numeroCrudo() const;
+    std::optional<double> numeroCrudo(Magnitud m) const;
     std::optional<double> numeroAtributo(std::string_view nombre) const;
+    // The child "g:Name", which this reader needs of every element it names
+    // a record after. The gbXML schema lets a document leave it out; the
+    // error says so, and why it is needed.
+    NodoDrelk nombreGbXML() const;
 
     // An error about this element (`dato` as in ErrorDrelk).
     [[noreturn]] void fallo(std::string dato, std::string motivo) const;
 
   private:
     bool es(const pugi::xml_node& n, std::string_view uri, std::string_view local) const;
+    // `x`, read from this element's text, in the records' unit of `m`.
+    double enUnidad(double x, Magnitud m) const;
     void resolver(std::string_view nombre, std::string& uri, std::string_view& local) const;
 
     pugi::xml_node nodo_;
@@ -157,6 +214,8 @@ class DocumentoDrelk {
     // Searches from nodes taken after this resolve through `prefijos` (a
     // prefix may name the root's own namespace, known only once it is read).
     void fijarPrefijos(MapaPrefijos prefijos);
+    // The units numbers without a `unit` of their own are read in.
+    void fijarUnidades(UnidadesDrelk unidades);
     const std::shared_ptr<const FuenteDrelk>& fuente() const { return fuente_; }
 
   private:

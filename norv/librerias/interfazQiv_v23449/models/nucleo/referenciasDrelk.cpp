@@ -59,11 +59,19 @@ std::shared_ptr<modelo::Model> ReferenciasDrelk::sistema(std::string_view idCons
 }
 
 void ReferenciasDrelk::anotarFallo(std::string causa) {
-    if (!fallo_) fallo_ = std::move(causa);
+    if (!fallo_ && !error_) fallo_ = std::move(causa);
+}
+
+void ReferenciasDrelk::anotarFallo(std::exception_ptr error) {
+    if (!fallo_ && !error_) error_ = std::move(error);
 }
 
 std::optional<std::string> ReferenciasDrelk::tomarFallo() {
     return std::exchange(fallo_, std::nullopt);
+}
+
+std::exception_ptr ReferenciasDrelk::tomarError() {
+    return std::exchange(error_, nullptr);
 }
 
 std::shared_ptr<modelo::Model> zonaDeEspacio(const ArgsDrelk& args, std::string_view spaceIdRef) {
@@ -78,6 +86,14 @@ std::shared_ptr<modelo::Model> zonaDeEspacio(const ArgsDrelk& args, std::string_
 
 void notificarFalloLectura(const ArgsDrelk& args, std::string causa) {
     if (args.referencias) args.referencias->anotarFallo(std::move(causa));
+}
+
+void notificarFalloLectura(const ArgsDrelk& args, const std::exception& e) {
+    if (!args.referencias) return;
+    if (const auto* d = dynamic_cast<const ErrorDrelk*>(&e))
+        args.referencias->anotarFallo(std::make_exception_ptr(*d));
+    else
+        args.referencias->anotarFallo(e.what());
 }
 
 }  // namespace norv::interfazQiv

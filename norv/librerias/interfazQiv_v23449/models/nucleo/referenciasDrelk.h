@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,9 +52,12 @@ class ReferenciasDrelk {
     std::shared_ptr<modelo::Model> sistema(std::string_view idConstruccion) const;
 
     // A reader that catches its own failure (the known-mode elements) reports
-    // it here; the driver then ends the import naming the element and cause.
+    // it here; the driver then ends the import naming the element and cause,
+    // or with the error itself when it names its own element.
     void anotarFallo(std::string causa);
+    void anotarFallo(std::exception_ptr error);
     std::optional<std::string> tomarFallo();
+    std::exception_ptr tomarError();
 
   private:
     struct Mapa {
@@ -64,6 +68,7 @@ class ReferenciasDrelk {
     std::unordered_map<std::string, std::shared_ptr<modelo::Model>> portadores_;
     std::unordered_map<std::string, std::shared_ptr<modelo::Model>> sistemas_;
     std::optional<std::string> fallo_;
+    std::exception_ptr error_;
 };
 
 // The zone of a surface's `spaceIdRef`: the zone made from the Space of that
@@ -72,7 +77,9 @@ class ReferenciasDrelk {
 std::shared_ptr<modelo::Model> zonaDeEspacio(const ArgsDrelk& args, std::string_view spaceIdRef);
 
 // What a reader that catches its own failure calls: the import under way
-// (when there is one) then fails naming the element and `causa`.
+// (when there is one) then fails naming the element and `causa`, or with `e`
+// itself when it is an error of the documents (which names its element).
 void notificarFalloLectura(const ArgsDrelk& args, std::string causa);
+void notificarFalloLectura(const ArgsDrelk& args, const std::exception& e);
 
 }  // namespace norv::interfazQiv

@@ -219,21 +219,37 @@ std::vector<ErrorExportacion> getErroresExportacion(Proyecto& p) {
             // A check that cannot run says so in the record's line.
             e.errores[kErroresEscritura].push_back(x.what());
         }
-        if (auto m = p.motivosExportacion.find(r.get()); m != p.motivosExportacion.end())
-            for (const auto& motivo : m->second) e.errores[kErroresEscritura].push_back(motivo);
+        if (auto m = p.motivosExportacion.find(r.get()); m != p.motivosExportacion.end()) {
+            for (const auto& motivo : m->second.escritura)
+                e.errores[kErroresEscritura].push_back(motivo);
+            for (const auto& valor : m->second.noGuardados)
+                e.errores[kValoresNoGuardados].push_back(valor);
+        }
         res.push_back(std::move(e));
     }
     return res;
 }
 
+namespace {
+
+// A record is listed once, with every reason.
+Proyecto::MotivosExportacion& motivosDe(Proyecto& p, const std::shared_ptr<modelo::Model>& r) {
+    if (std::find(p.erroresExportacion.begin(), p.erroresExportacion.end(), r) ==
+        p.erroresExportacion.end())
+        p.erroresExportacion.push_back(r);
+    return p.motivosExportacion[r.get()];
+}
+
+}  // namespace
+
 void anotarFalloExportacion(Proyecto& p, const std::shared_ptr<modelo::Model>& registro,
                             const std::string& motivo) {
-    auto& motivos = p.motivosExportacion[registro.get()];
-    // A record is listed once, with every reason.
-    if (motivos.empty() && std::find(p.erroresExportacion.begin(), p.erroresExportacion.end(),
-                                     registro) == p.erroresExportacion.end())
-        p.erroresExportacion.push_back(registro);
-    motivos.push_back(motivo);
+    motivosDe(p, registro).escritura.push_back(motivo);
+}
+
+void anotarValorNoGuardado(Proyecto& p, const std::shared_ptr<modelo::Model>& registro,
+                           const std::string& valor) {
+    motivosDe(p, registro).noGuardados.push_back(valor);
 }
 
 bool seDejaFueraDelAnfitrion(const modelo::Model& r) {
@@ -241,13 +257,28 @@ bool seDejaFueraDelAnfitrion(const modelo::Model& r) {
            !r.esInstanciaDe<DatosCliente>() && !r.esInstanciaDe<DatosCertificador>();
 }
 
-std::string textoErrorExportacion(const ErrorExportacion& e) {
+bool fueraDelAnfitrion(const ErrorExportacion& e) {
+    if (e.errores.count(kErroresEscritura)) return true;
+    // Values are noted only on records that were written.
+    return seDejaFueraDelAnfitrion(*e.registro) && !e.errores.count(kValoresNoGuardados);
+}
+
+namespace {
+
+// "FachadaExteriorEstimada «Fachada ático»:": the class, and the name when the
+// record has one (the project itself is told by its class alone).
+std::string cabeceraRegistro(const ErrorExportacion& e) {
     std::string linea = e.clase ? e.clase->nombre() : e.registro->nombreClase();
-    // A record without a name (the project itself) is told by its class alone.
     const modelo::Dato& nombre = e.registro->get("nombre");
     if (nombre.esValor() && nombre.valor().esTexto() && !nombre.valor().crudo().empty())
         linea += " «" + nombre.valor().str() + "»";
-    linea += ":";
+    return linea + ":";
+}
+
+}  // namespace
+
+std::string textoErrorExportacion(const ErrorExportacion& e) {
+    std::string linea = cabeceraRegistro(e);
     for (const auto& [campo, errores] : e.errores)
         for (const auto& texto : errores) linea += " " + texto;
     if (e.errores.empty()) linea += " no ha pasado sus comprobaciones.";
@@ -257,8 +288,19 @@ std::string textoErrorExportacion(const ErrorExportacion& e) {
 std::vector<std::string> avisosExportacion(Proyecto& p) {
     std::vector<std::string> lineas;
     for (const auto& e : getErroresExportacion(p))
-        if (seDejaFueraDelAnfitrion(*e.registro) || e.errores.count(kErroresEscritura))
-            lineas.push_back(textoErrorExportacion(e));
+        if (fueraDelAnfitrion(e)) lineas.push_back(textoErrorExportacion(e));
+    return lineas;
+}
+
+std::vector<std::string> avisosGuardado(Proyecto& p) {
+    std::vector<std::string> lineas;
+    for (const auto& e : getErroresExportacion(p)) {
+        const auto valores = e.errores.find(kValoresNoGuardados);
+        if (valores == e.errores.end()) continue;
+        std::string linea = cabeceraRegistro(e);
+        for (const auto& texto : valores->second) linea += " " + texto;
+        lineas.push_back(std::move(linea));
+    }
     return lineas;
 }
 

@@ -90,16 +90,27 @@ struct ErrorExportacion {
 // The key under which the error map holds why a record's host writer failed
 // (a record that passed its checks and still could not be written).
 inline constexpr const char* kErroresEscritura = "__all__";
+// The key under which it holds the values of a written record that the host's
+// form has no place for: rated as it is, but without them when read again.
+inline constexpr const char* kValoresNoGuardados = "__noGuardados__";
 // One entry per record of erroresExportacion, in order.
 std::vector<ErrorExportacion> getErroresExportacion(Proyecto& p);
 // Notes why the export could not write `registro` whole; the record is listed
 // once, with every reason.
 void anotarFalloExportacion(Proyecto& p, const std::shared_ptr<modelo::Model>& registro,
                             const std::string& motivo);
+// Notes a value of a record just written that the host's form has no place
+// for (valoresNoGuardadosEnAnfitrion); listed once, with every note.
+void anotarValorNoGuardado(Proyecto& p, const std::shared_ptr<modelo::Model>& registro,
+                           const std::string& valor);
 // False for the records exported even when they fail their checks (the
 // project and its administrative, client and certifier data): the others are
 // left out of the host data.
 bool seDejaFueraDelAnfitrion(const modelo::Model& r);
+// Whether the export left the record out of the host data: it failed its
+// checks (but for the records exported all the same) or its writer. Not one
+// written without some of its values.
+bool fueraDelAnfitrion(const ErrorExportacion& e);
 // "FachadaExteriorEstimada «Fachada ático»: «Tipos de cámara de aire» es
 // obligatorio.": the class, the name when the record has one, every error.
 std::string textoErrorExportacion(const ErrorExportacion& e);
@@ -107,5 +118,9 @@ std::string textoErrorExportacion(const ErrorExportacion& e);
 // not write whole: what the host's rating will not include. The project's and
 // its data records' own checks are not repeated (they are exported all the same).
 std::vector<std::string> avisosExportacion(Proyecto& p);
+// The line of each record the last export wrote without some of its values:
+// the host rates it as it is, but a project read again from the host will not
+// have them. The user's record keeps them.
+std::vector<std::string> avisosGuardado(Proyecto& p);
 
 }  // namespace norv::interfazQiv

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <span>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
@@ -78,39 +78,6 @@ bool esDatoProyecto(const Proyecto& t, const modelo::Model& r) {
     return false;
 }
 
-// A relation of a class with no project of its own to one that has it: the records
-// that hang from a project's records (an opening's solar protections, a pattern's
-// polygons).
-bool cuelgaDeProyecto(const modelo::Campo& campo) {
-    const auto& d = campo.descriptor();
-    return d.esRelacion() && d.model && d.model().campo("proyecto") != nullptr;
-}
-
-// The records of `t` and those that hang from them: left in the registry, these would
-// keep their records, and through them the discarded project, alive for good.
-std::vector<std::shared_ptr<modelo::Model>> registrosYColgantesDe(const Proyecto& t) {
-    auto res = registrosDe(t);
-    std::unordered_set<const modelo::Model*> deT;
-    for (const auto& r : res) deT.insert(r.get());
-    const auto cuelga = [](const modelo::Clase& c) {
-        return c.campo("proyecto") == nullptr && std::ranges::any_of(c.campos(), cuelgaDeProyecto);
-    };
-    for (auto& r : modelo::Model::claseModelo().registros(cuelga)) {
-        const auto& campos = r->clase().campos();
-        if (std::ranges::any_of(campos, [&](const modelo::Campo& c) {
-                return cuelgaDeProyecto(c) && deT.contains(r->get(c.nombre()).registro().get());
-            }))
-            res.push_back(std::move(r));
-    }
-    return res;
-}
-
-void descartar(Proyecto& t) {
-    for (auto& r : registrosYColgantesDe(t)) r->delete_();
-    if (auto q = t.qiv()) q->delete_();
-    t.delete_();
-}
-
 // Runs `importar` on a new project that starts as a copy of `p`, and moves
 // the result into `p` only when it completes: a failed import changes nothing.
 template <class F>
@@ -128,7 +95,7 @@ void importarConReversion(Proyecto& p, std::span<const char* const> listas, F&& 
         t->set("avisosImportacion", qv4z::Valor::lista());  // those of this import only
         importar(*t);
     } catch (...) {
-        descartar(*t);
+        descartarProyecto(*t);
         throw;
     }
     // Complete: the records, the snapshot's lists and the project's values move over.
@@ -144,7 +111,7 @@ void importarConReversion(Proyecto& p, std::span<const char* const> listas, F&& 
     }
     copiarEstado(snapshot(*t), snapshot(p), false, sinCopia);
     copiarEstado(*t, p, false, sinCopia);
-    descartar(*t);
+    descartarProyecto(*t);
 }
 
 // --- per-kind steps: each family's table says what a host entry becomes ---------
@@ -351,10 +318,6 @@ void anotarAviso(Proyecto& p, const std::string& aviso) {
                                                               : qv4z::Valor::lista();
     avisos.push(qv4z::Valor(aviso));
     p.set("avisosImportacion", avisos);
-}
-
-void descartarProyecto(Proyecto& p) {
-    descartar(p);
 }
 
 void importarDeConjuntoMedidaEdificioCompleto(Proyecto& p, qv4z::Valor conjuntoQiv) {
@@ -615,7 +578,6 @@ void importarDeQivInstalaciones(Proyecto& p) {
     anotarRecuento(p, "instalaciones", recuento);
 }
 void importarDeQivConjuntos(Proyecto& p) {
-    exigirProyectoSinRegistros(p, kListasConjuntos);
     importarDeQivConjuntosMM(p);
 }
 

@@ -71,6 +71,9 @@ void importarDeQivCerramientos(Proyecto& p);
 void importarDeQivHuecos(Proyecto& p);
 void importarDeQivPuentesTermicos(Proyecto& p);
 void importarDeQivInstalaciones(Proyecto& p);
+// The measure sets (importarDeQivConjuntosMM). Run again, it finds the sets it
+// made by their host groups and reads them anew: a project holding sets is
+// not refused.
 void importarDeQivConjuntos(Proyecto& p);
 // "<what>: <n> host rows not imported yet", one per kind, of the last import.
 std::vector<std::string> avisosImportacion(const Proyecto& p);
@@ -89,7 +92,6 @@ inline constexpr const char* kListasCasoBase[] = {
 inline constexpr const char* kListasImportadas[] = {
     "zonas",           "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos",
     "puentesTermicos", "instalaciones",  "informacionExtra",      "conjuntos"};
-inline constexpr const char* kListasConjuntos[] = {"conjuntos"};
 // An import adds its records to `listas`: into a project that already holds
 // some it would double them. modelo::ErrorModelo naming the project and what
 // it holds, before anything changes.
@@ -103,9 +105,6 @@ void anotarAviso(Proyecto& p, const std::string& aviso);
 // lists the import fills, must be empty in `p` (exigirProyectoSinRegistros).
 void importarConReversion(Proyecto& p, std::span<const char* const> listas,
                           const std::function<void(Proyecto&)>& importar);
-// Deletes a project made on the side (its records, its data records and its
-// snapshot), as a failed import does with the project it was building.
-void descartarProyecto(Proyecto& p);
 
 // --- identity values
 // "QIVv2.3 Residencial" (8-bit host text; the programme without blanks), or

@@ -24,6 +24,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/referenciasDrelk.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 
@@ -205,15 +206,18 @@ struct Guardia : PasoDrelk {
 class Importacion {
   public:
     Importacion(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
-                const SustitutoDrelk& sustituto)
+                const SustitutoDrelk& sustituto,
+                std::vector<std::shared_ptr<modelo::Model>>* hechos = nullptr)
         : p_(p),
           proyecto_(std::dynamic_pointer_cast<Proyecto>(p.shared_from_this())),
           gb_(raizGbXML),
           x_(raizXML),
-          sustituto_(sustituto) {}
+          sustituto_(sustituto),
+          hechos_(hechos) {}
 
     // The caller has checked that the project holds none of the lists it fills.
     void ejecutar() {
+        unidades();
         datosGenerales();
         zonas();
         construcciones();
@@ -234,10 +238,14 @@ class Importacion {
                          elemento.nodo(), estaXML,   &referencias_};
     }
 
+    // Each record is noted as it is made: one whose reader fails before it is
+    // linked to the project is still this import's to take back.
     std::shared_ptr<modelo::Model> crear(const Clase& c) {
-        if (sustituto_)
-            if (auto r = sustituto_(c.descriptor().nombre())) return r;
-        return c.crear();
+        std::shared_ptr<modelo::Model> r;
+        if (sustituto_) r = sustituto_(c.descriptor().nombre());
+        if (!r) r = c.crear();
+        if (hechos_) hechos_->push_back(r);
+        return r;
     }
 
     // Runs a record's reader on `elemento`. Any failure becomes an error naming
@@ -257,7 +265,21 @@ class Importacion {
         } catch (const std::exception& e) {
             elemento.fallo("", e.what());
         }
+        if (auto error = referencias_.tomarError()) std::rethrow_exception(error);
         if (auto causa = referencias_.tomarFallo()) elemento.fallo("", *causa);
+    }
+
+    // A document in other units than the records' is read converted: said so.
+    void unidades() {
+        std::string dadas;
+        for (const auto& [atributo, si] :
+             {std::pair{"lengthUnit", "Meters"}, std::pair{"areaUnit", "SquareMeters"},
+              std::pair{"volumeUnit", "CubicMeters"}})
+            if (const auto u = gb_.atributo(atributo); u && *u != si)
+                dadas += (dadas.empty() ? "" : ", ") + std::string(atributo) + "=\"" + *u + "\"";
+        if (!dadas.empty())
+            aviso("el documento gbXML da sus medidas en otras unidades (" + dadas +
+                  "): se han pasado a m, m² y m³");
     }
 
     // --- 1. general data
@@ -296,10 +318,10 @@ class Importacion {
             g.en();
             NodoDrelk edificio = gb_.primero("g:Building");
             numeroOVacio(edificio.tieneHijos() ? edificio.hijo("g:Area") : NodoDrelk(),
-                         "g:Building/g:Area", "superficie");
+                         "g:Building/g:Area", "superficie", Magnitud::superficie);
             g.en();
             numeroOVacio(x_.primero("sb:NominalFloorToCeilingHeight"),
-                         "sb:NominalFloorToCeilingHeight", "alturaMediaLibre");
+                         "sb:NominalFloorToCeilingHeight", "alturaMediaLibre", Magnitud::longitud);
             g.en();
             numeroOVacio(x_.primero("sb:NumberOfStories"), "sb:NumberOfStories", "numeroPlantas");
             g.en();
@@ -322,8 +344,9 @@ class Importacion {
               porDefecto + "\"");
     }
 
-    void numeroOVacio(const NodoDrelk& e, const char* que, const char* campo) {
-        if (auto x = e.numero()) {
+    void numeroOVacio(const NodoDrelk& e, const char* que, const char* campo,
+                      std::optional<Magnitud> magnitud = std::nullopt) {
+        if (auto x = magnitud ? e.numero(*magnitud) : e.numero()) {
             p_.set(campo, *x);
             return;
         }
@@ -690,6 +713,7 @@ class Importacion {
     std::shared_ptr<Proyecto> proyecto_;
     NodoDrelk gb_, x_;
     const SustitutoDrelk& sustituto_;
+    std::vector<std::shared_ptr<modelo::Model>>* hechos_;
     ReferenciasDrelk referencias_;
     std::unordered_set<std::string> idsConstruccionXML_;
     // Opening id -> the id of the left-out surface that holds it.
@@ -715,13 +739,6 @@ std::string_view nombreLocal(const NodoDrelk& raiz) {
     return dos == std::string_view::npos ? nombre : nombre.substr(dos + 1);
 }
 
-// Deletes every record made since `marca`.
-void borrarNuevos(std::uint64_t marca) {
-    for (modelo::Clase* c : modelo::Clase::todas())
-        if (c->esRegistro())
-            for (const auto& x : c->registrosPropiosDesde(marca)) x->delete_();
-}
-
 }  // namespace
 
 void importarDesdeDrelkAQiv(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
@@ -743,6 +760,8 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
                          "la raíz es <" + std::string(raizGb.nodo().name()) + "> en \"" +
                              espacioDeRaiz(raizGb) + "\", no <gbXML> en \"" +
                              std::string(espacioGbXML) + "\"");
+    // Every length, area and volume without a unit of its own is in the root's.
+    gb->fijarUnidades(unidadesGbXML(raizGb));
     // "d" is whatever namespace the extension root is in: known once it is read.
     auto x = DocumentoDrelk::desdeTexto(extension, nombreExtension, prefijos);
     if (nombreLocal(x->raiz()) != "Drelkxml")
@@ -753,16 +772,19 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
     gb->fijarPrefijos(prefijos);
     x->fijarPrefijos(prefijos);
 
-    const auto marca = modelo::Clase::marcaRegistros();
-    try {
-        importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
-            t.set("rutaSource", rutaSource.string());
-            Importacion(t, gb->raiz(), x->raiz(), sustituto).ejecutar();
-        });
-    } catch (...) {
-        borrarNuevos(marca);
-        throw;
-    }
+    importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
+        t.set("rutaSource", rutaSource.string());
+        const auto marca = modelo::Clase::marcaRegistros();
+        std::vector<std::shared_ptr<modelo::Model>> hechos;
+        try {
+            Importacion(t, gb->raiz(), x->raiz(), sustituto, &hechos).ejecutar();
+        } catch (...) {
+            // Only what this import made for its project: records made on the
+            // way for another project, or for none, are not its own.
+            deshacerImportacion(t, marca, hechos);
+            throw;
+        }
+    });
 }
 
 void importarDeArchivosDrelk(Proyecto& p, const std::filesystem::path& gbXML,

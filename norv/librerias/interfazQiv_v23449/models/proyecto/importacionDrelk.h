@@ -48,7 +48,8 @@ void importarDesdeDrelkAQiv(Proyecto& p, const NodoDrelk& raizGbXML, const NodoD
 // extension root "Drelkxml"; "d" is the extension root's namespace and "sb"
 // `espacioEdificio` (the energy-data writer's building namespace). The
 // project's `rutaSource` is set to `rutaSource`. Runs on a project of its own
-// and moves the result over only when complete; a failure leaves no record.
+// and moves the result over only when complete; a failure takes back every
+// record the import made for it, and only those.
 void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view extension,
                            const std::string& nombreGbXML, const std::string& nombreExtension,
                            std::string_view espacioEdificio,

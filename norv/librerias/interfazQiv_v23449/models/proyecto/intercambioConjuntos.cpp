@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -271,8 +272,9 @@ std::vector<std::shared_ptr<modelo::Model>> saveArchivoQiv(Proyecto& p,
 void borrarConjunto(Proyecto& p, const std::string& nombreConjunto) {
     for (const auto& c : conjuntosDe(p)) {
         if (c->getValor("nombre") == Valor(nombreConjunto)) {
-            p.relacionados("conjuntos").remove(*c);
-            c->delete_();
+            // Its measures with their records and its improved project go with
+            // it; the project's records its measures point at stay.
+            borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{c});
             return;
         }
     }

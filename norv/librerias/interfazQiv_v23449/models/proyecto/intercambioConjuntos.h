@@ -55,8 +55,10 @@ std::vector<std::shared_ptr<modelo::Model>> saveArchivoQiv(
     Proyecto& p, const std::filesystem::path& rutaArchivo);
 
 // --- housekeeping
-// The set of that name among the project's own sets; modelo::ErrorModelo when
-// it has none of that name (nothing changes).
+// Deletes the set of that name among the project's own sets with what hangs
+// from it (its measures and their records, its improved project); the
+// project's records it refers to stay, as does the snapshot's host group.
+// modelo::ErrorModelo when it has none of that name (nothing changes).
 void borrarConjunto(Proyecto& p, const std::string& nombreConjunto);
 // Whether the project has at least one set.
 bool tieneConjuntos(const Proyecto& p);

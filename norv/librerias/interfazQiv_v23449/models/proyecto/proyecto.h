@@ -63,8 +63,12 @@ class Proyecto : public InstalacionesAuxiliar {
     // Records set aside by the last export to the host.
     std::vector<std::shared_ptr<modelo::Model>> erroresExportacion;
     // Why the last export could not write a record of erroresExportacion
-    // whole, by record (exportacionCasoBase.h reads both).
-    std::map<const modelo::Model*, std::vector<std::string>> motivosExportacion;
+    // whole, and what of a record it wrote the host's form has no place for,
+    // by record (exportacionCasoBase.h reads both).
+    struct MotivosExportacion {
+        std::vector<std::string> escritura, noGuardados;
+    };
+    std::map<const modelo::Model*, MotivosExportacion> motivosExportacion;
 
     // --- envelope (proyectoEnvolvente.cpp); areas m², volume m³
     using Cerramientos = std::vector<std::shared_ptr<Cerramiento>>;

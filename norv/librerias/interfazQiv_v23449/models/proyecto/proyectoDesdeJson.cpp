@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <fstream>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,6 +22,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/valor/cotasEdificio.h"
 
 namespace norv::interfazQiv {
 
@@ -35,12 +37,13 @@ enum class Tipo { texto, numero, real };
 
 // A member and the record field it becomes, whose own checks its value must pass (none where
 // the member names a record or is checked here); the field is the list's record's unless
-// `clase` names another.
+// `clase` names another. A size is never below zero nor beyond any building's.
 struct Miembro {
     const char* nombre;
     Tipo tipo;
     const char* campo = nullptr;
     modelo::Clase& (*clase)() = nullptr;
+    std::optional<qv4z::Tamano> tamano = std::nullopt;
 };
 
 // The opaque lists in order, with the kind each item becomes.
@@ -68,24 +71,27 @@ const std::array<ListaOpaca, 6>& listasOpacas() {
     return listas;
 }
 
+constexpr auto kLongitud = qv4z::Tamano::longitud;
+constexpr auto kSuperficie = qv4z::Tamano::superficie;
+
 const std::vector<Miembro> kEspacio{{"nombre", Tipo::texto, "nombre"},
-                                    {"superficie", Tipo::numero, "superficie"}};
+                                    {"superficie", Tipo::numero, "superficie", {}, kSuperficie}};
 const std::vector<Miembro> kOpaco{{"nombre", Tipo::texto, "nombre"},
-                                  {"superficie", Tipo::numero, "superficie"},
+                                  {"superficie", Tipo::numero, "superficie", {}, kSuperficie},
                                   {"espacio", Tipo::texto},
                                   {"transmitanciaTermica", Tipo::real, "uConocida"},
                                   {"masa", Tipo::numero, "masaM2Conocida"}};
 const std::vector<Miembro> kHueco{
     {"nombre", Tipo::texto, "nombre"},
-    {"superficie", Tipo::numero, "superficie"},
+    {"superficie", Tipo::numero, "superficie", {}, kSuperficie},
     {"cerramiento", Tipo::texto},
     {"transmitanciaTermica", Tipo::real, "UvidrioConocido"},
     {"factorSolar", Tipo::real, "GvidrioConocido"},
     {"transmitanciaTermicaMarco", Tipo::real, "UmarcoConocido"},
-    {"altura", Tipo::real, "altura"},
-    {"anchura", Tipo::real, "longitud"},
+    {"altura", Tipo::real, "altura", {}, kLongitud},
+    {"anchura", Tipo::real, "longitud", {}, kLongitud},
     {"porcentajeMarco", Tipo::real},
-    {"retranqueo", Tipo::real, "profundidad", &Retranqueo::claseModelo}};
+    {"retranqueo", Tipo::real, "profundidad", &Retranqueo::claseModelo, kLongitud}};
 // The power per m² goes in as W over the space's area: the field's lower bound holds for both.
 const std::vector<Miembro> kIluminacion{{"espacio", Tipo::texto},
                                         {"potencia", Tipo::numero, "potenciaInstalada"},
@@ -188,6 +194,13 @@ class Comprobacion {
                     error(dondeM, textoTipo(m.tipo));
                     continue;
                 }
+                // A size that is wrong is said so once, not again as the field's bound.
+                if (m.tamano)
+                    if (const auto defecto = qv4z::defectoTamano(*m.tamano, *real(v));
+                        !defecto.empty()) {
+                        error(dondeM, "el valor " + v.dump() + " " + defecto);
+                        continue;
+                    }
                 rangos(dondeM, m.nombre, v);
                 if (m.campo) comoElCampo(dondeM, m, m.clase ? m.clase() : clase, v);
             }
@@ -224,6 +237,11 @@ class Comprobacion {
     std::vector<std::string> errores_;
     std::set<std::string, std::less<>> espacios_, muros_;
 };
+
+// "194 MB": bytes in whole mebibytes, rounded up.
+std::string megasDescripcion(std::uint64_t bytes) {
+    return std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20) + " MB";
+}
 
 std::string unir(const std::vector<std::string>& errores) {
     std::string res = "la descripción JSON no es válida:";
@@ -318,13 +336,22 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& proyecto, const json
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida) {
-    std::ifstream f(ficheroJson, std::ios::binary);
-    if (!f) throw std::runtime_error(ficheroJson.string() + ": no se puede leer");
+    // Every item of a description goes into its project, and in more bytes than it takes
+    // here: a description larger than the largest project file that opens makes none.
+    const std::uint64_t maximo = qv4z::LimitesPickle{}.bytesMaximos;
+    std::error_code ec;
+    if (const auto tamano = std::filesystem::file_size(ficheroJson, ec); !ec && tamano > maximo)
+        throw std::runtime_error(ficheroJson.string() + ": la descripción mide " +
+                                 megasDescripcion(tamano) + "; su proyecto pasaría de los " +
+                                 megasDescripcion(maximo) +
+                                 " que puede medir un archivo de proyecto para abrirse");
     json d;
     try {
-        d = json::parse(f);
+        d = json::parse(qv4z::leerArchivoAcotado(ficheroJson, maximo));
     } catch (const json::parse_error& e) {
         throw std::runtime_error(ficheroJson.string() + ": no es JSON válido: " + e.what());
+    } catch (const qv4z::ErrorArchivo&) {
+        throw std::runtime_error(ficheroJson.string() + ": no se puede leer");
     }
     // Checked before the template is even read: a bad description makes nothing.
     auto errores = comprobarDescripcionJson(d);
@@ -333,12 +360,26 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, plantilla);
     anadirDescripcionJson(p, d);
+    d = json();  // no longer needed: its memory goes before the export's
     p->exportarAAplicacionQiv();
-    p->qiv()->saveQiv(salida);
+    // The project is refused before anything is written when no reader would open it.
+    try {
+        p->qiv()->saveQiv(salida);
+    } catch (const qv4z::ErrorTamanoPickle& e) {
+        const bool bytes = e.maximo() == maximo;
+        throw std::runtime_error(
+            bytes ? "el proyecto mediría al menos " + megasDescripcion(e.tamano()) +
+                        " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +
+                        " para abrirse; no se ha escrito (detalle: " + e.mensaje() + ")"
+                  : std::string("un registro del proyecto sería mayor de lo que se puede abrir "
+                                "(demasiados espacios, superficies o huecos, o textos muy "
+                                "largos); no se ha escrito (detalle: ") +
+                        e.mensaje() + ")");
+    }
     errores.clear();
     for (const auto& e : getErroresExportacion(*p))
         errores.push_back(textoErrorExportacion(e) +
-                          (seDejaFueraDelAnfitrion(*e.registro)
+                          (fueraDelAnfitrion(e)
                                ? " No se ha exportado al anfitrión."
                                : " Se ha exportado al anfitrión con estos errores."));
     return errores;

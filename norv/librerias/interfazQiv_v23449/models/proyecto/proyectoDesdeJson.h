@@ -40,7 +40,10 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& p, const nlohmann::j
 // blank one's general data stay blank), adds the records, exports the project
 // and writes it to `salida` in one step. Returns the export's errors (records
 // the host export left out), one text each. Throws ErrorDescripcionJson or the
-// failure of a step; on any failure `salida` is not written.
+// failure of a step; on any failure `salida` is not written. A project that the
+// host-file reader would refuse for its size (its bytes, or the weight of a
+// record) is such a failure, found before writing; so is a description larger
+// than a project file may be, found before reading it.
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida);

@@ -111,8 +111,8 @@ bool zonaDistinta(const Proyecto& p, const std::shared_ptr<LocalidadQiv>& loc,
 }  // namespace
 
 modelo::Errores Proyecto::validador_HE1() {
-    // A zone other than the locality's is accepted (the certifier may know better).
-    if (zonaDistinta(*this, localidadDe(*this), "HE1")) return {};
+    // A zone other than the locality's is accepted (the certifier may know better), but it
+    // must be a zone: the field's own checks hold either way.
     return getListaErroresDeDescriptor("HE1");
 }
 

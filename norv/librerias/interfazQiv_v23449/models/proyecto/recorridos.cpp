@@ -10,6 +10,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesXML.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -24,10 +25,14 @@ template <class T>
 qv4z::Valor arraysDe(Proyecto& p, const char* relacion) {
     qv4z::Valor lista = qv4z::Valor::lista();
     for (const auto& r : registrosDeProyecto<T>(p, relacion)) {
-        if (r->esCorrecto())
-            lista.push(r->exportarAAplicacionQiv());
-        else
+        if (!r->esCorrecto()) {
             p.erroresExportacion.push_back(r);
+            continue;
+        }
+        lista.push(r->exportarAAplicacionQiv());
+        if constexpr (requires { r->valoresNoGuardadosEnAnfitrion(lista[-1]); })
+            for (const auto& v : r->valoresNoGuardadosEnAnfitrion(lista[-1]))
+                anotarValorNoGuardado(p, r, v);
     }
     return lista;
 }

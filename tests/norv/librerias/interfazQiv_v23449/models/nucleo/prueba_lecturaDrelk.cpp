@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -119,6 +120,95 @@ TEST(LecturaDrelk, TablaDeNumeros) {
         {"+-1", {}},  {"1,0", {}},     {"99999999999999999999", {}},
     };
     for (const auto& c : enteros) EXPECT_EQ(enteroDrelk(c.texto), c.valor) << '"' << c.texto << '"';
+}
+
+// A figure of a gbXML document in the unit it is written in: the element's own `unit`, else
+// the root's for lengths, areas and volumes; a unit the schema does not list, a size below zero
+// or beyond any building's, is refused naming the attribute or the element.
+TEST(LecturaDrelk, UnidadesDelDocumento) {
+    const std::string metros = R"(lengthUnit="Meters" areaUnit="SquareMeters")";
+    const std::string pies = R"(lengthUnit="Feet" areaUnit="SquareFeet" volumeUnit="CubicFeet")";
+    struct Caso {
+        std::string raiz;      // the root's unit attributes
+        std::string elemento;  // <g:X ...>...</g:X>
+        Magnitud magnitud;
+        double valor;       // when `error` is empty
+        const char* error;  // part of the message
+    };
+    const Caso casos[] = {
+        {metros, "<g:X>2.5</g:X>", Magnitud::longitud, 2.5, ""},
+        {"", "<g:X>2.5</g:X>", Magnitud::longitud, 2.5, ""},  // no units said: the records'
+        {pies, "<g:X>10</g:X>", Magnitud::longitud, 3.048, ""},
+        {pies, "<g:X>2803.5</g:X>", Magnitud::superficie, 260.45367264, ""},
+        {pies, "<g:X>1000</g:X>", Magnitud::volumen, 28.316846592, ""},
+        {pies, R"(<g:X unit="Inches">6</g:X>)", Magnitud::longitud, 0.1524, ""},
+        {pies, R"(<g:X unit="Millimeters">150</g:X>)", Magnitud::longitud, 0.15, ""},
+        {metros, R"(<g:X unit="SquareCentimeters">1e4</g:X>)", Magnitud::superficie, 1.0, ""},
+        {pies, R"(<g:X unit="BtuPerHourSquareFtF">0.1</g:X>)", Magnitud::transmitancia, 0.5678263,
+         ""},
+        {pies, R"(<g:X unit="WPerSquareMeterK">0.35</g:X>)", Magnitud::transmitancia, 0.35, ""},
+        {pies, R"(<g:X unit="BtuPerHourFtF">0.02</g:X>)", Magnitud::conductividad, 0.0346147, ""},
+        {metros, R"(<g:X unit="WPerCmC">0.0004</g:X>)", Magnitud::conductividad, 0.04, ""},
+        {pies, R"(<g:X unit="LbsPerCubicFt">100</g:X>)", Magnitud::densidad, 1601.8463, ""},
+        {pies, R"(<g:X unit="BTUPerLbF">0.2</g:X>)", Magnitud::calorEspecifico, 837.36, ""},
+        {metros, R"(<g:X unit="Watt">24000</g:X>)", Magnitud::potencia, 24.0, ""},
+        {metros, R"(<g:X unit="BtuPerHour">10000</g:X>)", Magnitud::potencia, 2.9307107, ""},
+        {metros, R"(<g:X unit="Kilowatt">1.5</g:X>)", Magnitud::potenciaVatios, 1500.0, ""},
+        {metros, R"(<g:X unit="Percent">75</g:X>)", Magnitud::fraccion, 0.75, ""},
+        // Decimal forms of one number.
+        {metros, "<g:X> 1.20e1\n</g:X>", Magnitud::longitud, 12.0, ""},
+        {metros, "<g:X>0</g:X>", Magnitud::superficie, 0.0, ""},
+        {metros, "<g:X>-0.0</g:X>", Magnitud::superficie, 0.0, ""},
+        // Refused.
+        {metros, "<g:X>-12.5</g:X>", Magnitud::superficie, 0,
+         "g:X, texto: el valor \"-12.5\" es negativo"},
+        {pies, "<g:X>-1</g:X>", Magnitud::volumen, 0, "es negativo"},
+        {metros, "<g:X>1e300</g:X>", Magnitud::superficie, 0,
+         "el valor \"1e300\" es demasiado grande (más de 10000000 m²)"},
+        // Small in the document's unit, beyond any building once in metres.
+        {R"(lengthUnit="Miles")", "<g:X>100</g:X>", Magnitud::longitud, 0, "demasiado grande"},
+        {metros, R"(<g:X unit="Furlongs">1</g:X>)", Magnitud::longitud, 0,
+         "g:X, atributo \"unit\": la unidad \"Furlongs\" no es ninguna de las que el esquema "
+         "gbXML da a las longitudes (Kilometers, Meters"},
+        {metros, R"(<g:X unit="SquareM">1</g:X>)", Magnitud::superficie, 0, "\"SquareM\""},
+        {metros, R"(<g:X unit="Meters">1</g:X>)", Magnitud::superficie, 0, "las superficies"},
+        {metros, "<g:X>1,5</g:X>", Magnitud::longitud, 0, "\"1,5\" no es un número"},
+        {R"(areaUnit="Acres")", "<g:X>1</g:X>", Magnitud::longitud, 0,
+         "/g:gbXML, atributo \"areaUnit\": la unidad \"Acres\" no es ninguna de las que admite "
+         "el esquema gbXML (SquareKilometers, SquareMeters"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.raiz + " " + c.elemento);
+        const std::string mensaje = errorDe([&] {
+            auto d = doc("<g:gbXML xmlns:g=\"urn:gb\" " + c.raiz + ">" + c.elemento + "</g:gbXML>");
+            d->fijarUnidades(unidadesGbXML(d->raiz()));
+            const double x = d->raiz().hijo("g:X").numeroObligatorio(c.magnitud);
+            EXPECT_NEAR(x, c.valor, 1e-6 * std::max(1.0, std::fabs(c.valor)));
+        });
+        if (*c.error)
+            EXPECT_NE(mensaje.find(c.error), std::string::npos) << mensaje;
+        else
+            EXPECT_EQ(mensaje, "(sin error)");
+    }
+    // The extension document is in the records' units; its areas may say so its own way.
+    auto x = doc(R"(<d:R xmlns:d="urn:drelk"><d:A unit="SquareM">4</d:A><d:L>-1</d:L></d:R>)");
+    EXPECT_EQ(x->raiz().hijo("d:A").numero(Magnitud::superficie), 4.0);
+    EXPECT_NE(errorDe([&] {
+                  x->raiz().hijo("d:L").numero(Magnitud::longitud);
+              }).find("d:L, texto: el valor \"-1\" es negativo"),
+              std::string::npos);
+}
+
+// A whole number is one however it is written; a fraction of one is not.
+TEST(LecturaDrelk, EnteroEscritoComoCualquierNumero) {
+    for (const char* t : {"90", "90.0", "90.00", "9e1", " +90.000000\n"}) {
+        auto d = doc(std::string("<r><a>") + t + "</a></r>");
+        EXPECT_EQ(d->raiz().hijo("a").entero(), 90) << t;
+    }
+    for (const char* t : {"90.5", "1e30", "noventa"}) {
+        auto d = doc(std::string("<r><a>") + t + "</a></r>");
+        EXPECT_NE(errorDe([&] { d->raiz().hijo("a").entero(); }).find(t), std::string::npos) << t;
+    }
 }
 
 TEST(LecturaDrelk, DoctypeYEntidadesRechazados) {

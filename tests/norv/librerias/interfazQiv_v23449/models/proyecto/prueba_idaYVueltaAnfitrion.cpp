@@ -9,14 +9,23 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -24,6 +33,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/envolventePrueba.h"
 #include "tests/comun/muestrasQiv.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/registrosServicios.h"
 
@@ -72,28 +82,25 @@ const Hijo kHijos[] = {
 const std::set<std::string> kNoComparados{
     "proyecto", "medida", "conjunto", "hueco", "qiv", "equipoGeneracion", "datosOriginalQiv"};
 
-// What the host's rows have no place for, by class: a known floor on the
-// ground goes out as an estimated slab of known resistance, and a known
-// partition's row holds its mass as the host reads it (vertical ones only
-// its class), which the reader does not take back.
+// What the host's rows have no place for, by class and field: the dimensions
+// of the horizontal partitions (the host keeps their area), the layers of a
+// slab (the host keeps the U and mass they give) and the kind of a heat pump
+// that does not only cool. The export tells the user so, naming the record;
+// the user's record keeps the value.
 struct NoLlevado {
     const char* clase;
-    const char* campo;  // nullptr: the class itself comes back as another
+    const char* campo;
 };
 const NoLlevado kNoLlevados[] = {
-    {"SueloTerrenoConocido", nullptr},
-    {"ParticionInteriorConocida", "masaM2Conocida"},
-    {"ParticionHorizontalSuperiorConocida", "masaM2Conocida"},
-    {"ParticionHorizontalInferiorConocida", "masaM2Conocida"},
-    // Only a cooling-only row gives the heat pump's kind.
-    {"BombaDeCalorEstimada", "tipoBombaDeCalor"},
+    {"ParticionInteriorHorizontal", "longitud"},  {"ParticionInteriorHorizontal", "altura"},
+    {"SueloTerrenoConocido", "definidoPorCapas"}, {"SueloTerrenoConocido", "sistemaConstructivo"},
+    {"SueloTerrenoConocido", "uConocida"},        {"SueloTerrenoConocido", "masaM2Conocida"},
+    {"BombaDeCalor", "tipoBombaDeCalor"},
 };
-bool noLlevado(const modelo::Model& r, const char* campo) {
+bool noLlevado(const modelo::Model& r, const std::string& campo) {
     for (const auto& n : kNoLlevados) {
         const modelo::Clase* c = modelo::Clase::buscar(n.clase);
-        if (c && r.esInstanciaDe(*c) &&
-            (n.campo == nullptr || (campo && std::string(n.campo) == campo)))
-            return true;
+        if (c && r.esInstanciaDe(*c) && campo == n.campo) return true;
     }
     return false;
 }
@@ -137,20 +144,21 @@ bool mismoValor(const modelo::Dato& a, const modelo::Dato& b) {
 
 class Comparacion {
   public:
+    // The export's save notices (avisosGuardado) of the project that went out.
+    std::vector<std::string> avisos;
     std::vector<std::string> diferencias;
 
     void registros(const modelo::Model& a, const modelo::Model& b, const std::string& ruta) {
-        if (noLlevado(a, nullptr)) return;
         if (a.nombreClase() != b.nombreClase()) {
             diferencias.push_back(ruta + ": " + a.nombreClase() + " / " + b.nombreClase());
             return;
         }
         for (const auto& campo : a.clase().campos()) {
             const std::string n = campo.nombre();
-            if (kNoComparados.count(n) || noLlevado(a, n.c_str())) continue;
-            if (!mismoValor(a.get(n), b.get(n)))
-                diferencias.push_back(ruta + "." + n + ": " + texto(a.get(n)) + " / " +
-                                      texto(b.get(n)));
+            if (kNoComparados.count(n) || mismoValor(a.get(n), b.get(n))) continue;
+            if (noLlevado(a, n) && nombrado(a)) continue;
+            diferencias.push_back(ruta + "." + n + ": " + texto(a.get(n)) + " / " +
+                                  texto(b.get(n)));
         }
         for (const auto& h : kHijos) {
             const modelo::Clase* c = modelo::Clase::buscar(h.clase);
@@ -169,6 +177,13 @@ class Comparacion {
                        ruta + "." + h.relacion);
             }
         }
+    }
+
+    bool nombrado(const modelo::Model& r) const {
+        const std::string nombre = "«" + r.getText("nombre") + "»";
+        return std::any_of(avisos.begin(), avisos.end(), [&](const std::string& l) {
+            return l.find(nombre) != std::string::npos;
+        });
     }
 
     void listas(const std::vector<std::shared_ptr<modelo::Model>>& a,
@@ -210,6 +225,7 @@ class IdaYVueltaAnfitrion : public ::testing::Test {
         auto vuelta = deVuelta(p);
         EXPECT_TRUE(avisosExportacion(p).empty()) << avisosExportacion(p).front();
         Comparacion c;
+        c.avisos = avisosGuardado(p);
         c.registros(p, *vuelta, "Proyecto");
         for (const auto& d : c.diferencias) ADD_FAILURE() << d;
     }
@@ -269,6 +285,161 @@ std::shared_ptr<Proyecto> conRegistrosPorPalabraClave() {
     return p;
 }
 
+// The dwelling sample with the envelope records it lacks: a second zone, a
+// shading pattern on a wall, a slab and a window, a layered construction for
+// a wall and a partition, every known kind with values of more than two
+// decimals, a window with devices and a bridge.
+std::shared_ptr<Proyecto> conEnvolventePorPalabraClave() {
+    auto p = Proyecto::crear();
+    importarDeArchivoQiv(*p, pruebas::muestraQiv());
+    auto zona = modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Ático Ñ"}, {"superficie", 80.5}});
+    modelo::crear<Subzona>({{"proyecto", p},
+                            {"nombre", "Ático Ñ dormitorio"},
+                            {"superficie", 20.25},
+                            {"zonaRaiz", zona}});
+    auto patron = pruebas::patronEdificioVecino(p);
+    auto grupo = modelo::crear<GrupoMaterial>({{"nombre", "Fábricas"}});
+    auto sistema =
+        modelo::crear<SistemaConstructivo>({{"proyecto", p}, {"nombre", "Muro de 1 pie"}});
+    for (const auto& [nombre, espesor, conductividad] :
+         {std::tuple{"Ladrillo perforado", 0.24, 0.35}, std::tuple{"Enlucido", 0.015, 0.57}})
+        sistema->incorporaMaterial(modelo::crear<Material>({{"nombre", nombre},
+                                                            {"espesor", espesor},
+                                                            {"conductividad", conductividad},
+                                                            {"densidad", 1000.0},
+                                                            {"calorEspecifico", 1000.0},
+                                                            {"factorDifusionVaporAgua", 10.0},
+                                                            {"grupo", grupo}}));
+    const auto con = [&](modelo::Valores kw) {
+        kw.insert(kw.end(), {{"proyecto", p},
+                             {"longitud", 7.25},
+                             {"altura", 2.8},
+                             {"multiplicador", 1.0},
+                             {"superficie", 20.3}});
+        return kw;
+    };
+    const auto conocida = [&](const char* nombre, double u, double masa, modelo::Valores kw = {}) {
+        kw.insert(kw.end(), {{"nombre", nombre}, {"uConocida", u}, {"masaM2Conocida", masa}});
+        return con(kw);
+    };
+    auto muro = valido<FachadaExteriorConocida>(
+        conocida("Muro conocido", 0.437, 187.5, {{"orientacion", "Sur"}}), zona);
+    muro->set("patronSombra", patron);
+    valido<FachadaExteriorConocida>(con({{"nombre", "Muro de capas"},
+                                         {"orientacion", "Norte"},
+                                         {"definidoPorCapas", true},
+                                         {"sistemaConstructivo", sistema}}),
+                                    zona);
+    valido<FachadaTerrenoConocida>(conocida("Muro enterrado conocido", 0.613, 412.25), zona);
+    valido<FachadaTerrenoEstimada>(con({{"nombre", "Muro enterrado estimado"},
+                                        {"profundidad", 2.555},
+                                        {"tieneAislamiento", true},
+                                        {"definidoPorTipoAislamiento", false},
+                                        {"resistenciaAislamiento", 1.255}}),
+                                   zona);
+    valido<CubiertaExteriorConocida>(conocida("Cubierta conocida", 0.287, 305.75), zona);
+    valido<CubiertaTerrenoConocida>(conocida("Cubierta enterrada conocida", 0.455, 905.5), zona);
+    valido<SueloExteriorConocida>(conocida("Suelo volado conocido", 0.564, 281.25), zona);
+    auto solera = valido<SueloTerrenoConocido>(conocida("Solera conocida", 0.385, 512.5), zona);
+    solera->set("patronSombra", patron);
+    valido<SueloTerrenoConocido>(con({{"nombre", "Solera de capas"},
+                                      {"definidoPorCapas", true},
+                                      {"sistemaConstructivo", sistema}}),
+                                 zona);
+    valido<ParticionInteriorVerticalConocida>(conocida("Tabique conocido", 1.237, 60.0), zona);
+    valido<ParticionHorizontalSuperiorConocida>(
+        conocida("Techo conocido", 1.113, 400.0, {{"tipoEspacioNoHabitable", "Otro"}}), zona);
+    valido<ParticionHorizontalInferiorConocida>(
+        conocida("Forjado conocido", 0.919, 50.0,
+                 {{"tipoEspacioNoHabitable", "Garaje/espacio enterrado"}}),
+        zona);
+    auto ventana = Hueco::crearConArgumentos<HuecoConocido>({{"proyecto", p},
+                                                             {"cerramiento", muro},
+                                                             {"nombre", "Ventana conocida"},
+                                                             {"longitud", 1.2},
+                                                             {"altura", 1.5},
+                                                             {"porcMarco", 22.5},
+                                                             {"UvidrioConocido", 2.73},
+                                                             {"GvidrioConocido", 0.615},
+                                                             {"UmarcoConocido", 3.215}});
+    ventana->set("patronSombra", patron);
+    Hueco::crearConArgumentos<HuecoEstimado>({{"proyecto", p},
+                                              {"cerramiento", muro},
+                                              {"nombre", "Ventana estimada"},
+                                              {"longitud", 0.95},
+                                              {"altura", 1.35},
+                                              {"porcMarco", 27.5},
+                                              {"tipoVidrio", "Doble"},
+                                              {"tipoMarco", "PVC"}});
+    modelo::crear<Voladizo>(
+        {{"hueco", ventana}, {"longitud", 0.8}, {"distancia", 0.3}, {"altura", 1.5}});
+    modelo::crear<LamasHorizontales>(
+        {{"hueco", ventana}, {"angulo", 30.0}, {"transmisividad", 0.1}, {"reflectividad", 0.4}});
+    pruebas::puenteFrenteForjado(muro, 7.25);
+    return p;
+}
+
+// The bytes of a host project file.
+std::string bytesDe(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The host's rating of two projects as read, figure by figure to the last digit.
+void mismaCalificacion(const Proyecto& a, const Proyecto& b) {
+    auto x = a.resultados(), y = b.resultados();
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->estado().size(), y->estado().size());
+    for (const auto& [cifra, valor] : x->estado()) {
+        const qv4z::Valor* otro = y->estado().buscar(cifra);
+        EXPECT_TRUE(otro && *otro == valor)
+            << cifra.str() << ": " << valor.repr(80) << " / " << (otro ? otro->repr(80) : "falta");
+    }
+}
+
+// A save is a fixed point: saved, reopened and saved again, the project writes
+// the same file, and the host rates the reopened project as it rated the one
+// saved, figure by figure. The samples as shipped are rated the same too.
+struct CasoGuardado {
+    const char* nombre;
+    std::function<std::shared_ptr<Proyecto>()> crear;
+    bool muestraSinCambios;
+};
+
+TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
+    const auto muestra = [](const char* archivo) {
+        return [archivo] {
+            auto p = Proyecto::crear();
+            importarDeArchivoQiv(*p, pruebas::muestraQiv(archivo));
+            return p;
+        };
+    };
+    const CasoGuardado casos[] = {
+        {"viviendas", muestra("bloque-viviendas-medina-del-campo.qiv"), true},
+        {"oficinas", muestra("oficinas-madrid.qiv"), true},
+        {"servicios por palabra clave", conRegistrosPorPalabraClave, false},
+        {"envolvente por palabra clave", conEnvolventePorPalabraClave, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        auto p = caso.crear();
+        const fs::path primero = carpeta_.ruta() / "primero.qiv";
+        const fs::path segundo = carpeta_.ruta() / "segundo.qiv";
+        p->exportarAAplicacionQiv();
+        EXPECT_TRUE(avisosExportacion(*p).empty()) << avisosExportacion(*p).front();
+        p->qiv()->saveQiv(primero);
+        auto reabierto = Proyecto::crear();
+        importarDeArchivoQiv(*reabierto, primero);
+        if (caso.muestraSinCambios) mismaCalificacion(*p, *reabierto);
+        reabierto->exportarAAplicacionQiv();
+        reabierto->qiv()->saveQiv(segundo);
+        EXPECT_TRUE(bytesDe(primero) == bytesDe(segundo));
+        auto otraVez = Proyecto::crear();
+        importarDeArchivoQiv(*otraVez, segundo);
+        mismaCalificacion(*reabierto, *otraVez);
+    }
+}
+
 TEST_F(IdaYVueltaAnfitrion, LasMuestras) {
     for (const char* muestra : {"bloque-viviendas-medina-del-campo.qiv", "oficinas-madrid.qiv"}) {
         SCOPED_TRACE(muestra);
@@ -280,6 +451,11 @@ TEST_F(IdaYVueltaAnfitrion, LasMuestras) {
 
 TEST_F(IdaYVueltaAnfitrion, RegistrosPorPalabraClaveConEleccionesVacias) {
     auto p = conRegistrosPorPalabraClave();
+    comparar(*p);
+}
+
+TEST_F(IdaYVueltaAnfitrion, EnvolventePorPalabraClave) {
+    auto p = conEnvolventePorPalabraClave();
     comparar(*p);
 }
 
@@ -298,6 +474,7 @@ TEST_F(IdaYVueltaAnfitrion, UnRegistroQueNoSaleSeNombraYLosDemasVuelven) {
     EXPECT_NE(avisos[0].find("«Iluminación estimada»"), std::string::npos) << avisos[0];
     luz->delete_();
     Comparacion c;
+    c.avisos = avisosGuardado(*p);
     c.registros(*p, *vuelta, "Proyecto");
     for (const auto& d : c.diferencias) ADD_FAILURE() << d;
 }
@@ -308,7 +485,6 @@ TEST_F(IdaYVueltaAnfitrion, LosPasosUnoAUnoDanLoMismoQueLaExportacion) {
     p->exportarAAplicacionQiv();
     const fs::path entera = carpeta_.ruta() / "entera.qiv";
     p->qiv()->saveQiv(entera);
-    const auto errores = p->erroresExportacion;
 
     // The snapshot holds the sample as read; the steps add the new records.
     auto q = conRegistrosPorPalabraClave();
@@ -325,8 +501,83 @@ TEST_F(IdaYVueltaAnfitrion, LosPasosUnoAUnoDanLoMismoQueLaExportacion) {
     Comparacion c;
     c.registros(*a, *b, "Proyecto");
     for (const auto& d : c.diferencias) ADD_FAILURE() << d;
-    EXPECT_TRUE(errores.empty());
-    EXPECT_TRUE(q->erroresExportacion.empty());
+    EXPECT_TRUE(avisosExportacion(*p).empty());
+    EXPECT_TRUE(avisosExportacion(*q).empty());
+    EXPECT_EQ(avisosGuardado(*q), avisosGuardado(*p));
+}
+
+// The read-out of an export's set-aside records follows the export's steps
+// (project, administrative, client and certifier data, elements, openings,
+// bridges, zones, installations, then a set's services measure), and each
+// record's errors are those it has when read, not when exported.
+TEST_F(IdaYVueltaAnfitrion, LosErroresDeLaExportacionSiguenLosPasosYSeTomanAlLeer) {
+    auto p = Proyecto::crear();
+    importarDeArchivoQiv(*p, pruebas::muestraQiv());
+    const auto primero = [&](const char* relacion) { return p->relacionados(relacion).at(0); };
+    // Listed in the reverse order of the steps: the read-out must not follow it.
+    auto conjunto = std::dynamic_pointer_cast<ConjuntoMedidaMejora>(primero("conjuntos"));
+    ASSERT_TRUE(conjunto && conjunto->get_medidaMejora_instalaciones());
+    const std::shared_ptr<modelo::Model> instalacionMedida =
+        conjunto->get_medidaMejora_instalaciones()->relacionados("instalaciones").at(0);
+    instalacionMedida->set("nombre", "");
+    auto instalacion = primero("instalaciones");
+    instalacion->set("nombre", "");
+    const std::shared_ptr<modelo::Model> zona =
+        modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Sin superficie"}});
+    auto puente = primero("puentesTermicos");
+    puente->set("longitud", -1.0);
+    auto hueco = primero("huecos");
+    hueco->set("longitud", -1.0);
+    auto elemento = primero("cerramientos");
+    elemento->set("nombre", "");
+    for (const char* datos : {"datosCertificador", "datosCliente", "datosAdministrativos"})
+        p->relacionado(datos)->set("codigoPostal", "474000");
+    p->set("HE4", "IX");
+
+    p->exportarAAplicacionQiv();
+    const std::vector<std::shared_ptr<modelo::Model>> esperados{
+        p,
+        p->relacionado("datosAdministrativos"),
+        p->relacionado("datosCliente"),
+        p->relacionado("datosCertificador"),
+        elemento,
+        hueco,
+        puente,
+        zona,
+        instalacion,
+        instalacionMedida};
+    auto errores = getErroresExportacion(*p);
+    ASSERT_EQ(errores.size(), esperados.size());
+    for (std::size_t i = 0; i < errores.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(errores[i].registro, esperados[i]);
+        EXPECT_EQ(errores[i].clase, &esperados[i]->clase());
+        EXPECT_FALSE(errores[i].errores.empty());
+    }
+    EXPECT_TRUE(errores[4].errores.count("nombre"));
+    EXPECT_TRUE(errores[5].errores.count("longitud"));
+
+    // Mended after the export: still listed (it was left out), with no error now;
+    // broken in another way: the map says how it is now.
+    elemento->set("nombre", "Fachada Norte");
+    hueco->set("longitud", 1.0);
+    hueco->set("altura", -1.0);
+    errores = getErroresExportacion(*p);
+    ASSERT_EQ(errores.size(), esperados.size());
+    EXPECT_TRUE(errores[4].errores.empty());
+    EXPECT_NE(textoErrorExportacion(errores[4]).find("no ha pasado sus comprobaciones"),
+              std::string::npos);
+    EXPECT_FALSE(errores[5].errores.count("longitud"));
+    EXPECT_TRUE(errores[5].errores.count("altura"));
+    // Reading changes nothing; the next export starts a new list.
+    EXPECT_EQ(p->erroresExportacion.size(), esperados.size());
+    for (const char* datos : {"datosCertificador", "datosCliente", "datosAdministrativos"})
+        p->relacionado(datos)->set("codigoPostal", "47400");
+    p->set("HE4", "II");
+    hueco->set("altura", 1.0);
+    for (const auto& r : {puente, zona, instalacion, instalacionMedida}) r->delete_();
+    p->exportarAAplicacionQiv();
+    EXPECT_TRUE(getErroresExportacion(*p).empty());
 }
 
 }  // namespace

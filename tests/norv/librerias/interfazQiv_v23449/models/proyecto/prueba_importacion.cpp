@@ -7,16 +7,20 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/climaHorario.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/tamanosRegistros.h"
 
 namespace {
 
@@ -84,8 +88,7 @@ TEST_F(Importacion, ElEjemploLlenaLosRegistrosYSeCalifica) {
     for (const auto& segunda : std::initializer_list<std::function<void()>>{
              [&] { importarDeArchivoQiv(*p, kEjemplo); },
              [&] { importarDeArchivoQivCasoBase(*p, kEjemplo); }, [&] { importarDeQiv(*p); },
-             [&] { importarDeQivCasoBaseDatosMinimosParaCalculo(*p); },
-             [&] { importarDeQivConjuntos(*p); }}) {
+             [&] { importarDeQivCasoBaseDatosMinimosParaCalculo(*p); }}) {
         try {
             segunda();
             ADD_FAILURE() << "importó dos veces";
@@ -99,6 +102,20 @@ TEST_F(Importacion, ElEjemploLlenaLosRegistrosYSeCalifica) {
     EXPECT_EQ(p->relacionados("cerramientos").size(), elementos);
     EXPECT_EQ(p->relacionados("conjuntos").size(), conjuntos);
     EXPECT_EQ(avisosImportacion(*p), avisos);
+
+    // The measure-set step run again finds its sets by their host groups and
+    // reads them anew: the same sets, with as many measures, and nothing more
+    // in any registry.
+    const auto antes = conjuntosDe(*p);
+    std::vector<std::size_t> medidas;
+    for (const auto& c : antes) medidas.push_back(c->medidas().size());
+    const auto tamanos = pruebas::tamanosRegistros();
+    importarDeQivConjuntos(*p);
+    importarDeQivConjuntos(*p);
+    EXPECT_EQ(conjuntosDe(*p), antes);
+    for (std::size_t i = 0; i < antes.size(); ++i)
+        EXPECT_EQ(antes[i]->medidas().size(), medidas[i]) << i;
+    EXPECT_EQ(pruebas::tamanosRegistros(), tamanos);
 }
 
 TEST_F(Importacion, UnaImportacionFallidaDejaElProyectoComoEstaba) {

@@ -134,6 +134,7 @@ struct CasoZonas {
     bool municipioConocido;
     bool he1Distinta, he4Distinta, nbeDistinta, nbeNinguna;
     std::size_t erroresHE1, erroresHE4, erroresNBE;
+    const char* he1 = nullptr;  // a zone of its own, in place of the locality's or another
 };
 void PrintTo(const CasoZonas& c, std::ostream* os) {
     *os << c.nombre;
@@ -157,6 +158,7 @@ TEST_P(ZonasDeLaLocalidad, ComparaConLaLocalidad) {
     p->set("NBE", c.nbeNinguna    ? modelo::Dato()
                   : c.nbeDistinta ? otra(loc->get("NBE"), {"Y", "X"})
                                   : loc->get("NBE"));
+    if (c.he1) p->set("HE1", c.he1);
     if (!c.municipioConocido) p->set("HE1", nullptr);  // a standard error to see
     EXPECT_EQ(p->validador_HE1().size(), c.erroresHE1);
     const auto he4 = p->validador_HE4();
@@ -179,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ZonasDeLaLocalidad,
     ::testing::Values(CasoZonas{"iguales", true, false, false, false, false, 0, 0, 0},
                       CasoZonas{"HE1DistintaSeAcepta", true, true, false, false, false, 0, 0, 0},
+                      CasoZonas{"HE1QueNoEsZona", true, false, false, false, false, 1, 0, 0, "Z9"},
                       CasoZonas{"HE4Distinta", true, false, true, false, false, 0, 1, 0},
                       CasoZonas{"NBEDistinta", true, false, false, true, false, 0, 0, 1},
                       CasoZonas{"NBENingunaSinError", true, false, false, false, true, 0, 0, 0},

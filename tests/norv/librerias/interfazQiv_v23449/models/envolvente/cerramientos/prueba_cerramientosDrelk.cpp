@@ -50,7 +50,11 @@ const std::string kConstrucciones =
     "<Construction id=\"cMala\"><Name>Una mala</Name>" +
     capas(1, "lMala") + capas(1) +
     "</Construction>"
+    "<Construction id=\"cAnonima\"><Name>Capa sin nombre</Name>" +
+    capas(1) + capas(1, "lAnonima") +
+    "</Construction>"
     "<Layer id=\"l1\"><MaterialId materialIdRef=\"m1\"/><Name>Ladrillo</Name></Layer>"
+    "<Layer id=\"lAnonima\"><MaterialId materialIdRef=\"m1\"/></Layer>"
     "<Layer id=\"lMala\"><MaterialId materialIdRef=\"m2\"/><Name>Roto</Name></Layer>"
     "<Material id=\"m1\"><Thickness>0.1</Thickness><Conductivity>0.5</Conductivity>"
     "<Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>"
@@ -216,8 +220,8 @@ TEST_F(CerramientosDrelk, FallosPorModo) {
         const char* enError;
     };
     const std::vector<Caso> casos{
-        {superficie("<Azimuth>90.0</Azimuth><Width>5</Width><Height>2</Height>", "cU"), false, "",
-         "90.0"},
+        {superficie("<Azimuth>90.5</Azimuth><Width>5</Width><Height>2</Height>", "cU"), false, "",
+         "90.5"},
         {superficie("<Azimuth>30</Azimuth><Width>5</Width><Height>2</Height>", "cU"), false, "",
          "30"},
         {superficie(kGeometria, "cU"), true, "", "d:Construction"},
@@ -243,9 +247,16 @@ TEST_F(CerramientosDrelk, FallosPorModo) {
         EXPECT_NE(salida_.find("cerramientosImportacion.cpp"), std::string::npos) << salida_;
         EXPECT_TRUE(enAvisos(primera));
         EXPECT_TRUE(enAvisos(c.enError));
-        const auto fallo = refs_.tomarFallo();
-        ASSERT_TRUE(fallo);
-        EXPECT_NE(fallo->find(c.enError), std::string::npos) << *fallo;
+        // The error of the documents goes on as it is, naming its own element once.
+        const auto error = refs_.tomarError();
+        ASSERT_TRUE(error);
+        try {
+            std::rethrow_exception(error);
+        } catch (const ErrorDrelk& err) {
+            const std::string texto = err.what();
+            EXPECT_NE(texto.find(c.enError), std::string::npos) << texto;
+            EXPECT_EQ(texto.find("casa.xml"), texto.rfind("casa.xml")) << texto;
+        }
         EXPECT_EQ(conocida->getText("nombre"), "Muro");
         EXPECT_EQ(conocida->getFloat("superficie"),
                   c.sup.find("Height>2<") != std::string::npos ? 10.0 : 12.5);
@@ -419,6 +430,67 @@ TEST_F(CerramientosDrelk, FachadaExteriorDefectoPropia) {
 
     auto sinAlto = modelo::crear<FachadaExteriorDefecto>();
     EXPECT_THROW(leer(*sinAlto, superficie("<Width>4</Width>", "cU")), ErrorDrelk);
+}
+
+// A layer without its g:Name is refused alike by every kind, the message saying why the
+// name is needed; the known kind tells the import under way the same error.
+TEST_F(CerramientosDrelk, CapaSinNombreLaRechazaCadaTipo) {
+    const char* motivo =
+        "lAnonima\"]: falta el elemento \"g:Name\": el esquema gbXML permite omitirlo, pero esta "
+        "lectura necesita el nombre";
+    for (const Fabrica& crear :
+         {de<FachadaExteriorDefecto>(), de<FachadaExteriorEstimada>(), de<SueloExteriorDefecto>(),
+          de<CubiertaExteriorEstimada>(), de<ParticionInteriorVerticalEstimada>()}) {
+        SetUp();
+        auto e = crear();
+        SCOPED_TRACE(e->nombreClase());
+        try {
+            leer(*e, superficie(kGeometria, "cAnonima"));
+            ADD_FAILURE() << "sin error";
+        } catch (const ErrorNombreDrelk& err) {
+            EXPECT_NE(std::string(err.what()).find(motivo), std::string::npos) << err.what();
+        }
+        EXPECT_FALSE(enAvisos("queda fuera"));
+    }
+    SetUp();
+    auto conocida = modelo::crear<FachadaExteriorConocida>();
+    leer(*conocida, superficie(kGeometria, "cAnonima"));
+    const auto error = refs_.tomarError();
+    ASSERT_TRUE(error);
+    EXPECT_THROW(std::rethrow_exception(error), ErrorDrelk);
+}
+
+// An azimuth is a whole number of the eight however it is written.
+TEST_F(CerramientosDrelk, AcimutEscritoComoCualquierNumero) {
+    const struct {
+        const char* texto;
+        const char* orientacion;  // nullptr: refused
+    } casos[] = {
+        {"90", "Este"},   {"90.0", "Este"},           {"90.00", "Este"},
+        {"9e1", "Este"},  {" 270.000000\n", "Oeste"}, {"0.0", "Norte"},
+        {"-0", "Norte"},  {"90.5", nullptr},          {"30", nullptr},
+        {"360", nullptr}, {"-90", nullptr},           {"este", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        SetUp();
+        auto e = modelo::crear<FachadaExteriorEstimada>();
+        const std::string sup = superficie(
+            std::string("<Azimuth>") + c.texto + "</Azimuth><Width>5</Width><Height>2</Height>",
+            "cU");
+        if (c.orientacion) {
+            leer(*e, sup);
+            EXPECT_EQ(e->getText("orientacion"), c.orientacion);
+            continue;
+        }
+        try {
+            leer(*e, sup);
+            ADD_FAILURE() << "sin error";
+        } catch (const ErrorDrelk& err) {
+            EXPECT_NE(std::string(err.what()).find("Azimuth, texto: "), std::string::npos)
+                << err.what();
+        }
+    }
 }
 
 TEST_F(CerramientosDrelk, SoleraEstimadaConSusDatos) {

@@ -181,16 +181,17 @@ TEST_F(FachadasCubiertas, BloquesEstimadosDeFachada) {
     EXPECT_EQ(g->getText("posicionAislamiento"), "Por el exterior");
 
     auto t = nuevo<FachadaTerrenoEstimada>();
-    t->set("profundidad", 0.5);
+    // The depth as it is: read back, it gives the same U.
+    t->set("profundidad", 0.525);
     t->set("tieneAislamiento", false);
     t->set("definidoPorTipoAislamiento", true);
     t->set("resistenciaAislamiento", 1.5);
     const Valor bt = t->getDatosConcretosParaExportarAAplicacionQiv();
-    EXPECT_EQ(bt[1], Valor("0.50"));
+    EXPECT_EQ(bt[1], Valor("0.525"));
     EXPECT_EQ(bt[6], Valor("1.5"));
     const Valor at = t->exportarAAplicacionQiv();
     EXPECT_EQ(at[pe::orientacion], Valor(""));
-    EXPECT_DOUBLE_EQ(leido<FachadaTerrenoEstimada>(at)->getFloat("profundidad"), 0.5);
+    EXPECT_DOUBLE_EQ(leido<FachadaTerrenoEstimada>(at)->getFloat("profundidad"), 0.525);
 }
 
 // Each wall type asks only for the choice it reads; an empty one elsewhere is no
@@ -251,10 +252,11 @@ TEST_F(FachadasCubiertas, CubiertasEscribenTechoYLaDeTerrenoDieciseisElementos) 
     const Valor at = t->exportarAAplicacionQiv();
     ASSERT_EQ(at.size(), 16u);
     EXPECT_EQ(at[pe::orientacion], Valor("Techo"));
-    EXPECT_EQ(at[pe::bloque], Valor::lista({true, Valor("0.35"), Valor("300.0")}));
+    // The host rates the rounded U of item 3; the block keeps the known one.
+    EXPECT_EQ(at[pe::bloque], Valor::lista({true, Valor("0.347"), Valor("300.0")}));
     EXPECT_EQ(at[3], Valor(0.35));
     EXPECT_EQ(at[15], Valor::bytesDesdeUtf8("terreno"));
-    EXPECT_DOUBLE_EQ(leido<CubiertaTerrenoConocida>(at)->getFloat("uConocida"), 0.35);
+    EXPECT_DOUBLE_EQ(leido<CubiertaTerrenoConocida>(at)->getFloat("uConocida"), 0.347);
 }
 
 TEST_F(FachadasCubiertas, CubiertaConocidaSinConstruccionTomaUYMasaDeLaFila) {

@@ -113,37 +113,6 @@ class IntercambioEnvolvente : public ::testing::Test {
     pruebas::CarpetaTemporal carpeta_;
 };
 
-// The known slab is written back as an estimated slab: the array of `q`
-// stands in `esperado` for the original's, checked to be such a slab first;
-// the measure group's copy of the building takes whichever slab `q`'s holds.
-void conSoleraEstimada(std::map<std::string, Valor>& esperado, const Qiv& q) {
-    const auto posicion = [](const Valor& elementos) {
-        for (std::size_t k = 0; k < elementos.size(); ++k)
-            if (elementos[static_cast<int>(k)][0] == Valor("Solera planta baja"))
-                return static_cast<int>(k);
-        ADD_FAILURE() << "no está la solera";
-        return 0;
-    };
-    Valor& edificio = esperado.at("datosEnvolvente")[pe::elementos];
-    const int i = posicion(edificio);
-    const Valor exportada = q.datosEnvolvente()[pe::elementos][i].copiaProfunda();
-    EXPECT_EQ(exportada[8], Valor("Estimadas"));
-    EXPECT_EQ(exportada[11][3], Valor("Conocida"));
-    edificio[i] = exportada;
-    const auto elementosDeGrupo = [](const Valor& g) {
-        const Valor e = g.comoObjeto()->get("datosNuevoEdificio", Valor());
-        return e.comoObjeto()->get("datosEnvolvente", Valor())[pe::elementos];
-    };
-    const Valor grupos = q.getValor("listadoConjuntosMMUsuario");
-    const Valor& esperados = esperado.at("listadoConjuntosMMUsuario");
-    for (std::size_t g = 0; g < grupos.size() && g < esperados.size(); ++g) {
-        Valor destino = elementosDeGrupo(esperados[static_cast<int>(g)]);
-        const Valor origen = elementosDeGrupo(grupos[static_cast<int>(g)]);
-        const int k = posicion(destino);
-        destino[k] = origen[k].copiaProfunda();
-    }
-}
-
 TEST_F(IntercambioEnvolvente, ElEjemploVuelveValorAValorEnTresCiclos) {
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, kEjemplo);
@@ -157,46 +126,31 @@ TEST_F(IntercambioEnvolvente, ElEjemploVuelveValorAValorEnTresCiclos) {
             << aviso;
     }
     auto esperado = copia(*p->qiv());
+    const Valor resultadosMuestra = Valor(p->resultados()).copiaProfunda();
     // The economic analysis goes out with its fourth item, none, which the
     // host's own file leaves out; its cost rows come back as they were.
     ASSERT_EQ(esperado.at("datosAnalisis").size(), 3u);
     esperado.at("datosAnalisis").push(Valor());
     p->exportarYCalculoCalificacion();
-    conSoleraEstimada(esperado, *p->qiv());
     esperarIguales(esperado, *p->qiv());
+    std::string donde;
+    EXPECT_TRUE(iguales(resultadosMuestra, Valor(p->resultados()), donde, "resultados")) << donde;
 
-    // Second cycle: the slab, now estimated, gives its own U and mass and writes
-    // its unset thickness "None"; every other array comes back.
+    // Second and third cycles: every array, the measure group's copy of the
+    // building and the rating come back as the first gave them.
     const auto primero = copia(*p->qiv());
     p->qiv()->saveQiv(temporal("ciclo1.qiv"));
-    auto segundo = Proyecto::crear();
-    importarDeArchivoQiv(*segundo, temporal("ciclo1.qiv"));
-    segundo->exportarYCalculoCalificacion();
-    Valor solera = segundo->qiv()->datosEnvolvente()[pe::elementos][5].copiaProfunda();
-    EXPECT_EQ(solera[11][7], Valor("None"));
-    EXPECT_EQ(solera[4], Valor(750.0));
-    solera[11][7] = Valor("");
-    for (int i : {3, 4}) solera[i] = primero.at("datosEnvolvente")[pe::elementos][5][i];
-    std::string donde;
-    EXPECT_TRUE(iguales(primero.at("datosEnvolvente")[pe::elementos][5], solera, donde, "solera"))
-        << donde;
-    auto esperadoSegundo = primero;
-    conSoleraEstimada(esperadoSegundo, *segundo->qiv());
-    esperarIguales(esperadoSegundo, *segundo->qiv());
-
-    // Third cycle: every array and the rating come back as the second gave them
-    // (the measure group's copy of the building, and its rating, follow one
-    // cycle behind).
-    auto segundaCopia = copia(*segundo->qiv());
-    const Valor resultados = Valor(segundo->resultados()).copiaProfunda();
-    segundo->qiv()->saveQiv(temporal("ciclo2.qiv"));
-    auto tercero = Proyecto::crear();
-    importarDeArchivoQiv(*tercero, temporal("ciclo2.qiv"));
-    tercero->exportarYCalculoCalificacion();
-    conSoleraEstimada(segundaCopia, *tercero->qiv());
-    segundaCopia.erase("listadoConjuntosMMUsuario");
-    esperarIguales(segundaCopia, *tercero->qiv());
-    EXPECT_TRUE(iguales(resultados, Valor(tercero->resultados()), donde, "resultados")) << donde;
+    for (const char* archivo : {"ciclo2.qiv", "ciclo3.qiv"}) {
+        SCOPED_TRACE(archivo);
+        auto otro = Proyecto::crear();
+        importarDeArchivoQiv(
+            *otro, temporal(archivo == std::string("ciclo2.qiv") ? "ciclo1.qiv" : "ciclo2.qiv"));
+        otro->exportarYCalculoCalificacion();
+        esperarIguales(primero, *otro->qiv());
+        EXPECT_TRUE(iguales(resultadosMuestra, Valor(otro->resultados()), donde, "resultados"))
+            << donde;
+        otro->qiv()->saveQiv(temporal(archivo));
+    }
 }
 
 // A project with one zone, one pattern, a bridge whose element is missing and
@@ -246,7 +200,6 @@ TEST_F(IntercambioEnvolvente, ZonasPatronesYFilasConservadasEnSuSitio) {
         {"listadoConjuntosMMUsuario", Valor::lista()}};
     p->exportarAAplicacionQiv();
     const Valor e = p->qiv()->datosEnvolvente();
-    conSoleraEstimada(antes, *p->qiv());
     const Valor& envolventeAntes = antes.at("datosEnvolvente");
     std::string donde;
     EXPECT_TRUE(iguales(envolventeAntes, e, donde, "datosEnvolvente"))

@@ -387,7 +387,7 @@ TEST_F(Particiones, VerticalConMultiplicadorDevuelveSuArea) {
     v->set("superficie", 60.0);
     const Valor a = v->exportarAAplicacionQiv();
     EXPECT_EQ(a[1], t("Partición Interior"));
-    EXPECT_EQ(a[9], Valor::lista({t("1.00")}));
+    EXPECT_EQ(a[9], Valor::lista({t("1.0")}));
     EXPECT_EQ(a[12], Valor::bytes(""));
     auto leida = importar(a);
     EXPECT_EQ(leida->getFloat("superficie"), 60.0);

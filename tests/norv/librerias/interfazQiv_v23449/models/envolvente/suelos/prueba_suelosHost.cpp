@@ -1,6 +1,6 @@
 // Floors in the host's element arrays: the sample's slab read and written back
-// (as an estimated slab) and read again value by value, the known slab's depth
-// classes by U, the slab physics, the default slab's depth class, bad arrays,
+// in the host's known form and read again value by value, known slabs coming
+// back with their U and mass, the slab physics, the default slab's depth class, bad arrays,
 // the floors over air and the construction records of the slabs.
 #include <gtest/gtest.h>
 
@@ -58,115 +58,75 @@ Valor solera() {
     return Valor::lista();
 }
 
-TEST_F(Suelos, SoleraDelEjemploVuelveComoSoleraEstimadaYLuegoIgual) {
+TEST_F(Suelos, SoleraDelEjemploVuelveEnLaFormaDelAnfitrionYLuegoIgual) {
     const Valor original = solera();
     auto conocido = importar(original);
     ASSERT_TRUE(conocido);
     EXPECT_EQ(conocido->nombreClase(), "SueloTerrenoConocido");
+    EXPECT_EQ(conocido->getText("modoDefinicionU"), "Conocidas");
     EXPECT_DOUBLE_EQ(conocido->U(), 0.80);
     EXPECT_DOUBLE_EQ(conocido->masaM2(), 350.0);
     EXPECT_TRUE(conocido->esCorrecto()) << conocido->repr();
 
+    // Item by item as the host gave it (the block's texts read as the same
+    // numbers); item 6, the construction, is the slab writers' empty byte text.
     const Valor primera = conocido->exportarAAplicacionQiv();
     ASSERT_EQ(primera.size(), 17u);
-    // Every item but U, mode and block as the host gave it.
-    for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16})
-        EXPECT_TRUE(pruebas::igualesHost(primera[i], original[i]))
-            << i << ": " << primera[i].repr(80) << " / " << original[i].repr(80);
-    EXPECT_EQ(primera[8], Valor("Estimadas"));
-    const double largo = qv4z::leerNumero(original[12], {.comaDecimal = false}).value();
-    const double ancho = qv4z::leerNumero(original[13], {.comaDecimal = false}).value();
-    EXPECT_TRUE(pruebas::igualesHost(
-        primera[11],
-        Valor::lista({Valor(qv4z::textoNumero(2 * (largo + ancho))), true, Valor("Continuo"),
-                      Valor("Conocida"), true, Valor("1.25"), false, Valor("")})))
-        << primera[11].repr(200);
-
-    auto estimado = importar(primera);
-    ASSERT_TRUE(estimado);
-    EXPECT_EQ(estimado->nombreClase(), "SueloTerrenoEstimado");
-    EXPECT_TRUE(estimado->esCorrecto()) << estimado->repr();
-    EXPECT_DOUBLE_EQ(estimado->getFloat("resistenciaAislamiento"), 1.25);
-    EXPECT_EQ(estimado->masaM2(), 750.0);
-    Valor segunda = estimado->exportarAAplicacionQiv();
-    // U and mass are the estimated slab's own; an unset thickness, written
-    // empty by the known slab, is "None" in the estimated slab's unguarded
-    // block; the rest comes back as written.
-    EXPECT_EQ(segunda[11][7], Valor("None"));
-    segunda[11][7] = Valor("");
     for (int i = 0; i < 17; ++i)
-        if (i != 3 && i != 4) {
-            EXPECT_TRUE(pruebas::igualesHost(segunda[i], primera[i]))
-                << i << ": " << segunda[i].repr(80) << " / " << primera[i].repr(80);
+        if (i != 6) {
+            EXPECT_TRUE(pruebas::igualesHost(primera[i], original[i]))
+                << i << ": " << primera[i].repr(80) << " / " << original[i].repr(80);
         }
-    segunda[11][7] = Valor("None");
-    auto otraVez = importar(segunda);
+    auto otraVez = importar(primera);
     ASSERT_TRUE(otraVez);
-    EXPECT_TRUE(pruebas::igualesHost(otraVez->exportarAAplicacionQiv(), segunda));
+    EXPECT_EQ(otraVez->nombreClase(), "SueloTerrenoConocido");
+    EXPECT_EQ(otraVez->exportarAAplicacionQiv(), primera);
 }
 
-struct CasoU {
+// A known slab goes out in the host's known form whatever its U, and comes back
+// with the U and mass it had: the host rates the same slab.
+struct CasoSolera {
     const char* nombre;
-    double U;
-    bool menor05;
-    const char* profundidad;
-    const char* resistencia;
+    double U, masa;
 };
 
-void PrintTo(const CasoU& c, std::ostream* os) {
+void PrintTo(const CasoSolera& c, std::ostream* os) {
     *os << c.nombre;
 }
 
-class SoleraConocida : public Suelos, public ::testing::WithParamInterface<CasoU> {};
+class SoleraConocida : public Suelos, public ::testing::WithParamInterface<CasoSolera> {};
 
-TEST_P(SoleraConocida, ClaseDeProfundidadPorLaUSinRedondear) {
-    const CasoU& caso = GetParam();
+TEST_P(SoleraConocida, VuelveConSuUYSuMasa) {
+    const CasoSolera& caso = GetParam();
     auto s = modelo::crear<SueloTerrenoConocido>({{"proyecto", p_}, {"nombre", "Solera"}});
     s->set("uConocida", caso.U);
+    s->set("masaM2Conocida", caso.masa);
     s->set("superficie", 100.0);
-    s->set("perimetro", 25.0);
-    const Valor a = s->exportarAAplicacionQiv();
-    EXPECT_EQ(a[9], Valor(caso.menor05));
-    EXPECT_EQ(a[10], Valor(caso.profundidad));
-    const Valor& b = a[11];
-    ASSERT_EQ(b.size(), caso.menor05 ? 8u : 9u);
-    EXPECT_EQ(b[0], Valor("25.0"));
-    EXPECT_EQ(b[5], Valor(caso.resistencia));
-    if (!caso.menor05) {
-        EXPECT_EQ(b[8], Valor(caso.profundidad));
-    }
-    EXPECT_EQ(a[6], Valor::bytes(""));
-    EXPECT_DOUBLE_EQ(s->getFloat("perimetro"), 25.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Umbrales, SoleraConocida,
-                         ::testing::Values(CasoU{"U0_4", 0.4, true, "", "2.5"},
-                                           CasoU{"U0_37", 0.37, false, "1.0", "2.7027027027"},
-                                           CasoU{"U0_35", 0.35, false, "1.0", "2.85714285714"},
-                                           CasoU{"U0_33", 0.33, false, "10.0", "3.0303030303"},
-                                           CasoU{"U0_2", 0.2, false, "10.0", "5.0"}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
-
-TEST_F(Suelos, PerimetroNuloDeLaSoleraConocidaSaleDeSusDimensionesYUNulaNoSeEscribe) {
-    auto s = modelo::crear<SueloTerrenoConocido>({{"proyecto", p_}, {"nombre", "Solera"}});
-    EXPECT_EQ(s->getFloat("masaM2Conocida"), 750.0);
-    EXPECT_EQ(s->getText("modoDefinicionU"), "Estimadas");
-    s->set("uConocida", 0.5);
-    s->set("longitud", 12.0);
-    s->set("altura", 8.0);
-    s->set("superficie", 96.0);
-    EXPECT_EQ(s->exportarAAplicacionQiv()[11][0], Valor("40.0"));
-    EXPECT_DOUBLE_EQ(s->getFloat("perimetro"), 40.0);
-    // Without a side the perimeter is the square's.
-    auto cuadrada = modelo::crear<SueloTerrenoConocido>({{"proyecto", p_}, {"nombre", "Otra"}});
-    cuadrada->set("uConocida", 0.5);
-    cuadrada->set("superficie", 64.0);
-    EXPECT_EQ(cuadrada->exportarAAplicacionQiv()[11][0], Valor("32.0"));
     EXPECT_TRUE(s->esCorrecto());
-    s->set("uConocida", 0.0);
-    EXPECT_FALSE(s->esCorrecto());
-    EXPECT_THROW(s->exportarAAplicacionQiv(), modelo::ErrorModelo);
+    const Valor a = s->exportarAAplicacionQiv();
+    EXPECT_EQ(a[8], Valor("Conocidas"));
+    EXPECT_EQ(a[9], Valor(true));
+    EXPECT_EQ(a[10], Valor(""));
+    EXPECT_EQ(a[3], Valor(qv4z::redondear(caso.U, 2)));
+    EXPECT_EQ(a[4], Valor(caso.masa));
+    EXPECT_EQ(a[11], Valor::lista({true, Valor(qv4z::textoNumero(caso.U)),
+                                   Valor(qv4z::textoNumero(caso.masa))}));
+    auto leido = importar(a);
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(leido->nombreClase(), "SueloTerrenoConocido");
+    EXPECT_EQ(leido->getFloat("uConocida"), caso.U);
+    EXPECT_EQ(leido->getFloat("masaM2Conocida"), caso.masa);
 }
+
+// The U-values that chose a depth when the slab went out as an estimated one,
+// and a U of 0, which that form could not write.
+INSTANTIATE_TEST_SUITE_P(Valores, SoleraConocida,
+                         ::testing::Values(CasoSolera{"U0_4", 0.4, 750.0},
+                                           CasoSolera{"U0_37", 0.37, 512.5},
+                                           CasoSolera{"U0_347", 0.347, 350.0},
+                                           CasoSolera{"U0_2", 0.2, 1200.25},
+                                           CasoSolera{"U0", 0.0, 750.0}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Suelos, FisicaDeLaSoleraPorProfundidadEInstalacion) {
     EXPECT_EQ(dimensionCaracteristicaSolera(60.0, 32.0), 3.75);
@@ -340,7 +300,7 @@ TEST_F(Suelos, ConversionesDeLasSolerasConservanSuPerimetro) {
     EXPECT_EQ(conocido->nombreClase(), "SueloTerrenoConocido");
     EXPECT_EQ(conocido->getFloat("perimetro"), 32.0);
     EXPECT_EQ(conocido->getFloat("uConocida"), qv4z::redondear(u, 2));
-    EXPECT_EQ(conocido->getText("modoDefinicionU"), "Estimadas");
+    EXPECT_EQ(conocido->getText("modoDefinicionU"), "Conocidas");
 
     auto sinAltura = modelo::crear<SueloTerrenoDefecto>({{"proyecto", p_}, {"nombre", "Otra"}});
     sinAltura->set("longitud", 10.0);

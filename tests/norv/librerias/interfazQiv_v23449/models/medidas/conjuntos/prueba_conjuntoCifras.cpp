@@ -258,6 +258,52 @@ TEST_F(Cifras, MeanUCountsEachElementOnceWithoutPartyWalls) {
     EXPECT_DOUBLE_EQ(conjunto->get_UcasoBase(), 0.5);
 }
 
+// A measure narrowed to some elements counts those alone in every figure the set shows, as the
+// host's rating insulates those alone; the whole kind counts every element of it.
+TEST_F(Cifras, NarrowedMeasureCountsOnlyItsElements) {
+    elemento(base, "F1", "Fachada", "aire", 1.0, 100.0);
+    elemento(base, "F2", "Fachada", "aire", 0.5, 50.0);
+    elemento(base, "Medianera", "Fachada", "edificio", 2.0, 40.0);
+    elemento(base, "C", "Cubierta", "aire", 0.8, 60.0);
+    // The host insulated F1 alone: the improved project keeps F2's U.
+    elemento(mejorado, "F1", "Fachada", "aire", 0.3, 100.0);
+    elemento(mejorado, "F2", "Fachada", "aire", 0.5, 50.0);
+    elemento(mejorado, "Medianera", "Fachada", "edificio", 2.0, 40.0);
+    elemento(mejorado, "C", "Cubierta", "aire", 0.8, 60.0);
+    const double envolvente = 100.0 + 50.0 + 60.0;  // the party wall is no envelope
+
+    struct Caso {
+        const char* que;
+        Valor elegidos;  // none: the whole kind
+        double area, uBase, uMejorado;
+    };
+    const Caso casos[] = {
+        {"todas las fachadas", Valor(), 150.0, 125.0 / 150.0, 55.0 / 150.0},
+        {"solo F1", Valor::lista({Valor("F1")}), 100.0, 1.0, 0.3},
+        {"F2 y la medianera", Valor::lista({Valor("F2"), Valor("Medianera")}), 50.0, 0.5, 0.5},
+        {"ninguna", Valor::lista(), 0.0, 0.0, 0.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const auto& m : conjunto->listado_medidasMejora_aislamiento()) m->delete_();
+        auto m = aislamiento({"aislaFachada"});
+        if (c.elegidos.esSecuencia()) m->elegirElementosPorNombre(c.elegidos);
+        EXPECT_DOUBLE_EQ(m->superficie_rehabilitada(), c.area);
+        EXPECT_DOUBLE_EQ(conjunto->superficie_envolvente_rehabilitada(), c.area);
+        EXPECT_DOUBLE_EQ(conjunto->superficie_envolvente_opaca_rehabilitada(), c.area);
+        EXPECT_DOUBLE_EQ(conjunto->porcentaje_envolvente_rehabilitada(),
+                         c.area / envolvente * 100.0);
+        EXPECT_DOUBLE_EQ(conjunto->get_UcasoBase(), c.uBase);
+        const auto [u, a] = conjunto->get_UcasoMejorado();
+        EXPECT_DOUBLE_EQ(u, c.uMejorado);
+        EXPECT_DOUBLE_EQ(a, c.area);
+        // A second measure ticking facades and roof but narrowed to the roof adds the roof alone.
+        aislamiento({"aislaCubierta", "aislaFachada"})
+            ->elegirElementosPorNombre(Valor::lista({Valor("C")}));
+        EXPECT_DOUBLE_EQ(conjunto->superficie_envolvente_rehabilitada(), c.area + 60.0);
+    }
+}
+
 TEST_F(Cifras, ImprovedJustificationOfTheWorkedExample) {
     elemento(mejorado, "Fachada norte", "Fachada", "aire", 0.30, 100.0);
     elemento(mejorado, "Fachada sur", "Fachada", "aire", 0.35, 50.0);

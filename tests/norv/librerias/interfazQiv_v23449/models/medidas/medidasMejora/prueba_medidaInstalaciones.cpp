@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -342,17 +343,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- matching and change tests ----------------------------------------------------------
 
+// The base copies left over, with their tanks, are held by the lists handed
+// out alone: nothing is registered for them and they go with the lists.
 TEST_F(MedidaInstalaciones, EmparejamientoUnoAUnoEnOrden) {
     auto b1 = generador("A", {false, true, false}, false);
     auto b2 = generador("A", {false, true, false}, false);
+    modelo::crear<DepositoAcumulacion>({{"equipoGeneracion", b2}, {"volumen", 300.0}});
     auto m1 = generador("A", {false, true, false}, true);
-    auto [cb, cm] = emparejarPorFilaHost({b1, b2}, {m1});
-    ASSERT_EQ(cb.size(), 1u);  // the second base copy is left
-    EXPECT_TRUE(cm.empty());
-    EXPECT_NE(cb[0], b2);
-    EXPECT_FALSE(cb[0]->registrado());
-    EXPECT_EQ(filaInstalacion(*cb[0]), b2->exportarAAplicacionQiv());
-    EXPECT_EQ(proyecto->instalacionesSoloCal().size(), 2u);  // the copies are listed nowhere
+    const auto tanques = DepositoAcumulacion::objects.count();
+    std::weak_ptr<modelo::Model> copia, tanque;
+    {
+        auto [cb, cm] = emparejarPorFilaHost({b1, b2}, {m1});
+        ASSERT_EQ(cb.size(), 1u);  // the second base copy is left
+        EXPECT_TRUE(cm.empty());
+        EXPECT_NE(cb[0], b2);
+        EXPECT_FALSE(cb[0]->registrado());
+        EXPECT_EQ(filaInstalacion(*cb[0]), b2->exportarAAplicacionQiv());
+        EXPECT_EQ(proyecto->instalacionesSoloCal().size(), 2u);  // the copies are listed nowhere
+        EXPECT_EQ(DepositoAcumulacion::objects.count(), tanques);
+        copia = cb[0];
+        tanque = cb[0]->relacionado("depositoAcumulacion");
+        ASSERT_FALSE(tanque.expired());
+    }
+    EXPECT_TRUE(copia.expired());
+    EXPECT_TRUE(tanque.expired());
 
     auto m2 = generador("A", {false, true, false}, true);
     auto [cb2, cm2] = emparejarPorFilaHost({b1}, {m1, m2});

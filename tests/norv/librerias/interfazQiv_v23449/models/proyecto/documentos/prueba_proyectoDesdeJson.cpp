@@ -194,6 +194,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "suelosTerreno[0].espacio: no nombra"},
         CasoError{"VentanaEnCubierta", [](json& d) { d["huecos"][0]["cerramiento"] = "C1"; },
                   "huecos[0].cerramiento: no nombra"},
+        // Sizes: the fault said as it is, in every list, however the number is written.
+        CasoError{"EspacioNegativo", [](json& d) { d["espacios"][1]["superficie"] = -50; },
+                  "espacios[1].superficie: el valor -50 es negativo"},
+        CasoError{"FachadaNegativa",
+                  [](json& d) { d["fachadasExteriores"][0]["superficie"] = -20.5; },
+                  "fachadasExteriores[0].superficie: el valor -20.5 es negativo"},
+        CasoError{"HuecoEnorme", [](json& d) { d["huecos"][0]["superficie"] = 1e300; },
+                  "huecos[0].superficie: el valor 1e+300 es demasiado grande (más de 10000000 "
+                  "m²)"},
+        CasoError{"AlturaNegativaEnTexto", [](json& d) { d["huecos"][0]["altura"] = "-1.2"; },
+                  "huecos[0].altura: el valor \"-1.2\" es negativo"},
+        CasoError{"AnchuraEnorme", [](json& d) { d["huecos"][0]["anchura"] = 2e5; },
+                  "huecos[0].anchura: el valor 200000.0 es demasiado grande (más de 100000 m)"},
         CasoError{"EspacioRepetido",
                   [](json& d) {
                       d["espacios"].push_back({{"nombre", "Oficina"}, {"superficie", 1}});
@@ -261,6 +274,25 @@ TEST(ProyectoDesdeJson, UnFalloNoEscribeLaSalida) {
     EXPECT_FALSE(fs::exists(salida));
 }
 
+// A description larger than a project file may be cannot make one that opens: refused before
+// it is read (the file is sparse: no disk is used).
+TEST(ProyectoDesdeJson, UnaDescripcionMayorQueUnProyectoSeRechazaSinLeerla) {
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
+    std::ofstream(f).close();
+    fs::resize_file(f, std::uintmax_t{200} << 20);
+    try {
+        creaUnQivDesdeUnJson(f, carpeta.ruta() / "no-existe.qiv", salida);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("la descripción mide 200 MB; su proyecto pasaría de "
+                                             "los 128 MB"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(fs::exists(salida));
+}
+
 // The shipped blank template, the description added, the file written and imported again:
 // the description's records come back; the template's blank general data stay blank.
 TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
@@ -296,19 +328,17 @@ TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
     std::vector<std::string> zonas;
     for (const auto& z : q->relacionados("zonas")) zonas.push_back(z->getText("nombre"));
     EXPECT_EQ(zonas, (std::vector<std::string>{"Oficina", "Aseo"}));
-    // The host has no known mode for a slab: the known one comes back as an estimated slab.
     std::vector<std::string> elementos;
     for (const auto& c : q->relacionados("cerramientos")) {
         elementos.push_back(c->nombreClase() + " " + c->getText("nombre") + " " +
                             c->getRegistro("zona")->getText("nombre"));
-        if (c->nombreClase() == "SueloTerrenoEstimado") continue;
         EXPECT_DOUBLE_EQ(c->getFloat("uConocida"), 0.45) << c->nombreClase();
         EXPECT_DOUBLE_EQ(c->getFloat("masaM2Conocida"), 250.0) << c->nombreClase();
     }
     EXPECT_EQ(elementos,
               (std::vector<std::string>{
                   "FachadaExteriorConocida F1 Oficina", "CubiertaExteriorConocida C1 Oficina",
-                  "SueloTerrenoEstimado S1 Aseo", "FachadaTerrenoConocida FT1 Aseo"}));
+                  "SueloTerrenoConocido S1 Aseo", "FachadaTerrenoConocida FT1 Aseo"}));
     EXPECT_EQ(q->relacionados("cerramientos")[0]->getText("orientacion"), "Sur");
 
     auto hueco = unico<Hueco>(q, "huecos");
@@ -325,6 +355,62 @@ TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
     EXPECT_EQ(luz->getText("nombre"), "Iluminacion: Oficina");
     EXPECT_DOUBLE_EQ(luz->getFloat("potenciaInstalada"), 500.0);
     EXPECT_DOUBLE_EQ(luz->getFloat("iluminanciaMediaHorizontal"), 250.0);
+}
+
+// docs/descripcionJson.md: its example makes the project it says, and every member its tables
+// list is one the description must have.
+TEST(ProyectoDesdeJson, LaDocumentacionYSuEjemplo) {
+    qv4z::application::iniciarAplicacion();
+    std::ifstream doc(fs::path(NORV_RAIZ_FUENTE) / "docs" / "descripcionJson.md");
+    const std::string texto((std::istreambuf_iterator<char>(doc)), {});
+    const auto inicio = texto.find("```json\n");
+    ASSERT_NE(inicio, std::string::npos);
+    const auto fin = texto.find("\n```", inicio + 8);
+    const json ejemplo = json::parse(texto.substr(inicio + 8, fin - inicio - 8));
+    EXPECT_EQ(comprobarDescripcionJson(ejemplo), std::vector<std::string>{});
+
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path f = carpeta.ruta() / "oficina.json", salida = carpeta.ruta() / "oficina.qiv";
+    std::ofstream(f) << ejemplo.dump();
+    creaUnQivDesdeUnJson(
+        f, fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv", salida);
+    auto q = Proyecto::crear();
+    importarDeArchivoQiv(*q, salida);
+    EXPECT_DOUBLE_EQ(q->getFloat("superficie"), 62.5);
+    EXPECT_EQ(q->relacionados("zonas").size(), 2u);
+    EXPECT_EQ(q->relacionados("cerramientos").size(), 3u);
+    EXPECT_EQ(q->relacionados("huecos").size(), 1u);
+    auto luz = unico<Instalacion>(q, "instalaciones");
+    ASSERT_TRUE(luz);
+    EXPECT_DOUBLE_EQ(luz->getFloat("potenciaInstalada"), 500.0);
+    EXPECT_NE(texto.find("62.5 m² with two zones, three opaque\nelements, one window and a "
+                         "lighting installation of 500 W"),
+              std::string::npos);
+
+    // Each table of members, under a heading that names its list first, against the checks.
+    std::size_t tablas = 0;
+    for (auto h = texto.find("\n### "); h != std::string::npos; h = texto.find("\n### ", h + 1)) {
+        const auto a = texto.find('`', h), b = texto.find('`', a + 1);
+        const std::string lista = texto.substr(a + 1, b - a - 1);
+        ASSERT_TRUE(ejemplo.contains(lista)) << lista;
+        const auto siguiente = std::min(texto.find("\n#", h + 1), texto.size());
+        std::size_t miembros = 0;
+        for (auto r = texto.find("\n| `", h); r < siguiente; r = texto.find("\n| `", r + 1)) {
+            const auto c = texto.find('`', r + 4);
+            const std::string miembro = texto.substr(r + 4, c - r - 4);
+            json d = ejemplo;
+            d[lista][0].erase(miembro);
+            // Named missing; a name others refer to leaves them naming nothing besides.
+            const auto errores = comprobarDescripcionJson(d);
+            const std::string falta = lista + "[0]." + miembro + ": falta el miembro";
+            EXPECT_NE(std::find(errores.begin(), errores.end(), falta), errores.end())
+                << ::testing::PrintToString(errores);
+            ++miembros;
+        }
+        EXPECT_GE(miembros, 2u) << lista;
+        ++tablas;
+    }
+    EXPECT_EQ(tablas, 4u);
 }
 
 }  // namespace

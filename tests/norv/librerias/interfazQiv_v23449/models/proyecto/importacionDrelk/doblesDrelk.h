@@ -18,6 +18,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablasConversion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "tests/comun/envolventePrueba.h"
 
 namespace pruebas {
 
@@ -118,32 +119,6 @@ inline SustitutoDrelk sustitutoDoble(bool instalaciones = true) {
         if (r) r->set("claseTabla", std::string(clase));
         return r;
     };
-}
-
-// The round trips' slab-edge bridge on `muro` and their neighbouring
-// building, a pattern of one polygon.
-inline std::shared_ptr<PuenteTermico> puenteFrenteForjado(const std::shared_ptr<Cerramiento>& muro,
-                                                          double longitud) {
-    auto puente = PuenteTermico::crear(muro);
-    puente->set("nombre", "Frente de forjado");
-    puente->set("tipo", "Encuentro de fachada con forjado");
-    puente->set("transmitanciaTermicaLineal", 0.41);
-    puente->set("longitud", longitud);
-    return puente;
-}
-
-inline std::shared_ptr<PatronSombra> patronEdificioVecino(const std::shared_ptr<Proyecto>& p) {
-    auto patron = modelo::crear<PatronSombra>({{"proyecto", p}, {"nombre", "Edificio vecino"}});
-    modelo::crear<PoligonoSombra>({{"patronSombra", patron},
-                                   {"acimut1", -30.0},
-                                   {"elevacion1", 0.0},
-                                   {"acimut2", 30.0},
-                                   {"elevacion2", 0.0},
-                                   {"acimut3", 30.0},
-                                   {"elevacion3", 25.0},
-                                   {"acimut4", -30.0},
-                                   {"elevacion4", 25.0}});
-    return patron;
 }
 
 }  // namespace pruebas

@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "doblesDrelk.h"
@@ -16,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "tests/comun/entornoPrueba.h"
@@ -282,6 +284,17 @@ std::vector<CasoMalo> casosMalos() {
          con(gb, "<Surface id=\"Surface_7\"", "<Surface fallaConocido=\"1\" id=\"Surface_7\""), x,
          "Surface_7\"]: la lectura de prueba falla a propósito"},
         {"DoctypeRechazado", "<!DOCTYPE gbXML [<!ENTITY e \"x\">]>" + gb, x, "DOCTYPE"},
+        // Sizes: never below zero nor beyond any building, in whatever unit written.
+        {"AreaNegativa", con(gb, "<Area>120.5</Area>", "<Area>-12.5</Area>"), x,
+         "/gbXML/Campus[@id=\"c\"]/Building[@id=\"b\"]/Area, texto: el valor \"-12.5\" es "
+         "negativo"},
+        {"EspacioEnorme",
+         con(gb, "<Name>Zona A</Name><Area>50</Area>", "<Name>Zona A</Name><Area>1e300</Area>"), x,
+         "Space[@id=\"Sp1\"]/Area, texto: el valor \"1e300\" es demasiado grande"},
+        {"EspacioEnMillas", con(gb, "<gbXML ", "<gbXML areaUnit=\"SquareMiles\" "), x,
+         "Building[@id=\"b\"]/Area, texto: el valor \"120.5\" es demasiado grande"},
+        {"UnidadQueElEsquemaNoTiene", con(gb, "<gbXML ", "<gbXML lengthUnit=\"Metres\" "), x,
+         "a.gbxml: /gbXML, atributo \"lengthUnit\": la unidad \"Metres\" no es ninguna"},
     };
 }
 
@@ -291,14 +304,27 @@ void PrintTo(const CasoMalo& c, std::ostream* os) {
 
 class EntradaMala : public ::testing::TestWithParam<CasoMalo> {};
 
+// While the import runs, records are made on the side for another project and
+// for the construction library: the failed import takes back its own only.
 TEST_P(EntradaMala, SeRechazaYElProyectoQuedaComoEstaba) {
     const auto& c = GetParam();
     auto p = Proyecto::crear();
     p->set("programa", "Gran Terciario");
+    auto otro = Proyecto::crear();
     const auto antes = registrosVivos();
+    std::vector<std::shared_ptr<modelo::Model>> ajenos;
+    const SustitutoDrelk doble = sustitutoDoble();
+    const SustitutoDrelk sustituto = [&](std::string_view clase) {
+        if (ajenos.empty()) {
+            auto grupo = modelo::crear<GrupoMaterial>({{"nombre", "Aislantes"}});
+            ajenos = {modelo::crear<Zona>({{"proyecto", otro}, {"nombre", "Ajena"}}), grupo,
+                      modelo::crear<Material>({{"nombre", "Lana"}, {"grupo", grupo}})};
+        }
+        return doble(clase);
+    };
     ::testing::internal::CaptureStdout();
     try {
-        importarDeTextosDrelk(*p, c.gb, c.x, "a.gbxml", "a.xml", kEdificio, {}, sustitutoDoble());
+        importarDeTextosDrelk(*p, c.gb, c.x, "a.gbxml", "a.xml", kEdificio, {}, sustituto);
         ::testing::internal::GetCapturedStdout();
         FAIL() << "importó";
     } catch (const ErrorDrelk& e) {
@@ -308,7 +334,9 @@ TEST_P(EntradaMala, SeRechazaYElProyectoQuedaComoEstaba) {
     EXPECT_EQ(texto(*p, "programa"), "Gran Terciario");
     EXPECT_TRUE(p->relacionados("zonas").empty());
     EXPECT_TRUE(avisosImportacion(*p).empty());
-    EXPECT_EQ(registrosVivos(), antes);
+    for (const auto& r : ajenos) EXPECT_TRUE(r->registrado()) << r->nombreClase();
+    EXPECT_EQ(otro->relacionados("zonas").size(), ajenos.empty() ? 0u : 1u);
+    EXPECT_EQ(registrosVivos(), antes + ajenos.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(ImportacionDrelk, EntradaMala, ::testing::ValuesIn(casosMalos()),

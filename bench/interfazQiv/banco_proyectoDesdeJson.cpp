@@ -1,0 +1,81 @@
+// norv json's work, from a description file of n spaces to the written host project file: the
+// time and the heap at its peak must grow in proportion to n (the fit reports the complexity;
+// the counters `picoPorEspacio` and `bytesPorEspacio` stay flat as n grows). Each tenth space
+// has a wall, a window and its lighting. A description of about a million spaces makes a project
+// too large to open, refused before it is written (`norv json` on 1.5 million spaces, before and
+// after: docs/rendimiento.md).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unordered_set>
+
+#include "bench/interfazQiv/registrosBanco.h"
+#include "bench/montonBanco.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
+#include "plataforma/miDjangoModel_v122/models.h"
+#include "plataforma/qv4z/application/application.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace norv::interfazQiv;
+
+std::string descripcion(int n) {
+    std::string d = "{\"espacios\": [";
+    for (int i = 0; i < n; ++i)
+        d += std::string(i ? "," : "") + "{\"nombre\": \"E" + std::to_string(i) +
+             "\", \"superficie\": 12.5}";
+    std::string muros, huecos, luces;
+    for (int i = 0; i < n; i += 10) {
+        const std::string e = std::to_string(i), sep = i ? "," : "";
+        muros += sep + "{\"nombre\": \"F" + e + "\", \"superficie\": 20, \"espacio\": \"E" + e +
+                 "\", \"orientacion\": \"Sur\", \"transmitanciaTermica\": 0.5, \"masa\": 200}";
+        huecos += sep + "{\"nombre\": \"V" + e + "\", \"superficie\": 2, \"cerramiento\": \"F" + e +
+                  "\", \"transmitanciaTermica\": 2.7, \"factorSolar\": 0.6, "
+                  "\"transmitanciaTermicaMarco\": 3.2, \"altura\": 1, \"anchura\": 2, "
+                  "\"porcentajeMarco\": 20, \"retranqueo\": 0}";
+        luces += sep + "{\"espacio\": \"E" + e + "\", \"potencia\": 10, \"veeiObjeto\": 4}";
+    }
+    return d + "], \"fachadasExteriores\": [" + muros +
+           "], \"cubiertasExteriores\": [], \"suelosExteriores\": [], \"suelosTerreno\": [], "
+           "\"fachadasTerreno\": [], \"particionesInterioresSuelos\": [], \"huecos\": [" +
+           huecos + "], \"iluminacion\": [" + luces + "]}";
+}
+
+void BM_proyectoDesdeJson(benchmark::State& state) {
+    qv4z::application::iniciarAplicacion();
+    inicializarModels();
+    const int n = static_cast<int>(state.range(0));
+    const fs::path carpeta = fs::temp_directory_path() / ("banco-json-" + std::to_string(getpid()));
+    fs::create_directories(carpeta);
+    const fs::path entrada = carpeta / "d.json", salida = carpeta / "p.qiv";
+    std::ofstream(entrada) << descripcion(n);
+    const fs::path plantilla =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+    const auto antes = registrosBanco::registrados();
+    std::size_t picoMayor = 0;
+    for (auto _ : state) {
+        const std::size_t base = montonBanco::empezarPico();
+        creaUnQivDesdeUnJson(entrada, plantilla, salida);
+        picoMayor = std::max(picoMayor, montonBanco::pico - base);
+        state.PauseTiming();
+        registrosBanco::borrarNuevos(antes);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+    state.counters["picoPorEspacio"] = static_cast<double>(picoMayor) / n;
+    state.counters["bytesPorEspacio"] = static_cast<double>(fs::file_size(salida)) / n;
+    fs::remove_all(carpeta);
+}
+
+BENCHMARK(BM_proyectoDesdeJson)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
