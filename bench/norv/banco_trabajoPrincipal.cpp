@@ -164,8 +164,8 @@ void trabajoPrincipal(const fs::path& archivo, Etapas& e) {
             if (c->resultados())
                 norvModels::escribirInformeConjunto(*c, {}, carpeta() / "informe.pdf", entorno);
     });
-    // The process of the main job ends here. Every record it made leaves the registries, so the
-    // next run starts from the same ones (discarding the project leaves some of its sets').
+    // The process of the main job ends here. Every record the run made leaves the registries,
+    // so the next run starts from the same ones.
     for (auto* c : modelo::Clase::todas())
         for (auto& r : c->registrosPropiosDesde(marca)) r->delete_();
 }
