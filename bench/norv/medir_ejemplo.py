@@ -28,10 +28,10 @@ LIMITE_SISTEMA = 0.05
 CAMPOS = ("wall (ms)", "user (ms)", "system (ms)", "peak (MiB)", "minor faults")
 
 
-def medir(programa, salida, entorno):
-    """Wall, user and system seconds, peak MiB and minor page faults of one run."""
+def medir(programa, salida, entorno, proyecto=PROYECTO):
+    """Wall, user and system milliseconds, peak MiB and minor page faults of one run."""
     t0 = time.perf_counter()
-    p = subprocess.Popen([str(programa), "ejemplo", "--proyecto", str(PROYECTO), "--salida",
+    p = subprocess.Popen([str(programa), "ejemplo", "--proyecto", str(proyecto), "--salida",
                           str(salida)], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                          env=entorno)
     _, estado, uso = os.wait4(p.pid, 0)
@@ -44,6 +44,18 @@ def medir(programa, salida, entorno):
             uso.ru_minflt)
 
 
+def programa_y_entorno(build, programa="norv", carpeta="apps/norv"):
+    """A build folder's program and the environment it runs in."""
+    ruta = build / carpeta / programa
+    if not ruta.exists():
+        sys.exit("%s: falta %s: cmake --build %s --target %s"
+                 % (Path(sys.argv[0]).stem, ruta, build, programa))
+    entorno = dict(os.environ)
+    # A build folder copied elsewhere still finds its own libraries first.
+    entorno["LD_LIBRARY_PATH"] = str(build / "lib")
+    return ruta, entorno
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("--build", default=str(RAIZ / "build"))
@@ -53,15 +65,7 @@ def main():
     lados = {"este": Path(args.build)}
     if args.antes:
         lados["antes"] = Path(args.antes)
-    entornos = {}
-    for lado, build in lados.items():
-        programa = build / "apps" / "norv" / "norv"
-        if not programa.exists():
-            sys.exit("medir_ejemplo: falta %s: cmake --build %s --target norv" % (programa, build))
-        entorno = dict(os.environ)
-        # A build folder copied elsewhere still finds its own libraries first.
-        entorno["LD_LIBRARY_PATH"] = str(build / "lib")
-        entornos[lado] = (programa, entorno)
+    entornos = {lado: programa_y_entorno(build) for lado, build in lados.items()}
     filas = {lado: [] for lado in lados}
     with tempfile.TemporaryDirectory() as d:
         for _ in range(args.veces):

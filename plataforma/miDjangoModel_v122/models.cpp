@@ -275,6 +275,7 @@ std::shared_ptr<Model> Clase::crearRegistro(const Valores& valores) {
     estado_->registros.push_back(r);
     estado_->secuencias.push_back(in.secuencia);
     ++estado_->vivos;
+    detalle::indexar(*r);
     for (const auto& [n, v] : valores) r->set(n, v);
     return r;
 }
@@ -396,9 +397,10 @@ void Clase::reset() {
     }
     for (auto& [clave, destino] : listas) {
         if (auto* l = destino->in_->inversa(clave.second, false)) {
-            std::erase_if(*l, [&](const Enlace& e) { return salen.contains(e.p); });
+            l->quitarSi([&](const Enlace& e) { return salen.contains(e.p); });
         }
     }
+    detalle::desindexarClase(*this);
     for (auto& r : vivos) r->registrado_ = false;
     estado_->registros.clear();
     estado_->secuencias.clear();
@@ -497,6 +499,7 @@ Clase& DeclaracionBase::registrar() {
         }
     }
     for (auto* k : c->mro_) k->estado_->descendientes.push_back(c);
+    detalle::heredarIndices(*c);
     listaClases().push_back(c);
     return *c;
 }
@@ -513,41 +516,101 @@ void ponerComprobacion(Clase& c, std::function<bool(const Model&)> f) {
 // ---------------------------------------------------------------------------
 // Relations
 
-std::vector<Enlace>* Model::Interno::inversa(std::string_view nombre, bool crearSiFalta) {
+ListaInversa* Model::Interno::inversa(std::string_view nombre, bool crearSiFalta) {
     for (auto& [n, l] : inversas) {
         if (n == nombre) return &l;
     }
     if (!crearSiFalta) return nullptr;
-    inversas.emplace_back(std::string(nombre), std::vector<Enlace>{});
+    inversas.emplace_back(std::string(nombre), ListaInversa{});
     return &inversas.back().second;
+}
+
+namespace {
+// Below this many links a removal walks the list from the end.
+constexpr std::size_t kListaLarga = 32;
+}  // namespace
+
+// Callers unlink the record from its previous target first, so linking only
+// appends; records that died unlisted are swept out each time the list has doubled.
+void ListaInversa::anadir(const std::shared_ptr<Model>& r) {
+    if (enlaces.size() >= barrido_) {
+        quitarSi([](const Enlace& e) { return e.w.expired(); });
+        barrido_ = std::max<std::size_t>(8, 2 * enlaces.size());
+    }
+    if (conPosiciones_) {
+        auto [it, nuevo] = posiciones_.try_emplace(r.get(), enlaces.size());
+        if (!nuevo) {
+            repetidos_ = repetidos_ || enlaces[it->second].p == r.get();
+            it->second = enlaces.size();
+        }
+    }
+    enlaces.push_back(Enlace{r.get(), r});
+}
+
+void ListaInversa::hacerPosiciones() {
+    posiciones_.clear();
+    repetidos_ = false;
+    for (std::size_t i = 0; i < enlaces.size(); ++i) {
+        if (!enlaces[i].p) continue;
+        auto [it, nuevo] = posiciones_.try_emplace(enlaces[i].p, i);
+        if (!nuevo) {
+            repetidos_ = true;
+            it->second = i;
+        }
+    }
+    conPosiciones_ = true;
+}
+
+void ListaInversa::quitar(const Model& r) {
+    if (enlaces.size() < kListaLarga && !vacios_) {
+        // From the end: the latest links are the ones most often changed.
+        for (auto it = enlaces.rbegin(); it != enlaces.rend(); ++it) {
+            if (it->p == &r) {
+                enlaces.erase(std::next(it).base());
+                conPosiciones_ = false;
+                return;
+            }
+        }
+        return;
+    }
+    if (!conPosiciones_) hacerPosiciones();
+    std::size_t i = enlaces.size();
+    if (auto it = posiciones_.find(&r); it != posiciones_.end()) {
+        i = it->second;
+        posiciones_.erase(it);
+    } else if (repetidos_) {
+        for (std::size_t k = enlaces.size(); k-- > 0;)
+            if (enlaces[k].p == &r) {
+                i = k;
+                break;
+            }
+    }
+    if (i == enlaces.size()) return;
+    enlaces[i] = Enlace{};
+    if (++vacios_ * 2 > enlaces.size()) quitarSi([](const Enlace&) { return false; });
+}
+
+void ListaInversa::quitarSi(const std::function<bool(const Enlace&)>& f) {
+    std::erase_if(enlaces, [&](const Enlace& e) { return !e.p || f(e); });
+    vacios_ = 0;
+    conPosiciones_ = false;
 }
 
 namespace detalle {
 
-// Callers unlink the record from its previous target first, so linking only
-// appends; records that died unlisted are swept out now and then.
 void enlazar(Model& destino, const std::string& nombre, const std::shared_ptr<Model>& hijo) {
-    auto* l = destino.in_->inversa(nombre, true);
-    if (l->size() >= 8 && (l->size() & (l->size() - 1)) == 0) {
-        std::erase_if(*l, [](const Enlace& e) { return e.w.expired(); });
-    }
-    l->push_back(Enlace{hijo.get(), hijo});
+    destino.in_->inversa(nombre, true)->anadir(hijo);
 }
 
 void desenlazar(Model& destino, std::string_view nombre, const Model& hijo) {
-    auto* l = destino.in_->inversa(nombre, false);
-    if (!l) return;
-    // From the end: the latest links are the ones most often changed.
-    for (auto it = l->rbegin(); it != l->rend(); ++it) {
-        if (it->p == &hijo) {
-            l->erase(std::next(it).base());
-            return;
-        }
-    }
+    if (auto* l = destino.in_->inversa(nombre, false)) l->quitar(hijo);
 }
 
 void sacar(Model& r, const Clase* exclusion) {
-    if (r.registrado_ && r.in_->claseRegistro) r.in_->claseRegistro->estado().quitar(r);
+    if (r.registrado_ && r.in_->claseRegistro) {
+        desindexar(r);
+        r.in_->claseRegistro->estado().quitar(r);
+    }
     r.registrado_ = false;
     for (const auto& c : r.clase().campos()) {
         const auto& d = c.descriptor();
@@ -646,6 +709,7 @@ void Model::set(std::string_view nombre, Dato valor) {
         // Without an owner yet (inside a constructor) the link is made on registration.
         if (nuevo && yo) detalle::enlazar(*nuevo, rn, yo);
     }
+    detalle::antesDeCambiar(*this, nombre);
     // One descent of the tree, whether the value is new or replaced.
     auto it = in_->valores.lower_bound(nombre);
     if (it != in_->valores.end() && it->first == nombre) {
@@ -653,6 +717,7 @@ void Model::set(std::string_view nombre, Dato valor) {
     } else {
         in_->valores.emplace_hint(it, std::string(nombre), std::move(valor));
     }
+    detalle::despuesDeCambiar(*this, nombre);
 }
 
 bool Model::esCampo(std::string_view nombre) const {
@@ -666,7 +731,8 @@ bool Model::tieneAtributo(std::string_view nombre) const {
 bool Model::tiene(std::string_view nombre) const {
     if (nombre == "id" || esCampo(nombre) || in_->valores.contains(nombre)) return true;
     if (auto* l = in_->inversa(nombre, false)) {
-        return std::any_of(l->begin(), l->end(), [](const Enlace& e) { return !e.w.expired(); });
+        return std::any_of(l->enlaces.begin(), l->enlaces.end(),
+                           [](const Enlace& e) { return !e.w.expired(); });
     }
     return false;
 }
@@ -756,8 +822,8 @@ ListaRelacionada Model::relacionados(std::string_view related_name) {
 std::vector<std::shared_ptr<Model>> Model::relacionados(std::string_view related_name) const {
     std::vector<std::shared_ptr<Model>> res;
     if (auto* l = in_->inversa(related_name, false)) {
-        res.reserve(l->size());
-        for (auto& e : *l) {
+        res.reserve(l->enlaces.size());
+        for (auto& e : l->enlaces) {
             if (auto r = e.w.lock()) res.push_back(std::move(r));
         }
     }
@@ -766,7 +832,7 @@ std::vector<std::shared_ptr<Model>> Model::relacionados(std::string_view related
 
 std::shared_ptr<Model> Model::relacionado(std::string_view related_name) const {
     if (auto* l = in_->inversa(related_name, false)) {
-        for (auto it = l->rbegin(); it != l->rend(); ++it) {
+        for (auto it = l->enlaces.rbegin(); it != l->enlaces.rend(); ++it) {
             if (auto r = it->w.lock()) return r;
         }
     }
@@ -796,6 +862,10 @@ Valores valoresDesdeMapa(const qv4z::Valor& mapa) {
     Valores res;
     for (const auto& [k, v] : mapa.comoMapa()) res.emplace_back(k.comoTexto(), v);
     return res;
+}
+
+Dato datoDe(const Model& r) {
+    return Dato(std::const_pointer_cast<Model>(r.shared_from_this()));
 }
 
 bool cumple(const Model& r, const Condiciones& c) {

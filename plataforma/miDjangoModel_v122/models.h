@@ -75,6 +75,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -85,6 +86,7 @@ namespace modelo {
 
 class Model;
 class Clase;
+struct Indice;
 
 using Fecha = std::chrono::year_month_day;
 
@@ -320,6 +322,17 @@ class Clase {
     // field skips whole classes (thousands of places) without walking their records.
     std::vector<std::shared_ptr<Model>> registros(
         const std::function<bool(const Clase&)>& incluir) const;
+    // Those of them whose field or attribute `campo` equals `valor` (as cumple() compares), and
+    // the first of them that `acepta` takes (nullptr when none): read from an index of this
+    // class by that name, made at the first such query and kept as records come, change and
+    // go, so a look-up costs what it finds rather than the whole registry. ("id" is walked.)
+    std::vector<std::shared_ptr<Model>> registrosCon(std::string_view campo,
+                                                     const Dato& valor) const;
+    std::shared_ptr<Model> primeroCon(
+        std::string_view campo, const Dato& valor,
+        const std::function<bool(const Model&)>& acepta = nullptr) const;
+    // How many records registros() gives, without making the list.
+    std::size_t numeroRegistros() const;
     // Records created as exactly this class, and how many there are.
     std::vector<std::shared_ptr<Model>> registrosPropios() const;
     std::size_t numeroRegistrosPropios() const;
@@ -587,6 +600,7 @@ class Model : public std::enable_shared_from_this<Model> {
     friend void detalle::enlazar(Model&, const std::string&, const std::shared_ptr<Model>&);
     friend void detalle::desenlazar(Model&, std::string_view, const Model&);
     friend void detalle::sacar(Model&, const Clase*);
+    friend struct Indice;
     struct Interno;
     std::unique_ptr<Interno> in_;
     std::int64_t id_ = 0;
@@ -613,6 +627,33 @@ std::shared_ptr<T> duplicar(const T& r, const Valores& cambios = {}) {
 
 // True when the record's value (field or plain attribute) equals each condition.
 bool cumple(const Model& r, const Condiciones& c);
+// The record as a relation's value, from a reference: a condition {{"proyecto", datoDe(p)}}.
+Dato datoDe(const Model& r);
+
+// A list of records by the value of one field, for many look-ups in it (the namesake of each
+// record of another list): the records whose get(campo) equals a value, in the list's order,
+// without walking the list.
+class PorValor {
+  public:
+    template <class L>
+    PorValor(const L& lista, std::string campo) : campo_(std::move(campo)) {
+        for (const auto& r : lista) anadir(r);
+    }
+    std::vector<std::shared_ptr<Model>> todos(const Dato& valor) const;
+    std::shared_ptr<Model> primero(const Dato& valor) const;
+    template <class T>
+    std::shared_ptr<T> primero(const Dato& valor) const {
+        return std::dynamic_pointer_cast<T>(primero(valor));
+    }
+
+  private:
+    void anadir(std::shared_ptr<Model> r);
+    const std::vector<std::shared_ptr<Model>>* candidatos(const Dato& valor) const;
+
+    std::string campo_;
+    std::unordered_map<std::size_t, std::vector<std::shared_ptr<Model>>> cubos_;
+    std::vector<std::shared_ptr<Model>> sinClave_;  // lists, maps, host objects
+};
 
 // The standard checks of a field's options on one value, with no record (a value about to be
 // stored, checked as the record would check it); `required` overrides the descriptor's flag.
@@ -629,9 +670,14 @@ class Manager {
     using Predicado = std::function<bool(const T&)>;
 
     Ptr create(const Valores& v = {}) const { return crear<T>(v); }
-    // First match in registry order, or nullptr.
+    // First match in registry order, or nullptr. The records are looked up by the first
+    // condition (the class's index by that name, Clase::registrosCon), so it should be the one
+    // that tells them apart best: {{"nombre", n}, {"proyecto", p}}.
     Ptr get(const Condiciones& c) const {
-        return get([&c](const T& r) { return cumple(r, c); });
+        if (c.empty()) return first();
+        return std::dynamic_pointer_cast<T>(T::claseModelo().primeroCon(
+            c.front().first, c.front().second,
+            [&c](const Model& r) { return dynamic_cast<const T*>(&r) && cumple(r, c); }));
     }
     Ptr get(const Predicado& p) const {
         for (auto& r : T::claseModelo().registros()) {
@@ -640,7 +686,13 @@ class Manager {
         return nullptr;
     }
     std::vector<Ptr> filter(const Condiciones& c) const {
-        return filter([&c](const T& r) { return cumple(r, c); });
+        if (c.empty()) return listadoObjetos();
+        std::vector<Ptr> res;
+        for (auto& r : T::claseModelo().registrosCon(c.front().first, c.front().second)) {
+            if (auto t = std::dynamic_pointer_cast<T>(r); t && cumple(*t, c))
+                res.push_back(std::move(t));
+        }
+        return res;
     }
     std::vector<Ptr> filter(const Predicado& p) const {
         std::vector<Ptr> res;
@@ -668,7 +720,7 @@ class Manager {
         }
         return nullptr;
     }
-    std::size_t count() const { return T::claseModelo().registros().size(); }
+    std::size_t count() const { return T::claseModelo().numeroRegistros(); }
     void reset() const { T::claseModelo().reset(); }
 };
 

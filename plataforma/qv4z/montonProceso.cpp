@@ -12,7 +12,10 @@ namespace qv4z {
 
 void prepararMontonProceso() {
     constexpr std::size_t kMiB = std::size_t{1} << 20;
-    constexpr std::size_t kReserva = 64 * kMiB;
+    // Address space only: the pages are faulted in as the job uses them. A building of ten
+    // thousand elements and openings uses some 200 MiB; beyond the reserve, the heap grows in
+    // 4 KiB pages, each a fault and a TLB entry (its main job took a third longer).
+    constexpr std::size_t kReserva = 1024 * kMiB;
     // The largest block glibc takes from the heap rather than from a mapping of its own;
     // setting it also stops glibc from moving it (and the trim threshold) as blocks are freed.
     mallopt(M_MMAP_THRESHOLD, 32 * kMiB);

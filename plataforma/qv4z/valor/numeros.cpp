@@ -11,9 +11,11 @@
 namespace qv4z {
 
 std::string textoNumero(double x) {
+    // "%.12g" digit for digit (exact, halves to even); printf took a tenth of a large
+    // building's main job.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.12g", x);
-    std::string s = buf;
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 12);
+    std::string s(buf, r.ptr);
     if (s.find_first_of(".eninf") == std::string::npos) s += ".0";
     return s;
 }

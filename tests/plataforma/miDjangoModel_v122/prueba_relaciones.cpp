@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 
 #include "base.h"
 
@@ -158,6 +159,45 @@ TEST_F(ConRegistrosVacios, ListaInversaContarIndicePertenencia) {
     e.m1->set("edificio", Dato());
     EXPECT_EQ(soloLectura.relacionados("elementos"), (std::vector<std::shared_ptr<Model>>{e.m3}));
     EXPECT_TRUE(soloLectura.relacionados("nadaEnlazado").empty());
+}
+
+// Long lists take records out through a map of positions: thousands of moves, deletions and
+// re-links against lists kept by hand.
+TEST_F(ConRegistrosVacios, ListaLargaSigueElOrdenDeEnlace) {
+    auto a = modelo::crear<Edificio>(), b = modelo::crear<Edificio>();
+    std::vector<std::shared_ptr<Muro>> muros;
+    for (int i = 0; i < 120; ++i) muros.push_back(modelo::crear<Muro>({{"n", std::to_string(i)}}));
+    std::map<const Model*, std::vector<const Muro*>> esperado;
+    auto quitar = [&](const Muro& m) {
+        if (auto d = m.getRegistro("edificio")) std::erase(esperado[d.get()], &m);
+    };
+    auto listados = [](const std::shared_ptr<Edificio>& x) {
+        std::vector<const Muro*> res;
+        for (const auto& r : x->relacionados("elementos"))
+            res.push_back(dynamic_cast<Muro*>(r.get()));
+        return res;
+    };
+    std::uint32_t azar = 12345;
+    for (int paso = 0; paso < 3000; ++paso) {
+        azar = azar * 1103515245u + 12345u;
+        Muro& m = *muros[(azar >> 8) % muros.size()];
+        if (!m.registrado()) continue;
+        const auto& destino = (azar >> 20) % 2 ? a : b;
+        if ((azar >> 24) % 50 == 0) {
+            quitar(m);
+            m.delete_();
+        } else {
+            quitar(m);
+            m.set("edificio", destino);
+            esperado[destino.get()].push_back(&m);
+        }
+        if (paso % 100 == 0) {
+            ASSERT_EQ(listados(a), esperado[a.get()]) << "paso " << paso;
+            ASSERT_EQ(listados(b), esperado[b.get()]) << "paso " << paso;
+        }
+    }
+    EXPECT_EQ(listados(a), esperado[a.get()]);
+    EXPECT_EQ(listados(b), esperado[b.get()]);
 }
 
 TEST_F(ConRegistrosVacios, UnoAUnoDaElRegistroONinguno) {

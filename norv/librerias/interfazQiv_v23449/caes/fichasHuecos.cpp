@@ -1,6 +1,8 @@
 // Window renovation sheets: the windows of the base project paired by name with those of the
 // improved project, one record per window whose U changes, and the justification of the mean
 // U before and after.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
@@ -21,6 +23,15 @@ std::vector<std::shared_ptr<Hueco>> huecosDe(const Proyecto& p) {
     for (const auto& h : p.relacionados("huecos"))
         if (auto x = std::dynamic_pointer_cast<Hueco>(h)) r.push_back(std::move(x));
     return r;
+}
+
+// The windows of a project by name, each name's in the project's order: every window of the
+// other project finds its namesakes without a walk of the list.
+using HuecosPorNombre = std::unordered_map<std::string, std::vector<std::shared_ptr<Hueco>>>;
+HuecosPorNombre porNombre(const std::vector<std::shared_ptr<Hueco>>& huecos) {
+    HuecosPorNombre res;
+    for (const auto& h : huecos) res[texto(*h, "nombre")].push_back(h);
+    return res;
 }
 
 const char* const kWm2K = "W/m<sup size=6 rise=3>2</sup>K";
@@ -101,19 +112,14 @@ void Ficha_Res070_envolvente_renovacionHuecos::get_parametros_calculo() {
     // A new run replaces the records and the warning of the last one.
     borrarHuecos();
     set("avisoProcesado", "");
-    const auto mejorados = huecosDe(conjunto.proyectoMejoradoExigido());
+    const auto mejorados = porNombre(huecosDe(conjunto.proyectoMejoradoExigido()));
     auto yo =
         std::dynamic_pointer_cast<Ficha_Res070_envolvente_renovacionHuecos>(shared_from_this());
     std::vector<std::string> noEncontrados;
     for (const auto& existente : huecosDe(conjunto.proyectoExigido())) {
         const std::string nombre = texto(*existente, "nombre");
         std::shared_ptr<Hueco> mejorado;
-        for (const auto& m : mejorados) {
-            if (texto(*m, "nombre") == nombre) {
-                mejorado = m;
-                break;
-            }
-        }
+        if (auto it = mejorados.find(nombre); it != mejorados.end()) mejorado = it->second.front();
         if (!mejorado) {
             noEncontrados.push_back(nombre);
             continue;
@@ -143,7 +149,7 @@ void Ficha_Res070_envolvente_renovacionHuecos::get_parametros_calculo() {
 std::string Ficha_Res070_envolvente_renovacionHuecos::getJustificacion() const {
     ConjuntoMedidaMejora& conjunto = conjuntoExigido();
     const auto existentes = huecosDe(conjunto.proyectoExigido());
-    const auto mejorados = huecosDe(conjunto.proyectoMejoradoExigido());
+    const auto mejorados = porNombre(huecosDe(conjunto.proyectoMejoradoExigido()));
     std::string t =
         "U<sub size=6 rise=3>H</sub> = (1 - fm) · U<sub size=6 rise=3>v</sub> +  fm · U<sub "
         "size=6 rise=3>M</sub><br/>\n        <greek>S</greek>UA = <greek>S</greek>UA<sub size=6 "
@@ -157,8 +163,10 @@ std::string Ficha_Res070_envolvente_renovacionHuecos::getJustificacion() const {
     bool conTerminos = false;
     for (const auto& e : existentes) {
         const std::string nombre = texto(*e, "nombre");
-        for (const auto& m : mejorados) {
-            if (texto(*m, "nombre") != nombre || !cambiaU(*e, *m)) continue;
+        const auto it = mejorados.find(nombre);
+        if (it == mejorados.end()) continue;
+        for (const auto& m : it->second) {
+            if (!cambiaU(*e, *m)) continue;
             t += "\n" + escaparMarcas(nombre) + ": " + formulaHueco(*e) + " ->  " +
                  formulaHueco(*m) + " <br/>";
             sumaExistentes += terminoUA(*e);

@@ -210,6 +210,11 @@ TEST(Numeros, TextoYRedondeo) {
         {0.0001, "0.0001", "0.0001"},
         {1.5e300, "1.5e+300", "1.5e+300"},
         {HUGE_VAL, "inf", "inf"},
+        {-HUGE_VAL, "-inf", "-inf"},
+        // Exact halves at the thirteenth digit go to the even neighbour.
+        {549755813888.5, "549755813888.0", "549755813888.5"},
+        {549755813889.5, "549755813890.0", "549755813889.5"},
+        {5e-324, "4.94065645841e-324", "5e-324"},
     };
     for (const auto& t : textos) {
         EXPECT_EQ(textoNumero(t.x), t.str) << t.repr;

@@ -85,17 +85,10 @@ void Cerramiento::importarDeQiv(const Valor& datosOriginalQiv) {
     const Valor& superficie = a[pe::superficie];
     const Valor& patron = a[pe::patronSombras];
     auto p = proyecto();
-    if (patron != Valor(kSinPatronSombra)) {
-        std::shared_ptr<modelo::Model> encontrado;
-        if (p) {
-            for (const auto& ps : p->relacionados("patronesSombra"))
-                if (ps->get("nombre") == modelo::Dato(patron)) {
-                    encontrado = ps;
-                    break;
-                }
-        }
-        set("patronSombra", encontrado);
-    }
+    if (patron != Valor(kSinPatronSombra))
+        set("patronSombra",
+            p ? registroPorNombre<PatronSombra>(*p, "patronesSombra", modelo::Dato(patron))
+              : nullptr);
     importarDeQivDatosConcretos(a);
     importarDimensiones(a[pe::longitud], a[pe::altura], a[pe::multiplicador], superficie);
     const Valor& nombreZona = a[pe::zona];

@@ -254,10 +254,8 @@ void Hueco::importarDeQiv(const Valor& datosOriginalQiv) {
         if (!p)
             if (auto c = getRegistro("conjunto")) p = c->getRegistro<Proyecto>("proyecto");
         const Valor asociado = atributo(*o, "cerramientoAsociado");
-        set("cerramiento", Cerramiento::objects.get([&](const Cerramiento& e) {
-            return e.getRegistro("proyecto").get() == p.get() &&
-                   e.get("nombre") == modelo::Dato(asociado.comoTexto());
-        }));
+        set("cerramiento", Cerramiento::objects.get(
+                               {{"nombre", asociado.comoTexto()}, {"proyecto", modelo::Dato(p)}}));
         importarDimensiones(atributo(*o, "longitud"), atributo(*o, "altura"),
                             atributo(*o, "multiplicador"), atributo(*o, "superficie"));
         set("porcMarco", numeroHuecoObligatorio(atributo(*o, "porcMarco"), "porcMarco"));
@@ -269,10 +267,8 @@ void Hueco::importarDeQiv(const Valor& datosOriginalQiv) {
             numeroHuecoObligatorio(atributo(*o, "absortividadValor"), "absortividadValor"));
         const std::string patron = atributo(*o, "patronSombras").comoTexto();
         if (patron != "Sin patrón") {
-            set("patronSombra", PatronSombra::objects.get([&](const PatronSombra& s) {
-                return s.getRegistro("proyecto").get() == p.get() &&
-                       s.get("nombre") == modelo::Dato(patron);
-            }));
+            set("patronSombra",
+                PatronSombra::objects.get({{"nombre", patron}, {"proyecto", modelo::Dato(p)}}));
         }
         set("tieneDobleVentana", atributo(*o, "dobleVentana"));
         importarDeQivDatosConcretos(d);

@@ -10,6 +10,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/proteccionSolar.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablasConversion.h"
 
@@ -19,18 +20,15 @@ namespace {
 
 using Escritor = std::function<void(pugi::xml_node)>;
 
-// Runs `escribir` on a scratch parent and moves its children to `padre` when it ends well.
+// Runs `escribir` on `padre`, which keeps what it wrote only when it ends well.
 void escribirCompleto(pugi::xml_node padre, const Hueco& h, const Escritor& escribir) {
-    pugi::xml_document borrador;
-    pugi::xml_node raiz = borrador.append_child("borrador");
     try {
-        escribir(raiz);
+        escribirEntero(padre, escribir);
     } catch (const std::exception& e) {
         const std::string m = e.what();
         if (m.rfind("hueco \"", 0) == 0) throw;
         falloHueco(h, m);
     }
-    for (pugi::xml_node hijo : raiz.children()) padre.append_copy(hijo);
 }
 
 pugi::xml_node hijo(pugi::xml_node padre, const char* nombre, const std::string& texto) {

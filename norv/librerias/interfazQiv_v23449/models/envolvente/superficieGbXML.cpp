@@ -17,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecosInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablasConversion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
@@ -215,16 +216,11 @@ void escribirHuecos(pugi::xml_node superficie, const Plan& p, const Punto& o) {
     }
 }
 
-}  // namespace
-
-void escribirSuperficieGbXML(Cerramiento& c, pugi::xml_node elementoPadre,
-                             const FormaSuperficieGbXML& forma) {
-    const FalloSuperficie fallo(c);
-    const bool colocar = ponCoordenadasAleatorias;
-    const Plan p = planificar(c, forma, colocar, fallo);
-
-    pugi::xml_document borrador;
-    pugi::xml_node s = borrador.append_child("Surface");
+// The element's Surface, with its openings, under `padre`.
+void escribirSuperficieYHuecos(pugi::xml_node padre, Cerramiento& c,
+                               const FormaSuperficieGbXML& forma, const Plan& p, bool colocar,
+                               const FalloSuperficie& fallo) {
+    pugi::xml_node s = padre.append_child("Surface");
     s.append_attribute("surfaceType") = forma.surfaceType;
     s.append_attribute("id") = ("Surface_" + std::to_string(c.id())).c_str();
     s.append_attribute("constructionIdRef") =
@@ -254,7 +250,18 @@ void escribirSuperficieGbXML(Cerramiento& c, pugi::xml_node elementoPadre,
         pugi::xml_node loop = s.append_child("PlanarGeometry").append_child("PolyLoop");
         for (const Punto& v : esquinas(forma, p, o)) punto(loop, v);
     }
-    elementoPadre.append_copy(s);
+}
+
+}  // namespace
+
+void escribirSuperficieGbXML(Cerramiento& c, pugi::xml_node elementoPadre,
+                             const FormaSuperficieGbXML& forma) {
+    const FalloSuperficie fallo(c);
+    const bool colocar = ponCoordenadasAleatorias;
+    const Plan p = planificar(c, forma, colocar, fallo);
+    escribirEntero(elementoPadre, [&](pugi::xml_node padre) {
+        escribirSuperficieYHuecos(padre, c, forma, p, colocar, fallo);
+    });
 }
 
 }  // namespace norv::interfazQiv

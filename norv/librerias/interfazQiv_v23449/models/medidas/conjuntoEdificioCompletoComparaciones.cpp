@@ -29,13 +29,6 @@ Registros lista(const Proyecto& p, const char* relacion) {
     return p.relacionados(relacion);
 }
 
-// The first record of the list with exactly that name.
-std::shared_ptr<modelo::Model> contraparte(const Registros& mejorados, const modelo::Dato& nombre) {
-    for (const auto& r : mejorados)
-        if (r->get("nombre") == nombre) return r;
-    return nullptr;
-}
-
 double U(modelo::Model& e) {
     auto* c = dynamic_cast<Cerramiento*>(&e);
     if (!c) throw modelo::ErrorModelo(e.nombreClase() + " no es un cerramiento");
@@ -73,8 +66,10 @@ struct Par {
 std::vector<Par> pares(const Registros& base, const Registros& mejorados,
                        double (*u)(modelo::Model&), bool sinContraparte) {
     std::vector<Par> res;
+    // The first improved record with exactly that name, found without walking the list.
+    const modelo::PorValor porNombre(mejorados, "nombre");
     for (const auto& b : base) {
-        auto m = contraparte(mejorados, b->get("nombre"));
+        auto m = porNombre.primero(b->get("nombre"));
         if (!m) {
             if (sinContraparte) res.push_back({b, nullptr});
         } else if (u(*b) > u(*m)) {
@@ -263,10 +258,10 @@ bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraAislamiento() {
 
 // Read from the set's own two projects; only a fall in U is an improvement.
 bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraHuecos() {
-    const auto mejorados = lista(*proyectoMejorado(), "huecos");
+    const modelo::PorValor mejorados(lista(*proyectoMejorado(), "huecos"), "nombre");
     for (const auto& h : lista(*proyectoBase(), "huecos"))
-        for (const auto& n : mejorados)
-            if (n->get("nombre") == h->get("nombre") && Uhueco(*h) > Uhueco(*n)) return true;
+        for (const auto& n : mejorados.todos(h->get("nombre")))
+            if (Uhueco(*h) > Uhueco(*n)) return true;
     return false;
 }
 

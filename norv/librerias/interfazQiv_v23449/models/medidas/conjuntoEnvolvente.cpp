@@ -131,12 +131,11 @@ double porcentajeDe(double area, const Proyecto& p) {
     return envolvente > 0.0 ? area / envolvente * 100.0 : 0.0;
 }
 
+// The first record of a list with the name of `r`: each list is looked up once per record of
+// the other.
 template <class T>
-std::shared_ptr<T> homonimo(const T& r, const std::vector<std::shared_ptr<T>>& otros) {
-    const auto& nombre = r.get("nombre");
-    for (const auto& o : otros)
-        if (o->get("nombre") == nombre) return o;
-    return nullptr;
+std::shared_ptr<T> homonimo(const T& r, const modelo::PorValor& otros) {
+    return otros.primero<T>(r.get("nombre"));
 }
 
 Valor redondeado(double x) {
@@ -158,8 +157,9 @@ Valor filasModificadas(const std::vector<std::shared_ptr<T>>& base,
                        const std::vector<std::shared_ptr<T>>& mejorado, FU&& u, FA&& areaBase,
                        FN&& areaNuevo) {
     Valor filas = Valor::lista();
+    const modelo::PorValor enBase(base, "nombre"), enMejorado(mejorado, "nombre");
     for (const auto& b : base) {
-        auto m = homonimo(*b, mejorado);
+        auto m = homonimo(*b, enMejorado);
         const double ub = u(*b);
         if (!m) {
             filas.push(fila(b->getValor("nombre"), redondeado(ub), Valor(), areaBase(*b)));
@@ -168,7 +168,7 @@ Valor filasModificadas(const std::vector<std::shared_ptr<T>>& base,
         }
     }
     for (const auto& m : mejorado) {
-        if (!homonimo(*m, base))
+        if (!homonimo(*m, enBase))
             filas.push(fila(m->getValor("nombre"), Valor(), redondeado(u(*m)), areaNuevo(*m)));
     }
     return filas;
@@ -179,8 +179,9 @@ template <class T, class FU>
 void rehabilitados(const std::vector<std::shared_ptr<T>>& base,
                    const std::vector<std::shared_ptr<T>>& mejorado, FU&& u,
                    ConjuntoMedidaMejora::Elementos& res) {
+    const modelo::PorValor enMejorado(mejorado, "nombre");
     for (const auto& b : base) {
-        auto m = homonimo(*b, mejorado);
+        auto m = homonimo(*b, enMejorado);
         if (!m || bajaU(u(*b), u(*m))) res.push_back(b);
     }
 }

@@ -3,6 +3,7 @@
 // to a record's fields as host values.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,19 @@ inline Qiv& snapshot(const Proyecto& p) {
     auto q = p.qiv();
     if (!q) throw modelo::ErrorModelo("El proyecto no tiene instantánea del anfitrión");
     return *q;
+}
+
+// The first record of the project's list `relacion` named `nombre`, as a walk of the list
+// finds it, through T's index by name: the list is walked only for a name it lacks or has twice.
+// T is the class of the list's records, with their "proyecto" and "nombre" fields.
+template <class T>
+std::shared_ptr<T> registroPorNombre(const Proyecto& p, std::string_view relacion,
+                                     const modelo::Dato& nombre) {
+    auto suyos = T::objects.filter({{"nombre", nombre}, {"proyecto", modelo::datoDe(p)}});
+    if (suyos.size() == 1) return suyos.front();
+    for (const auto& r : p.relacionados(relacion))
+        if (r->get("nombre") == nombre) return std::dynamic_pointer_cast<T>(r);
+    return nullptr;
 }
 
 // The host value of a field (a record or a date would not fit a host list).

@@ -10,6 +10,7 @@
 // with ErrorModelo naming class and hook.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,5 +53,11 @@ class ErrorSinGancho : public modelo::ErrorModelo {
 
 // Throws ErrorSinGancho for the record's class and that hook.
 [[noreturn]] void sinGancho(const modelo::Model& registro, std::string_view gancho);
+
+// Runs a record's writer on `padre` itself; when it throws, the nodes it appended to `padre`
+// are taken out again and the exception goes on: a document gets a record whole or not at
+// all. Writers append under the node they are given and change nothing else of it. True when
+// the writer appended anything.
+bool escribirEntero(pugi::xml_node padre, const std::function<void(pugi::xml_node)>& escribir);
 
 }  // namespace norv::interfazQiv

@@ -66,11 +66,9 @@ void copiarEstado(const modelo::Model& de, modelo::Model& a, bool copiar, qv4z::
 // Every record whose `proyecto` is `t`, in creation order: moved over in that
 // order, each of the project's lists keeps the host's order across kinds.
 std::vector<std::shared_ptr<modelo::Model>> registrosDe(const Proyecto& t) {
-    std::vector<std::shared_ptr<modelo::Model>> res;
-    // Classes without the field (the thousands of localities) are not walked at all.
-    const auto conProyecto = [](const modelo::Clase& c) { return c.campo("proyecto") != nullptr; };
-    for (auto& r : modelo::Model::claseModelo().registros(conProyecto))
-        if (r->get("proyecto").registro().get() == &t) res.push_back(r);
+    // Read from the registry's index by project, not from a walk of every record.
+    auto res = modelo::Model::claseModelo().registrosCon("proyecto", modelo::datoDe(t));
+    std::erase_if(res, [](const auto& r) { return !r->esCampo("proyecto"); });
     return res;
 }
 

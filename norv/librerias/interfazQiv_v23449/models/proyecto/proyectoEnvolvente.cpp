@@ -2,7 +2,6 @@
 // areas, volume, compactness, opening permeability and openings by orientation.
 // Every element and opening counts once, with its area as stored (the
 // multiplier is not applied here).
-#include <optional>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
@@ -16,13 +15,9 @@ namespace {
 using Cerramientos = Proyecto::Cerramientos;
 
 Cerramientos elementos(const Proyecto& p, const char* tipo, const char* contacto = nullptr) {
-    const modelo::Dato t{tipo};
-    const std::optional<modelo::Dato> c =
-        contacto ? std::optional<modelo::Dato>(modelo::Dato(contacto)) : std::nullopt;
-    return Cerramiento::objects.filter([&](const Cerramiento& e) {
-        return e.getRegistro("proyecto").get() == &p && e.get("tipo") == t &&
-               (!c || e.get("enContactoCon") == *c);
-    });
+    modelo::Condiciones c{{"proyecto", modelo::datoDe(p)}, {"tipo", tipo}};
+    if (contacto) c.emplace_back("enContactoCon", contacto);
+    return Cerramiento::objects.filter(c);
 }
 
 double sumaBruta(const Cerramientos& lista) {
@@ -150,8 +145,7 @@ double Proyecto::permeabilidadMediaHuecos() const {
 Proyecto::Huecos Proyecto::listadoHuecosSegunOrientacion(
     const std::vector<std::string>& orientaciones) const {
     Huecos res;
-    for (auto& h : Hueco::objects.filter(
-             [this](const Hueco& x) { return x.getRegistro("proyecto").get() == this; })) {
+    for (auto& h : Hueco::objects.filter({{"proyecto", modelo::datoDe(*this)}})) {
         const std::string o = h->orientacion();
         for (const auto& buscada : orientaciones) {
             if (o == buscada) {

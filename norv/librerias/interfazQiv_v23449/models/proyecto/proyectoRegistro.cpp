@@ -4,6 +4,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
@@ -91,11 +92,7 @@ void Proyecto::annadirConjunto(const qv4z::Valor& objetoQiv) {
 }
 
 std::shared_ptr<Zona> Proyecto::getZona(std::string_view nombre) {
-    const modelo::Dato buscado{std::string(nombre)};
-    for (const auto& z : relacionados("zonas")) {
-        if (z->get("nombre") == buscado) return std::dynamic_pointer_cast<Zona>(z);
-    }
-    return nullptr;
+    return registroPorNombre<Zona>(*this, "zonas", modelo::Dato(std::string(nombre)));
 }
 
 namespace {

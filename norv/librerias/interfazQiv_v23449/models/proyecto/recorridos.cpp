@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesXML.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -74,16 +75,12 @@ std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node 
     std::vector<std::string> errores;
     // Returns whether the record wrote anything.
     auto escribir = [&](auto& r) {
-        // Written into a scratch node and moved over only when complete.
-        pugi::xml_document borrador;
         try {
-            r.exportarAXML(borrador.append_child("borrador"));
+            return escribirEntero(padre, [&r](pugi::xml_node n) { r.exportarAXML(n); });
         } catch (const std::exception& e) {
             errores.push_back("Error al exportar " + textoRegistro(r) + ": " + e.what());
             return false;
         }
-        for (pugi::xml_node hijo : borrador.first_child().children()) padre.append_copy(hijo);
-        return static_cast<bool>(borrador.first_child().first_child());
     };
     for (const auto& r : registrosDeProyecto<Cerramiento>(p, "cerramientos")) escribir(*r);
     for (const auto& r : registrosDeProyecto<Hueco>(p, "huecos")) escribir(*r);

@@ -1,0 +1,27 @@
+// generar_copias ORIGEN COPIAS DESTINO: writes the sample ORIGEN with its envelope there COPIAS
+// times (medir_copias.py's large buildings) and prints how many opaque elements and openings
+// the file holds.
+#include "bench/norv/copiasEnvolvente.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "uso: generar_copias ORIGEN COPIAS DESTINO\n";
+        return 2;
+    }
+    try {
+        const auto c = bancoNorv::copiasEnvolvente(argv[1], std::atoi(argv[2]));
+        std::ofstream f(argv[3], std::ios::binary);
+        f << c.contenido;
+        if (!f.flush()) throw std::runtime_error(std::string("no se puede escribir ") + argv[3]);
+        std::cout << c.elementos << " " << c.huecos << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "generar_copias: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
