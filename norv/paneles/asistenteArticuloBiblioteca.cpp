@@ -56,15 +56,9 @@ constexpr std::array<const char*, 10> kCamposCopiados{"nuevoEspesor",
                                                       "aislaHorizontalSuperior",
                                                       "porExterior"};
 
-struct Soltado {
-    std::weak_ptr<iq::Proyecto> proyecto;
-    // The set as the projects' lists held it, if they did.
-    std::shared_ptr<ConjuntoMedidaMejora> enListas;
-};
-
 struct Estado {
-    // What a set had before it was let go, until it is put back.
-    std::map<const ConjuntoMedidaMejora*, Soltado> proyectos;
+    // Where a set stood before it was let go, until it is put back.
+    std::map<const ConjuntoMedidaMejora*, PuestoConjunto> proyectos;
 };
 
 }  // namespace
@@ -91,9 +85,8 @@ ModeloArticulo modeloArticuloBiblioteca() {
         return c;
     };
     m.eliminarConjunto = [](ConjuntoMedidaMejora& c) {
-        quitarDeProyectos(c);
         // A set rated on the way holds an improved project: it goes too.
-        c.conjunto()->set("proyecto", modelo::Dato());
+        soltarDeProyectos(c);
         descartarConjuntoSoltado(c);
     };
     m.moverMedidas = [](ConjuntoMedidaMejora& desde, ConjuntoMedidaMejora& hacia) {
@@ -105,8 +98,7 @@ ModeloArticulo modeloArticuloBiblioteca() {
     };
     m.soltarConjunto = [estado](ConjuntoMedidaMejora& c) {
         std::erase_if(estado->proyectos, [](const auto& e) { return e.second.proyecto.expired(); });
-        estado->proyectos[&c] = {c.conjunto()->proyecto(), quitarDeProyectos(c)};
-        c.conjunto()->set("proyecto", modelo::Dato());
+        estado->proyectos[&c] = soltarDeProyectos(c);
     };
     m.descartarConjunto = [estado](ConjuntoMedidaMejora& c) {
         estado->proyectos.erase(&c);
@@ -115,8 +107,7 @@ ModeloArticulo modeloArticuloBiblioteca() {
     m.reponerConjunto = [estado](ConjuntoMedidaMejora& c) {
         const auto it = estado->proyectos.find(&c);
         if (it == estado->proyectos.end()) return;
-        if (auto proyecto = it->second.proyecto.lock()) c.conjunto()->set("proyecto", proyecto);
-        if (it->second.enListas) annadirAProyectos(it->second.enListas);
+        reponerEnProyectos(c, it->second);
         estado->proyectos.erase(it);
     };
     m.ponerMedida = [](ConjuntoMedidaMejora& c, const PeticionMedida& p) -> std::function<void()> {

@@ -21,6 +21,15 @@ const ModeloArticulo& modeloArticulo() {
     return modelo();
 }
 
+void Deshacer::ejecutar() {
+    for (auto it = pasos_.rbegin(); it != pasos_.rend(); ++it) try {
+            if (*it) (*it)();
+        } catch (const std::exception& e) {
+            spdlog::error("al restablecer el conjunto: {}", e.what());
+        }
+    pasos_.clear();
+}
+
 void liberarTrasPaso(const char* que, const std::function<void()>& liberar) {
     try {
         liberar();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace norvModels {
@@ -71,6 +72,17 @@ const F& operacionArticulo(const F& f, const char* nombre) {
     if (!f) throw std::logic_error(std::string("el modelo del catálogo no ofrece ") + nombre);
     return f;
 }
+
+// The undo steps of a set re-creation, run newest first; each runs even when an
+// earlier one fails, so that one broken step does not keep the rest from the set.
+class Deshacer {
+  public:
+    void poner(std::function<void()> f) { pasos_.push_back(std::move(f)); }
+    void ejecutar();
+
+  private:
+    std::vector<std::function<void()>> pasos_;
+};
 
 // Frees what a finished step left behind (`que` names it in the log): the step
 // stands, so a failure here is only logged.

@@ -44,27 +44,6 @@ void HojaAsistenteArticuloComun::_init_sizers() {
     SetSizer(boxSizer1);
 }
 
-namespace {
-
-// Undo steps, run newest first; each runs even when an earlier one fails.
-class Deshacer {
-  public:
-    void poner(std::function<void()> f) { pasos_.push_back(std::move(f)); }
-    void ejecutar() {
-        for (auto it = pasos_.rbegin(); it != pasos_.rend(); ++it) try {
-                if (*it) (*it)();
-            } catch (const std::exception& e) {
-                spdlog::error("al restablecer el conjunto: {}", e.what());
-            }
-        pasos_.clear();
-    }
-
-  private:
-    std::vector<std::function<void()>> pasos_;
-};
-
-}  // namespace
-
 bool HojaAsistenteArticuloComun::crearMedida(
     const std::shared_ptr<norvModels::Caracteristicas>& caracteristica, bool exportar) {
     const auto& m = modeloArticulo();

@@ -12,6 +12,7 @@
 #include <wx/statbmp.h>
 
 #include <array>
+#include <string>
 
 #include "norv/miWx/baseAsistente.h"
 #include "norv/miWx/baseEtiquetaDecimal.h"
@@ -84,9 +85,10 @@ class HojaBalance : public miWxBases::MiPanel {
   private:
     // Both row actions: the clicked measure's id, or none for a name that is not one.
     static std::optional<long> idDeBoton(const wxCommandEvent& event);
-    // The current set without that measure, made current; false (nothing
-    // changed) when the set does not hold it.
-    bool recrearConjuntoSin(long id);
+    // The current set without that measure, made current; false when the set
+    // does not hold it, or when a step fails: then the set is back as it was
+    // and the user reads `siFalla` with the reason.
+    bool recrearConjuntoSin(long id, const std::string& siFalla);
 };
 
 // The savings captions, shown as they stand.

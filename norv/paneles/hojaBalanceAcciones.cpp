@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <memory>
+#include <stdexcept>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
@@ -31,7 +33,7 @@ std::optional<long> HojaBalance::idDeBoton(const wxCommandEvent& event) {
     return id;
 }
 
-bool HojaBalance::recrearConjuntoSin(long id) {
+bool HojaBalance::recrearConjuntoSin(long id, const std::string& siFalla) {
     const auto& m = modeloBalance();
     // Every operation is there before the set is touched.
     const auto& medida = operacionBalance(m.medida, "medida");
@@ -48,12 +50,42 @@ bool HojaBalance::recrearConjuntoSin(long id) {
         spdlog::warn("el conjunto no tiene la medida {}", id);
         return false;
     }
-    soltar(*viejo, id);
-    quitar(*viejo);
-    auto nuevo = crear(nombre(*viejo));
-    mover(*viejo, *nuevo);
-    vg().conjunto = nuevo;
-    esNorv(*nuevo);
+    const std::string nombreConjunto = nombre(*viejo);
+    // Either the new set stands with the other measures, or the old one is
+    // back in the projects' lists with all of its own.
+    Deshacer deshacer;
+    std::shared_ptr<ConjuntoBalance> nuevo;
+    try {
+        deshacer.poner(soltar(*viejo, id));
+        deshacer.poner(quitar(*viejo));
+        auto creado = crear(nombreConjunto);
+        if (!creado.conjunto)
+            throw std::runtime_error("no se ha podido crear el conjunto de medidas de mejora");
+        nuevo = creado.conjunto;
+        // Freeing a new set frees the measures still in it: it waits for them to be back.
+        auto devueltas = std::make_shared<bool>(true);
+        deshacer.poner([deshacerCreado = std::move(creado.deshacer), devueltas] {
+            if (!*devueltas) {
+                spdlog::error("el conjunto nuevo conserva las medidas que no han vuelto");
+                return;
+            }
+            if (deshacerCreado) deshacerCreado();
+        });
+        auto vuelta = mover(*viejo, *nuevo);
+        *devueltas = false;
+        deshacer.poner([vuelta = std::move(vuelta), devueltas] {
+            if (vuelta) vuelta();
+            *devueltas = true;
+        });
+        vg().conjunto = nuevo;
+        deshacer.poner([viejo] { vg().conjunto = viejo; });
+        esNorv(*nuevo);
+    } catch (const std::exception& e) {
+        spdlog::error("el conjunto «{}» sin la medida {}: {}", nombreConjunto, id, e.what());
+        deshacer.ejecutar();
+        miWx::aviso(siFalla + " (detalle: " + e.what() + ")");
+        return false;
+    }
     // The old set holds none of the measures now, and nothing puts it back.
     if (nuevo != viejo) liberarTrasPaso("el conjunto anterior", [&] { descartar(*viejo); });
     return true;
@@ -63,7 +95,9 @@ void HojaBalance::eliminar(wxCommandEvent& event) {
     const auto id = idDeBoton(event);
     if (!id || !miWx::pregunta(_C("¿Desea eliminar la medida de mejora seleccionada?"))) return;
     const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
-    if (!recrearConjuntoSin(*id)) return;
+    if (!recrearConjuntoSin(
+            *id, _C("No se ha podido eliminar la medida de mejora; el conjunto queda como estaba")))
+        return;
     liberarTrasPaso("la medida eliminada", [&] { descartar(*id); });
     std::string fallo;
     try {
@@ -95,7 +129,9 @@ void HojaBalance::editar(wxCommandEvent& event) {
     }
     const auto& reponer = operacionBalance(modeloBalance().reponerMedida, "reponerMedida");
     const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
-    if (!recrearConjuntoSin(*id)) return;
+    if (!recrearConjuntoSin(
+            *id, _C("No se ha podido editar la medida de mejora; el conjunto queda como estaba")))
+        return;
 
     // The step marks what the measure insulates by the kinds its elements were chosen under.
     vg().listadoElementos.clear();

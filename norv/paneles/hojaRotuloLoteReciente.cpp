@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <string>
 
@@ -21,9 +20,35 @@ namespace norv::paneles {
 using lenguaExtension::_C;
 
 namespace {
-bool enBlanco(const std::string& t) {
-    return std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isspace(c); });
+
+// Every kind of blank a name can be pasted with, not only the ASCII ones: a
+// name of no-break or ideographic spaces shows as nothing in every list.
+bool esBlancoNombre(wxUniChar c) {
+    const auto u = c.GetValue();
+    return (u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x20) || u == 0x85 || u == 0xA0 ||
+           u == 0x1680 || u == 0x180E || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 ||
+           u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
 }
+
+bool nombreEnBlanco(const wxString& t) {
+    return std::all_of(t.begin(), t.end(), esBlancoNombre);
+}
+
+// A name is one line: line breaks and tabs a paste brings in become one blank
+// each ("\r\n" counts as one break), so the name reads in every list as typed.
+wxString enUnaLinea(const wxString& t) {
+    wxString r;
+    r.reserve(t.length());
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        const auto u = (*it).GetValue();
+        if (u == '\r' && it + 1 != t.end() && *(it + 1) == '\n') continue;
+        const bool salto = u == '\n' || u == '\r' || u == '\t' || u == 0x0B || u == 0x0C ||
+                           u == 0x85 || u == 0x2028 || u == 0x2029;
+        r += salto ? wxUniChar(' ') : *it;
+    }
+    return r;
+}
+
 }  // namespace
 
 HojaRotuloLoteReciente::HojaRotuloLoteReciente(miWx::BaseAsistente& p)
@@ -51,6 +76,12 @@ void HojaRotuloLoteReciente::_init_ctrls(miWx::BaseAsistente&) {
     nombreCuadro = new miWxBases::MiTextCtrl(this, o);
     nombreCuadro->SetFormatoTextoTitulo();
     nombreCuadro->SetFocus();
+    // The box wraps long names over its lines, but a name has no line breaks:
+    // Enter adds none.
+    nombreCuadro->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& e) {
+        const int k = e.GetKeyCode();
+        if (k != WXK_RETURN && k != WXK_NUMPAD_ENTER) e.Skip();
+    });
     interior->Add(nombreCuadro, 1, wxEXPAND);
     vbox->Add(interior, 0, wxLEFT | wxRIGHT | wxEXPAND, 50);
     vbox->Add(-1, 250);
@@ -64,8 +95,9 @@ void HojaRotuloLoteReciente::OnCloseWindow(wxEvent*) {
 }
 
 void HojaRotuloLoteReciente::OnCrearConjunto(wxEvent&) {
-    const std::string nombre = nombreCuadro->GetValue().utf8_string();
-    if (enBlanco(nombre)) {
+    const wxString escrito = enUnaLinea(nombreCuadro->GetValue());
+    const std::string nombre = escrito.utf8_string();
+    if (nombreEnBlanco(escrito)) {
         miWx::aviso(_C("Introduzca un nombre que no esté vacío"));
         return;
     }

@@ -73,23 +73,33 @@ struct ModeloBalance {
     std::function<std::vector<MedidaBalance>(const ConjuntoBalance&)> medidas;
     // The measure of that id in that set; none when the set has no such measure.
     std::function<std::optional<MedidaEdicion>(const ConjuntoBalance&, long id)> medida;
-    // The measure leaves its set (its record stays).
-    std::function<void(ConjuntoBalance&, long id)> soltarMedida;
+    // The measure leaves its set (its record stays). Gives what puts it back
+    // in its place among the set's measures.
+    std::function<std::function<void()>(ConjuntoBalance&, long id)> soltarMedida;
     // The measure joins the set again with the elements it had.
     std::function<void(ConjuntoBalance&, long id)> reponerMedida;
-    // The set leaves the auxiliary project and loses its project.
-    std::function<void(ConjuntoBalance&)> quitarConjunto;
+    // The set leaves the auxiliary project and loses its project. Gives what
+    // puts it back where it stood, with its project.
+    std::function<std::function<void()>(ConjuntoBalance&)> quitarConjunto;
     // A set that left (quitarConjunto) and gave its measures away is freed
     // with what hangs from it alone.
     std::function<void(ConjuntoBalance&)> descartarConjunto;
     // A measure that left its set (soltarMedida) for good is freed with what
     // hangs from it; a measure in a set stays.
     std::function<void(long id)> descartarMedida;
-    // The auxiliary project's set of that name (without measures once the old one has left).
-    std::function<std::shared_ptr<ConjuntoBalance>(const std::string& nombre)>
-        crearOModificarConjunto;
-    // Every measure of `desde` moves to `hacia`, keeping its elements.
-    std::function<void(ConjuntoBalance& desde, ConjuntoBalance& hacia)> moverMedidas;
+    // The auxiliary project's set of that name (without measures once the old
+    // one has left), and what undoes its making: a set made here leaves the
+    // lists and is freed, which frees the measures still in it; a set that was
+    // there before stays.
+    struct ConjuntoCreado {
+        std::shared_ptr<ConjuntoBalance> conjunto;
+        std::function<void()> deshacer;
+    };
+    std::function<ConjuntoCreado(const std::string& nombre)> crearOModificarConjunto;
+    // Every measure of `desde` moves to `hacia`, keeping its elements. Gives
+    // what moves those measures back.
+    std::function<std::function<void()>(ConjuntoBalance& desde, ConjuntoBalance& hacia)>
+        moverMedidas;
     std::function<void(ConjuntoBalance&)> marcarEsNorv;
     // Hands the set to the host, which rates it.
     std::function<void(ConjuntoBalance&)> exportarAInterfazQiv;

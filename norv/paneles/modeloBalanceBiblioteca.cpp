@@ -1,13 +1,20 @@
 #include "norv/paneles/modeloBalanceBiblioteca.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/paneles/modeloAsistente.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
@@ -75,21 +82,73 @@ std::map<std::string, ListaElementos> elementosPorTipo(const ConjuntoMedidaMejor
     return r;
 }
 
+// The working and the auxiliary project, in that order (either may be absent).
+std::array<norvModels::Proyecto*, 2> proyectosDeTrabajo() {
+    return {vg().proyecto.get(), vg().proyectoAuxiliar.get()};
+}
+
+bool conjuntoEnLista(const norvModels::Proyecto& p, const ConjuntoBalance& c) {
+    return std::any_of(p.conjuntos.begin(), p.conjuntos.end(),
+                       [&](const auto& x) { return x.get() == &c; });
+}
+
+template <class T>
+std::vector<std::weak_ptr<modelo::Model>> ordenDe(
+    const std::vector<std::shared_ptr<T>>& registros) {
+    return {registros.begin(), registros.end()};
+}
+
+// An owner lists its records in the order they were linked: those of `orden` still linked to
+// `duenno` through `campo` are linked again one after the other, so that it lists them in
+// that order again.
+void reenlazarEnOrden(const std::vector<std::weak_ptr<modelo::Model>>& orden,
+                      std::string_view campo, const std::shared_ptr<modelo::Model>& duenno) {
+    for (const auto& w : orden)
+        if (const auto r = w.lock(); r && r->get(campo).registro() == duenno) r->set(campo, duenno);
+}
+
 }  // namespace
 
-std::shared_ptr<ConjuntoBalance> quitarDeProyectos(const ConjuntoBalance& c) {
-    std::shared_ptr<ConjuntoBalance> quitado;
-    for (auto* p : {vg().proyecto.get(), vg().proyectoAuxiliar.get()}) {
+PuestoConjunto soltarDeProyectos(ConjuntoBalance& c) {
+    PuestoConjunto puesto;
+    puesto.proyecto = c.conjunto()->proyecto();
+    if (const auto p = c.conjunto()->proyecto())
+        puesto.ordenEnProyecto = ordenDe(iq::conjuntosDe(*p));
+    const auto proyectos = proyectosDeTrabajo();
+    for (std::size_t i = 0; i < proyectos.size(); ++i) {
+        auto* p = proyectos[i];
         if (!p) continue;
-        for (const auto& x : p->conjuntos)
-            if (x.get() == &c) quitado = x;
-        p->quitarConjunto(c);
+        const auto it = std::find_if(p->conjuntos.begin(), p->conjuntos.end(),
+                                     [&](const auto& x) { return x.get() == &c; });
+        if (it == p->conjuntos.end()) continue;
+        puesto.conjunto = *it;
+        puesto.posiciones[i] = static_cast<std::size_t>(it - p->conjuntos.begin());
     }
-    return quitado;
+    for (auto* p : proyectos)
+        if (p) p->quitarConjunto(c);
+    c.conjunto()->set("proyecto", modelo::Dato());
+    return puesto;
+}
+
+void reponerEnProyectos(ConjuntoBalance& c, const PuestoConjunto& puesto) {
+    if (auto proyecto = puesto.proyecto.lock()) {
+        c.conjunto()->set("proyecto", proyecto);
+        reenlazarEnOrden(puesto.ordenEnProyecto, "proyecto", proyecto);
+    }
+    if (!puesto.conjunto) return;
+    const auto proyectos = proyectosDeTrabajo();
+    for (std::size_t i = 0; i < proyectos.size(); ++i) {
+        auto* p = proyectos[i];
+        if (!p || !puesto.posiciones[i] || conjuntoEnLista(*p, c)) continue;
+        const auto donde = std::min(*puesto.posiciones[i], p->conjuntos.size());
+        p->conjuntos.insert(p->conjuntos.begin() + static_cast<std::ptrdiff_t>(donde),
+                            puesto.conjunto);
+        p->asignarRutaInforme(c);
+    }
 }
 
 void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c) {
-    for (auto* p : {vg().proyecto.get(), vg().proyectoAuxiliar.get()})
+    for (auto* p : proyectosDeTrabajo())
         if (p) p->annadirConjunto(c);
 }
 
@@ -99,6 +158,36 @@ void descartarConjuntoSoltado(ConjuntoBalance& c) {
         throw std::logic_error("el conjunto «" + c.nombre() + "» sigue en su proyecto");
     iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{lib});
 }
+
+namespace {
+
+// The auxiliary project's set of that name, and what undoes the call: the
+// lists and the library project held before tell what it made.
+ModeloBalance::ConjuntoCreado crearConjuntoConVuelta(const std::string& nombre) {
+    std::vector<std::shared_ptr<iq::ConjuntoMedidaMejora>> libros;
+    if (vg().proyecto) libros = iq::conjuntosDe(*vg().proyecto->proyecto());
+    std::array<std::vector<std::shared_ptr<ConjuntoMedidaMejora>>, 2> antes;
+    const auto proyectos = proyectosDeTrabajo();
+    for (std::size_t i = 0; i < proyectos.size(); ++i)
+        if (proyectos[i]) antes[i] = proyectos[i]->conjuntos;
+
+    auto c = paneles::crearOModificarConjunto(nombre);
+    std::array<bool, 2> estaba{};
+    for (std::size_t i = 0; i < antes.size(); ++i)
+        estaba[i] = std::find(antes[i].begin(), antes[i].end(), c) != antes[i].end();
+    const bool libroNuevo = std::find(libros.begin(), libros.end(), c->conjunto()) == libros.end();
+    auto deshacer = [c, estaba, libroNuevo] {
+        const auto ps = proyectosDeTrabajo();
+        for (std::size_t i = 0; i < ps.size(); ++i)
+            if (ps[i] && !estaba[i]) ps[i]->quitarConjunto(*c);
+        if (!libroNuevo) return;
+        c->conjunto()->set("proyecto", modelo::Dato());
+        descartarConjuntoSoltado(*c);
+    };
+    return {c, deshacer};
+}
+
+}  // namespace
 
 ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     ModeloBalance m;
@@ -154,17 +243,24 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             d.elementos.insert(d.elementos.end(), lista.begin(), lista.end());
         return d;
     };
-    m.soltarMedida = [](ConjuntoMedidaMejora& c, long id) {
-        if (const auto x = medidaDe(c, id)) x->set("conjunto", modelo::Dato());
+    m.soltarMedida = [](ConjuntoMedidaMejora& c, long id) -> std::function<void()> {
+        const auto x = medidaDe(c, id);
+        if (!x) return {};
+        const auto lib = c.conjunto();
+        const auto orden = ordenDe(lib->medidas());
+        x->set("conjunto", modelo::Dato());
+        return [x, lib, orden] {
+            x->set("conjunto", lib);
+            reenlazarEnOrden(orden, "conjunto", lib);
+        };
     };
     m.reponerMedida = [](ConjuntoMedidaMejora& c, long id) {
         const auto x = iq::MedidaMejoraAislamiento::objects.get(
             [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; });
         if (x) x->set("conjunto", c.conjunto());
     };
-    m.quitarConjunto = [](ConjuntoMedidaMejora& c) {
-        quitarDeProyectos(c);
-        c.conjunto()->set("proyecto", modelo::Dato());
+    m.quitarConjunto = [](ConjuntoMedidaMejora& c) -> std::function<void()> {
+        return [&c, puesto = soltarDeProyectos(c)] { reponerEnProyectos(c, puesto); };
     };
     m.descartarConjunto = descartarConjuntoSoltado;
     m.descartarMedida = [](long id) {
@@ -173,15 +269,22 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
         if (x && !x->get("conjunto").registro())
             iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
     };
-    m.crearOModificarConjunto = [](const std::string& nombre) {
-        auto c = paneles::crearOModificarConjunto(nombre);
-        return c;
-    };
-    m.moverMedidas = [](ConjuntoMedidaMejora& desde, ConjuntoMedidaMejora& hacia) {
+    m.crearOModificarConjunto = crearConjuntoConVuelta;
+    m.moverMedidas = [](ConjuntoMedidaMejora& desde,
+                        ConjuntoMedidaMejora& hacia) -> std::function<void()> {
+        const auto movidas = desde.conjunto()->medidas();
+        auto vuelta = [&hacia, movidas, origen = desde.conjunto(), destino = hacia.conjunto(),
+                       elecciones = hacia.elecciones, ruta = hacia.rutaInforme] {
+            for (const auto& x : movidas)
+                if (x->get("conjunto").registro() == destino) x->set("conjunto", origen);
+            hacia.elecciones = elecciones;
+            hacia.rutaInforme = ruta;
+        };
         // Each measure keeps its record, so it keeps its elements.
-        for (const auto& x : desde.conjunto()->medidas()) x->set("conjunto", hacia.conjunto());
+        for (const auto& x : movidas) x->set("conjunto", hacia.conjunto());
         hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
         hacia.rutaInforme = desde.rutaInforme;
+        return vuelta;
     };
     m.marcarEsNorv = [](ConjuntoMedidaMejora& c) { c.esNorv = true; };
     m.exportarAInterfazQiv = [](ConjuntoMedidaMejora& c) { c.exportarAInterfazQiv(); };

@@ -4,10 +4,21 @@
 // measure's name; the export rates the set.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "norv/paneles/modeloBalance.h"
 #include "norv/pdf/generaDocumento.h"
+
+namespace modelo {
+class Model;
+}
+namespace norv::interfazQiv {
+class Proyecto;
+}
 
 namespace norv::paneles {
 
@@ -15,9 +26,21 @@ namespace norv::paneles {
 // written report (none: nothing is opened).
 ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir = norv::pdf::abrirConVisor);
 
-// A set leaves the working and the auxiliary projects' lists; the set as it
-// was held there, or nullptr.
-std::shared_ptr<ConjuntoBalance> quitarDeProyectos(const ConjuntoBalance& c);
+// Where a set stood before it left its project: the set as the working and
+// auxiliary projects' lists held it (none when neither did), its place in
+// each list, and its library project.
+struct PuestoConjunto {
+    std::shared_ptr<ConjuntoBalance> conjunto;
+    std::array<std::optional<std::size_t>, 2> posiciones;  // working, auxiliary
+    std::weak_ptr<norv::interfazQiv::Proyecto> proyecto;
+    // The library project's sets in their order, this one among them.
+    std::vector<std::weak_ptr<modelo::Model>> ordenEnProyecto;
+};
+// The set leaves both lists and its library project; where it stood.
+PuestoConjunto soltarDeProyectos(ConjuntoBalance& c);
+// The set back in its library project and at its place in each list that
+// held it (nothing in a list that holds it already).
+void reponerEnProyectos(ConjuntoBalance& c, const PuestoConjunto& puesto);
 // A set joins both lists (nothing where it is already).
 void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c);
 // Frees a set that left its project, with what hangs from it alone (its

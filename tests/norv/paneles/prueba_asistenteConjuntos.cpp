@@ -1,5 +1,6 @@
 // Set-list, new-set and set-name windows of the measure-set wizard.
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <stdexcept>
@@ -255,6 +256,7 @@ struct CasoNombre {
     std::string texto;
     bool valido;
     std::string aviso;  // empty: accepted, or refused silently when !valido
+    std::string creado = {};  // the set's name when it differs from what was typed
 };
 
 void PrintTo(const CasoNombre& k, std::ostream* os) {
@@ -309,7 +311,7 @@ TEST_P(NombreConjunto, Siguiente) {
     EXPECT_FALSE(ref);
     ASSERT_EQ(creados.size(), 1u);
     EXPECT_EQ(vg().conjunto, creados[0]);
-    EXPECT_EQ(creados[0]->nombre(), k.texto);
+    EXPECT_EQ(creados[0]->nombre(), k.creado.empty() ? k.texto : k.creado);
     EXPECT_TRUE(creados[0]->esNorv);
     auto nuevos = pruebas::abiertas<AsistenteLoteReciente>();
     ASSERT_EQ(nuevos.size(), 1u);
@@ -323,6 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoNombre{"Vacio", "", true, vacio()},
                       CasoNombre{"Espacios", "   ", true, vacio()},
                       CasoNombre{"TabuladoresYSaltos", "\t\n \n", true, vacio()},
+                      // No-break, em and ideographic spaces, as a paste brings them.
+                      CasoNombre{"EspaciosNoAscii", "\u00a0\u2003\u3000 ", true, vacio()},
                       CasoNombre{"VacioAunqueInvalido", " \t", false, vacio()},
                       CasoNombre{"Invalido", "Cubiertas", false, ""},
                       CasoNombre{"Repetido", "Conjunto 1", true, existe()},
@@ -330,7 +334,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNombre{"DistintaMayuscula", "conjunto 1", true, ""},
                       CasoNombre{"EspaciosAlrededorNoEnLista", " Conjunto 1 ", true, ""},
                       CasoNombre{"SinEspaciosDelListado", "Fachadas", true, ""},
-                      CasoNombre{"VariasLineas", "Fase 1\nFachadas", true, ""}),
+                      // A pasted name's breaks and tabs become blanks.
+                      CasoNombre{"VariasLineas", "Fase 1\nFachadas", true, "", "Fase 1 Fachadas"},
+                      CasoNombre{"SaltoDeWindowsYTabulador", "Fase\r\n1\tFachadas", true, "",
+                                 "Fase 1 Fachadas"},
+                      CasoNombre{"RepetidoAlUnirLineas", "Conjunto\n1", true, existe()}),
     [](const auto& i) { return std::string(i.param.caso); });
 
 TEST_F(Conjuntos, NombreConCreacionFallidaSigueAbiertoYModalConElMotivo) {
@@ -382,4 +390,24 @@ TEST_F(Conjuntos, NombreVentanaYAtrasOCierreVuelvenALaListaSinCrear) {
         EXPECT_EQ(miWxBases::ventanaModal(), l);
         EXPECT_TRUE(creados.empty());
     }
+}
+
+// Enter typed in the name box adds no line break to the name.
+TEST_F(Conjuntos, IntroNoParteElNombre) {
+    auto* l = lista();
+    auto* v = nombreDesde(*l);
+    ASSERT_NE(v, nullptr);
+    auto* cuerpo = dynamic_cast<HojaRotuloLoteReciente*>(v->panelCuerpo);
+    v->Raise();
+    cuerpo->nombreCuadro->SetFocus();
+    pruebas::drenar();
+    wxUIActionSimulator teclado;
+    teclado.Text("Fase");
+    teclado.Char(WXK_RETURN);
+    teclado.Text("dos");
+    for (int i = 0; i < 20 && cuerpo->nombreCuadro->GetValue() != "Fasedos"; ++i) {
+        wxMilliSleep(20);
+        pruebas::drenar();
+    }
+    EXPECT_EQ(cuerpo->nombreCuadro->GetValue().utf8_string(), "Fasedos");
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "comun/entornoPrueba.h"
@@ -88,6 +89,11 @@ struct HostBalance {
     int informes = 0;
     std::vector<const Conjunto*> conjuntosDescartados;
     std::vector<long> medidasDescartadas;
+    // The set operation that fails, by the name the window gives it; none when empty.
+    std::string fallarEn;
+    void fallarSiToca(const std::string& operacion) const {
+        if (operacion == fallarEn) throw std::runtime_error("fallo en " + operacion);
+    }
 
     ModeloBalance operaciones() {
         ModeloBalance m;
@@ -115,12 +121,19 @@ struct HostBalance {
                                          {{"fachada", x->elementos}}};
             return std::nullopt;
         };
-        m.soltarMedida = [](Conjunto& c, long id) {
-            std::erase_if(c.medidas, [id](const auto& x) {
-                if (x->id != id) return false;
-                x->conjunto = nullptr;
-                return true;
-            });
+        m.soltarMedida = [this](Conjunto& c, long id) -> std::function<void()> {
+            fallarSiToca("soltarMedida");
+            const auto it = std::find_if(c.medidas.begin(), c.medidas.end(),
+                                         [id](const auto& x) { return x->id == id; });
+            if (it == c.medidas.end()) return {};
+            const auto donde = it - c.medidas.begin();
+            auto x = *it;
+            c.medidas.erase(it);
+            x->conjunto = nullptr;
+            return [x, donde, &c] {
+                c.medidas.insert(c.medidas.begin() + std::min(donde, std::ssize(c.medidas)), x);
+                x->conjunto = &c;
+            };
         };
         m.reponerMedida = [this](Conjunto& c, long id) {
             for (const auto& x : todas)
@@ -129,29 +142,52 @@ struct HostBalance {
                     c.medidas.push_back(x);
                 }
         };
-        m.quitarConjunto = [this](Conjunto& c) {
-            std::erase_if(auxiliares, [&](const auto& a) { return a.get() == &c; });
+        m.quitarConjunto = [this](Conjunto& c) -> std::function<void()> {
+            fallarSiToca("remove");
+            const auto it = std::find_if(auxiliares.begin(), auxiliares.end(),
+                                         [&](const auto& a) { return a.get() == &c; });
+            if (it == auxiliares.end()) return [] {};
+            const auto donde = it - auxiliares.begin();
+            auto quitado = *it;
+            auxiliares.erase(it);
             c.enProyecto = false;
+            return [this, quitado, donde] {
+                auxiliares.insert(auxiliares.begin() + donde, quitado);
+                quitado->enProyecto = true;
+            };
         };
         m.descartarConjunto = [this](Conjunto& c) { conjuntosDescartados.push_back(&c); };
         m.descartarMedida = [this](long id) { medidasDescartadas.push_back(id); };
         m.crearOModificarConjunto = [this](const std::string& nombre) {
+            fallarSiToca("crearOModificarConjunto");
             for (const auto& a : auxiliares)
-                if (a->nombre == nombre) return a;
+                if (a->nombre == nombre) return ModeloBalance::ConjuntoCreado{a, {}};
             auto c = std::make_shared<Conjunto>();
             c->nombre = nombre;
             c->calificado = false;
             auxiliares.push_back(c);
-            return c;
+            return ModeloBalance::ConjuntoCreado{c, [this, c] { std::erase(auxiliares, c); }};
         };
-        m.moverMedidas = [](Conjunto& desde, Conjunto& hacia) {
-            for (const auto& x : desde.medidas) {
+        m.moverMedidas = [this](Conjunto& desde, Conjunto& hacia) -> std::function<void()> {
+            fallarSiToca("actualizarElementos");
+            const auto movidas = desde.medidas;
+            for (const auto& x : movidas) {
                 x->conjunto = &hacia;
                 hacia.medidas.push_back(x);
             }
             desde.medidas.clear();
+            return [movidas, &desde, &hacia] {
+                for (const auto& x : movidas) {
+                    std::erase(hacia.medidas, x);
+                    x->conjunto = &desde;
+                    desde.medidas.push_back(x);
+                }
+            };
         };
-        m.marcarEsNorv = [](Conjunto& c) { c.esNorv = true; };
+        m.marcarEsNorv = [this](Conjunto& c) {
+            fallarSiToca("esNorv");
+            c.esNorv = true;
+        };
         m.exportarAInterfazQiv = [this](Conjunto& c) {
             if (fallarExportacion) throw std::runtime_error("el host no califica el conjunto");
             ++exportaciones;
@@ -470,6 +506,63 @@ TEST_F(Balance, AFailedExportAfterADeleteStillListsTheRemainingMeasures) {
     EXPECT_EQ(descripciones(h).size(), 2u);
     EXPECT_EQ(miWxBases::ventanaModal(), v);
 }
+
+// A step of the set re-creation that fails, under a delete or an edit: the old set is back
+// in its place in the lists with all of its measures, the user reads why, and the window is
+// as it was; a second try goes through.
+class Recreacion : public Balance,
+                   public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(Recreacion, AFailedStepPutsTheOldSetBackAndSaysSo) {
+    const auto [operacion, editar] = GetParam();
+    auto otro = std::make_shared<Conjunto>();
+    otro->nombre = "Cubiertas";
+    hostBalance.auxiliares.push_back(otro);
+    auto* duenno = paso(host);
+    auto* v = abrir(duenno);
+    auto& h = hoja(*v);
+    const int columna = editar ? 3 : 4;
+    hostBalance.fallarEn = operacion;
+    pruebas::RespondedorDialogos si(true);
+    pulsarBoton(h.list_ctrl->GetItemWindow(1, columna));
+    ASSERT_EQ(si.vistos.size(), 2u);
+    EXPECT_EQ(si.vistos[1].mensaje, std::string("No se ha podido ") +
+                                        (editar ? "editar" : "eliminar") +
+                                        " la medida de mejora; el conjunto queda como estaba "
+                                        "(detalle: fallo en " +
+                                        operacion + ")");
+    EXPECT_EQ(vg().conjunto, conjunto);
+    EXPECT_EQ(hostBalance.auxiliares, (std::vector<std::shared_ptr<Conjunto>>{conjunto, otro}));
+    EXPECT_TRUE(conjunto->enProyecto);
+    EXPECT_EQ(ids(*conjunto), (std::vector<long>{11, 12, 13}));
+    for (const auto& x : hostBalance.todas) EXPECT_EQ(x->conjunto, conjunto.get()) << x->id;
+    EXPECT_TRUE(hostBalance.conjuntosDescartados.empty());
+    EXPECT_TRUE(hostBalance.medidasDescartadas.empty());
+    EXPECT_EQ(hostBalance.exportaciones, 0);
+    EXPECT_FALSE(v->destruccionPedida());
+    EXPECT_TRUE(pruebas::abiertas<AsistenteArticulo>().empty());
+    EXPECT_EQ(miWxBases::ventanaModal(), v);
+    EXPECT_EQ(h.list_ctrl->GetItemCount(), 3);
+
+    hostBalance.fallarEn.clear();
+    pulsarBoton(h.list_ctrl->GetItemWindow(1, columna));
+    ASSERT_NE(vg().conjunto, conjunto);
+    EXPECT_EQ(hostBalance.auxiliares,
+              (std::vector<std::shared_ptr<Conjunto>>{otro, vg().conjunto}));
+    EXPECT_EQ(vg().conjunto->medidas.size(), 2u);
+    EXPECT_EQ(hostBalance.conjuntosDescartados, std::vector<const Conjunto*>{conjunto.get()});
+    EXPECT_EQ(pruebas::abiertas<AsistenteArticulo>().size(), editar ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasos, Recreacion,
+                         ::testing::Combine(::testing::Values("soltarMedida", "remove",
+                                                              "crearOModificarConjunto",
+                                                              "actualizarElementos", "esNorv"),
+                                            ::testing::Bool()),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param)) +
+                                    (std::get<1>(i.param) ? "Editar" : "Eliminar");
+                         });
 
 TEST_F(Balance, EditingOpensTheProductStepOnTheMeasureInTheResultsPlace) {
     auto* duenno = paso(host);
