@@ -541,11 +541,20 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
     using namespace norv::interfazQiv;
     std::ostringstream o;
     auto admin = p.relacionado("datosAdministrativos");
-    o << "Proyecto: " << textoDe(admin->get("nombre")) << "\n"
-      << "Dirección: " << std::dynamic_pointer_cast<DatosAdministrativos>(admin)->getDireccion()
+    // A blank field reads "sin valor", not as stray commas and brackets.
+    const auto conValor = [](std::string t) { return t.empty() ? std::string("sin valor") : t; };
+    const bool sinDireccion = textoDe(admin->get("direccion")).empty() &&
+                              textoDe(admin->get("codigoPostal")).empty() &&
+                              textoDe(p.get("localidad")).empty() &&
+                              textoDe(p.get("provincia")).empty();
+    o << "Proyecto: " << conValor(textoDe(admin->get("nombre"))) << "\n"
+      << "Dirección: "
+      << (sinDireccion ? "sin valor"
+                       : std::dynamic_pointer_cast<DatosAdministrativos>(admin)->getDireccion())
       << "\n"
-      << "Programa: " << textoDe(p.get("programa")) << ", zonas HE1 " << textoDe(p.get("HE1"))
-      << " / HE4 " << textoDe(p.get("HE4")) << ", superficie " << textoSuperficie(p) << "\n";
+      << "Programa: " << conValor(textoDe(p.get("programa"))) << ", zonas HE1 "
+      << conValor(textoDe(p.get("HE1"))) << " / HE4 " << conValor(textoDe(p.get("HE4")))
+      << ", superficie " << textoSuperficie(p) << "\n";
     for (const auto& aviso : avisosImportacion(p)) std::cerr << lead << "Aviso: " << aviso << "\n";
     imprimirInstalaciones(o, p);
 

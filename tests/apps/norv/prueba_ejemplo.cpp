@@ -277,7 +277,9 @@ TEST_F(Ejemplo, UnDocumentoQueNoSePuedeHacerNoDejaNadaAMedias) {
     auto r = ejecutar("--proyecto '" + blanco.string() + "' --salida '" +
                       (dir / "salida").string() + "'");
     EXPECT_EQ(r.codigo, 1) << r.salida;
-    EXPECT_NE(r.estandar.find(", superficie sin valor\nCalificación: el caso no es válido: "),
+    EXPECT_NE(r.estandar.find("Proyecto: sin valor\nDirección: sin valor\nPrograma: Gran "
+                              "Terciario, zonas HE1 sin valor / HE4 sin valor, superficie sin "
+                              "valor\nCalificación: el caso no es válido: "),
               std::string::npos)
         << r.estandar;
     EXPECT_TRUE(r.estandar.ends_with("es obligatorio.\n")) << r.estandar;
