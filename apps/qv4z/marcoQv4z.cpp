@@ -17,6 +17,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace apps::qv4z {
@@ -294,14 +295,29 @@ fs::path MarcoQv4z::carpetaDialogo() const {
     return fs::current_path(ec);
 }
 
+namespace {
+
+// Why the host could not write its project file: its own checks' words come after ours.
+std::string motivoGuardado(const std::exception& e, const fs::path& ruta) {
+    namespace m = ::qv4z::motivos;
+    if (dynamic_cast<const ::qv4z::ErrorTamanoPickle*>(&e))
+        return m::conDetalle(_C("el proyecto es demasiado grande para un archivo de proyecto"),
+                             e.what(), {});
+    if (dynamic_cast<const ::qv4z::application::ErrorProyectoHost*>(&e))
+        return m::conDetalle(
+            _C("el proyecto tiene datos que no se pueden guardar en el archivo"), e.what(), {});
+    return m::explicado(e, ruta);
+}
+
+}  // namespace
+
 bool MarcoQv4z::conArchivo(const std::string& fallo, const fs::path& ruta,
                            const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
         // The project is untouched: the host checks a whole file before taking it.
-        norv::miWx::aviso(fallo + " " + ruta.string() + ":\n" +
-                          ::qv4z::motivos::explicadoEnVentana(e));
+        norv::miWx::aviso(fallo + " " + ruta.string() + ":\n" + motivoGuardado(e, ruta));
         return false;
     }
     modificado = false;

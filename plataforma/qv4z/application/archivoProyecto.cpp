@@ -5,6 +5,7 @@
 #include "plataforma/qv4z/pickle.h"
 
 #include <optional>
+#include <system_error>
 
 namespace qv4z::application {
 namespace {
@@ -193,8 +194,8 @@ void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::is_directory(ruta, ec))
-        throw ErrorProyectoHost("cannot write the project file " + ruta.string() +
-                                ": it is a folder");
+        archivoAtomico::lanzarFallo(ruta, std::make_error_code(std::errc::is_a_directory),
+                                    "cannot write the project file");
     ec = archivoAtomico::escribirAtomico(ruta, [&](const fs::path& temporal) {
         return archivoAtomico::escribirBytes(temporal, contenido);
     });

@@ -74,6 +74,27 @@ TEST_F(Qv4z, GuardarYVolverAAbrirDaElMismoProyecto) {
     EXPECT_EQ(m->ventana().panelDatosGenerales->datos().repr(), generales);
 }
 
+// A save that cannot be done says why in the user's words, the host's own after them; the
+// project stays as it was and is still to be saved.
+TEST_F(Qv4z, UnGuardadoFallidoDiceElMotivo) {
+    ASSERT_TRUE(m->abrir(ejemplo()));
+    pruebas::RespondedorDialogos r;
+    fs::create_directory(dir / "carpeta.qiv");
+    m->modificado = true;
+    EXPECT_FALSE(m->guardar(dir / "carpeta.qiv"));
+    m->ventana().nuevoListadoSombras = ::qv4z::Valor("roto");
+    EXPECT_FALSE(m->guardar(dir / "roto.qiv"));
+    EXPECT_FALSE(fs::exists(dir / "roto.qiv"));
+    EXPECT_TRUE(m->modificado);
+    ASSERT_EQ(r.vistos.size(), 2u);
+    const std::string& carpeta = r.vistos[0].mensaje;
+    EXPECT_NE(carpeta.find("carpeta.qiv:\nes una carpeta (detalle: "), std::string::npos) << carpeta;
+    EXPECT_TRUE(r.vistos[1].mensaje.ends_with(
+        "roto.qiv:\nel proyecto tiene datos que no se pueden guardar en el archivo (detalle: "
+        "nuevoListadoSombras is not a list)"))
+        << r.vistos[1].mensaje;
+}
+
 TEST_F(Qv4z, LosDialogosDeArchivoEmpiezanEnLaCarpetaDelProyecto) {
     std::error_code ec;
     EXPECT_EQ(m->carpetaDialogo(), fs::current_path(ec));

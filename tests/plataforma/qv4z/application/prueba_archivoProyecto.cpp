@@ -288,8 +288,8 @@ TEST_F(ArchivoProyecto, GuardarNoDejaUnArchivoAMedias) {
     malo.nuevoListadoSombras.push(Valor::lista());  // an entry without a name
     EXPECT_THROW(escribirArchivoProyectoHost(ruta, malo), ErrorProyectoHost);
     EXPECT_EQ(leerContenidoArchivo(ruta), antes);
-    // A folder where the file should go.
-    EXPECT_THROW(guardarContenidoArchivo(d, "x"), ErrorProyectoHost);
+    // A folder where the file should go: a file system error, as every other write failure.
+    EXPECT_THROW(guardarContenidoArchivo(d, "x"), std::filesystem::filesystem_error);
     std::size_t archivos = 0;
     for (const auto& e : std::filesystem::directory_iterator(d)) archivos += e.is_regular_file();
     EXPECT_EQ(archivos, 1u);
