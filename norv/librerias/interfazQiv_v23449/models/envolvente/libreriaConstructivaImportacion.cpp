@@ -115,20 +115,23 @@ std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(
         auto m = modelo::crear<Material>();
         ArgsDrelk deCapa = args;
         deCapa.elemento = capa.nodo();
-        if (!alFallarMaterial) {
+        // A material that fails is nobody's yet: it goes, with the group it made, before the
+        // failure goes on, or an import that is taken back would leave it registered.
+        const auto descartar = [&m] {
+            if (const auto g = m->get("grupo").registro()) g->delete_();
+            m->delete_();
+        };
+        try {
             m->importarDesdeDrelkAQiv(deCapa);
-        } else {
-            try {
-                m->importarDesdeDrelkAQiv(deCapa);
-            } catch (const ErrorNombreDrelk&) {
-                // Every kind refuses a layer without its name alike.
-                m->delete_();
-                throw;
-            } catch (const std::exception& e) {
-                m->delete_();
-                alFallarMaterial(capa, e);
-                continue;
-            }
+        } catch (const ErrorNombreDrelk&) {
+            // Every kind refuses a layer without its name alike.
+            descartar();
+            throw;
+        } catch (const std::exception& e) {
+            descartar();
+            if (!alFallarMaterial) throw;
+            alFallarMaterial(capa, e);
+            continue;
         }
         s->incorporaMaterial(m);
     }

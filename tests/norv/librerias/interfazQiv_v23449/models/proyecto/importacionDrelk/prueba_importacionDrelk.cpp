@@ -342,6 +342,41 @@ TEST_P(EntradaMala, SeRechazaYElProyectoQuedaComoEstaba) {
 INSTANTIATE_TEST_SUITE_P(ImportacionDrelk, EntradaMala, ::testing::ValuesIn(casosMalos()),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// An estimated wall whose construction names a layer the document lacks: the material made for
+// it goes with the failed import, though nothing of the project holds it yet.
+TEST(ImportacionDrelk, UnaCapaQueFaltaNoDejaSuMaterial) {
+    const std::string gb =
+        R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c"><Building id="b">)"
+        R"(<Name>Casa</Name><Area>90</Area><Space id="Sp1"><Name>Planta</Name><Area>90</Area>)"
+        R"(</Space></Building><Surface id="Surface_1" surfaceType="ExteriorWall" )"
+        R"(exposedToSun="true" constructionIdRef="FachadaExteriorEstimada_1"><Name>Muro</Name>)"
+        R"(<AdjacentSpaceId spaceIdRef="Sp1"/><RectangularGeometry><Azimuth>90</Azimuth>)"
+        R"(<Tilt>90</Tilt><Width>5</Width><Height>2.5</Height></RectangularGeometry></Surface>)"
+        R"(</Campus><Construction id="FachadaExteriorEstimada_1"><Name>M</Name>)"
+        R"(<LayerId layerIdRef="l1"/></Construction></gbXML>)";
+    const std::string x =
+        R"(<Drelkxml xmlns="urn:drelk" xmlns:sb="urn:edificio"><EPC><ProgramType>Residencial)"
+        R"(</ProgramType><QIV><Construction id="FachadaExteriorEstimada_1"><Mass>180</Mass>)"
+        R"(<ConstructionType>Una hoja</ConstructionType><WallComposition>Ladrillo)"
+        R"(</WallComposition><AirCavityType/><InsulationIsPresent>false</InsulationIsPresent>)"
+        R"(</Construction></QIV></EPC><sb:Building><sb:State>Valladolid</sb:State>)"
+        R"(</sb:Building></Drelkxml>)";
+    auto p = Proyecto::crear();
+    const auto antes = registrosVivos();
+    ::testing::internal::CaptureStdout();
+    try {
+        importarDeTextosDrelk(*p, gb, x, "a.gbxml", "a.xml", kEdificio);
+        ::testing::internal::GetCapturedStdout();
+        FAIL() << "importó";
+    } catch (const ErrorDrelk& e) {
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string(e.what()).find("no hay ningún g:Layer con id \"l1\""),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(registrosVivos(), antes);
+}
+
 // An element kind with no companion reader of its own.
 class CerramientoSinLector : public Cerramiento {
   public:
