@@ -383,16 +383,16 @@ std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo:
         for (const auto& campo : cls.campos()) {
             if (campo.tipo() != modelo::TipoCampo::FloatField) continue;
             const auto* validador = cls.validador(campo.nombre());
-            const auto errores = validador ? (*validador)(*r, {})
-                                           : r->getListaErroresDeDescriptor(campo.nombre());
+            const auto errores =
+                validador ? (*validador)(*r, {}) : r->getListaErroresDeDescriptor(campo.nombre());
             if (errores.empty()) continue;
             std::string columna = campo.nombre();
             for (const auto& c : cls.columnasSqlite())
                 if (c.campo == campo.nombre()) columna = c.nombre;
-            const std::string mensaje = std::string(origen) + ": tabla " +
-                                        cls.nombreTablaSqlite() + ", fila " +
-                                        std::to_string(r->id()) + ", columna " + columna + " (" +
-                                        valorLeido(r->get(campo.nombre())) + "): " + errores.front();
+            const std::string mensaje = std::string(origen) + ": tabla " + cls.nombreTablaSqlite() +
+                                        ", fila " + std::to_string(r->id()) + ", columna " +
+                                        columna + " (" + valorLeido(r->get(campo.nombre())) +
+                                        "): " + errores.front();
             for (const auto& x : hechos) x->delete_();
             throw ErrorDatos(mensaje);
         }

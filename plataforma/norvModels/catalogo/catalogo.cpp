@@ -139,13 +139,13 @@ Clase& Caracteristicas::claseModelo() {
                 CharField("material").verbose_name("Material de la librería").default_(""),
             })
             // A size of 0 mm is one the user types ("a medida"); a fixed size has a thickness.
-            .validador("espesor",
-                       Validador([](Model& r, const Kwargs&) {
+            .validador("espesor", Validador([](Model& r, const Kwargs&) {
                            auto e = r.getListaErroresDeDescriptor("espesor");
                            const auto x = r.getFloatOpt("espesor");
                            if (e.empty() && x && *x == 0.0 && !r.getBool("editable"))
-                               e.push_back("«Espesor (mm)» debe ser mayor que 0 en una talla "
-                                           "de espesor no editable.");
+                               e.push_back(
+                                   "«Espesor (mm)» debe ser mayor que 0 en una talla "
+                                   "de espesor no editable.");
                            return e;
                        }))
             .nombreTabla("caracteristicas")
