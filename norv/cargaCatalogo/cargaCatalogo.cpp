@@ -5,8 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -366,8 +369,18 @@ void copiarImagen(const fs::path& desde, const fs::path& hasta) {
     if (ec) qv4z::archivoAtomico::lanzarFallo(hasta, ec, "no se puede copiar la imagen");
 }
 
+// Whether two files hold the same bytes.
+bool mismosBytes(const fs::path& a, const fs::path& b) {
+    std::error_code e1, e2;
+    if (fs::file_size(a, e1) != fs::file_size(b, e2) || e1 || e2) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+}
+
 // Copies the snapshot's pictures into the picture folders: every one, or only those missing
-// there. How many were copied.
+// there or not the shipped ones any more (emptied, cut short, overwritten: a picture the report
+// could not read). How many were copied.
 int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
     const std::pair<const char*, fs::path> carpetas[] = {
         {"qiv", a.DirectorioImagenesLibreriaMateriales},
@@ -381,7 +394,7 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
         for (const auto& e : fs::recursive_directory_iterator(desde)) {
             if (!e.is_regular_file()) continue;
             const fs::path hasta = destino / fs::relative(e.path(), desde);
-            if (!todas && fs::is_regular_file(hasta)) continue;
+            if (!todas && fs::is_regular_file(hasta) && mismosBytes(e.path(), hasta)) continue;
             fs::create_directories(hasta.parent_path());
             copiarImagen(e.path(), hasta);
             ++copiadas;
@@ -390,8 +403,8 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
     return copiadas;
 }
 
-// The snapshot's pictures missing from a catalogue that came from it, put back; 0 for one that
-// came from the server, or with a snapshot that cannot be read.
+// The snapshot's pictures missing or damaged in a catalogue that came from it, put back; 0 for
+// one that came from the server, or with a snapshot that cannot be read.
 int completarImagenesInstantanea(const AjustesCatalogo& a) {
     std::string version;
     try {
