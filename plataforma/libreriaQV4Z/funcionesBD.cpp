@@ -358,9 +358,6 @@ std::vector<std::shared_ptr<modelo::Model>> cargarElementosBD(modelo::Clase& cls
     return hechos;
 }
 
-namespace {
-
-// A stored value as the user reads it: numbers whole (381, 1e+308), texts in quotes.
 std::string valorLeido(const modelo::Dato& d) {
     if (d.esNone()) return "vacío";
     if (!d.esValor()) return d.reprEnMensaje();
@@ -373,8 +370,6 @@ std::string valorLeido(const modelo::Dato& d) {
     if (v.esTexto()) return "«" + qv4z::extractoStr(v) + "»";
     return qv4z::extractoStr(v);
 }
-
-}  // namespace
 
 std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo::Clase& cls,
                                                                          std::string_view origen) {
