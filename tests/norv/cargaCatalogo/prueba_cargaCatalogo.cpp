@@ -274,28 +274,6 @@ TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
     EXPECT_EQ(bytes(a.rutaBD), antes);
 }
 
-TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
-    const fs::path rota = dir / "complemento";
-    fs::copy(kInstantanea, rota, fs::copy_options::recursive);
-    std::ofstream(rota / "producto.json") << "[{\"pk\": 1, \"fields\": {\"nombre\": 3}}]";
-    a.DirectorioComplemento = rota;
-    ProgresoAnotado p;
-    try {
-        cc::getInformacionBD(a, p);
-        FAIL() << "a broken snapshot must fail";
-    } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
-        EXPECT_NE(std::string(e.what()).find("producto.json, fila 1: el campo nombre"),
-                  std::string::npos)
-            << e.what();
-    }
-    EXPECT_FALSE(fs::exists(a.rutaBD));
-    EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
-    EXPECT_FALSE(vg().seHaActualizadoLaBD);
-    // The guarded start-up logs it and returns.
-    cc::comprobacionBDDescargaServidor(a, p);
-    EXPECT_NE(log.str().find("warning: Exception: "), std::string::npos) << log.str();
-}
-
 // A local catalogue changed by hand: every figure is checked against its record's range when a
 // command reads the database, and one out of range is refused naming the table, the row and the
 // column; nothing of the catalogue stays in memory, and the database is left as it is.
@@ -364,15 +342,16 @@ TEST_F(Catalogo, UnaCifraFueraDeRangoEnLaBaseLocalSeRechazaNombrandola) {
     esperarInstantanea();
 }
 
-// The same checks on the way in: a snapshot row whose figures the record would refuse leaves no
-// database, naming the file (a field's range) or the snapshot (a rule of its class).
-TEST_F(Catalogo, UnaInstantaneaConCifrasFueraDeRangoNoSeCarga) {
+// A broken snapshot leaves no database, naming the file (a value of the wrong kind, a figure out
+// of its field's range) or the snapshot (a rule of its class), and the guarded start-up logs it.
+TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
     const struct {
         const char* archivo;
         const char* campo;
         const char* valor;
         const char* mensaje;
     } casos[] = {
+        {"producto.json", "nombre", "3", "producto.json, fila 1: el campo nombre"},
         {"producto.json", "conductividad", "381",
          "producto.json, fila 1: el campo conductividad: «Conductividad (W/mK)» debe ser menor o "
          "igual que 380."},
@@ -403,6 +382,9 @@ TEST_F(Catalogo, UnaInstantaneaConCifrasFueraDeRangoNoSeCarga) {
         }
         EXPECT_FALSE(fs::exists(a.rutaBD));
         EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
+        EXPECT_FALSE(vg().seHaActualizadoLaBD);
+        cc::comprobacionBDDescargaServidor(a, p);
+        EXPECT_NE(log.str().find("warning: Exception: "), std::string::npos) << log.str();
     }
 }
 
