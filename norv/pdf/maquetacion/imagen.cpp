@@ -239,12 +239,13 @@ void comprobarCodificacionJpeg(std::string_view bytes, const fs::path& archivo) 
     }
 }
 
-// A JPEG decoded from its bytes straight into the cairo surface. Every warning of the decoder
-// but stray bytes between markers means the data is damaged (cut short, a bad code, a scan out
-// of order): the picture is refused, not drawn as the decoder fills it in. A scan count past
-// kPasadasJpeg ends it too: each scan of a progressive picture goes over all of it, and a few
-// bytes can ask for thousands.
-constexpr int kPasadasJpeg = 500;
+// A JPEG decoded from its bytes straight into the cairo surface. A warning of the decoder about
+// the picture's data means it is damaged (cut short, a bad code, a scan out of order): the
+// picture is refused, not drawn as the decoder fills it in. Those about what lies around the
+// pixels (stray bytes between markers, an unknown header revision, a colour profile) are not.
+// A scan count past kPasadasJpeg ends it too: each scan of a progressive picture goes over all
+// of it, and a few bytes can ask for thousands (a picture has about ten).
+constexpr int kPasadasJpeg = 100;
 
 struct ErroresJpeg {
     jpeg_error_mgr base;
@@ -260,7 +261,16 @@ struct ErroresJpeg {
 }
 
 void avisoJpeg(j_common_ptr c, int nivel) {
-    if (nivel < 0 && c->err->msg_code != JWRN_EXTRANEOUS_DATA) saltarJpeg(c);
+    if (nivel >= 0) return;
+    switch (c->err->msg_code) {
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_JFIF_MAJOR:
+        case JWRN_ADOBE_XFORM:
+        case JWRN_BOGUS_ICC:
+            return;
+        default:
+            saltarJpeg(c);
+    }
 }
 
 void progresoJpeg(j_common_ptr c) {
