@@ -3,6 +3,7 @@
 // never a crash.
 #include <cairo.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +32,9 @@ long long pixelesDeCabecera(const std::uint8_t* datos, std::size_t n) {
             return (std::uint32_t(datos[i]) << 24) | (std::uint32_t(datos[i + 1]) << 16) |
                    (std::uint32_t(datos[i + 2]) << 8) | datos[i + 3];
         };
-        return static_cast<long long>(leer(16)) * leer(20);
+        // Two 32-bit sizes, whose product a long long may not hold.
+        const std::uint64_t pixeles = std::uint64_t{leer(16)} * leer(20);
+        return static_cast<long long>(std::min<std::uint64_t>(pixeles, std::uint64_t{1} << 62));
     }
     if (!bytes.starts_with("\xFF\xD8")) return 0;
     jpeg_decompress_struct d{};
