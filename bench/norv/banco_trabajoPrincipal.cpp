@@ -184,7 +184,8 @@ void trabajoPrincipal(const fs::path& archivo, Etapas& e) {
         for (auto& r : c->registrosPropiosDesde(marca)) r->delete_();
 }
 
-void BM_TrabajoPrincipal(benchmark::State& st) {
+// A job's stages on the N× building of the benchmark's argument: their time per element.
+void medirEtapas(benchmark::State& st, void (*trabajo)(const fs::path&, Etapas&)) {
     preparar();
     const int copias = static_cast<int>(st.range(0));
     const Edificio& b = edificio(copias);
@@ -192,12 +193,12 @@ void BM_TrabajoPrincipal(benchmark::State& st) {
     // sizes, run many times, would not pay.
     {
         Etapas calentamiento;
-        trabajoPrincipal(b.archivo, calentamiento);
+        trabajo(b.archivo, calentamiento);
     }
     Etapas e;
     for (auto _ : st) {
         Etapas una;
-        trabajoPrincipal(b.archivo, una);
+        trabajo(b.archivo, una);
         st.SetIterationTime(una.total());
         e.anadir(una);
     }
@@ -206,6 +207,11 @@ void BM_TrabajoPrincipal(benchmark::State& st) {
         st.counters[n + " (us/elemento)"] =
             1e6 * s / b.elementos / static_cast<double>(st.iterations());
 }
+
+void BM_TrabajoPrincipal(benchmark::State& st) {
+    medirEtapas(st, trabajoPrincipal);
+}
+
 // The maker's set as `norv fabricante` makes it: the project opened in the host and taken by
 // the plug-in's start-up, the catalogue's first product with a size of its own on the walls
 // against the air, rated, saved, and the saved project opened again by the next start-up,
@@ -253,41 +259,14 @@ void conjuntoFabricante(const fs::path& archivo, Etapas& e) {
 }
 
 void BM_Fabricante(benchmark::State& st) {
-    preparar();
-    const int copias = static_cast<int>(st.range(0));
-    const Edificio& b = edificio(copias);
-    {
-        Etapas calentamiento;
-        conjuntoFabricante(b.archivo, calentamiento);
-    }
-    Etapas e;
-    for (auto _ : st) {
-        Etapas una;
-        conjuntoFabricante(b.archivo, una);
-        st.SetIterationTime(una.total());
-        e.anadir(una);
-    }
-    st.counters["elementos"] = b.elementos;
-    for (const auto& [n, s] : e.segundos())
-        st.counters[n + " (us/elemento)"] =
-            1e6 * s / b.elementos / static_cast<double>(st.iterations());
+    medirEtapas(st, conjuntoFabricante);
 }
-BENCHMARK(BM_TrabajoPrincipal)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(222)
-    ->UseManualTime()
-    ->MinTime(2.0)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_Fabricante)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(222)
-    ->UseManualTime()
-    ->MinTime(2.0)
-    ->Unit(benchmark::kMillisecond);
+// The sizes of the building, timed as the stages add up.
+void tallasEdificio(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10)->Arg(50)->Arg(222)->UseManualTime()->MinTime(2.0)->Unit(
+        benchmark::kMillisecond);
+}
+BENCHMARK(BM_TrabajoPrincipal)->Apply(tallasEdificio);
+BENCHMARK(BM_Fabricante)->Apply(tallasEdificio);
 
 }  // namespace
