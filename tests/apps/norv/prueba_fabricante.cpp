@@ -172,13 +172,18 @@ TEST_P(FallosFabricante, DejanElResultadoAnteriorYNingunaCarpetaNueva) {
 INSTANTIATE_TEST_SUITE_P(Fabricante, FallosFabricante, ::testing::ValuesIn(kFallos),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-// A run killed at any moment leaves the earlier result whole; the next run clears what the
-// killed one left beside it and puts its own result in place.
+// A run killed at any moment leaves the earlier result whole, never the input or a part of
+// the project under its name; the next run clears what the killed one left beside it and puts
+// its own result in place.
 TEST_F(Fabricante, UnaEjecucionMuertaDejaElResultadoAnterior) {
     ASSERT_EQ(fabricante("--salida " + q(dir / "f")).codigo, 0);
     const fs::path resultado = dir / "f" / "proyecto-con-conjunto.qiv";
-    const std::string antes = bytes(resultado);
-    for (const int ms : {300, 700, 1100, 1500}) {
+    const std::string hecho = bytes(resultado);
+    int muertas = 0;
+    for (const int ms : {20, 50, 80, 110, 140, 170, 200, 260}) {
+        // An earlier result unlike what the run writes, so that a run that ends in time is told
+        // from one that was stopped.
+        std::ofstream(resultado, std::ios::binary | std::ios::trunc) << "anterior";
         const pid_t hijo = ::fork();
         ASSERT_GE(hijo, 0);
         if (hijo == 0) {
@@ -193,12 +198,19 @@ TEST_F(Fabricante, UnaEjecucionMuertaDejaElResultadoAnterior) {
         ::kill(hijo, SIGKILL);
         int estado = 0;
         ::waitpid(hijo, &estado, 0);
-        EXPECT_EQ(bytes(resultado), antes) << "muerto a los " << ms << " ms";
+        if (WIFSIGNALED(estado)) {
+            ++muertas;
+            EXPECT_EQ(bytes(resultado), "anterior") << "muerto a los " << ms << " ms";
+        } else {
+            EXPECT_EQ(WEXITSTATUS(estado), 0) << ms << " ms";
+            EXPECT_EQ(bytes(resultado), hecho) << ms << " ms";
+        }
     }
+    EXPECT_GT(muertas, 0);
     const auto r = fabricante("--salida " + q(dir / "f"));
     EXPECT_EQ(r.codigo, 0) << r.salida;
     EXPECT_EQ(temporales(dir / "f"), 0);
-    EXPECT_FALSE(bytes(resultado).empty());
+    EXPECT_EQ(bytes(resultado), hecho);
 }
 
 // The output file given as the project: the set is made in it, replaced once whole.
@@ -253,9 +265,10 @@ TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
     }
 }
 
-// A wall (one no opening or bridge names) renamed in the host after the maker's set was made: where the set is read (norv
-// ejemplo's import of the host group, the plug-in's start-up that restores the stored set) the
-// set, the measure and the wall are named once, and the set is rated on the other walls.
+// A wall (one no opening or bridge names) renamed in the host after the maker's set was made: where
+// the set is read (norv ejemplo's import of the host group, the plug-in's start-up that restores
+// the stored set) the set, the measure and the wall are named once, and the set is rated on the
+// other walls.
 TEST_F(Fabricante, UnElementoRenombradoSeDiceDondeSeLeeElConjunto) {
     ASSERT_EQ(fabricante("--salida " + q(dir / "f")).codigo, 0);
     qv4z::application::registrarClasesHost();
