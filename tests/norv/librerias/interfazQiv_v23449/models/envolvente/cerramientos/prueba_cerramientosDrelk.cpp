@@ -130,11 +130,17 @@ TEST_F(CerramientosDrelk, AreaPorModo) {
         std::string geometria;
         double superficie;
         bool nota;
+        const char* porque = "";  // the reason the note gives
     };
     const std::vector<Caso> casos{
         {"estimado", de<FachadaExteriorEstimada>(), kGeometria, 12.5, false},
-        {"estimado", de<FachadaExteriorEstimada>(), "<Width>4</Width>", 0.0, true},
+        {"estimado", de<FachadaExteriorEstimada>(), "<Width>4</Width>", 0.0, true,
+         "es cero porque no hay altura"},
+        {"estimado", de<FachadaExteriorEstimada>(), "<Width>0</Width><Height>12</Height>", 0.0,
+         true, "es cero porque la longitud es 0"},
         {"conocido", de<FachadaExteriorConocida>(), "<Width>4</Width>", 0.0, true},
+        {"conocido", de<FachadaExteriorConocida>(), "", 0.0, true,
+         "es cero porque no hay ni longitud ni altura"},
         {"defecto", de<SueloExteriorDefecto>(), "<Width>4</Width>", 0.0, true},
         {"defecto", de<SueloExteriorDefecto>(), "<Width>0</Width><Height>3</Height>", 0.0, false},
         // A line feed keeps the value held before the call.
@@ -150,6 +156,7 @@ TEST_F(CerramientosDrelk, AreaPorModo) {
         leer(*e, superficie(c.geometria, "cU"));
         EXPECT_EQ(e->getFloat("superficie"), c.superficie);
         EXPECT_EQ(enAvisos("la superficie de Muro es cero"), c.nota);
+        EXPECT_TRUE(!*c.porque || enAvisos(c.porque)) << c.porque;
         EXPECT_EQ(enAvisos("casa.xml"), c.nota);
         // Only the estimated mode also says it on standard output.
         EXPECT_EQ(salida_.find("la superficie de Muro es cero") != std::string::npos,

@@ -207,6 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "huecos[0].altura: el valor \"-1.2\" es negativo"},
         CasoError{"AnchuraEnorme", [](json& d) { d["huecos"][0]["anchura"] = 2e5; },
                   "huecos[0].anchura: el valor 200000.0 es demasiado grande (más de 100000 m)"},
+        // Zero sizes: refused where the record cannot be worked out without them.
+        CasoError{"AlturaCero", [](json& d) { d["huecos"][0]["altura"] = 0; },
+                  "huecos[0].altura: debe ser mayor que 0"},
+        CasoError{"AnchuraCeroEnTexto", [](json& d) { d["huecos"][0]["anchura"] = "0.0"; },
+                  "huecos[0].anchura: debe ser mayor que 0"},
+        CasoError{"EspacioIluminadoSinSuperficie",
+                  [](json& d) { d["espacios"][0]["superficie"] = 0; },
+                  "iluminacion[0].espacio: el espacio \"Oficina\" tiene superficie 0 y no se "
+                  "puede iluminar"},
+        CasoError{"PotenciaCero", [](json& d) { d["iluminacion"][0]["potencia"] = 0; },
+                  "iluminacion[0].potencia: debe ser mayor que 0"},
         CasoError{"EspacioRepetido",
                   [](json& d) {
                       d["espacios"].push_back({{"nombre", "Oficina"}, {"superficie", 1}});
