@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
@@ -261,27 +262,6 @@ std::string megasDescripcion(std::uint64_t bytes) {
     return std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20) + " MB";
 }
 
-// The fewest bytes an item of each list adds to the project file (each measured with names of
-// one letter and the shortest figures, and rounded down): the description's project is at least
-// their sum over its items, known before anything is made.
-std::uint64_t bytesMinimosProyecto(const json& d) {
-    const std::pair<const char*, std::uint64_t> kPorItem[] = {
-        {"espacios", 100},
-        {"fachadasExteriores", 140},
-        {"cubiertasExteriores", 160},
-        {"suelosExteriores", 150},
-        {"suelosTerreno", 160},
-        {"fachadasTerreno", 140},
-        {"particionesInterioresSuelos", 180},
-        {"huecos", 1300},
-        {"iluminacion", 170},
-    };
-    std::uint64_t bytes = 0;
-    for (const auto& [lista, porItem] : kPorItem)
-        if (d.contains(lista) && d[lista].is_array()) bytes += d[lista].size() * porItem;
-    return bytes;
-}
-
 std::string unir(const std::vector<std::string>& errores) {
     std::string res = "la descripción JSON no es válida:";
     for (const auto& e : errores) res += "\n  " + e;
@@ -372,6 +352,27 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& proyecto, const json
     p.set("programa", "Gran Terciario");
 }
 
+// Each list's bytes an item, measured with names of one letter and the shortest figures, and
+// rounded down.
+std::uint64_t bytesMinimosProyectoJson(const json& d) {
+    constexpr std::pair<const char*, std::uint64_t> kPorItem[] = {
+        {"espacios", 100},
+        {"fachadasExteriores", 140},
+        {"cubiertasExteriores", 160},
+        {"suelosExteriores", 150},
+        {"suelosTerreno", 160},
+        {"fachadasTerreno", 140},
+        {"particionesInterioresSuelos", 180},
+        {"huecos", 1300},
+        {"iluminacion", 170},
+    };
+    std::uint64_t bytes = 0;
+    if (!d.is_object()) return bytes;
+    for (const auto& [lista, porItem] : kPorItem)
+        if (d.contains(lista) && d[lista].is_array()) bytes += d[lista].size() * porItem;
+    return bytes;
+}
+
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida) {
@@ -397,7 +398,7 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     if (!errores.empty()) throw ErrorDescripcionJson(std::move(errores));
     // A project that could not be written is not made: making it would take minutes and
     // gigabytes for a refusal.
-    if (const auto minimo = bytesMinimosProyecto(d); minimo > maximo)
+    if (const auto minimo = bytesMinimosProyectoJson(d); minimo > maximo)
         throw std::runtime_error(
             "el proyecto mediría al menos " + megasDescripcion(minimo) +
             " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -53,6 +54,12 @@ const std::string kConstrucciones =
     "<Construction id=\"cAnonima\"><Name>Capa sin nombre</Name>" +
     capas(1) + capas(1, "lAnonima") +
     "</Construction>"
+    "<Construction id=\"cFuera\"><Name>Capa de cobre y más</Name>" +
+    capas(1) + capas(1, "lFuera") +
+    "</Construction>"
+    "<Layer id=\"lFuera\"><MaterialId materialIdRef=\"m3\"/><Name>Más que cobre</Name></Layer>"
+    "<Material id=\"m3\"><Thickness>0.1</Thickness><Conductivity>381</Conductivity>"
+    "<Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>"
     "<Layer id=\"l1\"><MaterialId materialIdRef=\"m1\"/><Name>Ladrillo</Name></Layer>"
     "<Layer id=\"lAnonima\"><MaterialId materialIdRef=\"m1\"/></Layer>"
     "<Layer id=\"lMala\"><MaterialId materialIdRef=\"m2\"/><Name>Roto</Name></Layer>"
@@ -441,30 +448,41 @@ TEST_F(CerramientosDrelk, FachadaExteriorDefectoPropia) {
 
 // A layer without its g:Name is refused alike by every kind, the message saying why the
 // name is needed; the known kind tells the import under way the same error.
-TEST_F(CerramientosDrelk, CapaSinNombreLaRechazaCadaTipo) {
-    const char* motivo =
-        "lAnonima\"]: falta el elemento \"g:Name\": el esquema gbXML permite omitirlo, pero esta "
-        "lectura necesita el nombre";
-    for (const Fabrica& crear :
-         {de<FachadaExteriorDefecto>(), de<FachadaExteriorEstimada>(), de<SueloExteriorDefecto>(),
-          de<CubiertaExteriorEstimada>(), de<ParticionInteriorVerticalEstimada>()}) {
-        SetUp();
-        auto e = crear();
-        SCOPED_TRACE(e->nombreClase());
-        try {
-            leer(*e, superficie(kGeometria, "cAnonima"));
-            ADD_FAILURE() << "sin error";
-        } catch (const ErrorNombreDrelk& err) {
-            EXPECT_NE(std::string(err.what()).find(motivo), std::string::npos) << err.what();
+// A layer without its name, or with a figure no material has, is refused by every kind alike:
+// none leaves it out of its construction with a note.
+TEST_F(CerramientosDrelk, CapaSinNombreOFueraDeRangoLaRechazaCadaTipo) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"cAnonima",
+         "lAnonima\"]: falta el elemento \"g:Name\": el esquema gbXML permite omitirlo, pero esta "
+         "lectura necesita el nombre"},
+        {"cFuera",
+         "Material[@id=\"m3\"]/Conductivity, texto: el valor \"381\" es demasiado grande (más de "
+         "380 W/(m·K))"},
+    };
+    for (const auto& [construccion, motivo] : casos) {
+        for (const Fabrica& crear : {de<FachadaExteriorDefecto>(), de<FachadaExteriorEstimada>(),
+                                     de<SueloExteriorDefecto>(), de<CubiertaExteriorEstimada>(),
+                                     de<ParticionInteriorVerticalEstimada>()}) {
+            SetUp();
+            auto e = crear();
+            SCOPED_TRACE(e->nombreClase() + " " + construccion);
+            try {
+                leer(*e, superficie(kGeometria, construccion));
+                ADD_FAILURE() << "sin error";
+            } catch (const ErrorDrelk& err) {
+                EXPECT_TRUE(dynamic_cast<const ErrorNombreDrelk*>(&err) ||
+                            dynamic_cast<const ErrorRangoDrelk*>(&err));
+                EXPECT_NE(std::string(err.what()).find(motivo), std::string::npos) << err.what();
+            }
+            EXPECT_FALSE(enAvisos("queda fuera"));
         }
-        EXPECT_FALSE(enAvisos("queda fuera"));
+        SetUp();
+        auto conocida = modelo::crear<FachadaExteriorConocida>();
+        leer(*conocida, superficie(kGeometria, construccion));
+        const auto error = refs_.tomarError();
+        ASSERT_TRUE(error);
+        EXPECT_THROW(std::rethrow_exception(error), ErrorDrelk);
     }
-    SetUp();
-    auto conocida = modelo::crear<FachadaExteriorConocida>();
-    leer(*conocida, superficie(kGeometria, "cAnonima"));
-    const auto error = refs_.tomarError();
-    ASSERT_TRUE(error);
-    EXPECT_THROW(std::rethrow_exception(error), ErrorDrelk);
 }
 
 // An azimuth is a whole number of the eight however it is written.

@@ -599,6 +599,34 @@ TEST_F(IdaYVueltaPar, CalderaConocidaConAgua) {
     comparar(*p, ida);
 }
 
+// A project the pair made, discarded, takes all the import made for it: its construction
+// systems' materials and their groups, which only the systems hold, too.
+TEST_F(IdaYVueltaPar, UnProyectoImportadoDescartadoSeLlevaSusMateriales) {
+    const fs::path base = carpeta.ruta() / "centro-civico.qiv";
+    fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "oficinas-madrid.qiv", base);
+    auto p = proyectoPorPalabras(base);
+    escribirDocumentoXML(*p, carpeta.ruta() / "par.xml", kEspacios);
+    escribirDocumentoGbXML(*p, carpeta.ruta() / "par.gbxml");
+    const auto antes = pruebas::tamanosRegistros();
+    auto q = Proyecto::crear();
+    ::testing::internal::CaptureStdout();
+    importarDeArchivosDrelk(*q, carpeta.ruta() / "par.gbxml", carpeta.ruta() / "par.xml",
+                            kEspacios.edificio);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_GT(pruebas::tamanosRegistros().at("Material"), antes.at("Material"));
+    descartarProyecto(*q);
+    EXPECT_EQ(pruebas::tamanosRegistros(), antes);
+    // The original's own materials stay: only the import's were its.
+    std::size_t materiales = 0;
+    for (const auto& c : p->relacionados("cerramientos"))
+        if (auto s = c->get("sistemaConstructivo").registro<SistemaConstructivo>())
+            for (const auto& m : s->materiales()) {
+                EXPECT_TRUE(m->registrado()) << m->getText("nombre");
+                ++materiales;
+            }
+    EXPECT_GT(materiales, 0u);
+}
+
 // --- figures out of range ---------------------------------------------------------------------
 
 // Every text of the elements `etiqueta` (of either prefix) in `texto` replaced by `nuevo`.
