@@ -105,10 +105,14 @@ PertenenciaDescarte pertenenciaDescarte(const Proyecto* p, std::span<const Regis
     return res;
 }
 
-// The records each project was noted to own beyond its relations (anotarPropios).
-std::unordered_map<const modelo::Model*, std::vector<std::weak_ptr<modelo::Model>>>&
-propiosSinRelacion() {
-    static std::unordered_map<const modelo::Model*, std::vector<std::weak_ptr<modelo::Model>>> m;
+// The records each project was noted to own beyond its relations (anotarPropios), with the
+// project itself: a note of a project gone is nobody's, whatever is made at its address later.
+struct PropiosDescarte {
+    std::weak_ptr<const modelo::Model> proyecto;
+    std::vector<std::weak_ptr<modelo::Model>> registros;
+};
+std::unordered_map<const modelo::Model*, PropiosDescarte>& propiosSinRelacion() {
+    static std::unordered_map<const modelo::Model*, PropiosDescarte> m;
     return m;
 }
 
@@ -121,7 +125,8 @@ std::vector<RegistroDescarte> propiosQueSeVan(const Proyecto& p,
     const auto it = propiosSinRelacion().find(&p);
     if (it == propiosSinRelacion().end()) return res;
     std::unordered_set<const modelo::Model*> candidatos;
-    for (const auto& w : it->second)
+    const bool suyo = it->second.proyecto.lock().get() == &p;
+    for (const auto& w : suyo ? it->second.registros : std::vector<std::weak_ptr<modelo::Model>>{})
         if (auto r = w.lock(); r && r->registrado() && candidatos.insert(r.get()).second) {
             van.insert(r.get());
             res.push_back(std::move(r));
@@ -152,8 +157,10 @@ std::vector<RegistroDescarte> propiosQueSeVan(const Proyecto& p,
 }  // namespace
 
 void anotarPropios(const Proyecto& p, std::span<const std::shared_ptr<modelo::Model>> registros) {
-    auto& lista = propiosSinRelacion()[&p];
-    for (const auto& r : registros) lista.push_back(r);
+    if (registros.empty()) return;
+    auto& propios = propiosSinRelacion()[&p];
+    if (propios.proyecto.lock().get() != &p) propios = {p.shared_from_this(), {}};
+    for (const auto& r : registros) propios.registros.push_back(r);
 }
 
 std::vector<std::shared_ptr<modelo::Model>> registrosDelProyecto(
