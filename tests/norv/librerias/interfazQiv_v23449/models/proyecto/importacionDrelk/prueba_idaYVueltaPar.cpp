@@ -679,6 +679,9 @@ TEST_F(IdaYVueltaPar, UnaCifraFueraDeRangoSeRechazaNombrandoElElemento) {
         {false, "FrameRate", "150", "FrameRate, texto: el valor \"150\" no vale: «"},
         {false, "Absortance", "2", "Absortance, texto: el valor \"2\" es demasiado grande"},
         {false, "DifussionResistanceFactor", "0", "el valor \"0\" no vale: «"},
+        // A thermal bridge or a shading pattern that fails is left out, but not for a figure.
+        {false, "Length", "-3", "Length, texto: el valor \"-3\" es negativo"},
+        {false, "Acimut1", "200", "Acimut1, texto: el valor \"200\" no vale: «"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.etiqueta) + " = " + c.texto);
