@@ -55,7 +55,7 @@ std::string textoRecuentos(const norv::interfazQiv::Proyecto& p) {
 
 // The summary as the user reads it: its time with two digits to each part but the year
 // ("2026-12-18 15:09:42"), and the building's area to the centimetre, as the host keeps areas.
-void paraLeer(nlohmann::json& resumen) {
+void resumenParaLeer(nlohmann::json& resumen) {
     if (auto m = resumen.find("modificado"); m != resumen.end() && m->is_string()) {
         int a = 0, mes = 0, d = 0, h = 0, min = 0, seg = 0;
         if (std::sscanf(m->get_ref<const std::string&>().c_str(), "%d-%d-%d %d:%d:%d", &a, &mes, &d,
@@ -105,7 +105,7 @@ int ejecutar(const Opciones& o) {
             std::cerr << lead << "Aviso: " << sinLugarEnElPrograma(aviso) << "\n";
         // The whole text first, then the file replaced in one step.
         nlohmann::json resumen = p->getDiccParaJson();
-        paraLeer(resumen);
+        resumenParaLeer(resumen);
         const std::string texto =
             resumen.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         std::cout << recuentos;

@@ -230,11 +230,11 @@ const std::vector<UnidadDrelk>& unidadesDe(Magnitud m) {
 
 // How a message names a magnitude, the size it is, if any, and the figures no
 // building has: below zero, zero itself where the magnitude is never so, above `maximo`.
-enum class Signo { cualquiera, noNegativo, positivo };
+enum class SignoMagnitud { cualquiera, noNegativo, positivo };
 struct DatosMagnitud {
     const char* que;  // "las longitudes"
     std::optional<qv4z::Tamano> tamano;
-    Signo signo = Signo::cualquiera;
+    SignoMagnitud signo = SignoMagnitud::cualquiera;
     std::optional<double> maximo = std::nullopt;
     const char* unidad = "";
 };
@@ -242,21 +242,22 @@ constexpr DatosMagnitud kMagnitudes[] = {
     {"las longitudes", qv4z::Tamano::longitud},
     {"las superficies", qv4z::Tamano::superficie},
     {"los volúmenes", qv4z::Tamano::volumen},
-    {"las transmitancias", std::nullopt, Signo::noNegativo},
-    {"las conductividades", std::nullopt, Signo::positivo, qv4z::conductividadMaxima, " W/(m·K)"},
-    {"las densidades", std::nullopt, Signo::positivo},
-    {"los calores específicos", std::nullopt, Signo::positivo},
-    {"las potencias", std::nullopt, Signo::noNegativo},
-    {"las potencias", std::nullopt, Signo::noNegativo},
-    {"las fracciones", std::nullopt, Signo::noNegativo, 1.0},
-    {"las masas por superficie", std::nullopt, Signo::noNegativo},
+    {"las transmitancias", std::nullopt, SignoMagnitud::noNegativo},
+    {"las conductividades", std::nullopt, SignoMagnitud::positivo, qv4z::conductividadMaxima,
+     " W/(m·K)"},
+    {"las densidades", std::nullopt, SignoMagnitud::positivo},
+    {"los calores específicos", std::nullopt, SignoMagnitud::positivo},
+    {"las potencias", std::nullopt, SignoMagnitud::noNegativo},
+    {"las potencias", std::nullopt, SignoMagnitud::noNegativo},
+    {"las fracciones", std::nullopt, SignoMagnitud::noNegativo, 1.0},
+    {"las masas por superficie", std::nullopt, SignoMagnitud::noNegativo},
 };
 
 // What is wrong with `x` as a figure of that magnitude, to follow "el valor …"; "" when nothing.
 std::string defectoMagnitud(const DatosMagnitud& datos, double x) {
     if (datos.tamano) return qv4z::defectoTamano(*datos.tamano, x);
-    if (datos.signo != Signo::cualquiera && x < 0.0) return "es negativo";
-    if (datos.signo == Signo::positivo && x == 0.0) return "es cero";
+    if (datos.signo != SignoMagnitud::cualquiera && x < 0.0) return "es negativo";
+    if (datos.signo == SignoMagnitud::positivo && x == 0.0) return "es cero";
     if (datos.maximo && x > *datos.maximo) {
         char cota[32];
         std::snprintf(cota, sizeof cota, "%g", *datos.maximo);
