@@ -116,9 +116,10 @@ std::unordered_map<const modelo::Model*, PropiosDescarte>& propiosSinRelacion() 
     return m;
 }
 
-// The noted records of `p` that are still registered and held by no record staying, with
-// what goes besides (`van`): those a layer holds go with it. Holders are looked for, by field
-// or attribute, among the classes that declare a relation, as referentesDescarte does.
+// The noted records of `p` that are still registered and that no record staying holds, `van`
+// being what goes besides them (a group held by a noted material goes with it). Holders are
+// looked for, by field or attribute, among the classes that declare a relation, as
+// referentesDescarte does.
 std::vector<RegistroDescarte> propiosQueSeVan(const Proyecto& p,
                                               std::unordered_set<const modelo::Model*> van) {
     std::vector<RegistroDescarte> res;
