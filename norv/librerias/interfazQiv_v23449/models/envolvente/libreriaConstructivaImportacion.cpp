@@ -65,13 +65,20 @@ void leerMaterial(Material& m, const ArgsDrelk& args, PasoDrelk& paso) {
         raizGbXML.fallo("",
                         "no hay ningún g:Material con id \"" + qv4z::extracto(*idMaterial) + "\"");
     }
+    // An air cavity's layer has density 0, as the host gives it and the writer writes it.
+    const auto grupo = m.get("grupo").registro();
+    const bool camara =
+        grupo && grupo->get("nombre") == modelo::Dato(std::string(grupoCamarasDeAire));
     for (const auto& [hijo, campo, magnitud] :
          {std::tuple{"g:Thickness", "espesor", Magnitud::longitud},
           std::tuple{"g:Conductivity", "conductividad", Magnitud::conductividad},
           std::tuple{"g:Density", "densidad", Magnitud::densidad},
           std::tuple{"g:SpecificHeat", "calorEspecifico", Magnitud::calorEspecifico}}) {
         const NodoDrelk n = gbMaterial.hijoObligatorio(hijo);
-        if (auto x = n.numero(magnitud)) fijarNumeroDrelk(m, campo, n, *x);
+        if (camara && magnitud == Magnitud::densidad && n.numero() == 0.0)
+            m.set(campo, 0.0);
+        else if (auto x = n.numero(magnitud))
+            fijarNumeroDrelk(m, campo, n, *x);
     }
 }
 

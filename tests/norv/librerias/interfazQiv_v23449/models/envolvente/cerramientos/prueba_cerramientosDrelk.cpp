@@ -57,6 +57,12 @@ const std::string kConstrucciones =
     "<Construction id=\"cFuera\"><Name>Capa de cobre y más</Name>" +
     capas(1) + capas(1, "lFuera") +
     "</Construction>"
+    "<Construction id=\"cCamara\"><Name>Con cámara</Name>" +
+    capas(1) + capas(1, "lCamara") +
+    "</Construction>"
+    "<Layer id=\"lCamara\"><MaterialId materialIdRef=\"m4\"/><Name>Cámara</Name></Layer>"
+    "<Material id=\"m4\"><Thickness>0.05</Thickness><Conductivity>0.278</Conductivity>"
+    "<Density>0</Density><SpecificHeat>1000</SpecificHeat></Material>"
     "<Layer id=\"lFuera\"><MaterialId materialIdRef=\"m3\"/><Name>Más que cobre</Name></Layer>"
     "<Material id=\"m3\"><Thickness>0.1</Thickness><Conductivity>381</Conductivity>"
     "<Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>"
@@ -97,8 +103,12 @@ class CerramientosDrelk : public ::testing::Test {
         const std::string ext = idRegistro.empty() ? ""
                                                    : "<Construction id=\"" + idRegistro + "\">" +
                                                          registro + "</Construction>";
-        xml_ = DocumentoDrelk::desdeTexto("<QIV xmlns=\"urn:d\">" + ext + "</QIV>", "casa_ext.xml",
-                                          kNs);
+        // The air cavity's material, in its group.
+        const std::string camara =
+            "<Material id=\"m4\"><DifussionResistanceFactor>1</DifussionResistanceFactor>"
+            "<Group>Cámaras de aire</Group><Image/></Material>";
+        xml_ = DocumentoDrelk::desdeTexto("<QIV xmlns=\"urn:d\">" + ext + camara + "</QIV>",
+                                          "casa_ext.xml", kNs);
         ::testing::internal::CaptureStdout();
         try {
             c.importarDesdeDrelkAQiv(ArgsDrelk{gb_->raiz().nodo(), xml_->raiz().nodo(), p_, "",
@@ -448,6 +458,19 @@ TEST_F(CerramientosDrelk, FachadaExteriorDefectoPropia) {
 
 // A layer without its g:Name is refused alike by every kind, the message saying why the
 // name is needed; the known kind tells the import under way the same error.
+// An air cavity's layer has no density: its 0 is read, as the host gives it and the writer
+// writes it.
+TEST_F(CerramientosDrelk, CamaraDeAireSinDensidad) {
+    auto e = modelo::crear<FachadaExteriorEstimada>();
+    leer(*e, superficie(kGeometria, "cCamara"));
+    const auto s = e->get("sistemaConstructivo").registro<SistemaConstructivo>();
+    ASSERT_TRUE(s);
+    const auto materiales = s->materiales();
+    ASSERT_EQ(materiales.size(), 2u);
+    EXPECT_EQ(materiales[1]->getFloat("densidad"), 0.0);
+    EXPECT_EQ(materiales[1]->get("grupo").registro()->getText("nombre"), "Cámaras de aire");
+}
+
 // A layer without its name, or with a figure no material has, is refused by every kind alike:
 // none leaves it out of its construction with a note.
 TEST_F(CerramientosDrelk, CapaSinNombreOFueraDeRangoLaRechazaCadaTipo) {
