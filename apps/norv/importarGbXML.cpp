@@ -1,5 +1,6 @@
 #include "apps/norv/importarGbXML.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norvApps {
 
@@ -49,6 +51,23 @@ std::string textoRecuentos(const norv::interfazQiv::Proyecto& p) {
         o << (porClase.empty() ? "" : ")") << "\n";
     }
     return o.str();
+}
+
+// The summary as the user reads it: its time with two digits to each part but the year
+// ("2026-12-18 15:09:42"), and the building's area to the centimetre, as the host keeps areas.
+void resumenParaLeer(nlohmann::json& resumen) {
+    if (auto m = resumen.find("modificado"); m != resumen.end() && m->is_string()) {
+        int a = 0, mes = 0, d = 0, h = 0, min = 0, seg = 0;
+        if (std::sscanf(m->get_ref<const std::string&>().c_str(), "%d-%d-%d %d:%d:%d", &a, &mes, &d,
+                        &h, &min, &seg) == 6) {
+            char texto[64];
+            std::snprintf(texto, sizeof texto, "%d-%02d-%02d %02d:%02d:%02d", a, mes, d, h, min,
+                          seg);
+            *m = texto;
+        }
+    }
+    if (auto s = resumen.find("superficie"); s != resumen.end() && s->is_number_float())
+        *s = qv4z::redondear(s->get<double>(), 2);
 }
 
 int ejecutar(const Opciones& o) {
@@ -85,9 +104,10 @@ int ejecutar(const Opciones& o) {
         for (const auto& aviso : avisosImportacion(*p))
             std::cerr << lead << "Aviso: " << sinLugarEnElPrograma(aviso) << "\n";
         // The whole text first, then the file replaced in one step.
+        nlohmann::json resumen = p->getDiccParaJson();
+        resumenParaLeer(resumen);
         const std::string texto =
-            p->getDiccParaJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
-            "\n";
+            resumen.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         std::cout << recuentos;
         const fs::path ruta = fs::path(o.salida) / "resumen.json";
         const auto ec = qv4z::archivoAtomico::escribirAtomico(

@@ -1,7 +1,8 @@
 // The import from the companion pair on any bytes: the input is cut at its
 // first NUL into the gbXML document and the extension document, imported into
 // a fresh project. A clear error or a project, never a crash; a failure leaves
-// no record behind, and the project discarded afterwards is freed. Seeds: the test fixtures' pairs.
+// no record behind, and the project discarded afterwards is freed with all it
+// made. Seeds: the test fixtures' pairs.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view todo(reinterpret_cast<const char*>(data), size);
     const auto corte = todo.find('\0');
     if (corte == std::string_view::npos) return 0;
+    const std::size_t sinProyecto = registrosVivos();
     auto p = Proyecto::crear();
     const std::size_t antes = registrosVivos();
     try {
@@ -54,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const std::exception&) {
         if (registrosVivos() != antes) std::abort();
     }
-    // A discarded project is freed with its last handle, whatever the import made.
+    // A discarded project is freed with its last handle, whatever the import made, and takes
+    // all it made with it (the layers' materials too).
     descartarProyecto(*p);
+    if (registrosVivos() != sinProyecto) std::abort();
     const std::weak_ptr<Proyecto> descartado = p;
     p.reset();
     if (!descartado.expired()) std::abort();

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -175,7 +176,12 @@ TEST_F(Ejemplo, ImportarGbxmlEnOtrasUnidadesYCodificaciones) {
         importar("f.gbxml", cambiado(R"(lengthUnit="Meters" areaUnit="SquareMeters")",
                                      R"(lengthUnit="Feet" areaUnit="SquareFeet")"));
     ASSERT_EQ(pies.codigo, 0) << pies.salida;
-    EXPECT_NEAR(enPies["superficie"].get<double>(), 1240.0 * 0.3048 * 0.3048, 1e-9);
+    // 1240 ft² are 115.1997696 m²: the summary gives the area to the centimetre, as the host
+    // keeps it, and its time with two digits to each part.
+    EXPECT_EQ(enPies["superficie"].dump(), "115.2");
+    EXPECT_TRUE(std::regex_match(enPies["modificado"].get<std::string>(),
+                                 std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")))
+        << enPies["modificado"];
     EXPECT_NE(pies.errores.find("Aviso: el documento gbXML da sus medidas en otras unidades "
                                 "(lengthUnit=\"Feet\", areaUnit=\"SquareFeet\")"),
               std::string::npos)

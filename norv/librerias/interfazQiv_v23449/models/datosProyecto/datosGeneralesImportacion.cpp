@@ -146,7 +146,8 @@ std::vector<std::string> DatosGenerales::importarDesdeDrelkAQiv(const NodoDrelk&
         set("blowerDoorTestCheck", *t == "True");
     for (const auto& [etiqueta, campo] : {std::pair{"sb:BloowerDoorTestQ50", "blowerDoorTestQ50"},
                                           std::pair{"sb:BloowerDoorTestN", "blowerDoorTestN"}})
-        if (auto x = raizXML.primero(etiqueta).numero()) set(campo, *x);
+        if (const NodoDrelk n = raizXML.primero(etiqueta))
+            if (auto x = n.numero()) fijarNumeroDrelk(*this, campo, n, *x);
 
     std::vector<std::string> avisos;
     auto p = getRegistro<Proyecto>("proyecto");

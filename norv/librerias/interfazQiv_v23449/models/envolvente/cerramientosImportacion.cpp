@@ -54,8 +54,19 @@ void leerArea(Cerramiento& c, const ArgsDrelk& args, const NodoDrelk& superficie
         return;
     }
     c.set("superficie", 0.0);
+    std::string porque;
+    if (!l && !h) {
+        porque = "no hay ni longitud ni altura";
+    } else {
+        for (const auto& [x, que] : {std::pair{l, "longitud"}, std::pair{h, "altura"}}) {
+            const std::string motivo = !x          ? std::string("no hay ") + que
+                                       : *x == 0.0 ? std::string("la ") + que + " es 0"
+                                                   : "";
+            if (!motivo.empty()) porque += (porque.empty() ? "" : " y ") + motivo;
+        }
+    }
     const std::string linea =
-        "la superficie de " + c.getText("nombre") + " es cero porque no hay ni longitud ni altura";
+        "la superficie de " + c.getText("nombre") + " es cero porque " + porque;
     if (forma.areaCeroEnSalida) std::cout << linea << std::endl;
     anotar(args, superficie.fuente().archivo + " " + superficie.ruta() + ": " + linea);
 }
@@ -161,8 +172,8 @@ void leerComunDrelk(Cerramiento& c, const ArgsDrelk& args, const FormaLecturaDre
     }
     c.set("definidoPorCapas", false);
     if (forma.u == FormaLecturaDrelk::U::siTieneAtributo && !c.tiene("uConocida")) return;
-    if (auto u = construccion.hijoObligatorio("g:U-value").numero(Magnitud::transmitancia))
-        c.set("uConocida", *u);
+    const NodoDrelk u = construccion.hijoObligatorio("g:U-value");
+    if (auto x = u.numero(Magnitud::transmitancia)) fijarNumeroDrelk(c, "uConocida", u, *x);
 }
 
 NodoDrelk registroConstruccionDrelk(const ArgsDrelk& args) {
@@ -178,7 +189,9 @@ NodoDrelk registroConstruccionDrelk(const ArgsDrelk& args) {
 NodoDrelk leerMasaDrelk(Cerramiento& c, const ArgsDrelk& args) {
     const NodoDrelk r = registroConstruccionDrelk(args);
     const NodoDrelk masa = r.hijo("d:Mass");
-    if (masa && masa.textoCrudo() != "\n") c.set("masaM2Conocida", masa.numeroObligatorio());
+    if (masa && masa.textoCrudo() != "\n")
+        fijarNumeroDrelk(c, "masaM2Conocida", masa,
+                         masa.numeroObligatorio(Magnitud::masaSuperficial));
     return r;
 }
 
@@ -228,7 +241,7 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         if (sinValor(n.textoCrudo())) {
             set(campo, modelo::Dato());
         } else if (esNumero) {
-            if (auto x = n.numeroCrudo(Magnitud::longitud)) set(campo, *x);
+            if (auto x = n.numeroCrudo(Magnitud::longitud)) fijarNumeroDrelk(*this, campo, n, *x);
         } else if (auto t = n.textoCrudo()) {
             set(campo, *t);
         }
@@ -247,7 +260,8 @@ void CerramientoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         const NodoDrelk n = r.hijoObligatorio(hijo);
         if (sinValor(n.texto())) continue;
         const bool esEspesor = std::string_view(campo) == "espesorAislamiento";
-        if (auto x = esEspesor ? n.numero(Magnitud::longitud) : n.numero()) set(campo, *x);
+        if (auto x = esEspesor ? n.numero(Magnitud::longitud) : n.numero())
+            fijarNumeroDrelk(*this, campo, n, *x);
     }
     // Insulation given by its resistance and no type is defined by resistance:
     // left as by type, the element would take another U.
@@ -279,8 +293,10 @@ void CerramientoDefecto::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         const auto t = r.hijo("d:ConstructionType").textoCrudo();
         set("tipoCubierta", t.value_or("Cubierta plana"));
     }
-    if (tiene("profundidad"))
-        set("profundidad", r.hijo("d:SlabDepth").numeroCrudo(Magnitud::longitud).value_or(0.0));
+    if (tiene("profundidad")) {
+        const NodoDrelk n = r.hijo("d:SlabDepth");
+        fijarNumeroDrelk(*this, "profundidad", n, n.numeroCrudo(Magnitud::longitud).value_or(0.0));
+    }
     if (tiene("tipoEspacioNoHabitable"))
         if (auto t = r.hijo("d:NonHabitableSpaceType").texto()) set("tipoEspacioNoHabitable", *t);
 }
@@ -315,8 +331,10 @@ void PuenteTermico::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     set("nombre", puente.hijoObligatorio("d:Name").textoCrudo().value_or(""));
     const auto tipo = puente.atributo("type");
     set("tipo", tipo ? modelo::Dato(*tipo) : modelo::Dato());
-    set("transmitanciaTermicaLineal", puente.hijoObligatorio("d:Psi").numeroObligatorio());
-    set("longitud", puente.hijoObligatorio("d:Length").numeroObligatorio(Magnitud::longitud));
+    const NodoDrelk psi = puente.hijoObligatorio("d:Psi"),
+                    longitud = puente.hijoObligatorio("d:Length");
+    fijarNumeroDrelk(*this, "transmitanciaTermicaLineal", psi, psi.numeroObligatorio());
+    fijarNumeroDrelk(*this, "longitud", longitud, longitud.numeroObligatorio(Magnitud::longitud));
 }
 
 }  // namespace norv::interfazQiv

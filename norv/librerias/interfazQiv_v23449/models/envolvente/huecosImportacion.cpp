@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,18 +71,19 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     set("nombre", e.nombreGbXML().textoCrudo().value_or(""));
     const NodoDrelk geometria = e.hijo("g:RectangularGeometry");
     if (tieneHijos(geometria)) {
-        if (auto x = geometria.hijoObligatorio("g:Width").numero(Magnitud::longitud))
-            set("longitud", *x);
-        if (auto x = geometria.hijoObligatorio("g:Height").numero(Magnitud::longitud))
-            set("altura", *x);
+        for (const auto& [hijo, campo] :
+             {std::pair{"g:Width", "longitud"}, std::pair{"g:Height", "altura"}}) {
+            const NodoDrelk n = geometria.hijoObligatorio(hijo);
+            if (auto x = n.numero(Magnitud::longitud)) fijarNumeroDrelk(*this, campo, n, *x);
+        }
     }
     if (const NodoDrelk s = e.hijo("g:Setback")) {
         if (auto x = s.numero(Magnitud::longitud)) {
             auto r = modelo::crear<Retranqueo>();
-            r->set("profundidad", *x);
+            r->set("hueco", std::dynamic_pointer_cast<Hueco>(shared_from_this()));
+            fijarNumeroDrelk(*r, "profundidad", s, *x);
             if (r->get("altura").esNone()) r->set("altura", get("altura"));
             if (r->get("anchura").esNone()) r->set("anchura", get("longitud"));
-            r->set("hueco", std::dynamic_pointer_cast<Hueco>(shared_from_this()));
         }
     }
     if (auto c = cerramientoDeSuperficies(args, raizGb, idHueco)) set("cerramiento", c);
@@ -96,18 +98,19 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
                                ? n.numeroCrudo(Magnitud::superficie)
                                : n.numeroCrudo();
             if (!x) n.fallo("texto", "falta el valor");
-            set(campo, *x);
+            fijarNumeroDrelk(*this, campo, n, *x);
         }
     }
 
     const NodoDrelk tipoVentana = raizGb.descendientePorId("g:WindowType", idTipo);
     if (tieneHijos(tipoVentana)) {
-        if (esCampo("GvidrioConocido"))
-            set("GvidrioConocido", tipoVentana.hijoObligatorio("g:SolarHeatGainCoeff")
-                                       .numeroObligatorio(Magnitud::fraccion));
-        if (esCampo("UvidrioConocido"))
-            set("UvidrioConocido", tipoVentana.hijoObligatorio("g:U-value")
-                                       .numeroObligatorio(Magnitud::transmitancia));
+        for (const auto& [campo, hijo, magnitud] :
+             {std::tuple{"GvidrioConocido", "g:SolarHeatGainCoeff", Magnitud::fraccion},
+              std::tuple{"UvidrioConocido", "g:U-value", Magnitud::transmitancia}}) {
+            if (!esCampo(campo)) continue;
+            const NodoDrelk n = tipoVentana.hijoObligatorio(hijo);
+            fijarNumeroDrelk(*this, campo, n, n.numeroObligatorio(magnitud));
+        }
         for (const NodoDrelk& marco : tipoVentana.hijos("g:Frame")) {
             const std::string idMarco = marco.atributoObligatorio("id");
             const NodoDrelk compannero = raizX.descendientePorId("d:Frame", idMarco);
@@ -116,9 +119,11 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
             if (auto t = marco.nombreGbXML().texto()) set("tipoMarco", *t);
             const NodoDrelk u = compannero.hijoObligatorio("d:U-value");
             if (esCampo("UmarcoConocido"))
-                if (auto x = u.numero()) set("UmarcoConocido", *x);
-            if (auto x = compannero.hijoObligatorio("d:Absortance").numero())
-                set("absortividad", *x);
+                if (auto x = u.numero(Magnitud::transmitancia))
+                    fijarNumeroDrelk(*this, "UmarcoConocido", u, *x);
+            const NodoDrelk absortancia = compannero.hijoObligatorio("d:Absortance");
+            if (auto x = absortancia.numero(Magnitud::fraccion))
+                fijarNumeroDrelk(*this, "absortividad", absortancia, *x);
         }
     } else {
         if (esCampo("GvidrioConocido")) set("GvidrioConocido", 0.8);
@@ -142,17 +147,23 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 
 void Voladizo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const NodoDrelk e(args.elemento);
-    set("longitud", e.hijoObligatorio("d:OverhangDepth").numeroObligatorio(Magnitud::longitud));
-    set("distancia", e.hijoObligatorio("d:OverhangHeight").numeroObligatorio(Magnitud::longitud));
+    for (const auto& [hijo, campo] :
+         {std::pair{"d:OverhangDepth", "longitud"}, std::pair{"d:OverhangHeight", "distancia"}}) {
+        const NodoDrelk n = e.hijoObligatorio(hijo);
+        fijarNumeroDrelk(*this, campo, n, n.numeroObligatorio(Magnitud::longitud));
+    }
 }
 
 namespace {
 
 void leerLamas(ProteccionSolar& d, const ArgsDrelk& args, const char* angulo) {
     const NodoDrelk e(args.elemento);
-    d.set("angulo", e.hijoObligatorio(angulo).numeroObligatorio());
-    d.set("transmisividad", e.hijoObligatorio("d:BlindTransmittance").numeroObligatorio());
-    d.set("reflectividad", e.hijoObligatorio("d:BlindReflectance").numeroObligatorio());
+    for (const auto& [hijo, campo] :
+         {std::pair{angulo, "angulo"}, std::pair{"d:BlindTransmittance", "transmisividad"},
+          std::pair{"d:BlindReflectance", "reflectividad"}}) {
+        const NodoDrelk n = e.hijoObligatorio(hijo);
+        fijarNumeroDrelk(d, campo, n, n.numeroObligatorio());
+    }
 }
 
 }  // namespace
@@ -170,7 +181,8 @@ void Toldo::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const std::string caso = e.hijoObligatorio("d:AwningType").textoCrudo().value_or("");
     if (caso == "Caso A") set("tipo", "A");
     if (caso == "Caso B") set("tipo", "B");
-    set("angulo", e.hijoObligatorio("d:AwningTilt").numeroObligatorio());
+    const NodoDrelk inclinacion = e.hijoObligatorio("d:AwningTilt");
+    fijarNumeroDrelk(*this, "angulo", inclinacion, inclinacion.numeroObligatorio());
     const std::string tejido = e.hijoObligatorio("d:AwningFabric").textoCrudo().value_or("");
     if (tejido == "Tejido opaco") set("tipoTejido", "opaco");
     if (tejido == "Tejido translúcido") set("tipoTejido", "translúcido");

@@ -34,6 +34,9 @@ class Qiv;
 // The layers a construction system holds at most.
 inline constexpr int capasMaximasSistemaConstructivo = 14;
 
+// The group whose layers are air: their density is 0, and does not count.
+inline constexpr std::string_view grupoCamarasDeAire = "Cámaras de aire";
+
 // --- physics of the layers, on plain numbers -------------------------------------
 
 struct CapaTermica {

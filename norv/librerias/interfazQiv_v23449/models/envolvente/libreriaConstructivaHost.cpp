@@ -24,9 +24,6 @@ using qv4z::Valor;
 
 namespace {
 
-// The group whose layers are air: its density does not count.
-constexpr std::string_view kCamarasDeAire = "Cámaras de aire";
-
 const char* const kNombreDato[] = {"nombre",
                                    "espesor",
                                    "conductividad",
@@ -170,7 +167,7 @@ void importarComposicion(SistemaConstructivo& s, const Valor& dada, IndiceMateri
             const std::string nombreGrupo = textoFila(fila, capa::grupo);
             auto grupo = GrupoMaterial::objects.get({{"nombre", nombreGrupo}});
             const double densidad =
-                nombreGrupo == kCamarasDeAire ? 0.0 : numeroFila(fila, capa::densidad);
+                nombreGrupo == grupoCamarasDeAire ? 0.0 : numeroFila(fila, capa::densidad);
             std::shared_ptr<Material> m;
             if (grupo) {
                 m = indice.buscar({{"nombre", textoFila(fila, capa::nombre)},
@@ -252,7 +249,7 @@ void Material::importarDeQiv(const Valor& datos) {
     set("espesor", numeroFila(fila, capa::espesor));
     set("conductividad", numeroFila(fila, capa::conductividad));
     const std::string nombreGrupo = textoFila(fila, capa::grupo);
-    set("densidad", nombreGrupo == kCamarasDeAire ? 0.0 : numeroFila(fila, capa::densidad));
+    set("densidad", nombreGrupo == grupoCamarasDeAire ? 0.0 : numeroFila(fila, capa::densidad));
     set("calorEspecifico", numeroFila(fila, capa::calorEspecifico));
     set("imagen", fila[capa::imagen]);
     auto g = GrupoMaterial::objects.get({{"nombre", nombreGrupo}});

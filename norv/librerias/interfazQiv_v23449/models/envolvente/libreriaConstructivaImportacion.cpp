@@ -41,9 +41,12 @@ void leerMaterial(Material& m, const ArgsDrelk& args, PasoDrelk& paso) {
     const bool hayExtension = tieneHijosLibreria(extension);
 
     paso.en();
-    const auto mu = hayExtension ? extension.hijoObligatorio("d:DifussionResistanceFactor").numero()
-                                 : std::nullopt;
-    m.set("factorDifusionVaporAgua", mu.value_or(0.1));
+    const NodoDrelk factor =
+        hayExtension ? extension.hijoObligatorio("d:DifussionResistanceFactor") : NodoDrelk();
+    if (const auto mu = factor.numero())
+        fijarNumeroDrelk(m, "factorDifusionVaporAgua", factor, *mu);
+    else
+        m.set("factorDifusionVaporAgua", 0.1);
     paso.en();
     if (hayExtension && extension.hijoObligatorio("d:Group").texto()) {
         auto g = modelo::crear<GrupoMaterial>();
@@ -62,12 +65,20 @@ void leerMaterial(Material& m, const ArgsDrelk& args, PasoDrelk& paso) {
         raizGbXML.fallo("",
                         "no hay ningún g:Material con id \"" + qv4z::extracto(*idMaterial) + "\"");
     }
+    // An air cavity's layer has density 0, as the host gives it and the writer writes it.
+    const auto grupo = m.get("grupo").registro();
+    const bool camara =
+        grupo && grupo->get("nombre") == modelo::Dato(std::string(grupoCamarasDeAire));
     for (const auto& [hijo, campo, magnitud] :
          {std::tuple{"g:Thickness", "espesor", Magnitud::longitud},
           std::tuple{"g:Conductivity", "conductividad", Magnitud::conductividad},
           std::tuple{"g:Density", "densidad", Magnitud::densidad},
           std::tuple{"g:SpecificHeat", "calorEspecifico", Magnitud::calorEspecifico}}) {
-        if (auto x = gbMaterial.hijoObligatorio(hijo).numero(magnitud)) m.set(campo, *x);
+        const NodoDrelk n = gbMaterial.hijoObligatorio(hijo);
+        if (camara && magnitud == Magnitud::densidad && n.numero() == 0.0)
+            m.set(campo, 0.0);
+        else if (auto x = n.numero(magnitud))
+            fijarNumeroDrelk(m, campo, n, *x);
     }
 }
 
@@ -123,13 +134,12 @@ std::shared_ptr<SistemaConstructivo> importarSistemaConstructivoDrelk(
         };
         try {
             m->importarDesdeDrelkAQiv(deCapa);
-        } catch (const ErrorNombreDrelk&) {
-            // Every kind refuses a layer without its name alike.
-            descartar();
-            throw;
         } catch (const std::exception& e) {
             descartar();
-            if (!alFallarMaterial) throw;
+            // Every kind refuses a layer without its name, or with a figure no material has, alike.
+            const bool deTodos = dynamic_cast<const ErrorNombreDrelk*>(&e) ||
+                                 dynamic_cast<const ErrorRangoDrelk*>(&e);
+            if (deTodos || !alFallarMaterial) throw;
             alFallarMaterial(capa, e);
             continue;
         }

@@ -28,7 +28,7 @@ void texto(Cerramiento& c, const NodoDrelk& registro, const char* hijo, const ch
 void numeroParticion(Cerramiento& c, const NodoDrelk& registro, const char* hijo, const char* campo,
                      std::optional<Magnitud> magnitud = std::nullopt) {
     const NodoDrelk n = registro.hijo(hijo);
-    if (auto x = magnitud ? n.numero(*magnitud) : n.numero()) c.set(campo, *x);
+    if (auto x = magnitud ? n.numero(*magnitud) : n.numero()) fijarNumeroDrelk(c, campo, n, *x);
 }
 
 // The common steps with both dimensions required.
@@ -76,7 +76,8 @@ void ParticionInteriorConocida::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
             .descendientePorId("g:Construction",
                                superficie.atributoObligatorio("constructionIdRef"));
     if (gb) {
-        if (auto u = gb.hijo("g:U-value").numero(Magnitud::transmitancia)) set("uConocida", *u);
+        const NodoDrelk u = gb.hijo("g:U-value");
+        if (auto x = u.numero(Magnitud::transmitancia)) fijarNumeroDrelk(*this, "uConocida", u, *x);
     }
     if (args.estaXML)
         texto(*this, registroConstruccionDrelk(args), "d:NonHabitableSpaceType",
@@ -144,7 +145,7 @@ void ParticionHorizontalInferiorEstimada::importarDesdeDrelkAQiv(const ArgsDrelk
             if (!u || !u.texto())
                 r.fallo("", "la partición " + getText("nombre") +
                                 " tiene una U conocida sin d:PartitionU-value");
-            set("UParticionConocida", u.numeroObligatorio());
+            fijarNumeroDrelk(*this, "UParticionConocida", u, u.numeroObligatorio());
             set("UparticionConocidaDefinidaPorTransmitanciaTermica", true);
         } else {
             numeroParticion(*this, r, "d:PartitionU-value", "UParticionConocida");

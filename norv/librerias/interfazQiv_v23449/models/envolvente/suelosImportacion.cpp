@@ -1,5 +1,7 @@
 // Floors on the ground from the companion application's files. The other
 // floor kinds read through their mode base.
+#include <utility>
+
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientosImportacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
 
@@ -11,20 +13,27 @@ void SueloTerrenoEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     leerComunDrelk(*this, args, {.area = FormaLecturaDrelk::Area::obligatoria});
     if (!args.estaXML) return;
     const NodoDrelk r = leerMasaDrelk(*this, args);
-    set("profundidad", r.hijo("d:SlabDepth").numeroCrudo(Magnitud::longitud).value_or(0.0));
-    if (auto x = r.hijo("d:Perimeter").numeroCrudo(Magnitud::longitud)) set("perimetro", *x);
+    const NodoDrelk profundidad = r.hijo("d:SlabDepth"), perimetro = r.hijo("d:Perimeter");
+    fijarNumeroDrelk(*this, "profundidad", profundidad,
+                     profundidad.numeroCrudo(Magnitud::longitud).value_or(0.0));
+    if (auto x = perimetro.numeroCrudo(Magnitud::longitud))
+        fijarNumeroDrelk(*this, "perimetro", perimetro, *x);
     if (const auto t = r.hijoObligatorio("d:InsulationIsPresent").textoCrudo(); t != "\n")
         set("tieneAislamiento", verdadDrelk(t));
     set("tipoInstalacionAislamiento", r.hijo("d:InsulationLocation").texto().value_or("Continuo"));
     set("modoDefinirResistencia",
         r.hijo("d:HowDefineInsulationResistance").texto().value_or("No conocida"));
-    if (auto e = r.hijoObligatorio("d:Thickness").numero(Magnitud::longitud)) {
+    const NodoDrelk espesor = r.hijoObligatorio("d:Thickness");
+    if (auto e = espesor.numero(Magnitud::longitud)) {
         set("definidoPorEspesorAislamiento", true);
-        set("espesorAislamiento", *e);
+        fijarNumeroDrelk(*this, "espesorAislamiento", espesor, *e);
     }
-    if (auto x = r.hijo("d:R-value").numero()) set("resistenciaAislamiento", *x);
-    if (auto x = r.hijo("d:R-valueWithoutSurfaceResistances").numero())
-        set("resistenciaForjado", *x);
+    for (const auto& [hijo, campo] :
+         {std::pair{"d:R-value", "resistenciaAislamiento"},
+          std::pair{"d:R-valueWithoutSurfaceResistances", "resistenciaForjado"}}) {
+        const NodoDrelk n = r.hijo(hijo);
+        if (auto x = n.numero()) fijarNumeroDrelk(*this, campo, n, *x);
+    }
 }
 
 }  // namespace norv::interfazQiv

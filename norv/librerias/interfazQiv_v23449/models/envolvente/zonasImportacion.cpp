@@ -13,10 +13,10 @@ void Zona::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     const NodoDrelk nombre = space.nombreGbXML();
     const auto texto = nombre.texto();
     if (!texto) nombre.fallo("texto", "la zona no tiene nombre");
-    const double superficie =
-        space.hijoObligatorio("g:Area").numeroObligatorio(Magnitud::superficie);
+    const NodoDrelk area = space.hijoObligatorio("g:Area");
+    const double superficie = area.numeroObligatorio(Magnitud::superficie);
     set("nombre", *texto);
-    set("superficie", superficie);
+    fijarNumeroDrelk(*this, "superficie", area, superficie);
 }
 
 // A d:ShadowPattern: its name, then one polygon per d:ShadowPolygon, each corner
@@ -35,8 +35,9 @@ void PatronSombra::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
         auto poligono = modelo::crear<PoligonoSombra>();
         poligono->set("patronSombra", yo);
         for (std::size_t i = 0; i < PoligonoSombra::campos().size(); ++i) {
-            if (auto x = nodo.hijoObligatorio(kEtiquetas[i]).numero())
-                poligono->set(PoligonoSombra::campos()[i], *x);
+            const NodoDrelk n = nodo.hijoObligatorio(kEtiquetas[i]);
+            if (auto x = n.numero())
+                fijarNumeroDrelk(*poligono, PoligonoSombra::campos()[i], n, *x);
         }
     }
 }

@@ -23,14 +23,16 @@ void EquipoElectricoGranTerciario::importarDesdeDrelkAQiv(const ArgsDrelk& args)
     if (auto t = e.hijo(std::string("d:") + k.etiquetaTipoXML).texto()) set("tipo", *t);
     if (auto t = e.hijo("d:Service").texto()) set("servicio", *t);
     // An estimated record works its consumption out.
-    if (esInstanciaDe<EquipoElectricoGranTerciarioConocido>())
-        if (auto x = e.hijo("d:Consumption").numero()) set("consumo", *x);
+    if (esInstanciaDe<EquipoElectricoGranTerciarioConocido>()) {
+        const NodoDrelk consumo = e.hijo("d:Consumption");
+        if (auto x = consumo.numero()) fijarNumeroDrelk(*this, "consumo", consumo, *x);
+    }
     for (std::size_t i = 0; i < std::size(kEstimadosXML); ++i) {
         const NodoDrelk h = e.hijo(std::string("d:") + kEtiquetasEstimadosXML[i]);
         if (i == 2) {
             if (auto t = h.texto()) set(kEstimadosXML[i].first, *t == "True");
         } else if (auto x = h.numero()) {
-            set(kEstimadosXML[i].first, *x);
+            fijarNumeroDrelk(*this, kEstimadosXML[i].first, h, *x);
         }
     }
 }

@@ -48,9 +48,8 @@ void modoTipoYCoberturas(EquipoGeneracion& g, const NodoDrelk& registro) {
     const auto modo = registro.atributo("calculationType");
     g.set("modoDefinicion", modo ? modelo::Dato(*modo) : modelo::Dato());
     if (auto t = registro.hijo("d:GeneratorType").texto()) g.set("tipo", *t);
-    if (auto x = registro.hijo("d:HeatingCoverage").numero(Magnitud::superficie))
-        g.set("supCal", *x);
-    if (auto x = registro.hijo("d:DHWCoverage").numero(Magnitud::superficie)) g.set("supACS", *x);
+    numeroDeHijo(g, registro, "d:HeatingCoverage", "supCal", Magnitud::superficie);
+    numeroDeHijo(g, registro, "d:DHWCoverage", "supACS", Magnitud::superficie);
 }
 
 }  // namespace filas
@@ -83,7 +82,7 @@ void importarCaldera(EquipoGeneracion& g, const ArgsDrelk& args, F&& eficiencias
     const NodoDrelk elemento(args.elemento);
     const NodoDrelk registro = filas::registroExtension(args, elemento);
     nombreYCombustible(g, elemento);
-    if (auto x = elemento.hijo("g:Power").numero(Magnitud::potencia)) g.set("potencia", *x);
+    filas::numeroDeHijo(g, elemento, "g:Power", "potencia", Magnitud::potencia);
     servicios(g, registro);
     eficiencias(elemento);
     zona(g, registro);
@@ -97,8 +96,8 @@ void importarCaldera(EquipoGeneracion& g, const ArgsDrelk& args, F&& eficiencias
 void CalderaEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     importarCaldera(*this, args, [&](const NodoDrelk&) {
         const NodoDrelk registro = filas::registroExtension(args, NodoDrelk(args.elemento));
-        if (auto x = registro.hijo("d:CombustionLoadFactor").numero()) set("Bcomb", *x);
-        if (auto x = registro.hijo("d:CombustionEficiency").numero()) set("rendCombustion", *x);
+        filas::numeroDeHijo(*this, registro, "d:CombustionLoadFactor", "Bcomb");
+        filas::numeroDeHijo(*this, registro, "d:CombustionEficiency", "rendCombustion");
         if (auto t = registro.hijo("d:InsulationBoiler").texto()) set("estadoCaldera", *t);
     });
 }
@@ -106,10 +105,13 @@ void CalderaEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
 void CalderaConocida::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     importarCaldera(*this, args, [&](const NodoDrelk& elemento) {
         // The equipment's one efficiency, as a fraction, for every covered service.
-        const auto e = elemento.hijo("g:Efficiency").numero();
+        const NodoDrelk eficiencia = elemento.hijo("g:Efficiency");
+        const auto e = eficiencia.numero();
         if (!e) return;
         for (Servicio s : kServicios)
-            if (cubre(s)) set(std::string("rend") + sufijo(s) + "Conocido", *e * 100.0);
+            if (cubre(s))
+                fijarNumeroDrelk(*this, std::string("rend") + sufijo(s) + "Conocido", eficiencia,
+                                 *e * 100.0);
     });
 }
 
@@ -119,12 +121,12 @@ void EfectoJouleEstimada::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
     nombreYCombustible(*this, elemento);
     zona(*this, registro);
     servicios(*this, registro);
-    if (auto x = registro.hijo("d:NominalEfficiency").numero()) {
-        set("rendNominal", *x);
+    if (registro.hijo("d:NominalEfficiency").numero()) {
+        filas::numeroDeHijo(*this, registro, "d:NominalEfficiency", "rendNominal");
     } else {
         for (const char* s : {"Cal", "ACS", "Ref"})
-            if (auto y = registro.hijo(std::string("d:NominalEfficiency") + s).numero())
-                set(std::string("rendNominal") + s, *y);
+            filas::numeroDeHijo(*this, registro, (std::string("d:NominalEfficiency") + s).c_str(),
+                                (std::string("rendNominal") + s).c_str());
     }
     modoTipoYCoberturas(*this, registro);
     filas::importarDepositoDrelk(*this, args, registro);

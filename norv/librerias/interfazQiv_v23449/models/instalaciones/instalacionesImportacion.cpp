@@ -41,7 +41,7 @@ NodoDrelk registroExtension(const ArgsDrelk& args, const NodoDrelk& elemento,
 void numeroDeHijo(modelo::Model& r, const NodoDrelk& registro, const char* hijo, const char* campo,
                   std::optional<Magnitud> magnitud) {
     const NodoDrelk n = registro.hijo(hijo);
-    if (auto x = magnitud ? n.numero(*magnitud) : n.numero()) r.set(campo, *x);
+    if (auto x = magnitud ? n.numero(*magnitud) : n.numero()) fijarNumeroDrelk(r, campo, n, *x);
 }
 
 void importarDepositoDrelk(EquipoGeneracion& g, const ArgsDrelk& args, const NodoDrelk& registro) {
@@ -50,15 +50,16 @@ void importarDepositoDrelk(EquipoGeneracion& g, const ArgsDrelk& args, const Nod
     std::shared_ptr<DepositoAcumulacion> deposito;
     // A known tank's UA travels in DHWUA: read back as a known tank.
     const auto tipoUA = registro.hijo("d:UACalculationType").texto();
-    const auto uA = registro.hijo("d:DHWUA").numero();
+    const NodoDrelk nodoUA = registro.hijo("d:DHWUA");
+    const auto uA = nodoUA.numero();
     const auto conTexto = [&](const char* n) { return registro.hijo(n).textoCrudo().has_value(); };
     if (tipoUA == "Conocida" && uA) {
         deposito = modelo::crear<DepositoAcumulacionConocido>();
-        deposito->set("uAConocida", *uA);
-        if (auto t = registro.hijo("d:HighTemperature").numero())
-            deposito->set("temperaturaAlta", *t);
-        if (auto t = registro.hijo("d:LowerTemperature").numero())
-            deposito->set("temperaturaBaja", *t);
+        deposito->set("equipoGeneracion",
+                      std::dynamic_pointer_cast<EquipoGeneracion>(g.shared_from_this()));
+        fijarNumeroDrelk(*deposito, "uAConocida", nodoUA, *uA);
+        numeroDeHijo(*deposito, registro, "d:HighTemperature", "temperaturaAlta");
+        numeroDeHijo(*deposito, registro, "d:LowerTemperature", "temperaturaBaja");
     } else if (conTexto("d:InsulationType") && conTexto("d:Thickness")) {
         deposito = modelo::crear<DepositoAcumulacionEstimado>();
     } else {
@@ -96,8 +97,7 @@ void DepositoAcumulacionEstimado::importarDesdeDrelkAQiv(const ArgsDrelk& args) 
     const NodoDrelk registro(args.elemento);
     leerNumeros(*this, registro);
     if (auto t = registro.hijo("d:InsulationType").texto()) set("tipoAislamiento", *t);
-    if (auto x = registro.hijo("d:Thickness").numero(Magnitud::longitud))
-        set("espesorAislamiento", *x);
+    filas::numeroDeHijo(*this, registro, "d:Thickness", "espesorAislamiento", Magnitud::longitud);
 }
 
 void DepositoAcumulacionDefecto::importarDesdeDrelkAQiv(const ArgsDrelk& args) {

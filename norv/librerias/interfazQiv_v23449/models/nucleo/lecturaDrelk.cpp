@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/utf8.h"
@@ -167,7 +169,7 @@ struct UnidadDrelk {
 // The units the gbXML schema lists for each magnitude, in its order
 // (lengthUnitEnum, areaUnitEnum, volumeUnitEnum, uValueUnitEnum,
 // conductivityUnitEnum, densityUnitEnum, specificHeatUnitEnum, powerUnitEnum
-// twice, unitlessUnitEnum).
+// twice, unitlessUnitEnum), and the extension document's own unit of a mass per square metre.
 const std::vector<UnidadDrelk>& unidadesDe(Magnitud m) {
     static const std::vector<UnidadDrelk> tablas[] = {
         {{"Kilometers", 1000.0},
@@ -221,27 +223,48 @@ const std::vector<UnidadDrelk>& unidadesDe(Magnitud m) {
          {"KilocaloriesPerSecond", kCaloria * 1000.0},
          {"BtuPerHour", kBtu / kHora}},
         {{"Percent", 0.01}, {"Fraction", 1.0}},
+        {{"KgPerSquareMeter", 1.0}},
     };
     return tablas[static_cast<int>(m)];
 }
 
-// How a message names a magnitude, and the size it is, if any.
+// How a message names a magnitude, the size it is, if any, and the figures no
+// building has: below zero, zero itself where the magnitude is never so, above `maximo`.
+enum class SignoMagnitud { cualquiera, noNegativo, positivo };
 struct DatosMagnitud {
     const char* que;  // "las longitudes"
     std::optional<qv4z::Tamano> tamano;
+    SignoMagnitud signo = SignoMagnitud::cualquiera;
+    std::optional<double> maximo = std::nullopt;
+    const char* unidad = "";
 };
 constexpr DatosMagnitud kMagnitudes[] = {
     {"las longitudes", qv4z::Tamano::longitud},
     {"las superficies", qv4z::Tamano::superficie},
     {"los volúmenes", qv4z::Tamano::volumen},
-    {"las transmitancias", std::nullopt},
-    {"las conductividades", std::nullopt},
-    {"las densidades", std::nullopt},
-    {"los calores específicos", std::nullopt},
-    {"las potencias", std::nullopt},
-    {"las potencias", std::nullopt},
-    {"las fracciones", std::nullopt},
+    {"las transmitancias", std::nullopt, SignoMagnitud::noNegativo},
+    {"las conductividades", std::nullopt, SignoMagnitud::positivo, qv4z::conductividadMaxima,
+     " W/(m·K)"},
+    {"las densidades", std::nullopt, SignoMagnitud::positivo},
+    {"los calores específicos", std::nullopt, SignoMagnitud::positivo},
+    {"las potencias", std::nullopt, SignoMagnitud::noNegativo},
+    {"las potencias", std::nullopt, SignoMagnitud::noNegativo},
+    {"las fracciones", std::nullopt, SignoMagnitud::noNegativo, 1.0},
+    {"las masas por superficie", std::nullopt, SignoMagnitud::noNegativo},
 };
+
+// What is wrong with `x` as a figure of that magnitude, to follow "el valor …"; "" when nothing.
+std::string defectoMagnitud(const DatosMagnitud& datos, double x) {
+    if (datos.tamano) return qv4z::defectoTamano(*datos.tamano, x);
+    if (datos.signo != SignoMagnitud::cualquiera && x < 0.0) return "es negativo";
+    if (datos.signo == SignoMagnitud::positivo && x == 0.0) return "es cero";
+    if (datos.maximo && x > *datos.maximo) {
+        char cota[32];
+        std::snprintf(cota, sizeof cota, "%g", *datos.maximo);
+        return std::string("es demasiado grande (más de ") + cota + datos.unidad + ")";
+    }
+    return "";
+}
 
 std::optional<double> factorUnidadDrelk(Magnitud m, std::string_view nombre, bool gbXML = true) {
     for (const auto& u : unidadesDe(m))
@@ -358,6 +381,20 @@ std::string NodoDrelk::ruta() const {
 
 void NodoDrelk::fallo(std::string dato, std::string motivo) const {
     throw ErrorDrelk(fuente_->archivo, ruta(), std::move(dato), std::move(motivo));
+}
+
+void NodoDrelk::falloRango(const std::string& defecto) const {
+    throw ErrorRangoDrelk(
+        fuente_->archivo, ruta(), "texto",
+        "el valor \"" + qv4z::extracto(textoCrudo().value_or("")) + "\" " + defecto);
+}
+
+void fijarNumeroDrelk(modelo::Model& r, std::string_view campo, const NodoDrelk& n, double x) {
+    r.set(campo, x);
+    // A plain attribute of the record has no bounds.
+    if (!r.clase().campo(campo)) return;
+    const auto errores = r.getListaErroresDeDescriptor(campo, false);
+    if (!errores.empty()) n.falloRango("no vale: " + errores.front());
 }
 
 void NodoDrelk::resolver(std::string_view nombre, std::string& uri, std::string_view& local) const {
@@ -575,12 +612,8 @@ double NodoDrelk::enUnidad(double x, Magnitud m) const {
         factor = fuente_->unidades.volumen;
     }
     const double r = x * factor;
-    if (datos.tamano) {
-        const std::string defecto = qv4z::defectoTamano(*datos.tamano, r);
-        if (!defecto.empty())
-            fallo("texto",
-                  "el valor \"" + qv4z::extracto(textoCrudo().value_or("")) + "\" " + defecto);
-    }
+    if (const std::string defecto = defectoMagnitud(datos, r); !defecto.empty())
+        falloRango(defecto);
     return r;
 }
 

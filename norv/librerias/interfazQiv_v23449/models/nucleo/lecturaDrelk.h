@@ -24,6 +24,10 @@
 
 #include <pugixml.hpp>
 
+namespace modelo {
+class Model;
+}
+
 namespace norv::interfazQiv {
 
 // Prefix used in searches → namespace URI. The prefix "" names the namespace
@@ -54,9 +58,16 @@ class ErrorNombreDrelk : public ErrorDrelk {
     using ErrorDrelk::ErrorDrelk;
 };
 
+// A figure outside the range of what it measures or of the record field it
+// becomes: every reader passes it on, none notes it and goes on without it.
+class ErrorRangoDrelk : public ErrorDrelk {
+  public:
+    using ErrorDrelk::ErrorDrelk;
+};
+
 // What a number of the documents measures. It is read in the unit the
 // records hold it in: m, m², m³, W/(m²·K), W/(m·K), kg/m³, J/(kg·K), kW (a
-// generator's power), W (a lamp's), a fraction.
+// generator's power), W (a lamp's), a fraction, kg/m².
 enum class Magnitud {
     longitud,
     superficie,
@@ -68,6 +79,7 @@ enum class Magnitud {
     potencia,
     potenciaVatios,
     fraccion,
+    masaSuperficial,  // kg/m², the extension document's only: no gbXML unit
 };
 
 // The units a gbXML root gives the lengths, areas and volumes that carry no
@@ -181,6 +193,8 @@ class NodoDrelk {
 
     // An error about this element (`dato` as in ErrorDrelk).
     [[noreturn]] void fallo(std::string dato, std::string motivo) const;
+    // An ErrorRangoDrelk about this element's text: "el valor \"<text>\" <defecto>".
+    [[noreturn]] void falloRango(const std::string& defecto) const;
 
   private:
     bool es(const pugi::xml_node& n, std::string_view uri, std::string_view local) const;
@@ -191,6 +205,11 @@ class NodoDrelk {
     pugi::xml_node nodo_;
     std::shared_ptr<const FuenteDrelk> fuente_ = std::make_shared<FuenteDrelk>();
 };
+
+// Sets `campo` of `r` to `x`, read from `n`. A value the field does not take,
+// as `r` declares it (its bounds), is an ErrorRangoDrelk naming `n` and the
+// value as the document writes it.
+void fijarNumeroDrelk(modelo::Model& r, std::string_view campo, const NodoDrelk& n, double x);
 
 // A companion document loaded from a file or a text. Its nodes know their
 // source while it lives.

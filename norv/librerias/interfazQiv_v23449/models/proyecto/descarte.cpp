@@ -105,7 +105,64 @@ PertenenciaDescarte pertenenciaDescarte(const Proyecto* p, std::span<const Regis
     return res;
 }
 
+// The records each project was noted to own beyond its relations (anotarPropios), with the
+// project itself: a note of a project gone is nobody's, whatever is made at its address later.
+struct PropiosDescarte {
+    std::weak_ptr<const modelo::Model> proyecto;
+    std::vector<std::weak_ptr<modelo::Model>> registros;
+};
+std::unordered_map<const modelo::Model*, PropiosDescarte>& propiosSinRelacion() {
+    static std::unordered_map<const modelo::Model*, PropiosDescarte> m;
+    return m;
+}
+
+// The noted records of `p` that are still registered and that no record staying holds, `van`
+// being what goes besides them (a group held by a noted material goes with it). Holders are
+// looked for, by field or attribute, among the classes that declare a relation, as
+// referentesDescarte does.
+std::vector<RegistroDescarte> propiosQueSeVan(const Proyecto& p,
+                                              std::unordered_set<const modelo::Model*> van) {
+    std::vector<RegistroDescarte> res;
+    const auto it = propiosSinRelacion().find(&p);
+    if (it == propiosSinRelacion().end()) return res;
+    std::unordered_set<const modelo::Model*> candidatos;
+    const bool suyo = it->second.proyecto.lock().get() == &p;
+    for (const auto& w : suyo ? it->second.registros : std::vector<std::weak_ptr<modelo::Model>>{})
+        if (auto r = w.lock(); r && r->registrado() && candidatos.insert(r.get()).second) {
+            van.insert(r.get());
+            res.push_back(std::move(r));
+        }
+    propiosSinRelacion().erase(it);
+    if (res.empty()) return res;
+    std::unordered_set<const modelo::Model*> retenidos;
+    const auto mirar = [&](const modelo::Dato& d) {
+        if (const auto destino = d.registro(); destino && candidatos.contains(destino.get()))
+            retenidos.insert(destino.get());
+    };
+    for (modelo::Clase* c : modelo::Clase::todas()) {
+        if (!c->esRegistro() || !c->numeroRegistrosPropios()) continue;
+        const auto& campos = c->campos();
+        if (std::none_of(campos.begin(), campos.end(),
+                         [](const auto& f) { return f.descriptor().esRelacion(); }))
+            continue;
+        for (const auto& otro : c->registrosPropios()) {
+            if (van.contains(otro.get())) continue;
+            for (const auto& [n, d] : otro->valoresCampos()) mirar(d);
+            for (const auto& n : otro->nombresAtributos()) mirar(otro->get(n));
+        }
+    }
+    std::erase_if(res, [&](const RegistroDescarte& r) { return retenidos.contains(r.get()); });
+    return res;
+}
+
 }  // namespace
+
+void anotarPropios(const Proyecto& p, std::span<const std::shared_ptr<modelo::Model>> registros) {
+    if (registros.empty()) return;
+    auto& propios = propiosSinRelacion()[&p];
+    if (propios.proyecto.lock().get() != &p) propios = {p.shared_from_this(), {}};
+    for (const auto& r : registros) propios.registros.push_back(r);
+}
 
 std::vector<std::shared_ptr<modelo::Model>> registrosDelProyecto(
     const Proyecto& p, std::span<const std::shared_ptr<modelo::Model>> otrasRaices) {
@@ -114,6 +171,9 @@ std::vector<std::shared_ptr<modelo::Model>> registrosDelProyecto(
 
 void descartarProyecto(Proyecto& p) {
     auto [registros, proyectos] = pertenenciaDescarte(&p, {}, nullptr);
+    std::unordered_set<const modelo::Model*> van{&p};
+    for (const auto& r : registros) van.insert(r.get());
+    for (auto& r : propiosQueSeVan(p, std::move(van))) r->delete_();
     for (auto& r : registros) r->delete_();
     if (auto q = p.qiv()) q->delete_();
     p.delete_();

@@ -31,8 +31,14 @@ std::vector<std::shared_ptr<modelo::Model>> registrosDelProyecto(
     const Proyecto& p, std::span<const std::shared_ptr<modelo::Model>> otrasRaices = {});
 
 // Deletes a project made on the side: its records, the projects they own, its
-// snapshot and itself.
+// snapshot and itself, and the records noted as its own by anotarPropios.
 void descartarProyecto(Proyecto& p);
+
+// Notes records made for `p` that no relation ties to it (the layer materials,
+// and their groups, that a companion import made for `p`'s construction
+// systems): discarding `p` deletes those that no other record then holds. The
+// note holds none of them alive.
+void anotarPropios(const Proyecto& p, std::span<const std::shared_ptr<modelo::Model>> registros);
 
 // Deletes records that belong to no project with what hangs from them (a
 // replaced opening's solar protections, a measure's installations and their

@@ -71,8 +71,16 @@ void comprobarIdsGbXML(const pugi::xml_document& doc);
 
 // --- files --------------------------------------------------------------------------
 
+// A document larger than the companion reader takes (tamanoMaximoDrelk).
+class ErrorTamanoDocumento : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // A document written whole to `ruta` (UTF-8, with its declaration), replacing
-// an earlier file only once complete; throws std::filesystem::filesystem_error.
+// an earlier file only once complete; throws std::filesystem::filesystem_error,
+// or ErrorTamanoDocumento (writing nothing) for one the companion reader would
+// refuse as too large.
 void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::path& ruta);
 
 // The documents written whole to `ruta` (UTF-8), replacing an earlier file

@@ -3,6 +3,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/particiones.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/suelos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
@@ -347,7 +349,7 @@ class Importacion {
     void numeroOVacio(const NodoDrelk& e, const char* que, const char* campo,
                       std::optional<Magnitud> magnitud = std::nullopt) {
         if (auto x = magnitud ? e.numero(*magnitud) : e.numero()) {
-            p_.set(campo, *x);
+            fijarNumeroDrelk(p_, campo, e, *x);
             return;
         }
         p_.set(campo, "");
@@ -531,6 +533,7 @@ class Importacion {
                 leer(*puente, b, [&] { puente->importarDesdeDrelkAQiv(args(b)); });
             } catch (const std::exception& e) {
                 if (puente) puente->delete_();
+                if (dynamic_cast<const ErrorRangoDrelk*>(&e)) throw;
                 std::cout << "Error no se ha podido asignar el puente termico al cerrmaiento "
                              "correspondiente."
                           << std::endl;
@@ -580,6 +583,7 @@ class Importacion {
                         poligono->delete_();
                     patron->delete_();
                 }
+                if (dynamic_cast<const ErrorRangoDrelk*>(&e)) throw;
                 std::cout << "Error no se ha podido crear el patron sombra." << std::endl;
                 aviso(std::string("patrón de sombras omitido: ") + e.what());
             }
@@ -739,6 +743,26 @@ std::string_view nombreLocal(const NodoDrelk& raiz) {
     return dos == std::string_view::npos ? nombre : nombre.substr(dos + 1);
 }
 
+// The layer materials, and their groups, that an import since `marca` made for `p`'s
+// construction systems: the systems hold them by attribute only, so `p` notes them as its own
+// (a catalogue loaded on the way is nobody's).
+void anotarCapasPropias(const Proyecto& p, std::uint64_t marca) {
+    std::unordered_set<const modelo::Model*> nuevos;
+    for (modelo::Clase* c : {&Material::claseModelo(), &GrupoMaterial::claseModelo()})
+        for (const auto& r : c->registrosPropiosDesde(marca)) nuevos.insert(r.get());
+    std::vector<std::shared_ptr<modelo::Model>> propios;
+    for (const auto& r : SistemaConstructivo::claseModelo().registrosPropiosDesde(marca)) {
+        if (r->get("proyecto").registro().get() != &p) continue;
+        for (const auto& m : std::dynamic_pointer_cast<SistemaConstructivo>(r)->materiales()) {
+            if (!m || !nuevos.erase(m.get())) continue;
+            propios.push_back(m);
+            if (auto g = m->get("grupo").registro(); g && nuevos.erase(g.get()))
+                propios.push_back(std::move(g));
+        }
+    }
+    anotarPropios(p, propios);
+}
+
 }  // namespace
 
 void importarDesdeDrelkAQiv(Proyecto& p, const NodoDrelk& raizGbXML, const NodoDrelk& raizXML,
@@ -772,6 +796,7 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
     gb->fijarPrefijos(prefijos);
     x->fijarPrefijos(prefijos);
 
+    const auto marcaPropios = modelo::Clase::marcaRegistros();
     importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
         t.set("rutaSource", rutaSource.string());
         const auto marca = modelo::Clase::marcaRegistros();
@@ -785,6 +810,7 @@ void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view
             throw;
         }
     });
+    anotarCapasPropias(p, marcaPropios);
 }
 
 void importarDeArchivosDrelk(Proyecto& p, const std::filesystem::path& gbXML,

@@ -49,7 +49,8 @@ void importarDesdeDrelkAQiv(Proyecto& p, const NodoDrelk& raizGbXML, const NodoD
 // `espacioEdificio` (the energy-data writer's building namespace). The
 // project's `rutaSource` is set to `rutaSource`. Runs on a project of its own
 // and moves the result over only when complete; a failure takes back every
-// record the import made for it, and only those.
+// record the import made for it, and only those. A complete import notes the
+// layer materials it made as `p`'s own (anotarPropios): discarding `p` takes them.
 void importarDeTextosDrelk(Proyecto& p, std::string_view gbXML, std::string_view extension,
                            const std::string& nombreGbXML, const std::string& nombreExtension,
                            std::string_view espacioEdificio,

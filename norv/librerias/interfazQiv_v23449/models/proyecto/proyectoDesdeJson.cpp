@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
@@ -44,6 +45,8 @@ struct Miembro {
     const char* campo = nullptr;
     modelo::Clase& (*clase)() = nullptr;
     std::optional<qv4z::Tamano> tamano = std::nullopt;
+    // A size that cannot be 0: the record cannot be worked out without it.
+    bool positivo = false;
 };
 
 // The opaque lists in order, with the kind each item becomes.
@@ -88,8 +91,9 @@ const std::vector<Miembro> kHueco{
     {"transmitanciaTermica", Tipo::real, "UvidrioConocido"},
     {"factorSolar", Tipo::real, "GvidrioConocido"},
     {"transmitanciaTermicaMarco", Tipo::real, "UmarcoConocido"},
-    {"altura", Tipo::real, "altura", {}, kLongitud},
-    {"anchura", Tipo::real, "longitud", {}, kLongitud},
+    // The setback's shading needs the opening's height and width.
+    {"altura", Tipo::real, "altura", {}, kLongitud, true},
+    {"anchura", Tipo::real, "longitud", {}, kLongitud, true},
     {"porcentajeMarco", Tipo::real},
     {"retranqueo", Tipo::real, "profundidad", &Retranqueo::claseModelo, kLongitud}};
 // The power per m² goes in as W over the space's area: the field's lower bound holds for both.
@@ -161,6 +165,9 @@ class Comprobacion {
         for (std::size_t i = 0; i < l.size(); ++i) {
             if (!l[i].is_object() || !l[i].contains("nombre") || !l[i]["nombre"].is_string())
                 continue;
+            if (&conjunto == &espacios_ && l[i].contains("superficie") &&
+                l[i]["superficie"].is_number() && l[i]["superficie"].get<double>() == 0.0)
+                espaciosSinSuperficie_.insert(l[i]["nombre"].get<std::string>());
             if (!conjunto.insert(l[i]["nombre"].get<std::string>()).second)
                 error(std::string(lista) + "[" + std::to_string(i) + "].nombre",
                       "el nombre \"" + l[i]["nombre"].get<std::string>() + "\" está repetido");
@@ -201,6 +208,10 @@ class Comprobacion {
                         error(dondeM, "el valor " + v.dump() + " " + defecto);
                         continue;
                     }
+                if (m.positivo && *real(v) == 0.0) {
+                    error(dondeM, "debe ser mayor que 0");
+                    continue;
+                }
                 rangos(dondeM, m.nombre, v);
                 if (m.campo) comoElCampo(dondeM, m, m.clase ? m.clase() : clase, v);
             }
@@ -227,15 +238,23 @@ class Comprobacion {
         }
         if (miembro == "veeiObjeto" && !(v.get<double>() > 0.0))
             error(donde, "debe ser mayor que 0");
+        // No power gives no illuminance, which the installation must have (a negative power
+        // the field refuses itself).
+        if (miembro == "potencia" && v.get<double>() == 0.0) error(donde, "debe ser mayor que 0");
         if (miembro == "espacio" && !espacios_.contains(v.get<std::string>()))
             error(donde, "no nombra ningún elemento de \"espacios\"");
+        // A lighting installation lights its space's whole area, which must be there.
+        if (miembro == "espacio" && donde.starts_with("iluminacion[") &&
+            espaciosSinSuperficie_.contains(v.get<std::string>()))
+            error(donde, "el espacio \"" + v.get<std::string>() +
+                             "\" tiene superficie 0 y no se puede iluminar");
         if (miembro == "cerramiento" && !muros_.contains(v.get<std::string>()))
             error(donde, "no nombra ningún elemento de \"fachadasExteriores\"");
     }
 
     const json& d_;
     std::vector<std::string> errores_;
-    std::set<std::string, std::less<>> espacios_, muros_;
+    std::set<std::string, std::less<>> espacios_, muros_, espaciosSinSuperficie_;
 };
 
 // "194 MB": bytes in whole mebibytes, rounded up.
@@ -333,6 +352,27 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& proyecto, const json
     p.set("programa", "Gran Terciario");
 }
 
+// Each list's bytes an item, measured with names of one letter and the shortest figures, and
+// rounded down.
+std::uint64_t bytesMinimosProyectoJson(const json& d) {
+    constexpr std::pair<const char*, std::uint64_t> kPorItem[] = {
+        {"espacios", 100},
+        {"fachadasExteriores", 140},
+        {"cubiertasExteriores", 160},
+        {"suelosExteriores", 150},
+        {"suelosTerreno", 160},
+        {"fachadasTerreno", 140},
+        {"particionesInterioresSuelos", 180},
+        {"huecos", 1300},
+        {"iluminacion", 170},
+    };
+    std::uint64_t bytes = 0;
+    if (!d.is_object()) return bytes;
+    for (const auto& [lista, porItem] : kPorItem)
+        if (d.contains(lista) && d[lista].is_array()) bytes += d[lista].size() * porItem;
+    return bytes;
+}
+
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida) {
@@ -356,6 +396,14 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     // Checked before the template is even read: a bad description makes nothing.
     auto errores = comprobarDescripcionJson(d);
     if (!errores.empty()) throw ErrorDescripcionJson(std::move(errores));
+    // A project that could not be written is not made: making it would take minutes and
+    // gigabytes for a refusal.
+    if (const auto minimo = bytesMinimosProyectoJson(d); minimo > maximo)
+        throw std::runtime_error(
+            "el proyecto mediría al menos " + megasDescripcion(minimo) +
+            " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +
+            " para abrirse; no se ha hecho (detalle: " + std::to_string(minimo) +
+            " bytes como mínimo por sus espacios, cerramientos, huecos e iluminaciones)");
 
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, plantilla);

@@ -3,6 +3,7 @@
 // is checked before anything is made; the output is written once, complete.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +37,10 @@ std::vector<std::string> comprobarDescripcionJson(const nlohmann::json& descripc
 // ErrorDescripcionJson, before making anything, when the check fails.
 void anadirDescripcionJson(const std::shared_ptr<Proyecto>& p, const nlohmann::json& descripcion);
 
+// The fewest bytes the description's items add to a host project file: no project made of it
+// is smaller than the template by less. Told from the description alone, before anything is made.
+std::uint64_t bytesMinimosProyectoJson(const nlohmann::json& descripcion);
+
 // The whole operation: reads `ficheroJson`, checks it, loads the template (a
 // blank one's general data stay blank), adds the records, exports the project
 // and writes it to `salida` in one step. Returns the export's errors (records
@@ -43,7 +48,8 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& p, const nlohmann::j
 // failure of a step; on any failure `salida` is not written. A project that the
 // host-file reader would refuse for its size (its bytes, or the weight of a
 // record) is such a failure, found before writing; so is a description larger
-// than a project file may be, found before reading it.
+// than a project file may be, found before reading it, and one whose project
+// would be, by bytesMinimosProyectoJson, found before making it.
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida);

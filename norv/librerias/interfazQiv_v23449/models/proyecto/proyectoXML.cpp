@@ -2,9 +2,12 @@
 // namespaces, schema location, units and version; the writers add the body.
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <string>
 #include <system_error>
 
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
@@ -40,14 +43,42 @@ std::unique_ptr<pugi::xml_document> raiz(const char* etiqueta, const char* espac
 
 }  // namespace
 
+namespace {
+
+// Writes what pugixml gives it to `f` while it stays within `maximo` bytes; past them, nothing.
+class EscritorAcotadoXML : public pugi::xml_writer {
+  public:
+    EscritorAcotadoXML(std::ofstream& f, std::uintmax_t maximo) : f_(f), maximo_(maximo) {}
+    void write(const void* datos, std::size_t n) override {
+        escritos_ += n;
+        if (!excedido()) f_.write(static_cast<const char*>(datos), static_cast<std::streamsize>(n));
+    }
+    bool excedido() const { return escritos_ > maximo_; }
+
+  private:
+    std::ofstream& f_;
+    std::uintmax_t maximo_;
+    std::uintmax_t escritos_ = 0;
+};
+
+}  // namespace
+
 void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::path& ruta) {
+    bool excedido = false;
     const auto ec =
         qv4z::archivoAtomico::escribirAtomico(ruta, [&](const std::filesystem::path& t) {
             std::ofstream f(t, std::ios::binary);
-            doc.save(f, "  ", pugi::format_default, pugi::encoding_utf8);
+            EscritorAcotadoXML escritor(f, tamanoMaximoDrelk);
+            doc.save(escritor, "  ", pugi::format_default, pugi::encoding_utf8);
             f.close();
-            return static_cast<bool>(f);
+            excedido = escritor.excedido();
+            return static_cast<bool>(f) && !excedido;
         });
+    // The companion reader takes no larger document: one it would refuse is not written.
+    if (excedido)
+        throw ErrorTamanoDocumento("el documento mediría más de " +
+                                   std::to_string(tamanoMaximoDrelk) +
+                                   " bytes, los que lee «norv importar-gbxml»; no se ha escrito");
     if (ec) throw std::filesystem::filesystem_error("no se puede escribir el documento", ruta, ec);
 }
 

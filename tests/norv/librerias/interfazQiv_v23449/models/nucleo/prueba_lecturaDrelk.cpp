@@ -165,6 +165,17 @@ TEST(LecturaDrelk, UnidadesDelDocumento) {
         {pies, "<g:X>-1</g:X>", Magnitud::volumen, 0, "es negativo"},
         {metros, "<g:X>1e300</g:X>", Magnitud::superficie, 0,
          "el valor \"1e300\" es demasiado grande (más de 10000000 m²)"},
+        // Figures no building has, once in the records' units.
+        {metros, "<g:X>-0.5</g:X>", Magnitud::transmitancia, 0, "el valor \"-0.5\" es negativo"},
+        {metros, "<g:X>0</g:X>", Magnitud::conductividad, 0, "el valor \"0\" es cero"},
+        {metros, R"(<g:X unit="WPerCmC">3.81</g:X>)", Magnitud::conductividad, 0,
+         "el valor \"3.81\" es demasiado grande (más de 380 W/(m·K))"},
+        {metros, "<g:X>0.0</g:X>", Magnitud::densidad, 0, "es cero"},
+        {metros, "<g:X>-1</g:X>", Magnitud::calorEspecifico, 0, "es negativo"},
+        {metros, R"(<g:X unit="Watt">-1</g:X>)", Magnitud::potencia, 0, "es negativo"},
+        {metros, R"(<g:X unit="Percent">101</g:X>)", Magnitud::fraccion, 0, "(más de 1)"},
+        {metros, "<g:X>0</g:X>", Magnitud::transmitancia, 0.0, ""},
+        {metros, "<g:X>380</g:X>", Magnitud::conductividad, 380.0, ""},
         // Small in the document's unit, beyond any building once in metres.
         {R"(lengthUnit="Miles")", "<g:X>100</g:X>", Magnitud::longitud, 0, "demasiado grande"},
         {metros, R"(<g:X unit="Furlongs">1</g:X>)", Magnitud::longitud, 0,

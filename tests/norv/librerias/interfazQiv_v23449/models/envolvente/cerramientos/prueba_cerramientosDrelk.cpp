@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -53,6 +54,18 @@ const std::string kConstrucciones =
     "<Construction id=\"cAnonima\"><Name>Capa sin nombre</Name>" +
     capas(1) + capas(1, "lAnonima") +
     "</Construction>"
+    "<Construction id=\"cFuera\"><Name>Capa de cobre y más</Name>" +
+    capas(1) + capas(1, "lFuera") +
+    "</Construction>"
+    "<Construction id=\"cCamara\"><Name>Con cámara</Name>" +
+    capas(1) + capas(1, "lCamara") +
+    "</Construction>"
+    "<Layer id=\"lCamara\"><MaterialId materialIdRef=\"m4\"/><Name>Cámara</Name></Layer>"
+    "<Material id=\"m4\"><Thickness>0.05</Thickness><Conductivity>0.278</Conductivity>"
+    "<Density>0</Density><SpecificHeat>1000</SpecificHeat></Material>"
+    "<Layer id=\"lFuera\"><MaterialId materialIdRef=\"m3\"/><Name>Más que cobre</Name></Layer>"
+    "<Material id=\"m3\"><Thickness>0.1</Thickness><Conductivity>381</Conductivity>"
+    "<Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>"
     "<Layer id=\"l1\"><MaterialId materialIdRef=\"m1\"/><Name>Ladrillo</Name></Layer>"
     "<Layer id=\"lAnonima\"><MaterialId materialIdRef=\"m1\"/></Layer>"
     "<Layer id=\"lMala\"><MaterialId materialIdRef=\"m2\"/><Name>Roto</Name></Layer>"
@@ -90,8 +103,12 @@ class CerramientosDrelk : public ::testing::Test {
         const std::string ext = idRegistro.empty() ? ""
                                                    : "<Construction id=\"" + idRegistro + "\">" +
                                                          registro + "</Construction>";
-        xml_ = DocumentoDrelk::desdeTexto("<QIV xmlns=\"urn:d\">" + ext + "</QIV>", "casa_ext.xml",
-                                          kNs);
+        // The air cavity's material, in its group.
+        const std::string camara =
+            "<Material id=\"m4\"><DifussionResistanceFactor>1</DifussionResistanceFactor>"
+            "<Group>Cámaras de aire</Group><Image/></Material>";
+        xml_ = DocumentoDrelk::desdeTexto("<QIV xmlns=\"urn:d\">" + ext + camara + "</QIV>",
+                                          "casa_ext.xml", kNs);
         ::testing::internal::CaptureStdout();
         try {
             c.importarDesdeDrelkAQiv(ArgsDrelk{gb_->raiz().nodo(), xml_->raiz().nodo(), p_, "",
@@ -130,11 +147,17 @@ TEST_F(CerramientosDrelk, AreaPorModo) {
         std::string geometria;
         double superficie;
         bool nota;
+        const char* porque = "";  // the reason the note gives
     };
     const std::vector<Caso> casos{
         {"estimado", de<FachadaExteriorEstimada>(), kGeometria, 12.5, false},
-        {"estimado", de<FachadaExteriorEstimada>(), "<Width>4</Width>", 0.0, true},
+        {"estimado", de<FachadaExteriorEstimada>(), "<Width>4</Width>", 0.0, true,
+         "es cero porque no hay altura"},
+        {"estimado", de<FachadaExteriorEstimada>(), "<Width>0</Width><Height>12</Height>", 0.0,
+         true, "es cero porque la longitud es 0"},
         {"conocido", de<FachadaExteriorConocida>(), "<Width>4</Width>", 0.0, true},
+        {"conocido", de<FachadaExteriorConocida>(), "", 0.0, true,
+         "es cero porque no hay ni longitud ni altura"},
         {"defecto", de<SueloExteriorDefecto>(), "<Width>4</Width>", 0.0, true},
         {"defecto", de<SueloExteriorDefecto>(), "<Width>0</Width><Height>3</Height>", 0.0, false},
         // A line feed keeps the value held before the call.
@@ -150,6 +173,7 @@ TEST_F(CerramientosDrelk, AreaPorModo) {
         leer(*e, superficie(c.geometria, "cU"));
         EXPECT_EQ(e->getFloat("superficie"), c.superficie);
         EXPECT_EQ(enAvisos("la superficie de Muro es cero"), c.nota);
+        EXPECT_TRUE(!*c.porque || enAvisos(c.porque)) << c.porque;
         EXPECT_EQ(enAvisos("casa.xml"), c.nota);
         // Only the estimated mode also says it on standard output.
         EXPECT_EQ(salida_.find("la superficie de Muro es cero") != std::string::npos,
@@ -434,30 +458,54 @@ TEST_F(CerramientosDrelk, FachadaExteriorDefectoPropia) {
 
 // A layer without its g:Name is refused alike by every kind, the message saying why the
 // name is needed; the known kind tells the import under way the same error.
-TEST_F(CerramientosDrelk, CapaSinNombreLaRechazaCadaTipo) {
-    const char* motivo =
-        "lAnonima\"]: falta el elemento \"g:Name\": el esquema gbXML permite omitirlo, pero esta "
-        "lectura necesita el nombre";
-    for (const Fabrica& crear :
-         {de<FachadaExteriorDefecto>(), de<FachadaExteriorEstimada>(), de<SueloExteriorDefecto>(),
-          de<CubiertaExteriorEstimada>(), de<ParticionInteriorVerticalEstimada>()}) {
-        SetUp();
-        auto e = crear();
-        SCOPED_TRACE(e->nombreClase());
-        try {
-            leer(*e, superficie(kGeometria, "cAnonima"));
-            ADD_FAILURE() << "sin error";
-        } catch (const ErrorNombreDrelk& err) {
-            EXPECT_NE(std::string(err.what()).find(motivo), std::string::npos) << err.what();
+// An air cavity's layer has no density: its 0 is read, as the host gives it and the writer
+// writes it.
+TEST_F(CerramientosDrelk, CamaraDeAireSinDensidad) {
+    auto e = modelo::crear<FachadaExteriorEstimada>();
+    leer(*e, superficie(kGeometria, "cCamara"));
+    const auto s = e->get("sistemaConstructivo").registro<SistemaConstructivo>();
+    ASSERT_TRUE(s);
+    const auto materiales = s->materiales();
+    ASSERT_EQ(materiales.size(), 2u);
+    EXPECT_EQ(materiales[1]->getFloat("densidad"), 0.0);
+    EXPECT_EQ(materiales[1]->get("grupo").registro()->getText("nombre"), "Cámaras de aire");
+}
+
+// A layer without its name, or with a figure no material has, is refused by every kind alike:
+// none leaves it out of its construction with a note.
+TEST_F(CerramientosDrelk, CapaSinNombreOFueraDeRangoLaRechazaCadaTipo) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"cAnonima",
+         "lAnonima\"]: falta el elemento \"g:Name\": el esquema gbXML permite omitirlo, pero esta "
+         "lectura necesita el nombre"},
+        {"cFuera",
+         "Material[@id=\"m3\"]/Conductivity, texto: el valor \"381\" es demasiado grande (más de "
+         "380 W/(m·K))"},
+    };
+    for (const auto& [construccion, motivo] : casos) {
+        for (const Fabrica& crear : {de<FachadaExteriorDefecto>(), de<FachadaExteriorEstimada>(),
+                                     de<SueloExteriorDefecto>(), de<CubiertaExteriorEstimada>(),
+                                     de<ParticionInteriorVerticalEstimada>()}) {
+            SetUp();
+            auto e = crear();
+            SCOPED_TRACE(e->nombreClase() + " " + construccion);
+            try {
+                leer(*e, superficie(kGeometria, construccion));
+                ADD_FAILURE() << "sin error";
+            } catch (const ErrorDrelk& err) {
+                EXPECT_TRUE(dynamic_cast<const ErrorNombreDrelk*>(&err) ||
+                            dynamic_cast<const ErrorRangoDrelk*>(&err));
+                EXPECT_NE(std::string(err.what()).find(motivo), std::string::npos) << err.what();
+            }
+            EXPECT_FALSE(enAvisos("queda fuera"));
         }
-        EXPECT_FALSE(enAvisos("queda fuera"));
+        SetUp();
+        auto conocida = modelo::crear<FachadaExteriorConocida>();
+        leer(*conocida, superficie(kGeometria, construccion));
+        const auto error = refs_.tomarError();
+        ASSERT_TRUE(error);
+        EXPECT_THROW(std::rethrow_exception(error), ErrorDrelk);
     }
-    SetUp();
-    auto conocida = modelo::crear<FachadaExteriorConocida>();
-    leer(*conocida, superficie(kGeometria, "cAnonima"));
-    const auto error = refs_.tomarError();
-    ASSERT_TRUE(error);
-    EXPECT_THROW(std::rethrow_exception(error), ErrorDrelk);
 }
 
 // An azimuth is a whole number of the eight however it is written.

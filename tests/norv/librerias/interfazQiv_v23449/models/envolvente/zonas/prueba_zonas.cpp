@@ -355,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPatronDrelk{"saltoDeLinea", kSinTexto.c_str(), false, 1, std::nullopt},
                       CasoPatronDrelk{"saltoYBlancos", kBlancos.c_str(), true, 0, {}},
                       CasoPatronDrelk{"comaDecimal", kComa.c_str(), true, 0, {}},
-                      CasoPatronDrelk{"fueraDeRango", kFuera.c_str(), false, 1, 200.0},
+                      // An azimuth beyond 180° is none: refused, as the polygon's own check would.
+                      CasoPatronDrelk{"fueraDeRango", kFuera.c_str(), true, 0, {}},
                       CasoPatronDrelk{"nombreVacio", "<d:Name/>", true, 0, {}},
                       CasoPatronDrelk{"sinNombre", "", true, 0, {}}),
     [](const auto& info) { return std::string(info.param.nombre); });

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -217,6 +218,35 @@ TEST_F(DocumentoXML, ElArchivoSeEscribeEntero) {
     pugi::xml_document leido;
     ASSERT_TRUE(leido.load_file(ruta.c_str()));
     EXPECT_TRUE(leido.document_element().child("EPC").child("Results"));
+}
+
+// A document is written as long as the companion reader takes it, to the byte, and not beyond:
+// nothing is left where it would have gone.
+TEST(GuardarDocumentoXML, HastaLoQueLeeLaImportacionDelPar) {
+    pruebas::CarpetaTemporal carpeta;
+    const auto documento = [](std::size_t relleno) {
+        auto d = std::make_unique<pugi::xml_document>();
+        d->append_child("gbXML").text().set(std::string(relleno, 'x').c_str());
+        return d;
+    };
+    const fs::path pequeno = carpeta.ruta() / "pequeno.xml";
+    guardarDocumentoXML(*documento(1), pequeno);
+    const std::uintmax_t resto = fs::file_size(pequeno) - 1;
+    const std::size_t justo = static_cast<std::size_t>(tamanoMaximoDrelk - resto);
+
+    const fs::path cabe = carpeta.ruta() / "cabe.xml", noCabe = carpeta.ruta() / "noCabe.xml";
+    guardarDocumentoXML(*documento(justo), cabe);
+    EXPECT_EQ(fs::file_size(cabe), tamanoMaximoDrelk);
+    EXPECT_EQ(DocumentoDrelk::leerArchivo(cabe).size(), tamanoMaximoDrelk);
+    try {
+        guardarDocumentoXML(*documento(justo + 1), noCabe);
+        ADD_FAILURE() << "written";
+    } catch (const ErrorTamanoDocumento& e) {
+        EXPECT_NE(std::string(e.what()).find("más de 67108864 bytes"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(fs::exists(noCabe));
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta.ruta()), fs::directory_iterator()), 2);
 }
 
 TEST(Base64, DecodificacionYFormatos) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
@@ -207,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "huecos[0].altura: el valor \"-1.2\" es negativo"},
         CasoError{"AnchuraEnorme", [](json& d) { d["huecos"][0]["anchura"] = 2e5; },
                   "huecos[0].anchura: el valor 200000.0 es demasiado grande (más de 100000 m)"},
+        // Zero sizes: refused where the record cannot be worked out without them.
+        CasoError{"AlturaCero", [](json& d) { d["huecos"][0]["altura"] = 0; },
+                  "huecos[0].altura: debe ser mayor que 0"},
+        CasoError{"AnchuraCeroEnTexto", [](json& d) { d["huecos"][0]["anchura"] = "0.0"; },
+                  "huecos[0].anchura: debe ser mayor que 0"},
+        CasoError{"EspacioIluminadoSinSuperficie",
+                  [](json& d) { d["espacios"][0]["superficie"] = 0; },
+                  "iluminacion[0].espacio: el espacio \"Oficina\" tiene superficie 0 y no se "
+                  "puede iluminar"},
+        CasoError{"PotenciaCero", [](json& d) { d["iluminacion"][0]["potencia"] = 0; },
+                  "iluminacion[0].potencia: debe ser mayor que 0"},
         CasoError{"EspacioRepetido",
                   [](json& d) {
                       d["espacios"].push_back({{"nombre", "Oficina"}, {"superficie", 1}});
@@ -291,6 +303,79 @@ TEST(ProyectoDesdeJson, UnaDescripcionMayorQueUnProyectoSeRechazaSinLeerla) {
             << e.what();
     }
     EXPECT_FALSE(fs::exists(salida));
+}
+
+// A description whose project would be larger than a project file may be is refused from the
+// description alone: the template (here none) is not even read, nothing is made or written.
+TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
+    json d = descripcion();
+    std::string huecos = d["huecos"].dump();
+    huecos.pop_back();
+    const std::string hueco = d["huecos"][0].dump();
+    for (int i = 0; i < 110000; ++i) huecos += "," + hueco;
+    d["huecos"] = json::array();
+    std::string texto = d.dump();
+    texto.replace(texto.find("\"huecos\":[]"), 11, "\"huecos\":" + huecos + "]");
+    std::ofstream(f) << texto;
+    const auto zonas = Zona::objects.listadoObjetos().size();
+    try {
+        creaUnQivDesdeUnJson(f, carpeta.ruta() / "no-existe.qiv", salida);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("el proyecto mediría al menos 137 MB y un archivo de "
+                                             "proyecto no puede pasar de 128 MB"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Zona::objects.listadoObjetos().size(), zonas);
+    EXPECT_FALSE(fs::exists(salida));
+}
+
+// The estimate is a true floor: items of every list with the shortest names and figures add
+// at least that many bytes to the blank template's file.
+TEST(ProyectoDesdeJson, ElTamanoEstimadoNoPasaDelReal) {
+    qv4z::application::iniciarAplicacion();
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path plantilla =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+    const auto bytesDe = [&](const json& d) {
+        const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "s.qiv";
+        std::ofstream(f) << d.dump();
+        creaUnQivDesdeUnJson(f, plantilla, salida);
+        return fs::file_size(salida);
+    };
+    json vacia = descripcion();
+    for (auto& [lista, items] : vacia.items()) items = json::array();
+    vacia["espacios"] = {{{"nombre", "O"}, {"superficie", 1}}};
+    vacia["fachadasExteriores"] = {opaco("F", "O")};
+    vacia["fachadasExteriores"][0]["orientacion"] = "Sur";
+    json d = vacia;
+    for (int i = 0; i < 20; ++i) {
+        const std::string n(1, static_cast<char>('a' + i));
+        d["espacios"].push_back({{"nombre", n}, {"superficie", 0}});
+        for (const char* lista :
+             {"fachadasExteriores", "cubiertasExteriores", "suelosExteriores", "suelosTerreno",
+              "fachadasTerreno", "particionesInterioresSuelos"}) {
+            json o = {{"nombre", n},
+                      {"superficie", 0},
+                      {"espacio", "O"},
+                      {"transmitanciaTermica", 0},
+                      {"masa", 0}};
+            if (std::string_view(lista) == "fachadasExteriores") o["orientacion"] = "Sur";
+            d[lista].push_back(o);
+        }
+        json h = {{"nombre", n},          {"superficie", 0},
+                  {"cerramiento", "F"},   {"transmitanciaTermica", 0},
+                  {"factorSolar", 0},     {"transmitanciaTermicaMarco", 0},
+                  {"altura", 1},          {"anchura", 1},
+                  {"porcentajeMarco", 0}, {"retranqueo", 0}};
+        d["huecos"].push_back(h);
+        d["iluminacion"].push_back({{"espacio", "O"}, {"potencia", 1}, {"veeiObjeto", 1}});
+    }
+    EXPECT_GE(bytesDe(d) - bytesDe(vacia),
+              bytesMinimosProyectoJson(d) - bytesMinimosProyectoJson(vacia));
 }
 
 // The shipped blank template, the description added, the file written and imported again:

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,12 +36,14 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacionDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/tamanosRegistros.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
 
 namespace {
@@ -594,6 +597,113 @@ TEST_F(IdaYVueltaPar, CalderaConocidaConAgua) {
     deposito->set("equipoGeneracion", std::dynamic_pointer_cast<EquipoGeneracion>(caldera));
     const Ida ida = idaYVuelta(*p, carpeta.ruta());
     comparar(*p, ida);
+}
+
+// A project the pair made, discarded, takes all the import made for it: its construction
+// systems' materials and their groups, which only the systems hold, too.
+TEST_F(IdaYVueltaPar, UnProyectoImportadoDescartadoSeLlevaSusMateriales) {
+    const fs::path base = carpeta.ruta() / "centro-civico.qiv";
+    fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "oficinas-madrid.qiv", base);
+    auto p = proyectoPorPalabras(base);
+    escribirDocumentoXML(*p, carpeta.ruta() / "par.xml", kEspacios);
+    escribirDocumentoGbXML(*p, carpeta.ruta() / "par.gbxml");
+    const auto antes = pruebas::tamanosRegistros();
+    auto q = Proyecto::crear();
+    ::testing::internal::CaptureStdout();
+    importarDeArchivosDrelk(*q, carpeta.ruta() / "par.gbxml", carpeta.ruta() / "par.xml",
+                            kEspacios.edificio);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_GT(pruebas::tamanosRegistros().at("Material"), antes.at("Material"));
+    descartarProyecto(*q);
+    EXPECT_EQ(pruebas::tamanosRegistros(), antes);
+    // The original's own materials stay: only the import's were its.
+    std::size_t materiales = 0;
+    for (const auto& c : p->relacionados("cerramientos"))
+        if (auto s = c->get("sistemaConstructivo").registro<SistemaConstructivo>())
+            for (const auto& m : s->materiales()) {
+                EXPECT_TRUE(m->registrado()) << m->getText("nombre");
+                ++materiales;
+            }
+    EXPECT_GT(materiales, 0u);
+}
+
+// --- figures out of range ---------------------------------------------------------------------
+
+// Every text of the elements `etiqueta` (of either prefix) in `texto` replaced by `nuevo`.
+std::string conTextos(std::string texto, const std::string& etiqueta, const std::string& nuevo) {
+    const std::regex elemento("(<(?:[A-Za-z]+:)?" + etiqueta + "(?: [^>]*)?>)[^<]*</");
+    std::string r;
+    auto desde = texto.cbegin();
+    for (std::sregex_iterator i(texto.begin(), texto.end(), elemento), fin; i != fin; ++i) {
+        r.append(desde, (*i)[0].first).append((*i)[1].str()).append(nuevo).append("</");
+        desde = (*i)[0].second;
+    }
+    return r.append(desde, texto.cend());
+}
+
+std::string leerTexto(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+struct FueraDeRango {
+    bool enGbXML;
+    const char* etiqueta;
+    const char* texto;
+    const char* motivo;  // what the error says after the element's path
+};
+
+// A pair this system writes with one kind of figure made one no building has: refused on
+// reading, naming the element, whichever record it was to go into; nothing is left behind.
+TEST_F(IdaYVueltaPar, UnaCifraFueraDeRangoSeRechazaNombrandoElElemento) {
+    const fs::path base = carpeta.ruta() / "centro-civico.qiv";
+    fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "oficinas-madrid.qiv", base);
+    auto p = proyectoPorPalabras(base);
+    fijarSemillaCoordenadasAleatorias(kSemillaCoordenadasAleatoriasPorDefecto);
+    escribirDocumentoXML(*p, carpeta.ruta() / "par.xml", kEspacios);
+    escribirDocumentoGbXML(*p, carpeta.ruta() / "par.gbxml");
+    const std::string gb = leerTexto(carpeta.ruta() / "par.gbxml");
+    const std::string x = leerTexto(carpeta.ruta() / "par.xml");
+    const FueraDeRango casos[] = {
+        {true, "U-value", "-0.5", "U-value, texto: el valor \"-0.5\" es negativo"},
+        {true, "Conductivity", "1e9",
+         "Conductivity, texto: el valor \"1e9\" es demasiado grande (más de 380 W/(m·K))"},
+        {true, "Conductivity", "381", "el valor \"381\" es demasiado grande (más de 380"},
+        {true, "Conductivity", "0", "Conductivity, texto: el valor \"0\" es cero"},
+        {true, "Conductivity", "-1", "Conductivity, texto: el valor \"-1\" es negativo"},
+        {true, "Density", "-1000", "Density, texto: el valor \"-1000\" es negativo"},
+        {true, "Density", "0", "Density, texto: el valor \"0\" es cero"},
+        {true, "SolarHeatGainCoeff", "1.5", "el valor \"1.5\" es demasiado grande (más de 1)"},
+        {true, "Power", "-3", "Power, texto: el valor \"-3\" es negativo"},
+        {false, "Mass", "-5", "Mass, texto: el valor \"-5\" es negativo"},
+        {false, "FrameRate", "150", "FrameRate, texto: el valor \"150\" no vale: «"},
+        {false, "Absortance", "2", "Absortance, texto: el valor \"2\" es demasiado grande"},
+        {false, "DifussionResistanceFactor", "0", "el valor \"0\" no vale: «"},
+        // A thermal bridge or a shading pattern that fails is left out, but not for a figure.
+        {false, "Length", "-3", "Length, texto: el valor \"-3\" es negativo"},
+        {false, "Acimut1", "200", "Acimut1, texto: el valor \"200\" no vale: «"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.etiqueta) + " = " + c.texto);
+        const std::string gbCambiado = c.enGbXML ? conTextos(gb, c.etiqueta, c.texto) : gb;
+        const std::string xCambiado = c.enGbXML ? x : conTextos(x, c.etiqueta, c.texto);
+        ASSERT_NE(gbCambiado + xCambiado, gb + x) << "no such element";
+        const auto antes = pruebas::tamanosRegistros();
+        auto q = Proyecto::crear();
+        std::string error = "aceptado";
+        ::testing::internal::CaptureStdout();
+        try {
+            importarDeTextosDrelk(*q, gbCambiado, xCambiado, "par.gbxml", "par.xml",
+                                  kEspacios.edificio);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
+        EXPECT_TRUE(q->relacionados("cerramientos").empty());
+        descartarProyecto(*q);
+        EXPECT_EQ(pruebas::tamanosRegistros(), antes);
+    }
 }
 
 }  // namespace
