@@ -26,6 +26,7 @@
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/montonProceso.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/pickle.h"
 
 #include <CLI/CLI.hpp>
@@ -678,6 +679,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
 int main(int argc, char** argv) {
     // A short job that builds many small records: its heap is taken in one piece.
     qv4z::prepararMontonProceso();
+    qv4z::motivos::escriturasSinSenalDeTamano();
     // The demand model answers the project's demand calls.
     libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();
     CLI::App app{"norv: conjuntos de medidas de mejora de un proyecto de edificio del anfitrión",
