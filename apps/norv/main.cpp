@@ -36,6 +36,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -200,10 +201,11 @@ void imprimirDemandaISO52016(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     std::ostringstream bloque;
     try {
         const auto r = p.calculoISO52016();
+        // The record keeps cooling negative (heat taken out); a need is read as a magnitude.
         auto linea = [&](const char* que, const char* clave) {
             bloque << "  " << que << ":";
             for (const auto& x : r->get(clave).comoLista())
-                bloque << " " << qv4z::formatoFijo(x.comoFloat(), 1);
+                bloque << " " << qv4z::formatoFijo(std::fabs(x.comoFloat()), 1);
             bloque << "\n";
         };
         bloque << "Demanda mensual ISO 52016 (kWh/m²):\n";

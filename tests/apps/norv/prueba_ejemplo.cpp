@@ -39,6 +39,13 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
           "  reducción: energía primaria no renovable ",
           "  ahorro: ", "Documento XML de datos energéticos: ", "Documento gbXML: "})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    // The cooling need is read as a magnitude, though the demand record keeps it negative.
+    const auto refrigeracion = r.estandar.find("  refrigeración: ");
+    ASSERT_NE(refrigeracion, std::string::npos) << r.estandar;
+    const std::string linea =
+        r.estandar.substr(refrigeracion, r.estandar.find('\n', refrigeracion) - refrigeracion);
+    EXPECT_EQ(linea.find('-'), std::string::npos) << linea;
+    EXPECT_NE(linea.find_first_of("123456789"), std::string::npos) << linea;
     std::ifstream f(dir / "salida" / "resumen.json");
     ASSERT_TRUE(f) << r.salida;
     const auto resumen = nlohmann::json::parse(f);
