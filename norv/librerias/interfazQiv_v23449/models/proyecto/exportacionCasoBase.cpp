@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <string>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -265,10 +268,38 @@ bool fueraDelAnfitrion(const ErrorExportacion& e) {
 
 namespace {
 
-// "FachadaExteriorEstimada «Fachada ático»:": the class, and the name when the
-// record has one (the project itself is told by its class alone).
+// How the user reads a record's kind: the project's data records as their checks and the
+// host's pages name them, an envelope element by the host's kind, contact and definition mode;
+// any other record by its class.
+std::string tipoRegistroLegible(const ErrorExportacion& e) {
+    const modelo::Model& r = *e.registro;
+    const std::pair<bool, const char*> datos[] = {
+        {r.esInstanciaDe<DatosAdministrativos>(), "Datos administrativos"},
+        {r.esInstanciaDe<DatosCliente>(), "Datos del cliente"},
+        {r.esInstanciaDe<DatosCertificador>(), "Datos del técnico certificador"},
+        {r.esInstanciaDe<DatosGenerales>(), "Datos del edificio"},
+        {r.esInstanciaDe<DatosInforme>(), "Datos del informe"},
+        {r.esInstanciaDe<PreciosEnergia>(), "Precios de la energía"},
+    };
+    for (const auto& [es, etiqueta] : datos)
+        if (es) return etiqueta;
+    if (r.esInstanciaDe<Cerramiento>()) {
+        const auto texto = [&r](const char* campo) {
+            const modelo::Dato& d = r.get(campo);
+            return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : std::string();
+        };
+        const std::string tipo = texto("tipo"), contacto = texto("enContactoCon"),
+                          modo = texto("modoDefinicionU");
+        if (!tipo.empty() && !contacto.empty() && !modo.empty())
+            return tipo + " (" + contacto + ", " + modo + ")";
+    }
+    return e.clase ? e.clase->nombre() : r.nombreClase();
+}
+
+// "Fachada (aire, Estimadas) «Fachada ático»:": the record's kind as the user reads it, and the
+// name when the record has one (the project itself is told by its kind alone).
 std::string cabeceraRegistro(const ErrorExportacion& e) {
-    std::string linea = e.clase ? e.clase->nombre() : e.registro->nombreClase();
+    std::string linea = tipoRegistroLegible(e);
     const modelo::Dato& nombre = e.registro->get("nombre");
     if (nombre.esValor() && nombre.valor().esTexto() && !nombre.valor().crudo().empty())
         linea += " «" + nombre.valor().str() + "»";

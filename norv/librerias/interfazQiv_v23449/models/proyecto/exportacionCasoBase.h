@@ -111,8 +111,9 @@ bool seDejaFueraDelAnfitrion(const modelo::Model& r);
 // checks (but for the records exported all the same) or its writer. Not one
 // written without some of its values.
 bool fueraDelAnfitrion(const ErrorExportacion& e);
-// "FachadaExteriorEstimada «Fachada ático»: «Tipos de cámara de aire» es
-// obligatorio.": the class, the name when the record has one, every error.
+// "Fachada (aire, Estimadas) «Fachada ático»: «Tipos de cámara de aire» es
+// obligatorio.": the record's kind as the user reads it, the name when the record has one,
+// every error.
 std::string textoErrorExportacion(const ErrorExportacion& e);
 // The line of each record the last export left out of the host data or could
 // not write whole: what the host's rating will not include. The project's and
