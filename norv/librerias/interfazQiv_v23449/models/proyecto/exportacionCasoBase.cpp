@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -11,6 +12,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -45,12 +47,21 @@ void paso(Proyecto& p, F&& hacer) {
 
 // Replaces one position of the snapshot's envelope list: a new list, the
 // four positions there even when the snapshot's was short.
-void ponerEnvolvente(Proyecto& p, int posicion, const Valor& lista) {
+// `v` in the snapshot's `nombre`, each text that says what the snapshot held in the form it was
+// read in.
+void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
+    const modelo::Dato& leido = q.get(nombre);
+    if (leido.esValor()) conFormaLeida(v, leido.valor());
+    q.set(nombre, std::move(v));
+}
+
+void ponerEnvolvente(Proyecto& p, int posicion, Valor lista) {
     Qiv& q = snapshot(p);
     Valor envolvente = copiaLista(q.datosEnvolvente());
     while (envolvente.size() < static_cast<std::size_t>(pe::zonas) + 1)
         envolvente.push(Valor::lista());
-    envolvente[posicion] = lista;
+    conFormaLeida(lista, envolvente[posicion]);
+    envolvente[posicion] = std::move(lista);
     q.set("datosEnvolvente", envolvente);
 }
 
@@ -147,8 +158,11 @@ void guardarListas(Qiv& q, const ListasExportacion& l) {
         {"configuracionInforme", &l.configuracionInforme},
         {"diccInformacionExtra", &l.diccInformacionExtra},
     };
+    // The version text is the project's own, rebuilt from its number and programme.
     for (const auto& [nombre, valor] : listas)
-        if (!valor->esNone()) q.set(nombre, *valor);
+        if (!valor->esNone())
+            nombre == std::string_view("version") ? q.set(nombre, *valor)
+                                                  : ponerComoSeLeyo(q, nombre, *valor);
 }
 
 // --- steps ------------------------------------------------------------------------------
@@ -165,21 +179,21 @@ void exportarAAplicacionQivCasoBase(Proyecto& p) {
 }
 
 void exportarAAplicacionDatosAdmin(Proyecto& p) {
-    paso(p, [&] { snapshot(p).set("datosAdmin", datosAdminAplicacionQiv(p)); });
+    paso(p, [&] { ponerComoSeLeyo(snapshot(p), "datosAdmin", datosAdminAplicacionQiv(p)); });
 }
 
 void exportarAAplicacionQivDatosGenerales(Proyecto& p) {
     Qiv& q = snapshot(p);
     const Valor datosGen = registroDe<DatosGenerales>(p, "datosGenerales").exportarAAplicacionQiv();
     q.set("version", version(p));
-    q.set("datosGen", datosGen);
+    ponerComoSeLeyo(q, "datosGen", datosGen);
 }
 
 void exportarAAplicacionQivPatronesSombra(Proyecto& p) {
     paso(p, [&] {
         const auto [datosSombras, nuevoListado] = patronesSombraAplicacionQiv(p);
-        snapshot(p).set("datosSombras", datosSombras);
-        snapshot(p).set("nuevoListadoSombras", nuevoListado);
+        ponerComoSeLeyo(snapshot(p), "datosSombras", datosSombras);
+        ponerComoSeLeyo(snapshot(p), "nuevoListadoSombras", nuevoListado);
     });
 }
 
@@ -205,7 +219,9 @@ void exportarAAplicacionQivZonas(Proyecto& p) {
 }
 
 void exportarAAplicacionQivInstalaciones(Proyecto& p) {
-    paso(p, [&] { snapshot(p).set("datosInstalaciones", instalacionesAplicacionQiv(p)); });
+    paso(p, [&] {
+        ponerComoSeLeyo(snapshot(p), "datosInstalaciones", instalacionesAplicacionQiv(p));
+    });
 }
 
 // --- read-out ---------------------------------------------------------------------------
