@@ -47,14 +47,6 @@ void paso(Proyecto& p, F&& hacer) {
 
 // Replaces one position of the snapshot's envelope list: a new list, the
 // four positions there even when the snapshot's was short.
-// `v` in the snapshot's `nombre`, each text that says what the snapshot held in the form it was
-// read in.
-void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
-    const modelo::Dato& leido = q.get(nombre);
-    if (leido.esValor()) conFormaLeida(v, leido.valor());
-    q.set(nombre, std::move(v));
-}
-
 void ponerEnvolvente(Proyecto& p, int posicion, Valor lista) {
     Qiv& q = snapshot(p);
     Valor envolvente = copiaLista(q.datosEnvolvente());
@@ -142,6 +134,12 @@ void construirCasoBase(Proyecto& p, ListasExportacion& l) {
     std::tie(l.datosSombras, l.nuevoListadoSombras) = patronesSombraAplicacionQiv(p);
     l.datosEnvolvente = arraysEnvolventeAplicacionQiv(p);
     l.datosInstalaciones = instalacionesAplicacionQiv(p);
+}
+
+void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
+    const modelo::Dato& leido = q.get(nombre);
+    if (leido.esValor()) conFormaLeida(v, leido.valor());
+    q.set(nombre, std::move(v));
 }
 
 void guardarListas(Qiv& q, const ListasExportacion& l) {

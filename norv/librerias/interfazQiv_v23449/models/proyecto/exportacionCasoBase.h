@@ -40,6 +40,9 @@ struct ListasExportacion {
 void construirCasoBase(Proyecto& p, ListasExportacion& l);
 // Each list built (not none) into the snapshot.
 void guardarListas(Qiv& q, const ListasExportacion& l);
+// `v` as the snapshot's `nombre`, each text that says what the snapshot held there in the form
+// it was read in (conFormaLeida): a project saved unchanged writes back what it read.
+void ponerComoSeLeyo(Qiv& q, const char* nombre, qv4z::Valor v);
 // While alive, the constructions of layered elements go into copies of the
 // snapshot's two construction lists, found through an index open on them;
 // unless kept, the lists as they were come back when it ends.
