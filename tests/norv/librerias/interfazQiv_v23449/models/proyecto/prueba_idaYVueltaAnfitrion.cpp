@@ -27,6 +27,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -248,6 +249,9 @@ std::shared_ptr<T> valido(modelo::Valores kw, const std::shared_ptr<modelo::Mode
 std::shared_ptr<Proyecto> conRegistrosPorPalabraClave() {
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, pruebas::muestraQiv("oficinas-madrid.qiv"));
+    // The sample's own services cover the whole building already: they go, so that the host
+    // rates the project with the ones made here.
+    borrarConColgantes(p->relacionados("instalaciones"));
     modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Planta 1"}, {"superficie", 500.0}});
     const auto zona = p->relacionados("zonas")[0];
     for (const auto& t : prueba::tiposServicio()) {
@@ -386,8 +390,19 @@ std::string bytesDe(const fs::path& ruta) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The host's rating of two projects as read, figure by figure to the last digit.
+// Why the host does not rate a project, or nothing when it does.
+std::string porQueNoSeCalifica(const Proyecto& p) {
+    if (p.casoValido()) return "";
+    const auto edificio = p.datosEdificio();
+    return edificio ? edificio->get("mensajeError", qv4z::Valor("")).str()
+                    : "sin edificio calificado";
+}
+
+// The host's rating of two projects as read, figure by figure to the last digit; both must be
+// rated (two refusals are not the same rating).
 void mismaCalificacion(const Proyecto& a, const Proyecto& b) {
+    ASSERT_EQ(porQueNoSeCalifica(a), "");
+    ASSERT_EQ(porQueNoSeCalifica(b), "");
     auto x = a.resultados(), y = b.resultados();
     ASSERT_TRUE(x && y);
     EXPECT_EQ(x->estado().size(), y->estado().size());
