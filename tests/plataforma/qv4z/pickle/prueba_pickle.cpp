@@ -417,6 +417,20 @@ TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
     EXPECT_THROW(leerPickle(bomba(40) + "."), ErrorPickle);
 }
 
+// A list of 60 sevens: 61 in weight, some 250 bytes.
+Valor sesentaSietes() {
+    Valor l = Valor::lista();
+    for (int i = 0; i < 60; ++i) l.push(7);
+    return l;
+}
+
+// A list holding `compartida` n times.
+Valor repetida(const Valor& compartida, int n) {
+    Valor l = Valor::lista();
+    for (int i = 0; i < n; ++i) l.push(compartida);
+    return l;
+}
+
 // Under the cap, a record weighs at most a free weight and a few items for each of its bytes:
 // a few hundred bytes never stand for millions of items. The writer of host files takes the same
 // bound for the bytes it writes, so what it writes reads back and what it refuses is refused.
@@ -434,13 +448,8 @@ TEST_F(Pickle, UnRegistroPesaPocasVecesSusBytes) {
     LimitesPickle lim;
     lim.pesoLibre = 100;
     lim.pesoPorByte = 2;
-    Valor compartida = Valor::lista();
-    for (int i = 0; i < 60; ++i) compartida.push(7);  // 61 in weight, some 250 bytes
-    const auto veces = [&](int n) {
-        Valor l = Valor::lista();
-        for (int i = 0; i < n; ++i) l.push(compartida);
-        return l;
-    };
+    const Valor compartida = sesentaSietes();
+    const auto veces = [&](int n) { return repetida(compartida, n); };
     for (const auto& [n, cabe] : {std::pair{5, true}, std::pair{30, false}}) {
         SCOPED_TRACE(n);
         EscritorArchivoHost w(lim);
@@ -486,13 +495,8 @@ TEST_F(Pickle, EscritorDeArchivoYLectorUnosMismosTopes) {
     LimitesPickle lim;
     lim.bytesMaximos = 2000;
     lim.pesoMaximo = 1000;
-    Valor compartida = Valor::lista();
-    for (int i = 0; i < 60; ++i) compartida.push(7);  // 61 in weight, some 250 bytes
-    const auto veces = [&](int n) {
-        Valor l = Valor::lista();
-        for (int i = 0; i < n; ++i) l.push(compartida);
-        return l;
-    };
+    const Valor compartida = sesentaSietes();
+    const auto veces = [&](int n) { return repetida(compartida, n); };
     auto o = std::make_shared<ObjetoHost>(kGrupo, FormaPickle::Inst);
     o->set("a", veces(8));
     const Valor texto(std::string(600, 'x'));
