@@ -27,6 +27,7 @@
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/montonProceso.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/pickle.h"
 
 #include <CLI/CLI.hpp>
@@ -36,6 +37,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -200,10 +202,11 @@ void imprimirDemandaISO52016(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     std::ostringstream bloque;
     try {
         const auto r = p.calculoISO52016();
+        // The record keeps cooling negative (heat taken out); a need is read as a magnitude.
         auto linea = [&](const char* que, const char* clave) {
             bloque << "  " << que << ":";
             for (const auto& x : r->get(clave).comoLista())
-                bloque << " " << qv4z::formatoFijo(x.comoFloat(), 1);
+                bloque << " " << qv4z::formatoFijo(std::fabs(x.comoFloat()), 1);
             bloque << "\n";
         };
         bloque << "Demanda mensual ISO 52016 (kWh/m²):\n";
@@ -644,6 +647,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
 int main(int argc, char** argv) {
     // A short job that builds many small records: its heap is taken in one piece.
     qv4z::prepararMontonProceso();
+    qv4z::motivos::escriturasSinSenalDeTamano();
     // The demand model answers the project's demand calls.
     libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();
     CLI::App app{"norv: conjuntos de medidas de mejora de un proyecto de edificio del anfitrión",

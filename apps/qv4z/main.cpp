@@ -21,6 +21,7 @@ namespace {
 class AppQv4z : public wxApp {
   public:
     bool OnInit() override {
+        qv4z::motivos::escriturasSinSenalDeTamano();
         apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
         wxInitAllImageHandlers();
         panelesExternos::registrarPanelesExternos();

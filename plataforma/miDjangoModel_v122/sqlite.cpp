@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -193,7 +194,11 @@ void lanzarSiFalloDelArchivo(const SQLite::Exception& e, const std::string& ruta
             motivo = "no queda espacio en el disco";
             break;
         case SQLITE_IOERR:
-            motivo = "el disco ha dado un error de lectura o escritura";
+            // SQLite says a write cut short by the file-size limit as any failed write; the
+            // system's reason is still in errno.
+            motivo = e.getExtendedErrorCode() == SQLITE_IOERR_WRITE && errno == EFBIG
+                         ? "no queda espacio en el disco"
+                         : "el disco ha dado un error de lectura o escritura";
             break;
         case SQLITE_CANTOPEN:
             motivo = "no se puede abrir el archivo de la base de datos";

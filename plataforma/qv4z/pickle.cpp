@@ -97,7 +97,7 @@ class Lector {
 
     Valor leer() {
         if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
-        buscarReferencias();
+        pesoTope_ = pesoMaximoRegistro(lim_, buscarReferencias() - pos_);
         for (;;) {
             if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
             op_ = pos_;
@@ -122,8 +122,9 @@ class Lector {
     // The memo keys this record's GETs name. The host puts every text and
     // container in the memo, but fetches few again: only those are kept, so
     // the memo holds no copy of the rest. A record this scan cannot follow
-    // keeps every entry (the reading proper reports what is wrong).
-    void buscarReferencias() {
+    // keeps every entry (the reading proper reports what is wrong). Returns where the
+    // record ends: after its STOP, or where the scan lost it.
+    std::size_t buscarReferencias() {
         auto finDeLinea = [&](std::size_t& i) {
             const void* p = std::memchr(d_.data() + i, '\n', d_.size() - i);
             if (!p) return false;
@@ -144,7 +145,7 @@ class Lector {
                     if (!finDeLinea(i) || !finDeLinea(i)) return guardarTodo();
                     break;
                 case Argumento::parar:
-                    return;
+                    return i;
                 case Argumento::desconocido:
                     return guardarTodo();
                 case Argumento::obtener: {
@@ -167,10 +168,13 @@ class Lector {
                 }
             }
         }
-        guardarTodo();  // no STOP: the reading proper reports it
+        return guardarTodo();  // no STOP: the reading proper reports it
     }
 
-    void guardarTodo() { todosUsados_ = true; }
+    std::size_t guardarTodo() {
+        todosUsados_ = true;
+        return d_.size();
+    }
 
     bool seUsa(std::int64_t n) const {
         if (todosUsados_) return true;
@@ -262,9 +266,9 @@ class Lector {
     }
 
     void pesar(Info& receptor, std::uint64_t peso) {
-        receptor.peso = std::min(receptor.peso + peso, lim_.pesoMaximo + 1);
-        if (receptor.peso > lim_.pesoMaximo)
-            error("shared references expand a value beyond " + std::to_string(lim_.pesoMaximo) +
+        receptor.peso = std::min(receptor.peso + peso, pesoTope_ + 1);
+        if (receptor.peso > pesoTope_)
+            error("shared references expand a value beyond " + std::to_string(pesoTope_) +
                   " items and text bytes");
     }
 
@@ -298,9 +302,8 @@ class Lector {
     void copiarTexto(const Valor& v) {
         if (!v.esTexto()) return;
         copiados_ += v.size();
-        if (copiados_ > lim_.pesoMaximo)
-            error("shared references copy texts beyond " + std::to_string(lim_.pesoMaximo) +
-                  " bytes");
+        if (copiados_ > pesoTope_)
+            error("shared references copy texts beyond " + std::to_string(pesoTope_) + " bytes");
     }
 
     // The items above the mark `m` as a new list or tuple, in their place on the stack.
@@ -756,7 +759,8 @@ class Lector {
     std::vector<Memo> memoDenso_;
     std::size_t puts_ = 0;
     std::uint64_t copiados_ = 0;
-    std::vector<bool> usados_;  // memo keys some GET of the record names
+    std::uint64_t pesoTope_ = 0;  // what this record may weigh
+    std::vector<bool> usados_;    // memo keys some GET of the record names
     std::unordered_set<std::int64_t> usadosGrandes_;
     bool todosUsados_ = false;
     std::unordered_map<std::int64_t, Memo> memo_;
@@ -1277,6 +1281,13 @@ std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope,
 
 }  // namespace
 
+std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
+    if (limites.pesoLibre >= limites.pesoMaximo) return limites.pesoMaximo;
+    const std::uint64_t margen = limites.pesoMaximo - limites.pesoLibre;
+    if (limites.pesoPorByte && bytes > margen / limites.pesoPorByte) return limites.pesoMaximo;
+    return limites.pesoLibre + limites.pesoPorByte * bytes;
+}
+
 std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope) {
     std::unordered_map<const void*, std::uint64_t> hechos;
     return pesoLecturaMemo(v, tope, hechos);
@@ -1288,22 +1299,24 @@ void EscritorArchivoHost::escribir(const Valor& v) {
     const std::size_t antes = escritor_.datos().size();
     escritor_.escribir(v);
     const std::string& datos = escritor_.datos();
-    bytes_ += datos.size() - antes +
-              static_cast<std::uint64_t>(std::count(datos.begin() + antes, datos.end(), '\n'));
+    // The record's bytes as they stand in the file, its line ends CRLF.
+    const std::uint64_t bytesRegistro =
+        datos.size() - antes +
+        static_cast<std::uint64_t>(std::count(datos.begin() + antes, datos.end(), '\n'));
+    bytes_ += bytesRegistro;
     const LimitesPickle& limites = limites_;
     if (bytes_ > limites.bytesMaximos)
         throw ErrorTamanoPickle("the records take more than the " +
                                     std::to_string(limites.bytesMaximos) + " bytes a reader takes",
                                 bytes_, limites.bytesMaximos);
     // The reader weighs what it puts into containers; a record that is a lone text is not.
-    const std::uint64_t peso = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto()
-                                   ? pesoLecturaPickle(v, limites.pesoMaximo)
-                                   : 0;
-    if (peso > limites.pesoMaximo)
-        throw ErrorTamanoPickle("a record weighs more than the " +
-                                    std::to_string(limites.pesoMaximo) +
+    const std::uint64_t tope = pesoMaximoRegistro(limites, bytesRegistro);
+    const std::uint64_t peso =
+        v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto() ? pesoLecturaPickle(v, tope) : 0;
+    if (peso > tope)
+        throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
                                     " items and text bytes a reader takes",
-                                peso, limites.pesoMaximo);
+                                peso, tope);
 }
 
 std::string EscritorArchivoHost::contenido() const {

@@ -51,7 +51,15 @@ struct LimitesPickle {
     // Items and text bytes of one record, each shared reference counted as a
     // copy: memo references multiply work and memory while the input stays small.
     std::uint64_t pesoMaximo = std::uint64_t{1} << 26;
+    // Under that, one record weighs at most pesoLibre plus pesoPorByte for each of its bytes:
+    // shared references may repeat a record's values a few times over, not make a few hundred
+    // bytes millions of items for whatever walks the value whole (a text, a comparison).
+    std::uint64_t pesoLibre = std::uint64_t{1} << 20;
+    std::uint64_t pesoPorByte = 8;
 };
+
+// What a record of `bytes` bytes (as they stand in the input) may weigh under `limites`.
+std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t bytes);
 
 // The bytes of a file read whole, in a buffer that is not zero-filled before the
 // file is read into it (a large project file is written to once, not twice).

@@ -3,6 +3,7 @@
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <cerrno>
+#include <csignal>
 #include <new>
 #include <optional>
 
@@ -53,13 +54,11 @@ std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::strin
             motivo = "el disco es de solo lectura";
             break;
         case ENOSPC:
+        case EFBIG:  // the file system's or the process's limit on a file's size
             motivo = "no queda espacio en el disco";
             break;
         case EDQUOT:
             motivo = "se ha agotado la cuota de disco";
-            break;
-        case EFBIG:
-            motivo = "el archivo pasa del tamaño que el sistema admite";
             break;
         case EIO:
             motivo = "el disco ha dado un error de lectura o escritura";
@@ -81,6 +80,10 @@ std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::strin
     }
     return conDetalle(std::string(motivo),
                       detalle.empty() ? std::generic_category().message(numero) : detalle);
+}
+
+void escriturasSinSenalDeTamano() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string motivoDelSistema(std::error_code ec, std::string_view sinPermiso) {

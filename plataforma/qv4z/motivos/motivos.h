@@ -32,6 +32,11 @@ std::string motivoDelSistema(int numero,
 std::string motivoDelSistema(std::error_code ec,
                              std::string_view sinPermiso = "no tiene permiso para usarlo");
 
+// A write past the process's file-size limit (ulimit -f) ends the program by a signal, with no
+// word said: with the signal ignored the write fails with EFBIG, said as a full disk is. Called
+// at the start of a program's main.
+void escriturasSinSenalDeTamano();
+
 // An error's text as the user reads it, the plain reason first and the library's own words as
 // detail: a file system error says which path (left out when it is `yaNombrado`, the file the
 // message names already) and why, a JSON reader's error what is wrong with the document, a

@@ -11,10 +11,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -40,6 +42,13 @@ TEST_F(Ejemplo, ImportaCalificaCompruebaYEscribeElResumen) {
           "  reducción: energía primaria no renovable ",
           "  ahorro: ", "Documento XML de datos energéticos: ", "Documento gbXML: "})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    // The cooling need is read as a magnitude, though the demand record keeps it negative.
+    const auto refrigeracion = r.estandar.find("  refrigeración: ");
+    ASSERT_NE(refrigeracion, std::string::npos) << r.estandar;
+    const std::string linea =
+        r.estandar.substr(refrigeracion, r.estandar.find('\n', refrigeracion) - refrigeracion);
+    EXPECT_EQ(linea.find('-'), std::string::npos) << linea;
+    EXPECT_NE(linea.find_first_of("123456789"), std::string::npos) << linea;
     std::ifstream f(dir / "salida" / "resumen.json");
     ASSERT_TRUE(f) << r.salida;
     const auto resumen = nlohmann::json::parse(f);
@@ -250,6 +259,33 @@ TEST_F(Ejemplo, SuperficieNegativaSeDiceNegativa) {
     EXPECT_EQ(r.salida.find("falta la superficie útil"), std::string::npos) << r.salida;
 }
 
+// An area that is no finite number is refused as the project is read, naming the field; it is
+// not taken for a missing one, nor left for a document to trip over.
+TEST_F(Ejemplo, SuperficieNoFinitaSeRechazaAlLeer) {
+    qv4z::application::registrarClasesHost();
+    const std::pair<qv4z::Valor, const char*> casos[] = {
+        {qv4z::Valor("nan"), "nan"},
+        {qv4z::Valor("inf"), "inf"},
+        {qv4z::Valor("1e400"), "1e400"},
+        {qv4z::Valor(std::numeric_limits<double>::infinity()), "inf"},
+    };
+    for (const auto& [valor, texto] : casos) {
+        SCOPED_TRACE(texto);
+        auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+        host.datosGen[qv4z::posiciones::datosGen::superficie] = valor;
+        qv4z::application::escribirArchivoProyectoHost(dir / "infinita.qiv", host);
+        auto r = ejecutar("--proyecto '" + (dir / "infinita.qiv").string() + "' --salida '" +
+                          (dir / "salida").string() + "'");
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_NE(r.errores.find("datos generales: «Superficie (m²)»: el valor " +
+                                 std::string(texto) + " está fuera de rango"),
+                  std::string::npos)
+            << r.salida;
+        for (const char* mal : {"falta la superficie", "número sin forma decimal"})
+            EXPECT_EQ(r.salida.find(mal), std::string::npos) << r.salida;
+    }
+}
+
 TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
@@ -289,6 +325,11 @@ TEST_F(Ejemplo, UnDocumentoQueNoSePuedeHacerNoDejaNadaAMedias) {
               std::string::npos)
         << r.estandar;
     EXPECT_TRUE(r.estandar.ends_with("es obligatorio.\n")) << r.estandar;
+    // The blank fields are told by the labels the checks use.
+    EXPECT_NE(r.errores.find("Aviso: datos generales: «Altura media libre (m)» queda vacío\n"),
+              std::string::npos)
+        << r.errores;
+    EXPECT_EQ(r.errores.find("alturaMediaLibre"), std::string::npos) << r.errores;
     EXPECT_EQ(r.estandar.find("Resumen JSON"), std::string::npos) << r.estandar;
     EXPECT_NE(r.errores.find("norv ejemplo: No se puede escribir el documento gbXML «" +
                              (dir / "salida" / "proyecto.gbxml").string() +
@@ -367,11 +408,13 @@ TEST_F(Ejemplo, LoQueElAnfitrionNoGuardaSeDiceNombrandoElRegistro) {
     auto r = ejecutar("--proyecto '" + (dir / "lados.qiv").string() + "' --salida '" +
                       (dir / "salida").string() + "'");
     EXPECT_EQ(r.codigo, 0) << r.salida;
-    EXPECT_NE(r.estandar.find("Exportación al anfitrión: 1 registro no se guarda entero:\n"
-                              "  ParticionHorizontalSuperiorConocida «Techo cuarto de máquinas»: "
-                              "El anfitrión guarda este cerramiento por su superficie, sin su "
-                              "longitud ni su altura"),
-              std::string::npos)
+    EXPECT_NE(
+        r.estandar.find("Exportación al anfitrión: 1 registro no se guarda entero:\n"
+                        "  Partición Interior (horizontal superior, Conocidas) «Techo cuarto de "
+                        "máquinas»: "
+                        "El anfitrión guarda este cerramiento por su superficie, sin su "
+                        "longitud ni su altura"),
+        std::string::npos)
         << r.estandar;
     EXPECT_EQ(r.estandar.find("queda fuera"), std::string::npos) << r.estandar;
 }

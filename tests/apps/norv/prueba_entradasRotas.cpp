@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -536,6 +537,42 @@ TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
               std::string::npos)
         << r.errores;
     EXPECT_EQ(r.errores.find(".cpp"), std::string::npos) << r.errores;
+}
+
+// Under a limit on the size of a file (ulimit -f) a writer is not ended by the system's signal:
+// each says that no room is left, as for a full disk, and ends with code 1.
+TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
+    escribir(dir / "d.json",
+             R"({"espacios": [{"nombre": "A", "superficie": 10}], "fachadasExteriores": [],
+                 "cubiertasExteriores": [], "suelosExteriores": [], "suelosTerreno": [],
+                 "fachadasTerreno": [], "particionesInterioresSuelos": [], "huecos": [],
+                 "iluminacion": []})");
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    const struct {
+        const char* que;
+        std::string orden;
+    } casos[] = {
+        {"documento XML", "xml " + q(kEjemplo) + " " + q(dir / "p.xml")},
+        {"archivo de proyecto", "json " + q(dir / "d.json") + " " + q(dir / "p.qiv")},
+        {"resumen JSON", "ejemplo --salida " + q(dir / "s")},
+        {"base de datos del catálogo", "catalogo --servidor https://127.0.0.1:1/norv"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        rlimit antes{};
+        ::getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit limite = antes;
+        limite.rlim_cur = 512;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        const auto r = pruebasNorv::ejecutarNorv(c.orden);
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_NE(r.errores.find(": no queda espacio en el disco (detalle: "), std::string::npos)
+            << r.salida;
+    }
 }
 
 // A job that fails takes away the output folder it made for itself, parents included, and

@@ -67,7 +67,7 @@ const Caso kCasos[] = {
      [] {
          return qv4z::motivos::motivoDelSistema(std::error_code(EFBIG, std::generic_category()));
      },
-     "el archivo pasa del tamaño que el sistema admite (detalle: ", "File too large"},
+     "no queda espacio en el disco (detalle: ", "File too large"},
     {"VentanaSinPrefijoDeLaBiblioteca", [] { return explicadoEnVentana(errorDeArchivo(ENOSPC)); },
      "«/datos/informe.pdf»: no queda espacio en el disco (detalle: ", "No space left"},
     {"VentanaConservaLasLineas",

@@ -417,6 +417,54 @@ TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
     EXPECT_THROW(leerPickle(bomba(40) + "."), ErrorPickle);
 }
 
+// A list of 60 sevens: 61 in weight, some 250 bytes.
+Valor sesentaSietes() {
+    Valor l = Valor::lista();
+    for (int i = 0; i < 60; ++i) l.push(7);
+    return l;
+}
+
+// A list holding `compartida` n times.
+Valor repetida(const Valor& compartida, int n) {
+    Valor l = Valor::lista();
+    for (int i = 0; i < n; ++i) l.push(compartida);
+    return l;
+}
+
+// Under the cap, a record weighs at most a free weight and a few items for each of its bytes:
+// a few hundred bytes never stand for millions of items. The writer of host files takes the same
+// bound for the bytes it writes, so what it writes reads back and what it refuses is refused.
+TEST_F(Pickle, UnRegistroPesaPocasVecesSusBytes) {
+    try {
+        leerPickle(bomba(24, true) + ".");  // 2^24 items in some 400 bytes, under the cap
+        ADD_FAILURE() << "read";
+    } catch (const ErrorPickle& e) {
+        EXPECT_NE(std::string(e.what()).find("shared references expand a value beyond "),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_NO_THROW(leerPickle(bomba(18) + "."));  // 2^18 items: within the free weight
+
+    LimitesPickle lim;
+    lim.pesoLibre = 100;
+    lim.pesoPorByte = 2;
+    const Valor compartida = sesentaSietes();
+    const auto veces = [&](int n) { return repetida(compartida, n); };
+    for (const auto& [n, cabe] : {std::pair{5, true}, std::pair{30, false}}) {
+        SCOPED_TRACE(n);
+        EscritorArchivoHost w(lim);
+        EscritorArchivoHost libre;
+        libre.escribir(veces(n));
+        if (cabe) {
+            EXPECT_NO_THROW(w.escribir(veces(n)));
+            EXPECT_NO_THROW(LectorArchivoHost(libre.contenido(), lim).leer());
+        } else {
+            EXPECT_THROW(w.escribir(veces(n)), ErrorTamanoPickle);
+            EXPECT_THROW(LectorArchivoHost(libre.contenido(), lim).leer(), ErrorPickle);
+        }
+    }
+}
+
 // The writer refuses what the reader would refuse, so the project never
 // writes a file it cannot read back.
 TEST_F(Pickle, EscritorYLectorUnMismoLimiteDeAnidamiento) {
@@ -447,13 +495,8 @@ TEST_F(Pickle, EscritorDeArchivoYLectorUnosMismosTopes) {
     LimitesPickle lim;
     lim.bytesMaximos = 2000;
     lim.pesoMaximo = 1000;
-    Valor compartida = Valor::lista();
-    for (int i = 0; i < 60; ++i) compartida.push(7);  // 61 in weight, some 250 bytes
-    const auto veces = [&](int n) {
-        Valor l = Valor::lista();
-        for (int i = 0; i < n; ++i) l.push(compartida);
-        return l;
-    };
+    const Valor compartida = sesentaSietes();
+    const auto veces = [&](int n) { return repetida(compartida, n); };
     auto o = std::make_shared<ObjetoHost>(kGrupo, FormaPickle::Inst);
     o->set("a", veces(8));
     const Valor texto(std::string(600, 'x'));

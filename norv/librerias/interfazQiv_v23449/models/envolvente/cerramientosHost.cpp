@@ -139,7 +139,8 @@ void CerramientoConocido::importarDeQivDatosConcretos(const Valor& datosOriginal
         return;
     }
     const Valor& nombre = a[pe::nombreConstruccion];
-    const std::string nombreConstruccion = nombre.esTexto() ? nombre.comoTexto() : nombre.str();
+    const std::string nombreConstruccion =
+        nombre.esTexto() ? nombre.comoTexto() : nombre.strEnMensaje();
     auto p = proyecto();
     const Valor& uHost = a[pe::U];
     auto valores = [&] {

@@ -291,7 +291,7 @@ void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
         return;
     }
     const Valor& v = item(*this, getValor("datosOriginalQiv"), pe::nombreConstruccion, "la fila");
-    const std::string nombre = v.esTexto() ? v.comoTexto() : v.str();
+    const std::string nombre = v.esTexto() ? v.comoTexto() : v.strEnMensaje();
     auto p = proyecto();
     if (auto s = sistemaDeProyecto(p, nombre)) {
         set("sistemaConstructivo", s);

@@ -15,7 +15,7 @@ namespace {
 
 std::string nombreDe(const modelo::Model& e) {
     const modelo::Dato& n = e.get("nombre");
-    return n.esValor() ? n.valor().str() : std::string("sin nombre");
+    return n.esValor() ? n.valor().strEnMensaje() : std::string("sin nombre");
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void leerSistemaConstructivoPorNombre(Cerramiento& c, const qv4z::Valor& nombreH
                                       const char* campo) {
     using qv4z::Valor;
     const Valor nombre = convierteAUnicode(nombreHost);
-    const std::string texto = nombre.esTexto() ? nombre.comoTexto() : nombre.str();
+    const std::string texto = nombre.esTexto() ? nombre.comoTexto() : nombre.strEnMensaje();
     auto p = c.proyecto();
     if (auto s = sistemaDeProyecto(p, texto)) {
         c.set(campo, s);

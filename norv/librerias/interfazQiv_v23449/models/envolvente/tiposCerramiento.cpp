@@ -20,7 +20,8 @@ std::optional<std::vector<std::string>> clavesElemento(const qv4z::Valor& array)
     auto contacto = textoDeEntrada(array, pe::contacto);
     if (!tipo || !contacto) return std::nullopt;
     auto modo = textoDeEntrada(array, pe::modo);
-    return std::vector<std::string>{*tipo, *contacto, modo ? *modo : array[pe::modo].str()};
+    return std::vector<std::string>{*tipo, *contacto,
+                                    modo ? *modo : array[pe::modo].strEnMensaje()};
 }
 
 template <class T>

@@ -53,8 +53,8 @@ Valor objetoZona(const Zona& z, Valor raiz) {
 void Zona::importarDeQiv(const Valor& datosOriginalQiv) {
     const Valor z = entradaDeImportacion(*this, datosOriginalQiv);
     const Valor nombre = atributoZona(z, "nombre");
-    set("superficie",
-        numeroDe(atributoZona(z, "superficie"), "La superficie de la zona " + nombre.str()));
+    set("superficie", numeroDe(atributoZona(z, "superficie"),
+                               "La superficie de la zona " + nombre.strEnMensaje()));
     set("nombre", nombre);
 }
 
@@ -76,10 +76,10 @@ void Subzona::importarConRaices(const Valor& datosOriginalQiv, std::set<std::str
     if (!raiz.esTexto())
         throw qv4z::ErrorValor("La raíz de la subzona " + nombre.strEnMensaje() +
                                " no es un texto");
-    enCamino.insert(nombre.str());
+    enCamino.insert(nombre.strEnMensaje());
     std::shared_ptr<Zona> zonaRaiz = p->getZona(raiz.comoTexto());
     if (!zonaRaiz) {
-        if (enCamino.contains(raiz.str()))
+        if (enCamino.contains(raiz.strEnMensaje()))
             throw modelo::ErrorModelo("Las zonas del anfitrión forman un ciclo en " +
                                       raiz.strEnMensaje());
         Valor hostRaiz;
@@ -106,8 +106,8 @@ void Subzona::importarConRaices(const Valor& datosOriginalQiv, std::set<std::str
             zonaRaiz = sub;
         }
     }
-    set("superficie",
-        numeroDe(atributoZona(z, "superficie"), "La superficie de la zona " + nombre.str()));
+    set("superficie", numeroDe(atributoZona(z, "superficie"),
+                               "La superficie de la zona " + nombre.strEnMensaje()));
     set("nombre", nombre);
     set("zonaRaiz", zonaRaiz);
 }

@@ -168,7 +168,7 @@ void Instalacion::aplicarValores(const modelo::Valores& kw) {
     if (auto* v = filas::clave(kw, "zona")) {
         auto p = getRegistro<Proyecto>("proyecto");
         if (!p) filas::fallo(*this, "una zona por nombre necesita el proyecto");
-        set("zona", p->getZona(v->esValor() ? v->valor().str() : ""));
+        set("zona", p->getZona(v->esValor() ? v->valor().strEnMensaje() : ""));
     }
     if (auto* v = filas::clave(kw, "datosOriginalQiv")) set("datosOriginalQiv", *v);
 }

@@ -1,4 +1,5 @@
 // Number texts typed on the host's pages and postcodes as text.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,24 @@ namespace norv::interfazQiv {
 
 std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos) {
     return qv4z::leerNumeroTexto(texto, {.comaDecimal = false, .noFinitos = admitirNoFinitos});
+}
+
+void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+    if (nuevo.esTexto() && leido.esTexto()) {
+        if (nuevo == leido) {
+            nuevo = leido;
+            return;
+        }
+        const auto a = leerDecimal(nuevo.comoTexto()), b = leerDecimal(leido.comoTexto());
+        if (a && b && *a == *b) nuevo = leido;
+        return;
+    }
+    // Tuples are not changed in place; a list read and written again is left as it is.
+    if (!nuevo.esLista() || !leido.esSecuencia() || nuevo.mismoObjeto(leido)) return;
+    qv4z::Lista& items = nuevo.comoLista();
+    const qv4z::Lista& leidos = leido.comoLista();
+    for (std::size_t i = 0; i < std::min(items.size(), leidos.size()); ++i)
+        conFormaLeida(items[i], leidos[i]);
 }
 
 qv4z::Valor procesadoValoresFlotantes(const qv4z::Valor& valor) {

@@ -4,11 +4,19 @@
 #include <optional>
 #include <string_view>
 
+#include "plataforma/qv4z/valor/valor.h"
+
 namespace norv::interfazQiv {
 
 // A decimal number with a point (optional sign, digits with at most one
 // point, optional exponent), blanks around it ignored; with
 // `admitirNoFinitos` also inf, infinity and nan in any case. nullopt otherwise.
 std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos = false);
+
+// Gives `nuevo`, what an export writes where the host gave `leido`, the host's own form of each
+// text that says the same (equal texts, 8-bit or Unicode, or number texts of one value: "4" for
+// "4.0"), position by position through the lists both hold, so a project saved unchanged is the
+// file that was read. Only equal values are replaced: a list `nuevo` shares stays as it reads.
+void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
 }  // namespace norv::interfazQiv

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -42,12 +47,13 @@ void paso(Proyecto& p, F&& hacer) {
 
 // Replaces one position of the snapshot's envelope list: a new list, the
 // four positions there even when the snapshot's was short.
-void ponerEnvolvente(Proyecto& p, int posicion, const Valor& lista) {
+void ponerEnvolvente(Proyecto& p, int posicion, Valor lista) {
     Qiv& q = snapshot(p);
     Valor envolvente = copiaLista(q.datosEnvolvente());
     while (envolvente.size() < static_cast<std::size_t>(pe::zonas) + 1)
         envolvente.push(Valor::lista());
-    envolvente[posicion] = lista;
+    conFormaLeida(lista, envolvente[posicion]);
+    envolvente[posicion] = std::move(lista);
     q.set("datosEnvolvente", envolvente);
 }
 
@@ -130,6 +136,12 @@ void construirCasoBase(Proyecto& p, ListasExportacion& l) {
     l.datosInstalaciones = instalacionesAplicacionQiv(p);
 }
 
+void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
+    const modelo::Dato& leido = q.get(nombre);
+    if (leido.esValor()) conFormaLeida(v, leido.valor());
+    q.set(nombre, std::move(v));
+}
+
 void guardarListas(Qiv& q, const ListasExportacion& l) {
     const std::pair<const char*, const Valor*> listas[] = {
         {"version", &l.version},
@@ -144,8 +156,11 @@ void guardarListas(Qiv& q, const ListasExportacion& l) {
         {"configuracionInforme", &l.configuracionInforme},
         {"diccInformacionExtra", &l.diccInformacionExtra},
     };
+    // The version text is the project's own, rebuilt from its number and programme.
     for (const auto& [nombre, valor] : listas)
-        if (!valor->esNone()) q.set(nombre, *valor);
+        if (!valor->esNone())
+            nombre == std::string_view("version") ? q.set(nombre, *valor)
+                                                  : ponerComoSeLeyo(q, nombre, *valor);
 }
 
 // --- steps ------------------------------------------------------------------------------
@@ -162,21 +177,21 @@ void exportarAAplicacionQivCasoBase(Proyecto& p) {
 }
 
 void exportarAAplicacionDatosAdmin(Proyecto& p) {
-    paso(p, [&] { snapshot(p).set("datosAdmin", datosAdminAplicacionQiv(p)); });
+    paso(p, [&] { ponerComoSeLeyo(snapshot(p), "datosAdmin", datosAdminAplicacionQiv(p)); });
 }
 
 void exportarAAplicacionQivDatosGenerales(Proyecto& p) {
     Qiv& q = snapshot(p);
     const Valor datosGen = registroDe<DatosGenerales>(p, "datosGenerales").exportarAAplicacionQiv();
     q.set("version", version(p));
-    q.set("datosGen", datosGen);
+    ponerComoSeLeyo(q, "datosGen", datosGen);
 }
 
 void exportarAAplicacionQivPatronesSombra(Proyecto& p) {
     paso(p, [&] {
         const auto [datosSombras, nuevoListado] = patronesSombraAplicacionQiv(p);
-        snapshot(p).set("datosSombras", datosSombras);
-        snapshot(p).set("nuevoListadoSombras", nuevoListado);
+        ponerComoSeLeyo(snapshot(p), "datosSombras", datosSombras);
+        ponerComoSeLeyo(snapshot(p), "nuevoListadoSombras", nuevoListado);
     });
 }
 
@@ -202,7 +217,9 @@ void exportarAAplicacionQivZonas(Proyecto& p) {
 }
 
 void exportarAAplicacionQivInstalaciones(Proyecto& p) {
-    paso(p, [&] { snapshot(p).set("datosInstalaciones", instalacionesAplicacionQiv(p)); });
+    paso(p, [&] {
+        ponerComoSeLeyo(snapshot(p), "datosInstalaciones", instalacionesAplicacionQiv(p));
+    });
 }
 
 // --- read-out ---------------------------------------------------------------------------
@@ -265,10 +282,38 @@ bool fueraDelAnfitrion(const ErrorExportacion& e) {
 
 namespace {
 
-// "FachadaExteriorEstimada «Fachada ático»:": the class, and the name when the
-// record has one (the project itself is told by its class alone).
+// How the user reads a record's kind: the project's data records as their checks and the
+// host's pages name them, an envelope element by the host's kind, contact and definition mode;
+// any other record by its class.
+std::string tipoRegistroLegible(const ErrorExportacion& e) {
+    const modelo::Model& r = *e.registro;
+    const std::pair<bool, const char*> datos[] = {
+        {r.esInstanciaDe<DatosAdministrativos>(), "Datos administrativos"},
+        {r.esInstanciaDe<DatosCliente>(), "Datos del cliente"},
+        {r.esInstanciaDe<DatosCertificador>(), "Datos del técnico certificador"},
+        {r.esInstanciaDe<DatosGenerales>(), "Datos del edificio"},
+        {r.esInstanciaDe<DatosInforme>(), "Datos del informe"},
+        {r.esInstanciaDe<PreciosEnergia>(), "Precios de la energía"},
+    };
+    for (const auto& [es, etiqueta] : datos)
+        if (es) return etiqueta;
+    if (r.esInstanciaDe<Cerramiento>()) {
+        const auto texto = [&r](const char* campo) {
+            const modelo::Dato& d = r.get(campo);
+            return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : std::string();
+        };
+        const std::string tipo = texto("tipo"), contacto = texto("enContactoCon"),
+                          modo = texto("modoDefinicionU");
+        if (!tipo.empty() && !contacto.empty() && !modo.empty())
+            return tipo + " (" + contacto + ", " + modo + ")";
+    }
+    return e.clase ? e.clase->nombre() : r.nombreClase();
+}
+
+// "Fachada (aire, Estimadas) «Fachada ático»:": the record's kind as the user reads it, and the
+// name when the record has one (the project itself is told by its kind alone).
 std::string cabeceraRegistro(const ErrorExportacion& e) {
-    std::string linea = e.clase ? e.clase->nombre() : e.registro->nombreClase();
+    std::string linea = tipoRegistroLegible(e);
     const modelo::Dato& nombre = e.registro->get("nombre");
     if (nombre.esValor() && nombre.valor().esTexto() && !nombre.valor().crudo().empty())
         linea += " «" + nombre.valor().str() + "»";

@@ -40,6 +40,9 @@ struct ListasExportacion {
 void construirCasoBase(Proyecto& p, ListasExportacion& l);
 // Each list built (not none) into the snapshot.
 void guardarListas(Qiv& q, const ListasExportacion& l);
+// `v` as the snapshot's `nombre`, each text that says what the snapshot held there in the form
+// it was read in (conFormaLeida): a project saved unchanged writes back what it read.
+void ponerComoSeLeyo(Qiv& q, const char* nombre, qv4z::Valor v);
 // While alive, the constructions of layered elements go into copies of the
 // snapshot's two construction lists, found through an index open on them;
 // unless kept, the lists as they were come back when it ends.
@@ -111,8 +114,9 @@ bool seDejaFueraDelAnfitrion(const modelo::Model& r);
 // checks (but for the records exported all the same) or its writer. Not one
 // written without some of its values.
 bool fueraDelAnfitrion(const ErrorExportacion& e);
-// "FachadaExteriorEstimada «Fachada ático»: «Tipos de cámara de aire» es
-// obligatorio.": the class, the name when the record has one, every error.
+// "Fachada (aire, Estimadas) «Fachada ático»: «Tipos de cámara de aire» es
+// obligatorio.": the record's kind as the user reads it, the name when the record has one,
+// every error.
 std::string textoErrorExportacion(const ErrorExportacion& e);
 // The line of each record the last export left out of the host data or could
 // not write whole: what the host's rating will not include. The project's and

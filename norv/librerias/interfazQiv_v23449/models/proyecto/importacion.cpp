@@ -2,6 +2,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -35,18 +37,31 @@ constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme"
                                           "datosCliente",         "datosCertificador",
                                           "datosAdministrativos", "datosGenerales"};
 
-// Item i of a host list as a number: a number as it is, a text with a decimal point parsed.
-// An empty text (a field the host project leaves blank, as a new project's are) stays
-// the empty text.
+// How a message names the project's field `campo`: its label, quoted.
+std::string campoNombrado(const char* campo) {
+    const modelo::Campo* c = Proyecto::claseModelo().campo(campo);
+    return "«" + (c ? c->descriptor().etiqueta() : std::string(campo)) + "»";
+}
+
+// Item i of a host list as the project's number `que`: a number as it is, a text with a decimal
+// point parsed. An empty text (a field the host project leaves blank, as a new project's are)
+// stays the empty text. No size of a building is infinite or not a number ("inf", "nan", or
+// "1e400", too large for a double).
 qv4z::Valor numeroDe(const qv4z::Valor& lista, int i, const char* que) {
     const qv4z::Valor& v = lista[i];
-    if (v.esNumero()) return qv4z::Valor(v.comoFloat());
+    std::optional<double> x;
+    if (v.esNumero()) x = v.comoFloat();
     if (v.esTexto()) {
-        if (auto x = leerDecimal(v.comoTexto(), true)) return qv4z::Valor(*x);
-        if (v.empty()) return v;
+        x = leerDecimal(v.comoTexto(), true);
+        if (!x && v.empty()) return v;
     }
-    throw qv4z::ErrorValor(std::string("the general data field ") + que +
-                           " is no number: " + qv4z::extracto(v.repr(80), 80));
+    if (!x)
+        throw qv4z::ErrorValor(std::string("the general data field ") + que +
+                               " is no number: " + qv4z::extracto(v.repr(80), 80));
+    if (!std::isfinite(*x))
+        throw qv4z::ErrorValor("datos generales: " + campoNombrado(que) + ": el valor " +
+                               qv4z::extracto(v.strEnMensaje(), 40) + " está fuera de rango");
+    return qv4z::Valor(*x);
 }
 
 // --- building into a project of its own -------------------------------------
@@ -467,7 +482,8 @@ void importarDeQivDatosGenerales(Proyecto& p) {
     // A blank number stays blank and is noted: the project imports, what needs it says so.
     const auto numero = [&](const char* campo, int i) {
         const qv4z::Valor v = numeroDe(G, i, campo);
-        if (v.esTexto()) anotarAviso(p, std::string("datos generales: ") + campo + " queda vacío");
+        if (v.esTexto())
+            anotarAviso(p, "datos generales: " + campoNombrado(campo) + " queda vacío");
         p.set(campo, v);
     };
     numero("superficie", pg::superficie);

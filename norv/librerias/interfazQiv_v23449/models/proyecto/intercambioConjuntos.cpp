@@ -229,7 +229,7 @@ Valor exportarAAplicacionQivDatosEconomicos(Proyecto& p) {
 }
 
 void exportarAAplicacionQivAnalisisEconomico(Proyecto& p) {
-    snapshot(p).set("datosAnalisis", exportarAAplicacionQivDatosEconomicos(p));
+    ponerComoSeLeyo(snapshot(p), "datosAnalisis", exportarAAplicacionQivDatosEconomicos(p));
 }
 
 Valor datosInformeAplicacionQiv(Proyecto& p) {
@@ -237,7 +237,7 @@ Valor datosInformeAplicacionQiv(Proyecto& p) {
 }
 
 void exportarAAplicacionQivDatosInforme(Proyecto& p) {
-    snapshot(p).set("configuracionInforme", datosInformeAplicacionQiv(p));
+    ponerComoSeLeyo(snapshot(p), "configuracionInforme", datosInformeAplicacionQiv(p));
 }
 
 Valor informacionExtraAplicacionQiv(const Proyecto& p) {

@@ -63,6 +63,8 @@ std::shared_ptr<Proyecto> Proyecto::duplicarProyecto() {
         copia->set(nombre,
                    d.esValor() ? modelo::Dato(d.valor().copiaProfunda(memo)) : d.copiaProfunda());
     }
+    // The empty snapshot crear() gave the copy goes: nothing else holds it.
+    if (auto vacia = nuevo->qiv()) vacia->delete_();
     nuevo->set("qiv", copia);
     nuevo->importarDeQivCasoBaseDatosMinimosParaCalculo();
     return nuevo;

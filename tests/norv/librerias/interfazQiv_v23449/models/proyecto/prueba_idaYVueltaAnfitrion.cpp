@@ -27,11 +27,13 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/pickle.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/envolventePrueba.h"
 #include "tests/comun/muestrasQiv.h"
@@ -247,6 +249,9 @@ std::shared_ptr<T> valido(modelo::Valores kw, const std::shared_ptr<modelo::Mode
 std::shared_ptr<Proyecto> conRegistrosPorPalabraClave() {
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, pruebas::muestraQiv("oficinas-madrid.qiv"));
+    // The sample's own services cover the whole building already: they go, so that the host
+    // rates the project with the ones made here.
+    borrarConColgantes(p->relacionados("instalaciones"));
     modelo::crear<Zona>({{"proyecto", p}, {"nombre", "Planta 1"}, {"superficie", 500.0}});
     const auto zona = p->relacionados("zonas")[0];
     for (const auto& t : prueba::tiposServicio()) {
@@ -385,8 +390,19 @@ std::string bytesDe(const fs::path& ruta) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The host's rating of two projects as read, figure by figure to the last digit.
+// Why the host does not rate a project, or nothing when it does.
+std::string porQueNoSeCalifica(const Proyecto& p) {
+    if (p.casoValido()) return "";
+    const auto edificio = p.datosEdificio();
+    return edificio ? edificio->get("mensajeError", qv4z::Valor("")).str()
+                    : "sin edificio calificado";
+}
+
+// The host's rating of two projects as read, figure by figure to the last digit; both must be
+// rated (two refusals are not the same rating).
 void mismaCalificacion(const Proyecto& a, const Proyecto& b) {
+    ASSERT_EQ(porQueNoSeCalifica(a), "");
+    ASSERT_EQ(porQueNoSeCalifica(b), "");
     auto x = a.resultados(), y = b.resultados();
     ASSERT_TRUE(x && y);
     EXPECT_EQ(x->estado().size(), y->estado().size());
@@ -437,6 +453,43 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
         auto otraVez = Proyecto::crear();
         importarDeArchivoQiv(*otraVez, segundo);
         mismaCalificacion(*reabierto, *otraVez);
+    }
+}
+
+// The places where `guardado` holds a text that says what `leido` said there, in the other kind
+// (8-bit or Unicode), as far as both reach.
+void textosDeOtraForma(const qv4z::Valor& leido, const qv4z::Valor& guardado,
+                       const std::string& donde, std::vector<std::string>& cambios) {
+    if (leido.esTexto() && guardado.esTexto()) {
+        if (leido == guardado && leido.esBytes() != guardado.esBytes())
+            cambios.push_back(donde + ": " + leido.repr(40) + " -> " + guardado.repr(40));
+        return;
+    }
+    if (!leido.esSecuencia() || !guardado.esSecuencia()) return;
+    for (std::size_t i = 0; i < std::min(leido.size(), guardado.size()); ++i)
+        textosDeOtraForma(leido.comoLista()[i], guardado.comoLista()[i],
+                          donde + "[" + std::to_string(i) + "]", cambios);
+}
+
+// A sample saved as it was read writes back the texts it read in the kind they were read in
+// (the blank template's empty 8-bit texts stay 8-bit).
+TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
+    for (const char* muestra :
+         {"casoEnBlancoGT.qiv", "bloque-viviendas-medina-del-campo.qiv", "oficinas-madrid.qiv"}) {
+        SCOPED_TRACE(muestra);
+        auto p = Proyecto::crear();
+        importarDeArchivoQiv(*p, pruebas::muestraQiv(muestra));
+        p->exportarAAplicacionQiv();
+        const fs::path guardado = carpeta_.ruta() / "guardado.qiv";
+        p->qiv()->saveQiv(guardado);
+        const auto antes = qv4z::leerRegistrosArchivoHost(bytesDe(pruebas::muestraQiv(muestra)));
+        const auto despues = qv4z::leerRegistrosArchivoHost(bytesDe(guardado));
+        ASSERT_EQ(antes.size(), despues.size());
+        std::vector<std::string> cambios;
+        // The version record is the project's own text, rebuilt from its number and programme.
+        for (std::size_t r = 1; r < std::min(antes.size(), qv4z::kRegistrosArchivoHost); ++r)
+            textosDeOtraForma(antes[r], despues[r], qv4z::nombresRegistrosArchivoHost[r], cambios);
+        EXPECT_TRUE(cambios.empty()) << cambios.size() << " cambios, el primero " << cambios[0];
     }
 }
 

@@ -23,6 +23,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDemanda.h"
@@ -225,6 +226,10 @@ TEST(Proyecto, DuplicarCopiaLaInstantaneaSinCompartirNada) {
     EXPECT_TRUE(datosGen[7] == Valor(2.5));
     EXPECT_TRUE(p->qiv()->datosEnvolvente()[0].empty());
     EXPECT_EQ(p->getText("programa"), "Residencial");
+    // A copy let go leaves no snapshot registered.
+    const auto instantaneas = Qiv::objects.count();
+    descartarProyecto(*p->duplicarProyecto());
+    EXPECT_EQ(Qiv::objects.count(), instantaneas);
 }
 
 TEST(Proyecto, AnnadirConjuntoAlargaLaListaDeLaInstantanea) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -352,22 +353,25 @@ TEST_F(PruebaQiv, DatosGeneralesDelAnfitrionANumeros) {
     EXPECT_THROW(q->procesarDatosGeneralesQiv(corto), ErrorQiv);
 }
 
-// A number the user typed that is no figure (infinite as much as not a number) reaches the
-// project as a number and is refused there by its field.
+// A number the user typed that is no figure (infinite as much as not a number) is refused as
+// the project reads it, as out of range, naming its field by its label.
 TEST_F(PruebaQiv, DatosGeneralesNoFinitosRechazadosPorSuCampo) {
-    for (const char* texto : {"nan", "inf", "-Infinity", "1e999"}) {
+    for (const auto& [texto, leido] : {std::pair{"nan", "nan"}, std::pair{"inf", "inf"},
+                                       std::pair{"-Infinity", "-inf"}, std::pair{"1e999", "inf"}}) {
         auto p = Proyecto::crear();
         Valor g = app::datosGenVacio();
         g[app::datosGen::superficie] = Valor::bytes(texto);
         g[app::datosGen::alturaLibre] = Valor::bytes("2,7");
         snapshot(*p).set("datosGen", p->qiv()->procesarDatosGeneralesQiv(g));
-        importarDeQivDatosGenerales(*p);
-        const auto errores = p->getDiccErrores();
-        ASSERT_TRUE(errores.contains("superficie")) << texto;
-        EXPECT_EQ(errores.at("superficie"),
-                  modelo::Errores{"«Superficie (m²)» debe ser un número."})
-            << texto;
-        EXPECT_FALSE(errores.contains("alturaMediaLibre")) << texto;
+        try {
+            importarDeQivDatosGenerales(*p);
+            ADD_FAILURE() << texto << ": importado";
+        } catch (const qv4z::ErrorValor& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("datos generales: «Superficie (m²)»: el valor ") + leido +
+                          " está fuera de rango")
+                << texto;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
@@ -401,11 +402,14 @@ TEST(ProyectoDesdeJson, ArchivoQueSeImportaDeNuevo) {
     EXPECT_EQ(q->getText("programa"), "Gran Terciario");
     EXPECT_DOUBLE_EQ(q->getFloat("superficie"), 62.5);
     const auto avisos = avisosImportacion(*q);
-    for (const char* campo :
-         {"ventilacion", "alturaMediaLibre", "numeroPlantas", "consumoDiarioACS"}) {
+    for (const auto& [campo, etiqueta] :
+         {std::pair{"ventilacion", "Ventilación del inmueble (ren/h)"},
+          std::pair{"alturaMediaLibre", "Altura media libre (m)"},
+          std::pair{"numeroPlantas", "Número de plantas"},
+          std::pair{"consumoDiarioACS", "Consumo diario de ACS (l/día)"}}) {
         EXPECT_EQ(q->getText(campo), "") << campo;
         EXPECT_NE(std::find(avisos.begin(), avisos.end(),
-                            std::string("datos generales: ") + campo + " queda vacío"),
+                            std::string("datos generales: «") + etiqueta + "» queda vacío"),
                   avisos.end())
             << campo;
     }
