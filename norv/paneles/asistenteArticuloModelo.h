@@ -37,7 +37,7 @@ struct PeticionMedida {
 
 struct ModeloArticulo {
     std::function<std::string(const Conjunto&)> nombre;
-    // The set's name, in the host's group as well.
+    // The set's name; its group in the host keeps the name the user gave.
     std::function<void(Conjunto&, const std::string& nombre)> renombrar;
     // A new set of that name, created in the host, ours (esNorv), one of the
     // auxiliary project's sets.

@@ -1,9 +1,10 @@
 // The roads a person takes in the desktop host with the sample and the catalogue shipped with the
 // plug-in: a roof set from the catalogue, the plug-in closed and opened again, the set opened
 // from the list, a measure changed, its report, and the set deleted; a facade set with two
-// measures, outside insulation and a lining, with the host's main window following the sets
-// all along. Every window is captured and its layout checked. And each element kind of the
-// sample is offered a solution type that fits it.
+// measures, outside insulation and a lining, then a roof measure added with "+", a measure
+// changed and one deleted, with the host's groups, its main window and its saved file
+// following the sets all along. Every window is captured and its layout checked. And each
+// element kind of the sample is offered a solution type that fits it.
 #include <gtest/gtest.h>
 #include <wx/arrstr.h>
 #include <wx/listctrl.h>
@@ -36,6 +37,7 @@
 #include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
@@ -115,6 +117,61 @@ struct CaminoCatalogo : ::testing::Test {
                 l.substr(std::string("Conjunto «").size(), fin - std::string("Conjunto «").size()));
         }
         return r;
+    }
+
+    // The host's main window's line of the set of that name, without its name; empty when
+    // there is none.
+    std::string lineaVentanaPrincipal(const std::string& conjunto) const {
+        const std::string inicio = "Conjunto «" + conjunto + "»: ";
+        for (const auto& linea : wxSplit(m->resumen()->GetLabel(), '\n', '\0'))
+            if (const std::string l = linea.utf8_string(); l.starts_with(inicio))
+                return l.substr(inicio.size());
+        return {};
+    }
+    // The names of the measure groups a save writes now, in the file's order.
+    std::vector<std::string> gruposGuardados() const {
+        const fs::path archivo = dir / "guardado-ahora.qiv";
+        ::qv4z::application::escribirArchivoProyectoHost(archivo, m->ventana().proyecto());
+        std::vector<std::string> r;
+        const auto leido = ::qv4z::application::leerArchivoProyectoHost(archivo);
+        for (const auto& g : leido.listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", ::qv4z::Valor()).str());
+        return r;
+    }
+    // The host's groups, the main window's lines, the plug-in's sets and a file saved now hold
+    // `nombres` in that order, each once; the host's group of `conjunto` holds the plug-in's
+    // rating of it, which the main window shows. That rating.
+    Calificacion comprobarConjuntos(const std::vector<std::string>& nombres,
+                                    const std::string& conjunto) {
+        pruebas::drenar();
+        EXPECT_EQ(gruposHost(), nombres);
+        EXPECT_EQ(conjuntosVentanaPrincipal(), nombres);
+        EXPECT_EQ(gruposGuardados(), nombres);
+        EXPECT_EQ(nombresConjuntosAuxiliar(), nombres);
+        std::shared_ptr<norvModels::ConjuntoMedidaMejora> propio;
+        for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+            if (c->nombre() == conjunto) propio = c;
+        EXPECT_NE(propio, nullptr) << conjunto;
+        if (!propio) return {};
+        const auto calificado = modeloBalance().resultados(*propio).mejorado;
+        for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista()) {
+            const auto grupo = g.comoObjeto();
+            if (grupo->get("nombre", ::qv4z::Valor()).str() != conjunto) continue;
+            const ::qv4z::Valor edificio = grupo->get("datosNuevoEdificio", ::qv4z::Valor());
+            const ::qv4z::Valor r = edificio.esObjeto()
+                                        ? edificio.comoObjeto()->get("datosResultados", {})
+                                        : ::qv4z::Valor();
+            EXPECT_TRUE(r.esObjeto()) << "el grupo del anfitrión no está calificado: " << conjunto;
+            if (r.esObjeto()) {
+                EXPECT_EQ(r.comoObjeto()->get("emisiones", {}).comoFloat(), calificado.emisiones);
+            }
+        }
+        std::string cifra = ::qv4z::formatoFijo(calificado.emisiones, 1);
+        std::replace(cifra.begin(), cifra.end(), '.', ',');
+        EXPECT_TRUE(lineaVentanaPrincipal(conjunto).starts_with(
+            "emisiones " + cifra + " kgCO2/m²·año (" + calificado.nota + ")"))
+            << lineaVentanaPrincipal(conjunto);
+        return calificado;
     }
 };
 
@@ -274,7 +331,10 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     EXPECT_EQ(m->resumen()->GetLabel().Find("Cubiertas"), wxNOT_FOUND);
 }
 
-TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) {
+// A facade set made in one pass with two measures, then a roof measure added with "+", a measure
+// changed and one deleted: after each step the host's groups, its main window, the plug-in's
+// sets and a save hold the sets the user made, under their names, with the set's rating.
+TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrionAlDia) {
     pruebas::RespondedorDialogos avisos(true);
     const std::string resumen = m->resumen()->GetLabel().utf8_string();
     EXPECT_TRUE(resumen.starts_with("Proyecto: Residencial Las Eras\n")) << resumen;
@@ -326,6 +386,8 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     ASSERT_NE(sate, nullptr);
     pruebas::capturarEnDosTamanos(*sate, "qv4zFachadasProductoSATE");
     pruebas::elegirYSeguir(*sate, "SEPS-080");
+    // Between the two product steps the host still holds the set as it was: none yet.
+    EXPECT_EQ(gruposHost(), delEjemplo);
     auto* forro = abierta<AsistenteArticulo>();
     ASSERT_NE(forro, nullptr);
     ASSERT_NE(forro, sate);
@@ -349,32 +411,106 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     EXPECT_GT(h->list_ctrl->lineasTexto(0, 2).size(), 1u);
     // The set is in the host as soon as it is made, and the host's main window lists it with
     // the plug-in still open.
+    const auto dosMedidas = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
+
+    // "+": the roofs, every one, insulated from inside; the set keeps its name, and the host
+    // its one group of that name, rated with the three measures.
+    pruebas::pulsar(*h->anadirBoton);
     pruebas::drenar();
-    EXPECT_EQ(gruposHost(), conFachadas);
-    EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    auto* mas = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(mas, nullptr);
+    EXPECT_EQ(mas->conjunto, vg().conjunto);
+    pruebas::capturarEnDosTamanos(*mas, "qv4zMasNuevoConjunto");
+    mas->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
+    mas->OnButtonSiguiente(e);
+    auto* cubiertas = abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(cubiertas, nullptr);
+    pruebas::capturarEnDosTamanos(*cubiertas, "qv4zMasCubiertas");
+    cubiertas->OnButtonSiguiente(e);
+    pruebas::drenar();
+    clase = abierta<AsistenteClaseRemedio>();
+    ASSERT_NE(clase, nullptr);
+    auto& tiposCubierta = *clase->cuerpoClaseRemedio()->panelComun;
+    for (auto* b : tiposCubierta.botones())
+        for (const auto& t : tiposCubierta.listadoTipoSolucion)
+            if (t->nombre() == "Cubierta plana por el interior" &&
+                b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
+                tiposCubierta.pulsar(*b);
+    ASSERT_NE(tiposCubierta.tipoSolucion, nullptr);
+    pruebas::capturarEnDosTamanos(*clase, "qv4zMasTipoSolucion");
+    clase->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto* pir = abierta<AsistenteArticulo>();
+    ASSERT_NE(pir, nullptr);
+    pruebas::capturarEnDosTamanos(*pir, "qv4zMasProducto");
+    pruebas::elegirYSeguir(*pir, "P022-080");
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    avisos.vistos.clear();
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 3);
+    EXPECT_NE(h->list_ctrl->GetItemText(2, 2).Find("P022-080"), wxNOT_FOUND);
+    pruebas::capturarEnDosTamanos(*resultados, "qv4zMasResultados");
+    const auto tresMedidas = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_LT(tresMedidas.emisiones, dosMedidas.emisiones);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 3u);
+    EXPECT_EQ(filasCosteHost("Fachadas + RESTABLECIDO"), 0u);
+
+    // An edit: the roofs' measure thinner; the host's group follows.
+    pruebas::pulsar(*h->list_ctrl->GetItemWindow(2, 3));
+    pruebas::drenar();
+    auto* edicion = abierta<AsistenteArticulo>();
+    ASSERT_NE(edicion, nullptr);
+    pruebas::elegirYSeguir(*edicion, "P022-050");
+    for (const auto& d : avisos.vistos)
+        if (d.tipo != norv::miWx::TipoDialogo::Pregunta) ADD_FAILURE() << d.mensaje;
+    avisos.vistos.clear();
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 3);
+    EXPECT_NE(h->list_ctrl->GetItemText(2, 2).Find("P022-050"), wxNOT_FOUND);
+    const auto editado = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_GT(editado.emisiones, tresMedidas.emisiones);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 3u);
+
+    // A delete: the lining goes; the host's group follows.
+    pruebas::pulsar(*h->list_ctrl->GetItemWindow(1, 4));
+    pruebas::drenar();
+    avisos.vistos.clear();
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
+    const auto borrado = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_GT(borrado.emisiones, editado.emisiones);
     EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
 
     // Back to the list, then the plug-in is left: the project goes back to the host.
     resultados->OnButtonSiguiente(e);
     pruebas::drenar();
     ASSERT_EQ(abierta<AsistenteIndiceLotes>(), lista);
+    EXPECT_EQ(filas(*lista).size(), conFachadas.size());
+    EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + borrado.nota);
     pruebas::capturarEnDosTamanos(*lista, "qv4zFachadasLista");
     lista->OnCloseWindow(e);
     pruebas::drenar();
     ASSERT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
     EXPECT_EQ(gruposHost(), conFachadas);
     EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    EXPECT_EQ(gruposGuardados(), conFachadas);
     EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
     pruebas::capturarEnDosTamanos(*m, "qv4zFachadasVentanaPrincipal");
 
-    // Saved and opened again: the same sets.
+    // Saved and opened again: the same sets, and the plug-in lists them alone.
     ASSERT_TRUE(m->guardar(ejemplo));
     ASSERT_TRUE(m->abrir(ejemplo));
     EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
-
-    // Deleted in the plug-in: its line goes at once, and stays gone when the plug-in is left.
     lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(filas(*lista).size(), conFachadas.size());
+    EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + borrado.nota);
+
+    // Deleted in the plug-in: its line goes at once, and stays gone when the plug-in is left.
     auto& tabla = *panelLista(*lista).listaConjuntos;
     const long fila = tabla.FindItem(-1, "Fachadas");
     ASSERT_GE(fila, 0);
@@ -385,6 +521,7 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     pruebas::drenar();
     EXPECT_EQ(gruposHost(), delEjemplo);
     EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
+    EXPECT_EQ(gruposGuardados(), delEjemplo);
     lista->OnCloseWindow(e);
     pruebas::drenar();
     EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
