@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -119,6 +120,17 @@ struct CaminoCatalogo : ::testing::Test {
         return r;
     }
 
+    // Every window closed and the plug-in's state emptied; the host started again, with the
+    // sample open or with its blank project.
+    void empezarDeNuevo(bool enBlanco) {
+        pruebas::cerrarCamino();
+        m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+        fijarModeloArticulo(modeloArticuloBiblioteca());
+        fijarModeloBalance(modeloBalanceBiblioteca({}));
+        if (!enBlanco) {
+            ASSERT_TRUE(m->abrir(ejemplo));
+        }
+    }
     // The host's main window's line of the set of that name, without its name; empty when
     // there is none.
     std::string lineaVentanaPrincipal(const std::string& conjunto) const {
@@ -153,7 +165,13 @@ struct CaminoCatalogo : ::testing::Test {
             if (c->nombre() == conjunto) propio = c;
         EXPECT_NE(propio, nullptr) << conjunto;
         if (!propio) return {};
-        const auto calificado = modeloBalance().resultados(*propio).mejorado;
+        Calificacion calificado;
+        try {
+            calificado = modeloBalance().resultados(*propio).mejorado;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            return {};
+        }
         for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista()) {
             const auto grupo = g.comoObjeto();
             if (grupo->get("nombre", ::qv4z::Valor()).str() != conjunto) continue;
@@ -571,4 +589,185 @@ TEST_F(CaminoCatalogo, CadaTipoDeElementoDelEjemploTieneUnaSolucionQueLeSirve) {
                         [&](const Caso& c) { return c.tipo == tipo && c.terreno == terreno; }))
             << tipo << (terreno ? " en contacto con el terreno" : "");
     pruebas::drenar();
+}
+
+// A set named and left before a measure is made in it goes, however the wizard is left: on the
+// blank project, where no element can be chosen, and on the sample at the new-set window or at
+// the product step. It is in no list, in the host or in a save, before or after the plug-in is
+// left. A set that has its measures stays when its "+" is left.
+TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
+    pruebas::RespondedorDialogos avisos(true);
+    struct Caso {
+        const char* como;
+        bool enBlanco;
+        // From the new-set window with the facades ticked, back to the set list.
+        std::function<void(AsistenteLoteReciente&)> salir;
+    };
+    const auto hastaProductos = [](AsistenteLoteReciente& nuevo) {
+        wxCommandEvent e;
+        nuevo.OnButtonSiguiente(e);
+        auto* marcado = abierta<AsistenteMarcadoPiezas>();
+        EXPECT_NE(marcado, nullptr);
+        if (!marcado) return static_cast<AsistenteArticulo*>(nullptr);
+        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
+            return f.getText("enContactoCon") == "terreno";
+        });
+        marcado->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* clase = abierta<AsistenteClaseRemedio>();
+        EXPECT_NE(clase, nullptr);
+        if (!clase) return static_cast<AsistenteArticulo*>(nullptr);
+        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+        radios.pulsar(*radios.botones().front());
+        clase->OnButtonSiguiente(e);
+        pruebas::drenar();
+        return abierta<AsistenteArticulo>();
+    };
+    const Caso casos[] = {
+        {"el proyecto en blanco, sin elementos que elegir, y la ventana cerrada", true,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             nuevo.OnButtonSiguiente(e);
+             pruebas::drenar();
+             nuevo.Close();
+         }},
+        {"el botón Atrás de la ventana del conjunto nuevo", false,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             nuevo.OnButtonAnterior(e);
+         }},
+        {"la ventana de productos cerrada", false,
+         [&](AsistenteLoteReciente& nuevo) {
+             if (auto* articulo = hastaProductos(nuevo)) articulo->Close();
+         }},
+        {"Atrás en la ventana de productos, y la del conjunto nuevo cerrada", false,
+         [&](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             auto* articulo = hastaProductos(nuevo);
+             if (!articulo) return;
+             articulo->OnButtonAnterior(e);
+             pruebas::drenar();
+             if (auto* clase = abierta<AsistenteClaseRemedio>()) clase->Close();
+             pruebas::drenar();
+             nuevo.Close();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(c.enBlanco));
+        const auto antes = gruposHost();
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Prueba vacio");
+        ASSERT_NE(nuevo, nullptr);
+        nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+        c.salir(*nuevo);
+        pruebas::drenar();
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+        EXPECT_FALSE(filas(*lista).contains("Prueba vacio"));
+        const auto nombres = nombresConjuntosAuxiliar();
+        EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "Prueba vacio"), 0);
+        EXPECT_EQ(vg().conjunto, nullptr);
+        wxCommandEvent e;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        EXPECT_EQ(gruposHost(), antes);
+        EXPECT_EQ(conjuntosVentanaPrincipal(), antes);
+        EXPECT_EQ(gruposGuardados(), antes);
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_FALSE(filas(*lista).contains("Prueba vacio"));
+    }
+
+    // A set with a measure: its "+" left at the new-set window keeps it, rated, everywhere.
+    auto* lista = abierta<AsistenteIndiceLotes>();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+    auto* articulo = hastaProductos(*nuevo);
+    ASSERT_NE(articulo, nullptr);
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->anadirBoton);
+    pruebas::drenar();
+    auto* mas = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(mas, nullptr);
+    mas->Close();
+    pruebas::drenar();
+    if (auto* producto = abierta<AsistenteArticulo>()) producto->Close();
+    pruebas::drenar();
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 D");
+    comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+}
+
+// A product step left without Next after the set was re-created (the lining's step of a run
+// over two types, a measure's edit closed or left with Back) leaves the set rated as it stands:
+// the host, its main window, the plug-in's sets and a save agree on it.
+TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificado) {
+    pruebas::RespondedorDialogos avisos(true);
+    enum class Salida { segundoPaso, edicionCerrada, edicionAtras };
+    const std::pair<Salida, const char*> casos[] = {
+        {Salida::segundoPaso, "la ventana del trasdosado cerrada tras la del SATE"},
+        {Salida::edicionCerrada, "la edición de una medida cerrada"},
+        {Salida::edicionAtras, "Atrás en la edición de una medida"},
+    };
+    for (const auto& [salida, como] : casos) {
+        SCOPED_TRACE(como);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+        ASSERT_NE(nuevo, nullptr);
+        wxCommandEvent e;
+        nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+        nuevo->OnButtonSiguiente(e);
+        auto* marcado = abierta<AsistenteMarcadoPiezas>();
+        ASSERT_NE(marcado, nullptr);
+        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
+            const std::string contacto = f.getText("enContactoCon");
+            return contacto == "terreno" || contacto == "edificio";
+        });
+        marcado->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* clase = abierta<AsistenteClaseRemedio>();
+        ASSERT_NE(clase, nullptr);
+        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+        for (auto* b : radios.botones()) radios.pulsar(*b);
+        clase->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* sate = abierta<AsistenteArticulo>();
+        ASSERT_NE(sate, nullptr);
+        pruebas::elegirYSeguir(*sate, "SEPS-080");
+        auto* forro = abierta<AsistenteArticulo>();
+        ASSERT_NE(forro, sate);
+        if (salida == Salida::segundoPaso) {
+            forro->Close();
+        } else {
+            pruebas::elegirYSeguir(*forro, "TEPS-040");
+            auto* resultados = abierta<AsistenteBalances>();
+            ASSERT_NE(resultados, nullptr);
+            auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+            pruebas::pulsar(*h->list_ctrl->GetItemWindow(1, 3));
+            pruebas::drenar();
+            auto* edicion = abierta<AsistenteArticulo>();
+            ASSERT_NE(edicion, nullptr);
+            if (salida == Salida::edicionCerrada)
+                edicion->Close();
+            else
+                edicion->OnButtonAnterior(e);
+        }
+        pruebas::drenar();
+        const auto medidas =
+            modeloBalance().medidas(*vg().proyectoAuxiliar->conjuntos.back()).size();
+        EXPECT_EQ(medidas, salida == Salida::segundoPaso ? 1u : 2u);
+        const auto calificado =
+            comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+        if (salida != Salida::edicionAtras) {
+            ASSERT_EQ(miWxBases::ventanaModal(), lista);
+            EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + calificado.nota);
+        }
+    }
 }
