@@ -18,9 +18,14 @@
 #include "apps/qv4z/complemento.h"
 #include "apps/qv4z/idiomaToolkit.h"
 #include "caminoQv4z.h"
+#include "comun/herramientasPdf.h"
 #include "comun/ventanas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
 #include "norv/paneles/asistenteBalances.h"
@@ -130,6 +135,34 @@ struct CaminoCatalogo : ::testing::Test {
         if (!enBlanco) {
             ASSERT_TRUE(m->abrir(ejemplo));
         }
+    }
+    // From a new-set window, the facades: the element selection with the party wall and the
+    // walls against the ground unticked, then the outside insulation ticked, and the lining
+    // after it when `conTrasdosado`. The first product window, or null (with a failure).
+    static AsistenteArticulo* productosDeFachadas(AsistenteLoteReciente& nuevo,
+                                                  bool conTrasdosado) {
+        wxCommandEvent e;
+        nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+        nuevo.OnButtonSiguiente(e);
+        auto* marcado = abierta<AsistenteMarcadoPiezas>();
+        EXPECT_NE(marcado, nullptr);
+        if (!marcado) return nullptr;
+        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
+            const std::string contacto = f.getText("enContactoCon");
+            return contacto == "terreno" || contacto == "edificio";
+        });
+        marcado->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* clase = abierta<AsistenteClaseRemedio>();
+        EXPECT_NE(clase, nullptr);
+        if (!clase) return nullptr;
+        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+        const auto botones = radios.botones();
+        for (std::size_t i = 0; i < botones.size() && i < (conTrasdosado ? 2u : 1u); ++i)
+            radios.pulsar(*botones[i]);
+        clase->OnButtonSiguiente(e);
+        pruebas::drenar();
+        return abierta<AsistenteArticulo>();
     }
     // The host's main window's line of the set of that name, without its name; empty when
     // there is none.
@@ -600,33 +633,14 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
     struct Caso {
         const char* como;
         bool enBlanco;
-        // From the new-set window with the facades ticked, back to the set list.
+        // From the new-set window back to the set list.
         std::function<void(AsistenteLoteReciente&)> salir;
-    };
-    const auto hastaProductos = [](AsistenteLoteReciente& nuevo) {
-        wxCommandEvent e;
-        nuevo.OnButtonSiguiente(e);
-        auto* marcado = abierta<AsistenteMarcadoPiezas>();
-        EXPECT_NE(marcado, nullptr);
-        if (!marcado) return static_cast<AsistenteArticulo*>(nullptr);
-        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
-            return f.getText("enContactoCon") == "terreno";
-        });
-        marcado->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* clase = abierta<AsistenteClaseRemedio>();
-        EXPECT_NE(clase, nullptr);
-        if (!clase) return static_cast<AsistenteArticulo*>(nullptr);
-        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
-        radios.pulsar(*radios.botones().front());
-        clase->OnButtonSiguiente(e);
-        pruebas::drenar();
-        return abierta<AsistenteArticulo>();
     };
     const Caso casos[] = {
         {"el proyecto en blanco, sin elementos que elegir, y la ventana cerrada", true,
          [](AsistenteLoteReciente& nuevo) {
              wxCommandEvent e;
+             nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
              nuevo.OnButtonSiguiente(e);
              pruebas::drenar();
              nuevo.Close();
@@ -637,13 +651,13 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
              nuevo.OnButtonAnterior(e);
          }},
         {"la ventana de productos cerrada", false,
-         [&](AsistenteLoteReciente& nuevo) {
-             if (auto* articulo = hastaProductos(nuevo)) articulo->Close();
+         [](AsistenteLoteReciente& nuevo) {
+             if (auto* articulo = productosDeFachadas(nuevo, false)) articulo->Close();
          }},
         {"Atrás en la ventana de productos, y la del conjunto nuevo cerrada", false,
-         [&](AsistenteLoteReciente& nuevo) {
+         [](AsistenteLoteReciente& nuevo) {
              wxCommandEvent e;
-             auto* articulo = hastaProductos(nuevo);
+             auto* articulo = productosDeFachadas(nuevo, false);
              if (!articulo) return;
              articulo->OnButtonAnterior(e);
              pruebas::drenar();
@@ -660,7 +674,6 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
         ASSERT_NE(lista, nullptr);
         auto* nuevo = pruebas::conjuntoNuevo(*lista, "Prueba vacio");
         ASSERT_NE(nuevo, nullptr);
-        nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
         c.salir(*nuevo);
         pruebas::drenar();
         ASSERT_EQ(miWxBases::ventanaModal(), lista);
@@ -684,8 +697,7 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
     ASSERT_NE(lista, nullptr);
     auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
-    nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
-    auto* articulo = hastaProductos(*nuevo);
+    auto* articulo = productosDeFachadas(*nuevo, false);
     ASSERT_NE(articulo, nullptr);
     pruebas::elegirYSeguir(*articulo, "SEPS-080");
     auto* resultados = abierta<AsistenteBalances>();
@@ -722,23 +734,7 @@ TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificad
         auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
         ASSERT_NE(nuevo, nullptr);
         wxCommandEvent e;
-        nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
-        nuevo->OnButtonSiguiente(e);
-        auto* marcado = abierta<AsistenteMarcadoPiezas>();
-        ASSERT_NE(marcado, nullptr);
-        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
-            const std::string contacto = f.getText("enContactoCon");
-            return contacto == "terreno" || contacto == "edificio";
-        });
-        marcado->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* clase = abierta<AsistenteClaseRemedio>();
-        ASSERT_NE(clase, nullptr);
-        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
-        for (auto* b : radios.botones()) radios.pulsar(*b);
-        clase->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* sate = abierta<AsistenteArticulo>();
+        auto* sate = productosDeFachadas(*nuevo, true);
         ASSERT_NE(sate, nullptr);
         pruebas::elegirYSeguir(*sate, "SEPS-080");
         auto* forro = abierta<AsistenteArticulo>();
@@ -770,4 +766,74 @@ TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificad
             EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + calificado.nota);
         }
     }
+}
+
+// The report of a set made through the windows names the building as the user's project does:
+// made, read back when the plug-in is opened again (where it belongs to the auxiliary copy,
+// whose administrative name is the plug-in's own), and as norv ejemplo makes it from the saved
+// file. Its building data, figures and measures are the same on every road.
+TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
+    pruebas::RespondedorDialogos avisos(true);
+    const auto datosInforme = [](const norvModels::ConjuntoMedidaMejora& c) {
+        return norvModels::mapaInformeConjunto(*c.conjunto(), c.elecciones);
+    };
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    auto* sate = productosDeFachadas(*nuevo, false);
+    ASSERT_NE(sate, nullptr);
+    pruebas::elegirYSeguir(*sate, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    const auto hecho = datosInforme(*vg().conjunto);
+    EXPECT_EQ(hecho["datosEdificio"]["nombre"], "Residencial Las Eras");
+    wxCommandEvent e;
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_TRUE(m->guardar(ejemplo));
+
+    // The plug-in again: the set read back from the host, and its report from the set list.
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(vg().proyectoAuxiliar->datosAdministrativos()->getText("nombre"),
+              "proyecto auxiliar");
+    std::shared_ptr<norvModels::ConjuntoMedidaMejora> leido;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+        if (c->nombre() == "Fachadas") leido = c;
+    ASSERT_NE(leido, nullptr);
+    const auto reabierto = datosInforme(*leido);
+    EXPECT_EQ(reabierto["datosEdificio"], hecho["datosEdificio"]);
+    EXPECT_EQ(reabierto["resultados"], hecho["resultados"]);
+    EXPECT_EQ(reabierto["medidas"], hecho["medidas"]);
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    tabla.SetItemState(tabla.FindItem(-1, "Fachadas"), wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_SELECTED);
+    avisos.vistos.clear();
+    panelLista(*lista).informeConjunto();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    const auto paginas = pruebas::pdf::textoPorPagina(leido->rutaInforme);
+    std::string texto;
+    for (const auto& p : paginas) texto += p;
+    EXPECT_NE(texto.find("Residencial Las Eras"), std::string::npos);
+    EXPECT_EQ(texto.find("proyecto auxiliar"), std::string::npos);
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_TRUE(m->guardar(ejemplo));
+    EXPECT_EQ(::qv4z::application::leerContenidoArchivo(ejemplo).find("proyecto auxiliar"),
+              std::string::npos);
+
+    // norv ejemplo's road: the saved file read into a project of its own.
+    auto p = norv::interfazQiv::Proyecto::crear();
+    norv::interfazQiv::importarDeArchivoQiv(*p, ejemplo);
+    std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> delArchivo;
+    for (const auto& c : norv::interfazQiv::conjuntosDe(*p))
+        if (c->getText("nombre") == "Fachadas") delArchivo = c;
+    ASSERT_NE(delArchivo, nullptr);
+    const auto delEjemplo = norvModels::mapaInformeConjunto(*delArchivo);
+    EXPECT_EQ(delEjemplo["datosEdificio"], hecho["datosEdificio"]);
+    EXPECT_EQ(delEjemplo["resultados"], hecho["resultados"]);
+    norv::interfazQiv::descartarProyecto(*p);
 }
