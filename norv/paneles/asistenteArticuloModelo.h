@@ -47,7 +47,8 @@ struct ModeloArticulo {
     std::function<void(Conjunto&)> eliminarConjunto;
     // Every measure of `desde` moves to `hacia`, with its elements.
     std::function<void(Conjunto& desde, Conjunto& hacia)> moverMedidas;
-    // The set leaves its project, the auxiliary project's sets and the host.
+    // The set leaves its project and the working and auxiliary projects' sets; its group stays
+    // in the host until the new set's export takes its place.
     std::function<void(Conjunto&)> soltarConjunto;
     // Undo of soltarConjunto.
     std::function<void(Conjunto&)> reponerConjunto;

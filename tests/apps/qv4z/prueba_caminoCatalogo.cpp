@@ -239,6 +239,15 @@ std::map<std::string, std::string> filas(AsistenteIndiceLotes& l) {
     return r;
 }
 
+// The solution-type step's radio button of the type of that name pressed.
+void pulsarTipo(HojaAsistenteClaseRemedio& radios, const std::string& nombre) {
+    for (auto* b : radios.botones())
+        for (const auto& t : radios.listadoTipoSolucion)
+            if (t->nombre() == nombre &&
+                b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
+                radios.pulsar(*b);
+}
+
 std::vector<std::string> nombresTipos(const ListaTiposSolucion& tipos) {
     std::vector<std::string> r;
     for (const auto& t : tipos) r.push_back(t->nombre());
@@ -279,13 +288,8 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     EXPECT_EQ(
         nombresTipos(radios.listadoTipoSolucion),
         (std::vector<std::string>{"Aislamiento bajo cubierta", "Cubierta plana por el interior"}));
-    const auto plana = norvModels::TipoSolucion::objects.get([](const norvModels::TipoSolucion& t) {
-        return t.nombre() == "Cubierta plana por el interior";
-    });
-    ASSERT_NE(plana, nullptr);
-    for (auto* b : radios.botones())
-        if (b->GetName() == wxString::Format("%lld", static_cast<long long>(plana->id())))
-            radios.pulsar(*b);
+    pulsarTipo(radios, "Cubierta plana por el interior");
+    ASSERT_NE(radios.tipoSolucion, nullptr);
     pruebas::capturar(*clase, "qv4zTipoSolucion");
     clase->OnButtonSiguiente(e);
     pruebas::drenar();
@@ -483,11 +487,7 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     clase = abierta<AsistenteClaseRemedio>();
     ASSERT_NE(clase, nullptr);
     auto& tiposCubierta = *clase->cuerpoClaseRemedio()->panelComun;
-    for (auto* b : tiposCubierta.botones())
-        for (const auto& t : tiposCubierta.listadoTipoSolucion)
-            if (t->nombre() == "Cubierta plana por el interior" &&
-                b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
-                tiposCubierta.pulsar(*b);
+    pulsarTipo(tiposCubierta, "Cubierta plana por el interior");
     ASSERT_NE(tiposCubierta.tipoSolucion, nullptr);
     pruebas::capturarEnDosTamanos(*clase, "qv4zMasTipoSolucion");
     clase->OnButtonSiguiente(e);
