@@ -9,7 +9,7 @@ paquetes=(
   nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
   libspdlog-dev libcli11-dev libpugixml-dev libxml2-dev
   gettext
-  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libqpdf-dev
+  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libjpeg62-turbo-dev libqpdf-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-carlito
   poppler-utils qpdf
   # windows: wxWidgets and its Spanish texts (stock buttons, dialogs), GTK headers for

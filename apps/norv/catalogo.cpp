@@ -53,7 +53,7 @@ std::string textoCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInici
     if (r.imagenesFallidas)
         o << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
     if (r.imagenesRepuestas)
-        o << "  imágenes que faltaban, repuestas desde el catálogo incluido: "
+        o << "  imágenes que faltaban o estaban dañadas, repuestas desde el catálogo incluido: "
           << r.imagenesRepuestas << "\n";
     o << "Base de datos del catálogo: " << a.rutaBD.string() << "\n";
     return o.str();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "apps/norv/casoProyecto.h"
 #include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
@@ -18,8 +19,10 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norvApps {
@@ -97,29 +100,25 @@ std::string textoConjunto(const norvModels::ConjuntoMedidaMejora& c) {
     return o.str();
 }
 
-int ejecutar(const Opciones& o) {
+// The next start-up of the plug-in on the project saved at `guardado`, as it will be found
+// under `archivo`: the maker's set given back, or why not.
+std::string recuperarConjunto(const fs::path& guardado, const fs::path& archivo) {
+    auto app = qv4z::application::iniciarAplicacion();
+    app->main->abrirArchivo(guardado);
+    app->main->filename = qv4z::Valor::texto(archivo.string());
+    norv::preparativos::inicializarProyecto();
+    std::shared_ptr<norvModels::ConjuntoMedidaMejora> recuperado;
+    for (const auto& x : vg().proyectoAuxiliar->conjuntos)
+        if (x->nombre() == kNombreConjunto && x->esNorv) recuperado = x;
+    if (!recuperado)
+        throw std::runtime_error("el conjunto no se ha recuperado al abrir el proyecto");
+    return "Al abrir de nuevo el proyecto, conjunto «" + recuperado->nombre() + "» recuperado:\n" +
+           textoConjunto(*recuperado);
+}
+
+// The job; nothing is written under `archivo` unless the set was made, saved and found again.
+int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& archivo) {
     const std::string lead = "norv fabricante: ";
-    const fs::path origen = o.proyecto.empty() ? ejemploPorDefecto() : fs::path(o.proyecto);
-    const fs::path carpeta = fs::path(o.salida);
-    const fs::path archivo = carpeta / "proyecto-con-conjunto.qiv";
-    if (auto porque = motivoArchivoIlegible(origen); !porque.empty()) {
-        std::cerr << lead << "No se puede leer el proyecto " << nombrado(origen) << ": " << porque
-                  << "\n";
-        return kFallo;
-    }
-    const CarpetaDeSalida salida(carpeta);
-    if (const auto& porque = salida.motivo(); !porque.empty()) {
-        std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(carpeta)
-                  << ": " << porque << "\n";
-        return kFallo;
-    }
-    std::error_code ec;
-    fs::copy_file(origen, archivo, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::cerr << lead << "No se puede copiar el proyecto " << nombrado(origen) << " en "
-                  << nombrado(archivo) << ": " << motivoDelSistema(ec.value()) << "\n";
-        return kFallo;
-    }
     decltype(qv4z::application::iniciarAplicacion()) app;
     try {
         app = qv4z::application::iniciarAplicacion();
@@ -136,14 +135,31 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     }
     try {
-        app->main->abrirArchivo(archivo);
+        app->main->abrirArchivo(origen);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(origen) << ": "
-                  << motivoProyecto(e, archivo) << "\n";
+                  << motivoProyecto(e, origen) << "\n";
         return kFallo;
     }
+    // The project is to be saved as the result: the start-up keeps the sets' files beside it.
+    app->main->filename = qv4z::Valor::texto(archivo.string());
+    std::string fase = "No se puede hacer el conjunto del fabricante en el proyecto ";
+    fs::path yaNombrado = origen;
     try {
         norv::preparativos::inicializarProyecto();
+        auto& proyecto = *vg().proyecto->proyecto();
+        // A set is rated against its project's own rating: none here, and a copy saved now
+        // would also lose what the host leaves out.
+        if (!proyecto.casoValido()) {
+            std::ostringstream fuera;
+            imprimirExportacion(fuera, proyecto);
+            std::cerr << lead << "No se puede calificar el conjunto del fabricante en el proyecto "
+                      << nombrado(origen)
+                      << ": el caso no es válido: " << motivoCasoNoValido(proyecto)
+                      << "; no se guarda nada\n"
+                      << fuera.str();
+            return kFallo;
+        }
 
         const auto [solucion, talla] = productoDeFachada();
         auto c = vg().proyecto->crearOModificarConjunto(kNombreConjunto);
@@ -162,32 +178,67 @@ int ejecutar(const Opciones& o) {
         const std::string hecho = "Conjunto del fabricante «" + c->nombre() + "» con «" +
                                   solucion->producto()->nombre() + "»:\n" + textoConjunto(*c);
         vg().proyecto->exportarAInterfazQiv();
-        app->main->guardarArchivo(archivo);
-        // Said once the copy holds it.
-        std::cout << hecho << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
         // What the saved file will not hold of the project, record by record.
-        for (const auto& l : norv::interfazQiv::avisosGuardado(*vg().proyecto->proyecto()))
-            std::cerr << lead << "Aviso: " << qv4z::extracto(l, 400) << "\n";
+        const auto avisos = norv::interfazQiv::avisosGuardado(proyecto);
 
-        // The next start-up of the plug-in on the saved project.
-        app = qv4z::application::iniciarAplicacion();
-        app->main->abrirArchivo(archivo);
-        norv::preparativos::inicializarProyecto();
-        std::shared_ptr<norvModels::ConjuntoMedidaMejora> recuperado;
-        for (const auto& x : vg().proyectoAuxiliar->conjuntos)
-            if (x->nombre() == kNombreConjunto && x->esNorv) recuperado = x;
-        if (!recuperado)
-            throw std::runtime_error("el conjunto no se ha recuperado al abrir el proyecto");
-        const std::string recuperadoTexto = textoConjunto(*recuperado);
-        std::cout << "Al abrir de nuevo el proyecto, conjunto «" << recuperado->nombre()
-                  << "» recuperado:\n"
-                  << recuperadoTexto;
+        // Saved beside the result and found again from there; put in its place only then, so
+        // that a failure or a kill leaves an earlier result as it was.
+        std::string recuperado;
+        const std::string guardar = "No se puede guardar en " + nombrado(archivo) + " el proyecto ";
+        fase = guardar;
+        yaNombrado = archivo;
+        const auto ec =
+            qv4z::archivoAtomico::escribirAtomico(archivo, [&](const fs::path& temporal) {
+                app->main->guardarArchivo(temporal);
+                fase =
+                    "No se puede recuperar el conjunto del fabricante del proyecto guardado "
+                    "desde ";
+                yaNombrado = origen;
+                recuperado = recuperarConjunto(temporal, archivo);
+                return true;
+            });
+        if (ec) {
+            fase = guardar;
+            yaNombrado = archivo;
+            throw fs::filesystem_error("cannot write the project file", archivo, ec);
+        }
+        std::cout << hecho << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
+        for (const auto& l : avisos)
+            std::cerr << lead << "Aviso: " << qv4z::extracto(l, 400) << "\n";
+        std::cout << recuperado;
     } catch (const std::exception& e) {
-        std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
-                  << nombrado(origen) << ": " << explicado(e) << "\n";
+        std::cerr << lead << fase << nombrado(origen) << ": " << explicado(e, yaNombrado) << "\n";
         return kFallo;
     }
     return 0;
+}
+
+int ejecutar(const Opciones& o) {
+    const std::string lead = "norv fabricante: ";
+    const fs::path origen = o.proyecto.empty() ? ejemploPorDefecto() : fs::path(o.proyecto);
+    const fs::path carpeta = fs::path(o.salida);
+    const fs::path archivo = carpeta / "proyecto-con-conjunto.qiv";
+    if (auto porque = motivoArchivoIlegible(origen); !porque.empty()) {
+        std::cerr << lead << "No se puede leer el proyecto " << nombrado(origen) << ": " << porque
+                  << "\n";
+        return kFallo;
+    }
+    const CarpetaDeSalida salida(carpeta);
+    if (const auto& porque = salida.motivo(); !porque.empty()) {
+        std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(carpeta)
+                  << ": " << porque << "\n";
+        return kFallo;
+    }
+    if (auto porque = motivoArchivoNoEscribible(archivo); !porque.empty()) {
+        std::cerr << lead << "No se puede escribir el proyecto " << nombrado(archivo) << ": "
+                  << porque << "\n";
+        return kFallo;
+    }
+    // The sets' folder the start-up makes beside the result goes again when the job fails.
+    const CarpetasQueFaltan carpetaConjuntos({norvModels::carpetaArchivosConjuntos(archivo)});
+    const int codigo = hacerConjunto(o, origen, archivo);
+    if (codigo) carpetaConjuntos.quitarVacias();
+    return codigo;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // norv command line: runs the plug-in's jobs on a host project without windows.
 #include "apps/norv/cae.h"
+#include "apps/norv/casoProyecto.h"
 #include "apps/norv/catalogo.h"
 #include "apps/norv/fabricante.h"
 #include "apps/norv/importarGbXML.h"
@@ -330,42 +331,6 @@ void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     }
 }
 
-// The project's export to the host, as a save or a rating from its records
-// makes it: one line per record the host's data, and so its rating, would
-// leave out, and why, then one per record the host keeps without some of its
-// values; nothing when none. An export that fails says so and changes nothing.
-void imprimirExportacion(std::ostream& o, norv::interfazQiv::Proyecto& p) {
-    try {
-        p.exportarAAplicacionQiv();
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        o << "Exportación al anfitrión: no se puede hacer: " << norvApps::explicado(e) << "\n";
-        return;
-    }
-    const auto lineas = norv::interfazQiv::avisosExportacion(p);
-    if (!lineas.empty()) {
-        o << "Exportación al anfitrión: "
-          << (lineas.size() == 1
-                  ? std::string("1 registro queda fuera (la calificación del anfitrión no "
-                                "lo incluye):")
-                  : std::to_string(lineas.size()) +
-                        " registros quedan fuera (la calificación del anfitrión no los "
-                        "incluye):")
-          << "\n";
-        for (const auto& l : lineas) o << "  " << qv4z::extracto(l, 400) << "\n";
-    }
-    // Written and rated, but a project saved and read again would lack these values.
-    const auto guardado = norv::interfazQiv::avisosGuardado(p);
-    if (guardado.empty()) return;
-    o << "Exportación al anfitrión: "
-      << (guardado.size() == 1
-              ? std::string("1 registro no se guarda entero:")
-              : std::to_string(guardado.size()) + " registros no se guardan enteros:")
-      << "\n";
-    for (const auto& l : guardado) o << "  " << qv4z::extracto(l, 400) << "\n";
-}
-
 // The energy-data namespaces from the settings (datosEnergeticosXML.xmlns).
 norv::interfazQiv::EspaciosNombresXML espaciosNombres() {
     return norv::interfazQiv::espaciosNombresXML(
@@ -556,6 +521,9 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
       << conValor(textoDe(p.get("HE1"))) << " / HE4 " << conValor(textoDe(p.get("HE4")))
       << ", superficie " << textoSuperficie(p) << "\n";
     for (const auto& aviso : avisosImportacion(p)) std::cerr << lead << "Aviso: " << aviso << "\n";
+    for (const auto& c : conjuntosDe(p))
+        for (const auto& aviso : c->avisosElementos())
+            std::cerr << lead << "Aviso: " << qv4z::extracto(aviso, 400) << "\n";
     imprimirInstalaciones(o, p);
 
     if (p.casoValido()) {
@@ -569,9 +537,7 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
         imprimirDemandaISO52016(o, p);
         imprimirConjuntos(o, p);
     } else {
-        const auto edificio = p.datosEdificio();
-        const auto error = edificio->get("mensajeError", qv4z::Valor(""));
-        const std::string motivo = (error.verdad() ? error : p.mensajeAvisoDatosEdificio()).str();
+        const std::string motivo = norvApps::motivoCasoNoValido(p);
         o << "Calificación: el caso no es válido: " << motivo << "\n";
         // A set is rated against the project's own rating: none here.
         for (const auto& c : conjuntosDe(p))
@@ -579,7 +545,7 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
               << "»: no se ha calificado porque el caso no es válido (" << motivo << ")\n";
     }
 
-    imprimirExportacion(o, p);
+    norvApps::imprimirExportacion(o, p);
     o << "Comprobaciones antes de certificar:\n";
     const std::pair<const char*, Proyecto::ResultadoComprobacion (Proyecto::*)()> pruebas[] = {
         {"proyecto", &Proyecto::comprobarDatosParaCertificar},

@@ -15,6 +15,7 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/miWx/manejadores.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/pickle.h"
@@ -173,6 +174,9 @@ std::string textoConjuntos(const ::qv4z::application::VentanaPrincipal& v) {
                 if (auto r = e->resultados()) letras = textoResultados(*r);
         texto += "\n" + _C("Conjunto") + " «" + grupo->get("nombre", Valor()).str() +
                  "»: " + (letras.empty() ? _C("sin calificar") : letras);
+        // What its rating found missing of the elements its measures were narrowed to.
+        if (const Valor avisos = grupo->get(de::kAvisosElementos, Valor()); avisos.esSecuencia())
+            for (const Valor& a : avisos.comoLista()) texto += "\n  " + a.str();
     }
     return texto;
 }

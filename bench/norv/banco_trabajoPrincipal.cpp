@@ -1,18 +1,23 @@
-// The main job (`norv ejemplo`) on a building made of N copies of the dwelling sample's
-// envelope, stage by stage: the time of each stage per envelope element (opaque elements and
-// openings) shows which one stops growing linearly with the building.
+// The main job (`norv ejemplo`) and the maker's set (`norv fabricante`, with the plug-in's
+// start-up that gives the saved set back) on a building made of N copies of the dwelling
+// sample's envelope, stage by stage: the time of each stage per envelope element (opaque
+// elements and openings) shows which one stops growing linearly with the building.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "bench/norv/copiasEnvolvente.h"
+#include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
@@ -22,9 +27,11 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/pdf/generaDocumento.h"
+#include "norv/preparativos/preparativos.h"
 #include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/montonProceso.h"
 
@@ -75,8 +82,15 @@ void preparar() {
         // The documents' notes about records they leave out are not what is measured.
         spdlog::set_level(spdlog::level::off);
         libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();
+        // The shipped catalogue in a documents folder of the run's own, as `norv fabricante
+        // --sin-servidor` finds it after `norv catalogo`.
+        ::setenv("QV4Z_DIRECTORIO_DOC", (carpeta() / "documentos").c_str(), 1);
         qv4z::application::iniciarAplicacion();
         inicializarModels();
+        auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
+        ajustes.consultarServidor = false;
+        norv::cargaCatalogo::Progreso sinDialogo;
+        norv::cargaCatalogo::getInformacionBD(ajustes, sinDialogo);
         return true;
     }();
     (void)hecho;
@@ -170,7 +184,8 @@ void trabajoPrincipal(const fs::path& archivo, Etapas& e) {
         for (auto& r : c->registrosPropiosDesde(marca)) r->delete_();
 }
 
-void BM_TrabajoPrincipal(benchmark::State& st) {
+// A job's stages on the N× building of the benchmark's argument: their time per element.
+void medirEtapas(benchmark::State& st, void (*trabajo)(const fs::path&, Etapas&)) {
     preparar();
     const int copias = static_cast<int>(st.range(0));
     const Edificio& b = edificio(copias);
@@ -178,12 +193,12 @@ void BM_TrabajoPrincipal(benchmark::State& st) {
     // sizes, run many times, would not pay.
     {
         Etapas calentamiento;
-        trabajoPrincipal(b.archivo, calentamiento);
+        trabajo(b.archivo, calentamiento);
     }
     Etapas e;
     for (auto _ : st) {
         Etapas una;
-        trabajoPrincipal(b.archivo, una);
+        trabajo(b.archivo, una);
         st.SetIterationTime(una.total());
         e.anadir(una);
     }
@@ -192,13 +207,66 @@ void BM_TrabajoPrincipal(benchmark::State& st) {
         st.counters[n + " (us/elemento)"] =
             1e6 * s / b.elementos / static_cast<double>(st.iterations());
 }
-BENCHMARK(BM_TrabajoPrincipal)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(222)
-    ->UseManualTime()
-    ->MinTime(2.0)
-    ->Unit(benchmark::kMillisecond);
+
+void BM_TrabajoPrincipal(benchmark::State& st) {
+    medirEtapas(st, trabajoPrincipal);
+}
+
+// The maker's set as `norv fabricante` makes it: the project opened in the host and taken by
+// the plug-in's start-up, the catalogue's first product with a size of its own on the walls
+// against the air, rated, saved, and the saved project opened again by the next start-up,
+// which restores the set from its stored text.
+void conjuntoFabricante(const fs::path& archivo, Etapas& e) {
+    using norv::estadoComun::vg;
+    const fs::path guardado = carpeta() / "proyecto-con-conjunto.qiv";
+    auto app = qv4z::application::iniciarAplicacion();
+    e.medir("1 apertura y arranque", [&] {
+        app->main->abrirArchivo(archivo);
+        app->main->filename = qv4z::Valor::texto(guardado.string());
+        norv::preparativos::inicializarProyecto();
+    });
+    e.medir("2 conjunto y calificacion", [&] {
+        std::shared_ptr<norvModels::Solucion> solucion;
+        double espesor = 0;
+        for (const auto& s : norvModels::Solucion::objects.listadoObjetos())
+            if (const auto p = s->producto(); p && !solucion)
+                for (const auto& c : p->caracteristicas())
+                    if (c->espesor() > 0 && !solucion) {
+                        solucion = s;
+                        espesor = c->espesor() / 1000.0;
+                    }
+        auto c = vg().proyecto->crearOModificarConjunto("Fachadas");
+        c->esNorv = true;
+        vg().proyectoAuxiliar->annadirConjunto(c);
+        auto fachadas = c->getListadoElementos("fachada");
+        std::erase_if(fachadas,
+                      [](const auto& x) { return x->getText("enContactoCon") != "aire"; });
+        norvModels::ponerMedidaCatalogo(*c, "Medida", solucion, solucion->nombre(), fachadas,
+                                        espesor);
+        c->exportarAInterfazQiv();
+        benchmark::DoNotOptimize(c->conjunto()->resultados());
+    });
+    e.medir("3 guardado", [&] {
+        vg().proyecto->exportarAInterfazQiv();
+        app->main->guardarArchivo(guardado);
+    });
+    e.medir("4 arranque con el conjunto", [&] {
+        app = qv4z::application::iniciarAplicacion();
+        app->main->abrirArchivo(guardado);
+        norv::preparativos::inicializarProyecto();
+        if (vg().proyectoAuxiliar->conjuntos.empty()) throw std::runtime_error("sin conjunto");
+    });
+}
+
+void BM_Fabricante(benchmark::State& st) {
+    medirEtapas(st, conjuntoFabricante);
+}
+// The sizes of the building, timed as the stages add up.
+void tallasEdificio(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10)->Arg(50)->Arg(222)->UseManualTime()->MinTime(2.0)->Unit(
+        benchmark::kMillisecond);
+}
+BENCHMARK(BM_TrabajoPrincipal)->Apply(tallasEdificio);
+BENCHMARK(BM_Fabricante)->Apply(tallasEdificio);
 
 }  // namespace

@@ -10,7 +10,8 @@ rounds as asked, and prints the medians of wall time and peak resident memory pe
 The goal is a ratio of one run's figures: the 222x building's wall time at most 8 times the
 10x building's (growth in proportion to the elements would be about 12 times, given what the
 job costs whatever the building). With --banco, the stage benchmark (banco_trabajoPrincipal)
-runs too and its time per element of each stage is printed; the goal there is that no stage
+runs too (the main job, and the maker's set of `norv fabricante` with the start-up that
+restores it) and its time per element of each stage is printed; the goal there is that no stage
 takes at 222x more than twice its time per element at 10x. Exits 1 when a goal is missed.
 
     bench/norv/medir_copias.py [--build build] [--antes OTRO_BUILD] [--veces 5] [--banco]
@@ -45,7 +46,9 @@ def generar(build, muestra, carpeta):
 
 
 def etapas(build, muestra):
-    """{copies: {stage: microseconds per element}} from the stage benchmark."""
+    """{benchmark: {copies: {stage: microseconds per element}}} from the stage benchmark: the
+    main job (BM_TrabajoPrincipal) and the maker's set with the start-up that restores it
+    (BM_Fabricante)."""
     programa, entorno = programa_y_entorno(build, "banco_trabajoPrincipal", "bench/norv")
     if muestra != PROYECTO:
         print("(the stage benchmark builds on the dwelling sample)")
@@ -54,9 +57,10 @@ def etapas(build, muestra):
         capture_output=True, text=True).stdout)
     res = {}
     for b in datos["benchmarks"]:
-        n = int(b["name"].split("/")[1])
-        res[n] = {k[:-len(" (us/elemento)")]: v for k, v in b.items()
-                  if k.endswith(" (us/elemento)")}
+        nombre, n = b["name"].split("/")[:2]
+        res.setdefault(nombre, {})[int(n)] = {k[:-len(" (us/elemento)")]: v
+                                              for k, v in b.items()
+                                              if k.endswith(" (us/elemento)")}
     return res
 
 
@@ -100,15 +104,16 @@ def main():
         print("%s: wall 222x / 10x = %.2f (goal <= %.0f)" % (lado, cociente, LIMITE_COCIENTE))
         bien = bien and (lado != "este" or cociente <= LIMITE_COCIENTE)
     if args.banco:
-        t = etapas(lados["este"], Path(args.muestra))
-        nombres = sorted(t[10])
-        print("stage benchmark, microseconds per element (opaque elements and openings):")
-        print("%-26s" % "stage" + "".join("%9s" % ("%dx" % n) for n in sorted(t)) + "  222x/10x")
-        for e in nombres:
-            cociente = t[222][e] / t[10][e]
-            print("%-26s" % e + "".join("%9.1f" % t[n][e] for n in sorted(t))
-                  + "%10.2f" % cociente)
-            bien = bien and cociente <= LIMITE_ETAPA
+        for banco, t in etapas(lados["este"], Path(args.muestra)).items():
+            nombres = sorted(t[10])
+            print("%s, microseconds per element (opaque elements and openings):" % banco)
+            print("%-28s" % "stage" + "".join("%9s" % ("%dx" % n) for n in sorted(t))
+                  + "  222x/10x")
+            for e in nombres:
+                cociente = t[222][e] / t[10][e]
+                print("%-28s" % e + "".join("%9.1f" % t[n][e] for n in sorted(t))
+                      + "%10.2f" % cociente)
+                bien = bien and cociente <= LIMITE_ETAPA
         print("goal: every stage's 222x/10x <= %.0f" % LIMITE_ETAPA)
     return 0 if bien else 1
 

@@ -5,8 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -72,14 +75,25 @@ namespace {
 const char* kArchivoVersion = "versionActual.json";
 const char* kPalabraFabricante = "NORV-";
 
-// The records of the classes rebuilt from the database, replacing those in
-// memory; the project's start-up keeps them when it empties the registries.
-void reconstruirRegistros(const std::vector<modelo::Clase*>& clases) {
-    for (auto it = clases.rbegin(); it != clases.rend(); ++it) (*it)->reset();
+// The records of the classes rebuilt from the database, replacing those in memory; the
+// project's start-up keeps them when it empties the registries. Each record is checked against
+// its class, `origen` naming where its rows came from; a record out of range leaves the classes
+// empty.
+void reconstruirRegistros(const std::vector<modelo::Clase*>& clases, const std::string& origen) {
+    const auto vaciar = [&] {
+        for (auto it = clases.rbegin(); it != clases.rend(); ++it) (*it)->reset();
+    };
+    vaciar();
     std::vector<std::shared_ptr<modelo::Model>> hechos;
-    for (auto* c : clases)
-        if (c->existeTablaSqlite())
-            for (auto& r : c->generarInstanciasDesdeLaBaseDeDatos()) hechos.push_back(std::move(r));
+    try {
+        for (auto* c : clases)
+            if (c->existeTablaSqlite())
+                for (auto& r : bd::generarInstanciasComprobadas(*c, origen))
+                    hechos.push_back(std::move(r));
+    } catch (...) {
+        vaciar();
+        throw;
+    }
     interfazQiv::conservarRegistrosCatalogo(hechos);
 }
 
@@ -92,13 +106,15 @@ void ponerRutas(const fs::path& ruta) {
 // they pointed before.
 class CopiaDeTrabajo {
   public:
-    CopiaDeTrabajo(const fs::path& rutaBD, bool copiar) : rutaBD_(rutaBD) {
+    // `origen` names where the new rows come from.
+    CopiaDeTrabajo(const fs::path& rutaBD, bool copiar, std::string origen)
+        : rutaBD_(rutaBD), origen_(std::move(origen)) {
         trabajo_ = rutaBD;
         trabajo_ += ".nuevo";
         for (auto* c : clasesCargadas()) anteriores_.emplace_back(c, c->rutaBaseDatos());
         fs::create_directories(rutaBD.parent_path());
         fs::remove(trabajo_);
-        if (copiar && fs::exists(rutaBD)) fs::copy_file(rutaBD, trabajo_);
+        if (copiar && fs::exists(rutaBD)) modelo::copiarBaseDatos(rutaBD, trabajo_);
         modelo::marcarArchivoDeTrabajo(trabajo_.string(), true);
         ponerRutas(trabajo_);
     }
@@ -125,20 +141,22 @@ class CopiaDeTrabajo {
         }
     }
 
-    // The work replaces the database; the records in memory are rebuilt from it.
+    // The work replaces the database; the records in memory are rebuilt from it, and checked,
+    // before it does.
     void confirmar() {
         if (!modelo::sincronizarArchivo(trabajo_))
             qv4z::archivoAtomico::lanzarFallo(rutaBD_,
                                               {errno ? errno : EIO, std::generic_category()},
                                               "no se puede guardar la base de datos");
+        trabajar([&] { reconstruirRegistros(clasesCargadas(), origen_); });
         fs::rename(trabajo_, rutaBD_);
         confirmada_ = true;
         ponerRutas(rutaBD_);
-        reconstruirRegistros(clasesCargadas());
     }
 
   private:
     fs::path rutaBD_;
+    std::string origen_;
     fs::path trabajo_;
     std::vector<std::pair<modelo::Clase*, std::optional<std::string>>> anteriores_;
     bool confirmada_ = false;
@@ -189,7 +207,7 @@ class Descarga {
             p_->iniciar(lenguaExtension::_C("Descargando base de datos del servidor..."),
                         lenguaExtension::_C("Espere mientras se descargan los datos..."));
         avanzar(5);
-        CopiaDeTrabajo copia(a_.rutaBD, true);
+        CopiaDeTrabajo copia(a_.rutaBD, true, "el servidor " + a_.server);
         copia.trabajar([&] {
             json version;
             // The maker's entries go first, so a repeated download never doubles them.
@@ -351,8 +369,18 @@ void copiarImagen(const fs::path& desde, const fs::path& hasta) {
     if (ec) qv4z::archivoAtomico::lanzarFallo(hasta, ec, "no se puede copiar la imagen");
 }
 
+// Whether two files hold the same bytes.
+bool mismosBytes(const fs::path& a, const fs::path& b) {
+    std::error_code e1, e2;
+    if (fs::file_size(a, e1) != fs::file_size(b, e2) || e1 || e2) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+}
+
 // Copies the snapshot's pictures into the picture folders: every one, or only those missing
-// there. How many were copied.
+// there or not the shipped ones any more (emptied, cut short, overwritten: a picture the report
+// could not read). How many were copied.
 int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
     const std::pair<const char*, fs::path> carpetas[] = {
         {"qiv", a.DirectorioImagenesLibreriaMateriales},
@@ -366,7 +394,7 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
         for (const auto& e : fs::recursive_directory_iterator(desde)) {
             if (!e.is_regular_file()) continue;
             const fs::path hasta = destino / fs::relative(e.path(), desde);
-            if (!todas && fs::is_regular_file(hasta)) continue;
+            if (!todas && fs::is_regular_file(hasta) && mismosBytes(e.path(), hasta)) continue;
             fs::create_directories(hasta.parent_path());
             copiarImagen(e.path(), hasta);
             ++copiadas;
@@ -375,8 +403,8 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
     return copiadas;
 }
 
-// The snapshot's pictures missing from a catalogue that came from it, put back; 0 for one that
-// came from the server, or with a snapshot that cannot be read.
+// The snapshot's pictures missing or damaged in a catalogue that came from it, put back; 0 for
+// one that came from the server, or with a snapshot that cannot be read.
 int completarImagenesInstantanea(const AjustesCatalogo& a) {
     std::string version;
     try {
@@ -461,7 +489,7 @@ void rellenarVersionActual(json& lista) {
 }
 
 void cargarJsonBD(const AjustesCatalogo& a) {
-    CopiaDeTrabajo copia(a.rutaBD, false);
+    CopiaDeTrabajo copia(a.rutaBD, false, a.DirectorioComplemento.string());
     copia.trabajar([&] {
         for (const auto& t : tablasInstantanea()) {
             const json lista = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
@@ -551,7 +579,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             r.via = ResultadoInicio::Via::instantanea;
         } else {
             // The library's catalogue rows too, as a load leaves them.
-            reconstruirRegistros(clasesCargadas());
+            reconstruirRegistros(clasesCargadas(), a.rutaBD.string());
             r.imagenesRepuestas = completarImagenesInstantanea(a);
         }
     }

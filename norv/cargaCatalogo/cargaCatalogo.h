@@ -10,9 +10,10 @@
 // version last and is renamed over "bbdd.dat" only when complete; the records in memory are
 // replaced only then. A failure leaves file and records as they were. The pictures go into their
 // folders before the database does, and a start-up on the snapshot's catalogue puts back any of
-// its pictures that is missing (a run killed by an earlier version of this program): a catalogue
-// in place has its pictures. A picture that cannot be written here (a full disk) fails the
-// start-up; one the server cannot give is counted.
+// its pictures that is missing (a run killed by an earlier version of this program) or is not
+// the shipped one any more (emptied, damaged): a catalogue in place has its pictures. A picture
+// that cannot be written here (a full disk) fails the start-up; one the server cannot give is
+// counted.
 //
 // One start-up at a time works on a documents folder: another process's waits for it to end.
 #pragma once
@@ -77,7 +78,7 @@ struct ResultadoInicio {
     enum class Via { local, instantanea, descarga } via = Via::local;
     std::string aviso;  // why the server was not used (also logged), empty when it was
     int imagenesFallidas = 0;
-    int imagenesRepuestas = 0;  // snapshot pictures that were missing and are back in place
+    int imagenesRepuestas = 0;  // snapshot pictures missing or damaged, back in place
 };
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso);

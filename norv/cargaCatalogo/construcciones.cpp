@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "plataforma/libreriaQV4Z/funcionesBD.h"
 
 namespace norv::cargaCatalogo {
 
@@ -31,7 +32,8 @@ double numero(const modelo::Dato& d, const ComponeInterfazQiv& c, const char* qu
             if (ec == std::errc() && fin == t.data() + t.size()) return x;
         }
     }
-    throw ErrorConstruccion(capa(c) + ": " + que + " no es un número (" + d.reprEnMensaje() + ")");
+    throw ErrorConstruccion(capa(c) + ": " + que + " no es un número (" +
+                            libreriaQV4Z::funcionesBD::valorLeido(d) + ")");
 }
 
 }  // namespace

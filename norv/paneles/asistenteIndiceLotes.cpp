@@ -164,6 +164,14 @@ AsistenteIndiceLotes* abrirComplemento(miWxBases::MiFrame& ventanaHost) {
     instalarTraspasosConjuntos();
     auto* v = AsistenteIndiceLotes::crear(&ventanaHost);
     abrirPaso(ventanaHost, *v);
+    // The sets' elements the project lacks, said over the list that shows them.
+    if (const auto avisos = vg().proyectoAuxiliar ? vg().proyectoAuxiliar->avisosElementos()
+                                                  : std::vector<std::string>{};
+        !avisos.empty()) {
+        std::string texto;
+        for (const auto& a : avisos) texto += (texto.empty() ? "" : "\n") + a;
+        miWx::aviso(texto);
+    }
     return v;
 }
 

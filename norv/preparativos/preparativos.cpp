@@ -1,5 +1,7 @@
 #include "norv/preparativos/preparativos.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -31,6 +33,7 @@ void inicializarProyecto() {
     std::filesystem::create_directories(vg().proyecto->rutaArchivosConjuntos);
     (void)getDiccInformacionExtra();
     comprobarConjuntos();
+    for (const auto& a : vg().proyectoAuxiliar->avisosElementos()) spdlog::warn("{}", a);
 }
 
 void inicializarProyectoInfoExtra() {

@@ -92,8 +92,19 @@ bool restaurarMedida(ConjuntoMedidaMejora& c, const MedidaGuardada& m) {
     }
     std::vector<std::shared_ptr<modelo::Model>> elementos;
     const std::set<std::string> nombres(m.elementos.begin(), m.elementos.end());
+    std::set<std::string> hallados;
     for (const auto& e : c.cerramientos())
-        if (nombres.contains(e->getText("nombre"))) elementos.push_back(e);
+        if (const std::string n = e->getText("nombre"); nombres.contains(n)) {
+            elementos.push_back(e);
+            hallados.insert(n);
+        }
+    // A stored element the project no longer has (renamed or deleted in the host): the
+    // measure keeps the others, and the set says which.
+    for (const auto& n : m.elementos)
+        if (!hallados.contains(n)) {
+            c.conjunto()->anadirAvisoElemento(m.nombre, n);
+            hallados.insert(n);
+        }
     norvModels::ponerMedidaCatalogo(c, m.nombre, solucion, m.solucion, elementos, m.espesor);
     if (!solucion) return aviso;
     try {

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -88,12 +89,8 @@ qv4z::Valor comprobarValor(SQLite::Database& db, const modelo::Campo& campo, con
     switch (campo.tipo()) {
         case TipoCampo::FloatField: {
             if (!v.is_number() || !std::isfinite(v.get<double>())) malo("un número");
-            qv4z::Valor x = v.is_number_integer() ? qv4z::Valor(v.get<std::int64_t>())
-                                                  : qv4z::Valor(v.get<double>());
-            // A row's figure gets the range of the record it becomes.
-            for (const auto& e : modelo::erroresDeDescriptor(campo.descriptor(), modelo::Dato(x)))
-                rechazar(origen, i, "el campo " + campo.nombre() + ": " + e);
-            return x;
+            return v.is_number_integer() ? qv4z::Valor(v.get<std::int64_t>())
+                                         : qv4z::Valor(v.get<double>());
         }
         case TipoCampo::CharField:
         case TipoCampo::ChoiceField:
@@ -127,6 +124,12 @@ qv4z::Valor comprobarValor(SQLite::Database& db, const modelo::Campo& campo, con
     return {};
 }
 
+qv4z::Valor valorPorDefecto(const modelo::Campo& c) {
+    const auto& d = c.descriptor().default_;
+    if (d && d->esValor()) return d->valor();
+    return {};
+}
+
 std::vector<Fila> comprobarFilas(SQLite::Database& db, modelo::Clase& cls, const json& lista,
                                  std::string_view origen) {
     if (!lista.is_array()) throw ErrorDatos(std::string(origen) + ": no es una lista de filas");
@@ -153,15 +156,19 @@ std::vector<Fila> comprobarFilas(SQLite::Database& db, modelo::Clase& cls, const
                          "el campo " + nombre + " no es un campo de " + cls.nombreTablaSqlite());
             f.campos.emplace_back(nombre, comprobarValor(db, *campo, valor, origen, i));
         }
+        // Every figure, given or left to its default, in the range of the record it becomes.
+        for (const auto& campo : cls.campos()) {
+            if (campo.tipo() != modelo::TipoCampo::FloatField) continue;
+            auto dado = std::find_if(f.campos.begin(), f.campos.end(),
+                                     [&](const auto& p) { return p.first == campo.nombre(); });
+            const modelo::Dato v =
+                dado != f.campos.end() ? dado->second : modelo::Dato(valorPorDefecto(campo));
+            for (const auto& e : modelo::erroresDeDescriptor(campo.descriptor(), v))
+                rechazar(origen, i, "el campo " + campo.nombre() + ": " + e);
+        }
         filas.push_back(std::move(f));
     }
     return filas;
-}
-
-qv4z::Valor valorPorDefecto(const modelo::Campo& c) {
-    const auto& d = c.descriptor().default_;
-    if (d && d->esValor()) return d->valor();
-    return {};
 }
 
 // The `campo` value of the target's row with that pk (none when absent).
@@ -347,6 +354,43 @@ std::vector<std::shared_ptr<modelo::Model>> cargarElementosBD(modelo::Clase& cls
             }
         }
         hechos.push_back(std::move(r));
+    }
+    return hechos;
+}
+
+std::string valorLeido(const modelo::Dato& d) {
+    if (d.esNone()) return "vacío";
+    if (!d.esValor()) return d.reprEnMensaje();
+    const auto& v = d.valor();
+    if (v.esReal()) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, v.comoFloat());
+        return std::string(buf, r.ptr);
+    }
+    if (v.esTexto()) return "«" + qv4z::extractoStr(v) + "»";
+    return qv4z::extractoStr(v);
+}
+
+std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo::Clase& cls,
+                                                                         std::string_view origen) {
+    auto hechos = cls.generarInstanciasDesdeLaBaseDeDatos();
+    for (const auto& r : hechos) {
+        for (const auto& campo : cls.campos()) {
+            if (campo.tipo() != modelo::TipoCampo::FloatField) continue;
+            const auto* validador = cls.validador(campo.nombre());
+            const auto errores =
+                validador ? (*validador)(*r, {}) : r->getListaErroresDeDescriptor(campo.nombre());
+            if (errores.empty()) continue;
+            std::string columna = campo.nombre();
+            for (const auto& c : cls.columnasSqlite())
+                if (c.campo == campo.nombre()) columna = c.nombre;
+            const std::string mensaje = std::string(origen) + ": tabla " + cls.nombreTablaSqlite() +
+                                        ", fila " + std::to_string(r->id()) + ", columna " +
+                                        columna + " (" + valorLeido(r->get(campo.nombre())) +
+                                        "): " + errores.front();
+            for (const auto& x : hechos) x->delete_();
+            throw ErrorDatos(mensaje);
+        }
     }
     return hechos;
 }

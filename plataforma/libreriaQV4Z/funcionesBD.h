@@ -67,6 +67,17 @@ std::vector<std::shared_ptr<modelo::Model>> cargarElementosBD(modelo::Clase& cls
                                                               const nlohmann::json& lista,
                                                               std::string_view origen = "");
 
+// A stored value as a message shows it to the user: numbers whole (381, 1e+308), texts in
+// quotes («abc»), none as "vacío".
+std::string valorLeido(const modelo::Dato& d);
+
+// The records of `cls` built from its table, each figure checked as its class checks it (the
+// field's range, the class's own rule for it), as a database changed by hand may hold anything.
+// The first value out of range throws ErrorDatos "<origen>: tabla <t>, fila <id>, columna <c>
+// (<valor>): <motivo>", and the records built leave the registry again.
+std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo::Clase& cls,
+                                                                         std::string_view origen);
+
 // Deletes the rows of `clasePadre` whose field `atributo` (a declared field) contains `palabra`
 // (literally: % and _ are no wildcards); with `tambienRegistro`, the matching records leave the
 // registry too. A missing table holds nothing to delete.

@@ -34,11 +34,20 @@ void lanzarSiFalloDelArchivo(const SQLite::Exception& e, const std::string& ruta
 // "<motivo> (detalle: <SQLite's words>)" for an error that is the data's or the statement's.
 std::string motivoDatosRechazados(const SQLite::Exception& e);
 
-// A read-write connection (the file created when missing).
+// How long a connection waits for another program that holds the file (ms).
+inline constexpr int kEsperaOtroPrograma = 5000;
+
+// A read-write connection (the file created when missing), and a read-only one; both wait for
+// another program's lock up to kEsperaOtroPrograma.
 SQLite::Database abrirBaseDatos(const std::string& ruta);
+SQLite::Database abrirBaseDatosLectura(const std::string& ruta);
 
 // Binds a value as the layer stores it: records by id, dates as "d/m/y", lists as JSON text.
 void enlazarValor(SQLite::Statement& q, int indice, const Dato& d);
+
+// A copy of a database file, taken while no other program writes to it (waiting for one that
+// does, as a connection does).
+void copiarBaseDatos(const std::filesystem::path& desde, const std::filesystem::path& hasta);
 
 void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo);
 

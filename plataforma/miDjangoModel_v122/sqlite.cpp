@@ -228,10 +228,16 @@ std::string motivoDatosRechazados(const SQLite::Exception& e) {
     return qv4z::motivos::conDetalle("la base de datos no admite la operación", e.what());
 }
 
+SQLite::Database abrirBaseDatosLectura(const std::string& ruta) {
+    SQLite::Database db(ruta, SQLite::OPEN_READONLY);
+    // Another program writing the same file holds it for a moment: wait for it, not fail.
+    db.setBusyTimeout(kEsperaOtroPrograma);
+    return db;
+}
+
 SQLite::Database abrirBaseDatos(const std::string& ruta) {
     SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // Another program writing the same file holds it for a moment: wait for it, not fail.
-    db.setBusyTimeout(5000);
+    db.setBusyTimeout(kEsperaOtroPrograma);
     auto& t = archivosDeTrabajo();
     std::lock_guard l(t.m);
     if (t.rutas.count(ruta)) {
@@ -239,6 +245,19 @@ SQLite::Database abrirBaseDatos(const std::string& ruta) {
         db.exec("PRAGMA journal_mode = MEMORY");
     }
     return db;
+}
+
+void copiarBaseDatos(const std::filesystem::path& desde, const std::filesystem::path& hasta) {
+    try {
+        SQLite::Database db = abrirBaseDatosLectura(desde.string());
+        // A read transaction keeps another program from writing while the bytes are copied.
+        SQLite::Transaction t(db, SQLite::TransactionBehavior::DEFERRED);
+        db.execAndGet("SELECT count(*) FROM sqlite_master");
+        std::filesystem::copy_file(desde, hasta, std::filesystem::copy_options::overwrite_existing);
+    } catch (const SQLite::Exception& e) {
+        lanzarSiFalloDelArchivo(e, desde.string());
+        throw ErrorSqlite(motivoDatosRechazados(e));
+    }
 }
 
 void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo) {
@@ -322,7 +341,7 @@ bool Clase::existeTablaSqlite() const {
     auto r = rutaBaseDatos();
     if (!r || !std::filesystem::exists(*r)) return false;
     return protegido(*this, [&] {
-        SQLite::Database db(*r, SQLite::OPEN_READONLY);
+        SQLite::Database db = abrirBaseDatosLectura(*r);
         SQLite::Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
         q.bind(1, nombreTablaSqlite());
         return q.executeStep();
@@ -354,7 +373,7 @@ namespace {
 // Every row of the class's table; the column names go to `nombres` when given.
 std::vector<std::vector<qv4z::Valor>> leerFilas(const Clase& c, std::vector<std::string>* nombres) {
     return protegido(c, [&] {
-        SQLite::Database db(ruta(c), SQLite::OPEN_READONLY);
+        SQLite::Database db = abrirBaseDatosLectura(ruta(c));
         SQLite::Statement q(db, "SELECT * FROM " + identificador(c.nombreTablaSqlite()));
         if (nombres) {
             for (int i = 0; i < q.getColumnCount(); ++i) nombres->emplace_back(q.getColumnName(i));

@@ -2,37 +2,57 @@
 // ErrorImagen or opened; an opened picture gives its pixels and its PDF stream at its own size,
 // never a crash.
 #include <cairo.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include <jpeglib.h>
 
 #include "norv/pdf/maquetacion/imagen.h"
 
 namespace {
 
-// The size a loader reads from the picture's header, without decoding it (0 when unknown). Only
-// the loader the reader would use reads it: neither PNG nor JPEG, the reader refuses it first.
+// The size the picture's header claims, without decoding it (0 when unknown): a PNG's IHDR, a
+// JPEG's frame as the decoder reads it.
+struct ErrorCabeceraJpeg {
+    jpeg_error_mgr base;
+    std::jmp_buf salto;
+};
+
 long long pixelesDeCabecera(const std::uint8_t* datos, std::size_t n) {
     const std::string_view bytes(reinterpret_cast<const char*>(datos), n);
-    const char* tipo = bytes.starts_with("\x89PNG\r\n\x1a\n") ? "png"
-                       : bytes.starts_with("\xFF\xD8")        ? "jpeg"
-                                                              : nullptr;
-    if (!tipo) return 0;
-    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type(tipo, nullptr);
-    if (!cargador) return 0;
-    long long pixeles = 0;
-    g_signal_connect(cargador, "size-prepared",
-                     G_CALLBACK(+[](GdkPixbufLoader* l, int w, int h, gpointer d) {
-                         *static_cast<long long*>(d) = static_cast<long long>(w) * h;
-                         gdk_pixbuf_loader_set_size(l, 0, 0);
-                     }),
-                     &pixeles);
-    gdk_pixbuf_loader_write(cargador, datos, n, nullptr);
-    gdk_pixbuf_loader_close(cargador, nullptr);
-    g_object_unref(cargador);
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+        if (n < 24) return 0;
+        const auto leer = [&](std::size_t i) {
+            return (std::uint32_t(datos[i]) << 24) | (std::uint32_t(datos[i + 1]) << 16) |
+                   (std::uint32_t(datos[i + 2]) << 8) | datos[i + 3];
+        };
+        // Two 32-bit sizes, whose product a long long may not hold.
+        const std::uint64_t pixeles = std::uint64_t{leer(16)} * leer(20);
+        return static_cast<long long>(std::min<std::uint64_t>(pixeles, std::uint64_t{1} << 62));
+    }
+    if (!bytes.starts_with("\xFF\xD8")) return 0;
+    jpeg_decompress_struct d{};
+    ErrorCabeceraJpeg e{};
+    d.err = jpeg_std_error(&e.base);
+    e.base.error_exit = [](j_common_ptr c) {
+        std::longjmp(reinterpret_cast<ErrorCabeceraJpeg*>(c->err)->salto, 1);
+    };
+    e.base.emit_message = [](j_common_ptr, int) {};
+    if (setjmp(e.salto)) {
+        jpeg_destroy_decompress(&d);
+        return 0;
+    }
+    jpeg_create_decompress(&d);
+    jpeg_mem_src(&d, datos, static_cast<unsigned long>(n));
+    jpeg_read_header(&d, TRUE);
+    const long long pixeles = static_cast<long long>(d.image_width) * d.image_height;
+    jpeg_destroy_decompress(&d);
     return pixeles;
 }
 

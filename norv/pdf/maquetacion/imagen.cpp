@@ -6,6 +6,12 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <csetjmp>
+#include <cstdio>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -146,13 +152,13 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
     png_uint_32 w = 0, h = 0;
     int bits = 0, color = 0, entrelazado = 0;
     png_get_IHDR(png, info, &w, &h, &bits, &color, &entrelazado, nullptr, nullptr);
-    if (entrelazado != PNG_INTERLACE_NONE) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return std::nullopt;
-    }
     if (static_cast<long long>(w) * h > kMaxPixelesImagen) {
         png_destroy_read_struct(&png, &info, nullptr);
         fallar(archivo, "tiene más de 40 megapíxeles");
+    }
+    if (entrelazado != PNG_INTERLACE_NONE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::nullopt;
     }
     if (bits < 8) png_set_packing(png);
     if (color == PNG_COLOR_TYPE_PALETTE) png_set_expand(png);
@@ -231,6 +237,107 @@ void comprobarCodificacionJpeg(std::string_view bytes, const fs::path& archivo) 
         }
         i += 2 + ((std::size_t(p[i + 2]) << 8) | p[i + 3]);
     }
+}
+
+// A JPEG decoded from its bytes straight into the cairo surface. A warning of the decoder about
+// the picture's data means it is damaged (cut short, a bad code, a scan out of order): the
+// picture is refused, not drawn as the decoder fills it in. Those about what lies around the
+// pixels (stray bytes between markers, an unknown header revision, a colour profile) are not.
+// A scan count past kPasadasJpeg ends it too: each scan of a progressive picture goes over all
+// of it, and a few bytes can ask for thousands (a picture has about ten).
+constexpr int kPasadasJpeg = 100;
+
+struct ErroresJpeg {
+    jpeg_error_mgr base;
+    jpeg_progress_mgr progreso;
+    std::jmp_buf salto;
+    char mensaje[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void saltarJpeg(j_common_ptr c) {
+    auto* e = reinterpret_cast<ErroresJpeg*>(c->err);
+    (*c->err->format_message)(c, e->mensaje);
+    std::longjmp(e->salto, 1);
+}
+
+void avisoJpeg(j_common_ptr c, int nivel) {
+    if (nivel >= 0) return;
+    switch (c->err->msg_code) {
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_JFIF_MAJOR:
+        case JWRN_ADOBE_XFORM:
+        case JWRN_BOGUS_ICC:
+            return;
+        default:
+            saltarJpeg(c);
+    }
+}
+
+void progresoJpeg(j_common_ptr c) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(c);
+    if (d->input_scan_number > kPasadasJpeg) {
+        auto* e = reinterpret_cast<ErroresJpeg*>(c->err);
+        std::snprintf(e->mensaje, sizeof e->mensaje, "más de %d pasadas", kPasadasJpeg);
+        std::longjmp(e->salto, 1);
+    }
+}
+
+cairo_surface_t* decodificarJpeg(std::string_view bytes, const fs::path& archivo) {
+    jpeg_decompress_struct d{};
+    ErroresJpeg e{};
+    d.err = jpeg_std_error(&e.base);
+    e.base.error_exit = saltarJpeg;
+    e.base.emit_message = avisoJpeg;
+    e.progreso.progress_monitor = progresoJpeg;
+    cairo_surface_t* volatile s = nullptr;
+    // What the decoder can refuse, in words; set before each step that may jump.
+    const char* volatile motivo = "JPEG dañado";
+    if (setjmp(e.salto)) {
+        jpeg_destroy_decompress(&d);
+        if (s) cairo_surface_destroy(s);
+        fallar(archivo, qv4z::motivos::conDetalle(motivo, e.mensaje));
+    }
+    jpeg_create_decompress(&d);
+    d.progress = &e.progreso;
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&d, TRUE);
+    if (static_cast<long long>(d.image_width) * d.image_height > kMaxPixelesImagen) {
+        jpeg_destroy_decompress(&d);
+        fallar(archivo, "tiene más de 40 megapíxeles");
+    }
+    const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
+    // cairo's RGB24 is one native 32-bit word per pixel: B, G, R, X in memory on this machine.
+    d.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+    jpeg_start_decompress(&d);
+    s = superficieVacia(static_cast<int>(d.output_width), static_cast<int>(d.output_height), false);
+    if (!s) {
+        motivo = "sin memoria para la imagen";
+        std::snprintf(e.mensaje, sizeof e.mensaje, "%ux%u", d.output_width, d.output_height);
+        std::longjmp(e.salto, 1);
+    }
+    while (d.output_scanline < d.output_height) {
+        auto* fila = reinterpret_cast<unsigned char*>(
+            filaSuperficie(s, static_cast<int>(d.output_scanline)));
+        JSAMPROW filas[] = {fila};
+        jpeg_read_scanlines(&d, filas, 1);
+        if (cmyk) {
+            // Inverted in Adobe's files, as the system's loader reads them.
+            for (unsigned x = 0; x < d.output_width; ++x) {
+                unsigned char* p = fila + 4 * x;
+                const unsigned c = p[0], m = p[1], y = p[2], k = p[3];
+                const unsigned r = d.saw_Adobe_marker ? k * c / 255 : (255 - k) * (255 - c) / 255;
+                const unsigned g = d.saw_Adobe_marker ? k * m / 255 : (255 - k) * (255 - m) / 255;
+                const unsigned b = d.saw_Adobe_marker ? k * y / 255 : (255 - k) * (255 - y) / 255;
+                reinterpret_cast<uint32_t*>(fila)[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+            }
+        }
+    }
+    jpeg_finish_decompress(&d);
+    jpeg_destroy_decompress(&d);
+    cairo_surface_t* hecha = s;
+    terminarSuperficie(hecha);
+    return hecha;
 }
 
 }  // namespace
@@ -600,75 +707,42 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
         datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
         if (f.bad()) datos.clear();
     }
-    if (datos.starts_with(kFirmaPng)) {
-        if (auto img = desdePng(datos, archivo)) return img;
-    }
-    if (!tipoPorFirma(datos))
-        fallar(archivo, datos.empty() ? "formato desconocido" : "no es PNG ni JPEG");
-    comprobarCodificacionJpeg(datos, archivo);
-    int w = 0, h = 0;
-    GdkPixbufFormat* formato = gdk_pixbuf_get_file_info(archivo.c_str(), &w, &h);
-    if (!formato) fallar(archivo, "formato desconocido");
-    gchar* nombre = gdk_pixbuf_format_get_name(formato);
-    std::string tipo = nombre ? nombre : "";
-    g_free(nombre);
-    if (tipo != "png" && tipo != "jpeg") fallar(archivo, "no es PNG ni JPEG");
-    if (w <= 0 || h <= 0) fallar(archivo, "tamaño no válido");
-    if (static_cast<long long>(w) * h > kMaxPixelesImagen)
-        fallar(archivo, "tiene más de 40 megapíxeles");
-
-    GError* error = nullptr;
-    GdkPixbuf* pb = gdk_pixbuf_new_from_file(archivo.c_str(), &error);
-    if (!pb) {
-        const std::string motivo =
-            qv4z::motivos::conDetalle("no se puede decodificar", error ? error->message : "");
-        if (error) g_error_free(error);
-        fallar(archivo, motivo);
-    }
-    std::shared_ptr<Imagen> img(new Imagen);
-    img->archivo_ = archivo;
-    img->ancho_ = gdk_pixbuf_get_width(pb);
-    img->alto_ = gdk_pixbuf_get_height(pb);
-    img->superficie_ = aSuperficie(pb);
-    g_object_unref(pb);
-    if (!img->superficie_) fallar(archivo, "sin memoria para la imagen");
-
-    if (tipo == "jpeg") llevarJpegTalCual(img->superficie_, datos);
-    return img;
+    if (datos.empty()) fallar(archivo, "el archivo está vacío");
+    return desdeMemoria(datos, archivo);
 }
 
 std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const fs::path& nombre) {
     if (bytes.starts_with(kFirmaPng)) {
         if (auto img = desdePng(bytes, nombre)) return img;
+        return desdePngEntrelazado(bytes, nombre);
     }
-    const char* firma = tipoPorFirma(bytes);
-    if (!firma) fallar(nombre, "no es PNG ni JPEG");
+    if (!tipoPorFirma(bytes)) fallar(nombre, "no es PNG ni JPEG");
     comprobarCodificacionJpeg(bytes, nombre);
-    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type(firma, nullptr);
-    if (!cargador) fallar(nombre, std::string("el sistema no tiene lector de ") + firma);
-    // The size is checked before any pixel is decoded: asked for at 0 x 0, the loader of a
-    // picture too large stops there (at 1 x 1, a JPEG loader still decodes an eighth of it).
-    bool demasiado = false;
-    g_signal_connect(cargador, "size-prepared",
-                     G_CALLBACK(+[](GdkPixbufLoader* l, int w, int h, gpointer d) {
-                         if (static_cast<long long>(w) * h > kMaxPixelesImagen) {
-                             *static_cast<bool*>(d) = true;
-                             gdk_pixbuf_loader_set_size(l, 0, 0);
-                         }
-                     }),
-                     &demasiado);
+    std::shared_ptr<Imagen> img(new Imagen);
+    img->archivo_ = nombre;
+    img->superficie_ = decodificarJpeg(bytes, nombre);
+    img->ancho_ = cairo_image_surface_get_width(img->superficie_);
+    img->alto_ = cairo_image_surface_get_height(img->superficie_);
+    llevarJpegTalCual(img->superficie_, bytes);
+    return img;
+}
+
+std::shared_ptr<const Imagen> Imagen::desdePngEntrelazado(std::string_view bytes,
+                                                          const fs::path& nombre) {
+    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (!cargador) fallar(nombre, "el sistema no tiene lector de png");
+    // Its size was checked from its header (decodificarPng).
     GError* error = nullptr;
     bool bien = gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(bytes.data()),
                                         bytes.size(), &error);
     bien = gdk_pixbuf_loader_close(cargador, bien ? &error : nullptr) && bien;
-    GdkPixbuf* pb = bien && !demasiado ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
+    GdkPixbuf* pb = bien ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
     if (pb) g_object_ref(pb);
     g_object_unref(cargador);
     const std::string motivo =
         qv4z::motivos::conDetalle("no se puede decodificar", error ? error->message : "");
     if (error) g_error_free(error);
     std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> guarda(pb, g_object_unref);
-    if (demasiado) fallar(nombre, "tiene más de 40 megapíxeles");
     if (!pb) fallar(nombre, motivo);
     std::shared_ptr<Imagen> img(new Imagen);
     img->archivo_ = nombre;
@@ -676,7 +750,6 @@ std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const
     img->alto_ = gdk_pixbuf_get_height(pb);
     img->superficie_ = aSuperficie(pb);
     if (!img->superficie_) fallar(nombre, "sin memoria para la imagen");
-    if (std::string_view(firma) == "jpeg") llevarJpegTalCual(img->superficie_, bytes);
     return img;
 }
 

@@ -1,5 +1,6 @@
 // Pictures for the report: PNG or JPEG, read and checked when opened, so a bad file fails
-// where the story is built. A JPEG goes into the PDF as it is.
+// where the story is built; a file and bytes in memory are read alike. A JPEG goes into the PDF
+// as it is.
 #pragma once
 
 #include <filesystem>
@@ -26,8 +27,8 @@ inline constexpr long long kMaxPixelesImagen = 40'000'000;
 class Imagen {
   public:
     // Reads and checks the file, once per process while the file stays the same. Throws
-    // ErrorImagen naming the file when it is missing, not a PNG or JPEG, broken, or over
-    // kMaxPixelesImagen.
+    // ErrorImagen naming the file when it is missing, not a PNG or JPEG, damaged (a JPEG the
+    // decoder warns about is), or over kMaxPixelesImagen.
     static std::shared_ptr<const Imagen> abrir(const std::filesystem::path& archivo);
     // The same from a PNG or JPEG held in memory; `nombre` names it in errors and elements.
     static std::shared_ptr<const Imagen> desdeMemoria(std::string_view bytes,
@@ -55,6 +56,9 @@ class Imagen {
     // A PNG from its bytes: not decoded when a PDF takes its rows as they are.
     static std::shared_ptr<const Imagen> desdePng(std::string_view png,
                                                   const std::filesystem::path& nombre);
+    // An interlaced PNG, which decodificarPng leaves to the system's loader.
+    static std::shared_ptr<const Imagen> desdePngEntrelazado(std::string_view png,
+                                                             const std::filesystem::path& nombre);
     std::filesystem::path archivo_;
     int ancho_ = 0, alto_ = 0;
     mutable cairo_surface_t* superficie_ = nullptr;

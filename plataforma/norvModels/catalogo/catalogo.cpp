@@ -104,7 +104,7 @@ Clase& Producto::claseModelo() {
                               CharField("descripcion").verbose_name("Descripción").default_(""),
                               FloatField("conductividad")
                                   .required()
-                                  .minNoPuedeSerIgual(0.0)
+                                  .min(qv4z::conductividadMinima)
                                   .max(qv4z::conductividadMaxima)
                                   .verbose_name("Conductividad (W/mK)"),
                               FloatField("densidad").verbose_name("Densidad (kg/m3)"),
@@ -127,7 +127,10 @@ Clase& Caracteristicas::claseModelo() {
                 ForeignKey("producto").model<Producto>().related_name("caracteristicas"),
                 CharField("codigo").required().verbose_name("Código"),
                 CharField("referencia").verbose_name("Referencia").default_(""),
-                FloatField("espesor").min(0.0).verbose_name("Espesor (mm)"),
+                FloatField("espesor")
+                    .min(0.0)
+                    .max(qv4z::longitudMaxima * 1000.0)
+                    .verbose_name("Espesor (mm)"),
                 FloatField("ancho").min(0.0).verbose_name("Ancho (m)"),
                 FloatField("largo").min(0.0).verbose_name("Largo (m)"),
                 FloatField("precio").min(0.0).verbose_name("Precio (€/m2)"),
@@ -135,6 +138,16 @@ Clase& Caracteristicas::claseModelo() {
                 BooleanField("editable").verbose_name("Espesor editable").default_(false),
                 CharField("material").verbose_name("Material de la librería").default_(""),
             })
+            // A size of 0 mm is one the user types ("a medida"); a fixed size has a thickness.
+            .validador("espesor", Validador([](Model& r, const Kwargs&) {
+                           auto e = r.getListaErroresDeDescriptor("espesor");
+                           const auto x = r.getFloatOpt("espesor");
+                           if (e.empty() && x && *x == 0.0 && !r.getBool("editable"))
+                               e.push_back(
+                                   "«Espesor (mm)» debe ser mayor que 0 en una talla "
+                                   "de espesor no editable.");
+                           return e;
+                       }))
             .nombreTabla("caracteristicas")
             .registrar();
     return c;

@@ -178,14 +178,15 @@ std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::cerramientos()
 void asignarElementos(norv::interfazQiv::MedidaMejoraAislamiento& medida,
                       const std::vector<std::shared_ptr<modelo::Model>>& elementos) {
     auto ids = qv4z::Valor::lista();
-    auto proyecto = medida.proyectoBase();
+    const auto proyecto = medida.proyectoBase();
     for (const auto& e : elementos) {
         ids.push(qv4z::Valor(static_cast<std::int64_t>(e->id())));
-        for (const auto& [tipo, bandera] : kBanderasTipo) {
-            const auto deTipo = elementosDeTipo(*proyecto, tipo);
-            if (std::find(deTipo.begin(), deTipo.end(), e) != deTipo.end())
+        // Its own kind's flag, for an element of the project (a large building has thousands:
+        // no list of the project is walked for each).
+        const auto* c = dynamic_cast<const norv::interfazQiv::Cerramiento*>(e.get());
+        if (c && e->getRegistro("proyecto") == proyecto)
+            if (const char* bandera = norv::interfazQiv::banderaAislamiento(*c))
                 medida.set(bandera, true);
-        }
     }
     medida.set("elementos", ids);
 }

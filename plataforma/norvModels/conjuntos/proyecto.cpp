@@ -120,6 +120,15 @@ std::vector<std::shared_ptr<modelo::Model>> Proyecto::cerramientos() const {
     return cerramientosDe(*proyecto_);
 }
 
+std::vector<std::string> Proyecto::avisosElementos() const {
+    std::vector<std::string> r;
+    for (const auto& c : conjuntos) {
+        const auto a = c->conjunto()->avisosElementos();
+        r.insert(r.end(), a.begin(), a.end());
+    }
+    return r;
+}
+
 namespace {
 
 std::string nombreGrupo(const qv4z::Valor& g) {

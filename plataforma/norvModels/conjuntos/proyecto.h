@@ -62,6 +62,9 @@ class Proyecto {
 
     // The envelope elements of every wizard kind, kind after kind.
     std::vector<std::shared_ptr<modelo::Model>> cerramientos() const;
+    // What the element choices of `conjuntos` name and the project lacks, set after set
+    // (ConjuntoMedidaMejora::avisosElementos of the library).
+    std::vector<std::string> avisosElementos() const;
 
     // Writes the project into the host's lists and has the host refresh its pages. The
     // host's own measure groups stay; each of `conjuntos` replaces the group of its name or

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
@@ -106,8 +109,27 @@ const Valor* alcance(const ObjetoHost& g, const std::string& medida) {
     return v && v->esSecuencia() ? v : nullptr;
 }
 
-void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& elementos,
-                        const Valor* soloEstos) {
+using NombresGrupo = std::unordered_set<Valor, HashValor>;
+
+// The element names a measure is narrowed to that the building has none of, each once, in
+// the list's order.
+std::vector<std::string> nombresQueFaltan(const Valor& soloEstos, const Valor& elementos) {
+    if (!elementos.esSecuencia()) return {};
+    NombresGrupo hay;
+    for (const auto& f : elementos.comoLista())
+        if (f.esSecuencia() && f.size() > static_cast<std::size_t>(pos::elemento::nombre) &&
+            !f[pos::elemento::nombre].esContenedor())
+            hay.insert(f[pos::elemento::nombre]);
+    std::vector<std::string> faltan;
+    for (const auto& n : soloEstos.comoLista())
+        if (!n.esContenedor() && hay.insert(n).second)  // not there, and said once
+            faltan.push_back(n.strEnMensaje());
+    return faltan;
+}
+
+// Returns the names of `soloEstos` the building lacks.
+std::vector<std::string> aplicarAislamiento(const std::string& nombre, const Valor& datos,
+                                            Valor& elementos, const Valor* soloEstos) {
     const std::string que = "la medida '" + nombre + "'";
     if (!datos.esSecuencia() || datos.size() < mm::tamano)
         error(que + " no tiene la forma de una medida de aislamiento");
@@ -126,6 +148,10 @@ void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& el
         double e = numeroPositivo(datos[mm::espesor], que + ", espesor");
         resistencia = e / lambda;
     }
+    NombresGrupo solo;
+    if (soloEstos)
+        for (const auto& n : soloEstos->comoLista())
+            if (!n.esContenedor()) solo.insert(n);
     for (std::size_t i = 0; i < elementos.size(); ++i) {
         Valor& f = elementos[i];
         if (!f.esSecuencia() || f.size() < pos::elemento::tamanoMinimo) continue;
@@ -136,13 +162,16 @@ void aplicarAislamiento(const std::string& nombre, const Valor& datos, Valor& el
                       (pv && contacto == "vertical") || (ps && contacto == "horizontal superior") ||
                       (pi && contacto == "horizontal inferior");
         if (!aplica) continue;
-        if (soloEstos && !soloEstos->contiene(f[pos::elemento::nombre])) continue;
+        if (soloEstos &&
+            (f[pos::elemento::nombre].esContenedor() || !solo.contains(f[pos::elemento::nombre])))
+            continue;
         double U;
         if (!leerNumero(f[pos::elemento::U], U) || U < 0) continue;  // the rating reports it
         // Insulation never raises a U-value.
         double nueva = porU ? std::min(nuevaU, U) : (U > 0 ? 1.0 / (1.0 / U + resistencia) : U);
         f[pos::elemento::U] = Valor(nueva);
     }
+    return soloEstos ? nombresQueFaltan(*soloEstos, elementos) : std::vector<std::string>{};
 }
 
 int indiceOrientacion(const ObjetoHost& h) {
@@ -227,14 +256,17 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     if (!envolvente.esSecuencia()) error("las medidas de envolvente del grupo no son una lista");
     Valor& env = a.datosEnvolvente;
     if (!env.esSecuencia() || env.size() < 3) error("el edificio original no tiene envolvente");
+    const std::string grupo = textoDe(g.get("nombre", Valor("")));
+    Valor avisos = Valor::lista();
     for (std::size_t i = 0; i < envolvente.size(); ++i) {
         const Valor& m = envolvente[i];
         if (!m.esSecuencia() || m.size() < 3)
             error("una medida de envolvente del grupo no tiene [nombre, tipo, datos]");
         const std::string nombre = textoDe(m[0]), tipo = textoDe(m[1]);
         if (tipo == kAislamiento)
-            aplicarAislamiento(nombre, m[2], env[pos::datosEnvolvente::elementos],
-                               alcance(g, nombre));
+            for (const auto& e : aplicarAislamiento(
+                     nombre, m[2], env[pos::datosEnvolvente::elementos], alcance(g, nombre)))
+                avisos.push(Valor(avisoElementoQueFalta(grupo, nombre, e)));
         else if (tipo == kHuecos)
             aplicarHuecos(nombre, m[2], env[pos::datosEnvolvente::huecos]);
         else if (tipo == kPuentes)
@@ -259,6 +291,15 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     g.set("cerramientosMejorados", env[pos::datosEnvolvente::elementos]);
     g.set("huecosMejorados", env[pos::datosEnvolvente::huecos]);
     g.set("puentesTermicosMejorados", env[pos::datosEnvolvente::puentesTermicos]);
+    g.set(kAvisosElementos, avisos);
+}
+
+std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medida,
+                                  std::string_view elemento) {
+    return "Conjunto de medidas «" + std::string(grupo) + "», medida «" + std::string(medida) +
+           "»: el elemento «" + std::string(elemento) +
+           "» no está en el proyecto (¿se ha renombrado o borrado?); la medida se aplica a los "
+           "demás elementos elegidos";
 }
 
 void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdificioOriginal,

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "plataforma/qv4z/valor/objetoHost.h"
 
@@ -24,8 +26,19 @@ class ErrorGrupo : public FalloHost {
 // cerramientosMejorados, huecosMejorados, puentesTermicosMejorados.
 // The original building's arrays are not changed (the improved one works on copies).
 // An optional group attribute "elementosPorMedida" (map measure name -> element
-// names) narrows an insulation measure to those elements.
+// names) narrows an insulation measure to those elements; a name the building lacks is
+// said in the group's list kAvisosElementos (avisoElementoQueFalta), and the measure goes
+// on with the others.
 void calificacionGrupo(ObjetoHost& grupo, const Valor& datosEdificioOriginal);
+
+// The group attribute of the notices its last rating left: a list of texts, empty when none.
+inline constexpr const char* kAvisosElementos = "avisosElementos";
+// What is said of an element a measure of the set is narrowed to and its project lacks
+// (renamed or deleted since it was chosen): the set, the measure and the element, and that
+// the measure keeps the others. The host's rating and the plug-in's readers of a set say it
+// in these words.
+std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medida,
+                                  std::string_view elemento);
 
 // Reads the whole-building measure's other host project file (its `mejoras`),
 // which must be a regular file inside `carpetaProyecto` (the folder of the

@@ -19,6 +19,9 @@ inline constexpr double volumenMaximo = 1e8;     // m³
 // No material of a building conducts heat better than copper: 380 W/(m·K), the highest figure
 // of EN ISO 10456:2007, table 3.
 inline constexpr double conductividadMaxima = 380.0;  // W/(m·K)
+// Nor does any insulate better than the core of a vacuum panel, a few thousandths of a W/(m·K):
+// a smaller figure (1e-300) is a slip, and would make a product better than it is.
+inline constexpr double conductividadMinima = 0.001;  // W/(m·K)
 
 double maximoTamano(Tamano t);
 

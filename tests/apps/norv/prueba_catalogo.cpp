@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <sys/wait.h>
 
@@ -95,28 +97,51 @@ TEST_F(CatalogoNorv, ConjuntoDelFabricanteGuardadoYRecuperado) {
 }
 
 // A catalogue whose report pictures are missing (a run killed between its database and its
-// pictures by an earlier version): the report is refused and says to run norv catalogo, and that
-// puts them back.
+// pictures by an earlier version) or damaged (emptied, random bytes, a JPEG cut short): the
+// report is refused naming the picture and says to run norv catalogo, and that puts them back.
 TEST_F(CatalogoNorv, ElCatalogoSinSusImagenesSeCompleta) {
     ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
-    fs::remove_all(dir / "documentos" / "norv" / "informe");
+    const fs::path carpeta = dir / "documentos" / "norv" / "informe";
+    const fs::path imagen = carpeta / "tipo_sate.png";
     const std::string informe =
         "informe '" +
         (fs::path(NORV_RAIZ_FUENTE) / "tests" / "fixtures" / "pdf" / "informe-muestra.json")
             .string() +
         "' --salida '" + (dir / "i.pdf").string() + "'";
-    auto r = pruebasNorv::ejecutarNorv(informe);
-    EXPECT_EQ(r.codigo, 1) << r.salida;
-    EXPECT_NE(r.errores.find("cargue antes el catálogo con «norv catalogo»"), std::string::npos)
-        << r.errores;
-    r = ejecutar("--servidor https://127.0.0.1:1/norv");
-    ASSERT_EQ(r.codigo, 0) << r.salida;
-    EXPECT_NE(r.estandar.find("catálogo local\n"), std::string::npos) << r.salida;
-    EXPECT_NE(r.estandar.find("  imágenes que faltaban, repuestas desde el catálogo incluido: "),
-              std::string::npos)
-        << r.salida;
-    r = pruebasNorv::ejecutarNorv(informe);
-    EXPECT_EQ(r.codigo, 0) << r.salida;
+    const std::pair<const char*, std::function<void()>> danos[] = {
+        {"sin la carpeta", [&] { fs::remove_all(carpeta); }},
+        {"vacía", [&] { std::ofstream(imagen, std::ios::binary | std::ios::trunc); }},
+        {"bytes al azar",
+         [&] {
+             std::string azar(300, '\0');
+             for (std::size_t i = 0; i < azar.size(); ++i) azar[i] = static_cast<char>(i * 97 + 13);
+             std::ofstream(imagen, std::ios::binary | std::ios::trunc) << azar;
+         }},
+        {"JPEG dañado",
+         [&] {
+             fs::copy_file(fs::path(NORV_RAIZ_FUENTE) /
+                               "fuzz/norv/pdf/corpus/fuzz_imagen/jpeg-danado-de-145-bytes",
+                           imagen, fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const auto& [nombre, danar] : danos) {
+        SCOPED_TRACE(nombre);
+        danar();
+        auto r = pruebasNorv::ejecutarNorv(informe);
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_NE(r.errores.find("tipo_sate.png"), std::string::npos) << r.errores;
+        EXPECT_NE(r.errores.find("cargue antes el catálogo con «norv catalogo»"), std::string::npos)
+            << r.errores;
+        r = ejecutar("--servidor https://127.0.0.1:1/norv");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        EXPECT_NE(r.estandar.find("catálogo local\n"), std::string::npos) << r.salida;
+        EXPECT_NE(r.estandar.find("  imágenes que faltaban o estaban dañadas, repuestas desde el "
+                                  "catálogo incluido: "),
+                  std::string::npos)
+            << r.salida;
+        r = pruebasNorv::ejecutarNorv(informe);
+        EXPECT_EQ(r.codigo, 0) << r.salida;
+    }
 }
 
 // Two loads at once on a new documents folder: both end well, one loads the snapshot and the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -195,11 +196,14 @@ TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante)
                             R"([{"pk": 100, "fields": {"nombre": "Mis materiales"}}])"_json, "");
     bd::escribirElementosBD(
         cc::MaterialInterfazQiv::claseModelo(),
-        R"([{"pk": 100, "fields": {"nombre": "Corcho", "grupo": 100, "conductividad": 0.045}}])"_json,
+        R"([{"pk": 100, "fields": {"nombre": "Corcho", "grupo": 100, "espesor": 0.04,
+                "conductividad": 0.045, "densidad": 120, "calorEspecifico": 1560,
+                "factorDifusionVaporAgua": 10}}])"_json,
         "");
     bd::escribirElementosBD(
         cc::ComponeInterfazQiv::claseModelo(),
-        R"([{"pk": 100, "fields": {"name_cerr": "Mi muro", "name_mat": "Corcho", "espesor": 0.1}}])"_json,
+        R"([{"pk": 100, "fields": {"name_cerr": "Mi muro", "name_mat": "Corcho", "orden": 1,
+                "espesor": 0.1}}])"_json,
         "");
     s.fijarVersion("2027.1");
     ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
@@ -270,26 +274,138 @@ TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
     EXPECT_EQ(bytes(a.rutaBD), antes);
 }
 
-TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
-    const fs::path rota = dir / "complemento";
-    fs::copy(kInstantanea, rota, fs::copy_options::recursive);
-    std::ofstream(rota / "producto.json") << "[{\"pk\": 1, \"fields\": {\"nombre\": 3}}]";
-    a.DirectorioComplemento = rota;
+// A local catalogue changed by hand: every figure is checked against its record's range when a
+// command reads the database, and one out of range is refused naming the table, the row and the
+// column; nothing of the catalogue stays in memory, and the database is left as it is.
+TEST_F(Catalogo, UnaCifraFueraDeRangoEnLaBaseLocalSeRechazaNombrandola) {
     ProgresoAnotado p;
-    try {
-        cc::getInformacionBD(a, p);
-        FAIL() << "a broken snapshot must fail";
-    } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
-        EXPECT_NE(std::string(e.what()).find("producto.json, fila 1: el campo nombre"),
-                  std::string::npos)
-            << e.what();
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    const std::string bien = bytes(a.rutaBD);
+    const struct {
+        const char* sql;
+        const char* mensaje;
+    } casos[] = {
+        {"update producto set conductividad = 1e308 where id = 7",
+         "tabla producto, fila 7, columna conductividad (1e+308): «Conductividad (W/mK)» debe ser "
+         "menor o igual que 380."},
+        {"update producto set conductividad = 381 where id = 7",
+         "columna conductividad (381): «Conductividad (W/mK)» debe ser menor o igual que 380."},
+        {"update producto set conductividad = 1e-300 where id = 7",
+         "columna conductividad (1e-300): «Conductividad (W/mK)» debe ser mayor o igual que "
+         "0.001."},
+        {"update producto set conductividad = 'abc' where id = 7",
+         "columna conductividad («abc»): «Conductividad (W/mK)» debe ser un número."},
+        {"update producto set conductividad = null where id = 7",
+         "columna conductividad (vacío): «Conductividad (W/mK)» es obligatorio."},
+        {"update caracteristicas set espesor = 1e308 where id = 3",
+         "tabla caracteristicas, fila 3, columna espesor (1e+308): «Espesor (mm)» debe ser menor"},
+        {"update caracteristicas set espesor = -40 where id = 3",
+         "fila 3, columna espesor (-40): «Espesor (mm)» debe ser mayor o igual que 0."},
+        {"update caracteristicas set espesor = 0 where id = 3",
+         "fila 3, columna espesor (0): «Espesor (mm)» debe ser mayor que 0 en una talla de "
+         "espesor no editable."},
+        {"update material set CONDUCTIVITY = 0 where id = 2",
+         "tabla material, fila 2, columna CONDUCTIVITY (0): «Conductividad (W/mK)» debe ser "
+         "mayor o igual que 0.001."},
+        {"update compone set THICKNESS = -0.1 where id = 1",
+         "tabla compone, fila 1, columna THICKNESS (-0.1): «Espesor de la capa [m]» debe ser "
+         "mayor que 0."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        {
+            SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+            db.exec(c.sql);
+        }
+        const std::string cambiada = bytes(a.rutaBD);
+        try {
+            cc::getInformacionBD(a, p);
+            ADD_FAILURE() << "sin error";
+        } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(a.rutaBD.string() + ": "));
+            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+        }
+        for (auto* k : cc::clasesCargadas()) {
+            if (k != &cc::VersionActual::claseModelo()) {
+                EXPECT_EQ(k->numeroRegistros(), 0u);
+            }
+        }
+        EXPECT_EQ(bytes(a.rutaBD), cambiada);
+        std::ofstream(a.rutaBD, std::ios::binary) << bien;
     }
-    EXPECT_FALSE(fs::exists(a.rutaBD));
-    EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
-    EXPECT_FALSE(vg().seHaActualizadoLaBD);
-    // The guarded start-up logs it and returns.
-    cc::comprobacionBDDescargaServidor(a, p);
-    EXPECT_NE(log.str().find("warning: Exception: "), std::string::npos) << log.str();
+    // A size of 0 mm that the user types is one the catalogue has.
+    {
+        SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec("update caracteristicas set espesor = 0, editable = 1 where id = 3");
+    }
+    EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::local);
+    esperarInstantanea();
+}
+
+// A broken snapshot leaves no database, naming the file (a value of the wrong kind, a figure out
+// of its field's range) or the snapshot (a rule of its class), and the guarded start-up logs it.
+TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
+    const struct {
+        const char* archivo;
+        const char* campo;
+        const char* valor;
+        const char* mensaje;
+    } casos[] = {
+        {"producto.json", "nombre", "3", "producto.json, fila 1: el campo nombre"},
+        {"producto.json", "conductividad", "381",
+         "producto.json, fila 1: el campo conductividad: «Conductividad (W/mK)» debe ser menor o "
+         "igual que 380."},
+        {"producto.json", "conductividad", "null",
+         "producto.json, fila 1: el campo conductividad: «Conductividad (W/mK)» es obligatorio."},
+        {"caracteristicas.json", "espesor", "1e308",
+         "caracteristicas.json, fila 1: el campo espesor: «Espesor (mm)» debe ser menor"},
+        {"caracteristicas.json", "espesor", "0",
+         "tabla caracteristicas, fila 1, columna espesor (0): «Espesor (mm)» debe ser mayor que 0 "
+         "en una talla de espesor no editable."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.archivo) + " " + c.valor);
+        const fs::path rota = dir / "complemento";
+        fs::remove_all(rota);
+        fs::remove_all(dir / "doc");
+        fs::copy(kInstantanea, rota, fs::copy_options::recursive);
+        auto filas = nlohmann::json::parse(bytes(rota / c.archivo));
+        filas[0]["fields"][c.campo] = nlohmann::json::parse(c.valor);
+        std::ofstream(rota / c.archivo) << filas.dump();
+        a.DirectorioComplemento = rota;
+        ProgresoAnotado p;
+        try {
+            cc::getInformacionBD(a, p);
+            ADD_FAILURE() << "sin error";
+        } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(a.rutaBD));
+        EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
+        EXPECT_FALSE(vg().seHaActualizadoLaBD);
+        cc::comprobacionBDDescargaServidor(a, p);
+        EXPECT_NE(log.str().find("warning: Exception: "), std::string::npos) << log.str();
+    }
+}
+
+// Another program holding the database (a transaction of its own) is waited for, on every
+// connection the start-up opens.
+TEST_F(Catalogo, OtroProgramaQueTieneLaBaseSeEspera) {
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    SQLite::Database otro(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+    otro.exec("BEGIN EXCLUSIVE");
+    std::thread fin([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        otro.exec("COMMIT");
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    Via via = Via::instantanea;
+    EXPECT_NO_THROW(via = cc::getInformacionBD(a, p).via);
+    fin.join();
+    EXPECT_EQ(via, Via::local);
+    EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1000));
+    esperarInstantanea();
 }
 
 // The snapshot's pictures and where each goes.

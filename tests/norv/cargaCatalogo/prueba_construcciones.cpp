@@ -53,7 +53,8 @@ TEST_F(Construcciones, CapasImposiblesDanUnErrorQueNombraCerramientoYCapa) {
         {{}, "sin capas"},
         {{capa("Muro X", "noExiste", 0.1)}, "Cerramiento \"Muro X\", capa \"noExiste\""},
         {{capa("Muro X", "sinLambda", 0.1)}, "capa \"sinLambda\": conductividad 0"},
-        {{capa("Muro X", "ladrillo", "diez")}, "capa \"ladrillo\": el espesor no es un número"},
+        {{capa("Muro X", "ladrillo", "diez")},
+         "capa \"ladrillo\": el espesor no es un número («diez»)"},
     };
     for (const auto& [capas, texto] : casos) {
         try {

@@ -22,6 +22,7 @@
 #include "plataforma/miDjangoModel_v122/encodedDict.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "tests/comun/catalogoPrueba.h"
 #include "tests/comun/entornoPrueba.h"
 
@@ -160,9 +161,13 @@ TEST_F(Preparativos, RestauraLasMedidasDelFabricanteYLasLlevaAlAnfitrion) {
     EXPECT_TRUE(c->esNorv);
     auto m = medida(*c, sate);
     ASSERT_NE(m, nullptr);
-    // The elements in the project's order; a name the project lacks is dropped.
+    // The elements in the project's order; a name the project lacks is dropped, and the set
+    // says which.
     EXPECT_EQ(nombres(norvModels::elementosDeMedida(*m)),
               (std::vector<std::string>{"Fachada Norte", "Fachada Sur"}));
+    EXPECT_EQ(vg().proyectoAuxiliar->avisosElementos(),
+              std::vector<std::string>{
+                  qv4z::datosEdificio::avisoElementoQueFalta(kConjunto, sate, "No existe")});
     EXPECT_TRUE(m->getBool("aislaFachada"));
     EXPECT_FALSE(m->getBool("aislaCubierta"));
     EXPECT_DOUBLE_EQ(m->getFloat("nuevoEspesor"), 6.37);  // cm

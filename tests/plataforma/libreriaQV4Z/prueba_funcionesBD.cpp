@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "el campo precio: «Precio (€/m2)» debe ser mayor o igual que 0"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
-// A product's conductivity is that of the insulation measure it becomes: above zero, and no
+// A product's conductivity is that of the insulation measure it becomes: no lower and no
 // higher than any material of a building conducts (a figure like 1e308 would print as a
-// 309-digit λ).
+// 309-digit λ, one like 1e-300 would make the product better than it is).
 TEST_F(FuncionesBD, ConductividadDeUnProductoEnSuRango) {
     const struct {
         const char* conductividad;
@@ -120,8 +120,10 @@ TEST_F(FuncionesBD, ConductividadDeUnProductoEnSuRango) {
         {"1e308",
          "fila 1: el campo conductividad: «Conductividad (W/mK)» debe ser menor o igual "
          "que 380"},
-        {"0", "«Conductividad (W/mK)» debe ser mayor que 0"},
-        {"-0.04", "«Conductividad (W/mK)» debe ser mayor que 0"},
+        {"0", "«Conductividad (W/mK)» debe ser mayor o igual que 0.001"},
+        {"1e-300", "«Conductividad (W/mK)» debe ser mayor o igual que 0.001"},
+        {"-0.04", "«Conductividad (W/mK)» debe ser mayor o igual que 0.001"},
+        {"null", "«Conductividad (W/mK)» es obligatorio"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.conductividad);

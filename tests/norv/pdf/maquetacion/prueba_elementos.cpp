@@ -332,6 +332,48 @@ TEST_F(Elementos, JpegRechazadoPorSuMarco) {
     }
 }
 
+// A JPEG whose data is damaged is refused, naming it, by the file and by the bytes alike, rather
+// than drawn as the decoder fills it in (black bars) or left to a loader that never ends: the
+// 145-byte input the fuzzer found, and a good picture cut short.
+TEST_F(Elementos, JpegDanadoSeRechazaDesdeArchivoYDesdeMemoria) {
+    std::ifstream f(
+        fs::path(NORV_RAIZ_FUENTE) / "fuzz/norv/pdf/corpus/fuzz_imagen/jpeg-danado-de-145-bytes",
+        std::ios::binary);
+    const std::string hallado((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_EQ(hallado.size(), 145u);
+    const std::string bueno = hp::jpegDeUnColor(64, 64, 0x3366CCFF);
+    const std::pair<const char*, std::string> casos[] = {
+        {"hallado", hallado}, {"cortado", bueno.substr(0, bueno.size() / 2)}};
+    for (const auto& [nombre, bytes] : casos) {
+        SCOPED_TRACE(nombre);
+        const fs::path archivo = dir / (std::string(nombre) + ".png");
+        std::ofstream(archivo, std::ios::binary) << bytes;
+        std::vector<std::string> mensajes;
+        for (const auto& abrir : std::vector<std::function<void()>>{
+                 [&] { Imagen::abrir(archivo); }, [&] { Imagen::desdeMemoria(bytes, archivo); }}) {
+            try {
+                abrir();
+                ADD_FAILURE() << "se abrió";
+            } catch (const ErrorImagen& e) {
+                mensajes.push_back(e.what());
+                EXPECT_TRUE(mensajes.back().starts_with("No se puede leer la imagen " +
+                                                        archivo.string() + ": JPEG dañado"))
+                    << e.what();
+            }
+        }
+        ASSERT_EQ(mensajes.size(), 2u);
+        EXPECT_EQ(mensajes[0], mensajes[1]);
+    }
+    // Whole, it is read with its colour.
+    const auto img = Imagen::desdeMemoria(bueno, "bueno.jpg");
+    EXPECT_EQ(img->anchoPixeles(), 64);
+    const auto p =
+        *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img->superficie()));
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 0x33, 3);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0x66, 3);
+    EXPECT_NEAR(static_cast<int>(p & 0xFF), 0xCC, 3);
+}
+
 // Runs `abrir` with 64 MB of address space to spare, and exits with 0 and the message after a
 // refusal, 1 after a picture opened.
 [[noreturn]] void abrirConPocaMemoria(const std::function<void()>& abrir) {

@@ -139,13 +139,21 @@ TEST(calificacionGrupo, puenteDelTipoMarcadoYAlcancePorElemento) {
     auto d = original(e);
     auto g = grupo(d, Valor::lista({aislamientoFachadas("SATE norte"), puentes()}));
     Valor alcance = Valor::mapa();
-    alcance[Valor("SATE norte")] = Valor::lista({Valor("Fachada Norte")});
+    // A name renamed since in the building, twice: said once, and the rest of the choice holds.
+    alcance[Valor("SATE norte")] = Valor::lista(
+        {Valor("Fachada Norte"), Valor("Fachada Oeste antigua"), Valor("Fachada Oeste antigua")});
     g->set("elementosPorMedida", alcance);
     calificacionGrupo(*g, g->datosEdificioOriginal);
     const Valor& mejorados = g->get("cerramientosMejorados");
     ASSERT_EQ(mejorados.size(), 7u);
     EXPECT_LT(U(mejorados[0]), 0.6);  // Fachada Norte, the only one in scope
     EXPECT_EQ(U(mejorados[1]), 0.6);
+    const Valor& avisos = g->get(kAvisosElementos);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].str(),
+              "Conjunto de medidas «Conjunto 1», medida «SATE norte»: el elemento «Fachada Oeste "
+              "antigua» no está en el proyecto (¿se ha renombrado o borrado?); la medida se aplica "
+              "a los demás elementos elegidos");
     ASSERT_EQ(g->get("puentesTermicosMejorados").size(), 1u);
     EXPECT_EQ(g->get("puentesTermicosMejorados")[0][3].comoFloat(), 0.1);
     auto nuevo =

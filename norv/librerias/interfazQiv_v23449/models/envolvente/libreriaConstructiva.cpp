@@ -71,7 +71,11 @@ modelo::Clase& Compone::claseModelo() {
                 modelo::CharField("name_cerr").required(true).verbose_name("Nombre cerramiento"),
                 modelo::CharField("name_mat").required(true).verbose_name("Nombre material"),
                 modelo::FloatField("orden").required(true).verbose_name("Posición que ocupa"),
-                modelo::FloatField("espesor").required(true).verbose_name("Espesor de la capa [m]"),
+                modelo::FloatField("espesor")
+                    .required(true)
+                    .minNoPuedeSerIgual(0.0)
+                    .max(qv4z::longitudMaxima)
+                    .verbose_name("Espesor de la capa [m]"),
             })
             .nombreTabla("compone")
             .columnasSqlite({{"NAME_CERR", "name_cerr"},
@@ -201,11 +205,15 @@ modelo::Clase& Material::claseModelo() {
                     .default_("Material")
                     .unico(false),
                 modelo::ForeignKey("grupo").model<GrupoMaterial>().related_name("materiales"),
-                modelo::FloatField("espesor").required(true).minNoPuedeSerIgual(0.0).verbose_name(
-                    "Espesor por defecto para la creación del sistema constructivo(m)"),
-                modelo::FloatField("conductividad")
+                modelo::FloatField("espesor")
                     .required(true)
                     .minNoPuedeSerIgual(0.0)
+                    .max(qv4z::longitudMaxima)
+                    .verbose_name(
+                        "Espesor por defecto para la creación del sistema constructivo(m)"),
+                modelo::FloatField("conductividad")
+                    .required(true)
+                    .min(qv4z::conductividadMinima)
                     .max(qv4z::conductividadMaxima)
                     .verbose_name("Conductividad (W/mK)"),
                 modelo::FloatField("densidad")

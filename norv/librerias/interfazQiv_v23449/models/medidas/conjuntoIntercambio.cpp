@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
@@ -12,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 
 namespace norv::interfazQiv {
 
@@ -103,6 +105,7 @@ void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
     const auto huecosAnteriores = relacionados("huecos");
     const Valor grupoAnterior = this->conjuntoQiv();
     std::vector<std::shared_ptr<modelo::Model>> nuevos;
+    std::vector<std::pair<std::string, std::string>> faltan;  // measure, element
     try {
         g->datosEdificioOriginal = edificio;
         setConjuntoQiv(conjuntoQiv);
@@ -129,7 +132,8 @@ void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
             if (auto a = std::dynamic_pointer_cast<MedidaMejoraAislamiento>(medida))
                 if (const Valor nombres = elementosDeMedidaEnGrupo(*g, nombre);
                     nombres.esSecuencia())
-                    a->elegirElementosPorNombre(nombres);
+                    for (auto& e : a->elegirElementosPorNombre(nombres))
+                        faltan.emplace_back(nombre.str(), std::move(e));
         }
         set("caracteristicas", g->caracteristicas());
         set("otrosDatos", g->otrosDatos());
@@ -153,6 +157,26 @@ void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
     borrar(medidasAnteriores);
     borrar(huecosAnteriores);
     set("grupoSinLeer", false);
+    set("avisosElementos", Valor::lista());
+    for (const auto& [medida, elemento] : faltan) anadirAvisoElemento(medida, elemento);
+}
+
+std::vector<std::string> ConjuntoMedidaMejora::avisosElementos() const {
+    std::vector<std::string> r;
+    if (!tieneAtributo("avisosElementos")) return r;
+    for (const auto& a : getValor("avisosElementos").comoLista()) r.push_back(a.str());
+    return r;
+}
+
+void ConjuntoMedidaMejora::anadirAvisoElemento(const std::string& medida,
+                                               const std::string& elemento) {
+    Valor avisos = tieneAtributo("avisosElementos") ? getValor("avisosElementos") : Valor::lista();
+    const Valor aviso(
+        qv4z::datosEdificio::avisoElementoQueFalta(getValor("nombre").str(), medida, elemento));
+    // Both readers of a maker's set meet the same missing element: it is said once.
+    if (avisos.contiene(aviso)) return;
+    avisos.push(aviso);
+    set("avisosElementos", avisos);
 }
 
 std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeQivHuecos() {

@@ -99,6 +99,12 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     // whose kind cannot be read from the host yet are counted in the plain
     // attribute `huecosSinImportar`.
     std::vector<std::shared_ptr<Hueco>> importarDeQivHuecos();
+    // What the set's element choices name and its project lacks (renamed or deleted since),
+    // one text per measure and element (avisoElementoQueFalta), as its readers found them: the
+    // import of its host group (afresh at each import) and the restore of the maker's stored
+    // sets. The rest of each choice stands.
+    std::vector<std::string> avisosElementos() const;
+    void anadirAvisoElemento(const std::string& medida, const std::string& elemento);
     // The set's host group, made current (name, base building, measures, texts);
     // a group the set could not read (plain attribute `grupoSinLeer`) goes back unchanged.
     virtual qv4z::Valor exportarAAplicacionQiv();

@@ -105,12 +105,17 @@ class MedidaMejoraAislamiento : public MedidaMejora {
     // none for a measure on every element of its kinds.
     qv4z::Valor nombresElementosElegidos() const;
     // Narrows the measure to the project's elements of those names, in the
-    // project's order (a name the project lacks is dropped).
-    void elegirElementosPorNombre(const qv4z::Valor& nombres);
+    // project's order. Returns the names the project lacks, each once, in the
+    // list's order: they are dropped, and the caller says so.
+    std::vector<std::string> elegirElementosPorNombre(const qv4z::Valor& nombres);
 
   protected:
     std::vector<qv4z::Valor> cabeceraFilaCoste() const override;
 };
+
+// The insulation measure's flag ("aislaFachada", "aislaCubierta", ...) that reaches an element
+// of this one's kind, party walls among the facades; none for a kind no insulation reaches.
+const char* banderaAislamiento(const Cerramiento& e);
 
 class MedidaMejoraHueco : public MedidaMejora {
   public:

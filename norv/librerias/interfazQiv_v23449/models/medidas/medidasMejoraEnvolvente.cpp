@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
@@ -29,15 +32,10 @@ bool textoDeCampoAislado(const modelo::Model& r, const char* campo, const char* 
 // Whether one of the measure's ticked kinds is the element's. Facades against another
 // building are party walls: no insulation reaches them.
 bool tipoAislado(const MedidaMejoraAislamiento& m, const Cerramiento& e) {
-    const auto contacto = [&](const char* c) { return textoDeCampoAislado(e, "enContactoCon", c); };
-    if (textoDeCampoAislado(e, "tipo", "Fachada"))
-        return m.getBool("aislaFachada") && !contacto("edificio");
-    if (textoDeCampoAislado(e, "tipo", "Cubierta")) return m.getBool("aislaCubierta");
-    if (textoDeCampoAislado(e, "tipo", "Suelo")) return m.getBool("aislaSuelo");
-    if (!textoDeCampoAislado(e, "tipo", "Partición Interior")) return false;
-    return (m.getBool("aislaVertical") && contacto("vertical")) ||
-           (m.getBool("aislaHorizontalSuperior") && contacto("horizontal superior")) ||
-           (m.getBool("aislaHorizontalInferior") && contacto("horizontal inferior"));
+    const char* bandera = banderaAislamiento(e);
+    if (!bandera || !m.getBool(bandera)) return false;
+    return std::string_view(bandera) != "aislaFachada" ||
+           !textoDeCampoAislado(e, "enContactoCon", "edificio");
 }
 
 constexpr const char* kBanderasAislamiento[] = {
@@ -45,6 +43,18 @@ constexpr const char* kBanderasAislamiento[] = {
     "aislaVertical", "aislaHorizontalSuperior", "aislaHorizontalInferior"};
 
 }  // namespace
+
+const char* banderaAislamiento(const Cerramiento& e) {
+    const auto contacto = [&](const char* c) { return textoDeCampoAislado(e, "enContactoCon", c); };
+    if (textoDeCampoAislado(e, "tipo", "Fachada")) return "aislaFachada";
+    if (textoDeCampoAislado(e, "tipo", "Cubierta")) return "aislaCubierta";
+    if (textoDeCampoAislado(e, "tipo", "Suelo")) return "aislaSuelo";
+    if (!textoDeCampoAislado(e, "tipo", "Partición Interior")) return nullptr;
+    if (contacto("vertical")) return "aislaVertical";
+    if (contacto("horizontal superior")) return "aislaHorizontalSuperior";
+    if (contacto("horizontal inferior")) return "aislaHorizontalInferior";
+    return nullptr;
+}
 
 double MedidaMejoraAislamiento::superficie_rehabilitada() {
     // A measure with no kind ticked needs no project.
@@ -56,14 +66,30 @@ double MedidaMejoraAislamiento::superficie_rehabilitada() {
     return s;
 }
 
+namespace {
+
+// Names as the host's rating matches them, for many look-ups: the texts and numbers of a
+// list (a list or map among them names no element).
+using NombresElementosMedida = std::unordered_set<Valor, qv4z::HashValor>;
+NombresElementosMedida nombresElementosMedidaDe(const Valor& lista) {
+    NombresElementosMedida r;
+    if (lista.esSecuencia())
+        for (const auto& n : lista.comoLista())
+            if (!n.esContenedor()) r.insert(n);
+    return r;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<Cerramiento>> MedidaMejoraAislamiento::elementosAislados(
     const Proyecto& p) const {
     const Valor elegidos = nombresElementosElegidos();
+    const NombresElementosMedida nombres = nombresElementosMedidaDe(elegidos);
     std::vector<std::shared_ptr<Cerramiento>> res;
     for (const auto& r : p.relacionados("cerramientos")) {
         auto e = std::dynamic_pointer_cast<Cerramiento>(r);
         if (!e || !tipoAislado(*this, *e)) continue;
-        if (elegidos.esSecuencia() && !elegidos.contiene(e->getValor("nombre"))) continue;
+        if (elegidos.esSecuencia() && !nombres.contains(e->getValor("nombre"))) continue;
         res.push_back(std::move(e));
     }
     return res;
@@ -86,13 +112,12 @@ std::optional<std::vector<std::shared_ptr<modelo::Model>>>
 MedidaMejoraAislamiento::elementosElegidos() const {
     const Valor ids = getValor("elementos");
     if (!ids.esSecuencia()) return std::nullopt;
-    const auto todos = elementosDelProyecto(*this);
+    std::unordered_map<std::int64_t, std::shared_ptr<modelo::Model>> porId;
+    for (auto& e : elementosDelProyecto(*this)) porId.emplace(e->id(), std::move(e));
     std::vector<std::shared_ptr<modelo::Model>> r;
     for (const auto& id : ids.comoLista()) {
         if (!id.esEntero()) continue;
-        const auto it = std::find_if(todos.begin(), todos.end(),
-                                     [&](const auto& e) { return e->id() == id.comoEntero(); });
-        if (it != todos.end()) r.push_back(*it);
+        if (const auto it = porId.find(id.comoEntero()); it != porId.end()) r.push_back(it->second);
     }
     return r;
 }
@@ -100,19 +125,34 @@ MedidaMejoraAislamiento::elementosElegidos() const {
 Valor MedidaMejoraAislamiento::nombresElementosElegidos() const {
     const auto elegidos = elementosElegidos();
     if (!elegidos) return Valor();
+    const std::unordered_set<const modelo::Model*> elegido = [&] {
+        std::unordered_set<const modelo::Model*> r;
+        for (const auto& e : *elegidos) r.insert(e.get());
+        return r;
+    }();
     Valor nombres = Valor::lista();
     for (const auto& e : elementosDelProyecto(*this))
-        if (std::find(elegidos->begin(), elegidos->end(), e) != elegidos->end())
-            nombres.push(e->getValor("nombre"));
+        if (elegido.contains(e.get())) nombres.push(e->getValor("nombre"));
     return nombres;
 }
 
-void MedidaMejoraAislamiento::elegirElementosPorNombre(const Valor& nombres) {
+std::vector<std::string> MedidaMejoraAislamiento::elegirElementosPorNombre(const Valor& nombres) {
+    NombresElementosMedida buscados = nombresElementosMedidaDe(nombres);
     Valor ids = Valor::lista();
-    for (const auto& e : elementosDelProyecto(*this))
-        if (nombres.esSecuencia() && nombres.contiene(e->getValor("nombre")))
-            ids.push(Valor(static_cast<std::int64_t>(e->id())));
+    NombresElementosMedida hallados;
+    for (const auto& e : elementosDelProyecto(*this)) {
+        const Valor& nombre = e->getValor("nombre");
+        if (!buscados.contains(nombre)) continue;
+        ids.push(Valor(static_cast<std::int64_t>(e->id())));
+        hallados.insert(nombre);
+    }
     set("elementos", ids);
+    std::vector<std::string> faltan;
+    if (nombres.esSecuencia())
+        for (const auto& n : nombres.comoLista())
+            if (!n.esContenedor() && !hallados.contains(n) && buscados.erase(n))
+                faltan.push_back(n.strEnMensaje());
+    return faltan;
 }
 
 std::vector<std::string> MedidaMejoraHueco::orientacionesMarcadas() const {

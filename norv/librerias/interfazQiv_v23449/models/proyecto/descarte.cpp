@@ -122,6 +122,8 @@ void descartarProyecto(Proyecto& p) {
 }
 
 void borrarConColgantes(std::span<const std::shared_ptr<modelo::Model>> registros) {
+    // Nothing to take: the walk over every registry would find nothing either.
+    if (registros.empty()) return;
     auto [todos, proyectos] = pertenenciaDescarte(nullptr, registros, nullptr);
     for (auto& r : todos) r->delete_();
     for (auto& propio : proyectos)

@@ -1,0 +1,23 @@
+// What norv's jobs say of a project the host cannot rate and of the records its export leaves
+// out, in the same words wherever a job meets them.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace norv::interfazQiv {
+class Proyecto;
+}
+
+namespace norvApps {
+
+// Why the host's rating of the project is not valid: the rating's error, else its notice.
+std::string motivoCasoNoValido(norv::interfazQiv::Proyecto& p);
+
+// The project's export to the host, as a save or a rating from its records
+// makes it: one line per record the host's data, and so its rating, would
+// leave out, and why, then one per record the host keeps without some of its
+// values; nothing when none. An export that fails says so and changes nothing.
+void imprimirExportacion(std::ostream& o, norv::interfazQiv::Proyecto& p);
+
+}  // namespace norvApps

@@ -1,0 +1,309 @@
+// norv fabricante: a run that fails leaves an earlier result as it was and takes away the
+// folders it made; a project the host cannot rate is said as norv ejemplo says it, and nothing
+// is written.
+#include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+#include "tests/apps/norv/ejecutarNorv.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kEjemplo =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+std::string bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::string q(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+// The catalogue loaded once into a documents folder, and the result of a first good run kept:
+// each test copies both.
+class Fabricante : public pruebasNorv::ConCarpetaTemporal {
+  protected:
+    void SetUp() override {
+        entorno_.fijar("NORV_CONFIGURACION",
+                       (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+        usarDocumentos(dir / "documentos");
+    }
+    void usarDocumentos(const fs::path& d) {
+        documentos = d;
+        entorno_.fijar("QV4Z_DIRECTORIO_DOC", d.string());
+    }
+    pruebasNorv::Resultado fabricante(const std::string& argumentos) {
+        return pruebasNorv::ejecutarNorv("fabricante --sin-servidor " + argumentos);
+    }
+    fs::path bbdd() const { return documentos / "bbdd.dat"; }
+    // The temporary files a save leaves beside the result while it is not complete.
+    static int temporales(const fs::path& carpeta) {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(carpeta))
+            n += e.path().filename().string().starts_with("proyecto-con-conjunto.qiv.tmp");
+        return n;
+    }
+
+    fs::path documentos;
+
+  private:
+    pruebas::Entorno entorno_;
+};
+
+// One way a run fails after it has read the project's path, made before the run; what the
+// user is told.
+struct FalloFabricante {
+    const char* nombre;
+    // Prepares the failure in the documents folder (the catalogue) or the test's folder, and
+    // gives the run's extra arguments. `deshacer` is run after it, when set.
+    std::function<std::string(const fs::path& documentos, const fs::path& dir,
+                              std::function<void()>& deshacer)>
+        preparar;
+    const char* motivo;
+};
+
+void PrintTo(const FalloFabricante& f, std::ostream* os) {
+    *os << f.nombre;
+}
+
+void ejecutarSql(const fs::path& bd, const std::string& sql) {
+    SQLite::Database db(bd.string(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+const FalloFabricante kFallos[] = {
+    {"NoEsUnProyecto",
+     [](const fs::path&, const fs::path& dir, std::function<void()>&) {
+         std::ofstream(dir / "notas.txt") << "hola\n";
+         return "--proyecto " + q(dir / "notas.txt");
+     },
+     "No se puede abrir el proyecto «"},
+    {"FilaDelCatalogoRechazada",
+     [](const fs::path& doc, const fs::path&, std::function<void()>&) {
+         ejecutarSql(doc / "bbdd.dat", "update producto set conductividad=-1 where id=7");
+         return std::string();
+     },
+     "conductividad"},
+    {"CatalogoBloqueadoPorOtroPrograma",
+     [](const fs::path& doc, const fs::path&, std::function<void()>& deshacer) {
+         auto db = std::make_shared<SQLite::Database>((doc / "bbdd.dat").string(),
+                                                      SQLite::OPEN_READWRITE);
+         db->exec("BEGIN EXCLUSIVE");
+         deshacer = [db] { db->exec("ROLLBACK"); };
+         return std::string();
+     },
+     "No se puede cargar el catálogo: "},
+    {"CatalogoSinSolucionDeFachadas",
+     [](const fs::path& doc, const fs::path&, std::function<void()>&) {
+         ejecutarSql(doc / "bbdd.dat", "update tipoSolucion set porExterior=0");
+         return std::string();
+     },
+     "el catálogo no tiene ninguna solución por el exterior de fachadas"},
+    {"DiscoLleno",
+     [](const fs::path&, const fs::path&, std::function<void()>& deshacer) {
+         // No file the run writes may pass 16 KiB, as on a disk that fills: the project does.
+         rlimit antes{};
+         ::getrlimit(RLIMIT_FSIZE, &antes);
+         const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+         rlimit limite = antes;
+         limite.rlim_cur = 16 * 1024;
+         ::setrlimit(RLIMIT_FSIZE, &limite);
+         deshacer = [antes, senal] {
+             ::setrlimit(RLIMIT_FSIZE, &antes);
+             std::signal(SIGXFSZ, senal);
+         };
+         return std::string();
+     },
+     "No se puede guardar en «"},
+};
+
+class FallosFabricante : public Fabricante,
+                         public ::testing::WithParamInterface<FalloFabricante> {};
+
+// Each failure after the project's path is known: exit 1 with its reason, the earlier result
+// byte for byte as it was and no temporary file beside it; into a new folder, nothing is left.
+TEST_P(FallosFabricante, DejanElResultadoAnteriorYNingunaCarpetaNueva) {
+    const auto bien = fabricante("--salida " + q(dir / "f"));
+    ASSERT_EQ(bien.codigo, 0) << bien.salida;
+    const fs::path resultado = dir / "f" / "proyecto-con-conjunto.qiv";
+    const std::string antes = bytes(resultado);
+    ASSERT_FALSE(antes.empty());
+
+    std::function<void()> deshacer;
+    const std::string argumentos = GetParam().preparar(documentos, dir, deshacer);
+    const auto mal = fabricante(argumentos + " --salida " + q(dir / "f"));
+    const auto nueva = fabricante(argumentos + " --salida " + q(dir / "nueva" / "g"));
+    if (deshacer) deshacer();
+
+    for (const auto* r : {&mal, &nueva}) {
+        EXPECT_EQ(r->codigo, 1) << r->salida;
+        EXPECT_EQ(r->estandar, "") << r->salida;
+        EXPECT_NE(r->errores.find(GetParam().motivo), std::string::npos) << r->errores;
+    }
+    EXPECT_EQ(bytes(resultado), antes);
+    EXPECT_EQ(temporales(dir / "f"), 0);
+    EXPECT_FALSE(fs::exists(dir / "nueva")) << nueva.salida;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fabricante, FallosFabricante, ::testing::ValuesIn(kFallos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// A run killed at any moment leaves the earlier result whole, never the input or a part of
+// the project under its name; the next run clears what the killed one left beside it and puts
+// its own result in place.
+TEST_F(Fabricante, UnaEjecucionMuertaDejaElResultadoAnterior) {
+    ASSERT_EQ(fabricante("--salida " + q(dir / "f")).codigo, 0);
+    const fs::path resultado = dir / "f" / "proyecto-con-conjunto.qiv";
+    const std::string hecho = bytes(resultado);
+    int muertas = 0;
+    for (const int ms : {20, 50, 80, 110, 140, 170, 200, 260}) {
+        // An earlier result unlike what the run writes, so that a run that ends in time is told
+        // from one that was stopped.
+        std::ofstream(resultado, std::ios::binary | std::ios::trunc) << "anterior";
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            const int nulo = ::open("/dev/null", O_WRONLY);
+            ::dup2(nulo, 1);
+            ::dup2(nulo, 2);
+            ::execl(NORV_EJECUTABLE, NORV_EJECUTABLE, "fabricante", "--sin-servidor", "--salida",
+                    (dir / "f").c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        if (WIFSIGNALED(estado)) {
+            ++muertas;
+            EXPECT_EQ(bytes(resultado), "anterior") << "muerto a los " << ms << " ms";
+        } else {
+            EXPECT_EQ(WEXITSTATUS(estado), 0) << ms << " ms";
+            EXPECT_EQ(bytes(resultado), hecho) << ms << " ms";
+        }
+    }
+    EXPECT_GT(muertas, 0);
+    const auto r = fabricante("--salida " + q(dir / "f"));
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_EQ(temporales(dir / "f"), 0);
+    EXPECT_EQ(bytes(resultado), hecho);
+}
+
+// The output file given as the project: the set is made in it, replaced once whole.
+TEST_F(Fabricante, ElProyectoPuedeSerElResultado) {
+    ASSERT_EQ(fabricante("--salida " + q(dir / "f")).codigo, 0);
+    const fs::path resultado = dir / "f" / "proyecto-con-conjunto.qiv";
+    const auto r = fabricante("--proyecto " + q(resultado) + " --salida " + q(dir / "f"));
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.estandar.find("Al abrir de nuevo el proyecto, conjunto «Fachadas con producto "
+                              "del catálogo» recuperado:"),
+              std::string::npos)
+        << r.salida;
+    EXPECT_EQ(temporales(dir / "f"), 0);
+}
+
+// A project the host cannot rate: why, as norv ejemplo says it, the records a saved copy would
+// not hold, nothing written and exit 1.
+TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
+    namespace pt = qv4z::posiciones::puenteTermico;
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::puentesTermicos][0][pt::longitud] =
+        qv4z::Valor("-72");
+    qv4z::application::escribirArchivoProyectoHost(dir / "negativo.qiv", host);
+    struct Caso {
+        fs::path proyecto;
+        std::string motivo;
+        std::string fuera;  // a line of the records left out, or nothing
+    };
+    const Caso casos[] = {
+        {dir / "negativo.qiv",
+         "el caso no es válido: el puente térmico 'PT forjados fachada Sur', longitud: el valor "
+         "-72.0 es negativo",
+         "Exportación al anfitrión: 1 registro queda fuera (la calificación del anfitrión no lo "
+         "incluye):\n  "},
+        {fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv",
+         "el caso no es válido: ", ""},
+    };
+    for (const auto& c : casos) {
+        const auto r = fabricante("--proyecto " + q(c.proyecto) + " --salida " + q(dir / "salida"));
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_EQ(r.estandar, "") << r.salida;
+        EXPECT_NE(r.errores.find("norv fabricante: No se puede calificar el conjunto del "
+                                 "fabricante en el proyecto «" +
+                                 c.proyecto.string() + "»: " + c.motivo),
+                  std::string::npos)
+            << r.errores;
+        EXPECT_NE(r.errores.find("; no se guarda nada\n" + c.fuera), std::string::npos)
+            << r.errores;
+        EXPECT_EQ(r.errores.find("calificación: emisiones 0.0"), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir / "salida")) << r.salida;
+    }
+}
+
+// A wall (one no opening or bridge names) renamed in the host after the maker's set was made: where
+// the set is read (norv ejemplo's import of the host group, the plug-in's start-up that restores
+// the stored set) the set, the measure and the wall are named once, and the set is rated on the
+// other walls.
+TEST_F(Fabricante, UnElementoRenombradoSeDiceDondeSeLeeElConjunto) {
+    ASSERT_EQ(fabricante("--salida " + q(dir / "f")).codigo, 0);
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(dir / "f" / "proyecto-con-conjunto.qiv");
+    namespace pe = qv4z::posiciones::elemento;
+    auto& elementos = host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::elementos];
+    int renombrados = 0;
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        auto& fila = elementos[static_cast<int>(i)];
+        if (fila[pe::nombre].str() != "Fachada caja de ascensor") continue;
+        fila[pe::nombre] = qv4z::Valor("Fachada del ascensor");
+        ++renombrados;
+    }
+    ASSERT_EQ(renombrados, 1);
+    qv4z::application::escribirArchivoProyectoHost(dir / "renombrado.qiv", host);
+    const std::string aviso =
+        "Aviso: Conjunto de medidas «Fachadas con producto del catálogo», medida «Aislamiento por "
+        "el exterior (SATE) con Sistema SATE NORV S-EPS - CODIGO SEPS-060»: el elemento «Fachada "
+        "caja de ascensor» no está en el proyecto";
+    const auto veces = [&](const std::string& t) {
+        int n = 0;
+        for (auto i = t.find(aviso); i != std::string::npos; i = t.find(aviso, i + 1)) ++n;
+        return n;
+    };
+    const auto e = pruebasNorv::ejecutarNorv("ejemplo --proyecto " + q(dir / "renombrado.qiv") +
+                                             " --salida " + q(dir / "e"));
+    EXPECT_EQ(veces(e.errores), 1) << e.errores;
+    EXPECT_NE(e.estandar.find("Conjunto de medidas «Fachadas con producto del catálogo»:\n  "
+                              "calificación: emisiones 47.8 → "),
+              std::string::npos)
+        << e.estandar;
+    const auto f =
+        fabricante("--proyecto " + q(dir / "renombrado.qiv") + " --salida " + q(dir / "g"));
+    EXPECT_EQ(f.codigo, 0) << f.salida;
+    EXPECT_EQ(veces(f.errores), 1) << f.errores;
+}
+
+}  // namespace
