@@ -5,13 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteBalances.h"
+#include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
 #include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
+#include "norv/paneles/modeloBalance.h"
 #include "norv/paneles/panelesExternos.h"
 
 namespace norv::paneles {
@@ -86,9 +89,22 @@ void AsistenteArticulo::OnButtonSiguiente(wxEvent& event) {
 }
 
 namespace {
+// Left without Next: the edited measure goes back to the set, and a set the steps before
+// re-created with measures (an edit, the first of two product steps) is rated as it stands,
+// so that the host and the set list show it so.
 void devolverMedida(AsistenteArticulo& v) {
     v.descartarMedidaEditada = nullptr;
     if (auto reponer = std::exchange(v.reponerMedidaEditada, nullptr)) reponer();
+    const auto& conjunto = estadoComun::vg().conjunto;
+    const auto& medidas = modeloBalance().medidas;
+    if (!conjunto || !medidas) return;
+    try {
+        if (medidas(*conjunto).empty()) return;
+    } catch (const std::exception& e) {
+        spdlog::error("las medidas del conjunto: {}", e.what());
+        return;
+    }
+    calificarSiNoLoEsta(*conjunto);
 }
 }  // namespace
 
@@ -125,6 +141,10 @@ void volverAIndiceLotes(miWx::BaseAsistente& desde) {
         if (desde.parent) desde.parent->MakeModal(true);
         return;
     }
+    // A set named for the run and left without a measure goes with the windows.
+    for (auto* v : entre)
+        if (auto* nuevo = dynamic_cast<AsistenteLoteReciente*>(v))
+            nuevo->quitarConjuntoSinMedidas();
     for (auto* v : entre) v->Destroy();
     if (auto* cuerpo =
             dynamic_cast<PanelPrincipal*>(static_cast<miWx::BaseAsistente*>(lista)->panelCuerpo))

@@ -67,10 +67,9 @@ ModeloArticulo modeloArticuloBiblioteca() {
     auto estado = std::make_shared<Estado>();
     ModeloArticulo m;
     m.nombre = [](const ConjuntoMedidaMejora& c) { return c.nombre(); };
+    // The host's group keeps the name the user gave: the new set's export takes its place.
     m.renombrar = [](ConjuntoMedidaMejora& c, const std::string& n) {
         c.conjunto()->set("nombre", n);
-        const auto grupo = c.conjunto()->conjuntoQiv();
-        if (grupo.esObjeto()) grupo.comoObjeto()->set("nombre", qv4z::Valor(n));
     };
     m.crearConjunto = [](const std::string& nombre) {
         const auto& actual = estadoComun::vg().conjunto;

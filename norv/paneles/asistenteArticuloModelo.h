@@ -37,7 +37,7 @@ struct PeticionMedida {
 
 struct ModeloArticulo {
     std::function<std::string(const Conjunto&)> nombre;
-    // The set's name, in the host's group as well.
+    // The set's name; its group in the host keeps the name the user gave.
     std::function<void(Conjunto&, const std::string& nombre)> renombrar;
     // A new set of that name, created in the host, ours (esNorv), one of the
     // auxiliary project's sets.
@@ -47,7 +47,8 @@ struct ModeloArticulo {
     std::function<void(Conjunto&)> eliminarConjunto;
     // Every measure of `desde` moves to `hacia`, with its elements.
     std::function<void(Conjunto& desde, Conjunto& hacia)> moverMedidas;
-    // The set leaves its project, the auxiliary project's sets and the host.
+    // The set leaves its project and the working and auxiliary projects' sets; its group stays
+    // in the host until the new set's export takes its place.
     std::function<void(Conjunto&)> soltarConjunto;
     // Undo of soltarConjunto.
     std::function<void(Conjunto&)> reponerConjunto;

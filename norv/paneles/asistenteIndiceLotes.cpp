@@ -73,8 +73,11 @@ void AsistenteIndiceLotes::OnButtonCrearConjunto(wxEvent& event) {
 
 void AsistenteIndiceLotes::cargarWizardNuevoConjunto(
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> c) {
+    // The set-name window has just made the set.
+    const bool nuevo = static_cast<bool>(c);
     auto* v =
         AsistenteLoteReciente::crear(this, std::move(c), wxString(), cuerpoPanelNuevoConjuntoMM());
+    v->conjuntoNuevo = nuevo;
     abrirPaso(*this, *v);
 }
 
@@ -119,15 +122,7 @@ void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
     vg().listadoElementos.clear();
     ponerRutaInforme(*c);
     // A set the host has not rated in this session is rated first.
-    try {
-        operacionBalance(modeloBalance().resultados, "resultados")(*c);
-    } catch (const std::exception&) {
-        try {
-            operacionBalance(modeloBalance().exportarAInterfazQiv, "exportarAInterfazQiv")(*c);
-        } catch (const std::exception& e) {
-            spdlog::error("calificación del conjunto «{}»: {}", nombre, e.what());
-        }
-    }
+    calificarSiNoLoEsta(*c);
     abrirBalances(lista, wxString::FromUTF8(_C("Resultados:")));
 }
 

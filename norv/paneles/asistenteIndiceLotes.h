@@ -31,6 +31,7 @@ class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearCo
     // and the working project is exported (a failure is shown, not lost).
     void OnCloseWindow(wxEvent& event) override;
     void OnButtonCrearConjunto(wxEvent& event) override;
+    // The new-set window for the set the set-name window has just made.
     void cargarWizardNuevoConjunto(std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {});
 };
 

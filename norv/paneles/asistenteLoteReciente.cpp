@@ -1,7 +1,15 @@
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/abrirPaso.h"
 
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/paneles/crearAsistente.h"
+#include "norv/paneles/modeloBalance.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
 
 namespace norv::paneles {
 
@@ -31,7 +39,28 @@ void AsistenteLoteReciente::OnCloseWindow(wxEvent& event) {
     OnButtonAtras(&event);
 }
 
+void AsistenteLoteReciente::quitarConjuntoSinMedidas() {
+    const auto& auxiliar = estadoComun::vg().proyectoAuxiliar;
+    const auto& m = modeloBalance();
+    if (!conjuntoNuevo || !conjunto || !auxiliar || !traspasos().eliminarConjunto || !m.medidas ||
+        !m.nombre)
+        return;
+    const auto& lista = auxiliar->conjuntos;
+    if (std::find(lista.begin(), lista.end(), conjunto) == lista.end()) return;
+    try {
+        if (m.medidas(*conjunto).empty()) traspasos().eliminarConjunto(m.nombre(*conjunto));
+    } catch (const std::exception& e) {
+        spdlog::error("el conjunto nuevo sin medidas: {}", e.what());
+    }
+}
+
+void AsistenteLoteReciente::OnButtonAnterior(wxEvent& event) {
+    quitarConjuntoSinMedidas();
+    BaseAsistente::OnButtonAnterior(event);
+}
+
 void AsistenteLoteReciente::OnButtonAtras(wxEvent* event) {
+    quitarConjuntoSinMedidas();
     // A body that cannot close the window must not leave it stuck open.
     if (auto* c = cuerpoNuevoConjunto())
         c->OnButtonAtras(event);

@@ -26,10 +26,19 @@ class AsistenteLoteReciente : public miWx::BaseAsistente {
         miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelNuevoConjuntoMM());
 
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
+    // The set was named for this window: left before a measure is made in it,
+    // it goes from the project as the set list's delete takes it.
+    bool conjuntoNuevo = false;
 
     void OnCloseWindow(wxEvent& event) override;
     void OnButtonAtras(wxEvent* event = nullptr);
+    // The bar's back button: the base's closing step. It and OnButtonAtras first take away a
+    // new set left without a measure (quitarConjuntoSinMedidas).
+    void OnButtonAnterior(wxEvent& event) override;
     void OnButtonSiguiente(wxEvent& event) override;
+    // A new set (conjuntoNuevo) still without a measure goes: it is still the set of its name
+    // among the project's sets, not the set a product step made in its place.
+    void quitarConjuntoSinMedidas();
 
     // The body as the kinds panel; nullptr for any other body.
     PanelNuevoConjuntoMM* cuerpoNuevoConjunto() const;

@@ -1,5 +1,9 @@
 #include "norv/paneles/modeloBalance.h"
 
+#include <spdlog/spdlog.h>
+
+#include <exception>
+
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/pdf/utilesDocumento.h"
 #include "plataforma/qv4z/valor/valor.h"
@@ -26,6 +30,22 @@ void fijarModeloBalance(ModeloBalance m) {
 
 const ModeloBalance& modeloBalance() {
     return modeloDelBalance();
+}
+
+void calificarSiNoLoEsta(ConjuntoBalance& c) {
+    try {
+        operacionBalance(modeloBalance().resultados, "resultados")(c);
+        return;
+    } catch (const std::exception&) {
+        // Not rated as it stands: rated below.
+    }
+    try {
+        operacionBalance(modeloBalance().exportarAInterfazQiv, "exportarAInterfazQiv")(c);
+    } catch (const std::exception& e) {
+        const auto& nombre = modeloBalance().nombre;
+        spdlog::error("calificación del conjunto «{}»: {}", nombre ? nombre(c) : std::string(),
+                      e.what());
+    }
 }
 
 int getContadorFila(std::string_view nota) {

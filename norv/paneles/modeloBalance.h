@@ -111,6 +111,11 @@ struct ModeloBalance {
 void fijarModeloBalance(ModeloBalance m);
 const ModeloBalance& modeloBalance();
 
+// The set exported and so rated, unless its results can be read already: the host's group, its
+// main window and the set list then show the set as it stands. A failure is logged; the set
+// stays unrated.
+void calificarSiNoLoEsta(ConjuntoBalance& c);
+
 // The operation `f` of the installed model, std::logic_error naming it when missing.
 template <class F>
 const F& operacionBalance(const F& f, const char* nombre) {

@@ -35,7 +35,8 @@ struct EleccionCatalogo {
 // By measure name.
 using Elecciones = std::map<std::string, EleccionCatalogo>;
 
-// The report's input map of a rated set: the building of the set's project, its measures in
+// The report's input map of a rated set: the building of the set's project (the user's project
+// for a set of the plug-in's auxiliary copy, which has a name of its own), its measures in
 // order (a measure with a catalogue choice takes its texts, pictures and figures from the
 // catalogue, any other its name, kind and host figures) and the results before and after.
 // Every text bound for paragraph markup comes escaped. Throws modelo::ErrorModelo naming the

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/pdf/maquetacion/marcado.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
@@ -68,6 +70,16 @@ class Resultados {
     std::shared_ptr<qv4z::ObjetoHost> r_;
     std::string deQuien_;
 };
+
+// The project whose building the report of a set of `p` gives: the auxiliary copy the start-up
+// makes (which holds the sets read back from the host) is the same building under the plug-in's own
+// administrative name, so its building is the working copy's.
+const iq::Proyecto& edificioDelInforme(const iq::Proyecto& p) {
+    const auto& vg = norv::estadoComun::vg();
+    if (vg.proyecto && vg.proyectoAuxiliar && vg.proyectoAuxiliar->proyecto().get() == &p)
+        return *vg.proyecto->proyecto();
+    return p;
+}
 
 json datosEdificio(const iq::Proyecto& p) {
     auto& admin = iq::registroDe<iq::DatosAdministrativos>(p, "datosAdministrativos");
@@ -164,7 +176,7 @@ json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& el
     const Resultados despues(c.resultados(), elConjunto);
 
     json mapa = json::object();
-    mapa["datosEdificio"] = datosEdificio(p);
+    mapa["datosEdificio"] = datosEdificio(edificioDelInforme(p));
     json medidas = json::array();
     for (const auto& m : c.medidas()) medidas.push_back(medida(*m, elecciones));
     mapa["medidas"] = std::move(medidas);

@@ -1,24 +1,31 @@
 // The roads a person takes in the desktop host with the sample and the catalogue shipped with the
 // plug-in: a roof set from the catalogue, the plug-in closed and opened again, the set opened
 // from the list, a measure changed, its report, and the set deleted; a facade set with two
-// measures, outside insulation and a lining, with the host's main window following the sets
-// all along. Every window is captured and its layout checked. And each element kind of the
-// sample is offered a solution type that fits it.
+// measures, outside insulation and a lining, then a roof measure added with "+", a measure
+// changed and one deleted, with the host's groups, its main window and its saved file
+// following the sets all along. Every window is captured and its layout checked. And each
+// element kind of the sample is offered a solution type that fits it.
 #include <gtest/gtest.h>
 #include <wx/arrstr.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "apps/qv4z/complemento.h"
 #include "apps/qv4z/idiomaToolkit.h"
 #include "caminoQv4z.h"
+#include "comun/herramientasPdf.h"
 #include "comun/ventanas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
 #include "norv/paneles/asistenteBalances.h"
@@ -36,6 +43,7 @@
 #include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
@@ -116,6 +124,106 @@ struct CaminoCatalogo : ::testing::Test {
         }
         return r;
     }
+
+    // Every window closed and the plug-in's state emptied; the host started again, with the
+    // sample open or with its blank project.
+    void empezarDeNuevo(bool enBlanco) {
+        pruebas::cerrarCamino();
+        m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+        fijarModeloArticulo(modeloArticuloBiblioteca());
+        fijarModeloBalance(modeloBalanceBiblioteca({}));
+        if (!enBlanco) {
+            ASSERT_TRUE(m->abrir(ejemplo));
+        }
+    }
+    // From a new-set window, the facades: the element selection with the party wall and the
+    // walls against the ground unticked, then the outside insulation ticked, and the lining
+    // after it when `conTrasdosado`. The first product window, or null (with a failure).
+    static AsistenteArticulo* productosDeFachadas(AsistenteLoteReciente& nuevo,
+                                                  bool conTrasdosado) {
+        wxCommandEvent e;
+        nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+        nuevo.OnButtonSiguiente(e);
+        auto* marcado = abierta<AsistenteMarcadoPiezas>();
+        EXPECT_NE(marcado, nullptr);
+        if (!marcado) return nullptr;
+        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
+            const std::string contacto = f.getText("enContactoCon");
+            return contacto == "terreno" || contacto == "edificio";
+        });
+        marcado->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* clase = abierta<AsistenteClaseRemedio>();
+        EXPECT_NE(clase, nullptr);
+        if (!clase) return nullptr;
+        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+        const auto botones = radios.botones();
+        for (std::size_t i = 0; i < botones.size() && i < (conTrasdosado ? 2u : 1u); ++i)
+            radios.pulsar(*botones[i]);
+        clase->OnButtonSiguiente(e);
+        pruebas::drenar();
+        return abierta<AsistenteArticulo>();
+    }
+    // The host's main window's line of the set of that name, without its name; empty when
+    // there is none.
+    std::string lineaVentanaPrincipal(const std::string& conjunto) const {
+        const std::string inicio = "Conjunto «" + conjunto + "»: ";
+        for (const auto& linea : wxSplit(m->resumen()->GetLabel(), '\n', '\0'))
+            if (const std::string l = linea.utf8_string(); l.starts_with(inicio))
+                return l.substr(inicio.size());
+        return {};
+    }
+    // The names of the measure groups a save writes now, in the file's order.
+    std::vector<std::string> gruposGuardados() const {
+        const fs::path archivo = dir / "guardado-ahora.qiv";
+        ::qv4z::application::escribirArchivoProyectoHost(archivo, m->ventana().proyecto());
+        std::vector<std::string> r;
+        const auto leido = ::qv4z::application::leerArchivoProyectoHost(archivo);
+        for (const auto& g : leido.listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", ::qv4z::Valor()).str());
+        return r;
+    }
+    // The host's groups, the main window's lines, the plug-in's sets and a file saved now hold
+    // `nombres` in that order, each once; the host's group of `conjunto` holds the plug-in's
+    // rating of it, which the main window shows. That rating.
+    Calificacion comprobarConjuntos(const std::vector<std::string>& nombres,
+                                    const std::string& conjunto) {
+        pruebas::drenar();
+        EXPECT_EQ(gruposHost(), nombres);
+        EXPECT_EQ(conjuntosVentanaPrincipal(), nombres);
+        EXPECT_EQ(gruposGuardados(), nombres);
+        EXPECT_EQ(nombresConjuntosAuxiliar(), nombres);
+        std::shared_ptr<norvModels::ConjuntoMedidaMejora> propio;
+        for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+            if (c->nombre() == conjunto) propio = c;
+        EXPECT_NE(propio, nullptr) << conjunto;
+        if (!propio) return {};
+        Calificacion calificado;
+        try {
+            calificado = modeloBalance().resultados(*propio).mejorado;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            return {};
+        }
+        for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista()) {
+            const auto grupo = g.comoObjeto();
+            if (grupo->get("nombre", ::qv4z::Valor()).str() != conjunto) continue;
+            const ::qv4z::Valor edificio = grupo->get("datosNuevoEdificio", ::qv4z::Valor());
+            const ::qv4z::Valor r = edificio.esObjeto()
+                                        ? edificio.comoObjeto()->get("datosResultados", {})
+                                        : ::qv4z::Valor();
+            EXPECT_TRUE(r.esObjeto()) << "el grupo del anfitrión no está calificado: " << conjunto;
+            if (r.esObjeto()) {
+                EXPECT_EQ(r.comoObjeto()->get("emisiones", {}).comoFloat(), calificado.emisiones);
+            }
+        }
+        std::string cifra = ::qv4z::formatoFijo(calificado.emisiones, 1);
+        std::replace(cifra.begin(), cifra.end(), '.', ',');
+        EXPECT_TRUE(lineaVentanaPrincipal(conjunto).starts_with(
+            "emisiones " + cifra + " kgCO2/m²·año (" + calificado.nota + ")"))
+            << lineaVentanaPrincipal(conjunto);
+        return calificado;
+    }
 };
 
 panelesExternos::PanelPrincipalExterno& panelLista(AsistenteIndiceLotes& l) {
@@ -129,6 +237,15 @@ std::map<std::string, std::string> filas(AsistenteIndiceLotes& l) {
     for (long f = 0; f < lista.GetItemCount(); ++f)
         r[lista.GetItemText(f, 0).utf8_string()] = lista.GetItemText(f, 1).utf8_string();
     return r;
+}
+
+// The solution-type step's radio button of the type of that name pressed.
+void pulsarTipo(HojaAsistenteClaseRemedio& radios, const std::string& nombre) {
+    for (auto* b : radios.botones())
+        for (const auto& t : radios.listadoTipoSolucion)
+            if (t->nombre() == nombre &&
+                b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
+                radios.pulsar(*b);
 }
 
 std::vector<std::string> nombresTipos(const ListaTiposSolucion& tipos) {
@@ -171,13 +288,8 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     EXPECT_EQ(
         nombresTipos(radios.listadoTipoSolucion),
         (std::vector<std::string>{"Aislamiento bajo cubierta", "Cubierta plana por el interior"}));
-    const auto plana = norvModels::TipoSolucion::objects.get([](const norvModels::TipoSolucion& t) {
-        return t.nombre() == "Cubierta plana por el interior";
-    });
-    ASSERT_NE(plana, nullptr);
-    for (auto* b : radios.botones())
-        if (b->GetName() == wxString::Format("%lld", static_cast<long long>(plana->id())))
-            radios.pulsar(*b);
+    pulsarTipo(radios, "Cubierta plana por el interior");
+    ASSERT_NE(radios.tipoSolucion, nullptr);
     pruebas::capturar(*clase, "qv4zTipoSolucion");
     clase->OnButtonSiguiente(e);
     pruebas::drenar();
@@ -274,7 +386,10 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     EXPECT_EQ(m->resumen()->GetLabel().Find("Cubiertas"), wxNOT_FOUND);
 }
 
-TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) {
+// A facade set made in one pass with two measures, then a roof measure added with "+", a measure
+// changed and one deleted: after each step the host's groups, its main window, the plug-in's
+// sets and a save hold the sets the user made, under their names, with the set's rating.
+TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrionAlDia) {
     pruebas::RespondedorDialogos avisos(true);
     const std::string resumen = m->resumen()->GetLabel().utf8_string();
     EXPECT_TRUE(resumen.starts_with("Proyecto: Residencial Las Eras\n")) << resumen;
@@ -326,6 +441,8 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     ASSERT_NE(sate, nullptr);
     pruebas::capturarEnDosTamanos(*sate, "qv4zFachadasProductoSATE");
     pruebas::elegirYSeguir(*sate, "SEPS-080");
+    // Between the two product steps the host still holds the set as it was: none yet.
+    EXPECT_EQ(gruposHost(), delEjemplo);
     auto* forro = abierta<AsistenteArticulo>();
     ASSERT_NE(forro, nullptr);
     ASSERT_NE(forro, sate);
@@ -349,32 +466,102 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     EXPECT_GT(h->list_ctrl->lineasTexto(0, 2).size(), 1u);
     // The set is in the host as soon as it is made, and the host's main window lists it with
     // the plug-in still open.
+    const auto dosMedidas = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
+
+    // "+": the roofs, every one, insulated from inside; the set keeps its name, and the host
+    // its one group of that name, rated with the three measures.
+    pruebas::pulsar(*h->anadirBoton);
     pruebas::drenar();
-    EXPECT_EQ(gruposHost(), conFachadas);
-    EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    auto* mas = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(mas, nullptr);
+    EXPECT_EQ(mas->conjunto, vg().conjunto);
+    pruebas::capturarEnDosTamanos(*mas, "qv4zMasNuevoConjunto");
+    mas->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
+    mas->OnButtonSiguiente(e);
+    auto* cubiertas = abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(cubiertas, nullptr);
+    pruebas::capturarEnDosTamanos(*cubiertas, "qv4zMasCubiertas");
+    cubiertas->OnButtonSiguiente(e);
+    pruebas::drenar();
+    clase = abierta<AsistenteClaseRemedio>();
+    ASSERT_NE(clase, nullptr);
+    auto& tiposCubierta = *clase->cuerpoClaseRemedio()->panelComun;
+    pulsarTipo(tiposCubierta, "Cubierta plana por el interior");
+    ASSERT_NE(tiposCubierta.tipoSolucion, nullptr);
+    pruebas::capturarEnDosTamanos(*clase, "qv4zMasTipoSolucion");
+    clase->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto* pir = abierta<AsistenteArticulo>();
+    ASSERT_NE(pir, nullptr);
+    pruebas::capturarEnDosTamanos(*pir, "qv4zMasProducto");
+    pruebas::elegirYSeguir(*pir, "P022-080");
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    avisos.vistos.clear();
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 3);
+    EXPECT_NE(h->list_ctrl->GetItemText(2, 2).Find("P022-080"), wxNOT_FOUND);
+    pruebas::capturarEnDosTamanos(*resultados, "qv4zMasResultados");
+    const auto tresMedidas = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_LT(tresMedidas.emisiones, dosMedidas.emisiones);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 3u);
+    EXPECT_EQ(filasCosteHost("Fachadas + RESTABLECIDO"), 0u);
+
+    // An edit: the roofs' measure thinner; the host's group follows.
+    pruebas::pulsar(*h->list_ctrl->GetItemWindow(2, 3));
+    pruebas::drenar();
+    auto* edicion = abierta<AsistenteArticulo>();
+    ASSERT_NE(edicion, nullptr);
+    pruebas::elegirYSeguir(*edicion, "P022-050");
+    for (const auto& d : avisos.vistos)
+        if (d.tipo != norv::miWx::TipoDialogo::Pregunta) ADD_FAILURE() << d.mensaje;
+    avisos.vistos.clear();
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 3);
+    EXPECT_NE(h->list_ctrl->GetItemText(2, 2).Find("P022-050"), wxNOT_FOUND);
+    const auto editado = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_GT(editado.emisiones, tresMedidas.emisiones);
+    EXPECT_EQ(filasCosteHost("Fachadas"), 3u);
+
+    // A delete: the lining goes; the host's group follows.
+    pruebas::pulsar(*h->list_ctrl->GetItemWindow(1, 4));
+    pruebas::drenar();
+    avisos.vistos.clear();
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
+    const auto borrado = comprobarConjuntos(conFachadas, "Fachadas");
+    EXPECT_GT(borrado.emisiones, editado.emisiones);
     EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
 
     // Back to the list, then the plug-in is left: the project goes back to the host.
     resultados->OnButtonSiguiente(e);
     pruebas::drenar();
     ASSERT_EQ(abierta<AsistenteIndiceLotes>(), lista);
+    EXPECT_EQ(filas(*lista).size(), conFachadas.size());
+    EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + borrado.nota);
     pruebas::capturarEnDosTamanos(*lista, "qv4zFachadasLista");
     lista->OnCloseWindow(e);
     pruebas::drenar();
     ASSERT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
     EXPECT_EQ(gruposHost(), conFachadas);
     EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
+    EXPECT_EQ(gruposGuardados(), conFachadas);
     EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
     pruebas::capturarEnDosTamanos(*m, "qv4zFachadasVentanaPrincipal");
 
-    // Saved and opened again: the same sets.
+    // Saved and opened again: the same sets, and the plug-in lists them alone.
     ASSERT_TRUE(m->guardar(ejemplo));
     ASSERT_TRUE(m->abrir(ejemplo));
     EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
-
-    // Deleted in the plug-in: its line goes at once, and stays gone when the plug-in is left.
     lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(filas(*lista).size(), conFachadas.size());
+    EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + borrado.nota);
+
+    // Deleted in the plug-in: its line goes at once, and stays gone when the plug-in is left.
     auto& tabla = *panelLista(*lista).listaConjuntos;
     const long fila = tabla.FindItem(-1, "Fachadas");
     ASSERT_GE(fila, 0);
@@ -385,6 +572,7 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasConDosMedidasYLaVentanaPrincipalAlDia) 
     pruebas::drenar();
     EXPECT_EQ(gruposHost(), delEjemplo);
     EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
+    EXPECT_EQ(gruposGuardados(), delEjemplo);
     lista->OnCloseWindow(e);
     pruebas::drenar();
     EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
@@ -434,4 +622,218 @@ TEST_F(CaminoCatalogo, CadaTipoDeElementoDelEjemploTieneUnaSolucionQueLeSirve) {
                         [&](const Caso& c) { return c.tipo == tipo && c.terreno == terreno; }))
             << tipo << (terreno ? " en contacto con el terreno" : "");
     pruebas::drenar();
+}
+
+// A set named and left before a measure is made in it goes, however the wizard is left: on the
+// blank project, where no element can be chosen, and on the sample at the new-set window or at
+// the product step. It is in no list, in the host or in a save, before or after the plug-in is
+// left. A set that has its measures stays when its "+" is left.
+TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
+    pruebas::RespondedorDialogos avisos(true);
+    struct Caso {
+        const char* como;
+        bool enBlanco;
+        // From the new-set window back to the set list.
+        std::function<void(AsistenteLoteReciente&)> salir;
+    };
+    const Caso casos[] = {
+        {"el proyecto en blanco, sin elementos que elegir, y la ventana cerrada", true,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+             nuevo.OnButtonSiguiente(e);
+             pruebas::drenar();
+             nuevo.Close();
+         }},
+        {"el botón Atrás de la ventana del conjunto nuevo", false,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             nuevo.OnButtonAnterior(e);
+         }},
+        {"la ventana de productos cerrada", false,
+         [](AsistenteLoteReciente& nuevo) {
+             if (auto* articulo = productosDeFachadas(nuevo, false)) articulo->Close();
+         }},
+        {"Atrás en la ventana de productos, y la del conjunto nuevo cerrada", false,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             auto* articulo = productosDeFachadas(nuevo, false);
+             if (!articulo) return;
+             articulo->OnButtonAnterior(e);
+             pruebas::drenar();
+             if (auto* clase = abierta<AsistenteClaseRemedio>()) clase->Close();
+             pruebas::drenar();
+             nuevo.Close();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(c.enBlanco));
+        const auto antes = gruposHost();
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Prueba vacio");
+        ASSERT_NE(nuevo, nullptr);
+        c.salir(*nuevo);
+        pruebas::drenar();
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+        EXPECT_FALSE(filas(*lista).contains("Prueba vacio"));
+        const auto nombres = nombresConjuntosAuxiliar();
+        EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "Prueba vacio"), 0);
+        EXPECT_EQ(vg().conjunto, nullptr);
+        wxCommandEvent e;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        EXPECT_EQ(gruposHost(), antes);
+        EXPECT_EQ(conjuntosVentanaPrincipal(), antes);
+        EXPECT_EQ(gruposGuardados(), antes);
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_FALSE(filas(*lista).contains("Prueba vacio"));
+    }
+
+    // A set with a measure: its "+" left at the new-set window keeps it, rated, everywhere.
+    auto* lista = abierta<AsistenteIndiceLotes>();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    auto* articulo = productosDeFachadas(*nuevo, false);
+    ASSERT_NE(articulo, nullptr);
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->anadirBoton);
+    pruebas::drenar();
+    auto* mas = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(mas, nullptr);
+    mas->Close();
+    pruebas::drenar();
+    if (auto* producto = abierta<AsistenteArticulo>()) producto->Close();
+    pruebas::drenar();
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 D");
+    comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+}
+
+// A product step left without Next after the set was re-created (the lining's step of a run
+// over two types, a measure's edit closed or left with Back) leaves the set rated as it stands:
+// the host, its main window, the plug-in's sets and a save agree on it.
+TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificado) {
+    pruebas::RespondedorDialogos avisos(true);
+    enum class Salida { segundoPaso, edicionCerrada, edicionAtras };
+    const std::pair<Salida, const char*> casos[] = {
+        {Salida::segundoPaso, "la ventana del trasdosado cerrada tras la del SATE"},
+        {Salida::edicionCerrada, "la edición de una medida cerrada"},
+        {Salida::edicionAtras, "Atrás en la edición de una medida"},
+    };
+    for (const auto& [salida, como] : casos) {
+        SCOPED_TRACE(como);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+        ASSERT_NE(nuevo, nullptr);
+        wxCommandEvent e;
+        auto* sate = productosDeFachadas(*nuevo, true);
+        ASSERT_NE(sate, nullptr);
+        pruebas::elegirYSeguir(*sate, "SEPS-080");
+        auto* forro = abierta<AsistenteArticulo>();
+        ASSERT_NE(forro, sate);
+        if (salida == Salida::segundoPaso) {
+            forro->Close();
+        } else {
+            pruebas::elegirYSeguir(*forro, "TEPS-040");
+            auto* resultados = abierta<AsistenteBalances>();
+            ASSERT_NE(resultados, nullptr);
+            auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+            pruebas::pulsar(*h->list_ctrl->GetItemWindow(1, 3));
+            pruebas::drenar();
+            auto* edicion = abierta<AsistenteArticulo>();
+            ASSERT_NE(edicion, nullptr);
+            if (salida == Salida::edicionCerrada)
+                edicion->Close();
+            else
+                edicion->OnButtonAnterior(e);
+        }
+        pruebas::drenar();
+        const auto medidas =
+            modeloBalance().medidas(*vg().proyectoAuxiliar->conjuntos.back()).size();
+        EXPECT_EQ(medidas, salida == Salida::segundoPaso ? 1u : 2u);
+        const auto calificado =
+            comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+        if (salida != Salida::edicionAtras) {
+            ASSERT_EQ(miWxBases::ventanaModal(), lista);
+            EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + calificado.nota);
+        }
+    }
+}
+
+// The report of a set made through the windows names the building as the user's project does:
+// made, read back when the plug-in is opened again (where it belongs to the auxiliary copy,
+// whose administrative name is the plug-in's own), and as norv ejemplo makes it from the saved
+// file. Its building data, figures and measures are the same on every road.
+TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
+    pruebas::RespondedorDialogos avisos(true);
+    const auto datosInforme = [](const norvModels::ConjuntoMedidaMejora& c) {
+        return norvModels::mapaInformeConjunto(*c.conjunto(), c.elecciones);
+    };
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    auto* sate = productosDeFachadas(*nuevo, false);
+    ASSERT_NE(sate, nullptr);
+    pruebas::elegirYSeguir(*sate, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    const auto hecho = datosInforme(*vg().conjunto);
+    EXPECT_EQ(hecho["datosEdificio"]["nombre"], "Residencial Las Eras");
+    wxCommandEvent e;
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_TRUE(m->guardar(ejemplo));
+
+    // The plug-in again: the set read back from the host, and its report from the set list.
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(vg().proyectoAuxiliar->datosAdministrativos()->getText("nombre"),
+              "proyecto auxiliar");
+    std::shared_ptr<norvModels::ConjuntoMedidaMejora> leido;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+        if (c->nombre() == "Fachadas") leido = c;
+    ASSERT_NE(leido, nullptr);
+    const auto reabierto = datosInforme(*leido);
+    EXPECT_EQ(reabierto["datosEdificio"], hecho["datosEdificio"]);
+    EXPECT_EQ(reabierto["resultados"], hecho["resultados"]);
+    EXPECT_EQ(reabierto["medidas"], hecho["medidas"]);
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    tabla.SetItemState(tabla.FindItem(-1, "Fachadas"), wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_SELECTED);
+    avisos.vistos.clear();
+    panelLista(*lista).informeConjunto();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    const auto paginas = pruebas::pdf::textoPorPagina(leido->rutaInforme);
+    std::string texto;
+    for (const auto& p : paginas) texto += p;
+    EXPECT_NE(texto.find("Residencial Las Eras"), std::string::npos);
+    EXPECT_EQ(texto.find("proyecto auxiliar"), std::string::npos);
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_TRUE(m->guardar(ejemplo));
+    EXPECT_EQ(::qv4z::application::leerContenidoArchivo(ejemplo).find("proyecto auxiliar"),
+              std::string::npos);
+
+    // norv ejemplo's road: the saved file read into a project of its own.
+    auto p = norv::interfazQiv::Proyecto::crear();
+    norv::interfazQiv::importarDeArchivoQiv(*p, ejemplo);
+    std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> delArchivo;
+    for (const auto& c : norv::interfazQiv::conjuntosDe(*p))
+        if (c->getText("nombre") == "Fachadas") delArchivo = c;
+    ASSERT_NE(delArchivo, nullptr);
+    const auto delEjemplo = norvModels::mapaInformeConjunto(*delArchivo);
+    EXPECT_EQ(delEjemplo["datosEdificio"], hecho["datosEdificio"]);
+    EXPECT_EQ(delEjemplo["resultados"], hecho["resultados"]);
+    norv::interfazQiv::descartarProyecto(*p);
 }

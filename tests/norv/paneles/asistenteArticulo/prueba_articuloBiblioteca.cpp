@@ -252,4 +252,46 @@ TEST_F(ArticuloBiblioteca, EachNextFreesTheSetItReplacesWithItsImprovedProject) 
     EXPECT_EQ(vg().conjunto->conjunto()->proyecto(), p);
 }
 
+// The host holds the set under the name the user gave all through the step, and once: a step
+// that fails leaves its group in place, one that completes puts the new set's group there.
+TEST_F(ArticuloBiblioteca, TheHostHoldsTheSetUnderItsNameThroughoutTheStep) {
+    vg().conjunto->exportarAInterfazQiv();
+    const auto grupos = [this] {
+        std::vector<std::string> r;
+        for (const auto& g : p->qiv()->listadoConjuntosMMUsuario().comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", qv4z::Valor()).str());
+        return r;
+    };
+    const auto antes = grupos();
+    ASSERT_EQ(std::count(antes.begin(), antes.end(), "Fachadas"), 1);
+    const auto posicion = std::find(antes.begin(), antes.end(), "Fachadas") - antes.begin();
+    const auto grupoDe = [this, posicion] {
+        return p->qiv()->listadoConjuntosMMUsuario().comoLista().at(posicion);
+    };
+    const qv4z::Valor grupoAntes = grupoDe();
+
+    auto m = modeloArticuloBiblioteca();
+    std::vector<std::vector<std::string>> alExportar;
+    bool falla = true;
+    m.exportarConjunto = [&, exportar = m.exportarConjunto](norvModels::ConjuntoMedidaMejora& c) {
+        alExportar.push_back(grupos());
+        if (falla) throw std::runtime_error("el host no califica el conjunto");
+        exportar(c);
+    };
+    fijarModeloArticulo(m);
+    auto* v = paso("LM-40");
+    pruebas::RespondedorDialogos r;
+    siguiente(*v);
+    ASSERT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(grupos(), antes);
+    EXPECT_TRUE(grupoDe().mismoObjeto(grupoAntes));
+
+    falla = false;
+    siguiente(*v);
+    EXPECT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(alExportar, (std::vector<std::vector<std::string>>{antes, antes}));
+    EXPECT_EQ(grupos(), antes);
+    EXPECT_TRUE(grupoDe().mismoObjeto(vg().conjunto->conjunto()->conjuntoQiv()));
+}
+
 }  // namespace

@@ -603,7 +603,8 @@ TEST_F(Balance, EditingOpensTheProductStepOnTheMeasureInTheResultsPlace) {
     EXPECT_EQ(hostBalance.conjuntosDescartados, std::vector<const Conjunto*>{conjunto.get()});
     EXPECT_TRUE(hostBalance.medidasDescartadas.empty());
 
-    // Back: the measure goes back into the set; nothing else moves.
+    // Back: the measure goes back into the set, and the set made anew is rated as it stands,
+    // once, so that the host holds it so.
     wxCommandEvent e;
     a->OnButtonAnterior(e);
     pruebas::drenar();
@@ -611,7 +612,7 @@ TEST_F(Balance, EditingOpensTheProductStepOnTheMeasureInTheResultsPlace) {
     EXPECT_EQ(clicada->conjunto, vg().conjunto.get());
     EXPECT_TRUE(hostBalance.medidasDescartadas.empty());
     EXPECT_EQ(miWxBases::ventanaModal(), duenno);
-    EXPECT_EQ(hostBalance.exportaciones, 0);
+    EXPECT_EQ(hostBalance.exportaciones, 1);
 }
 
 TEST_F(Balance, AMeasureWithoutCatalogueProductIsNotEdited) {
