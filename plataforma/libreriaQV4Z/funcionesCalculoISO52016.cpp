@@ -44,7 +44,8 @@ bool recibeSol(const std::string& o) {
     return esHorizontal(o) || geometriaSolar::azimutesOrientaciones().contains(o);
 }
 
-void comprobarElemento(const char* f, const Elemento& e) {
+// The function's name measured once, not at each of the element's checks.
+void comprobarElemento(std::string_view f, const Elemento& e) {
     exigirNoNegativo(f, "elemento.area", e.area);
     exigirNoNegativo(f, "elemento.U", e.U);
     exigirEntre(f, "elemento.b", e.b, 0.0, 1.0);

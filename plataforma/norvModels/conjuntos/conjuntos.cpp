@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <optional>
+#include <span>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
@@ -137,22 +139,30 @@ bool ElementosAislados::contiene(std::string_view nombre) const {
                        [&](const auto& x) { return x->getText("nombre") == nombre; });
 }
 
+namespace {
+
+// The project's listing of each wizard kind, in kTiposElemento's order.
+using ListadoProyecto = norv::interfazQiv::Proyecto::Listado;
+constexpr ListadoProyecto kListadosTipo[] = {
+    ListadoProyecto::fachadas,
+    ListadoProyecto::cubiertas,
+    ListadoProyecto::suelos,
+    ListadoProyecto::particionesHorizontalesInferiores,
+    ListadoProyecto::particionesHorizontalesSuperiores,
+    ListadoProyecto::particionesVerticales,
+};
+static_assert(std::size(kListadosTipo) == std::size(kTiposElemento));
+
+}  // namespace
+
 std::vector<std::shared_ptr<modelo::Model>> elementosDeTipo(const norv::interfazQiv::Proyecto& p,
                                                             std::string_view tipo) {
-    norv::interfazQiv::Proyecto::Cerramientos c;
-    if (tipo == "fachada")
-        c = p.listadoFachadas();
-    else if (tipo == "cubierta")
-        c = p.listadoCubiertas();
-    else if (tipo == "suelo")
-        c = p.listadoSuelos();
-    else if (tipo == "bajoForjado")
-        c = p.listadoParticionesInterioresHorizontalesInferiores();
-    else if (tipo == "falsoTecho")
-        c = p.listadoParticionesInterioresHorizontalesSuperiores();
-    else if (tipo == "particionVertical")
-        c = p.listadoParticionesInterioresVerticales();
-    return {c.begin(), c.end()};
+    for (std::size_t i = 0; i < std::size(kTiposElemento); ++i)
+        if (kTiposElemento[i] == tipo) {
+            const auto l = p.listados(std::span(&kListadosTipo[i], 1));
+            return {l[0].begin(), l[0].end()};
+        }
+    return {};
 }
 
 std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::getListadoElementos(
@@ -163,10 +173,7 @@ std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::getListadoElem
 
 std::vector<std::shared_ptr<modelo::Model>> cerramientosDe(const norv::interfazQiv::Proyecto& p) {
     std::vector<std::shared_ptr<modelo::Model>> r;
-    for (auto tipo : kTiposElemento) {
-        auto e = elementosDeTipo(p, tipo);
-        r.insert(r.end(), e.begin(), e.end());
-    }
+    for (const auto& e : p.listados(kListadosTipo)) r.insert(r.end(), e.begin(), e.end());
     return r;
 }
 
@@ -251,7 +258,7 @@ void ConjuntoMedidaMejora::exportarAInterfazQiv() {
     const qv4z::Valor grupo = conjunto_->exportarAAplicacionQiv();
     if (!grupo.esObjeto())
         throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no da un grupo del anfitrión");
-    conjunto_->calculoCalificacion();
+    conjunto_->calificarExportado(grupo);
     // The host holds the set at once, as a delete takes it away at once; a group the set could
     // not read keeps the cost rows it came with. Leaving the plug-in replaces both by name.
     std::optional<std::vector<qv4z::Valor>> filas;

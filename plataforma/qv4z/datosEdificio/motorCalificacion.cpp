@@ -644,6 +644,8 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     std::array<bool, 12> mesesVerano{};
     for (int mes : t.residencial.mesesRefrigeracion)
         mesesVerano[static_cast<std::size_t>(mes - 1)] = true;
+    // Openings and opaque elements go into one list: room for both at once.
+    m.elementos.reserve(m.elementos.size() + huecos.size() + elementos.size());
     leerHuecos(huecos, m, huecosPorElemento, mesesVerano);
     leerElementos(elementos, m, huecosPorElemento);
     double areaEnvolvente = 0;

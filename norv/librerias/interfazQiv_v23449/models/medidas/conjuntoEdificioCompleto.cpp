@@ -68,8 +68,12 @@ void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carp
 }  // namespace
 
 void ConjuntoMedidaMejoraEdificioCompleto::calculoCalificacion() {
+    calificarExportado(exportarAAplicacionQiv());
+}
+
+void ConjuntoMedidaMejoraEdificioCompleto::calificarExportado(const Valor& grupo) {
     const std::string conjunto = "Conjunto de edificio completo " + nombreDe(*this);
-    auto H = medidaAnfitrion(exportarAAplicacionQiv(), conjunto);
+    auto H = medidaAnfitrion(grupo, conjunto);
     calificar(*H, baseAnfitrion(*this).carpeta, conjunto);
 }
 

@@ -259,8 +259,11 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionQiv() {
 }
 
 void ConjuntoMedidaMejora::calculoCalificacion() {
-    auto g = grupoDe(*this, exportarAAplicacionQiv());
-    g->calificacion();
+    calificarExportado(exportarAAplicacionQiv());
+}
+
+void ConjuntoMedidaMejora::calificarExportado(const Valor& grupo) {
+    grupoDe(*this, grupo)->calificacion();
 }
 
 std::shared_ptr<qv4z::ObjetoHost> ConjuntoMedidaMejora::resultados() const {

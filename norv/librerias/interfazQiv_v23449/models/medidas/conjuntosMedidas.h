@@ -110,6 +110,9 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     virtual qv4z::Valor exportarAAplicacionQiv();
     // Exports the set and has the host rate it.
     virtual void calculoCalificacion();
+    // Has the host rate the group exportarAAplicacionQiv has just given (a large building's
+    // group is not made twice).
+    virtual void calificarExportado(const qv4z::Valor& grupo);
     // The host results of the improved building; none before a rating.
     std::shared_ptr<qv4z::ObjetoHost> resultados() const;
     using modelo::Model::duplicar;
@@ -214,6 +217,7 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
     // --- host exchange (conjuntoEdificioCompleto.cpp)
     // Has the host rate the whole-building measure against the base project's folder.
     void calculoCalificacion() override;
+    void calificarExportado(const qv4z::Valor& grupo) override;
     // Keeps the host's whole-building measure, has the host rate it against the
     // base project's building (its file must be a regular file in the base
     // project's folder), replaces the set's whole-building measure and builds

@@ -255,8 +255,10 @@ void cadenaCalculo(Proyecto& p) {
     importarDeQivZonas(p);
     importarDeQivPatronesSombra(p);
     importarDeQivCerramientos(p);
-    importarDeQivHuecos(p);
-    importarDeQivPuentesTermicos(p);
+    // Openings and bridges find their elements in one index of them.
+    const IndiceCerramientos elementos = elementosPorNombre(p);
+    importarDeQivHuecos(p, elementos);
+    importarDeQivPuentesTermicos(p, elementos);
     importarDeQivInstalaciones(p);
 }
 
@@ -542,8 +544,10 @@ void importarDeQivCerramientos(Proyecto& p) {
                      envolvente(p, pe::elementos));
 }
 void importarDeQivHuecos(Proyecto& p) {
+    importarDeQivHuecos(p, elementosPorNombre(p));
+}
+void importarDeQivHuecos(Proyecto& p, const IndiceCerramientos& elementos) {
     Recuento recuento;
-    const IndiceCerramientos elementos = elementosPorNombre(p);
     importarEntradas(p, "huecos", "huecos", tablaTiposHueco(), envolvente(p, pe::huecos), recuento,
                      [&](Hueco& r, const qv4z::Valor& entrada, std::size_t i) {
                          // An opening whose wall was not imported is kept as it came,
@@ -566,8 +570,10 @@ void importarDeQivHuecos(Proyecto& p) {
     anotarRecuento(p, "huecos", recuento);
 }
 void importarDeQivPuentesTermicos(Proyecto& p) {
+    importarDeQivPuentesTermicos(p, elementosPorNombre(p));
+}
+void importarDeQivPuentesTermicos(Proyecto& p, const IndiceCerramientos& elementos) {
     Recuento recuento;
-    const IndiceCerramientos elementos = elementosPorNombre(p);
     importarEntradas(p, "puentes térmicos", "puentesTermicos", tablaTiposPuenteTermico(),
                      envolvente(p, pe::puentesTermicos), recuento,
                      [&](PuenteTermico& r, const qv4z::Valor& entrada, std::size_t i) {

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -70,6 +71,9 @@ void importarDeQivPatronesSombra(Proyecto& p);
 void importarDeQivCerramientos(Proyecto& p);
 void importarDeQivHuecos(Proyecto& p);
 void importarDeQivPuentesTermicos(Proyecto& p);
+// The same, with the project's elements by name (elementosPorNombre) already made.
+void importarDeQivHuecos(Proyecto& p, const IndiceCerramientos& elementos);
+void importarDeQivPuentesTermicos(Proyecto& p, const IndiceCerramientos& elementos);
 void importarDeQivInstalaciones(Proyecto& p);
 // The measure sets (importarDeQivConjuntosMM). Run again, it finds the sets it
 // made by their host groups and reads them anew: a project holding sets is

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,6 +83,17 @@ class Proyecto : public InstalacionesAuxiliar {
     Cerramientos listadoParticionesInterioresHorizontalesSuperiores() const;
     Cerramientos listadoParticionesInterioresHorizontalesInferiores() const;
     Cerramientos listadoParticionesInterioresHorizontales() const;
+    // Several of the listings above from one walk of the project's elements, each as its own
+    // function gives it: a large building has thousands of elements.
+    enum class Listado {
+        fachadas,
+        cubiertas,
+        suelos,
+        particionesHorizontalesInferiores,
+        particionesHorizontalesSuperiores,
+        particionesVerticales,
+    };
+    std::vector<Cerramientos> listados(std::span<const Listado> cuales) const;
     double superficieBrutaFachadas() const;
     double superficieNetaFachadas() const;
     double superficieBrutaCubiertas() const;

@@ -2,7 +2,9 @@
 // areas, volume, compactness, opening permeability and openings by orientation.
 // Every element and opening counts once, with its area as stored (the
 // multiplier is not applied here).
+#include <span>
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
@@ -14,10 +16,39 @@ namespace {
 
 using Cerramientos = Proyecto::Cerramientos;
 
-Cerramientos elementos(const Proyecto& p, const char* tipo, const char* contacto = nullptr) {
-    modelo::Condiciones c{{"proyecto", modelo::datoDe(p)}, {"tipo", tipo}};
+// What an element of a listing has besides its project.
+modelo::Condiciones condicionesListado(const char* tipo, const char* contacto) {
+    modelo::Condiciones c{{"tipo", tipo}};
     if (contacto) c.emplace_back("enContactoCon", contacto);
+    return c;
+}
+
+modelo::Condiciones condicionesListado(Proyecto::Listado l) {
+    using L = Proyecto::Listado;
+    switch (l) {
+        case L::fachadas:
+            return condicionesListado("Fachada", nullptr);
+        case L::cubiertas:
+            return condicionesListado("Cubierta", nullptr);
+        case L::suelos:
+            return condicionesListado("Suelo", nullptr);
+        case L::particionesHorizontalesInferiores:
+            return condicionesListado("Partición Interior", "horizontal inferior");
+        case L::particionesHorizontalesSuperiores:
+            return condicionesListado("Partición Interior", "horizontal superior");
+        case L::particionesVerticales:
+            return condicionesListado("Partición Interior", "vertical");
+    }
+    return {};
+}
+
+Cerramientos elementos(const Proyecto& p, modelo::Condiciones c) {
+    c.insert(c.begin(), {"proyecto", modelo::datoDe(p)});
     return Cerramiento::objects.filter(c);
+}
+
+Cerramientos elementos(const Proyecto& p, const char* tipo, const char* contacto = nullptr) {
+    return elementos(p, condicionesListado(tipo, contacto));
 }
 
 double sumaBruta(const Cerramientos& lista) {
@@ -48,13 +79,13 @@ bool esTexto(const modelo::Dato& d, const char* t) {
 }  // namespace
 
 Cerramientos Proyecto::listadoFachadas() const {
-    return elementos(*this, "Fachada");
+    return elementos(*this, condicionesListado(Listado::fachadas));
 }
 Cerramientos Proyecto::listadoCubiertas() const {
-    return elementos(*this, "Cubierta");
+    return elementos(*this, condicionesListado(Listado::cubiertas));
 }
 Cerramientos Proyecto::listadoSuelos() const {
-    return elementos(*this, "Suelo");
+    return elementos(*this, condicionesListado(Listado::suelos));
 }
 Cerramientos Proyecto::listadoSuelosTerreno() const {
     return elementos(*this, "Suelo", "terreno");
@@ -63,14 +94,25 @@ Cerramientos Proyecto::listadoSuelosAire() const {
     return elementos(*this, "Suelo", "aire");
 }
 Cerramientos Proyecto::listadoParticionesInterioresVerticales() const {
-    return elementos(*this, "Partición Interior", "vertical");
+    return elementos(*this, condicionesListado(Listado::particionesVerticales));
 }
 Cerramientos Proyecto::listadoParticionesInterioresHorizontalesSuperiores() const {
-    return elementos(*this, "Partición Interior", "horizontal superior");
+    return elementos(*this, condicionesListado(Listado::particionesHorizontalesSuperiores));
 }
 Cerramientos Proyecto::listadoParticionesInterioresHorizontalesInferiores() const {
-    return elementos(*this, "Partición Interior", "horizontal inferior");
+    return elementos(*this, condicionesListado(Listado::particionesHorizontalesInferiores));
 }
+std::vector<Cerramientos> Proyecto::listados(std::span<const Listado> cuales) const {
+    std::vector<modelo::Condiciones> condiciones;
+    for (auto l : cuales) condiciones.push_back(condicionesListado(l));
+    std::vector<Cerramientos> res(cuales.size());
+    // The project's elements in the order each listing's own walk gives them.
+    for (auto& e : Cerramiento::objects.filter({{"proyecto", modelo::datoDe(*this)}}))
+        for (std::size_t i = 0; i < condiciones.size(); ++i)
+            if (modelo::cumple(*e, condiciones[i])) res[i].push_back(e);
+    return res;
+}
+
 Cerramientos Proyecto::listadoParticionesInterioresHorizontales() const {
     auto res = listadoParticionesInterioresHorizontalesSuperiores();
     auto inferiores = listadoParticionesInterioresHorizontalesInferiores();
