@@ -101,7 +101,7 @@ const Caso kCasos[] = {
       "la instalación «Termos eléctricos»: el cálculo no admite uno de sus datos (detalle: "
       "rendNominal fuera de rango: -1",
       "  Termos eléctricos: el cálculo no admite uno de sus datos (detalle: ",
-      "«Termos eléctricos»: «Rendimiento nominal (%)» debe ser mayor que 0."}},
+      "  Instalación «Termos eléctricos»: «Rendimiento nominal (%)» debe ser mayor que 0."}},
     {"GbXMLConUnGeneradorFueraDeRango",
      [](const fs::path& d) {
          return "gbxml " + q(termosSinRendimiento(d)) + " " + q(d / "p.gbxml");

@@ -101,7 +101,7 @@ std::string nombreDe(const modelo::Model& r) {
         if (auto g = r.getRegistro("equipoGeneracion")) return "depósito de " + nombreDe(*g);
         return r.nombreClase() + " " + std::to_string(r.id());
     }
-    return "«" + qv4z::extracto(nombre) + "» (" + r.nombreClase() + ")";
+    return "«" + qv4z::extracto(nombre) + "»";
 }
 
 void fallo(const modelo::Model& r, const std::string& motivo) {

@@ -29,7 +29,9 @@ std::string registroEnMensaje(const modelo::Model& r, std::string_view relacion)
         {"huecos", "el hueco"},
         {"puentesTermicos", "el puente térmico"},
         {"zonas", "la zona"},
-        {"instalaciones", "la instalación"}};
+        {"instalaciones", "la instalación"},
+        {"patronesSombra", "el patrón de sombras"},
+        {"materiales", "el material"}};
     const char* cual = "el registro";
     for (const auto& [lista, palabra] : kCual)
         if (lista == relacion) cual = palabra;
@@ -68,13 +70,6 @@ qv4z::Valor arraysDe(Proyecto& p, const char* relacion) {
     return lista;
 }
 
-// How the XML walk names a record in its error text.
-std::string textoRegistro(const modelo::Model& r) {
-    const modelo::Dato& nombre = r.get("nombre");
-    return r.nombreClase() + ": " +
-           (nombre.esValor() ? nombre.valor().strEnMensaje() : nombre.reprEnMensaje());
-}
-
 }  // namespace
 
 qv4z::Valor arraysEnvolventeAplicacionQiv(Proyecto& p) {
@@ -105,29 +100,33 @@ qv4z::Valor arrayEnvolventeAplicacionQiv(Proyecto& p, int posicion) {
 std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node padre) {
     std::vector<std::string> errores;
     // Returns whether the record wrote anything.
-    auto escribir = [&](auto& r) {
+    auto escribir = [&](auto& r, std::string_view relacion) {
         try {
             return escribirEntero(padre, [&r](pugi::xml_node n) { r.exportarAXML(n); });
         } catch (const std::exception& e) {
-            errores.push_back("Error al exportar " + textoRegistro(r) + ": " +
+            errores.push_back("Error al exportar " + registroEnMensaje(r, relacion) + ": " +
                               qv4z::motivos::textoDelFallo(e));
             return false;
         }
     };
-    for (const auto& r : registrosDeProyecto<Cerramiento>(p, "cerramientos")) escribir(*r);
-    for (const auto& r : registrosDeProyecto<Hueco>(p, "huecos")) escribir(*r);
-    for (const auto& r : registrosDeProyecto<PuenteTermico>(p, "puentesTermicos")) escribir(*r);
-    for (const auto& r : registrosDeProyecto<PatronSombra>(p, "patronesSombra")) escribir(*r);
+    for (const auto& r : registrosDeProyecto<Cerramiento>(p, "cerramientos"))
+        escribir(*r, "cerramientos");
+    for (const auto& r : registrosDeProyecto<Hueco>(p, "huecos")) escribir(*r, "huecos");
+    for (const auto& r : registrosDeProyecto<PuenteTermico>(p, "puentesTermicos"))
+        escribir(*r, "puentesTermicos");
+    for (const auto& r : registrosDeProyecto<PatronSombra>(p, "patronesSombra"))
+        escribir(*r, "patronesSombra");
     for (const auto& s : registrosDeProyecto<SistemaConstructivo>(p, "sistemasConstructivos"))
-        for (const auto& m : s->materiales()) escribir(*m);
+        for (const auto& m : s->materiales()) escribir(*m, "materiales");
     // An installation that writes nothing (a kind without a record in the
     // document, or services that form no installation type) is named: the
     // document's readers never learn of it.
     for (const auto& r : registrosDeProyecto<Instalacion>(p, "instalaciones")) {
         const auto antes = errores.size();
-        if (!escribir(*r) && errores.size() == antes)
-            errores.push_back("Sin registro en el documento XML: " + textoRegistro(*r) +
-                              " (su tipo o sus servicios no tienen registro en él)");
+        if (!escribir(*r, "instalaciones") && errores.size() == antes)
+            errores.push_back(
+                "Sin registro en el documento XML: " + registroEnMensaje(*r, "instalaciones") +
+                " (su tipo o sus servicios no tienen registro en él)");
     }
     return errores;
 }
