@@ -3,6 +3,7 @@
 // it cannot use qv4z::FalloHost; the host wrappers let this type pass (it is a
 // std::runtime_error) or translate it at their boundary.
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +16,19 @@ class ErrorEntrada : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// The text of a calculation's error without the name of the function in front of it
+// ("Factor_Sombra_Retranqueo: H = 0 fuera de rango (0, inf)" gives "H = 0 fuera de rango (0,
+// inf)"): what a user may read of it, as detail. A text that does not start with a name is
+// left as it is.
+inline std::string_view sinNombreDeFuncion(std::string_view texto) {
+    std::size_t n = 0;
+    while (n < texto.size() &&
+           (std::isalnum(static_cast<unsigned char>(texto[n])) || texto[n] == '_'))
+        ++n;
+    if (n == 0 || texto.substr(n, 2) != ": ") return texto;
+    return texto.substr(n + 2);
+}
 
 // "funcion: argumento = valor fuera de rango [min, max] (motivo)"
 [[noreturn]] inline void fueraDeRango(std::string_view funcion, std::string_view argumento,

@@ -457,7 +457,8 @@ double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::s
                 huecos, superficieEdificio, zona.esTexto() ? zona.comoTexto() : "");
             if (gVis != 0.0) fraccion = natural::fraccionamientoConsumo(uso, lux, gVis);
         } catch (const std::exception& e) {
-            invalido(que + ": iluminación natural: " + e.what());
+            invalido(que + ": iluminación natural: " +
+                     std::string(libreriaQV4Z::sinNombreDeFuncion(e.what())));
         }
         total += w * ((lit - controlada) + controlada * fraccion) / lit;
     }
@@ -556,7 +557,7 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         libreriaQV4Z::cargarClimaZona(m.claveClima);
     } catch (const libreriaQV4Z::ErrorEntrada& e) {
         invalido("no hay clima de referencia para la zona " + m.zonaHE1 + " en " + provincia +
-                 " (" + e.what() + ")");
+                 " (" + std::string(libreriaQV4Z::sinNombreDeFuncion(e.what())) + ")");
     }
     // Thermal mass class of the partitions ("Ligera", "Media", "Pesada").
     std::string masa = textoDe(gen[dg::masaParticiones]);
@@ -823,7 +824,8 @@ Calculo calcular(const ModeloEdificio& m) {
     try {
         b = iso::balanceMensual(reg, clima, e);
     } catch (const libreriaQV4Z::ErrorEntrada& err) {
-        invalido(std::string("datos de la envolvente no válidos: ") + err.what());
+        invalido(std::string("datos de la envolvente no válidos: ") +
+                 std::string(libreriaQV4Z::sinNombreDeFuncion(err.what())));
     }
     std::array<double, 12> calefaccion{}, refrigeracion{};
     for (std::size_t mes = 0; mes < 12; ++mes) {

@@ -11,16 +11,16 @@ namespace qv4z::funcionesFinancieras {
 
 // Inputs that cannot make a cash flow (lists of different lengths, a life
 // that is not a positive number, a value that is not finite).
-class ErrorDatosFinancieros : public FalloHost {
+class ErrorDatosFinancieros : public FalloCalculo {
   public:
-    using FalloHost::FalloHost;
+    using FalloCalculo::FalloCalculo;
 };
 
 // The cash flows have no internal rate of return (no sign change of the
 // present value between -99 % and 1000 %). The caller turns it into "no value".
-class SinTasaInterna : public FalloHost {
+class SinTasaInterna : public FalloCalculo {
   public:
-    using FalloHost::FalloHost;
+    using FalloCalculo::FalloCalculo;
 };
 
 // Yearly cash flows, index 0 = today, over the longest useful life N:

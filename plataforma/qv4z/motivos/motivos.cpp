@@ -1,5 +1,7 @@
 #include "plataforma/qv4z/motivos/motivos.h"
 
+#include "plataforma/libreriaQV4Z/errores.h"
+#include "plataforma/qv4z/valor/falloHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <cerrno>
@@ -93,13 +95,26 @@ std::string motivoDelSistema(std::error_code ec, std::string_view sinPermiso) {
     return conDetalle("el sistema lo impide", ec.message());
 }
 
+bool esRechazoDelCalculo(const std::exception& e) {
+    return dynamic_cast<const libreriaQV4Z::ErrorEntrada*>(&e) ||
+           dynamic_cast<const FalloCalculo*>(&e);
+}
+
+std::string textoDelFallo(const std::exception& e) {
+    return esRechazoDelCalculo(e) ? explicado(e) : e.what();
+}
+
 namespace {
 
-// A lack of memory, or a file system error with which path (left out when it is `yaNombrado`)
-// and why; nothing for another error.
+// A lack of memory, a host calculation's refusal (the calculation's words as detail, without
+// its function's name), or a file system error with which path (left out when it is
+// `yaNombrado`) and why; nothing for another error.
 std::optional<std::string> motivoDeErrorConocido(const std::exception& e,
                                                  const fs::path& yaNombrado) {
     if (dynamic_cast<const std::bad_alloc*>(&e)) return "no hay memoria suficiente";
+    if (esRechazoDelCalculo(e))
+        return conDetalle("el cálculo no admite uno de sus datos",
+                          libreriaQV4Z::sinNombreDeFuncion(e.what()));
     const auto* f = dynamic_cast<const fs::filesystem_error*>(&e);
     if (f && (f->code().category() == std::generic_category() ||
               f->code().category() == std::system_category())) {

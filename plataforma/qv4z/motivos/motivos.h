@@ -43,6 +43,14 @@ void escriturasSinSenalDeTamano();
 // lack of memory so; any other error as it is, cut, without the name of `yaNombrado` the
 // readers put in front.
 std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
+// Whether `e` is a host calculation's refusal of one of its data, which `explicado` says as "el
+// cálculo no admite uno de sus datos" with the calculation's words, without its function's
+// name, as detail: where a build fails on one element, the caller names the element.
+bool esRechazoDelCalculo(const std::exception& e);
+// An error's text for a message that names already where it happened: a host calculation's
+// refusal as `explicado` says it, any other error's text as it is.
+std::string textoDelFallo(const std::exception& e);
+
 // The same for a window: any other error's text whole, its lines kept.
 std::string explicadoEnVentana(const std::exception& e);
 

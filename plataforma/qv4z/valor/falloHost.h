@@ -11,4 +11,11 @@ class FalloHost : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A host calculation refused a value it was given; the text starts with the function's name
+// ("calculoRendimientoMedioEstacional: ..."), which a user never reads.
+class FalloCalculo : public FalloHost {
+  public:
+    using FalloHost::FalloHost;
+};
+
 }  // namespace qv4z

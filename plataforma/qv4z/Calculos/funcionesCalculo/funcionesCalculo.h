@@ -11,9 +11,9 @@
 namespace qv4z::Calculos::funcionesCalculo {
 
 // A host calculation given arguments it cannot work with.
-class ErrorCalculo : public FalloHost {
+class ErrorCalculo : public FalloCalculo {
   public:
-    using FalloHost::FalloHost;
+    using FalloCalculo::FalloCalculo;
 };
 
 struct ArgsCalculoCargasEdificio {

@@ -9,9 +9,9 @@
 
 namespace qv4z::Instalaciones::equipos {
 
-class ErrorEquipo : public FalloHost {
+class ErrorEquipo : public FalloCalculo {
   public:
-    using FalloHost::FalloHost;
+    using FalloCalculo::FalloCalculo;
 };
 
 // Steps: `fcp` holds load fractions (ascending), `escalonesPotencia` the power

@@ -17,9 +17,9 @@ namespace qv4z::Instalaciones::funcionCalculoRendimientoEstacional {
 using Kwargs = qv4z::Kwargs;
 
 // Inputs the calculation cannot work with (a missing keyword, a number out of range...).
-class ErrorRendimiento : public FalloHost {
+class ErrorRendimiento : public FalloCalculo {
   public:
-    using FalloHost::FalloHost;
+    using FalloCalculo::FalloCalculo;
 };
 
 // Common keywords: zonaHE1, programa, tipoEdificio (the use profile),

@@ -92,7 +92,8 @@ modelo::Clase& ParticionInteriorEstimada::claseModelo() {
                     .verbose_name("Modo definición Uparticion"),
                 modelo::FloatField("UParticionConocida")
                     .required(false)
-                    .verbose_name("uParticionConocida"),
+                    .min(0.0)
+                    .verbose_name("U de la partición (W/m2K)"),
                 modelo::ForeignKey("sistemaConstructivoParticion")
                     .required(false)
                     .model<SistemaConstructivo>()
@@ -218,7 +219,8 @@ modelo::Clase& ParticionHorizontalInferiorEstimada::claseModelo() {
                     .default_(false),
                 modelo::FloatField("UParticionConocida")
                     .required(false)
-                    .verbose_name("uParticionConocida"),
+                    .min(0.0)
+                    .verbose_name("U de la partición (W/m2K)"),
                 modelo::ForeignKey("sistemaConstructivoParticion")
                     .required(false)
                     .model<SistemaConstructivo>()

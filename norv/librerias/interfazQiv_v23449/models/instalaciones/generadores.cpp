@@ -184,35 +184,35 @@ modelo::Clase& BombaDeCalorEstimada::claseModelo() {
                     .required(false)
                     .minNoPuedeSerIgual(0.0)
                     .max(kRendimientoBombaMaximo)
-                    .verbose_name("rendNominalACS"),
+                    .verbose_name("Rendimiento nominal en ACS (%)"),
                 modelo::FloatField("rendNominalCal")
                     .required(false)
                     .minNoPuedeSerIgual(0.0)
                     .max(kRendimientoBombaMaximo)
-                    .verbose_name("rendNominalCal"),
+                    .verbose_name("Rendimiento nominal en calefacción (%)"),
                 modelo::FloatField("rendNominalRef")
                     .required(false)
                     .minNoPuedeSerIgual(0.0)
                     .max(kRendimientoBombaMaximo)
-                    .verbose_name("rendNominalRef"),
+                    .verbose_name("Rendimiento nominal en refrigeración (%)"),
                 modelo::ChoiceField("antiguedad")
                     .required(true)
                     .choices(opciones({"Menos de 5 años", "Entre 5 y 10 años", "Más de 10 años"}))
                     .verbose_name("Antiguedad de la bomba de calor"),
                 modelo::BooleanField("existenVariosGeneradores")
                     .required(true)
-                    .verbose_name("existenVariosGeneradores")
+                    .verbose_name("¿Existen varios generadores?")
                     .default_(false),
                 modelo::FloatField("fraccionPotenciaAportada")
                     .required(false)
                     .min(0.0)
                     .max(1.0)
-                    .verbose_name("fraccionPotenciaAportada"),
+                    .verbose_name("Fracción de la potencia aportada"),
                 modelo::FloatField("fraccionPotenciaEntra")
                     .required(false)
                     .min(0.0)
                     .max(1.0)
-                    .verbose_name("fraccionPotenciaEntra"),
+                    .verbose_name("Fracción de la potencia de entrada"),
                 modelo::ChoiceField("tipoBombaDeCalor")
                     .required(false)
                     .choices(opciones({"Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua"}))
@@ -316,7 +316,7 @@ modelo::Clase& EfectoJouleEstimada::claseModelo() {
                     .required(false)
                     .minNoPuedeSerIgual(0.0)
                     .max(100.0)
-                    .verbose_name("rendNominal"),
+                    .verbose_name("Rendimiento nominal (%)"),
             })
             .validador("rendNominal", &EfectoJouleEstimada::validador_rendNominal)
             .registrar();

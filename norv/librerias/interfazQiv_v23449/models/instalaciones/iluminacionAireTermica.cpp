@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -12,6 +12,7 @@
 #include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
 #include "plataforma/qv4z/Calculos/funcionesCalculo/funcionesCalculo.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::interfazQiv {
 
@@ -21,7 +22,6 @@ namespace natural = qv4z::Calculos::funcionIluminacionNatural;
 std::function<Valor(Proyecto&)> huecosParaIluminacion = [](Proyecto& p) {
     return getArrayAplicacionQivHuecos(p);
 };
-
 
 namespace {
 
@@ -88,7 +88,7 @@ double Iluminacion::potenciaReal() const {
         } catch (const modelo::ErrorModelo&) {
             throw;
         } catch (const std::exception& e) {
-            filas::fallo(*this, std::string("iluminación natural: ") + e.what());
+            filas::fallo(*this, "iluminación natural: " + qv4z::motivos::explicado(e));
         }
     }
     const double controlada = numero(*this, "superficieConControlIluminacion");

@@ -70,8 +70,14 @@ const modelo::Dato* clave(const modelo::Valores& kw, std::string_view k) {
     return nullptr;
 }
 
+// What a failure calls `que`: a field of the record by its label, as the user reads it.
+std::string comoSeLeeInstalacion(const modelo::Model& r, std::string_view que) {
+    const modelo::Campo* c = r.clase().campo(que);
+    return c ? "«" + c->descriptor().etiqueta() + "»" : std::string(que);
+}
+
 double numeroClave(const modelo::Model& r, const modelo::Dato& d, std::string_view que) {
-    if (!d.esValor()) fallo(r, std::string(que) + " no es un número");
+    if (!d.esValor()) fallo(r, comoSeLeeInstalacion(r, que) + " no es un número");
     return numero(d.valor(), r, que);
 }
 
@@ -95,7 +101,7 @@ std::string nombreDe(const modelo::Model& r) {
         if (auto g = r.getRegistro("equipoGeneracion")) return "depósito de " + nombreDe(*g);
         return r.nombreClase() + " " + std::to_string(r.id());
     }
-    return "«" + qv4z::extracto(nombre) + "» (" + r.nombreClase() + ")";
+    return "«" + qv4z::extracto(nombre) + "»";
 }
 
 void fallo(const modelo::Model& r, const std::string& motivo) {
@@ -120,11 +126,12 @@ modelo::Errores noMenorQue(modelo::Model& r, const char* maximo, const char* min
 }
 
 const Valor& item(const Valor& fila, int i, const modelo::Model& r, std::string_view que) {
-    if (!fila.esSecuencia()) fallo(r, std::string(que) + ": la fila del anfitrión no es una lista");
+    if (!fila.esSecuencia())
+        fallo(r, comoSeLeeInstalacion(r, que) + ": la fila del anfitrión no es una lista");
     const auto n = static_cast<long long>(fila.size());
     const long long j = i < 0 ? n + i : i;
     if (j < 0 || j >= n)
-        fallo(r, std::string(que) + ": falta el elemento " + std::to_string(i) +
+        fallo(r, comoSeLeeInstalacion(r, que) + ": falta el elemento " + std::to_string(i) +
                      " (la lista tiene " + std::to_string(n) + ")");
     return fila[j];
 }
@@ -136,7 +143,8 @@ std::optional<double> numeroOpt(const Valor& v) {
 
 double numero(const Valor& v, const modelo::Model& r, std::string_view que) {
     if (auto x = numeroOpt(v)) return *x;
-    fallo(r, std::string(que) + ": " + qv4z::extracto(v.repr(80), 80) + " no es un número");
+    fallo(r, comoSeLeeInstalacion(r, que) + ": " + qv4z::extracto(v.repr(80), 80) +
+                 " no es un número");
 }
 
 Valor textoNumero(double x) {

@@ -26,7 +26,7 @@ void tomarNumeros(modelo::Model& r, const modelo::Valores& kw,
 void tomarTal(modelo::Model& r, const modelo::Valores& kw,
               std::initializer_list<const char*> campos);
 
-// "Caldera comunitaria (CalderaEstimada)": how a failure names the record.
+// "«Caldera comunitaria»": how a failure names the record.
 std::string nombreDe(const modelo::Model& r);
 [[noreturn]] void fallo(const modelo::Model& r, const std::string& motivo);
 // The check's answer for a generator whose `tipo` is not one of its kind's:

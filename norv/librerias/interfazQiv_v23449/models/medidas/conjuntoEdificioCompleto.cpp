@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::interfazQiv {
 
@@ -61,7 +62,7 @@ void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carp
     } catch (const qv4z::FalloHost& e) {
         throw modelo::ErrorModelo(conjunto + ", medida '" + qv4z::extractoStr(H.nombre()) +
                                   "', archivo '" + qv4z::extractoStr(H.mejoras()) +
-                                  "': " + e.what());
+                                  "': " + qv4z::motivos::textoDelFallo(e));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
+#include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
@@ -284,7 +285,7 @@ namespace {
 
 // How the user reads a record's kind: the project's data records as their checks and the
 // host's pages name them, an envelope element by the host's kind, contact and definition mode;
-// any other record by its class.
+// an installation or its tank as such; any other record by its class.
 std::string tipoRegistroLegible(const ErrorExportacion& e) {
     const modelo::Model& r = *e.registro;
     const std::pair<bool, const char*> datos[] = {
@@ -306,6 +307,14 @@ std::string tipoRegistroLegible(const ErrorExportacion& e) {
                           modo = texto("modoDefinicionU");
         if (!tipo.empty() && !contacto.empty() && !modo.empty())
             return tipo + " (" + contacto + ", " + modo + ")";
+    }
+    // An installation is told by its name; a tank, which has none, by its generator's.
+    if (r.esInstanciaDe<Instalacion>()) return "Instalación";
+    if (r.esInstanciaDe<DepositoAcumulacion>()) {
+        const auto g = r.getRegistro("equipoGeneracion");
+        const modelo::Dato* n = g ? &g->get("nombre") : nullptr;
+        return n && n->esValor() && n->valor().esTexto() ? "Depósito de «" + n->valor().str() + "»"
+                                                         : std::string("Depósito de acumulación");
     }
     return e.clase ? e.clase->nombre() : r.nombreClase();
 }

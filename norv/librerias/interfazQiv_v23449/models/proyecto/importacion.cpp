@@ -23,6 +23,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -183,7 +184,7 @@ std::string nombreEntrada(const qv4z::Valor& entrada) {
 [[noreturn]] void errorEntrada(const char* que, std::size_t posicion, const qv4z::Valor& entrada,
                                const std::exception& e) {
     throw modelo::ErrorModelo(std::string(que) + ", posición " + std::to_string(posicion) + " (" +
-                              nombreEntrada(entrada) + "): " + e.what());
+                              nombreEntrada(entrada) + "): " + qv4z::motivos::textoDelFallo(e));
 }
 
 // One record per host entry whose row is importable, in host order: made,

@@ -29,6 +29,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::interfazQiv {
 
@@ -265,7 +266,7 @@ class Importacion {
             elemento.fallo("", "el tipo " + registro.nombreClase() +
                                    " aún no se puede leer de los documentos");
         } catch (const std::exception& e) {
-            elemento.fallo("", e.what());
+            elemento.fallo("", qv4z::motivos::textoDelFallo(e));
         }
         if (auto error = referencias_.tomarError()) std::rethrow_exception(error);
         if (auto causa = referencias_.tomarFallo()) elemento.fallo("", *causa);
@@ -537,7 +538,7 @@ class Importacion {
                 std::cout << "Error no se ha podido asignar el puente termico al cerrmaiento "
                              "correspondiente."
                           << std::endl;
-                aviso(std::string("puente térmico omitido: ") + e.what());
+                aviso("puente térmico omitido: " + qv4z::motivos::textoDelFallo(e));
             }
         }
     }
@@ -585,7 +586,7 @@ class Importacion {
                 }
                 if (dynamic_cast<const ErrorRangoDrelk*>(&e)) throw;
                 std::cout << "Error no se ha podido crear el patron sombra." << std::endl;
-                aviso(std::string("patrón de sombras omitido: ") + e.what());
+                aviso("patrón de sombras omitido: " + qv4z::motivos::textoDelFallo(e));
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -20,6 +21,38 @@ namespace norv::interfazQiv {
 namespace {
 
 namespace pe = qv4z::posiciones::datosEnvolvente;
+
+// A record as a message names it, by the project's list it is in ("el hueco «V1»").
+std::string registroEnMensaje(const modelo::Model& r, std::string_view relacion) {
+    static const std::pair<std::string_view, const char*> kCual[] = {
+        {"cerramientos", "el cerramiento"},
+        {"huecos", "el hueco"},
+        {"puentesTermicos", "el puente térmico"},
+        {"zonas", "la zona"},
+        {"instalaciones", "la instalación"},
+        {"patronesSombra", "el patrón de sombras"},
+        {"materiales", "el material"}};
+    const char* cual = "el registro";
+    for (const auto& [lista, palabra] : kCual)
+        if (lista == relacion) cual = palabra;
+    const modelo::Dato& nombre = r.get("nombre");
+    return std::string(cual) + " «" +
+           (nombre.esValor() ? nombre.valor().strEnMensaje() : nombre.reprEnMensaje()) + "»";
+}
+
+// Does a record's part of a document or of the host's lists; a host calculation's refusal of
+// one of the record's data fails naming the record, the plain reason after it, so that the
+// build's failure says where it stopped and never the calculation's own name.
+template <class F>
+decltype(auto) enElRegistro(const modelo::Model& r, std::string_view relacion, F&& hacer) {
+    try {
+        return hacer();
+    } catch (const std::exception& e) {
+        if (!qv4z::motivos::esRechazoDelCalculo(e)) throw;
+        throw modelo::ErrorModelo(registroEnMensaje(r, relacion) + ": " +
+                                  qv4z::motivos::explicado(e));
+    }
+}
 
 template <class T>
 qv4z::Valor arraysDe(Proyecto& p, const char* relacion) {
@@ -29,19 +62,12 @@ qv4z::Valor arraysDe(Proyecto& p, const char* relacion) {
             p.erroresExportacion.push_back(r);
             continue;
         }
-        lista.push(r->exportarAAplicacionQiv());
+        lista.push(enElRegistro(*r, relacion, [&] { return r->exportarAAplicacionQiv(); }));
         if constexpr (requires { r->valoresNoGuardadosEnAnfitrion(lista[-1]); })
             for (const auto& v : r->valoresNoGuardadosEnAnfitrion(lista[-1]))
                 anotarValorNoGuardado(p, r, v);
     }
     return lista;
-}
-
-// How the XML walk names a record in its error text.
-std::string textoRegistro(const modelo::Model& r) {
-    const modelo::Dato& nombre = r.get("nombre");
-    return r.nombreClase() + ": " +
-           (nombre.esValor() ? nombre.valor().strEnMensaje() : nombre.reprEnMensaje());
 }
 
 }  // namespace
@@ -74,55 +100,63 @@ qv4z::Valor arrayEnvolventeAplicacionQiv(Proyecto& p, int posicion) {
 std::vector<std::string> escribirRegistrosXML(const Proyecto& p, pugi::xml_node padre) {
     std::vector<std::string> errores;
     // Returns whether the record wrote anything.
-    auto escribir = [&](auto& r) {
+    auto escribir = [&](auto& r, std::string_view relacion) {
         try {
             return escribirEntero(padre, [&r](pugi::xml_node n) { r.exportarAXML(n); });
         } catch (const std::exception& e) {
-            errores.push_back("Error al exportar " + textoRegistro(r) + ": " + e.what());
+            errores.push_back("Error al exportar " + registroEnMensaje(r, relacion) + ": " +
+                              qv4z::motivos::textoDelFallo(e));
             return false;
         }
     };
-    for (const auto& r : registrosDeProyecto<Cerramiento>(p, "cerramientos")) escribir(*r);
-    for (const auto& r : registrosDeProyecto<Hueco>(p, "huecos")) escribir(*r);
-    for (const auto& r : registrosDeProyecto<PuenteTermico>(p, "puentesTermicos")) escribir(*r);
-    for (const auto& r : registrosDeProyecto<PatronSombra>(p, "patronesSombra")) escribir(*r);
+    for (const auto& r : registrosDeProyecto<Cerramiento>(p, "cerramientos"))
+        escribir(*r, "cerramientos");
+    for (const auto& r : registrosDeProyecto<Hueco>(p, "huecos")) escribir(*r, "huecos");
+    for (const auto& r : registrosDeProyecto<PuenteTermico>(p, "puentesTermicos"))
+        escribir(*r, "puentesTermicos");
+    for (const auto& r : registrosDeProyecto<PatronSombra>(p, "patronesSombra"))
+        escribir(*r, "patronesSombra");
     for (const auto& s : registrosDeProyecto<SistemaConstructivo>(p, "sistemasConstructivos"))
-        for (const auto& m : s->materiales()) escribir(*m);
+        for (const auto& m : s->materiales()) escribir(*m, "materiales");
     // An installation that writes nothing (a kind without a record in the
     // document, or services that form no installation type) is named: the
     // document's readers never learn of it.
     for (const auto& r : registrosDeProyecto<Instalacion>(p, "instalaciones")) {
         const auto antes = errores.size();
-        if (!escribir(*r) && errores.size() == antes)
-            errores.push_back("Sin registro en el documento XML: " + textoRegistro(*r) +
-                              " (su tipo o sus servicios no tienen registro en él)");
+        if (!escribir(*r, "instalaciones") && errores.size() == antes)
+            errores.push_back(
+                "Sin registro en el documento XML: " + registroEnMensaje(*r, "instalaciones") +
+                " (su tipo o sus servicios no tienen registro en él)");
     }
     return errores;
 }
 
 void escribirEspaciosGbXML(const Proyecto& p, pugi::xml_node edificio) {
-    for (const auto& z : registrosDeProyecto<Zona>(p, "zonas")) z->exportarAGbXML(edificio, true);
+    for (const auto& z : registrosDeProyecto<Zona>(p, "zonas"))
+        enElRegistro(*z, "zonas", [&] { z->exportarAGbXML(edificio, true); });
 }
 
 void escribirSuperficiesGbXML(const Proyecto& p, pugi::xml_node campus) {
     for (const auto& c : registrosDeProyecto<Cerramiento>(p, "cerramientos"))
-        c->exportarAGbXML(campus);
+        enElRegistro(*c, "cerramientos", [&] { c->exportarAGbXML(campus); });
 }
 
 void escribirTiposVentanaGbXML(const Proyecto& p, pugi::xml_node raiz) {
-    for (const auto& h : registrosDeProyecto<Hueco>(p, "huecos")) h->exportarAGbXML(raiz, false);
+    for (const auto& h : registrosDeProyecto<Hueco>(p, "huecos"))
+        enElRegistro(*h, "huecos", [&] { h->exportarAGbXML(raiz, false); });
 }
 
 void escribirInstalacionesGbXML(const Proyecto& p, pugi::xml_node raiz) {
     for (const auto& i : registrosDeProyecto<Instalacion>(p, "instalaciones"))
-        i->exportarAGbXML(raiz);
+        enElRegistro(*i, "instalaciones", [&] { i->exportarAGbXML(raiz); });
     for (pugi::xml_node bucle : raiz.children("HydronicLoop"))
         for (pugi::xml_node equipo : bucle.children("HydronicLoopEquipment"))
             xml::quitarCifrasVacias(equipo);
 }
 
 void escribirZonasTermicasGbXML(const Proyecto& p, pugi::xml_node raiz) {
-    for (const auto& z : registrosDeProyecto<Zona>(p, "zonas")) z->exportarAGbXML(raiz, false);
+    for (const auto& z : registrosDeProyecto<Zona>(p, "zonas"))
+        enElRegistro(*z, "zonas", [&] { z->exportarAGbXML(raiz, false); });
 }
 
 }  // namespace norv::interfazQiv

@@ -60,7 +60,7 @@ TEST(Recorridos, DocumentoEnergeticoConEscritoresQueFaltanOFallan) {
     auto raiz = doc.append_child("EnergyPerformanceCertificate");
     const auto errores = escribirRegistrosXML(*p, raiz);
     ASSERT_EQ(errores.size(), 1u);
-    EXPECT_EQ(errores[0], "Error al exportar PuentePrueba: PT2: sin longitud");
+    EXPECT_EQ(errores[0], "Error al exportar el puente térmico «PT2»: sin longitud");
     // Only the complete record is in the document.
     int n = 0;
     for (auto hijo : raiz.children()) {

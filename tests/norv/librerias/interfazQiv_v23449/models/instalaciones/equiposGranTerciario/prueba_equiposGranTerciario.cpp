@@ -386,7 +386,8 @@ TEST_F(EquiposGT, UnaComaDecimalNombraEquipoYElemento) {
     } catch (const modelo::ErrorModelo& e) {
         const std::string m = e.what();
         EXPECT_NE(m.find("V9"), std::string::npos) << m;
-        EXPECT_NE(m.find("consumo"), std::string::npos) << m;
+        // The field by its label, as the user reads it.
+        EXPECT_NE(m.find("«Consumo [kWh]»"), std::string::npos) << m;
     }
     // A short row names the missing item.
     Valor corta = Valor::lista({Valor("V9"), Valor("ventiladores"), Valor("1.0"), Valor(0)});

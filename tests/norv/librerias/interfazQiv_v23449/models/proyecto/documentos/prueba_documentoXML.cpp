@@ -125,7 +125,7 @@ TEST_F(DocumentoXML, UnEscritorQueFallaNoDejaNadaYSeDevuelve) {
     pugi::xml_document doc;
     const auto errores = fallos(exportarAXML(*p, doc.append_child("Raiz"), kEspacios));
     ASSERT_EQ(errores.size(), 1u);
-    EXPECT_EQ(errores[0], "Error al exportar PuentePrueba: PT2: sin longitud");
+    EXPECT_EQ(errores[0], "Error al exportar el puente térmico «PT2»: sin longitud");
     auto qiv = doc.first_child().child("EPC").child("QIV");
     // The sample's own bridges are written beside them.
     int pt1 = 0, pt2 = 0;

@@ -297,7 +297,7 @@ bool estaNombrado(const modelo::Model& r, const Ida& ida) {
         return nombrado(ida.avisosImportacion, id + "\" sin hueco") ||
                nombrado(ida.avisosImportacion, "_" + id + "\"]: generador omitido");
     if (nombrado(ida.avisosImportacion, "_" + id + "\"]: ")) return true;
-    return nombrado(ida.avisosExportacion, r.nombreClase() + ": " + r.getText("nombre"));
+    return nombrado(ida.avisosExportacion, "«" + r.getText("nombre") + "»");
 }
 
 // The whole comparison of `p` with what came back.
