@@ -200,7 +200,9 @@ TEST_F(Fabricante, UnaEjecucionMuertaDejaElResultadoAnterior) {
         ::waitpid(hijo, &estado, 0);
         if (WIFSIGNALED(estado)) {
             ++muertas;
-            EXPECT_EQ(bytes(resultado), "anterior") << "muerto a los " << ms << " ms";
+            // Killed after its rename, a run has already put its whole result in place.
+            const std::string queda = bytes(resultado);
+            EXPECT_TRUE(queda == "anterior" || queda == hecho) << "muerto a los " << ms << " ms";
         } else {
             EXPECT_EQ(WEXITSTATUS(estado), 0) << ms << " ms";
             EXPECT_EQ(bytes(resultado), hecho) << ms << " ms";
