@@ -38,12 +38,6 @@ constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme"
                                           "datosCliente",         "datosCertificador",
                                           "datosAdministrativos", "datosGenerales"};
 
-// How a message names the project's field `campo`: its label, quoted.
-std::string campoNombrado(const char* campo) {
-    const modelo::Campo* c = Proyecto::claseModelo().campo(campo);
-    return "«" + (c ? c->descriptor().etiqueta() : std::string(campo)) + "»";
-}
-
 // Item i of a host list as the project's number `que`: a number as it is, a text with a decimal
 // point parsed. An empty text (a field the host project leaves blank, as a new project's are)
 // stays the empty text. No size of a building is infinite or not a number ("inf", "nan", or
@@ -276,6 +270,11 @@ void cadenaCompleta(Proyecto& p) {
 }
 
 }  // namespace
+
+std::string campoNombrado(const char* campo) {
+    const modelo::Campo* c = Proyecto::claseModelo().campo(campo);
+    return "«" + (c ? c->descriptor().etiqueta() : std::string(campo)) + "»";
+}
 
 // --- roads ----------------------------------------------------------------------
 

@@ -116,6 +116,9 @@ void importarConReversion(Proyecto& p, std::span<const char* const> listas,
 qv4z::Valor version(const Proyecto& p);
 // <folder of the host project file>/<its name without extension>_<fabricante>.pdf.
 // modelo::ErrorModelo when the snapshot has no file path.
+// How a message names the project's field `campo`: its label, quoted.
+std::string campoNombrado(const char* campo);
+
 std::string rutaInforme(const Proyecto& p, std::string_view fabricante = "");
 // "alpha", "A" ... "E" from the project's HE1 zone; nullopt when none fits.
 std::optional<std::string> HE1invierno(const Proyecto& p);

@@ -343,8 +343,8 @@ class Importacion {
             return;
         }
         p_.set(campo, porDefecto);
-        aviso(std::string("datos generales: sin ") + etiqueta + ", " + campo + " queda \"" +
-              porDefecto + "\"");
+        aviso(std::string("datos generales: sin ") + etiqueta + ", " + campoNombrado(campo) +
+              " queda \"" + porDefecto + "\"");
     }
 
     void numeroOVacio(const NodoDrelk& e, const char* que, const char* campo,
@@ -354,7 +354,8 @@ class Importacion {
             return;
         }
         p_.set(campo, "");
-        aviso(std::string("datos generales: sin ") + que + ", " + campo + " queda vacío");
+        aviso(std::string("datos generales: sin ") + que + ", " + campoNombrado(campo) +
+              " queda vacío");
     }
 
     // --- 2. zones

@@ -166,8 +166,12 @@ TEST(ImportacionDrelk, LosDiezPasosSobreUnParPequeno) {
     EXPECT_TRUE(p->get("numeroPlantas").valor().esReal());
     EXPECT_DOUBLE_EQ(p->getFloat("numeroPlantas"), 3.0);
     EXPECT_DOUBLE_EQ(p->getFloat("consumoDiarioACS"), 112.0);
-    for (const char* campo : {"HE1", "perfilDeUso", "ventilacion", "alturaMediaLibre"})
-        EXPECT_TRUE(contiene(avisos, std::string(", ") + campo + " queda")) << campo;
+    // Named by the labels a user reads, never by the record's field names.
+    for (const char* campo : {"HE1", "perfilDeUso", "ventilacion", "alturaMediaLibre"}) {
+        EXPECT_TRUE(contiene(avisos, ", " + campoNombrado(campo) + " queda")) << campo;
+        EXPECT_FALSE(contiene(avisos, std::string(", ") + campo + " queda")) << campo;
+    }
+    EXPECT_TRUE(contiene(avisos, ", «Altura media libre (m)» queda vacío"));
 
     // The data records.
     auto admin = p->relacionado("datosAdministrativos");
