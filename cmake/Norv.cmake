@@ -108,8 +108,8 @@ endfunction()
 
 # norv_prueba_wx(nombre fuente... [DEPENDE lib...])
 # A window test program: the harness of tests/comun starts the toolkit once;
-# listing the tests needs no display, running them happens under xvfb-run -a
-# (each test its own display, so ctest -j is safe).
+# listing the tests needs no display, running them happens on a virtual display of the
+# test's own (scripts/pantalla-propia.sh: the server picks the number, so ctest -j is safe).
 function(norv_prueba_wx nombre)
   include(GoogleTest)
   norv_programa_prueba(${nombre} ${ARGN})
@@ -117,7 +117,7 @@ function(norv_prueba_wx nombre)
   # The variables go on the launcher's command line (ctest's ENVIRONMENT keeps only one
   # through test discovery).
   set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;QV4Z_DIRECTORIO=${CMAKE_BINARY_DIR}/qv4z;QV4Z_DIRECTORIO_DOC=${CMAKE_BINARY_DIR}/documentosPruebas;${NORV_XVFB_RUN};-a;-s;-screen 0 1280x1024x24")
+    "env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;QV4Z_DIRECTORIO=${CMAKE_BINARY_DIR}/qv4z;QV4Z_DIRECTORIO_DOC=${CMAKE_BINARY_DIR}/documentosPruebas;${NORV_LANZADOR_PANTALLA};-s;-screen 0 1280x1024x24")
   # Starting a display can take seconds on a busy machine.
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()

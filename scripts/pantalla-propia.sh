@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# pantalla-propia.sh [-s "opciones de Xvfb"] programa [argumentos...]
+#
+# Runs a window test program on a virtual display of its own. Xvfb binds the first free
+# display itself and writes its number back (-displayfd), so launches started in the same
+# instant never take the same number, as they can when the number is guessed from lock
+# files beforehand. Each launch has its own cookie; the server is stopped whatever the
+# program's outcome, and the program's exit code is this script's.
+set -u
+
+opcionesServidor=()
+if [ "${1:-}" = "-s" ]; then
+  read -r -a opcionesServidor <<<"${2:-}"
+  shift 2
+fi
+if [ $# -eq 0 ]; then
+  echo "uso: pantalla-propia.sh [-s \"opciones de Xvfb\"] programa [argumentos...]" >&2
+  exit 2
+fi
+
+falta() {
+  echo "pantalla-propia: no se pudo iniciar la pantalla virtual: $1" >&2
+  exit 125
+}
+
+for orden in Xvfb xauth; do
+  command -v "$orden" >/dev/null 2>&1 || falta "no está instalado «$orden» (paquetes xvfb y xauth)"
+done
+
+carpeta=$(mktemp -d "${TMPDIR:-/tmp}/pantalla-propia.XXXXXX") || falta "no se puede crear una carpeta temporal"
+servidor=
+programa=
+terminar() {
+  if [ -n "$programa" ]; then
+    kill "$programa" 2>/dev/null
+    wait "$programa" 2>/dev/null
+  fi
+  if [ -n "$servidor" ]; then
+    kill "$servidor" 2>/dev/null
+    wait "$servidor" 2>/dev/null
+  fi
+  rm -rf "$carpeta"
+}
+trap terminar EXIT
+# A test stopped by ctest's timeout (or by hand) still takes its server with it.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+galleta=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+# The server loads every cookie of its file whatever display the entry names.
+xauth -q -f "$carpeta/servidor" add :0 MIT-MAGIC-COOKIE-1 "$galleta" 2>/dev/null \
+  || falta "xauth no pudo escribir la galleta de la pantalla"
+
+mkfifo "$carpeta/numero" || falta "no se puede crear la tubería del número de pantalla"
+Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp "${opcionesServidor[@]}" \
+  3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 &
+servidor=$!
+
+# Xvfb writes the number once it accepts connections; an end of file means it stopped.
+numero=
+read -r numero <"$carpeta/numero"
+if ! [[ "$numero" =~ ^[0-9]+$ ]]; then
+  motivo=$(grep -v '^$' "$carpeta/registro" 2>/dev/null | tail -n 1)
+  falta "Xvfb terminó al arrancar${motivo:+ ($motivo)}"
+fi
+
+export XAUTHORITY="$carpeta/cliente"
+xauth -q -f "$XAUTHORITY" add ":$numero" MIT-MAGIC-COOKIE-1 "$galleta" 2>/dev/null \
+  || falta "xauth no pudo escribir la galleta de la pantalla :$numero"
+export DISPLAY=":$numero"
+
+"$@" &
+programa=$!
+# wait returns early on a trapped signal; the program then goes with the server.
+wait "$programa"
+codigo=$?
+programa=
+exit "$codigo"
