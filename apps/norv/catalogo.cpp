@@ -90,9 +90,10 @@ int ejecutar(const Opciones& o) {
         }();
         std::cout << textoCatalogo(a, r);
     } catch (const std::exception& e) {
-        std::cerr << lead << "No se puede cargar el catálogo"
-                  << (rutaBD.empty() ? std::string() : " en " + nombrado(rutaBD)) << ": "
-                  << explicado(e, rutaBD) << "\n";
+        std::cerr << lead
+                  << (rutaBD.empty() ? "No se puede cargar el catálogo: " + explicado(e)
+                                     : cc::mensajeFalloCatalogo(rutaBD, e))
+                  << "\n";
         return kFallo;
     }
     return 0;

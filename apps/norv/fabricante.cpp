@@ -89,11 +89,13 @@ std::string textoConjunto(const norvModels::ConjuntoMedidaMejora& c) {
     for (const auto& m : c.conjunto()->listado_medidasMejora_aislamiento()) {
         const auto e = c.elecciones.find(m->getText("nombre"));
         if (e == c.elecciones.end()) continue;
-        o << "  medida «" << m->getText("nombre")
+        // Catalogue texts are the maker's data, of any length: cut as warnings are.
+        o << "  medida «" << qv4z::extracto(m->getText("nombre"), 400)
           << "»: " << cifra(m->getFloat("nuevoEspesor") * 10.0, 0) << " mm, λ "
           << cifra(m->getFloat("conductividadAislamiento"), 3) << " W/mK, en "
           << norvModels::elementosDeMedida(*m).size() << " fachadas";
-        if (e->second.caracteristica) o << " (talla " << e->second.caracteristica->codigo() << ")";
+        if (e->second.caracteristica)
+            o << " (talla " << qv4z::extracto(e->second.caracteristica->codigo(), 400) << ")";
         o << "\n";
     }
     o << "  calificación: " << calificacion(c) << "\n";
@@ -120,6 +122,7 @@ std::string recuperarConjunto(const fs::path& guardado, const fs::path& archivo)
 int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& archivo) {
     const std::string lead = "norv fabricante: ";
     decltype(qv4z::application::iniciarAplicacion()) app;
+    fs::path rutaBD;
     try {
         app = qv4z::application::iniciarAplicacion();
         norv::interfazQiv::inicializarModels();
@@ -127,11 +130,15 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
         // server cannot be used).
         auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
         ajustes.consultarServidor = !o.sinServidor;
+        rutaBD = ajustes.rutaBD;
         norv::cargaCatalogo::Progreso sinDialogo;
         ConsolaDesviada consola;
         norv::cargaCatalogo::getInformacionBD(ajustes, sinDialogo);
     } catch (const std::exception& e) {
-        std::cerr << lead << "No se puede cargar el catálogo: " << explicado(e) << "\n";
+        std::cerr << lead
+                  << (rutaBD.empty() ? "No se puede cargar el catálogo: " + explicado(e)
+                                     : norv::cargaCatalogo::mensajeFalloCatalogo(rutaBD, e))
+                  << "\n";
         return kFallo;
     }
     try {
@@ -176,7 +183,8 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
         c->elecciones[nombre].caracteristica = talla;
         c->exportarAInterfazQiv();
         const std::string hecho = "Conjunto del fabricante «" + c->nombre() + "» con «" +
-                                  solucion->producto()->nombre() + "»:\n" + textoConjunto(*c);
+                                  qv4z::extracto(solucion->producto()->nombre(), 400) + "»:\n" +
+                                  textoConjunto(*c);
         vg().proyecto->exportarAInterfazQiv();
         // What the saved file will not hold of the project, record by record.
         const auto avisos = norv::interfazQiv::avisosGuardado(proyecto);

@@ -20,14 +20,20 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
     norv::interfazQiv::inicializarModels();
     // The local catalogue (the shipped one on first use) when the server cannot be reached;
     // a download shows its progress. The catalogue is in memory before the stored sets are
-    // restored.
+    // restored. Without it every step would open empty: the plug-in says why, in the words of
+    // the command line, and does not open.
     if (norvModels::TipoSolucion::objects.count() == 0) {
+        const auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
         try {
             norv::cargaCatalogo::ProgresoVentana progreso;
-            norv::cargaCatalogo::comprobacionBDDescargaServidor(
-                norv::cargaCatalogo::ajustesDeTablas(), progreso);
+            const auto r = norv::cargaCatalogo::getInformacionBD(ajustes, progreso);
+            std::string incidencias;
+            for (const auto& i : r.incidencias) incidencias += (incidencias.empty() ? "" : "\n") + i;
+            if (!incidencias.empty()) norv::miWx::aviso(incidencias);
         } catch (const std::exception& e) {
             spdlog::warn("Exception: {}", e.what());
+            norv::miWx::aviso(norv::cargaCatalogo::mensajeFalloCatalogo(ajustes.rutaBD, e));
+            return nullptr;
         }
     }
     auto& vg = norv::estadoComun::vg();

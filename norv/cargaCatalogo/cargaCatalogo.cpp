@@ -24,6 +24,7 @@
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::cargaCatalogo {
 
@@ -77,8 +78,8 @@ const char* kPalabraFabricante = "NORV-";
 
 // The records of the classes rebuilt from the database, replacing those in memory; the
 // project's start-up keeps them when it empties the registries. Each record is checked against
-// its class, `origen` naming where its rows came from; a record out of range leaves the classes
-// empty.
+// its class, `origen` naming where its rows came from; a record refused, a missing table or a
+// catalogue with no product or no solution (nothing to offer) leaves the classes empty.
 void reconstruirRegistros(const std::vector<modelo::Clase*>& clases, const std::string& origen) {
     const auto vaciar = [&] {
         for (auto it = clases.rbegin(); it != clases.rend(); ++it) (*it)->reset();
@@ -87,9 +88,12 @@ void reconstruirRegistros(const std::vector<modelo::Clase*>& clases, const std::
     std::vector<std::shared_ptr<modelo::Model>> hechos;
     try {
         for (auto* c : clases)
-            if (c->existeTablaSqlite())
-                for (auto& r : bd::generarInstanciasComprobadas(*c, origen))
-                    hechos.push_back(std::move(r));
+            for (auto& r : bd::generarInstanciasComprobadas(*c, origen))
+                hechos.push_back(std::move(r));
+        for (auto* c : {&Producto::claseModelo(), &Solucion::claseModelo()})
+            if (c->numeroRegistros() == 0)
+                throw bd::ErrorDatos(origen + ": la tabla " + c->nombreTablaSqlite() +
+                                     " no tiene ninguna fila");
     } catch (...) {
         vaciar();
         throw;
@@ -197,7 +201,10 @@ struct Imagen {
 
 class Descarga {
   public:
-    Descarga(const AjustesCatalogo& a, Progreso* p) : a_(a), p_(p) {}
+    // `sobreLocal`: over a copy of the local database, whose own library rows stay; else over a
+    // new file (the local one cannot be read).
+    Descarga(const AjustesCatalogo& a, Progreso* p, bool sobreLocal = true)
+        : a_(a), p_(p), sobreLocal_(sobreLocal) {}
 
     // Runs one sequence over a fresh copy of the database; the reduced one shows no progress
     // and fetches one picture per solution type and product.
@@ -207,7 +214,7 @@ class Descarga {
             p_->iniciar(lenguaExtension::_C("Descargando base de datos del servidor..."),
                         lenguaExtension::_C("Espere mientras se descargan los datos..."));
         avanzar(5);
-        CopiaDeTrabajo copia(a_.rutaBD, true, "el servidor " + a_.server);
+        CopiaDeTrabajo copia(a_.rutaBD, sobreLocal_, "el servidor " + a_.server);
         copia.trabajar([&] {
             json version;
             // The maker's entries go first, so a repeated download never doubles them.
@@ -326,6 +333,7 @@ class Descarga {
 
     const AjustesCatalogo& a_;
     Progreso* p_;
+    bool sobreLocal_;
     int fallidas_ = 0;
 };
 
@@ -403,14 +411,59 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
     return copiadas;
 }
 
+// The snapshot's version; InstalacionDanada when its file cannot be read.
+std::string versionInstantanea(const AjustesCatalogo& a) {
+    try {
+        return versionDeFilas(bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
+                              (a.DirectorioComplemento / kArchivoVersion).string());
+    } catch (const bd::ErrorDatos& e) {
+        throw InstalacionDanada(e.what());
+    }
+}
+
+// The first picture the snapshot's rows name that the plug-in's folder lacks, said as a damaged
+// installation (empty when all are there): the report would miss it, and no load of the
+// catalogue can put it back.
+std::string imagenQueFaltaEnLaInstalacion(const AjustesCatalogo& a) {
+    const struct {
+        const char* archivo;
+        std::vector<std::pair<const char*, const char*>> carpetas;  // folder, prefix
+    } tablas[] = {
+        {"material.json", {{"qiv", ""}}},
+        {"tipoSolucion.json", {{"vistas", ""}, {"informe", ""}}},
+        {"producto.json", {{"productos", ""}, {"productos", "mini_"}, {"informe", ""}}},
+    };
+    for (const auto& t : tablas) {
+        json filas;
+        try {
+            filas = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
+        } catch (const bd::ErrorDatos&) {
+            continue;  // the load says so
+        }
+        for (const auto& f : filas) {
+            if (!f.is_object() || !f.contains("fields") || !f["fields"].is_object()) continue;
+            const auto i = f["fields"].find("imagen");
+            if (i == f["fields"].end() || !i->is_string() || i->get<std::string>().empty())
+                continue;
+            for (const auto& [carpeta, prefijo] : t.carpetas) {
+                const fs::path imagen = a.DirectorioComplemento / "imagenes" / carpeta /
+                                        (std::string(prefijo) + i->get<std::string>());
+                std::error_code e;
+                if (!fs::is_regular_file(imagen, e))
+                    return InstalacionDanada("falta la imagen " + qv4z::motivos::nombrado(imagen))
+                        .what();
+            }
+        }
+    }
+    return {};
+}
+
 // The snapshot's pictures missing or damaged in a catalogue that came from it, put back; 0 for
 // one that came from the server, or with a snapshot that cannot be read.
 int completarImagenesInstantanea(const AjustesCatalogo& a) {
     std::string version;
     try {
-        version =
-            versionDeFilas(bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
-                           (a.DirectorioComplemento / kArchivoVersion).string());
+        version = versionInstantanea(a);
     } catch (const std::exception&) {
         return 0;
     }
@@ -489,27 +542,36 @@ void rellenarVersionActual(json& lista) {
 }
 
 void cargarJsonBD(const AjustesCatalogo& a) {
-    CopiaDeTrabajo copia(a.rutaBD, false, a.DirectorioComplemento.string());
-    copia.trabajar([&] {
-        for (const auto& t : tablasInstantanea()) {
-            const json lista = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
-            bd::escribirElementosBD(t.clase(), lista,
-                                    (a.DirectorioComplemento / t.archivo).string());
-        }
-        bd::escribirElementosBD(
-            VersionActual::claseModelo(),
-            bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
-            (a.DirectorioComplemento / kArchivoVersion).string());
-    });
-    // The pictures before the database: a catalogue in place has them.
-    copiarImagenesInstantanea(a, true);
-    copia.confirmar();
+    // A snapshot row refused is the plug-in's own file gone wrong: only a new installation
+    // mends it.
+    try {
+        CopiaDeTrabajo copia(a.rutaBD, false, a.DirectorioComplemento.string());
+        copia.trabajar([&] {
+            for (const auto& t : tablasInstantanea()) {
+                const json lista = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
+                bd::escribirElementosBD(t.clase(), lista,
+                                        (a.DirectorioComplemento / t.archivo).string());
+            }
+            bd::escribirElementosBD(
+                VersionActual::claseModelo(),
+                bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
+                (a.DirectorioComplemento / kArchivoVersion).string());
+        });
+        // The pictures before the database: a catalogue in place has them.
+        copiarImagenesInstantanea(a, true);
+        copia.confirmar();
+    } catch (const bd::ErrorDatos& e) {
+        throw InstalacionDanada(e.what());
+    }
 }
 
-int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
+namespace {
+
+// descargarDatos over the local database's copy or, `sobreLocal` false, over a new file.
+int descargar(const AjustesCatalogo& a, Progreso& progreso, bool sobreLocal) {
     DetalleTransferencias detalle(progreso);
     try {
-        Descarga d(a, &progreso);
+        Descarga d(a, &progreso, sobreLocal);
         d.ejecutar();
         return d.imagenesFallidas();
     } catch (const std::exception& e) {
@@ -518,9 +580,48 @@ int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
         if (esFalloLocal(e)) throw;
         std::cout << e.what() << std::endl;
     }
-    Descarga d(a, nullptr);
+    Descarga d(a, nullptr, sobreLocal);
     d.ejecutar();
     return d.imagenesFallidas();
+}
+
+// A local catalogue that cannot be used as it is: a file SQLite cannot read, a row its record
+// refuses, a missing table, an empty one. Not a fault of this machine (a lock, a full disk, no
+// permission), which a new catalogue would meet too.
+bool esCatalogoDanado(const std::exception& e) {
+    if (dynamic_cast<const bd::ErrorDatos*>(&e)) return true;
+    const auto* f = dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
+    return f && f->danado();
+}
+
+// The user is told, and the log keeps it.
+void anotarIncidencia(ResultadoInicio& r, std::string texto) {
+    spdlog::warn("{}", texto);
+    r.incidencias.push_back(std::move(texto));
+}
+
+}  // namespace
+
+InstalacionDanada::InstalacionDanada(const std::string& detalle)
+    : std::runtime_error("la instalación del complemento está dañada: " +
+                         qv4z::extracto(detalle, 300) + "; vuelva a instalar el complemento") {}
+
+std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e) {
+    std::string motivo;
+    if (dynamic_cast<const CatalogoInutilizable*>(&e) || dynamic_cast<const InstalacionDanada*>(&e)) {
+        // Made of parts cut already, the way out last: whole, not cut again.
+        std::string_view t = e.what();
+        const std::string prefijo = rutaBD.string() + ": ";
+        if (t.starts_with(prefijo)) t.remove_prefix(prefijo.size());
+        motivo = t;
+    } else {
+        motivo = qv4z::motivos::explicado(e, rutaBD);
+    }
+    return "No se puede cargar el catálogo en " + qv4z::motivos::nombrado(rutaBD) + ": " + motivo;
+}
+
+int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
+    return descargar(a, progreso, true);
 }
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
@@ -532,34 +633,87 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     }
     const BloqueoCatalogo bloqueo(a);
     ponerRutas(a.rutaBD);
-    const bool primerUso = !hayVersionLocal();
+    // The local catalogue read and checked whole first: one that cannot be used is put back
+    // before anything else is asked of it.
+    bool primerUso = false;
+    std::string danoLocal;
+    std::optional<std::string> versionLocal;
+    try {
+        primerUso = !hayVersionLocal();
+        if (!primerUso) {
+            leerVersionLocal(a);
+            versionLocal = vg().versionActualBD;
+            reconstruirRegistros(clasesCargadas(), a.rutaBD.string());
+        }
+    } catch (const std::exception& e) {
+        if (!esCatalogoDanado(e)) throw;
+        danoLocal = qv4z::extracto(qv4z::motivos::explicado(e, a.rutaBD), 300);
+    }
+    // Texts of the user's data cut as every message cuts them.
+    const std::string bd = qv4z::motivos::nombrado(a.rutaBD);
+    // Whether the catalogue in use is the shipped one, for the server's warning.
+    bool deLaInstantanea = primerUso;
     // The reason in plain words, the network library's text after it.
     const auto sinServidor = [&](const std::exception& e) {
         const auto* c = dynamic_cast<const https::ErrorConexion*>(&e);
         r.aviso = "No se pudo usar el servidor del catálogo " + a.server + ": " +
                   (c ? c->motivo() : qv4z::motivos::explicado(e)) +
-                  (primerUso ? "; se usa el catálogo incluido en el complemento"
-                             : "; se sigue usando el catálogo local") +
+                  (deLaInstantanea ? "; se usa el catálogo incluido en el complemento"
+                                   : "; se sigue usando el catálogo local") +
                   (c && !c->detalle().empty() ? " (detalle: " + c->detalle() + ")" : "");
         spdlog::warn("{}", r.aviso);
     };
+    if (!danoLocal.empty()) {
+        const std::string instantanea = versionInstantanea(a);
+        if (!versionLocal || *versionLocal == instantanea) {
+            // What the shipped snapshot holds is all it held: put it back.
+            cargarJsonBD(a);
+            vg().versionActualBD = instantanea;
+            r.via = ResultadoInicio::Via::instantanea;
+            deLaInstantanea = true;
+            // What was done first: a warning too long for its line loses the detail only.
+            anotarIncidencia(r, "El catálogo local " + bd +
+                                    " estaba dañado y se ha repuesto el incluido en el "
+                                    "complemento (versión " +
+                                    instantanea + "): " + danoLocal);
+        } else {
+            // A downloaded one: only the server has it.
+            std::string porque = "se ha pedido no consultarlo";
+            if (a.consultarServidor) {
+                try {
+                    vg().versionActualBD = *versionLocal;
+                    r.imagenesFallidas = descargar(a, progreso, false);
+                    r.via = ResultadoInicio::Via::descarga;
+                    anotarIncidencia(r, "El catálogo local " + bd +
+                                            " estaba dañado y se ha descargado de nuevo del "
+                                            "servidor: " +
+                                            danoLocal);
+                    vg().seHaActualizadoLaBD = true;
+                    return r;
+                } catch (const std::exception& e) {
+                    if (esFalloLocal(e) || dynamic_cast<const InstalacionDanada*>(&e)) throw;
+                    const auto* c = dynamic_cast<const https::ErrorConexion*>(&e);
+                    porque = qv4z::extracto(c ? c->motivo() : qv4z::motivos::explicado(e), 200);
+                }
+            }
+            throw CatalogoInutilizable(
+                a.rutaBD.string() + ": " + danoLocal + "; es la versión " +
+                qv4z::extracto(*versionLocal, 40) +
+                ", descargada del servidor, y el servidor del catálogo no se puede usar para "
+                "descargarla de nuevo (" +
+                porque +
+                "): vuelva a intentarlo cuando se pueda usar, o borre el archivo para usar el "
+                "catálogo incluido en el complemento (versión " +
+                instantanea + ")");
+        }
+    }
     std::optional<bool> esVersionActual;
     try {
-        if (primerUso) {
-            vg().versionActualBD = versionDeFilas(
-                bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
-                (a.DirectorioComplemento / kArchivoVersion).string());
-            if (a.consultarServidor) esVersionActual = preguntarServidor(a);
-        } else if (a.consultarServidor) {
-            esVersionActual = comprobarVersion(a);
-        } else {
-            leerVersionLocal(a);
-        }
+        if (primerUso) vg().versionActualBD = versionInstantanea(a);
+        if (a.consultarServidor) esVersionActual = preguntarServidor(a);
     } catch (const https::ErrorConexion& e) {
         sinServidor(e);
     } catch (const bd::ErrorDatos& e) {
-        // The snapshot's own version file is broken: nothing can be loaded.
-        if (primerUso && vg().versionActualBD.empty()) throw;
         sinServidor(e);
     }
     bool descargado = false;
@@ -577,11 +731,20 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         if (primerUso) {
             cargarJsonBD(a);
             r.via = ResultadoInicio::Via::instantanea;
-        } else {
-            // The library's catalogue rows too, as a load leaves them.
-            reconstruirRegistros(clasesCargadas(), a.rutaBD.string());
+        } else if (r.via == ResultadoInicio::Via::local) {
             r.imagenesRepuestas = completarImagenesInstantanea(a);
         }
+        // A catalogue of the snapshot's version takes its pictures from the plug-in's folder.
+        std::string instantanea;
+        try {
+            instantanea = versionInstantanea(a);
+        } catch (const InstalacionDanada&) {
+        }
+        if (instantanea == vg().versionActualBD)
+            if (std::string falta = imagenQueFaltaEnLaInstalacion(a); !falta.empty()) {
+                falta[0] = 'L';  // "la instalación ..." opens the line
+                anotarIncidencia(r, falta);
+            }
     }
     vg().seHaActualizadoLaBD = true;
     return r;

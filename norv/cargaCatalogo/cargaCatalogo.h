@@ -15,6 +15,12 @@
 // that cannot be written here (a full disk) fails the start-up; one the server cannot give is
 // counted.
 //
+// A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
+// table, no products or no solutions) is put back from the snapshot when it is the snapshot's
+// version (or its version cannot be read), and downloaded again when it is a newer one; one that
+// can be neither is refused, saying what to do. A picture the snapshot names that is missing
+// from the plug-in's folder is said as a damaged installation.
+//
 // One start-up at a time works on a documents folder: another process's waits for it to end.
 #pragma once
 
@@ -79,7 +85,29 @@ struct ResultadoInicio {
     std::string aviso;  // why the server was not used (also logged), empty when it was
     int imagenesFallidas = 0;
     int imagenesRepuestas = 0;  // snapshot pictures missing or damaged, back in place
+    // What the user is to be told beside the counts (also logged): a damaged local catalogue
+    // put back, a damaged installation.
+    std::vector<std::string> incidencias;
 };
+
+// The plug-in's own files (the shipped snapshot) cannot be used: "la instalación del
+// complemento está dañada: <what is wrong>; vuelva a instalar el complemento".
+class InstalacionDanada : public std::runtime_error {
+  public:
+    explicit InstalacionDanada(const std::string& detalle);
+};
+
+// A local catalogue that cannot be used and cannot be put back now: a downloaded one, damaged
+// or refused, with the server out of reach. Its text names the database, says why and what to
+// do.
+class CatalogoInutilizable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The line the user reads when the start-up fails, on the command line and in the windows:
+// "No se puede cargar el catálogo en «<rutaBD>»: <reason, and what to do>".
+std::string mensajeFalloCatalogo(const std::filesystem::path& rutaBD, const std::exception& e);
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso);
 void getInformacionBD();

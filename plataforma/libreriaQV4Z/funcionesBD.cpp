@@ -156,9 +156,10 @@ std::vector<Fila> comprobarFilas(SQLite::Database& db, modelo::Clase& cls, const
                          "el campo " + nombre + " no es un campo de " + cls.nombreTablaSqlite());
             f.campos.emplace_back(nombre, comprobarValor(db, *campo, valor, origen, i));
         }
-        // Every figure, given or left to its default, in the range of the record it becomes.
+        // Every field, given or left to its default, as the record it becomes declares it:
+        // present when required, a figure in its range, a text among its choices.
         for (const auto& campo : cls.campos()) {
-            if (campo.tipo() != modelo::TipoCampo::FloatField) continue;
+            if (campo.descriptor().esRelacion()) continue;  // checked above, by its target's rows
             auto dado = std::find_if(f.campos.begin(), f.campos.end(),
                                      [&](const auto& p) { return p.first == campo.nombre(); });
             const modelo::Dato v =
@@ -363,33 +364,143 @@ std::string valorLeido(const modelo::Dato& d) {
     if (!d.esValor()) return d.reprEnMensaje();
     const auto& v = d.valor();
     if (v.esReal()) {
+        // A whole figure as it was typed (200000, not 2e+05); any other in its shortest form.
+        const double x = v.comoFloat();
+        if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 1e15)
+            return std::to_string(static_cast<std::int64_t>(x));
         char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, v.comoFloat());
+        auto r = std::to_chars(buf, buf + sizeof buf, x);
         return std::string(buf, r.ptr);
     }
     if (v.esTexto()) return "«" + qv4z::extractoStr(v) + "»";
     return qv4z::extractoStr(v);
 }
 
+namespace {
+
+// A table's rows as stored, by column name, in the order a query of the whole table gives them.
+struct FilasCrudas {
+    std::vector<std::string> columnas;
+    std::vector<std::vector<qv4z::Valor>> filas;
+    std::optional<std::size_t> posicion(std::string_view columna) const {
+        for (std::size_t i = 0; i < columnas.size(); ++i)
+            if (columnas[i] == columna) return i;
+        return std::nullopt;
+    }
+};
+
+qv4z::Valor valorCrudo(const SQLite::Column& c) {
+    if (c.isInteger()) return static_cast<std::int64_t>(c.getInt64());
+    if (c.isFloat()) return c.getDouble();
+    if (c.isText()) return c.getString();
+    if (c.isBlob())
+        return qv4z::Valor::bytes(
+            std::string(static_cast<const char*>(c.getBlob()), static_cast<size_t>(c.getBytes())));
+    return {};
+}
+
+FilasCrudas leerFilasCrudas(const modelo::Clase& cls, std::string_view origen) {
+    return protegido(cls, cls.nombreTablaSqlite(), [&] {
+        SQLite::Database db = modelo::abrirBaseDatosLectura(ruta(cls));
+        if (!existeTabla(db, cls.nombreTablaSqlite()))
+            throw ErrorDatos(std::string(origen) + ": falta la tabla " + cls.nombreTablaSqlite());
+        SQLite::Statement q(db, "SELECT * FROM " + identificador(cls.nombreTablaSqlite()));
+        FilasCrudas r;
+        for (int i = 0; i < q.getColumnCount(); ++i) r.columnas.emplace_back(q.getColumnName(i));
+        while (q.executeStep()) {
+            std::vector<qv4z::Valor> fila;
+            for (int i = 0; i < q.getColumnCount(); ++i) fila.push_back(valorCrudo(q.getColumn(i)));
+            r.filas.push_back(std::move(fila));
+        }
+        return r;
+    });
+}
+
+// What is wrong with the stored value `crudo` of `campo` as its kind, beside the checks of the
+// declaration's options: a text, yes or no, a list, a relation to a row that is there.
+std::optional<std::string> defectoDeTipo(const modelo::Model& r, const modelo::Campo& campo,
+                                         const qv4z::Valor& crudo) {
+    using modelo::TipoCampo;
+    if (crudo.esNone()) return std::nullopt;
+    const std::string etiqueta = "«" + campo.descriptor().etiqueta() + "»";
+    switch (campo.tipo()) {
+        case TipoCampo::CharField:
+        case TipoCampo::ChoiceField:
+            if (!crudo.esUnicode()) return etiqueta + " debe ser un texto.";
+            break;
+        case TipoCampo::BooleanField:
+            if (!crudo.esEntero() || (crudo.comoEntero() != 0 && crudo.comoEntero() != 1))
+                return etiqueta + " debe ser verdadero (1) o falso (0).";
+            break;
+        case TipoCampo::ListField:
+            if (!r.get(campo.nombre()).esValor() || !r.get(campo.nombre()).valor().esSecuencia())
+                return etiqueta + " debe ser una lista.";
+            break;
+        case TipoCampo::ForeignKey:
+        case TipoCampo::OneToOneField:
+            if (!r.getRegistro(campo.nombre())) {
+                const auto* destino = campo.descriptor().claseModelo();
+                return etiqueta + " remite a una fila que no está en la tabla " +
+                       (destino ? destino->nombreTablaSqlite() : std::string("que declara")) + ".";
+            }
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo::Clase& cls,
                                                                          std::string_view origen) {
+    const FilasCrudas crudas = leerFilasCrudas(cls, origen);
     auto hechos = cls.generarInstanciasDesdeLaBaseDeDatos();
-    for (const auto& r : hechos) {
+    const auto rechazarFila = [&](const modelo::Model& r, const std::string& columna,
+                                  const qv4z::Valor& crudo, const std::string& motivo) {
+        const std::string mensaje = std::string(origen) + ": tabla " + cls.nombreTablaSqlite() +
+                                    ", fila " + std::to_string(r.id()) + ", columna " + columna +
+                                    " (" + valorLeido(modelo::Dato(crudo)) + "): " + motivo;
+        for (const auto& x : hechos) x->delete_();
+        throw ErrorDatos(mensaje);
+    };
+    // Both reads walk the same table of a file nobody writes meanwhile: row i is record i.
+    if (crudas.filas.size() != hechos.size()) {
+        for (const auto& x : hechos) x->delete_();
+        throw ErrorDatos(std::string(origen) + ": la tabla " + cls.nombreTablaSqlite() +
+                         " ha cambiado mientras se leía");
+    }
+    std::string columnaId = "id";
+    for (const auto& c : cls.columnasSqlite())
+        if (c.campo == "id") columnaId = c.nombre;
+    const auto posId = crudas.posicion(columnaId);
+    std::set<std::int64_t> ids;
+    for (std::size_t i = 0; i < hechos.size(); ++i) {
+        const auto& r = *hechos[i];
+        const auto& fila = crudas.filas[i];
+        if (posId) {
+            const qv4z::Valor& id = fila[*posId];
+            if (!id.esEntero()) rechazarFila(r, columnaId, id, "la clave debe ser un número entero.");
+            if (!ids.insert(id.comoEntero()).second)
+                rechazarFila(r, columnaId, id, "la clave está repetida.");
+        }
         for (const auto& campo : cls.campos()) {
-            if (campo.tipo() != modelo::TipoCampo::FloatField) continue;
-            const auto* validador = cls.validador(campo.nombre());
-            const auto errores =
-                validador ? (*validador)(*r, {}) : r->getListaErroresDeDescriptor(campo.nombre());
-            if (errores.empty()) continue;
             std::string columna = campo.nombre();
+            bool conColumna = false;
             for (const auto& c : cls.columnasSqlite())
-                if (c.campo == campo.nombre()) columna = c.nombre;
-            const std::string mensaje = std::string(origen) + ": tabla " + cls.nombreTablaSqlite() +
-                                        ", fila " + std::to_string(r->id()) + ", columna " +
-                                        columna + " (" + valorLeido(r->get(campo.nombre())) +
-                                        "): " + errores.front();
-            for (const auto& x : hechos) x->delete_();
-            throw ErrorDatos(mensaje);
+                if (c.campo == campo.nombre()) {
+                    columna = c.nombre;
+                    conColumna = true;
+                }
+            if (!conColumna) continue;
+            const auto pos = crudas.posicion(columna);
+            const qv4z::Valor crudo = pos ? fila[*pos] : qv4z::Valor();
+            if (auto defecto = defectoDeTipo(r, campo, crudo))
+                rechazarFila(r, columna, crudo, *defecto);
+            const auto* validador = cls.validador(campo.nombre());
+            const auto errores = validador ? (*validador)(*hechos[i], {})
+                                           : r.getListaErroresDeDescriptor(campo.nombre());
+            if (!errores.empty()) rechazarFila(r, columna, crudo, errores.front());
         }
     }
     return hechos;

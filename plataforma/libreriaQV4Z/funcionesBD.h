@@ -23,10 +23,10 @@
 namespace libreriaQV4Z::funcionesBD {
 
 // Rows or answers that cannot be taken: the message names the file or table, the row and the
-// field.
-class ErrorDatos : public ErrorEntrada {
+// field. The catalogue's own fault, not a calculation's refusal of its input.
+class ErrorDatos : public std::runtime_error {
   public:
-    using ErrorEntrada::ErrorEntrada;
+    using std::runtime_error::runtime_error;
 };
 
 // True when `versionActual` is the server's current catalogue version. Throws
@@ -71,10 +71,12 @@ std::vector<std::shared_ptr<modelo::Model>> cargarElementosBD(modelo::Clase& cls
 // quotes («abc»), none as "vacío".
 std::string valorLeido(const modelo::Dato& d);
 
-// The records of `cls` built from its table, each figure checked as its class checks it (the
-// field's range, the class's own rule for it), as a database changed by hand may hold anything.
-// The first value out of range throws ErrorDatos "<origen>: tabla <t>, fila <id>, columna <c>
-// (<valor>): <motivo>", and the records built leave the registry again.
+// The records of `cls` built from its table, each field checked against its declaration (a value
+// of its kind, a required one given, a figure in its range, the class's own rule for it) and
+// each relation against the rows it names, as a database changed by hand may hold anything.
+// The first value refused throws ErrorDatos "<origen>: tabla <t>, fila <id>, columna <c>
+// (<valor>): <motivo>", and the records built leave the registry again. A missing table is
+// refused as "<origen>: falta la tabla <t>".
 std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo::Clase& cls,
                                                                          std::string_view origen);
 

@@ -22,6 +22,8 @@ class ErrorArchivoBaseDatos : public ErrorSqlite {
     // In plain words, without the file and the detail.
     const std::string& motivo() const { return motivo_; }
     const std::string& detalle() const { return detalle_; }
+    // The file is damaged or no database at all: what it holds cannot be read, now or later.
+    bool danado() const;
 
   private:
     std::string ruta_, motivo_, detalle_;

@@ -187,6 +187,14 @@ ErrorArchivoBaseDatos::ErrorArchivoBaseDatos(std::string ruta, std::string motiv
       motivo_(std::move(motivo)),
       detalle_(std::move(detalle)) {}
 
+namespace {
+constexpr const char* kMotivoDanado = "el archivo está dañado o no es una base de datos";
+}  // namespace
+
+bool ErrorArchivoBaseDatos::danado() const {
+    return motivo_ == kMotivoDanado;
+}
+
 void lanzarSiFalloDelArchivo(const SQLite::Exception& e, const std::string& ruta) {
     const char* motivo = nullptr;
     switch (e.getErrorCode() & 0xff) {
@@ -218,7 +226,7 @@ void lanzarSiFalloDelArchivo(const SQLite::Exception& e, const std::string& ruta
             break;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            motivo = "el archivo está dañado o no es una base de datos";
+            motivo = kMotivoDanado;
             break;
         case SQLITE_NOLFS:
             motivo = "el archivo pasa del tamaño que el sistema admite";

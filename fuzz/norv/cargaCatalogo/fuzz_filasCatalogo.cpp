@@ -1,5 +1,6 @@
 // Any text as a table of the catalogue (snapshot file or server answer), for each class the
-// catalogue fills: rows written, or ErrorDatos, nothing else.
+// catalogue fills: rows written and read back as records, each checked against its class, or
+// ErrorDatos, nothing else.
 #include <unistd.h>
 
 #include <cstddef>
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     for (auto* k : clases) k->setRutaBaseDatos(ruta.string());
     try {
         bd::cargarElementosBD(c, j, "fuzz");
+        c.reset();
+        for (auto& r : bd::generarInstanciasComprobadas(c, "fuzz")) r->delete_();
     } catch (const bd::ErrorDatos&) {
     }
     for (auto* k : clases) k->reset();

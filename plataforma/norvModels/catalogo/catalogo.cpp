@@ -61,6 +61,21 @@ Clase& TipoSolucion::claseModelo() {
                     .model<InformacionInforme>()
                     .related_name("tiposSolucion"),
             })
+            // Each element kind it names is a row of elementoAsociado.
+            .validador("elementoAsociado", Validador([](Model& r, const Kwargs&) {
+                           auto e = r.getListaErroresDeDescriptor("elementoAsociado");
+                           const auto ids = r.getValor("elementoAsociado");
+                           if (!e.empty() || !ids.esSecuencia()) return e;
+                           for (const auto& id : ids.comoLista()) {
+                               if (id.esEntero() &&
+                                   ElementoAsociado::claseModelo().primeroCon("id", Dato(id)))
+                                   continue;
+                               e.push_back("«Elementos asociados» remite a " + id.repr(40) +
+                                           ", que no está en la tabla elementoAsociado.");
+                               break;
+                           }
+                           return e;
+                       }))
             .nombreTabla("tipoSolucion")
             .registrar();
     return c;
@@ -107,7 +122,9 @@ Clase& Producto::claseModelo() {
                                   .min(qv4z::conductividadMinima)
                                   .max(qv4z::conductividadMaxima)
                                   .verbose_name("Conductividad (W/mK)"),
-                              FloatField("densidad").verbose_name("Densidad (kg/m3)"),
+                              FloatField("densidad")
+                                  .minNoPuedeSerIgual(0.0)
+                                  .verbose_name("Densidad (kg/m3)"),
                               CharField("imagen").verbose_name("Imagen").default_(""),
                               CharField("url").verbose_name("Página web").default_(""),
                           })
@@ -128,8 +145,9 @@ Clase& Caracteristicas::claseModelo() {
                 CharField("codigo").required().verbose_name("Código"),
                 CharField("referencia").verbose_name("Referencia").default_(""),
                 FloatField("espesor")
+                    .required()
                     .min(0.0)
-                    .max(qv4z::longitudMaxima * 1000.0)
+                    .max(qv4z::espesorMaximoProducto * 1000.0)
                     .verbose_name("Espesor (mm)"),
                 FloatField("ancho").min(0.0).verbose_name("Ancho (m)"),
                 FloatField("largo").min(0.0).verbose_name("Largo (m)"),

@@ -23,6 +23,14 @@ inline constexpr double conductividadMaxima = 380.0;  // W/(m·K)
 // a smaller figure (1e-300) is a slip, and would make a product better than it is.
 inline constexpr double conductividadMinima = 0.001;  // W/(m·K)
 
+// No insulation board, roll or blown layer sold is a metre thick (the thickest boards are
+// about 0.3 m, loft wool is laid up to about 0.5 m): a product's size beyond it is a slip of
+// unit (200000 mm typed for 200 mm) and would rate the building with a wall of insulation.
+inline constexpr double espesorMaximoProducto = 1.0;  // m
+// Nor is any layer of a construction 10 m thick: the thickest masonry of buildings standing,
+// fortress walls, is a few metres.
+inline constexpr double espesorMaximoCapa = 10.0;  // m
+
 double maximoTamano(Tamano t);
 
 // What is wrong with `x` as a size of that kind, to follow "el valor …" in a message: "" when

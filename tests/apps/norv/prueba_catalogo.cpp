@@ -11,6 +11,8 @@
 
 #include <sys/wait.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/servidorCatalogo.h"
 
@@ -142,6 +144,154 @@ TEST_F(CatalogoNorv, ElCatalogoSinSusImagenesSeCompleta) {
         r = pruebasNorv::ejecutarNorv(informe);
         EXPECT_EQ(r.codigo, 0) << r.salida;
     }
+}
+
+// The lines of a text, each whole.
+std::vector<std::string> lineas(const std::string& texto) {
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    for (auto n = texto.find('\n'); n != std::string::npos; i = n + 1, n = texto.find('\n', i))
+        r.push_back(texto.substr(i, n - i));
+    if (i < texto.size()) r.push_back(texto.substr(i));
+    return r;
+}
+
+// A catalogue that cannot be used, on each road, as the user meets it: the command, its exit
+// code and the whole line that says why and what to do. A local one of the shipped version is
+// put back; a downloaded one with the server out of reach is refused with the way out; the
+// plug-in's own files broken are a damaged installation, naming the file; rows the server
+// sends that are refused leave the local catalogue in use.
+TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
+    const std::string sinServidor = "--servidor https://127.0.0.1:1/norv";
+    const fs::path rutaBD = dir / "documentos" / "bbdd.dat";
+    const std::string bd = "«" + rutaBD.string() + "»";
+    const auto editar = [&](const char* sql) {
+        SQLite::Database db(rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec(sql);
+    };
+    const std::string fila =
+        "tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe ser "
+        "menor o igual que 380.";
+    const std::string salida =
+        "vuelva a intentarlo cuando se pueda usar, o borre el archivo para usar el catálogo "
+        "incluido en el complemento (versión 2026.1)";
+    // The plug-in's folder as the build installs it, to break.
+    const fs::path instalacion = dir / "qv4z";
+    fs::copy(fs::path(NORV_EJECUTABLE).parent_path().parent_path().parent_path() / "qv4z",
+             instalacion, fs::copy_options::recursive);
+    const fs::path complemento = instalacion / "Plugins" / "norv";
+
+    const struct {
+        const char* nombre;
+        std::function<void()> antes;
+        std::string orden;
+        int codigo;
+        std::string linea;  // on the standard error
+    } casos[] = {
+        {"fila rechazada de la versión incluida",
+         [&] { editar("update producto set conductividad = 381 where id = 7"); },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: El catálogo local " + bd +
+             " estaba dañado y se ha repuesto el incluido en el complemento (versión 2026.1): " +
+             fila},
+        {"fila rechazada de una versión descargada",
+         [&] {
+             editar("update producto set conductividad = 381 where id = 7");
+             editar("update versionActual set version = '2027.1'");
+         },
+         "catalogo " + sinServidor, 1,
+         "norv catalogo: No se puede cargar el catálogo en " + bd + ": " + fila +
+             "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
+             "puede usar para descargarla de nuevo (el servidor no acepta la conexión): " +
+             salida},
+        {"la misma, sin consultar el servidor",
+         [&] {
+             editar("update producto set conductividad = 381 where id = 7");
+             editar("update versionActual set version = '2027.1'");
+         },
+         "fabricante --sin-servidor --salida '" + (dir / "fab").string() + "'", 1,
+         "norv fabricante: No se puede cargar el catálogo en " + bd + ": " + fila +
+             "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
+             "puede usar para descargarla de nuevo (se ha pedido no consultarlo): " +
+             salida},
+        {"archivo de la instantánea que no es JSON",
+         [&] {
+             fs::remove(rutaBD);
+             std::ofstream(complemento / "producto.json") << "[{\"pk\": 1,";
+         },
+         "catalogo " + sinServidor, 1,
+         "norv catalogo: No se puede cargar el catálogo en " + bd +
+             ": la instalación del complemento está dañada: " +
+             (complemento / "producto.json").string() +
+             ": no es JSON válido; vuelva a instalar el complemento"},
+        {"imagen que falta en la carpeta del complemento",
+         [&] { fs::remove(complemento / "imagenes" / "informe" / "tipo_sate.png"); },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: La instalación del complemento está dañada: falta la imagen «" +
+             (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
+             "»; vuelva a instalar el complemento"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(dir / "documentos");
+        fs::remove_all(instalacion);
+        fs::copy(fs::path(NORV_EJECUTABLE).parent_path().parent_path().parent_path() / "qv4z",
+                 instalacion, fs::copy_options::recursive);
+        setenv("QV4Z_DIRECTORIO", instalacion.c_str(), 1);
+        ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
+        c.antes();
+        const auto r = pruebasNorv::ejecutarNorv(c.orden);
+        EXPECT_EQ(r.codigo, c.codigo) << r.salida;
+        const auto l = lineas(r.errores);
+        EXPECT_NE(std::find(l.begin(), l.end(), c.linea), l.end()) << c.linea << "\n" << r.errores;
+        if (c.codigo == 0) {
+            // Put back or not, the catalogue is whole: the next load finds it local, silent but
+            // for the server.
+            const auto otra = ejecutar(sinServidor);
+            EXPECT_NE(otra.estandar.find("catálogo local\n"), std::string::npos) << otra.salida;
+            EXPECT_EQ(otra.errores.find("estaba dañado"), std::string::npos) << otra.errores;
+        }
+    }
+    unsetenv("QV4Z_DIRECTORIO");
+
+    // Rows the server sends that their record refuses: the local catalogue stays in use.
+    ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    std::ifstream f(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo" / "producto.json");
+    auto filas = nlohmann::json::parse(f);
+    filas[6]["fields"]["conductividad"] = 381;
+    s.fijarFilas("descargaProducto", filas);
+    const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
+                            s.serverImagenes() + " --ca '" + s.certificados().ca.string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    const auto l = lineas(r.errores);
+    const std::string linea =
+        "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
+        ": descargaProducto, fila 7: el campo conductividad: «Conductividad (W/mK)» debe ser "
+        "menor o igual que 380.; se sigue usando el catálogo local";
+    EXPECT_NE(std::find(l.begin(), l.end(), linea), l.end()) << linea << "\n" << r.errores;
+    EXPECT_NE(r.estandar.find("versión 2026.1, catálogo local"), std::string::npos) << r.salida;
+}
+
+// A catalogue text of any length (a product's name of 10 MB in bbdd.dat) is printed cut, as
+// warnings are, in the maker's set.
+TEST_F(CatalogoNorv, UnTextoDelCatalogoSeImprimeCortado) {
+    ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+    {
+        SQLite::Database db((dir / "documentos" / "bbdd.dat").string(), SQLite::OPEN_READWRITE);
+        db.exec(
+            "update producto set nombre = replace(hex(zeroblob(5000000)), '00', 'x') where id = 7");
+    }
+    const auto r = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --salida '" +
+                                             (dir / "fab").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida.substr(0, 2000);
+    EXPECT_LT(r.salida.size(), 20000u);
+    EXPECT_NE(r.estandar.find("Conjunto del fabricante «Fachadas con producto del catálogo» con «" +
+                              std::string(400, 'x') + "...»:\n"),
+              std::string::npos)
+        << r.salida.substr(0, 2000);
 }
 
 // Two loads at once on a new documents folder: both end well, one loads the snapshot and the

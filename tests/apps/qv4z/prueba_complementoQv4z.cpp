@@ -1,12 +1,14 @@
 // The plug-in run from the desktop host on the sample: a new set is named, a kind ticked and
 // its elements chosen, up to the product step; and opened, left and saved, again and again,
 // with the host's rating of the saved project unchanged.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include "apps/qv4z/complemento.h"
 #include "caminoQv4z.h"
 #include "comun/catalogoPrueba.h"
 #include "comun/ventanas.h"
+#include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -152,6 +154,78 @@ TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEst
     ASSERT_TRUE(m->guardar(carpeta.ruta() / "despues.qiv"));
     EXPECT_EQ(::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "despues.qiv"),
               ::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "antes.qiv"));
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}
+
+// A catalogue the plug-in cannot load at its start-up: rows refused in a downloaded one with
+// the server out of reach, or another program holding the database all along. The plug-in says
+// so in a box, with the words the command line prints and what to do, and opens no step that
+// would be empty for want of a catalogue.
+TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    panelesExternos::registrarPanelesExternos();
+    const auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
+    const std::string bd = "«" + ajustes.rutaBD.string() + "»";
+    const auto cargarYVaciar = [&] {
+        auto a = ajustes;
+        a.consultarServidor = false;
+        norv::cargaCatalogo::Progreso p;
+        norv::cargaCatalogo::getInformacionBD(a, p);
+        const auto clases = norv::cargaCatalogo::clasesCargadas();
+        for (auto it = clases.rbegin(); it != clases.rend(); ++it) (*it)->reset();
+    };
+    cargarYVaciar();
+    {
+        SQLite::Database db(ajustes.rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec("update producto set conductividad = 381 where id = 7");
+        db.exec("update versionActual set version = '2027.1'");
+    }
+    {
+        pruebas::RespondedorDialogos cajas;
+        EXPECT_EQ(apps::qv4z::ejecutarNorv(*m), nullptr);
+        pruebas::drenar();
+        EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+        ASSERT_EQ(cajas.vistos.size(), 1u);
+        const std::string& caja = cajas.vistos[0].mensaje;
+        EXPECT_TRUE(caja.starts_with(
+            "No se puede cargar el catálogo en " + bd +
+            ": tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe "
+            "ser menor o igual que 380.; es la versión 2027.1, descargada del servidor, y el "
+            "servidor del catálogo no se puede usar para descargarla de nuevo ("))
+            << caja;
+        EXPECT_TRUE(caja.ends_with(
+            "): vuelva a intentarlo cuando se pueda usar, o borre el archivo para usar el "
+            "catálogo incluido en el complemento (versión 2026.1)"))
+            << caja;
+    }
+
+    // Held by another program through the whole start-up.
+    std::filesystem::remove(ajustes.rutaBD);
+    cargarYVaciar();
+    SQLite::Database otro(ajustes.rutaBD.string(), SQLite::OPEN_READWRITE);
+    otro.exec("BEGIN EXCLUSIVE");
+    {
+        pruebas::RespondedorDialogos cajas;
+        EXPECT_EQ(apps::qv4z::ejecutarNorv(*m), nullptr);
+        pruebas::drenar();
+        EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+        ASSERT_EQ(cajas.vistos.size(), 1u);
+        EXPECT_TRUE(cajas.vistos[0].mensaje.starts_with(
+            "No se puede cargar el catálogo en " + bd +
+            ": otro programa está usando la base de datos; inténtelo de nuevo cuando termine"))
+            << cajas.vistos[0].mensaje;
+    }
+    otro.exec("COMMIT");
+    // Once it lets go, the plug-in opens on the catalogue.
+    {
+        pruebas::RespondedorDialogos cajas(true);
+        apps::qv4z::ejecutarNorv(*m);
+        EXPECT_NE(abierta<AsistenteIndiceLotes>(), nullptr);
+        EXPECT_GT(norvModels::Producto::objects.count(), 0u);
+    }
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }

@@ -198,7 +198,7 @@ TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante)
         cc::MaterialInterfazQiv::claseModelo(),
         R"([{"pk": 100, "fields": {"nombre": "Corcho", "grupo": 100, "espesor": 0.04,
                 "conductividad": 0.045, "densidad": 120, "calorEspecifico": 1560,
-                "factorDifusionVaporAgua": 10}}])"_json,
+                "factorDifusionVaporAgua": 10, "imagen": "corcho.png"}}])"_json,
         "");
     bd::escribirElementosBD(
         cc::ComponeInterfazQiv::claseModelo(),
@@ -274,44 +274,97 @@ TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
     EXPECT_EQ(bytes(a.rutaBD), antes);
 }
 
-// A local catalogue changed by hand: every figure is checked against its record's range when a
-// command reads the database, and one out of range is refused naming the table, the row and the
-// column; nothing of the catalogue stays in memory, and the database is left as it is.
-TEST_F(Catalogo, UnaCifraFueraDeRangoEnLaBaseLocalSeRechazaNombrandola) {
+// One edit of a catalogue row on each road a row comes by: a local database changed by hand
+// (of a downloaded version, which nothing can put back with the server out of reach), the
+// shipped snapshot, and the rows the server sends. Each is refused by table, row and column in
+// the row's own words, in the whole line the user reads, and nothing of it is used or kept.
+struct Edicion {
+    const char* sql;      // on the local database
+    const char* archivo;  // the snapshot file, and the rows of the server's function
+    int pk;               // the row edited there
+    const char* campo;
+    const char* valor;    // JSON
+    const char* local;    // the local road's reason, after the database's name
+    const char* filas;    // the other roads' reason, after "<origen>, fila <n>: "
+};
+
+const Edicion kEdiciones[] = {
+    {"update producto set conductividad = 381 where id = 7", "producto.json", 7, "conductividad",
+     "381",
+     "tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe ser menor "
+     "o igual que 380.",
+     "el campo conductividad: «Conductividad (W/mK)» debe ser menor o igual que 380."},
+    {"update producto set densidad = -1000 where id = 7", "producto.json", 7, "densidad", "-1000",
+     "tabla producto, fila 7, columna densidad (-1000): «Densidad (kg/m3)» debe ser mayor que 0.",
+     "el campo densidad: «Densidad (kg/m3)» debe ser mayor que 0."},
+    {"update caracteristicas set espesor = NULL where id = 3", "caracteristicas.json", 3,
+     "espesor", "null",
+     "tabla caracteristicas, fila 3, columna espesor (vacío): «Espesor (mm)» es obligatorio.",
+     "el campo espesor: «Espesor (mm)» es obligatorio."},
+    {"update caracteristicas set codigo = NULL where id = 3", "caracteristicas.json", 3, "codigo",
+     "null", "tabla caracteristicas, fila 3, columna codigo (vacío): «Código» es obligatorio.",
+     "el campo codigo: «Código» es obligatorio."},
+    {"update caracteristicas set espesor = 200000 where id = 3", "caracteristicas.json", 3,
+     "espesor", "200000",
+     "tabla caracteristicas, fila 3, columna espesor (200000): «Espesor (mm)» debe ser menor o "
+     "igual que 1000.",
+     "el campo espesor: «Espesor (mm)» debe ser menor o igual que 1000."},
+    {"update caracteristicas set editable = 'abc' where id = 3", "caracteristicas.json", 3,
+     "editable", "\"abc\"",
+     "tabla caracteristicas, fila 3, columna editable («abc»): «Espesor editable» debe ser "
+     "verdadero (1) o falso (0).",
+     "el campo editable debe ser verdadero o falso"},
+    {"update caracteristicas set producto = 999 where id = 3", "caracteristicas.json", 3,
+     "producto", "999",
+     "tabla caracteristicas, fila 3, columna producto (999): «producto» remite a una fila que no "
+     "está en la tabla producto.",
+     "el campo producto remite a 999, que no está en la tabla producto"},
+    {"update solucion set producto = 999 where producto = 7", "solucion.json", 1, "producto",
+     "999",
+     "tabla solucion, fila 1, columna producto (999): «producto» remite a una fila que no está en "
+     "la tabla producto.",
+     "el campo producto remite a 999, que no está en la tabla producto"},
+    {"update tipoSolucion set elementoAsociado = '[1, 99]' where id = 1", "tipoSolucion.json", 1,
+     "elementoAsociado", "[1, 99]",
+     "tabla tipoSolucion, fila 1, columna elementoAsociado («[1, 99]»): «Elementos asociados» "
+     "remite "
+     "a 99, que no está en la tabla elementoAsociado.",
+     nullptr},
+    {"update compone set THICKNESS = 11 where id = 1", "compone.json", 1, "espesor", "11",
+     "tabla compone, fila 1, columna THICKNESS (11): «Espesor de la capa [m]» debe ser menor o "
+     "igual que 10.",
+     "el campo espesor: «Espesor de la capa [m]» debe ser menor o igual que 10."},
+    {"delete from caracteristicas; delete from solucion; delete from producto", nullptr, 0,
+     nullptr, nullptr, "la tabla producto no tiene ninguna fila", nullptr},
+    {"delete from solucion", nullptr, 0, nullptr, nullptr, "la tabla solucion no tiene ninguna fila",
+     nullptr},
+    {"drop table producto", nullptr, 0, nullptr, nullptr, "falta la tabla producto", nullptr},
+};
+
+// The rows of a snapshot file with the edit made, and where the edited row is (1 on).
+std::pair<nlohmann::json, std::size_t> filasEditadas(const Edicion& c) {
+    std::ifstream f(kInstantanea / c.archivo);
+    auto filas = nlohmann::json::parse(f);
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        if (filas[i]["pk"] == c.pk) {
+            filas[i]["fields"][c.campo] = nlohmann::json::parse(c.valor);
+            return {filas, i + 1};
+        }
+    ADD_FAILURE() << c.archivo << " sin la fila " << c.pk;
+    return {filas, 0};
+}
+
+TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
     ProgresoAnotado p;
     ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    // A downloaded version: nothing shipped can stand in for it.
+    {
+        SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec("update versionActual set version = '2027.1'");
+    }
     const std::string bien = bytes(a.rutaBD);
-    const struct {
-        const char* sql;
-        const char* mensaje;
-    } casos[] = {
-        {"update producto set conductividad = 1e308 where id = 7",
-         "tabla producto, fila 7, columna conductividad (1e+308): «Conductividad (W/mK)» debe ser "
-         "menor o igual que 380."},
-        {"update producto set conductividad = 381 where id = 7",
-         "columna conductividad (381): «Conductividad (W/mK)» debe ser menor o igual que 380."},
-        {"update producto set conductividad = 1e-300 where id = 7",
-         "columna conductividad (1e-300): «Conductividad (W/mK)» debe ser mayor o igual que "
-         "0.001."},
-        {"update producto set conductividad = 'abc' where id = 7",
-         "columna conductividad («abc»): «Conductividad (W/mK)» debe ser un número."},
-        {"update producto set conductividad = null where id = 7",
-         "columna conductividad (vacío): «Conductividad (W/mK)» es obligatorio."},
-        {"update caracteristicas set espesor = 1e308 where id = 3",
-         "tabla caracteristicas, fila 3, columna espesor (1e+308): «Espesor (mm)» debe ser menor"},
-        {"update caracteristicas set espesor = -40 where id = 3",
-         "fila 3, columna espesor (-40): «Espesor (mm)» debe ser mayor o igual que 0."},
-        {"update caracteristicas set espesor = 0 where id = 3",
-         "fila 3, columna espesor (0): «Espesor (mm)» debe ser mayor que 0 en una talla de "
-         "espesor no editable."},
-        {"update material set CONDUCTIVITY = 0 where id = 2",
-         "tabla material, fila 2, columna CONDUCTIVITY (0): «Conductividad (W/mK)» debe ser "
-         "mayor o igual que 0.001."},
-        {"update compone set THICKNESS = -0.1 where id = 1",
-         "tabla compone, fila 1, columna THICKNESS (-0.1): «Espesor de la capa [m]» debe ser "
-         "mayor que 0."},
-    };
-    for (const auto& c : casos) {
+    const std::string bd = "«" + a.rutaBD.string() + "»";
+    for (const auto& c : kEdiciones) {
         SCOPED_TRACE(c.sql);
         {
             SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
@@ -321,25 +374,149 @@ TEST_F(Catalogo, UnaCifraFueraDeRangoEnLaBaseLocalSeRechazaNombrandola) {
         try {
             cc::getInformacionBD(a, p);
             ADD_FAILURE() << "sin error";
-        } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
-            EXPECT_TRUE(std::string(e.what()).starts_with(a.rutaBD.string() + ": "));
-            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+        } catch (const cc::CatalogoInutilizable& e) {
+            EXPECT_EQ(cc::mensajeFalloCatalogo(a.rutaBD, e),
+                      "No se puede cargar el catálogo en " + bd + ": " + c.local +
+                          "; es la versión 2027.1, descargada del servidor, y el servidor del "
+                          "catálogo no se puede usar para descargarla de nuevo (el servidor no "
+                          "acepta la conexión): vuelva a intentarlo cuando se pueda usar, o borre "
+                          "el archivo para usar el catálogo incluido en el complemento (versión "
+                          "2026.1)");
         }
-        for (auto* k : cc::clasesCargadas()) {
-            if (k != &cc::VersionActual::claseModelo()) {
-                EXPECT_EQ(k->numeroRegistros(), 0u);
-            }
-        }
+        for (auto* k : cc::clasesCargadas()) EXPECT_EQ(k->numeroRegistros(), 0u) << k->nombre();
         EXPECT_EQ(bytes(a.rutaBD), cambiada);
         std::ofstream(a.rutaBD, std::ios::binary) << bien;
     }
-    // A size of 0 mm that the user types is one the catalogue has.
-    {
-        SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
-        db.exec("update caracteristicas set espesor = 0, editable = 1 where id = 3");
+
+    // The same rows in the snapshot: a first use refuses it as a damaged installation.
+    for (const auto& c : kEdiciones) {
+        if (!c.archivo || !c.filas) continue;
+        SCOPED_TRACE(std::string(c.archivo) + " " + c.valor);
+        const fs::path rota = dir / "complemento";
+        fs::remove_all(rota);
+        fs::remove_all(dir / "doc");
+        fs::copy(kInstantanea, rota, fs::copy_options::recursive);
+        const auto [filas, n] = filasEditadas(c);
+        std::ofstream(rota / c.archivo) << filas.dump();
+        a.DirectorioComplemento = rota;
+        try {
+            cc::getInformacionBD(a, p);
+            ADD_FAILURE() << "sin error";
+        } catch (const cc::InstalacionDanada& e) {
+            EXPECT_EQ(cc::mensajeFalloCatalogo(a.rutaBD, e),
+                      "No se puede cargar el catálogo en " + bd +
+                          ": la instalación del complemento está dañada: " +
+                          (rota / c.archivo).string() + ", fila " + std::to_string(n) + ": " +
+                          c.filas + "; vuelva a instalar el complemento");
+        }
+        EXPECT_FALSE(fs::exists(a.rutaBD));
     }
-    EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::local);
-    esperarInstantanea();
+    a.DirectorioComplemento = kInstantanea;
+
+    // And sent by the server: the local catalogue stays, as it was, with one warning.
+    fs::remove_all(dir / "doc");
+    auto& s = conServidor();
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    s.fijarVersion("2027.1");
+    const std::string antes = bytes(a.rutaBD);
+    for (const auto& c : kEdiciones) {
+        if (!c.archivo || !c.filas) continue;
+        SCOPED_TRACE(std::string(c.archivo) + " " + c.valor);
+        std::string funcion;
+        for (const auto& [f, archivo] : archivosPorFuncion())
+            if (archivo == c.archivo) funcion = f;
+        const auto [filas, n] = filasEditadas(c);
+        s.fijarFilas(funcion, filas);
+        const auto r = cc::getInformacionBD(a, p);
+        EXPECT_EQ(r.via, Via::local);
+        EXPECT_EQ(r.aviso, "No se pudo usar el servidor del catálogo " + a.server + ": " + funcion +
+                               ", fila " + std::to_string(n) + ": " + c.filas +
+                               "; se sigue usando el catálogo local");
+        EXPECT_EQ(bytes(a.rutaBD), antes);
+        esperarInstantanea();
+        s.fijarFilas(funcion, nlohmann::json::parse(bytes(kInstantanea / c.archivo)));
+    }
+}
+
+// Every table of a database file, row by row: two loads that hold the same catalogue give the
+// same text.
+std::string volcado(const fs::path& ruta) {
+    SQLite::Database db(ruta.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement tablas(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    std::string r;
+    while (tablas.executeStep()) {
+        const std::string t = tablas.getColumn(0).getString();
+        r += "[" + t + "]\n";
+        SQLite::Statement q(db, "SELECT * FROM \"" + t + "\"");
+        while (q.executeStep()) {
+            for (int i = 0; i < q.getColumnCount(); ++i) r += q.getColumn(i).getString() + "|";
+            r += "\n";
+        }
+    }
+    return r;
+}
+
+// A local catalogue of the shipped version that cannot be used (a file cut in half, random
+// bytes, a page zeroed, a row refused, a table dropped) is put back from the snapshot and said
+// so once; afterwards it is what a fresh load makes, and the next start-up finds it local.
+TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    const std::string fresca = volcado(a.rutaBD);
+    const auto tamano = fs::file_size(a.rutaBD);
+    const auto sql = [&](const char* orden) {
+        return [this, orden] {
+            SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+            db.exec(orden);
+        };
+    };
+    const std::string sqlite = "el archivo está dañado o no es una base de datos (detalle: ";
+    const struct {
+        const char* nombre;
+        std::function<void()> danar;
+        std::string motivo;  // the start of what the line says is wrong
+    } casos[] = {
+        {"cortada a la mitad", [&] { fs::resize_file(a.rutaBD, tamano / 2); }, sqlite},
+        {"bytes al azar",
+         [&] {
+             std::string azar(tamano, '\0');
+             for (std::size_t i = 0; i < azar.size(); ++i) azar[i] = static_cast<char>(i * 97 + 13);
+             std::ofstream(a.rutaBD, std::ios::binary | std::ios::trunc) << azar;
+         },
+         sqlite},
+        {"una página a ceros",
+         [&] {
+             std::fstream f(a.rutaBD, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(4096);
+             const std::string ceros(4096, '\0');
+             f.write(ceros.data(), static_cast<std::streamsize>(ceros.size()));
+         },
+         sqlite},
+        {"fila rechazada", sql("update producto set conductividad = 381 where id = 7"),
+         "tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe ser "
+         "menor o igual que 380."},
+        {"tabla borrada", sql("drop table solucion"), "falta la tabla solucion"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        log.str("");
+        c.danar();
+        const auto r = cc::getInformacionBD(a, p);
+        EXPECT_EQ(r.via, Via::instantanea);
+        ASSERT_EQ(r.incidencias.size(), 1u);
+        const std::string& linea = r.incidencias[0];
+        EXPECT_TRUE(linea.starts_with("El catálogo local «" + a.rutaBD.string() +
+                                      "» estaba dañado y se ha repuesto el incluido en el "
+                                      "complemento (versión 2026.1): " +
+                                      c.motivo))
+            << linea;
+        EXPECT_NE(log.str().find("warning: " + linea), std::string::npos) << log.str();
+        EXPECT_EQ(volcado(a.rutaBD), fresca);
+        esperarInstantanea();
+        const auto despues = cc::getInformacionBD(a, p);
+        EXPECT_EQ(despues.via, Via::local);
+        EXPECT_TRUE(despues.incidencias.empty());
+    }
 }
 
 // A broken snapshot leaves no database, naming the file (a value of the wrong kind, a figure out
@@ -377,7 +554,7 @@ TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
         try {
             cc::getInformacionBD(a, p);
             ADD_FAILURE() << "sin error";
-        } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
+        } catch (const cc::InstalacionDanada& e) {
             EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
         }
         EXPECT_FALSE(fs::exists(a.rutaBD));

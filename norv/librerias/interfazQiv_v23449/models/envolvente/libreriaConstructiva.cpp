@@ -74,7 +74,7 @@ modelo::Clase& Compone::claseModelo() {
                 modelo::FloatField("espesor")
                     .required(true)
                     .minNoPuedeSerIgual(0.0)
-                    .max(qv4z::longitudMaxima)
+                    .max(qv4z::espesorMaximoCapa)
                     .verbose_name("Espesor de la capa [m]"),
             })
             .nombreTabla("compone")
@@ -208,7 +208,7 @@ modelo::Clase& Material::claseModelo() {
                 modelo::FloatField("espesor")
                     .required(true)
                     .minNoPuedeSerIgual(0.0)
-                    .max(qv4z::longitudMaxima)
+                    .max(qv4z::espesorMaximoCapa)
                     .verbose_name(
                         "Espesor por defecto para la creación del sistema constructivo(m)"),
                 modelo::FloatField("conductividad")
