@@ -682,6 +682,9 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             if (a.consultarServidor) {
                 try {
                     vg().versionActualBD = *versionLocal;
+                    // Asked first: a server out of reach is said in its own words, without
+                    // the download's attempts.
+                    (void)preguntarServidor(a);
                     r.imagenesFallidas = descargar(a, progreso, false);
                     r.via = ResultadoInicio::Via::descarga;
                     anotarIncidencia(r, "El catálogo local " + bd +

@@ -104,7 +104,10 @@ const FalloFabricante kFallos[] = {
      "No se puede abrir el proyecto «"},
     {"FilaDelCatalogoRechazada",
      [](const fs::path& doc, const fs::path&, std::function<void()>&) {
-         ejecutarSql(doc / "bbdd.dat", "update producto set conductividad=-1 where id=7");
+         // Of a downloaded version: nothing shipped stands in for it.
+         ejecutarSql(doc / "bbdd.dat",
+                     "update producto set conductividad=-1 where id=7; "
+                     "update versionActual set version='2027.1'");
          return std::string();
      },
      "conductividad"},
@@ -116,7 +119,7 @@ const FalloFabricante kFallos[] = {
          deshacer = [db] { db->exec("ROLLBACK"); };
          return std::string();
      },
-     "No se puede cargar el catálogo: "},
+     "No se puede cargar el catálogo en "},
     {"CatalogoSinSolucionDeFachadas",
      [](const fs::path& doc, const fs::path&, std::function<void()>&) {
          ejecutarSql(doc / "bbdd.dat", "update tipoSolucion set porExterior=0");

@@ -519,6 +519,30 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
     }
 }
 
+// A downloaded catalogue that cannot be used is downloaded again, whole, when the server can be
+// reached, and said so: the same catalogue as a download into an empty folder.
+TEST_F(Catalogo, UnCatalogoDescargadoDanadoSeDescargaDeNuevo) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga);
+    const std::string fresca = volcado(a.rutaBD);
+    {
+        SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec("update producto set conductividad = 381 where id = 7");
+    }
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::descarga);
+    ASSERT_EQ(r.incidencias.size(), 1u);
+    EXPECT_EQ(r.incidencias[0],
+              "El catálogo local «" + a.rutaBD.string() +
+                  "» estaba dañado y se ha descargado de nuevo del servidor: tabla producto, fila "
+                  "7, columna conductividad (381): «Conductividad (W/mK)» debe ser menor o igual "
+                  "que 380.");
+    EXPECT_EQ(volcado(a.rutaBD), fresca);
+    EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::local);
+}
+
 // A broken snapshot leaves no database, naming the file (a value of the wrong kind, a figure out
 // of its field's range) or the snapshot (a rule of its class), and the guarded start-up logs it.
 TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
