@@ -594,6 +594,12 @@ bool esCatalogoDanado(const std::exception& e) {
     return f && f->danado();
 }
 
+// A row's reason ends its sentence; what follows it in the line goes after a semicolon.
+std::string sinPuntoFinal(std::string texto) {
+    if (texto.ends_with('.')) texto.pop_back();
+    return texto;
+}
+
 // The user is told, and the log keeps it.
 void anotarIncidencia(ResultadoInicio& r, std::string texto) {
     spdlog::warn("{}", texto);
@@ -657,7 +663,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     const auto sinServidor = [&](const std::exception& e) {
         const auto* c = dynamic_cast<const https::ErrorConexion*>(&e);
         r.aviso = "No se pudo usar el servidor del catálogo " + a.server + ": " +
-                  (c ? c->motivo() : qv4z::motivos::explicado(e)) +
+                  (c ? c->motivo() : sinPuntoFinal(qv4z::motivos::explicado(e))) +
                   (deLaInstantanea ? "; se usa el catálogo incluido en el complemento"
                                    : "; se sigue usando el catálogo local") +
                   (c && !c->detalle().empty() ? " (detalle: " + c->detalle() + ")" : "");
@@ -700,7 +706,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
                 }
             }
             throw CatalogoInutilizable(
-                a.rutaBD.string() + ": " + danoLocal + "; es la versión " +
+                a.rutaBD.string() + ": " + sinPuntoFinal(danoLocal) + "; es la versión " +
                 qv4z::extracto(*versionLocal, 40) +
                 ", descargada del servidor, y el servidor del catálogo no se puede usar para "
                 "descargarla de nuevo (" +

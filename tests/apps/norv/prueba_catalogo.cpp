@@ -172,6 +172,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     const std::string fila =
         "tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe ser "
         "menor o igual que 380.";
+    const std::string filaSinPunto = fila.substr(0, fila.size() - 1);
     const std::string salida =
         "vuelva a intentarlo cuando se pueda usar, o borre el archivo para usar el catálogo "
         "incluido en el complemento (versión 2026.1)";
@@ -200,7 +201,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              editar("update versionActual set version = '2027.1'");
          },
          "catalogo " + sinServidor, 1,
-         "norv catalogo: No se puede cargar el catálogo en " + bd + ": " + fila +
+         "norv catalogo: No se puede cargar el catálogo en " + bd + ": " + filaSinPunto +
              "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
              "puede usar para descargarla de nuevo (el servidor no acepta la conexión): " +
              salida},
@@ -210,7 +211,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              editar("update versionActual set version = '2027.1'");
          },
          "fabricante --sin-servidor --salida '" + (dir / "fab").string() + "'", 1,
-         "norv fabricante: No se puede cargar el catálogo en " + bd + ": " + fila +
+         "norv fabricante: No se puede cargar el catálogo en " + bd + ": " + filaSinPunto +
              "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
              "puede usar para descargarla de nuevo (se ha pedido no consultarlo): " +
              salida},
@@ -270,7 +271,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     const std::string linea =
         "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
         ": descargaProducto, fila 7: el campo conductividad: «Conductividad (W/mK)» debe ser "
-        "menor o igual que 380.; se sigue usando el catálogo local";
+        "menor o igual que 380; se sigue usando el catálogo local";
     EXPECT_NE(std::find(l.begin(), l.end(), linea), l.end()) << linea << "\n" << r.errores;
     EXPECT_NE(r.estandar.find("versión 2026.1, catálogo local"), std::string::npos) << r.salida;
 }

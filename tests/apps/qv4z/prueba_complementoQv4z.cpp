@@ -193,7 +193,7 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
         EXPECT_TRUE(caja.starts_with(
             "No se puede cargar el catálogo en " + bd +
             ": tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe "
-            "ser menor o igual que 380.; es la versión 2027.1, descargada del servidor, y el "
+            "ser menor o igual que 380; es la versión 2027.1, descargada del servidor, y el "
             "servidor del catálogo no se puede usar para descargarla de nuevo ("))
             << caja;
         EXPECT_TRUE(caja.ends_with(

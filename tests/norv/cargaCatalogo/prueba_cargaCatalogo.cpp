@@ -341,6 +341,12 @@ const Edicion kEdiciones[] = {
     {"drop table producto", nullptr, 0, nullptr, nullptr, "falta la tabla producto", nullptr},
 };
 
+// A reason as a line goes on after it.
+std::string sinPunto(std::string t) {
+    if (t.ends_with('.')) t.pop_back();
+    return t;
+}
+
 // The rows of a snapshot file with the edit made, and where the edited row is (1 on).
 std::pair<nlohmann::json, std::size_t> filasEditadas(const Edicion& c) {
     std::ifstream f(kInstantanea / c.archivo);
@@ -376,7 +382,7 @@ TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
             ADD_FAILURE() << "sin error";
         } catch (const cc::CatalogoInutilizable& e) {
             EXPECT_EQ(cc::mensajeFalloCatalogo(a.rutaBD, e),
-                      "No se puede cargar el catálogo en " + bd + ": " + c.local +
+                      "No se puede cargar el catálogo en " + bd + ": " + sinPunto(c.local) +
                           "; es la versión 2027.1, descargada del servidor, y el servidor del "
                           "catálogo no se puede usar para descargarla de nuevo (el servidor no "
                           "acepta la conexión): vuelva a intentarlo cuando se pueda usar, o borre "
@@ -430,7 +436,7 @@ TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
         const auto r = cc::getInformacionBD(a, p);
         EXPECT_EQ(r.via, Via::local);
         EXPECT_EQ(r.aviso, "No se pudo usar el servidor del catálogo " + a.server + ": " + funcion +
-                               ", fila " + std::to_string(n) + ": " + c.filas +
+                               ", fila " + std::to_string(n) + ": " + sinPunto(c.filas) +
                                "; se sigue usando el catálogo local");
         EXPECT_EQ(bytes(a.rutaBD), antes);
         esperarInstantanea();
