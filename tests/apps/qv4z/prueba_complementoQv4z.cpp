@@ -161,7 +161,7 @@ TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEst
 // A catalogue the plug-in cannot load at its start-up: rows refused in a downloaded one with
 // the server out of reach, or another program holding the database all along. The plug-in says
 // so in a box, with the words the command line prints and what to do, and opens no step that
-// would be empty for want of a catalogue.
+// would be empty for want of a catalogue; one it puts back is said too.
 TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
     const pruebas::CarpetaTemporal carpeta;
@@ -219,12 +219,23 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
             << cajas.vistos[0].mensaje;
     }
     otro.exec("COMMIT");
-    // Once it lets go, the plug-in opens on the catalogue.
+    // Once it lets go, with a row refused in the shipped version: put back, said in a box, and
+    // the plug-in opens on the catalogue.
+    {
+        SQLite::Database db(ajustes.rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec("update producto set conductividad = 381 where id = 7");
+    }
     {
         pruebas::RespondedorDialogos cajas(true);
         apps::qv4z::ejecutarNorv(*m);
         EXPECT_NE(abierta<AsistenteIndiceLotes>(), nullptr);
         EXPECT_GT(norvModels::Producto::objects.count(), 0u);
+        ASSERT_FALSE(cajas.vistos.empty());
+        EXPECT_EQ(cajas.vistos[0].mensaje,
+                  "El catálogo local " + bd +
+                      " estaba dañado y se ha repuesto el incluido en el complemento (versión "
+                      "2026.1): tabla producto, fila 7, columna conductividad (381): "
+                      "«Conductividad (W/mK)» debe ser menor o igual que 380.");
     }
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
