@@ -28,7 +28,8 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
             norv::cargaCatalogo::ProgresoVentana progreso;
             const auto r = norv::cargaCatalogo::getInformacionBD(ajustes, progreso);
             std::string incidencias;
-            for (const auto& i : r.incidencias) incidencias += (incidencias.empty() ? "" : "\n") + i;
+            for (const auto& i : r.incidencias)
+                incidencias += (incidencias.empty() ? "" : "\n") + i;
             if (!incidencias.empty()) norv::miWx::aviso(incidencias);
         } catch (const std::exception& e) {
             spdlog::warn("Exception: {}", e.what());

@@ -73,6 +73,13 @@ std::vector<modelo::Clase*> clasesCargadas() {
 
 namespace {
 
+// "<La|la> instalación del complemento está dañada: <detalle>; vuelva a instalar el complemento"
+std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
+    return std::string(articulo) +
+           " instalación del complemento está dañada: " + qv4z::extracto(detalle, 300) +
+           "; vuelva a instalar el complemento";
+}
+
 const char* kArchivoVersion = "versionActual.json";
 const char* kPalabraFabricante = "NORV-";
 
@@ -421,10 +428,9 @@ std::string versionInstantanea(const AjustesCatalogo& a) {
     }
 }
 
-// The first picture the snapshot's rows name that the plug-in's folder lacks, said as a damaged
-// installation (empty when all are there): the report would miss it, and no load of the
-// catalogue can put it back.
-std::string imagenQueFaltaEnLaInstalacion(const AjustesCatalogo& a) {
+// The first picture the snapshot's rows name that the plug-in's folder lacks (empty when all are
+// there): the report would miss it, and no load of the catalogue can put it back.
+fs::path imagenQueFaltaEnLaInstalacion(const AjustesCatalogo& a) {
     const struct {
         const char* archivo;
         std::vector<std::pair<const char*, const char*>> carpetas;  // folder, prefix
@@ -449,9 +455,7 @@ std::string imagenQueFaltaEnLaInstalacion(const AjustesCatalogo& a) {
                 const fs::path imagen = a.DirectorioComplemento / "imagenes" / carpeta /
                                         (std::string(prefijo) + i->get<std::string>());
                 std::error_code e;
-                if (!fs::is_regular_file(imagen, e))
-                    return InstalacionDanada("falta la imagen " + qv4z::motivos::nombrado(imagen))
-                        .what();
+                if (!fs::is_regular_file(imagen, e)) return imagen;
             }
         }
     }
@@ -609,12 +613,12 @@ void anotarIncidencia(ResultadoInicio& r, std::string texto) {
 }  // namespace
 
 InstalacionDanada::InstalacionDanada(const std::string& detalle)
-    : std::runtime_error("la instalación del complemento está dañada: " +
-                         qv4z::extracto(detalle, 300) + "; vuelva a instalar el complemento") {}
+    : std::runtime_error(textoInstalacionDanada("la", detalle)) {}
 
 std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e) {
     std::string motivo;
-    if (dynamic_cast<const CatalogoInutilizable*>(&e) || dynamic_cast<const InstalacionDanada*>(&e)) {
+    if (dynamic_cast<const CatalogoInutilizable*>(&e) ||
+        dynamic_cast<const InstalacionDanada*>(&e)) {
         // Made of parts cut already, the way out last: whole, not cut again.
         std::string_view t = e.what();
         const std::string prefijo = rutaBD.string() + ": ";
@@ -655,7 +659,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         if (!esCatalogoDanado(e)) throw;
         danoLocal = qv4z::extracto(qv4z::motivos::explicado(e, a.rutaBD), 300);
     }
-    // Texts of the user's data cut as every message cuts them.
+    // The database as every message names it.
     const std::string bd = qv4z::motivos::nombrado(a.rutaBD);
     // Whether the catalogue in use is the shipped one, for the server's warning.
     bool deLaInstantanea = primerUso;
@@ -750,10 +754,9 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         } catch (const InstalacionDanada&) {
         }
         if (instantanea == vg().versionActualBD)
-            if (std::string falta = imagenQueFaltaEnLaInstalacion(a); !falta.empty()) {
-                falta[0] = 'L';  // "la instalación ..." opens the line
-                anotarIncidencia(r, falta);
-            }
+            if (const auto falta = imagenQueFaltaEnLaInstalacion(a); !falta.empty())
+                anotarIncidencia(r, textoInstalacionDanada(
+                                        "La", "falta la imagen " + qv4z::motivos::nombrado(falta)));
     }
     vg().seHaActualizadoLaBD = true;
     return r;

@@ -480,7 +480,8 @@ std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo:
         const auto& fila = crudas.filas[i];
         if (posId) {
             const qv4z::Valor& id = fila[*posId];
-            if (!id.esEntero()) rechazarFila(r, columnaId, id, "la clave debe ser un número entero.");
+            if (!id.esEntero())
+                rechazarFila(r, columnaId, id, "la clave debe ser un número entero.");
             if (!ids.insert(id.comoEntero()).second)
                 rechazarFila(r, columnaId, id, "la clave está repetida.");
         }

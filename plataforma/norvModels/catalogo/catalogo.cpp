@@ -113,23 +113,22 @@ std::vector<std::shared_ptr<TipoSolucion>> TipoSolucion::filtrarPorElementoAsoci
 }
 
 Clase& Producto::claseModelo() {
-    static Clase& c = Declaracion<Producto>("Producto")
-                          .campos({
-                              CharField("nombre").required().verbose_name("Nombre"),
-                              CharField("descripcion").verbose_name("Descripción").default_(""),
-                              FloatField("conductividad")
-                                  .required()
-                                  .min(qv4z::conductividadMinima)
-                                  .max(qv4z::conductividadMaxima)
-                                  .verbose_name("Conductividad (W/mK)"),
-                              FloatField("densidad")
-                                  .minNoPuedeSerIgual(0.0)
-                                  .verbose_name("Densidad (kg/m3)"),
-                              CharField("imagen").verbose_name("Imagen").default_(""),
-                              CharField("url").verbose_name("Página web").default_(""),
-                          })
-                          .nombreTabla("producto")
-                          .registrar();
+    static Clase& c =
+        Declaracion<Producto>("Producto")
+            .campos({
+                CharField("nombre").required().verbose_name("Nombre"),
+                CharField("descripcion").verbose_name("Descripción").default_(""),
+                FloatField("conductividad")
+                    .required()
+                    .min(qv4z::conductividadMinima)
+                    .max(qv4z::conductividadMaxima)
+                    .verbose_name("Conductividad (W/mK)"),
+                FloatField("densidad").minNoPuedeSerIgual(0.0).verbose_name("Densidad (kg/m3)"),
+                CharField("imagen").verbose_name("Imagen").default_(""),
+                CharField("url").verbose_name("Página web").default_(""),
+            })
+            .nombreTabla("producto")
+            .registrar();
     return c;
 }
 

@@ -283,9 +283,9 @@ struct Edicion {
     const char* archivo;  // the snapshot file, and the rows of the server's function
     int pk;               // the row edited there
     const char* campo;
-    const char* valor;    // JSON
-    const char* local;    // the local road's reason, after the database's name
-    const char* filas;    // the other roads' reason, after "<origen>, fila <n>: "
+    const char* valor;  // JSON
+    const char* local;  // the local road's reason, after the database's name
+    const char* filas;  // the other roads' reason, after "<origen>, fila <n>: "
 };
 
 const Edicion kEdiciones[] = {
@@ -297,8 +297,8 @@ const Edicion kEdiciones[] = {
     {"update producto set densidad = -1000 where id = 7", "producto.json", 7, "densidad", "-1000",
      "tabla producto, fila 7, columna densidad (-1000): «Densidad (kg/m3)» debe ser mayor que 0.",
      "el campo densidad: «Densidad (kg/m3)» debe ser mayor que 0."},
-    {"update caracteristicas set espesor = NULL where id = 3", "caracteristicas.json", 3,
-     "espesor", "null",
+    {"update caracteristicas set espesor = NULL where id = 3", "caracteristicas.json", 3, "espesor",
+     "null",
      "tabla caracteristicas, fila 3, columna espesor (vacío): «Espesor (mm)» es obligatorio.",
      "el campo espesor: «Espesor (mm)» es obligatorio."},
     {"update caracteristicas set codigo = NULL where id = 3", "caracteristicas.json", 3, "codigo",
@@ -319,8 +319,7 @@ const Edicion kEdiciones[] = {
      "tabla caracteristicas, fila 3, columna producto (999): «producto» remite a una fila que no "
      "está en la tabla producto.",
      "el campo producto remite a 999, que no está en la tabla producto"},
-    {"update solucion set producto = 999 where producto = 7", "solucion.json", 1, "producto",
-     "999",
+    {"update solucion set producto = 999 where producto = 7", "solucion.json", 1, "producto", "999",
      "tabla solucion, fila 1, columna producto (999): «producto» remite a una fila que no está en "
      "la tabla producto.",
      "el campo producto remite a 999, que no está en la tabla producto"},
@@ -334,10 +333,10 @@ const Edicion kEdiciones[] = {
      "tabla compone, fila 1, columna THICKNESS (11): «Espesor de la capa [m]» debe ser menor o "
      "igual que 10.",
      "el campo espesor: «Espesor de la capa [m]» debe ser menor o igual que 10."},
-    {"delete from caracteristicas; delete from solucion; delete from producto", nullptr, 0,
-     nullptr, nullptr, "la tabla producto no tiene ninguna fila", nullptr},
-    {"delete from solucion", nullptr, 0, nullptr, nullptr, "la tabla solucion no tiene ninguna fila",
-     nullptr},
+    {"delete from caracteristicas; delete from solucion; delete from producto", nullptr, 0, nullptr,
+     nullptr, "la tabla producto no tiene ninguna fila", nullptr},
+    {"delete from solucion", nullptr, 0, nullptr, nullptr,
+     "la tabla solucion no tiene ninguna fila", nullptr},
     {"drop table producto", nullptr, 0, nullptr, nullptr, "falta la tabla producto", nullptr},
 };
 
@@ -448,7 +447,8 @@ TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
 // same text.
 std::string volcado(const fs::path& ruta) {
     SQLite::Database db(ruta.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement tablas(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    SQLite::Statement tablas(db,
+                             "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
     std::string r;
     while (tablas.executeStep()) {
         const std::string t = tablas.getColumn(0).getString();

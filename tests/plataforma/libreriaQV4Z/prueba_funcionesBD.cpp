@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A row's figure gets the range of the record it becomes.
         FilaMala{"EspesorNegativo", R"([{"pk": 1, "fields": {"codigo": "a", "espesor": -40}}])",
                  "fila 1: el campo espesor: «Espesor (mm)» debe ser mayor o igual que 0"},
-        FilaMala{"PrecioNegativo", R"([{"pk": 1, "fields": {"codigo": "a", "espesor": 40, "precio": -0.5}}])",
+        FilaMala{"PrecioNegativo",
+                 R"([{"pk": 1, "fields": {"codigo": "a", "espesor": 40, "precio": -0.5}}])",
                  "el campo precio: «Precio (€/m2)» debe ser mayor o igual que 0"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
