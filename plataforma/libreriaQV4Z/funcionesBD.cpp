@@ -159,9 +159,17 @@ std::vector<Fila> comprobarFilas(SQLite::Database& db, modelo::Clase& cls, const
         // Every field, given or left to its default, as the record it becomes declares it:
         // present when required, a figure in its range, a text among its choices.
         for (const auto& campo : cls.campos()) {
-            if (campo.descriptor().esRelacion()) continue;  // checked above, by its target's rows
             auto dado = std::find_if(f.campos.begin(), f.campos.end(),
                                      [&](const auto& p) { return p.first == campo.nombre(); });
+            if (campo.descriptor().esRelacion()) {
+                // Its target was checked above, by the target's rows; here only its presence.
+                if (campo.descriptor().required &&
+                    (dado == f.campos.end() || dado->second.esNone()))
+                    rechazar(origen, i,
+                             "el campo " + campo.nombre() + ": «" + campo.descriptor().etiqueta() +
+                                 "» es obligatorio.");
+                continue;
+            }
             const modelo::Dato v =
                 dado != f.campos.end() ? dado->second : modelo::Dato(valorPorDefecto(campo));
             for (const auto& e : modelo::erroresDeDescriptor(campo.descriptor(), v))

@@ -140,7 +140,12 @@ Clase& Caracteristicas::claseModelo() {
     static Clase& c =
         Declaracion<Caracteristicas>("Caracteristicas")
             .campos({
-                ForeignKey("producto").model<Producto>().related_name("caracteristicas"),
+                // A size, or a solution, belongs to a product: one of none is no catalogue's.
+                ForeignKey("producto")
+                    .model<Producto>()
+                    .required()
+                    .verbose_name("Producto")
+                    .related_name("caracteristicas"),
                 CharField("codigo").required().verbose_name("Código"),
                 CharField("referencia").verbose_name("Referencia").default_(""),
                 FloatField("espesor")
@@ -171,16 +176,23 @@ Clase& Caracteristicas::claseModelo() {
 }
 
 Clase& Solucion::claseModelo() {
-    static Clase& c =
-        Declaracion<Solucion>("Solucion")
-            .campos({
-                CharField("nombre").required().verbose_name("Nombre"),
-                CharField("descripcion").verbose_name("Descripción").default_(""),
-                ForeignKey("producto").model<Producto>().related_name("soluciones"),
-                ForeignKey("tipoSolucion").model<TipoSolucion>().related_name("soluciones"),
-            })
-            .nombreTabla("solucion")
-            .registrar();
+    static Clase& c = Declaracion<Solucion>("Solucion")
+                          .campos({
+                              CharField("nombre").required().verbose_name("Nombre"),
+                              CharField("descripcion").verbose_name("Descripción").default_(""),
+                              ForeignKey("producto")
+                                  .model<Producto>()
+                                  .required()
+                                  .verbose_name("Producto")
+                                  .related_name("soluciones"),
+                              ForeignKey("tipoSolucion")
+                                  .model<TipoSolucion>()
+                                  .required()
+                                  .verbose_name("Tipo de solución")
+                                  .related_name("soluciones"),
+                          })
+                          .nombreTabla("solucion")
+                          .registrar();
     return c;
 }
 

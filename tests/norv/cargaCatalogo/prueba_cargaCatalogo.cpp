@@ -316,13 +316,16 @@ const Edicion kEdiciones[] = {
      "el campo editable debe ser verdadero o falso"},
     {"update caracteristicas set producto = 999 where id = 3", "caracteristicas.json", 3,
      "producto", "999",
-     "tabla caracteristicas, fila 3, columna producto (999): «producto» remite a una fila que no "
+     "tabla caracteristicas, fila 3, columna producto (999): «Producto» remite a una fila que no "
      "está en la tabla producto.",
      "el campo producto remite a 999, que no está en la tabla producto"},
     {"update solucion set producto = 999 where producto = 7", "solucion.json", 1, "producto", "999",
-     "tabla solucion, fila 1, columna producto (999): «producto» remite a una fila que no está en "
+     "tabla solucion, fila 1, columna producto (999): «Producto» remite a una fila que no está en "
      "la tabla producto.",
      "el campo producto remite a 999, que no está en la tabla producto"},
+    {"update solucion set producto = NULL where id = 1", "solucion.json", 1, "producto", "null",
+     "tabla solucion, fila 1, columna producto (vacío): «Producto» es obligatorio.",
+     "el campo producto: «Producto» es obligatorio."},
     {"update tipoSolucion set elementoAsociado = '[1, 99]' where id = 1", "tipoSolucion.json", 1,
      "elementoAsociado", "[1, 99]",
      "tabla tipoSolucion, fila 1, columna elementoAsociado («[1, 99]»): «Elementos asociados» "

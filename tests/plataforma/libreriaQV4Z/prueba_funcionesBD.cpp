@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilaMala{"SinPk", R"([{"fields": {}}])", "fila 1: falta la clave entera pk"},
         FilaMala{"PkTexto", R"([{"pk": "1", "fields": {}}])", "falta la clave entera pk"},
         FilaMala{"PkRepetida",
-                 R"([{"pk": 1, "fields": {"codigo": "a", "espesor": 40}},
-                     {"pk": 1, "fields": {"codigo": "b", "espesor": 40}}])",
+                 R"([{"pk": 1, "fields": {"producto": 7, "codigo": "a", "espesor": 40}},
+                     {"pk": 1, "fields": {"producto": 7, "codigo": "b", "espesor": 40}}])",
                  "fila 2: la clave pk 1 está repetida"},
         FilaMala{"SinFields", R"([{"pk": 1}])", "falta el objeto fields"},
         FilaMala{"CampoNoDeclarado", R"([{"pk": 1, "fields": {"codigo": "a", "borrar": 1}}])",
@@ -97,17 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         FilaMala{"BooleanoComoNumero", R"([{"pk": 1, "fields": {"editable": 1}}])",
                  "el campo editable debe ser verdadero o falso"},
         FilaMala{"RelacionInexistente",
-                 R"([{"pk": 1, "fields": {"codigo": "a", "espesor": 40}},
+                 R"([{"pk": 1, "fields": {"producto": 7, "codigo": "a", "espesor": 40}},
                      {"pk": 2, "fields": {"producto": 99}}])",
                  "fila 2: el campo producto remite a 99, que no está en la tabla producto"},
+        FilaMala{"RelacionObligatoriaQueFalta",
+                 R"([{"pk": 1, "fields": {"codigo": "a", "espesor": 40}}])",
+                 "fila 1: el campo producto: «Producto» es obligatorio."},
         FilaMala{"RelacionConDecimales", R"([{"pk": 1, "fields": {"producto": 7.5}}])",
                  "el campo producto debe ser la clave (pk)"},
         // A row's figure gets the range of the record it becomes.
-        FilaMala{"EspesorNegativo", R"([{"pk": 1, "fields": {"codigo": "a", "espesor": -40}}])",
+        FilaMala{"EspesorNegativo",
+                 R"([{"pk": 1, "fields": {"producto": 7, "codigo": "a", "espesor": -40}}])",
                  "fila 1: el campo espesor: «Espesor (mm)» debe ser mayor o igual que 0"},
-        FilaMala{"PrecioNegativo",
-                 R"([{"pk": 1, "fields": {"codigo": "a", "espesor": 40, "precio": -0.5}}])",
-                 "el campo precio: «Precio (€/m2)» debe ser mayor o igual que 0"}),
+        FilaMala{
+            "PrecioNegativo",
+            R"([{"pk": 1, "fields": {"producto": 7, "codigo": "a", "espesor": 40, "precio": -0.5}}])",
+            "el campo precio: «Precio (€/m2)» debe ser mayor o igual que 0"}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // A product's conductivity is that of the insulation measure it becomes: no lower and no
