@@ -98,66 +98,6 @@ TEST(ComplementoQv4z, DelEjemploAlPasoDeProductos) {
     pruebas::CatalogoPrueba::vaciar();
 }
 
-// The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
-// host rates every saved project as it rated the sample, to the last digit.
-TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
-    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    const pruebas::CarpetaTemporal carpeta;
-    auto catalogo = pruebas::CatalogoPrueba::crear();
-    panelesExternos::registrarPanelesExternos();
-    const auto calificacion = [](const fs::path& archivo) {
-        auto p = norv::interfazQiv::Proyecto::crear();
-        norv::interfazQiv::importarDeArchivoQiv(*p, archivo);
-        const auto r = p->resultados();
-        EXPECT_TRUE(r) << archivo;
-        return r ? std::pair{r->get("emisiones").comoFloat(), r->get("enPrimNoRen").comoFloat()}
-                 : std::pair{0.0, 0.0};
-    };
-    fs::path archivo = pruebas::copiaEjemplo(carpeta, "ejemplo.qiv");
-    const auto muestra = calificacion(archivo);
-    for (int vez = 1; vez <= 3; ++vez) {
-        SCOPED_TRACE(vez);
-        ASSERT_TRUE(m->abrir(archivo));
-        // The question only: the sample keeps everything it has.
-        EXPECT_EQ(entrarYSalir(*m).size(), 1u);
-        archivo = carpeta.ruta() / ("guardado-" + std::to_string(vez) + ".qiv");
-        ASSERT_TRUE(m->guardar(archivo));
-        EXPECT_EQ(calificacion(archivo), muestra);
-    }
-    pruebas::cerrarCamino();
-    pruebas::CatalogoPrueba::vaciar();
-}
-
-// A project whose HE1 zone the host's tables do not know: leaving the plug-in says, in the user's
-// words, that the project could not go back to the host and names the zone; the host's project
-// is saved exactly as it was before the plug-in ran.
-TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEstaba) {
-    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    const pruebas::CarpetaTemporal carpeta;
-    auto catalogo = pruebas::CatalogoPrueba::crear();
-    panelesExternos::registrarPanelesExternos();
-    const fs::path archivo = carpeta.ruta() / "z9.qiv";
-    ::qv4z::application::registrarClasesHost();
-    auto host =
-        ::qv4z::application::leerArchivoProyectoHost(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv"));
-    host.datosGen[::qv4z::posiciones::datosGen::HE1] = ::qv4z::Valor("Z9");
-    ::qv4z::application::escribirArchivoProyectoHost(archivo, host);
-    ASSERT_TRUE(m->abrir(archivo));
-    ASSERT_TRUE(m->guardar(carpeta.ruta() / "antes.qiv"));
-
-    const auto vistos = entrarYSalir(*m);
-    ASSERT_EQ(vistos.size(), 2u);
-    const std::string aviso = vistos[1].mensaje;
-    EXPECT_TRUE(aviso.starts_with("No se ha podido llevar el proyecto al anfitrión:\n")) << aviso;
-    EXPECT_NE(aviso.find("La zona climática HE1 «Z9» del proyecto no se conoce"), std::string::npos)
-        << aviso;
-    ASSERT_TRUE(m->guardar(carpeta.ruta() / "despues.qiv"));
-    EXPECT_EQ(::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "despues.qiv"),
-              ::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "antes.qiv"));
-    pruebas::cerrarCamino();
-    pruebas::CatalogoPrueba::vaciar();
-}
-
 // A catalogue the plug-in cannot load at its start-up: rows refused in a downloaded one with
 // the server out of reach, or another program holding the database all along. The plug-in says
 // so in a box, with the words the command line prints and what to do, and opens no step that
@@ -240,3 +180,64 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }
+
+// The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
+// host rates every saved project as it rated the sample, to the last digit.
+TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    const auto calificacion = [](const fs::path& archivo) {
+        auto p = norv::interfazQiv::Proyecto::crear();
+        norv::interfazQiv::importarDeArchivoQiv(*p, archivo);
+        const auto r = p->resultados();
+        EXPECT_TRUE(r) << archivo;
+        return r ? std::pair{r->get("emisiones").comoFloat(), r->get("enPrimNoRen").comoFloat()}
+                 : std::pair{0.0, 0.0};
+    };
+    fs::path archivo = pruebas::copiaEjemplo(carpeta, "ejemplo.qiv");
+    const auto muestra = calificacion(archivo);
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(m->abrir(archivo));
+        // The question only: the sample keeps everything it has.
+        EXPECT_EQ(entrarYSalir(*m).size(), 1u);
+        archivo = carpeta.ruta() / ("guardado-" + std::to_string(vez) + ".qiv");
+        ASSERT_TRUE(m->guardar(archivo));
+        EXPECT_EQ(calificacion(archivo), muestra);
+    }
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}
+
+// A project whose HE1 zone the host's tables do not know: leaving the plug-in says, in the user's
+// words, that the project could not go back to the host and names the zone; the host's project
+// is saved exactly as it was before the plug-in ran.
+TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEstaba) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    const fs::path archivo = carpeta.ruta() / "z9.qiv";
+    ::qv4z::application::registrarClasesHost();
+    auto host =
+        ::qv4z::application::leerArchivoProyectoHost(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv"));
+    host.datosGen[::qv4z::posiciones::datosGen::HE1] = ::qv4z::Valor("Z9");
+    ::qv4z::application::escribirArchivoProyectoHost(archivo, host);
+    ASSERT_TRUE(m->abrir(archivo));
+    ASSERT_TRUE(m->guardar(carpeta.ruta() / "antes.qiv"));
+
+    const auto vistos = entrarYSalir(*m);
+    ASSERT_EQ(vistos.size(), 2u);
+    const std::string aviso = vistos[1].mensaje;
+    EXPECT_TRUE(aviso.starts_with("No se ha podido llevar el proyecto al anfitrión:\n")) << aviso;
+    EXPECT_NE(aviso.find("La zona climática HE1 «Z9» del proyecto no se conoce"), std::string::npos)
+        << aviso;
+    ASSERT_TRUE(m->guardar(carpeta.ruta() / "despues.qiv"));
+    EXPECT_EQ(::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "despues.qiv"),
+              ::qv4z::application::leerContenidoArchivo(carpeta.ruta() / "antes.qiv"));
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}
+
