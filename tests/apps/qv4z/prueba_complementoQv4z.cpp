@@ -240,4 +240,3 @@ TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEst
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }
-
