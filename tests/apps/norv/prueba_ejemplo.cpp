@@ -4,14 +4,12 @@
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -274,16 +272,12 @@ TEST_F(Ejemplo, UnaSalidaQueNoCabeDejaTodaLaSalidaAnterior) {
                   "integral» en «"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
-        rlimit antes{};
-        ::getrlimit(RLIMIT_FSIZE, &antes);
-        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes;
-        limite.rlim_cur = c.limite;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-        const auto mal = ejecutar("--salida '" + (dir / "salida").string() + "'");
-        const auto nueva = ejecutar("--salida '" + (dir / "nueva" / "s").string() + "'");
-        ::setrlimit(RLIMIT_FSIZE, &antes);
-        std::signal(SIGXFSZ, senal);
+        pruebasNorv::Resultado mal, nueva;
+        {
+            const pruebas::LimiteTamanoArchivo limite(c.limite);
+            mal = ejecutar("--salida '" + (dir / "salida").string() + "'");
+            nueva = ejecutar("--salida '" + (dir / "nueva" / "s").string() + "'");
+        }
         for (const auto* r : {&mal, &nueva}) {
             EXPECT_EQ(r->codigo, 1) << r->salida;
             EXPECT_NE(r->errores.find(c.que), std::string::npos) << r->errores;
