@@ -1,6 +1,7 @@
 #include "apps/norv/subcomando.h"
 
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/directorios/directorios.h"
 
@@ -190,7 +191,11 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
             throw CLI::RuntimeError(kFallo);
         }
         const CarpetasQueFaltan delComplemento = carpetasDelComplemento();
-        if (const int codigo = ejecutar()) {
+        int codigo = ejecutar();
+        // A job whose output did not reach the standard output has failed; the program says
+        // why once it ends.
+        if (!codigo && !motivoSalidaPerdida().empty()) codigo = kFallo;
+        if (codigo) {
             delComplemento.quitarVacias();
             throw CLI::RuntimeError(codigo);
         }
@@ -213,7 +218,9 @@ CLI::Option* opcionAutoridades(CLI::App& sub, std::string& destino) {
                       "defecto, las del sistema)");
 }
 
-int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv) {
+namespace {
+
+int analizarYEjecutar(CLI::App& app, int argc, char** argv) {
     for (auto* sub : app.get_subcommands({}))
         for (auto* o : sub->get_options({})) {
             // A subcommand's help flag is made before it takes the program's option group.
@@ -233,6 +240,22 @@ int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv) {
         return errorDeUso(app, e);
     }
     return 0;
+}
+
+}  // namespace
+
+int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv) {
+    const SalidaEstandar salida;
+    int codigo = analizarYEjecutar(app, argc, argv);
+    // Help and every job's output alike: a run whose output was lost does not end well.
+    if (const auto porque = motivoSalidaPerdida(); !porque.empty()) {
+        const auto elegidos = app.get_subcommands();
+        std::cerr << (elegidos.empty() ? std::string("norv")
+                                       : "norv " + elegidos.front()->get_name())
+                  << ": no se puede escribir la salida: " << porque << "\n";
+        if (codigo == 0) codigo = kFallo;
+    }
+    return codigo;
 }
 
 }  // namespace norvApps
