@@ -1172,17 +1172,21 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
         ASSERT_NE(lote, nullptr);
         lote->OnButtonAnterior(e);
         ASSERT_NO_FATAL_FAILURE(deVuelta());
-        lote = mas();
-        ASSERT_NE(lote, nullptr);
-        marcado = marcar(*lote, "fachada");
-        ASSERT_NE(marcado, nullptr);
-        // Without the walls against the ground both types fit the party walls left.
-        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
-            return f.getText("enContactoCon") == "terreno";
-        });
-        marcado->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* clase = abierta<AsistenteClaseRemedio>();
+        // "+" over the facades the set leaves free: without the walls against the ground both
+        // types fit the party walls left.
+        const auto tiposDeFachadasLibres = [&]() -> AsistenteClaseRemedio* {
+            lote = mas();
+            if (!lote) return nullptr;
+            auto* v = marcar(*lote, "fachada");
+            if (!v) return nullptr;
+            pruebas::desmarcarElementos(*v, [](const modelo::Model& f) {
+                return f.getText("enContactoCon") == "terreno";
+            });
+            v->OnButtonSiguiente(e);
+            pruebas::drenar();
+            return abierta<AsistenteClaseRemedio>();
+        };
+        auto* clase = tiposDeFachadasLibres();
         ASSERT_NE(clase, nullptr);
         comprobarVentanas(
             {"AsistenteIndiceLotes", "AsistenteLoteReciente", "AsistenteClaseRemedio"}, clase);
@@ -1193,16 +1197,7 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
         ASSERT_NO_FATAL_FAILURE(deVuelta());
 
         // At the product step: Back to the types; its close box, once confirmed, to the list.
-        lote = mas();
-        ASSERT_NE(lote, nullptr);
-        marcado = marcar(*lote, "fachada");
-        ASSERT_NE(marcado, nullptr);
-        pruebas::desmarcarElementos(*marcado, [](const modelo::Model& f) {
-            return f.getText("enContactoCon") == "terreno";
-        });
-        marcado->OnButtonSiguiente(e);
-        pruebas::drenar();
-        clase = abierta<AsistenteClaseRemedio>();
+        clase = tiposDeFachadasLibres();
         ASSERT_NE(clase, nullptr);
         pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, kTrasdosadoInterior);
         clase->OnButtonSiguiente(e);

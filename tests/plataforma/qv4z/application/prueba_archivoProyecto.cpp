@@ -294,6 +294,20 @@ TEST_F(ArchivoProyecto, ElProgramaSeNombraComoLoLeeElUsuario) {
     for (const auto& [palabra, nombre] : casos) EXPECT_EQ(nombrePrograma(palabra), nombre) << palabra;
 }
 
+// Read as a user reads the pages, a number text equals one of the same number and a text the
+// other kind of text of the same letters; anything else still counts.
+TEST_F(ArchivoProyecto, MismoSentidoIgualaLosTextosQueSeLeenIgual) {
+    ProyectoHost a, b, c;
+    a.datosSombras = Valor::lista({Valor("4"), Valor::bytes(""), Valor("Sur")});
+    b.datosSombras = Valor::lista({Valor("4.0"), Valor(""), Valor::bytes("Sur")});
+    c.datosSombras = Valor::lista({Valor("4.5"), Valor(""), Valor("Sur")});
+    EXPECT_TRUE(mismoSentido(a, b));
+    EXPECT_FALSE(mismoContenido(a, b));
+    EXPECT_FALSE(mismoSentido(a, c));
+    c.datosSombras = Valor::lista({Valor("4"), Valor(""), Valor("sur")});
+    EXPECT_FALSE(mismoSentido(a, c));
+}
+
 // A save that fails leaves the earlier file whole, and no temporary file behind.
 TEST_F(ArchivoProyecto, GuardarNoDejaUnArchivoAMedias) {
     const auto d = temporal("guardado");
