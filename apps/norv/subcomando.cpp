@@ -5,7 +5,6 @@
 #include "plataforma/qv4z/directorios/directorios.h"
 #include "plataforma/qv4z/motivos/registroUsuario.h"
 
-
 #include <iostream>
 #include <memory>
 #include <string>

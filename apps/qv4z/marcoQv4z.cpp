@@ -259,9 +259,10 @@ MarcoQv4z::MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app)
 
 void MarcoQv4z::refrescar() {
     auto& v = ventana();
-    textoProyecto_ = _C("Proyecto") + ": " + nombreProyecto(v) + "\n" + _C("Programa") + ": " +
-                     ::qv4z::application::nombrePrograma(v.programa.str()).value_or(v.programa.str()) +
-                     " (" + v.textoVersion() + ")\n" + textoCalificacion(v);
+    textoProyecto_ =
+        _C("Proyecto") + ": " + nombreProyecto(v) + "\n" + _C("Programa") + ": " +
+        ::qv4z::application::nombrePrograma(v.programa.str()).value_or(v.programa.str()) + " (" +
+        v.textoVersion() + ")\n" + textoCalificacion(v);
     textoConjuntos_ = textoConjuntos(v);
     resumen_->SetLabel(wxString::FromUTF8(textoProyecto_ + textoConjuntos_));
     const std::string archivo = v.filename.str();
@@ -377,8 +378,9 @@ bool mismoProyecto(const std::optional<std::string>& a, const std::optional<std:
     if (!a || !b) return false;
     if (*a == *b) return true;
     try {
-        return ::qv4z::application::mismoSentido(::qv4z::application::leerRegistrosProyectoHost(*a),
-                                                 ::qv4z::application::leerRegistrosProyectoHost(*b));
+        return ::qv4z::application::mismoSentido(
+            ::qv4z::application::leerRegistrosProyectoHost(*a),
+            ::qv4z::application::leerRegistrosProyectoHost(*b));
     } catch (const std::exception&) {
         return false;
     }
@@ -411,16 +413,16 @@ void MarcoQv4z::ejecutarComplemento() {
     if (!raiz) return;
     // The plug-in exports the project as its root window closes: the views read it once the
     // window is gone.
-    raiz->Bind(wxEVT_DESTROY, [marco = wxWeakRef<MarcoQv4z>(this), raiz,
-                               comparar](wxWindowDestroyEvent& e) {
-        e.Skip();
-        if (e.GetEventObject() != raiz || !wxTheApp) return;
-        wxTheApp->CallAfter([marco, comparar] {
-            if (!marco || marco->IsBeingDeleted()) return;
-            comparar(*marco);
-            marco->refrescar();
-        });
-    });
+    raiz->Bind(wxEVT_DESTROY,
+               [marco = wxWeakRef<MarcoQv4z>(this), raiz, comparar](wxWindowDestroyEvent& e) {
+                   e.Skip();
+                   if (e.GetEventObject() != raiz || !wxTheApp) return;
+                   wxTheApp->CallAfter([marco, comparar] {
+                       if (!marco || marco->IsBeingDeleted()) return;
+                       comparar(*marco);
+                       marco->refrescar();
+                   });
+               });
 }
 
 bool MarcoQv4z::puedeCerrar() {

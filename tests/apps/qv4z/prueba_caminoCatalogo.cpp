@@ -847,9 +847,9 @@ namespace {
 
 // What the user and the host see of the set "Fachadas" after one step.
 struct Paso {
-    std::vector<std::string> medidas;     // the results window's lines, in its order
-    std::vector<std::size_t> elementos;   // the elements of each measure, in the set's order
-    Calificacion calificado;              // the plug-in's, the host's and its main window's
+    std::vector<std::string> medidas;    // the results window's lines, in its order
+    std::vector<std::size_t> elementos;  // the elements of each measure, in the set's order
+    Calificacion calificado;             // the plug-in's, the host's and its main window's
     bool operator==(const Paso& o) const {
         return medidas == o.medidas && elementos == o.elementos &&
                calificado.emisiones == o.calificado.emisiones &&
@@ -910,7 +910,7 @@ struct CaminoReabierto : CaminoCatalogo {
     }
     // The set from the set list, as a double click opens it.
     static AsistenteBalances* abrirDeLaLista(AsistenteIndiceLotes& lista,
-                                            const std::string& nombre) {
+                                             const std::string& nombre) {
         auto& tabla = *panelLista(lista).listaConjuntos;
         const long fila = tabla.FindItem(-1, nombre);
         EXPECT_GE(fila, 0) << nombre;
@@ -1002,6 +1002,13 @@ struct CaminoReabierto : CaminoCatalogo {
         EXPECT_TRUE(m->modificado);
         const fs::path guardado = dir / (reabrir ? "reabierto.qiv" : "una-apertura.qiv");
         EXPECT_TRUE(m->guardar(guardado));
+        // Opened again and left as it was, with the set read back: nothing to save.
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return {};
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        EXPECT_FALSE(m->modificado);
         auto p = norv::interfazQiv::Proyecto::crear();
         norv::interfazQiv::importarDeArchivoQiv(*p, guardado);
         nlohmann::json r;
@@ -1080,8 +1087,7 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
         pruebas::elegirYSeguir(*sate, "SEPS-080");
         auto* resultados = abierta<AsistenteBalances>();
         ASSERT_NE(resultados, nullptr);
-        resultados =
-            masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo), "P022-080");
+        resultados = masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo), "P022-080");
         ASSERT_NE(resultados, nullptr);
         if (reabrir) {
             resultados->OnButtonSiguiente(e);
@@ -1121,9 +1127,8 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
             resultados = abierta<AsistenteBalances>();
             ASSERT_NE(resultados, nullptr);
             comprobarVentanas({"AsistenteIndiceLotes", "AsistenteBalances"}, resultados);
-            EXPECT_EQ(dynamic_cast<HojaBalance*>(resultados->panelCuerpo)
-                          ->list_ctrl->GetItemCount(),
-                      2);
+            EXPECT_EQ(
+                dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->list_ctrl->GetItemCount(), 2);
         };
 
         // The facades: the insulated walls by name, without a box; the others chosen.
@@ -1179,9 +1184,8 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
             if (!lote) return nullptr;
             auto* v = marcar(*lote, "fachada");
             if (!v) return nullptr;
-            pruebas::desmarcarElementos(*v, [](const modelo::Model& f) {
-                return f.getText("enContactoCon") == "terreno";
-            });
+            pruebas::desmarcarElementos(
+                *v, [](const modelo::Model& f) { return f.getText("enContactoCon") == "terreno"; });
             v->OnButtonSiguiente(e);
             pruebas::drenar();
             return abierta<AsistenteClaseRemedio>();

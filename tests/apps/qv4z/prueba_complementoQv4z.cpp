@@ -169,8 +169,7 @@ TEST(ComplementoQv4z, SalirSinCambiosNoMarcaElProyectoComoCambiado) {
     apps::qv4z::fijarRutinaComplemento([&](apps::qv4z::MarcoQv4z& marco) {
         auto* raiz = apps::qv4z::ejecutarNorv(marco);
         // What a step of the plug-in would leave in the host.
-        if (cambiar)
-            marco.ventana().listadoConjuntosMMUsuario.comoLista().pop_back();
+        if (cambiar) marco.ventana().listadoConjuntosMMUsuario.comoLista().pop_back();
         return raiz;
     });
     const auto entrarDesdeElMenuYSalir = [&] {

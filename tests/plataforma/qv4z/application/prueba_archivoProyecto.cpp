@@ -291,7 +291,8 @@ TEST_F(ArchivoProyecto, ElProgramaSeNombraComoLoLeeElUsuario) {
         {"granterciario", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& [palabra, nombre] : casos) EXPECT_EQ(nombrePrograma(palabra), nombre) << palabra;
+    for (const auto& [palabra, nombre] : casos)
+        EXPECT_EQ(nombrePrograma(palabra), nombre) << palabra;
 }
 
 // Read as a user reads the pages, a number text equals one of the same number and a text the

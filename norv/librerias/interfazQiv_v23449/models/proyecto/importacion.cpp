@@ -471,8 +471,7 @@ void importarDeQivVersion(Proyecto& p) {
     if (!x)
         throw qv4z::ErrorValor("the host version number is no number: " + qv4z::extracto(numero));
     p.set("numeroVersion", *x);
-    if (const auto nombre = qv4z::application::nombrePrograma(programa))
-        p.set("programa", *nombre);
+    if (const auto nombre = qv4z::application::nombrePrograma(programa)) p.set("programa", *nombre);
 }
 
 void importarDeQivDatosGenerales(Proyecto& p) {
