@@ -164,6 +164,24 @@ struct CaminoCatalogo : ::testing::Test {
         pruebas::drenar();
         return abierta<AsistenteArticulo>();
     }
+    // The plug-in from the host's menu and a new set "Fachadas" in it: the walls against the air
+    // insulated from outside, SEPS-080. Its results, or null (with a failure); `lista` is the
+    // set list.
+    AsistenteBalances* conjuntoDeFachadas(AsistenteIndiceLotes*& lista) {
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return nullptr;
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+        EXPECT_NE(nuevo, nullptr);
+        if (!nuevo) return nullptr;
+        auto* sate = productosDeFachadas(*nuevo, false);
+        EXPECT_NE(sate, nullptr);
+        if (!sate) return nullptr;
+        pruebas::elegirYSeguir(*sate, "SEPS-080");
+        auto* resultados = abierta<AsistenteBalances>();
+        EXPECT_NE(resultados, nullptr);
+        return resultados;
+    }
     // The host's main window's line of the set of that name, without its name; empty when
     // there is none.
     std::string lineaVentanaPrincipal(const std::string& conjunto) const {
@@ -228,6 +246,21 @@ struct CaminoCatalogo : ::testing::Test {
 
 panelesExternos::PanelPrincipalExterno& panelLista(AsistenteIndiceLotes& l) {
     return *dynamic_cast<panelesExternos::PanelPrincipalExterno*>(l.panelCuerpo);
+}
+
+// The set from the set list, as a double click opens it: its results, or null (with a failure).
+AsistenteBalances* abrirDeLaLista(AsistenteIndiceLotes& lista, const std::string& nombre) {
+    auto& tabla = *panelLista(lista).listaConjuntos;
+    const long fila = tabla.FindItem(-1, nombre);
+    EXPECT_GE(fila, 0) << nombre;
+    if (fila < 0) return nullptr;
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
+    doble.SetEventObject(&tabla);
+    doble.m_itemIndex = fila;
+    tabla.HandleWindowEvent(doble);
+    pruebas::drenar();
+    return abierta<AsistenteBalances>();
 }
 
 // The rows of the set list: name → letters.
@@ -326,16 +359,8 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(filas(*lista).at("Cubiertas"), antes.at("Cubiertas"));
     auto& tabla = *panelLista(*lista).listaConjuntos;
-    const long fila = tabla.FindItem(-1, "Cubiertas");
-    ASSERT_GE(fila, 0);
-    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
-    doble.SetEventObject(&tabla);
-    doble.m_itemIndex = fila;
-    tabla.HandleWindowEvent(doble);
-    pruebas::drenar();
+    resultados = abrirDeLaLista(*lista, "Cubiertas");
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
-    resultados = abierta<AsistenteBalances>();
     ASSERT_NE(resultados, nullptr);
     EXPECT_EQ(resultados->parent, lista);
     auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
@@ -782,14 +807,8 @@ TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
     const auto datosInforme = [](const norvModels::ConjuntoMedidaMejora& c) {
         return norvModels::mapaInformeConjunto(*c.conjunto(), c.elecciones);
     };
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = productosDeFachadas(*nuevo, false);
-    ASSERT_NE(sate, nullptr);
-    pruebas::elegirYSeguir(*sate, "SEPS-080");
-    auto* resultados = abierta<AsistenteBalances>();
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* resultados = conjuntoDeFachadas(lista);
     ASSERT_NE(resultados, nullptr);
     const auto hecho = datosInforme(*vg().conjunto);
     EXPECT_EQ(hecho["datosEdificio"]["nombre"], "Residencial Las Eras");
@@ -908,20 +927,28 @@ struct CaminoReabierto : CaminoCatalogo {
         pruebas::elegirYSeguir(*pir, codigo);
         return abierta<AsistenteBalances>();
     }
-    // The set from the set list, as a double click opens it.
-    static AsistenteBalances* abrirDeLaLista(AsistenteIndiceLotes& lista,
-                                             const std::string& nombre) {
-        auto& tabla = *panelLista(lista).listaConjuntos;
-        const long fila = tabla.FindItem(-1, nombre);
-        EXPECT_GE(fila, 0) << nombre;
-        if (fila < 0) return nullptr;
-        tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
-        doble.SetEventObject(&tabla);
-        doble.m_itemIndex = fila;
-        tabla.HandleWindowEvent(doble);
+    // conjuntoDeFachadas, then with "+" every roof, P022-080; with `reabrir` the plug-in is then
+    // left (the question answered by `avisos`, which forgets it) and opened again, and the set
+    // opened from the list. Its results, or null (with a failure).
+    AsistenteBalances* fachadasYCubiertas(bool reabrir, AsistenteIndiceLotes*& lista,
+                                          pruebas::RespondedorDialogos& avisos) {
+        auto* resultados = conjuntoDeFachadas(lista);
+        if (!resultados) return nullptr;
+        resultados = masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo), "P022-080");
+        EXPECT_NE(resultados, nullptr);
+        if (!resultados || !reabrir) return resultados;
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
         pruebas::drenar();
-        return abierta<AsistenteBalances>();
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        avisos.vistos.clear();
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return nullptr;
+        resultados = abrirDeLaLista(*lista, "Fachadas");
+        EXPECT_NE(resultados, nullptr);
+        return resultados;
     }
     Paso paso(AsistenteBalances& resultados) {
         Paso p;
@@ -938,37 +965,10 @@ struct CaminoReabierto : CaminoCatalogo {
     nlohmann::json recorrer(bool reabrir, std::vector<Paso>& pasos) {
         pruebas::RespondedorDialogos avisos(true);
         wxCommandEvent e;
-        auto* lista = complementoDesdeElMenu();
-        EXPECT_NE(lista, nullptr);
-        if (!lista) return {};
-        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
-        EXPECT_NE(nuevo, nullptr);
-        if (!nuevo) return {};
-        auto* sate = productosDeFachadas(*nuevo, false);
-        EXPECT_NE(sate, nullptr);
-        if (!sate) return {};
-        pruebas::elegirYSeguir(*sate, "SEPS-080");
-        auto* resultados = abierta<AsistenteBalances>();
-        EXPECT_NE(resultados, nullptr);
-        if (!resultados) return {};
-        resultados = masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo), "P022-080");
-        EXPECT_NE(resultados, nullptr);
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = fachadasYCubiertas(reabrir, lista, avisos);
         if (!resultados) return {};
         pasos.push_back(paso(*resultados));
-        if (reabrir) {
-            resultados->OnButtonSiguiente(e);
-            pruebas::drenar();
-            lista->OnCloseWindow(e);
-            pruebas::drenar();
-            avisos.vistos.clear();  // the question on leaving
-            lista = complementoDesdeElMenu();
-            EXPECT_NE(lista, nullptr);
-            if (!lista) return {};
-            resultados = abrirDeLaLista(*lista, "Fachadas");
-            EXPECT_NE(resultados, nullptr);
-            if (!resultados) return {};
-            pasos.push_back(paso(*resultados));
-        }
         for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
 
         // The outside insulation thicker: it keeps its place in the list.
@@ -1032,10 +1032,7 @@ TEST_F(CaminoReabierto, UnConjuntoLeidoAlAbrirSeEditaBorraYCreceComoUnoRecienHec
     ASSERT_EQ(deUnaVez.size(), 4u);
     ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
     const auto archivoReabierto = recorrer(true, reabierto);
-    ASSERT_EQ(reabierto.size(), 5u);
-    // Read back, the set is as it was made.
-    EXPECT_EQ(reabierto[1], reabierto[0]);
-    reabierto.erase(reabierto.begin());
+    // Read back, the set is as it was made, and every step gives it what it gives the other.
     EXPECT_EQ(reabierto, deUnaVez);
     ASSERT_FALSE(archivoDeUnaVez.is_null());
     EXPECT_EQ(archivoReabierto, archivoDeUnaVez);
@@ -1078,29 +1075,10 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
         pruebas::RespondedorDialogos avisos(true);
         wxCommandEvent e;
-        auto* lista = complementoDesdeElMenu();
-        ASSERT_NE(lista, nullptr);
-        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
-        ASSERT_NE(nuevo, nullptr);
-        auto* sate = productosDeFachadas(*nuevo, false);
-        ASSERT_NE(sate, nullptr);
-        pruebas::elegirYSeguir(*sate, "SEPS-080");
-        auto* resultados = abierta<AsistenteBalances>();
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = fachadasYCubiertas(reabrir, lista, avisos);
         ASSERT_NE(resultados, nullptr);
-        resultados = masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo), "P022-080");
-        ASSERT_NE(resultados, nullptr);
-        if (reabrir) {
-            resultados->OnButtonSiguiente(e);
-            pruebas::drenar();
-            lista->OnCloseWindow(e);
-            pruebas::drenar();
-            avisos.vistos.clear();  // the question on leaving
-            lista = complementoDesdeElMenu();
-            ASSERT_NE(lista, nullptr);
-            resultados = abrirDeLaLista(*lista, "Fachadas");
-            ASSERT_NE(resultados, nullptr);
-            comprobarVentanas({"AsistenteIndiceLotes", "AsistenteBalances"}, resultados);
-        }
+        if (reabrir) comprobarVentanas({"AsistenteIndiceLotes", "AsistenteBalances"}, resultados);
         // The windows of the road that made the last measure stay behind its results.
         EXPECT_EQ(miWxBases::ventanaModal(), resultados);
         std::set<std::string> aislados;
