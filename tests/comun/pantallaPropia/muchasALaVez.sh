@@ -4,6 +4,11 @@
 set -u
 lanzador=$1 cliente=$2 n=${3:-50}
 antes=$(pgrep -c -x Xvfb || true)
+# Our launches' servers are told apart by their folder, under a temporary folder of ours:
+# other tests, and other runs on the machine, start servers of their own meanwhile.
+propia=$(mktemp -d "${TMPDIR:-/tmp}/muchasALaVez.XXXXXX") || exit 1
+trap 'rm -rf "$propia"' EXIT
+export TMPDIR="$propia"
 pids=()
 for i in $(seq 1 "$n"); do
   "$lanzador" -s "-screen 0 640x480x24" "$cliente" "lanzamiento-$i" &
@@ -20,7 +25,7 @@ despues=$(pgrep -c -x Xvfb || true)
 if [ "$despues" -gt "$antes" ]; then
   # Other tests may be starting servers meanwhile: only ours must be gone.
   sleep 3
-  quedan=$(pgrep -a -x Xvfb | grep -c pantalla-propia || true)
+  quedan=$(pgrep -a -x Xvfb | grep -c -F "$propia/" || true)
   [ "$quedan" -eq 0 ] || { echo "quedan $quedan servidores" >&2; fallos=$((fallos + 1)); }
 fi
 echo "$n lanzamientos, $fallos fallos"
