@@ -4,10 +4,7 @@
 #include "apps/norv/salidaEstandar.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/directorios/directorios.h"
-
-#include <spdlog/pattern_formatter.h>
-#include <spdlog/sinks/stdout_sinks.h>
-#include <spdlog/spdlog.h>
+#include "plataforma/qv4z/motivos/registroUsuario.h"
 
 #include <iostream>
 #include <memory>
@@ -19,29 +16,10 @@ namespace norvApps {
 
 namespace {
 
-// The level of a log line as the user reads it.
-class NivelEnEspanol : public spdlog::custom_flag_formatter {
-  public:
-    void format(const spdlog::details::log_msg& m, const std::tm&,
-                spdlog::memory_buf_t& destino) override {
-        const std::string_view t = m.level >= spdlog::level::err ? "Error" : "Aviso";
-        destino.append(t.data(), t.data() + t.size());
-    }
-    std::unique_ptr<custom_flag_formatter> clone() const override {
-        return std::make_unique<NivelEnEspanol>();
-    }
-};
-
 // Warnings and errors of the libraries go to the standard error as "norv <orden>: Aviso: ...",
 // so the standard output holds the job's output alone. Notes for developers are not shown.
 void registroEnErrorEstandar(const std::string& orden) {
-    auto registro =
-        std::make_shared<spdlog::logger>("norv", std::make_shared<spdlog::sinks::stderr_sink_mt>());
-    auto formato = std::make_unique<spdlog::pattern_formatter>();
-    formato->add_flag<NivelEnEspanol>('*').set_pattern("norv " + orden + ": %*: %v");
-    registro->set_formatter(std::move(formato));
-    registro->set_level(spdlog::level::warn);
-    spdlog::set_default_logger(std::move(registro));
+    qv4z::motivos::registroEnErrorEstandar("norv " + orden);
 }
 
 // The plug-in's folders on the documents side, which its settings make at first use: a job
