@@ -119,7 +119,9 @@ function(norv_prueba_wx nombre)
   set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR
     "env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;QV4Z_DIRECTORIO=${CMAKE_BINARY_DIR}/qv4z;QV4Z_DIRECTORIO_DOC=${CMAKE_BINARY_DIR}/documentosPruebas;${NORV_LANZADOR_PANTALLA};-s;-screen 0 1280x1024x24")
   # Starting a display can take seconds on a busy machine.
-  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  # Labelled so that they can be run alone: ctest -L ventanas.
+  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       PROPERTIES LABELS ventanas)
 endfunction()
 
 # norv_banco(nombre fuente... [DEPENDE lib...]): a Google Benchmark program.

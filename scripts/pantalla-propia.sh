@@ -52,8 +52,13 @@ galleta=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$carpeta/servidor" add :0 MIT-MAGIC-COOKIE-1 "$galleta" 2>/dev/null \
   || falta "xauth no pudo escribir la galleta de la pantalla"
 
+# A launcher killed outright (a test's timeout) runs no trap: the kernel then stops the
+# server and the program, which die with it.
+conPadre=()
+command -v setpriv >/dev/null 2>&1 && conPadre=(setpriv --pdeathsig KILL --)
+
 mkfifo "$carpeta/numero" || falta "no se puede crear la tubería del número de pantalla"
-Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp "${opcionesServidor[@]}" \
+"${conPadre[@]}" Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp "${opcionesServidor[@]}" \
   3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 &
 servidor=$!
 
@@ -61,7 +66,10 @@ servidor=$!
 numero=
 read -r numero <"$carpeta/numero"
 if ! [[ "$numero" =~ ^[0-9]+$ ]]; then
-  motivo=$(grep -v '^$' "$carpeta/registro" 2>/dev/null | tail -n 1)
+  # The server's own reason: the line after "Fatal server error", else its first line.
+  motivo=$(sed -e 's/^(EE) *//' -e '/^$/d' "$carpeta/registro" 2>/dev/null \
+    | awk '/^Fatal server error/ { getline; print; hecho = 1; exit } NR == 1 { primera = $0 }
+           END { if (!hecho && primera != "") print primera }')
   falta "Xvfb terminó al arrancar${motivo:+ ($motivo)}"
 fi
 
@@ -70,7 +78,7 @@ xauth -q -f "$XAUTHORITY" add ":$numero" MIT-MAGIC-COOKIE-1 "$galleta" 2>/dev/nu
   || falta "xauth no pudo escribir la galleta de la pantalla :$numero"
 export DISPLAY=":$numero"
 
-"$@" &
+"${conPadre[@]}" "$@" &
 programa=$!
 # wait returns early on a trapped signal; the program then goes with the server.
 wait "$programa"

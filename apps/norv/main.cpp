@@ -6,6 +6,7 @@
 #include "apps/norv/importarGbXML.h"
 #include "apps/norv/informe.h"
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/equiposGranTerciario.h"
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -453,45 +455,75 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
     return 1;
 }
 
+// One of the files norv ejemplo writes: where it goes, what the message of its failure names,
+// how it is written (a failure throws), and the line that tells where it is once in place.
+struct Salida {
+    fs::path ruta;
+    std::string que;
+    std::function<void(const fs::path& temporal)> escribir;
+    std::string hecho;
+};
+
+// Writes each output to a temporary beside it and, only once all are complete, moves them over
+// their files, so that a failure leaves every earlier file as it was. On a failure `enCurso` is
+// the output it belongs to.
+void escribirJuntas(const std::vector<Salida>& salidas, std::size_t& enCurso, std::size_t i = 0) {
+    if (i == salidas.size()) return;
+    const auto ec = qv4z::archivoAtomico::escribirAtomico(salidas[i].ruta, [&](const fs::path& t) {
+        enCurso = i;
+        salidas[i].escribir(t);
+        escribirJuntas(salidas, enCurso, i + 1);
+        return true;
+    });
+    if (ec) {
+        enCurso = i;
+        qv4z::archivoAtomico::lanzarFallo(salidas[i].ruta, ec);
+    }
+}
+
 // The report of each rated set, informe-<set>.pdf in `salida` (numbered where two sets' names
-// give one file name); a report that cannot be written says why and leaves an earlier one as it
-// was. False when one failed.
-bool escribirInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida) {
-    bool bien = true;
+// give one file name), as outputs to write; a set not rated gets its line and no file. False,
+// with the reason on stderr, when a report cannot be kept where it goes.
+bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
+                     std::vector<Salida>& salidas, const std::string& lead) {
     // Two sets whose names give one file name each get their own.
     std::set<std::string> usados;
     for (const auto& c : norv::interfazQiv::conjuntosDe(p)) {
         const std::string nombre = textoDe(c->get("nombre"));
+        const std::string que = "el informe del conjunto «" + nombre + "»";
         if (!c->resultados()) {
-            std::cout << "Informe del conjunto «" << nombre << "»: no disponible (el conjunto no "
-                      << "se ha calificado)\n";
+            salidas.push_back({{},
+                               que,
+                               {},
+                               "Informe del conjunto «" + nombre +
+                                   "»: no disponible (el conjunto no se ha calificado)"});
             continue;
         }
         const std::string archivo = norvModels::nombreArchivoInformeLibre(
             nombre, [&](const std::string& n) { return usados.contains(n); });
         usados.insert(archivo);
         const auto ruta = salida / archivo;
-        // Pictures a measure has not got are left out of the report; its notes about them
-        // are not the job's output.
-        std::ostringstream notas;
-        try {
-            // The report's own refusal does not say why; this does.
-            if (auto porque = norvApps::motivoArchivoNoEscribible(ruta); !porque.empty())
-                throw std::runtime_error(porque);
+        // The report's own refusal does not say why; this does.
+        if (auto porque = norvApps::motivoArchivoNoEscribible(ruta); !porque.empty()) {
+            std::cerr << lead << "No se puede escribir " << que << " en " << nombrado(ruta) << ": "
+                      << porque << "\n";
+            return false;
+        }
+        auto escribir = [c](const fs::path& t) {
+            // Pictures a measure has not got are left out of the report; its notes about them
+            // are not the job's output.
+            std::ostringstream notas;
             auto entorno = norv::pdf::entornoProceso();
             entorno.salida = &notas;
-            norvModels::escribirInformeConjunto(*c, {}, ruta, entorno);
-            std::cout << "Informe del conjunto «" << nombre << "»: " << ruta.string()
-                      << (c->getBool("grupoSinLeer") ? " (sin sus medidas, que no se han importado)"
-                                                     : "")
-                      << "\n";
-        } catch (const std::exception& e) {
-            std::cerr << "norv ejemplo: No se puede escribir el informe del conjunto «" << nombre
-                      << "» en " << nombrado(ruta) << ": " << norvApps::explicado(e, ruta) << "\n";
-            bien = false;
-        }
+            norvModels::escribirInformeConjunto(*c, {}, t, entorno);
+        };
+        salidas.push_back(
+            {ruta, que + " en " + nombrado(ruta), escribir,
+             "Informe del conjunto «" + nombre + "»: " + ruta.string() +
+                 (c->getBool("grupoSinLeer") ? " (sin sus medidas, que no se han importado)"
+                                             : "")});
     }
-    return bien;
+    return true;
 }
 
 // The building's area as the report's header gives it: the figure, or that there is none.
@@ -566,11 +598,11 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
     return o.str();
 }
 
-// Imports the host project, rates it, prints the checks and writes the JSON
-// summary to <salida>/resumen.json, then its documents and reports. 1 with a
-// message when the input is broken; the summary of an earlier run is then left
-// as it was. The report is printed whole or not at all, and no file is written
-// unless the summary and both documents could be made.
+// Imports the host project, rates it, prints the checks and writes the JSON summary to
+// <salida>/resumen.json, then its documents and reports. 1 with a message when the input is
+// broken, when the host cannot rate the project or when an output cannot be made or written;
+// every earlier output is then left as it was. The report is printed whole or not at all, and
+// the outputs are all made and written beside their files before any of them is put in place.
 int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv ejemplo: ";
@@ -592,6 +624,15 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         abierto = true;
         fase = "No se puede completar el trabajo con el proyecto ";
         const std::string informe = informeProyecto(*p, lead);
+        // A project the host cannot rate has no results to give: the report says why and which
+        // records the host leaves out, and nothing is written.
+        if (!p->casoValido()) {
+            std::cout << informe;
+            std::cerr << lead << "No se puede calificar el proyecto " << nombrado(archivo)
+                      << ": el caso no es válido: " << norvApps::motivoCasoNoValido(*p)
+                      << "; no se escribe nada\n";
+            return 1;
+        }
 
         auto resumen = p->getDiccParaJson();
         std::vector<std::string> campos;
@@ -600,35 +641,60 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
             std::cerr << lead << "Aviso: el campo «" << qv4z::extracto(campo)
                       << "» del resumen no es Unicode válido; se escribe con el carácter de "
                       << "sustitución (U+FFFD)\n";
-        const std::string texto = resumen.dump(2) + "\n";
-        // The two documents beside the summary, made before any file is written. The
-        // energy-data one carries the rating's results: a building that cannot be rated has
-        // none to give.
+        auto texto = std::make_shared<const std::string>(resumen.dump(2) + "\n");
+        // The two documents beside the summary, made in memory; each is measured against its
+        // limit as it is written beside its file, before any output is put in place.
         std::optional<Documento> xml, gb;
+        std::vector<Salida> salidas;
         bool hechos = true;
-        if (p->casoValido())
-            hechos = (xml = hacerDocumento(*p, salida / "datosEnergeticos.xml", false, lead))
-                         .has_value();
-        if (hechos)
-            hechos = (gb = hacerDocumento(*p, salida / "proyecto.gbxml", true, lead)).has_value();
-        // Whole, also when a document is refused: its checks say what is wrong.
-        std::cout << informe;
-        if (!hechos) return 1;
-
-        // Each file replaced in one step: a failure leaves the previous one as it was.
-        fase = "No se puede escribir el resumen " + nombrado(ruta) + " del proyecto ";
-        const auto ec = qv4z::archivoAtomico::escribirAtomico(
-            ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });
-        if (ec) throw std::runtime_error(norvApps::motivoDelSistema(ec));
-        std::cout << "Resumen JSON: " << ruta.string() << "\n";
-        if (xml) {
-            if (!guardarDocumento(*xml, lead)) return 1;
-        } else {
-            std::cout << "Documento XML de datos energéticos: no se escribe, el caso no es "
-                         "válido\n";
+        if (auto porque = norvApps::motivoArchivoNoEscribible(ruta); !porque.empty()) {
+            std::cerr << lead << "No se puede escribir el resumen " << nombrado(ruta) << ": "
+                      << porque << "\n";
+            hechos = false;
         }
-        if (!guardarDocumento(*gb, lead)) return 1;
-        if (p->casoValido() && !escribirInformes(*p, salida)) return 1;
+        hechos = hechos &&
+                 (xml = hacerDocumento(*p, salida / "datosEnergeticos.xml", false, lead)) &&
+                 (gb = hacerDocumento(*p, salida / "proyecto.gbxml", true, lead));
+        if (hechos) {
+            salidas.push_back(
+                {ruta, "el resumen " + nombrado(ruta) + " del proyecto " + nombrado(archivo),
+                 [texto](const fs::path& t) {
+                     if (!qv4z::archivoAtomico::escribirBytes(t, *texto))
+                         throw fs::filesystem_error(
+                             "no se puede escribir el archivo", t,
+                             std::error_code(errno ? errno : EIO, std::generic_category()));
+                 },
+                 "Resumen JSON: " + ruta.string()});
+            for (const Documento* d : {&*xml, &*gb})
+                salidas.push_back(
+                    {d->ruta,
+                     std::string("el documento ") + (d->gbXML ? "gbXML " : "XML ") +
+                         nombrado(d->ruta),
+                     [d](const fs::path& t) { guardarDocumentoXML(*d->xml, t); },
+                     (d->gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ") +
+                         d->ruta.string()});
+            hechos = salidasInformes(*p, salida, salidas, lead);
+        }
+        // Whole, also when an output is refused: its checks say what is wrong.
+        std::cout << informe;
+        // Nothing is written for a run whose report did not reach its reader.
+        if (!hechos || !norvApps::motivoSalidaPerdida().empty()) return 1;
+
+        std::vector<Salida> archivos;
+        for (const auto& s : salidas)
+            if (!s.ruta.empty()) archivos.push_back(s);
+        std::size_t enCurso = 0;
+        try {
+            escribirJuntas(archivos, enCurso);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            const auto& s = archivos.at(enCurso);
+            std::cerr << lead << "No se puede escribir " << s.que << ": "
+                      << norvApps::explicado(e, s.ruta) << "\n";
+            return 1;
+        }
+        for (const auto& s : salidas) std::cout << s.hecho << "\n";
     } catch (const std::bad_alloc&) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";
         return 1;

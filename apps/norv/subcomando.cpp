@@ -1,12 +1,10 @@
 #include "apps/norv/subcomando.h"
 
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/directorios/directorios.h"
-
-#include <spdlog/pattern_formatter.h>
-#include <spdlog/sinks/stdout_sinks.h>
-#include <spdlog/spdlog.h>
+#include "plataforma/qv4z/motivos/registroUsuario.h"
 
 #include <iostream>
 #include <memory>
@@ -18,29 +16,10 @@ namespace norvApps {
 
 namespace {
 
-// The level of a log line as the user reads it.
-class NivelEnEspanol : public spdlog::custom_flag_formatter {
-  public:
-    void format(const spdlog::details::log_msg& m, const std::tm&,
-                spdlog::memory_buf_t& destino) override {
-        const std::string_view t = m.level >= spdlog::level::err ? "Error" : "Aviso";
-        destino.append(t.data(), t.data() + t.size());
-    }
-    std::unique_ptr<custom_flag_formatter> clone() const override {
-        return std::make_unique<NivelEnEspanol>();
-    }
-};
-
 // Warnings and errors of the libraries go to the standard error as "norv <orden>: Aviso: ...",
 // so the standard output holds the job's output alone. Notes for developers are not shown.
 void registroEnErrorEstandar(const std::string& orden) {
-    auto registro =
-        std::make_shared<spdlog::logger>("norv", std::make_shared<spdlog::sinks::stderr_sink_mt>());
-    auto formato = std::make_unique<spdlog::pattern_formatter>();
-    formato->add_flag<NivelEnEspanol>('*').set_pattern("norv " + orden + ": %*: %v");
-    registro->set_formatter(std::move(formato));
-    registro->set_level(spdlog::level::warn);
-    spdlog::set_default_logger(std::move(registro));
+    qv4z::motivos::registroEnErrorEstandar("norv " + orden);
 }
 
 // The plug-in's folders on the documents side, which its settings make at first use: a job
@@ -190,7 +169,11 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
             throw CLI::RuntimeError(kFallo);
         }
         const CarpetasQueFaltan delComplemento = carpetasDelComplemento();
-        if (const int codigo = ejecutar()) {
+        int codigo = ejecutar();
+        // A job whose output did not reach the standard output has failed; the program says
+        // why once it ends.
+        if (!codigo && !motivoSalidaPerdida().empty()) codigo = kFallo;
+        if (codigo) {
             delComplemento.quitarVacias();
             throw CLI::RuntimeError(codigo);
         }
@@ -213,7 +196,9 @@ CLI::Option* opcionAutoridades(CLI::App& sub, std::string& destino) {
                       "defecto, las del sistema)");
 }
 
-int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv) {
+namespace {
+
+int analizarYEjecutar(CLI::App& app, int argc, char** argv) {
     for (auto* sub : app.get_subcommands({}))
         for (auto* o : sub->get_options({})) {
             // A subcommand's help flag is made before it takes the program's option group.
@@ -233,6 +218,22 @@ int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv) {
         return errorDeUso(app, e);
     }
     return 0;
+}
+
+}  // namespace
+
+int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv) {
+    const SalidaEstandar salida;
+    int codigo = analizarYEjecutar(app, argc, argv);
+    // Help and every job's output alike: a run whose output was lost does not end well.
+    if (const auto porque = motivoSalidaPerdida(); !porque.empty()) {
+        const auto elegidos = app.get_subcommands();
+        std::cerr << (elegidos.empty() ? std::string("norv")
+                                       : "norv " + elegidos.front()->get_name())
+                  << ": no se puede escribir la salida: " << porque << "\n";
+        if (codigo == 0) codigo = kFallo;
+    }
+    return codigo;
 }
 
 }  // namespace norvApps

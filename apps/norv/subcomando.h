@@ -48,7 +48,9 @@ class ConsolaDesviada {
 };
 
 // Parses the command line and runs the chosen subcommand. A usage error is one Spanish line
-// on the standard error and kErrorDeUso; help goes to the standard output.
+// on the standard error and kErrorDeUso; help goes to the standard output. An output that could
+// not be written whole on the standard output (a full disk, a closed output) is one line, "no
+// se puede escribir la salida: <why>", and kFallo where the job had ended well.
 int ejecutarLineaOrdenes(CLI::App& app, int argc, char** argv);
 
 }  // namespace norvApps

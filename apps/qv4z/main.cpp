@@ -15,6 +15,7 @@
 #include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/motivos/registroUsuario.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class AppQv4z : public wxApp {
   public:
     bool OnInit() override {
         qv4z::motivos::escriturasSinSenalDeTamano();
+        // The plug-in's warnings in the form the command line gives them.
+        qv4z::motivos::registroEnErrorEstandar("norv");
         apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
         wxInitAllImageHandlers();
         panelesExternos::registrarPanelesExternos();

@@ -259,8 +259,10 @@ MarcoQv4z::MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app)
 
 void MarcoQv4z::refrescar() {
     auto& v = ventana();
-    textoProyecto_ = _C("Proyecto") + ": " + nombreProyecto(v) + "\n" + _C("Programa") + ": " +
-                     v.programa.str() + " (" + v.textoVersion() + ")\n" + textoCalificacion(v);
+    textoProyecto_ =
+        _C("Proyecto") + ": " + nombreProyecto(v) + "\n" + _C("Programa") + ": " +
+        ::qv4z::application::nombrePrograma(v.programa.str()).value_or(v.programa.str()) + " (" +
+        v.textoVersion() + ")\n" + textoCalificacion(v);
     textoConjuntos_ = textoConjuntos(v);
     resumen_->SetLabel(wxString::FromUTF8(textoProyecto_ + textoConjuntos_));
     const std::string archivo = v.filename.str();
@@ -368,21 +370,59 @@ bool MarcoQv4z::guardar(const fs::path& ruta) {
                       [&] { ventana().guardarArchivo(ruta); });
 }
 
+namespace {
+
+// Two saves of the project that a user reads alike: the same bytes, or values that differ only
+// in how the plug-in's export writes them back (a number text "4" as "4.0").
+bool mismoProyecto(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (!a || !b) return false;
+    if (*a == *b) return true;
+    try {
+        return ::qv4z::application::mismoSentido(
+            ::qv4z::application::leerRegistrosProyectoHost(*a),
+            ::qv4z::application::leerRegistrosProyectoHost(*b));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> MarcoQv4z::contenidoProyecto() {
+    try {
+        return ::qv4z::application::escribirRegistrosProyectoHost(ventana().proyecto());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void MarcoQv4z::ejecutarComplemento() {
     if (!rutina()) return;
+    // The project is changed when the plug-in leaves the host holding something a user reads
+    // otherwise than before; a project that cannot be written either way counts as changed.
+    const bool antes = modificado;
+    auto contenido = std::make_shared<std::optional<std::string>>(contenidoProyecto());
+    const auto comparar = [antes, contenido](MarcoQv4z& m) {
+        m.modificado = antes || !mismoProyecto(*contenido, m.contenidoProyecto());
+    };
     wxWindow* raiz = rutina()(*this);
+    // While the plug-in is open it may change the project at any step.
     modificado = true;
+    if (!raiz) comparar(*this);
     refrescar();
     if (!raiz) return;
     // The plug-in exports the project as its root window closes: the views read it once the
     // window is gone.
-    raiz->Bind(wxEVT_DESTROY, [marco = wxWeakRef<MarcoQv4z>(this), raiz](wxWindowDestroyEvent& e) {
-        e.Skip();
-        if (e.GetEventObject() != raiz || !wxTheApp) return;
-        wxTheApp->CallAfter([marco] {
-            if (marco && !marco->IsBeingDeleted()) marco->refrescar();
-        });
-    });
+    raiz->Bind(wxEVT_DESTROY,
+               [marco = wxWeakRef<MarcoQv4z>(this), raiz, comparar](wxWindowDestroyEvent& e) {
+                   e.Skip();
+                   if (e.GetEventObject() != raiz || !wxTheApp) return;
+                   wxTheApp->CallAfter([marco, comparar] {
+                       if (!marco || marco->IsBeingDeleted()) return;
+                       comparar(*marco);
+                       marco->refrescar();
+                   });
+               });
 }
 
 bool MarcoQv4z::puedeCerrar() {

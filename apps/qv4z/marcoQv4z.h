@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "plataforma/miWxBases/miFrame.h"
 #include "plataforma/qv4z/application/application.h"
@@ -50,6 +52,8 @@ class MarcoQv4z : public miWxBases::MiFrame {
     wxStaticText* resumen() { return resumen_; }
 
   private:
+    // What a save of the project writes now; none when it cannot be written.
+    std::optional<std::string> contenidoProyecto();
     // Runs a file operation; a failure is a notice naming the file.
     bool conArchivo(const std::string& fallo, const std::filesystem::path& ruta,
                     const std::function<void()>& f);

@@ -80,7 +80,7 @@ class BaseAsistente : public miWxBases::MiFrame {
 
     // Gives up modality, destroys the window, makes the owner modal again.
     // A failure (no owner, ...) is logged; the window is destroyed anyway.
-    void funcionCerrarPantalla();
+    virtual void funcionCerrarPantalla();
 
     void _init_ctrls(miWxBases::MiFrame* parent, const FabricaCuerpo& PanelCuerpo,
                      const FabricaPanel& PanelCabecera, const FabricaPanel& PanelBotones,

@@ -112,7 +112,10 @@ void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
     devolverMedida(*this);
     MakeModal(false);
     Destroy();
-    if (parent) parent->MakeModal(true);
+    if (volverAResultados && parent)
+        abrirBalances(*parent, wxString::FromUTF8(_C("Resultados:")));
+    else if (parent)
+        parent->MakeModal(true);
 }
 
 void AsistenteArticulo::OnCloseWindow(wxEvent&) {
@@ -122,17 +125,23 @@ void AsistenteArticulo::OnCloseWindow(wxEvent&) {
     volverAIndiceLotes(*this);
 }
 
-void volverAIndiceLotes(miWx::BaseAsistente& desde) {
-    std::vector<miWxBases::MiFrame*> entre{&desde};
-    miWxBases::MiFrame* lista = nullptr;
+CaminoIndiceLotes caminoIndiceLotes(miWx::BaseAsistente& desde) {
+    CaminoIndiceLotes c;
+    c.entre.push_back(&desde);
     for (auto* v = dynamic_cast<miWx::BaseAsistente*>(desde.parent); v;) {
         if (v->nombreClase() == "AsistenteIndiceLotes") {
-            lista = v;
-            break;
+            c.lista = v;
+            return c;
         }
-        entre.push_back(v);
+        c.entre.push_back(v);
         v = dynamic_cast<miWx::BaseAsistente*>(v->parent);
     }
+    c.entre.clear();
+    return c;
+}
+
+void volverAIndiceLotes(miWx::BaseAsistente& desde) {
+    const auto [lista, entre] = caminoIndiceLotes(desde);
     desde.MakeModal(false);
     if (!lista) {
         spdlog::warn("{}: no hay ventana de conjuntos por encima; se vuelve a la propietaria",
@@ -146,8 +155,7 @@ void volverAIndiceLotes(miWx::BaseAsistente& desde) {
         if (auto* nuevo = dynamic_cast<AsistenteLoteReciente*>(v))
             nuevo->quitarConjuntoSinMedidas();
     for (auto* v : entre) v->Destroy();
-    if (auto* cuerpo =
-            dynamic_cast<PanelPrincipal*>(static_cast<miWx::BaseAsistente*>(lista)->panelCuerpo))
+    if (auto* cuerpo = dynamic_cast<PanelPrincipal*>(lista->panelCuerpo))
         cuerpo->OnCargarListadoConjuntosMM();
     lista->MakeModal(true);
 }

@@ -65,6 +65,11 @@ class AsistenteArticulo : public miWx::BaseAsistente {
     std::function<void()> reponerMedidaEditada;
     // Set with it: once Next has made the measure anew, frees the one taken out.
     std::function<void()> descartarMedidaEditada;
+    // Set with them: puts the measure Next makes in the set in the place of the one taken out.
+    std::function<void()> colocarMedidaEditada;
+    // Opened by the results window in its place (an edit): Back gives the results of the set
+    // back over the owner (the set list).
+    bool volverAResultados = false;
 
     // The body, or nullptr for another body class.
     HojaAsistenteArticuloComun* cuerpo() const;
@@ -75,6 +80,14 @@ class AsistenteArticulo : public miWx::BaseAsistente {
     // Asks first; on Yes returns to the set-list window.
     void OnCloseWindow(wxEvent& event) override;
 };
+
+// The set-list window above a wizard window and the windows from it up to the list, itself
+// first; no list when none is above.
+struct CaminoIndiceLotes {
+    miWx::BaseAsistente* lista = nullptr;
+    std::vector<miWx::BaseAsistente*> entre;
+};
+CaminoIndiceLotes caminoIndiceLotes(miWx::BaseAsistente& desde);
 
 // Leaves a wizard window for the set-list window above it, however deep:
 // the window and every window between are destroyed, the set list is

@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/paneles/asistenteBalances.h"
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/modeloBalance.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
@@ -66,6 +68,16 @@ void AsistenteLoteReciente::OnButtonAtras(wxEvent* event) {
         c->OnButtonAtras(event);
     else
         funcionCerrarPantalla();
+}
+
+void AsistenteLoteReciente::funcionCerrarPantalla() {
+    if (!volverAResultados || !parent) {
+        BaseAsistente::funcionCerrarPantalla();
+        return;
+    }
+    MakeModal(false);
+    Destroy();
+    abrirBalances(*parent, wxString::FromUTF8(lenguaExtension::_C("Resultados:")));
 }
 
 void AsistenteLoteReciente::OnButtonSiguiente(wxEvent& event) {

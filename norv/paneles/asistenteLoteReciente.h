@@ -29,6 +29,9 @@ class AsistenteLoteReciente : public miWx::BaseAsistente {
     // The set was named for this window: left before a measure is made in it,
     // it goes from the project as the set list's delete takes it.
     bool conjuntoNuevo = false;
+    // Opened by the results window's "+" in its place: left, the window gives the results of
+    // the set back over its owner (the set list) instead of the owner alone.
+    bool volverAResultados = false;
 
     void OnCloseWindow(wxEvent& event) override;
     void OnButtonAtras(wxEvent* event = nullptr);
@@ -36,6 +39,8 @@ class AsistenteLoteReciente : public miWx::BaseAsistente {
     // new set left without a measure (quitarConjuntoSinMedidas).
     void OnButtonAnterior(wxEvent& event) override;
     void OnButtonSiguiente(wxEvent& event) override;
+    // The base's closing step, or with volverAResultados the results window opened again.
+    void funcionCerrarPantalla() override;
     // A new set (conjuntoNuevo) still without a measure goes: it is still the set of its name
     // among the project's sets, not the set a product step made in its place.
     void quitarConjuntoSinMedidas();

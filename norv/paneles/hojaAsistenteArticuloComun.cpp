@@ -84,6 +84,8 @@ bool HojaAsistenteArticuloComun::crearMedida(
             nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica).codigo), hoja->solucion,
             caracteristica, *parent->listadoUtilizadoEnMedida};
         deshacer.poner(operacionArticulo(m.ponerMedida, "ponerMedida")(*nuevo, peticion));
+        // An edited measure keeps its place among the set's measures.
+        if (parent->colocarMedidaEditada) parent->colocarMedidaEditada();
         if (exportar) operacionArticulo(m.exportarConjunto, "exportarAInterfazQiv")(*nuevo);
     } catch (const std::exception& e) {
         spdlog::error("medida del conjunto: {}", e.what());

@@ -3,6 +3,7 @@
 #include <wx/font.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "norv/estadoComun/estadoComun.h"
@@ -37,11 +38,24 @@ wxFont fuenteLista(wxFontWeight peso) {
                                      tablasPermanentes::tipoLetra.size()));
 }
 
-// The list and cargarDatos must leave out the same elements: the record or its name.
-bool usado(const norvModels::ConjuntoMedidaMejora& c, const modelo::Model& e) {
-    const auto& aislados = c.elementosSeleccionadosAislamiento;
-    return aislados.contiene(e) || aislados.contiene(e.getText("nombre"));
-}
+// The elements the set insulates, read once for a whole list. The list and cargarDatos must
+// leave out the same elements: the record or its name.
+class Usados {
+  public:
+    explicit Usados(const norvModels::ConjuntoMedidaMejora& c) {
+        for (const auto& e : c.elementosSeleccionadosAislamiento.elementos()) {
+            registros_.insert(e.get());
+            nombres_.insert(e->getText("nombre"));
+        }
+    }
+    bool operator()(const modelo::Model& e) const {
+        return registros_.contains(&e) || nombres_.contains(e.getText("nombre"));
+    }
+
+  private:
+    std::set<const modelo::Model*> registros_;
+    std::set<std::string> nombres_;
+};
 
 }  // namespace
 
@@ -109,10 +123,11 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
     list_ctrl->Freeze();
     const auto& conjunto = conjuntoActual();
     const auto elementos = conjunto.getListadoElementos(tipo_);
+    const Usados usado(conjunto);
     for (std::size_t i = 0; i < elementos.size(); ++i) {
         const auto& e = elementos[i];
         const long fila = list_ctrl->InsertStringItem(static_cast<long>(i), wxString());
-        if (usado(conjunto, *e)) {
+        if (usado(*e)) {
             list_ctrl->SetStringItem(fila, 0, wxString());
         } else {
             auto* caja = new miWxBases::MiCheckBox(
@@ -152,9 +167,9 @@ void HojaAsistenteMarcadoPiezas::OnCheckBox(wxCommandEvent& event) {
 }
 
 void HojaAsistenteMarcadoPiezas::cargarDatos() {
-    const auto& conjunto = conjuntoActual();
+    const Usados usado(conjuntoActual());
     for (const auto& e : listadoElementos)
-        if (!usado(conjunto, *e)) vg().listadoElementos[tipo_].push_back(e);
+        if (!usado(*e)) vg().listadoElementos[tipo_].push_back(e);
     onCargarListado();
 }
 

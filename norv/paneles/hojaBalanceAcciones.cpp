@@ -129,6 +129,8 @@ void HojaBalance::editar(wxCommandEvent& event) {
     }
     const auto& reponer = operacionBalance(modeloBalance().reponerMedida, "reponerMedida");
     const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
+    const auto& lugar = modeloBalance().lugarDeMedida;
+    auto colocar = lugar ? lugar(*vg().conjunto, *id) : std::function<void(ConjuntoBalance&)>{};
     if (!recrearConjuntoSin(
             *id, _C("No se ha podido editar la medida de mejora; el conjunto queda como estaba")))
         return;
@@ -144,14 +146,22 @@ void HojaBalance::editar(wxCommandEvent& event) {
             [&](const norvModels::Solucion& s) { return s.tipoSolucion() == tipo; });
     else
         soluciones->push_back(medida->solucion);
-    auto* articulo =
-        AsistenteArticulo::crear(parent->parent, vg().conjunto, std::move(soluciones),
-                                 std::make_shared<ListadoElementos>(medida->elementos));
+    // The road that led to these results goes with them: the edit hangs from the set list, and
+    // Back gives the results again.
+    const auto camino = caminoIndiceLotes(*parent);
+    auto* articulo = AsistenteArticulo::crear(
+        camino.lista ? camino.lista : parent->parent, vg().conjunto, std::move(soluciones),
+        std::make_shared<ListadoElementos>(medida->elementos));
+    articulo->volverAResultados = camino.lista != nullptr;
     // Left without Next, the step gives the measure back to the set.
     articulo->reponerMedidaEditada = [reponer, id = *id] {
         if (vg().conjunto) reponer(*vg().conjunto, id);
     };
     articulo->descartarMedidaEditada = [descartar, id = *id] { descartar(id); };
+    if (colocar)
+        articulo->colocarMedidaEditada = [colocar] {
+            if (vg().conjunto) colocar(*vg().conjunto);
+        };
     if (auto* cuerpo = articulo->cuerpo())
         cuerpo->cargarDatos(
             MedidaAEditar{medida->solucion, medida->nuevoEspesor, medida->caracteristica});
@@ -159,11 +169,22 @@ void HojaBalance::editar(wxCommandEvent& event) {
     // modal state is one, not stacked.
     MakeModal(false);
     abrirPaso(*parent, *articulo);
-    parent->Destroy();
+    if (!camino.lista) parent->Destroy();
+    for (auto* v : camino.entre) v->Destroy();
 }
 
 void HojaBalance::OnButtonMedida(wxCommandEvent&) {
     MakeModal(false);
+    // The road that led to these results goes with them: the new one hangs from the set list,
+    // and left, it gives the results again.
+    if (const auto camino = caminoIndiceLotes(*parent); camino.lista) {
+        for (auto* v : camino.entre) v->Destroy();
+        auto* nueva = AsistenteLoteReciente::crear(camino.lista, vg().conjunto);
+        nueva->volverAResultados = true;
+        nueva->Show();
+        nueva->MakeModal(true);
+        return;
+    }
     // Owners 1 to 4, all read before any is destroyed.
     std::array<miWxBases::MiFrame*, 4> duennos{};
     std::array<std::string, 4> nombres;

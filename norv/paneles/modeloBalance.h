@@ -78,6 +78,10 @@ struct ModeloBalance {
     std::function<std::function<void()>(ConjuntoBalance&, long id)> soltarMedida;
     // The measure joins the set again with the elements it had.
     std::function<void(ConjuntoBalance&, long id)> reponerMedida;
+    // Where the measure stands among the set's measures, read before it leaves: gives what
+    // puts the measures a set gained since then in that place, the others in their order.
+    std::function<std::function<void(ConjuntoBalance&)>(const ConjuntoBalance&, long id)>
+        lugarDeMedida;
     // The set leaves the auxiliary project and loses its project. Gives what
     // puts it back where it stood, with its project.
     std::function<std::function<void()>(ConjuntoBalance&)> quitarConjunto;
@@ -88,7 +92,8 @@ struct ModeloBalance {
     // hangs from it; a measure in a set stays.
     std::function<void(long id)> descartarMedida;
     // The auxiliary project's set of that name (without measures once the old
-    // one has left), and what undoes its making: a set made here leaves the
+    // one has left; made in the library project the old one left, so that the
+    // measures keep their elements), and what undoes its making: a set made here leaves the
     // lists and is freed, which frees the measures still in it; a set that was
     // there before stays.
     struct ConjuntoCreado {

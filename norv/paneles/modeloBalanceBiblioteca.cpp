@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -161,6 +162,24 @@ void descartarConjuntoSoltado(ConjuntoBalance& c) {
 
 namespace {
 
+// A set of that name made in the library project `proyecto` (one of the
+// plug-in's copies other than the working one), in both lists; what undoes
+// the call frees it again.
+ModeloBalance::ConjuntoCreado crearConjuntoEn(const std::string& nombre,
+                                              const std::shared_ptr<iq::Proyecto>& proyecto) {
+    auto lib = modelo::crear<iq::ConjuntoMedidaMejora>({{"nombre", nombre}});
+    lib->set("proyecto", proyecto);
+    auto c = std::make_shared<ConjuntoMedidaMejora>(lib);
+    annadirAProyectos(c);
+    auto deshacer = [c] {
+        for (auto* p : proyectosDeTrabajo())
+            if (p) p->quitarConjunto(*c);
+        c->conjunto()->set("proyecto", modelo::Dato());
+        descartarConjuntoSoltado(*c);
+    };
+    return {c, deshacer};
+}
+
 // The auxiliary project's set of that name, and what undoes the call: the
 // lists and the library project held before tell what it made.
 ModeloBalance::ConjuntoCreado crearConjuntoConVuelta(const std::string& nombre) {
@@ -259,8 +278,40 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; });
         if (x) x->set("conjunto", c.conjunto());
     };
-    m.quitarConjunto = [](ConjuntoMedidaMejora& c) -> std::function<void()> {
-        return [&c, puesto = soltarDeProyectos(c)] { reponerEnProyectos(c, puesto); };
+    // A set re-created in the place of one that left stays in the library project the other
+    // stood in: its measures' elements are that project's. A set read back at start-up stands
+    // in the auxiliary copy's project, not in the working one's.
+    auto dejados = std::make_shared<std::map<std::string, std::weak_ptr<iq::Proyecto>>>();
+    m.lugarDeMedida = [](const ConjuntoMedidaMejora& c,
+                         long id) -> std::function<void(ConjuntoMedidaMejora&)> {
+        std::vector<std::int64_t> antes;
+        for (const auto& x : c.conjunto()->medidas()) antes.push_back(x->id());
+        return [antes, id](ConjuntoMedidaMejora& hacia) {
+            const auto ahora = hacia.conjunto()->medidas();
+            const auto estaba = [&](const auto& x) {
+                return std::find(antes.begin(), antes.end(), x->id()) != antes.end();
+            };
+            std::vector<std::weak_ptr<modelo::Model>> orden;
+            for (const auto a : antes) {
+                if (a == id) {
+                    for (const auto& x : ahora)
+                        if (!estaba(x)) orden.push_back(x);
+                    continue;
+                }
+                for (const auto& x : ahora)
+                    if (x->id() == a) orden.push_back(x);
+            }
+            reenlazarEnOrden(orden, "conjunto", hacia.conjunto());
+        };
+    };
+    m.quitarConjunto = [dejados](ConjuntoMedidaMejora& c) -> std::function<void()> {
+        const std::string nombre = c.nombre();
+        auto puesto = soltarDeProyectos(c);
+        (*dejados)[nombre] = puesto.proyecto;
+        return [&c, puesto, dejados, nombre] {
+            dejados->erase(nombre);
+            reponerEnProyectos(c, puesto);
+        };
     };
     m.descartarConjunto = descartarConjuntoSoltado;
     m.descartarMedida = [](long id) {
@@ -269,7 +320,16 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
         if (x && !x->get("conjunto").registro())
             iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
     };
-    m.crearOModificarConjunto = crearConjuntoConVuelta;
+    m.crearOModificarConjunto = [dejados](const std::string& nombre) {
+        std::shared_ptr<iq::Proyecto> donde;
+        if (const auto it = dejados->find(nombre); it != dejados->end()) {
+            donde = it->second.lock();
+            dejados->erase(it);
+        }
+        const auto trabajo = vg().proyecto ? vg().proyecto->proyecto() : nullptr;
+        if (donde && donde != trabajo) return crearConjuntoEn(nombre, donde);
+        return crearConjuntoConVuelta(nombre);
+    };
     m.moverMedidas = [](ConjuntoMedidaMejora& desde,
                         ConjuntoMedidaMejora& hacia) -> std::function<void()> {
         const auto movidas = desde.conjunto()->medidas();

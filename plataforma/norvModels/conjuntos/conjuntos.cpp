@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
@@ -89,7 +90,7 @@ void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& c,
 
 ConjuntoMedidaMejora::ConjuntoMedidaMejora(
     std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> c)
-    : conjunto_(std::move(c)) {
+    : elementosSeleccionadosAislamiento(c), conjunto_(std::move(c)) {
     if (!conjunto_) throw modelo::ErrorModelo("Conjunto de medidas sin registro");
 }
 
@@ -125,17 +126,26 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     return {true, hecho};
 }
 
-void ElementosAislados::annadir(std::shared_ptr<modelo::Model> e) {
-    if (e && !contiene(*e)) elementos_.push_back(std::move(e));
+std::vector<std::shared_ptr<modelo::Model>> ElementosAislados::elementos() const {
+    const auto p = conjunto_ ? conjunto_->proyecto() : nullptr;
+    if (!p) return {};
+    std::set<const modelo::Model*> aislado;
+    for (const auto& m : conjunto_->listado_medidasMejora_aislamiento())
+        for (const auto& e : m->elementosAislados(*p)) aislado.insert(e.get());
+    std::vector<std::shared_ptr<modelo::Model>> r;
+    for (const auto& e : cerramientosDe(*p))
+        if (aislado.contains(e.get())) r.push_back(e);
+    return r;
 }
 
 bool ElementosAislados::contiene(const modelo::Model& e) const {
-    return std::any_of(elementos_.begin(), elementos_.end(),
-                       [&](const auto& x) { return x.get() == &e; });
+    const auto l = elementos();
+    return std::any_of(l.begin(), l.end(), [&](const auto& x) { return x.get() == &e; });
 }
 
 bool ElementosAislados::contiene(std::string_view nombre) const {
-    return std::any_of(elementos_.begin(), elementos_.end(),
+    const auto l = elementos();
+    return std::any_of(l.begin(), l.end(),
                        [&](const auto& x) { return x->getText("nombre") == nombre; });
 }
 

@@ -62,17 +62,21 @@ std::string nombreArchivoInforme(std::string_view nombreConjunto);
 std::string nombreArchivoInformeLibre(std::string_view nombreConjunto,
                                       const std::function<bool(const std::string&)>& ocupado);
 
-// The envelope elements a set already insulates. Asked by record or by name alike, so
-// that a list built from names and one built from records agree.
+// The envelope elements a set already insulates: those its insulation measures work on in
+// the set's project, read from the measures as they stand, so that an element is freed as soon
+// as no measure of the set holds it (deleted, or edited away from it). Asked by record or by
+// name alike, so that a list built from names and one built from records agree.
 class ElementosAislados {
   public:
-    void annadir(std::shared_ptr<modelo::Model> elemento);
+    explicit ElementosAislados(std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> c)
+        : conjunto_(std::move(c)) {}
     bool contiene(const modelo::Model& elemento) const;
     bool contiene(std::string_view nombre) const;
-    const std::vector<std::shared_ptr<modelo::Model>>& elementos() const { return elementos_; }
+    // Each once, in the project's order; none without a project.
+    std::vector<std::shared_ptr<modelo::Model>> elementos() const;
 
   private:
-    std::vector<std::shared_ptr<modelo::Model>> elementos_;
+    std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> conjunto_;
 };
 
 // The element kinds of the wizard, in the order of its check boxes.

@@ -3,6 +3,7 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 #include <optional>
 #include <system_error>
@@ -27,6 +28,13 @@ std::pair<std::string, std::string> partirVersion(const Valor& version) {
         throw ErrorProyectoHost("the version \"" + extracto(t) +
                                 "\" is not \"QIVv<version> <programme>\"");
     return {t.substr(4, blanco - 4), t.substr(blanco + 1)};
+}
+
+std::optional<std::string> nombrePrograma(std::string_view palabra) {
+    if (palabra == "Residencial") return "Residencial";
+    if (palabra.starts_with("Peque")) return "Pequeño Terciario";
+    if (palabra == "GranTerciario" || palabra == "Gran Terciario") return "Gran Terciario";
+    return std::nullopt;
 }
 
 void comprobarProyecto(const ProyectoHost& p) {
@@ -206,7 +214,11 @@ void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const Proyec
     guardarContenidoArchivo(ruta, escribirProyectoHost(p));
 }
 
-bool mismoContenido(const Valor& a, const Valor& b) {
+namespace {
+
+// Equal values; with `porSentido`, also texts that only differ in kind (8-bit or Unicode) or
+// that read as the same number ("4", "4.0").
+bool iguales(const Valor& a, const Valor& b, bool porSentido) {
     if (a.esObjeto() || b.esObjeto()) {
         if (!a.esObjeto() || !b.esObjeto()) return false;
         const auto oa = a.comoObjeto(), ob = b.comoObjeto();
@@ -214,29 +226,36 @@ bool mismoContenido(const Valor& a, const Valor& b) {
         if (oa->clase() != ob->clase() || oa->estado().size() != ob->estado().size()) return false;
         for (const auto& [k, v] : oa->estado()) {
             const Valor* w = ob->estado().buscar(k);
-            if (!w || !mismoContenido(v, *w)) return false;
+            if (!w || !iguales(v, *w, porSentido)) return false;
         }
         return true;
     }
     if (a.esSecuencia() || b.esSecuencia()) {
         if (a.tipo() != b.tipo() || a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (!mismoContenido(a[i], b[i])) return false;
+            if (!iguales(a[i], b[i], porSentido)) return false;
         return true;
     }
     if (a.esMapa() || b.esMapa()) {
         if (!a.esMapa() || !b.esMapa() || a.size() != b.size()) return false;
         for (const auto& [k, v] : a.comoMapa()) {
             const Valor* w = b.comoMapa().buscar(k);
-            if (!w || !mismoContenido(v, *w)) return false;
+            if (!w || !iguales(v, *w, porSentido)) return false;
         }
         return true;
+    }
+    if (porSentido && a.esTexto() && b.esTexto()) {
+        const std::string ta = a.comoTexto(), tb = b.comoTexto();
+        if (ta == tb) return true;
+        const FormaNumero punto{.comaDecimal = false};
+        const auto na = leerNumeroTexto(ta, punto), nb = leerNumeroTexto(tb, punto);
+        return na && nb && *na == *nb;
     }
     // Scalars: same kind (8-bit vs Unicode kept apart) and equal.
     return a.tipo() == b.tipo() && a == b;
 }
 
-bool mismoContenido(const ProyectoHost& a, const ProyectoHost& b) {
+bool iguales(const ProyectoHost& a, const ProyectoHost& b, bool porSentido) {
     const Valor ProyectoHost::*campos[] = {&ProyectoHost::version,
                                            &ProyectoHost::datosAdmin,
                                            &ProyectoHost::datosGen,
@@ -251,9 +270,23 @@ bool mismoContenido(const ProyectoHost& a, const ProyectoHost& b) {
                                            &ProyectoHost::configuracionInforme,
                                            &ProyectoHost::diccInformacionExtra,
                                            &ProyectoHost::esEdificioExistente};
-    for (auto c : campos)
-        if (!mismoContenido(a.*c, b.*c)) return false;
+    for (const auto c : campos)
+        if (!iguales(a.*c, b.*c, porSentido)) return false;
     return true;
+}
+
+}  // namespace
+
+bool mismoContenido(const Valor& a, const Valor& b) {
+    return iguales(a, b, false);
+}
+
+bool mismoContenido(const ProyectoHost& a, const ProyectoHost& b) {
+    return iguales(a, b, false);
+}
+
+bool mismoSentido(const ProyectoHost& a, const ProyectoHost& b) {
+    return iguales(a, b, true);
 }
 
 }  // namespace qv4z::application

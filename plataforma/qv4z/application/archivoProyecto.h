@@ -6,6 +6,7 @@
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ struct ProyectoHost {
 // ("2.3", "Residencial"), ("2.3", "Pequeño Terciario"). ErrorProyectoHost
 // when it is not "QIVv<version> <programme>" with both parts non-empty.
 std::pair<std::string, std::string> partirVersion(const Valor& version);
+// The programme of a version's word as a user reads it: "Residencial", "Pequeño Terciario",
+// "Gran Terciario" ("GranTerciario", and a word in any encoding starting "Peque", give the
+// name with its blank); none for another word.
+std::optional<std::string> nombrePrograma(std::string_view palabra);
 
 // Shape of every part; ErrorProyectoHost naming the first part that is wrong.
 void comprobarProyecto(const ProyectoHost& p);
@@ -72,5 +77,8 @@ void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view
 // Same content, host objects compared by class and state (not identity).
 bool mismoContenido(const Valor& a, const Valor& b);
 bool mismoContenido(const ProyectoHost& a, const ProyectoHost& b);
+// The same as a user reads the host's pages: a text also equals the other kind of text of the
+// same letters, and a number text one that reads as the same number ("4" and "4.0").
+bool mismoSentido(const ProyectoHost& a, const ProyectoHost& b);
 
 }  // namespace qv4z::application

@@ -4,6 +4,7 @@
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/proyecto/documentos/validacionEsquema.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -215,7 +217,8 @@ TEST_F(Ejemplo, ImportarGbxmlEnOtrasUnidadesYCodificaciones) {
     EXPECT_TRUE(nada.is_null());
 }
 
-TEST_F(Ejemplo, UnInformeQueNoSePuedeEscribirDaCodigoUnoYDejaElResumen) {
+// A report that cannot be kept where it goes stops the run before any file is written.
+TEST_F(Ejemplo, UnInformeQueNoSePuedeEscribirNoDejaNingunArchivo) {
     fs::create_directories(dir / "salida" / "informe-rehabilitacion-integral.pdf" / "ocupado");
     auto r = ejecutar("--salida '" + (dir / "salida").string() + "'");
     EXPECT_EQ(r.codigo, 1) << r.salida;
@@ -225,8 +228,67 @@ TEST_F(Ejemplo, UnInformeQueNoSePuedeEscribirDaCodigoUnoYDejaElResumen) {
                              "»: es una carpeta, no un archivo\n"),
               std::string::npos)
         << r.salida;
-    EXPECT_TRUE(fs::exists(dir / "salida" / "resumen.json"));
+    EXPECT_FALSE(fs::exists(dir / "salida" / "resumen.json"));
+    EXPECT_EQ(r.estandar.find("Resumen JSON"), std::string::npos) << r.estandar;
     EXPECT_TRUE(fs::exists(dir / "salida" / "informe-rehabilitacion-integral.pdf" / "ocupado"));
+}
+
+std::string bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The files of `carpeta`, by name, with their bytes.
+std::map<std::string, std::string> archivos(const fs::path& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta))
+        r[e.path().filename().string()] = bytes(e.path());
+    return r;
+}
+
+// An earlier run's output, each file marked so that one written again is told from it.
+std::map<std::string, std::string> salidaAnterior(const fs::path& carpeta) {
+    const auto r = pruebasNorv::ejecutarNorv("ejemplo --salida '" + carpeta.string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    for (const auto& [nombre, contenido] : archivos(carpeta))
+        std::ofstream(carpeta / nombre, std::ios::binary) << "anterior " << nombre;
+    const auto previos = archivos(carpeta);
+    EXPECT_EQ(previos.size(), 4u);
+    return previos;
+}
+
+// No file the run writes may pass a size (ulimit -f, as on a disk that fills): past the gbXML
+// document the summary and the energy-data document are made, past the report all three. The
+// run says which output could not be written, the earlier output stays byte for byte with no
+// temporary beside it, and into a new folder nothing is left.
+TEST_F(Ejemplo, UnaSalidaQueNoCabeDejaTodaLaSalidaAnterior) {
+    const auto previos = salidaAnterior(dir / "salida");
+    const struct {
+        rlim_t limite;
+        const char* que;
+    } casos[] = {{40 * 1024, "No se puede escribir el documento gbXML «"},
+                 {100 * 1024,
+                  "No se puede escribir el informe del conjunto «Rehabilitación "
+                  "integral» en «"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pruebasNorv::Resultado mal, nueva;
+        {
+            const pruebas::LimiteTamanoArchivo limite(c.limite);
+            mal = ejecutar("--salida '" + (dir / "salida").string() + "'");
+            nueva = ejecutar("--salida '" + (dir / "nueva" / "s").string() + "'");
+        }
+        for (const auto* r : {&mal, &nueva}) {
+            EXPECT_EQ(r->codigo, 1) << r->salida;
+            EXPECT_NE(r->errores.find(c.que), std::string::npos) << r->errores;
+            EXPECT_NE(r->errores.find(": no queda espacio en el disco (detalle: "),
+                      std::string::npos)
+                << r->errores;
+            EXPECT_EQ(r->estandar.find("Resumen JSON"), std::string::npos) << r->estandar;
+        }
+        EXPECT_EQ(archivos(dir / "salida"), previos);
+        EXPECT_FALSE(fs::exists(dir / "nueva"));
+    }
 }
 
 TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {
@@ -299,23 +361,20 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
         << r.salida;
     EXPECT_NE(r.salida.find("Zona HE1"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("Superficie"), std::string::npos) << r.salida;
-    // The sample's default-mode elements take their U from the host's tables by
-    // the HE1 zone: with an unknown zone the gbXML document cannot be written,
-    // and the run says so before it writes any file.
+    // With no area the host cannot rate the project: the run says so and writes no file.
     EXPECT_EQ(r.codigo, 1) << r.salida;
-    EXPECT_NE(r.salida.find("No se puede escribir el documento gbXML"), std::string::npos)
+    EXPECT_NE(r.errores.find("el caso no es válido: la superficie útil del edificio es cero; no "
+                             "se escribe nada\n"),
+              std::string::npos)
         << r.salida;
     EXPECT_FALSE(fs::exists(dir / "salida")) << r.salida;
 }
 
 // The blank template has no area and no building type: the report says so whole, every line
-// ended, and the gbXML document it cannot give stops the run before any file is written; an
-// earlier summary stays as it was.
-TEST_F(Ejemplo, UnDocumentoQueNoSePuedeHacerNoDejaNadaAMedias) {
+// ended, with the blank fields told by the labels the checks use.
+TEST_F(Ejemplo, ElCasoEnBlancoSeDiceEntero) {
     const fs::path blanco =
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
-    fs::create_directories(dir / "salida");
-    { std::ofstream(dir / "salida" / "resumen.json") << "{}\n"; }
     auto r = ejecutar("--proyecto '" + blanco.string() + "' --salida '" +
                       (dir / "salida").string() + "'");
     EXPECT_EQ(r.codigo, 1) << r.salida;
@@ -325,25 +384,16 @@ TEST_F(Ejemplo, UnDocumentoQueNoSePuedeHacerNoDejaNadaAMedias) {
               std::string::npos)
         << r.estandar;
     EXPECT_TRUE(r.estandar.ends_with("es obligatorio.\n")) << r.estandar;
-    // The blank fields are told by the labels the checks use.
     EXPECT_NE(r.errores.find("Aviso: datos generales: «Altura media libre (m)» queda vacío\n"),
               std::string::npos)
         << r.errores;
     EXPECT_EQ(r.errores.find("alturaMediaLibre"), std::string::npos) << r.errores;
-    EXPECT_EQ(r.estandar.find("Resumen JSON"), std::string::npos) << r.estandar;
-    EXPECT_NE(r.errores.find("norv ejemplo: No se puede escribir el documento gbXML «" +
-                             (dir / "salida" / "proyecto.gbxml").string() +
-                             "»: el proyecto no tiene tipo de edificio\n"),
-              std::string::npos)
-        << r.errores;
-    EXPECT_EQ(fs::directory_iterator(dir / "salida")->path().filename(), "resumen.json");
-    std::ifstream previo(dir / "salida" / "resumen.json");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previo), {}), "{}\n");
 }
 
-// A zone the host's tables do not know: the checks call the zone wrong, and the export and the
-// gbXML document, which need it for the default elements' U, name the zone and such an element
-// in the user's words; no file is written, and the output folder the run made goes with it.
+// A zone the host's tables do not know: the checks call the zone wrong, and the export, which
+// needs it for the default elements' U, names the zone and such an element in the user's words;
+// the host cannot rate the project, so no file is written, and the output folder the run made
+// goes with it. The gbXML document, which needs it too, says the same.
 TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
@@ -357,35 +407,71 @@ TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
     EXPECT_NE(r.estandar.find("Exportación al anfitrión: no se puede hacer: " + motivo),
               std::string::npos)
         << r.estandar;
-    EXPECT_NE(r.errores.find("No se puede escribir el documento gbXML"), std::string::npos);
-    EXPECT_NE(r.errores.find(motivo), std::string::npos) << r.errores;
     EXPECT_NE(r.estandar.find("«Zona HE1» no tiene un valor permitido"), std::string::npos)
         << r.estandar;
+    EXPECT_NE(r.errores.find("el caso no es válido: "), std::string::npos) << r.errores;
     EXPECT_EQ(r.salida.find("tablasValores"), std::string::npos) << r.salida;
     EXPECT_FALSE(fs::exists(dir / "salida"));
+
+    r = pruebasNorv::ejecutarNorv("gbxml '" + (dir / "z9.qiv").string() + "' '" +
+                                  (dir / "p.gbxml").string() + "'");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.errores.find("No se puede escribir el documento gbXML"), std::string::npos);
+    EXPECT_NE(r.errores.find(motivo), std::string::npos) << r.errores;
+    EXPECT_EQ(r.salida.find("tablasValores"), std::string::npos) << r.salida;
+    EXPECT_FALSE(fs::exists(dir / "p.gbxml"));
 }
 
-// A project whose host rating is not valid rates none of its sets: each set
-// says so, and why.
-TEST_F(Ejemplo, UnCasoNoValidoDiceDeCadaConjuntoPorQueNoSeCalifica) {
+// A project the host cannot rate (a thermal bridge of negative length, the blank template) ends
+// as norv fabricante ends it: the report says why, rates none of the sets and lists the records
+// the host leaves out; the run refuses it, writes nothing over an earlier output, makes no new
+// folder, and ends with 1.
+TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
     namespace pt = qv4z::posiciones::puenteTermico;
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
     host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::puentesTermicos][0][pt::longitud] =
-        qv4z::Valor("-5");
+        qv4z::Valor("-72");
     qv4z::application::escribirArchivoProyectoHost(dir / "negativo.qiv", host);
-    auto r = ejecutar("--proyecto '" + (dir / "negativo.qiv").string() + "' --salida '" +
-                      (dir / "salida").string() + "'");
-    EXPECT_EQ(r.codigo, 0) << r.salida;
-    const std::string motivo =
-        "el puente térmico 'PT forjados fachada Sur', longitud: el valor -5.0 es negativo";
-    EXPECT_NE(r.estandar.find("Calificación: el caso no es válido: " + motivo +
-                              "\nConjunto de medidas «Rehabilitación integral»: no se ha "
-                              "calificado porque el caso no es válido (" +
-                              motivo + ")\n"),
-              std::string::npos)
-        << r.estandar;
-    EXPECT_EQ(r.estandar.find("Informe del conjunto"), std::string::npos) << r.estandar;
+    const std::string puente =
+        "el puente térmico 'PT forjados fachada Sur', longitud: el valor -72.0 es negativo";
+    const struct {
+        fs::path proyecto;
+        std::string informe;  // what the report says of it
+        std::string motivo;
+        std::string fuera;  // a line of the records left out, or nothing
+    } casos[] = {
+        {dir / "negativo.qiv",
+         "Calificación: el caso no es válido: " + puente +
+             "\nConjunto de medidas «Rehabilitación integral»: no se ha calificado porque el caso "
+             "no es válido (" +
+             puente + ")\n",
+         puente,
+         "Exportación al anfitrión: 1 registro queda fuera (la calificación del anfitrión no lo "
+         "incluye):\n  "},
+        {fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv",
+         "Calificación: el caso no es válido: ", "", ""},
+    };
+    const auto previos = salidaAnterior(dir / "salida");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.proyecto.string());
+        for (const fs::path& carpeta : {dir / "salida", dir / "nueva" / "s"}) {
+            const auto r = ejecutar("--proyecto '" + c.proyecto.string() + "' --salida '" +
+                                    carpeta.string() + "'");
+            EXPECT_EQ(r.codigo, 1) << r.salida;
+            EXPECT_NE(r.estandar.find(c.informe), std::string::npos) << r.estandar;
+            EXPECT_NE(r.estandar.find(c.fuera), std::string::npos) << r.estandar;
+            EXPECT_NE(r.errores.find("norv ejemplo: No se puede calificar el proyecto «" +
+                                     c.proyecto.string() + "»: el caso no es válido: " + c.motivo),
+                      std::string::npos)
+                << r.errores;
+            EXPECT_NE(r.errores.find("; no se escribe nada\n"), std::string::npos) << r.errores;
+            for (const char* nada : {"Resumen JSON", "Documento", "Informe del conjunto"})
+                EXPECT_EQ(r.estandar.find(nada), std::string::npos) << nada;
+        }
+        EXPECT_EQ(archivos(dir / "salida"), previos);
+        EXPECT_FALSE(fs::exists(dir / "nueva"));
+    }
 }
 
 // A horizontal partition given its sides: the host keeps its area only, and

@@ -575,6 +575,59 @@ TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
     }
 }
 
+// A standard output that cannot take what a job prints (a full disk, /dev/full; one that is
+// closed) fails every subcommand and the help alike: one line with the reason, code 1. norv
+// ejemplo then writes none of its files, and takes away the folder it made.
+TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    // What some of the jobs read, made with a working output: the catalogue (for the maker's
+    // set and the report's pictures), the sample's two documents and a JSON description.
+    const std::string catalogo = "catalogo --servidor https://127.0.0.1:1/norv";
+    for (const auto& orden : {catalogo, "gbxml " + q(kEjemplo) + " " + q(dir / "p.gbxml"),
+                              "xml " + q(kEjemplo) + " " + q(dir / "p.xml")})
+        ASSERT_EQ(pruebasNorv::ejecutarNorv(orden).codigo, 0) << orden;
+    escribir(dir / "d.json",
+             R"({"espacios": [{"nombre": "A", "superficie": 10}], "fachadasExteriores": [],
+                 "cubiertasExteriores": [], "suelosExteriores": [], "suelosTerreno": [],
+                 "fachadasTerreno": [], "particionesInterioresSuelos": [], "huecos": [],
+                 "iluminacion": []})");
+    const std::pair<std::string, std::string> casos[] = {
+        {"norv ejemplo", "ejemplo --salida " + q(dir / "s")},
+        {"norv volcar", "volcar " + q(kEjemplo) + " --completo"},
+        {"norv xml", "xml " + q(kEjemplo) + " " + q(dir / "o.xml")},
+        {"norv gbxml", "gbxml " + q(kEjemplo) + " " + q(dir / "o.gbxml")},
+        {"norv json", "json " + q(dir / "d.json") + " " + q(dir / "o.qiv")},
+        {"norv catalogo", catalogo},
+        {"norv fabricante", "fabricante --sin-servidor --salida " + q(dir / "f")},
+        {"norv informe", "informe " + q(kMapaInforme) + " --salida " + q(dir / "i.pdf")},
+        {"norv cae", "cae " + q(kEjemplo) + " 'Rehabilitación integral'"},
+        {"norv importar-gbxml", "importar-gbxml " + q(dir / "p.gbxml") + " " + q(dir / "p.xml") +
+                                    " --salida " + q(dir / "g")},
+        {"norv", "--help"},
+        {"norv volcar", "volcar --help"},
+    };
+    const std::pair<const char*, const char*> salidas[] = {
+        {" >/dev/full", "no queda espacio en el disco (detalle: No space left on device)"},
+        {" >&-", "no está abierta para escribir (detalle: Bad file descriptor)"},
+    };
+    for (const auto& [lead, orden] : casos)
+        for (const auto& [redireccion, motivo] : salidas) {
+            SCOPED_TRACE(orden + redireccion);
+            const auto r = pruebasNorv::ejecutarNorv(orden + redireccion);
+            EXPECT_EQ(r.codigo, 1) << r.errores;
+            EXPECT_NE(r.errores.find(lead + ": no se puede escribir la salida: " + motivo + "\n"),
+                      std::string::npos)
+                << r.errores;
+            EXPECT_EQ(r.errores.find("no se puede escribir la salida"),
+                      r.errores.rfind("no se puede escribir la salida"))
+                << r.errores;
+        }
+    EXPECT_FALSE(fs::exists(dir / "s"));
+}
+
 // A job that fails takes away the output folder it made for itself, parents included, and
 // leaves one that was there.
 TEST_F(Norv, UnFalloNoDejaLaCarpetaDeSalidaQueHizo) {

@@ -117,10 +117,12 @@ const Caso kCasos[] = {
          });
          return "ejemplo --proyecto " + q(f) + " --salida " + q(d / "s");
      },
-     0,
+     1,
      {"  Iluminación oficinas: ",
       "iluminación natural: el cálculo no admite uno de sus datos "
-      "(detalle: E_lux = 0 fuera de rango (0, inf))"}},
+      "(detalle: E_lux = 0 fuera de rango (0, inf))",
+      "el caso no es válido: la iluminación 'Iluminación oficinas': falta la iluminancia media; "
+      "no se escribe nada"}},
     {"ImportarGbXMLConEspacioNoHabitableSinEnvolvente",
      [](const fs::path& d) {
          return parConExtension(d, kAreaNoHabitable + "50.0<", kAreaNoHabitable + "0<");

@@ -164,6 +164,24 @@ struct CaminoCatalogo : ::testing::Test {
         pruebas::drenar();
         return abierta<AsistenteArticulo>();
     }
+    // The plug-in from the host's menu and a new set "Fachadas" in it: the walls against the air
+    // insulated from outside, SEPS-080. Its results, or null (with a failure); `lista` is the
+    // set list.
+    AsistenteBalances* conjuntoDeFachadas(AsistenteIndiceLotes*& lista) {
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return nullptr;
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+        EXPECT_NE(nuevo, nullptr);
+        if (!nuevo) return nullptr;
+        auto* sate = productosDeFachadas(*nuevo, false);
+        EXPECT_NE(sate, nullptr);
+        if (!sate) return nullptr;
+        pruebas::elegirYSeguir(*sate, "SEPS-080");
+        auto* resultados = abierta<AsistenteBalances>();
+        EXPECT_NE(resultados, nullptr);
+        return resultados;
+    }
     // The host's main window's line of the set of that name, without its name; empty when
     // there is none.
     std::string lineaVentanaPrincipal(const std::string& conjunto) const {
@@ -228,6 +246,21 @@ struct CaminoCatalogo : ::testing::Test {
 
 panelesExternos::PanelPrincipalExterno& panelLista(AsistenteIndiceLotes& l) {
     return *dynamic_cast<panelesExternos::PanelPrincipalExterno*>(l.panelCuerpo);
+}
+
+// The set from the set list, as a double click opens it: its results, or null (with a failure).
+AsistenteBalances* abrirDeLaLista(AsistenteIndiceLotes& lista, const std::string& nombre) {
+    auto& tabla = *panelLista(lista).listaConjuntos;
+    const long fila = tabla.FindItem(-1, nombre);
+    EXPECT_GE(fila, 0) << nombre;
+    if (fila < 0) return nullptr;
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
+    doble.SetEventObject(&tabla);
+    doble.m_itemIndex = fila;
+    tabla.HandleWindowEvent(doble);
+    pruebas::drenar();
+    return abierta<AsistenteBalances>();
 }
 
 // The rows of the set list: name → letters.
@@ -326,16 +359,8 @@ TEST_F(CaminoCatalogo, ConjuntoDeCubiertasCerrarVolverAbrirEditarInformarYElimin
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(filas(*lista).at("Cubiertas"), antes.at("Cubiertas"));
     auto& tabla = *panelLista(*lista).listaConjuntos;
-    const long fila = tabla.FindItem(-1, "Cubiertas");
-    ASSERT_GE(fila, 0);
-    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
-    doble.SetEventObject(&tabla);
-    doble.m_itemIndex = fila;
-    tabla.HandleWindowEvent(doble);
-    pruebas::drenar();
+    resultados = abrirDeLaLista(*lista, "Cubiertas");
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
-    resultados = abierta<AsistenteBalances>();
     ASSERT_NE(resultados, nullptr);
     EXPECT_EQ(resultados->parent, lista);
     auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
@@ -708,7 +733,12 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
     ASSERT_NE(mas, nullptr);
     mas->Close();
     pruebas::drenar();
-    if (auto* producto = abierta<AsistenteArticulo>()) producto->Close();
+    // The results it came from again, and from them the list.
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    ASSERT_EQ(miWxBases::ventanaModal(), resultados);
+    wxCommandEvent siguiente;
+    resultados->OnButtonSiguiente(siguiente);
     pruebas::drenar();
     ASSERT_EQ(miWxBases::ventanaModal(), lista);
     EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 D");
@@ -777,14 +807,8 @@ TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
     const auto datosInforme = [](const norvModels::ConjuntoMedidaMejora& c) {
         return norvModels::mapaInformeConjunto(*c.conjunto(), c.elecciones);
     };
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = productosDeFachadas(*nuevo, false);
-    ASSERT_NE(sate, nullptr);
-    pruebas::elegirYSeguir(*sate, "SEPS-080");
-    auto* resultados = abierta<AsistenteBalances>();
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* resultados = conjuntoDeFachadas(lista);
     ASSERT_NE(resultados, nullptr);
     const auto hecho = datosInforme(*vg().conjunto);
     EXPECT_EQ(hecho["datosEdificio"]["nombre"], "Residencial Las Eras");
@@ -836,4 +860,348 @@ TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
     EXPECT_EQ(delEjemplo["datosEdificio"], hecho["datosEdificio"]);
     EXPECT_EQ(delEjemplo["resultados"], hecho["resultados"]);
     norv::interfazQiv::descartarProyecto(*p);
+}
+
+namespace {
+
+// What the user and the host see of the set "Fachadas" after one step.
+struct Paso {
+    std::vector<std::string> medidas;    // the results window's lines, in its order
+    std::vector<std::size_t> elementos;  // the elements of each measure, in the set's order
+    Calificacion calificado;             // the plug-in's, the host's and its main window's
+    bool operator==(const Paso& o) const {
+        return medidas == o.medidas && elementos == o.elementos &&
+               calificado.emisiones == o.calificado.emisiones &&
+               calificado.nota == o.calificado.nota;
+    }
+};
+void PrintTo(const Paso& p, std::ostream* os) {
+    *os << p.calificado.emisiones << " " << p.calificado.nota << " [";
+    for (std::size_t i = 0; i < p.medidas.size(); ++i)
+        *os << p.medidas[i] << " (" << (i < p.elementos.size() ? p.elementos[i] : 0) << ") ";
+    *os << "]";
+}
+
+// The plug-in's wizard windows open now, oldest first, by class.
+std::vector<std::string> ventanasDelComplemento() {
+    std::vector<std::string> r;
+    for (auto* v : pruebas::abiertas<norv::miWx::BaseAsistente>()) r.push_back(v->nombreClase());
+    return r;
+}
+
+}  // namespace
+
+namespace {
+
+// The set "Fachadas" (outside insulation on the walls against the air, then a roof measure added
+// with "+") edited, cut and added to; with `reabrir`, between its making and those steps the
+// plug-in is left and opened again, and the set opened from the list. After each step, what the
+// set shows; and last, its figures in a file saved after the plug-in is left, as norv ejemplo
+// reads them.
+struct CaminoReabierto : CaminoCatalogo {
+    // The results window's "+" over the roofs, the flat roof from inside at `codigo`: the
+    // results again, or null (with a failure).
+    static AsistenteBalances* masCubiertas(HojaBalance& h, const std::string& codigo) {
+        wxCommandEvent e;
+        pruebas::pulsar(*h.anadirBoton);
+        pruebas::drenar();
+        auto* mas = abierta<AsistenteLoteReciente>();
+        EXPECT_NE(mas, nullptr);
+        if (!mas) return nullptr;
+        mas->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
+        mas->OnButtonSiguiente(e);
+        auto* cubiertas = abierta<AsistenteMarcadoPiezas>();
+        EXPECT_NE(cubiertas, nullptr);
+        if (!cubiertas) return nullptr;
+        cubiertas->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* clase = abierta<AsistenteClaseRemedio>();
+        EXPECT_NE(clase, nullptr);
+        if (!clase) return nullptr;
+        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Cubierta plana por el interior");
+        clase->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* pir = abierta<AsistenteArticulo>();
+        EXPECT_NE(pir, nullptr);
+        if (!pir) return nullptr;
+        pruebas::elegirYSeguir(*pir, codigo);
+        return abierta<AsistenteBalances>();
+    }
+    // conjuntoDeFachadas, then with "+" every roof, P022-080; with `reabrir` the plug-in is then
+    // left (the question answered by `avisos`, which forgets it) and opened again, and the set
+    // opened from the list. Its results, or null (with a failure).
+    AsistenteBalances* fachadasYCubiertas(bool reabrir, AsistenteIndiceLotes*& lista,
+                                          pruebas::RespondedorDialogos& avisos) {
+        auto* resultados = conjuntoDeFachadas(lista);
+        if (!resultados) return nullptr;
+        resultados = masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo), "P022-080");
+        EXPECT_NE(resultados, nullptr);
+        if (!resultados || !reabrir) return resultados;
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        avisos.vistos.clear();
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return nullptr;
+        resultados = abrirDeLaLista(*lista, "Fachadas");
+        EXPECT_NE(resultados, nullptr);
+        return resultados;
+    }
+    Paso paso(AsistenteBalances& resultados) {
+        Paso p;
+        auto* h = dynamic_cast<HojaBalance*>(resultados.panelCuerpo);
+        for (long f = 0; f < h->list_ctrl->GetItemCount(); ++f)
+            p.medidas.push_back(h->list_ctrl->GetItemText(f, 2).utf8_string());
+        for (const auto& x : vg().conjunto->conjunto()->listado_medidasMejora_aislamiento())
+            p.elementos.push_back(norvModels::elementosDeMedida(*x).size());
+        p.calificado = comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+        return p;
+    }
+
+    // The steps; `pasos` gets what each one shows, and the saved file's figures come back.
+    nlohmann::json recorrer(bool reabrir, std::vector<Paso>& pasos) {
+        pruebas::RespondedorDialogos avisos(true);
+        wxCommandEvent e;
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = fachadasYCubiertas(reabrir, lista, avisos);
+        if (!resultados) return {};
+        pasos.push_back(paso(*resultados));
+        for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+
+        // The outside insulation thicker: it keeps its place in the list.
+        auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+        pruebas::pulsar(*h->list_ctrl->GetItemWindow(0, 3));
+        pruebas::drenar();
+        auto* edicion = abierta<AsistenteArticulo>();
+        EXPECT_NE(edicion, nullptr);
+        if (!edicion) return {};
+        pruebas::elegirYSeguir(*edicion, "SEPS-100");
+        resultados = abierta<AsistenteBalances>();
+        EXPECT_NE(resultados, nullptr);
+        if (!resultados) return {};
+        pasos.push_back(paso(*resultados));
+
+        // The roofs' measure deleted, then roofs again with "+", thinner.
+        h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+        pruebas::pulsar(*h->list_ctrl->GetItemWindow(1, 4));
+        pruebas::drenar();
+        pasos.push_back(paso(*resultados));
+        resultados = masCubiertas(*h, "P022-050");
+        EXPECT_NE(resultados, nullptr);
+        if (!resultados) return {};
+        pasos.push_back(paso(*resultados));
+
+        // Left and saved: norv ejemplo's road reads the file into a project of its own.
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        EXPECT_TRUE(m->modificado);
+        const fs::path guardado = dir / (reabrir ? "reabierto.qiv" : "una-apertura.qiv");
+        EXPECT_TRUE(m->guardar(guardado));
+        // Opened again and left as it was, with the set read back: nothing to save.
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return {};
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        EXPECT_FALSE(m->modificado);
+        auto p = norv::interfazQiv::Proyecto::crear();
+        norv::interfazQiv::importarDeArchivoQiv(*p, guardado);
+        nlohmann::json r;
+        for (const auto& c : norv::interfazQiv::conjuntosDe(*p))
+            if (c->getText("nombre") == "Fachadas")
+                r = norvModels::mapaInformeConjunto(*c)["resultados"];
+        norv::interfazQiv::descartarProyecto(*p);
+        return r;
+    }
+};
+
+}  // namespace
+
+// A set read back when the plug-in is opened again keeps each measure's elements through an
+// edit, a delete and a "+", as a set made in the same opening does: the same measures on the
+// same elements, the same rating in the plug-in, the host's group, its main window and the
+// saved file.
+TEST_F(CaminoReabierto, UnConjuntoLeidoAlAbrirSeEditaBorraYCreceComoUnoRecienHecho) {
+    std::vector<Paso> deUnaVez, reabierto;
+    const auto archivoDeUnaVez = recorrer(false, deUnaVez);
+    ASSERT_EQ(deUnaVez.size(), 4u);
+    ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+    const auto archivoReabierto = recorrer(true, reabierto);
+    // Read back, the set is as it was made, and every step gives it what it gives the other.
+    EXPECT_EQ(reabierto, deUnaVez);
+    ASSERT_FALSE(archivoDeUnaVez.is_null());
+    EXPECT_EQ(archivoReabierto, archivoDeUnaVez);
+
+    // Every step insulates something: the edit keeps both measures' elements and their place.
+    const auto& editado = deUnaVez[1];
+    ASSERT_EQ(editado.medidas.size(), 2u);
+    EXPECT_NE(editado.medidas[0].find("SEPS-100"), std::string::npos) << editado.medidas[0];
+    EXPECT_NE(editado.medidas[1].find("P022-080"), std::string::npos) << editado.medidas[1];
+    EXPECT_GT(editado.elementos[0], 3u);
+    EXPECT_GT(editado.elementos[1], 3u);
+    EXPECT_LT(editado.calificado.emisiones, deUnaVez[0].calificado.emisiones);
+    EXPECT_EQ(deUnaVez[2].elementos, std::vector<std::size_t>{editado.elementos[0]});
+    EXPECT_GT(deUnaVez[2].calificado.emisiones, editado.calificado.emisiones);
+    EXPECT_LT(deUnaVez[3].calificado.emisiones, deUnaVez[2].calificado.emisiones);
+}
+
+namespace {
+
+// The plug-in's wizard windows are `ventanas` (by class, oldest first) and `modal` is the one
+// that takes input.
+void comprobarVentanas(const std::vector<std::string>& ventanas, miWxBases::MiFrame* modal) {
+    EXPECT_EQ(ventanasDelComplemento(), ventanas);
+    EXPECT_EQ(miWxBases::ventanaModal(), modal);
+    if (modal) {
+        EXPECT_TRUE(modal->IsEnabled());
+    }
+}
+
+}  // namespace
+
+// On a set whose facade measure holds the walls against the air and whose roof measure holds
+// every roof, made in this opening or read back in the next: "+" lists the walls the set
+// insulates without a box and chooses only the others, and over the roofs says there is nothing
+// to choose. Every way out of a "+" road takes its windows away back to the window it came from,
+// which takes input at once; the question about the measure is asked only by the product step.
+TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQueSalio) {
+    for (const bool reabrir : {false, true}) {
+        SCOPED_TRACE(reabrir ? "conjunto leído al abrir" : "conjunto de esta apertura");
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        pruebas::RespondedorDialogos avisos(true);
+        wxCommandEvent e;
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = fachadasYCubiertas(reabrir, lista, avisos);
+        ASSERT_NE(resultados, nullptr);
+        if (reabrir) comprobarVentanas({"AsistenteIndiceLotes", "AsistenteBalances"}, resultados);
+        // The windows of the road that made the last measure stay behind its results.
+        EXPECT_EQ(miWxBases::ventanaModal(), resultados);
+        std::set<std::string> aislados;
+        const auto medidas = vg().conjunto->conjunto()->listado_medidasMejora_aislamiento();
+        ASSERT_EQ(medidas.size(), 2u);
+        for (const auto& x : norvModels::elementosDeMedida(*medidas[0]))
+            aislados.insert(x->getText("nombre"));
+        ASSERT_GT(aislados.size(), 3u);
+        for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+        avisos.vistos.clear();
+        const auto mas = [&] {
+            pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->anadirBoton);
+            pruebas::drenar();
+            return abierta<AsistenteLoteReciente>();
+        };
+        const auto marcar = [&](AsistenteLoteReciente& v, const std::string& tipo) {
+            v.cuerpoNuevoConjunto()->fachadaCheck->SetValue(tipo == "fachada");
+            v.cuerpoNuevoConjunto()->cubiertaCheck->SetValue(tipo == "cubierta");
+            v.OnButtonSiguiente(e);
+            return abierta<AsistenteMarcadoPiezas>();
+        };
+        const auto deVuelta = [&] {
+            pruebas::drenar();
+            resultados = abierta<AsistenteBalances>();
+            ASSERT_NE(resultados, nullptr);
+            comprobarVentanas({"AsistenteIndiceLotes", "AsistenteBalances"}, resultados);
+            EXPECT_EQ(
+                dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->list_ctrl->GetItemCount(), 2);
+        };
+
+        // The facades: the insulated walls by name, without a box; the others chosen.
+        auto* lote = mas();
+        ASSERT_NE(lote, nullptr);
+        comprobarVentanas({"AsistenteIndiceLotes", "AsistenteLoteReciente"}, lote);
+        auto* marcado = marcar(*lote, "fachada");
+        ASSERT_NE(marcado, nullptr);
+        auto& hoja = *marcado->cuerpoMarcado();
+        std::size_t sinCasilla = 0;
+        for (long f = 0; f < hoja.list_ctrl->GetItemCount(); ++f) {
+            const std::string nombre = hoja.list_ctrl->GetItemText(f, 1).utf8_string();
+            const bool conCasilla = hoja.list_ctrl->GetItemWindow(f, 0) != nullptr;
+            EXPECT_EQ(conCasilla, !aislados.contains(nombre)) << nombre;
+            sinCasilla += conCasilla ? 0 : 1;
+        }
+        EXPECT_EQ(sinCasilla, aislados.size());
+        ASSERT_FALSE(hoja.listadoUtilizadoEnMedida.empty());
+        for (const auto& x : hoja.listadoUtilizadoEnMedida)
+            EXPECT_FALSE(aislados.contains(x->getText("nombre"))) << x->getText("nombre");
+        if (!reabrir) pruebas::capturarEnDosTamanos(*marcado, "qv4zMasFachadasAisladas");
+        // Its close box: back to the kinds, which take input.
+        marcado->Close();
+        pruebas::drenar();
+        comprobarVentanas({"AsistenteIndiceLotes", "AsistenteLoteReciente"}, lote);
+
+        // The roofs, all insulated: nothing to choose, said in the list and on Next.
+        marcado = marcar(*lote, "cubierta");
+        ASSERT_NE(marcado, nullptr);
+        EXPECT_TRUE(marcado->cuerpoMarcado()->listadoID.empty());
+        EXPECT_TRUE(marcado->cuerpoMarcado()->textoSinElementos->IsShown());
+        if (!reabrir) pruebas::capturarEnDosTamanos(*marcado, "qv4zMasCubiertasSinElementos");
+        marcado->OnButtonSiguiente(e);
+        pruebas::drenar();
+        ASSERT_EQ(avisos.vistos.size(), 1u);
+        EXPECT_EQ(avisos.vistos[0].mensaje, "No hay elementos para seleccionar");
+        avisos.vistos.clear();
+        comprobarVentanas({"AsistenteIndiceLotes", "AsistenteLoteReciente"}, lote);
+        // The kinds' close box: the results again, the set as it was.
+        lote->Close();
+        ASSERT_NO_FATAL_FAILURE(deVuelta());
+        if (!reabrir) pruebas::capturarEnDosTamanos(*resultados, "qv4zMasDejadoResultados");
+
+        // Back at the kinds, then at the solution types.
+        lote = mas();
+        ASSERT_NE(lote, nullptr);
+        lote->OnButtonAnterior(e);
+        ASSERT_NO_FATAL_FAILURE(deVuelta());
+        // "+" over the facades the set leaves free: without the walls against the ground both
+        // types fit the party walls left.
+        const auto tiposDeFachadasLibres = [&]() -> AsistenteClaseRemedio* {
+            lote = mas();
+            if (!lote) return nullptr;
+            auto* v = marcar(*lote, "fachada");
+            if (!v) return nullptr;
+            pruebas::desmarcarElementos(
+                *v, [](const modelo::Model& f) { return f.getText("enContactoCon") == "terreno"; });
+            v->OnButtonSiguiente(e);
+            pruebas::drenar();
+            return abierta<AsistenteClaseRemedio>();
+        };
+        auto* clase = tiposDeFachadasLibres();
+        ASSERT_NE(clase, nullptr);
+        comprobarVentanas(
+            {"AsistenteIndiceLotes", "AsistenteLoteReciente", "AsistenteClaseRemedio"}, clase);
+        clase->Close();
+        pruebas::drenar();
+        comprobarVentanas({"AsistenteIndiceLotes", "AsistenteLoteReciente"}, lote);
+        lote->Close();
+        ASSERT_NO_FATAL_FAILURE(deVuelta());
+
+        // At the product step: Back to the types; its close box, once confirmed, to the list.
+        clase = tiposDeFachadasLibres();
+        ASSERT_NE(clase, nullptr);
+        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, kTrasdosadoInterior);
+        clase->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* forro = abierta<AsistenteArticulo>();
+        ASSERT_NE(forro, nullptr);
+        forro->OnButtonAnterior(e);
+        pruebas::drenar();
+        comprobarVentanas(
+            {"AsistenteIndiceLotes", "AsistenteLoteReciente", "AsistenteClaseRemedio"}, clase);
+        clase->OnButtonSiguiente(e);
+        pruebas::drenar();
+        forro = abierta<AsistenteArticulo>();
+        ASSERT_NE(forro, nullptr);
+        EXPECT_TRUE(avisos.vistos.empty());
+        forro->Close();
+        pruebas::drenar();
+        ASSERT_EQ(avisos.vistos.size(), 1u);
+        EXPECT_EQ(avisos.vistos[0].mensaje,
+                  "¿Desea salir de esta pantalla se eliminará la medida seleccionada?");
+        comprobarVentanas({"AsistenteIndiceLotes"}, lista);
+        EXPECT_EQ(modeloBalance().medidas(*vg().conjunto).size(), 2u);
+        EXPECT_EQ(filas(*lista).size(), 2u);
+    }
 }

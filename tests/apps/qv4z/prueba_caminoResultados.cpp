@@ -120,9 +120,12 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     pruebas::drenar();
     ASSERT_EQ(avisos.vistos.size(), 1u);  // the question, answered Yes
     avisos.vistos.clear();
+    // The road to the results goes with them: the edit hangs from the set list alone.
     auto* edicion = abierta<AsistenteArticulo>();
     ASSERT_NE(edicion, nullptr);
-    EXPECT_EQ(edicion->parent, articulo);
+    EXPECT_EQ(edicion->parent, lista);
+    EXPECT_EQ(pruebas::abiertas<AsistenteArticulo>().size(), 1u);
+    EXPECT_EQ(abierta<AsistenteLoteReciente>(), nullptr);
     EXPECT_TRUE(vg().conjunto->conjunto()->listado_medidasMejora_aislamiento().empty());
     pruebas::elegirYSeguir(*edicion, "P80");
     resultados = abierta<AsistenteBalances>();

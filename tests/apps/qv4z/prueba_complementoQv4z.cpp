@@ -240,3 +240,48 @@ TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEst
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }
+
+// The plug-in opened from the host's menu and left: the project is marked changed only when
+// the host holds something else afterwards, so that leaving without saving is asked about only
+// then.
+TEST(ComplementoQv4z, SalirSinCambiosNoMarcaElProyectoComoCambiado) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    panelesExternos::registrarPanelesExternos();
+    ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    bool cambiar = false;
+    apps::qv4z::fijarRutinaComplemento([&](apps::qv4z::MarcoQv4z& marco) {
+        auto* raiz = apps::qv4z::ejecutarNorv(marco);
+        // What a step of the plug-in would leave in the host.
+        if (cambiar) marco.ventana().listadoConjuntosMMUsuario.comoLista().pop_back();
+        return raiz;
+    });
+    const auto entrarDesdeElMenuYSalir = [&] {
+        m->ejecutarComplemento();
+        auto* lista = abierta<AsistenteIndiceLotes>();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_TRUE(m->modificado);  // while it is open
+        pruebas::RespondedorDialogos si(true);
+        lista->Close();
+        pruebas::drenar();
+        ASSERT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(entrarDesdeElMenuYSalir());
+    EXPECT_FALSE(m->modificado);
+    {
+        pruebas::RespondedorDialogos r(false);
+        EXPECT_TRUE(m->puedeCerrar());
+        EXPECT_TRUE(r.vistos.empty());
+    }
+    cambiar = true;
+    ASSERT_NO_FATAL_FAILURE(entrarDesdeElMenuYSalir());
+    EXPECT_TRUE(m->modificado);
+    // Changed once, it stays so until it is saved, whatever a later opening does.
+    cambiar = false;
+    ASSERT_NO_FATAL_FAILURE(entrarDesdeElMenuYSalir());
+    EXPECT_TRUE(m->modificado);
+    apps::qv4z::fijarRutinaComplemento({});
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+}

@@ -105,6 +105,15 @@ TEST_F(Qv4z, LosDialogosDeArchivoEmpiezanEnLaCarpetaDelProyecto) {
     EXPECT_EQ(m->carpetaDialogo(), dir / "obra");
 }
 
+// The programme by the name norv ejemplo gives it, the host's own word after it.
+TEST_F(Qv4z, ElProgramaSeLeeComoEnNorvEjemplo) {
+    m->ventana().programa = ::qv4z::Valor::bytes("GranTerciario");
+    m->refrescar();
+    EXPECT_TRUE(m->resumen()->GetLabel().StartsWith(
+        "Proyecto: Proyecto nuevo\nPrograma: Gran Terciario (QIVv2.3 GranTerciario)\n"))
+        << m->resumen()->GetLabel().utf8_string();
+}
+
 TEST_F(Qv4z, CerrarConCambiosPregunta) {
     pruebas::RespondedorDialogos r(false);
     EXPECT_TRUE(m->puedeCerrar());

@@ -11,6 +11,7 @@
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteClaseRemedio.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
@@ -96,6 +97,14 @@ struct Marcado : ::testing::Test {
     }
 };
 
+// A measure of the set that insulates the element, as a product step leaves it.
+void aislar(norvModels::ConjuntoMedidaMejora& c, const std::shared_ptr<modelo::Model>& e) {
+    auto m = modelo::crear<norv::interfazQiv::MedidaMejoraAislamiento>(
+        {{"nombre", "Aislamiento de " + e->getText("nombre")}});
+    m->set("conjunto", c.conjunto());
+    norvModels::asignarElementos(*m, {e});
+}
+
 // Ticks or unticks a row's box as a click does.
 void alternar(HojaAsistenteMarcadoPiezas& h, long fila) {
     auto* caja = dynamic_cast<wxCheckBox*>(h.list_ctrl->GetItemWindow(fila, 1 - 1));
@@ -110,7 +119,7 @@ void alternar(HojaAsistenteMarcadoPiezas& h, long fila) {
 
 TEST_F(Marcado, LaSeleccionSeAbreSobreElNuevoConjuntoConLosElementosLibresMarcados) {
     obra.annadir("fachada", "Fachada este");
-    vg().conjunto->elementosSeleccionadosAislamiento.annadir(obra.elementos["fachada"][1]);
+    aislar(*vg().conjunto, obra.elementos["fachada"][1]);
     auto* v = marcado("fachada");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->parent, nuevo);
@@ -167,7 +176,7 @@ TEST_F(Marcado, LaSeleccionSeAbreSobreElNuevoConjuntoConLosElementosLibresMarcad
 
 TEST_F(Marcado, UnTipoSinElementosLibresOSinProyectoDaUnaListaVaciaYLoDiceAlAbrirse) {
     // The set insulates the only roof (asked by name): nothing is free, cargarDatos adds nothing.
-    vg().conjunto->elementosSeleccionadosAislamiento.annadir(obra.elementos["cubierta"][0]);
+    aislar(*vg().conjunto, obra.elementos["cubierta"][0]);
     auto* v = marcado("cubierta");
     ASSERT_NE(v, nullptr);
     auto& h = *v->cuerpoMarcado();

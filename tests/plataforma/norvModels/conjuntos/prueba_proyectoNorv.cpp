@@ -74,19 +74,33 @@ TEST_F(ProyectoNorv, ElementosPorTipoYConjuntosPorNombreExacto) {
     EXPECT_EQ(iq::conjuntosDe(*o.libreria).size(), 3u);
 }
 
-TEST_F(ProyectoNorv, LosElementosAisladosSeReconocenPorRegistroYPorNombre) {
+// What a set insulates is what its measures hold as they stand: an element two measures hold
+// is listed once, and it is free again once no measure holds it.
+TEST_F(ProyectoNorv, LosElementosAisladosSonLosDeSusMedidasYSeReconocenPorRegistroYPorNombre) {
     auto o = pruebas::ObraPrueba::crear();
     auto c = o.proyecto->crearOModificarConjunto("Fase 1");
-    auto& aislados = c->elementosSeleccionadosAislamiento;
+    const auto& aislados = c->elementosSeleccionadosAislamiento;
     const auto& norte = o.elementos["fachada"][0];
-    aislados.annadir(norte);
-    aislados.annadir(norte);
-    aislados.annadir(nullptr);
-    EXPECT_EQ(aislados.elementos().size(), 1u);
+    const auto& cubierta = o.elementos["cubierta"][0];
+    EXPECT_TRUE(aislados.elementos().empty());
+    auto medida = [&](const char* nombre, std::vector<std::shared_ptr<modelo::Model>> es) {
+        auto m = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", nombre}});
+        m->set("conjunto", c->conjunto());
+        norvModels::asignarElementos(*m, es);
+        return m;
+    };
+    auto sate = medida("SATE", {norte});
+    auto cubiertas = medida("Cubiertas", {cubierta, norte});
+    EXPECT_EQ(aislados.elementos(), (std::vector<std::shared_ptr<modelo::Model>>{norte, cubierta}));
     EXPECT_TRUE(aislados.contiene(*norte));
     EXPECT_TRUE(aislados.contiene("Fachada norte"));
     EXPECT_FALSE(aislados.contiene(*o.elementos["fachada"][1]));
     EXPECT_FALSE(aislados.contiene("fachada norte"));
+    // Edited away from the wall, then deleted.
+    norvModels::asignarElementos(*cubiertas, {cubierta});
+    sate->set("conjunto", modelo::Dato());
+    EXPECT_EQ(aislados.elementos(), (std::vector<std::shared_ptr<modelo::Model>>{cubierta}));
+    EXPECT_FALSE(aislados.contiene("Fachada norte"));
 }
 
 // Each set's report goes to the project's sets folder, under a name of its own even when two

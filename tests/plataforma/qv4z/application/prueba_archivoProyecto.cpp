@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 
@@ -275,6 +277,36 @@ TEST_F(ArchivoProyecto, VersionSeParteEnElPrimerBlanco) {
     EXPECT_EQ(partirVersion(Valor("QIVv2.3v1 Residencial")), Par("2.3v1", "Residencial"));
     for (const char* malo : {"", "QIVv2.3", "QIVv2.3 ", "QIVv Residencial", "2.3 Residencial"})
         EXPECT_THROW(partirVersion(Valor(malo)), ErrorProyectoHost) << malo;
+}
+
+// The programme as a user reads it, whichever way the host's word is written.
+TEST_F(ArchivoProyecto, ElProgramaSeNombraComoLoLeeElUsuario) {
+    const std::pair<const char*, std::optional<std::string>> casos[] = {
+        {"Residencial", "Residencial"},
+        {"PequeñoTerciario", "Pequeño Terciario"},
+        {"Pequeño Terciario", "Pequeño Terciario"},
+        {"Peque\xf1oTerciario", "Pequeño Terciario"},
+        {"GranTerciario", "Gran Terciario"},
+        {"Gran Terciario", "Gran Terciario"},
+        {"granterciario", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [palabra, nombre] : casos)
+        EXPECT_EQ(nombrePrograma(palabra), nombre) << palabra;
+}
+
+// Read as a user reads the pages, a number text equals one of the same number and a text the
+// other kind of text of the same letters; anything else still counts.
+TEST_F(ArchivoProyecto, MismoSentidoIgualaLosTextosQueSeLeenIgual) {
+    ProyectoHost a, b, c;
+    a.datosSombras = Valor::lista({Valor("4"), Valor::bytes(""), Valor("Sur")});
+    b.datosSombras = Valor::lista({Valor("4.0"), Valor(""), Valor::bytes("Sur")});
+    c.datosSombras = Valor::lista({Valor("4.5"), Valor(""), Valor("Sur")});
+    EXPECT_TRUE(mismoSentido(a, b));
+    EXPECT_FALSE(mismoContenido(a, b));
+    EXPECT_FALSE(mismoSentido(a, c));
+    c.datosSombras = Valor::lista({Valor("4"), Valor(""), Valor("sur")});
+    EXPECT_FALSE(mismoSentido(a, c));
 }
 
 // A save that fails leaves the earlier file whole, and no temporary file behind.

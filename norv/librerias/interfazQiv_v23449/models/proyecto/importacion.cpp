@@ -23,6 +23,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/localidadesQiv.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
@@ -470,12 +471,7 @@ void importarDeQivVersion(Proyecto& p) {
     if (!x)
         throw qv4z::ErrorValor("the host version number is no number: " + qv4z::extracto(numero));
     p.set("numeroVersion", *x);
-    if (programa == "Residencial")
-        p.set("programa", "Residencial");
-    else if (programa == "PequeñoTerciario" || programa.starts_with("Peque"))
-        p.set("programa", "Pequeño Terciario");
-    else if (programa == "GranTerciario")
-        p.set("programa", "Gran Terciario");
+    if (const auto nombre = qv4z::application::nombrePrograma(programa)) p.set("programa", *nombre);
 }
 
 void importarDeQivDatosGenerales(Proyecto& p) {
