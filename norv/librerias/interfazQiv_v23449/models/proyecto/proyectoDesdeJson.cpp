@@ -481,7 +481,9 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& proyecto, const json
 }
 
 // Each list's bytes an item, measured with names of one letter and the shortest figures, and
-// rounded down.
+// rounded down; each text an item's host row writes (its name, a window's wall, a lighting's
+// space) adds its bytes past the first: the host file holds it at least once, in as many bytes
+// as its UTF-8 or more.
 std::uint64_t bytesMinimosProyectoJson(const json& d) {
     constexpr std::pair<const char*, std::uint64_t> kPorItem[] = {
         {"espacios", 100},
@@ -491,13 +493,27 @@ std::uint64_t bytesMinimosProyectoJson(const json& d) {
         {"suelosTerreno", 160},
         {"fachadasTerreno", 140},
         {"particionesInterioresSuelos", 180},
-        {"huecos", 1300},
+        {"huecos", 1400},
         {"iluminacion", 170},
+    };
+    const auto masQueUno = [](const json& item, const char* miembro) -> std::uint64_t {
+        if (!item.is_object()) return 0;
+        const auto it = item.find(miembro);
+        if (it == item.end() || !it->is_string()) return 0;
+        const std::size_t n = it->get_ref<const std::string&>().size();
+        return n > 1 ? n - 1 : 0;
     };
     std::uint64_t bytes = 0;
     if (!d.is_object()) return bytes;
-    for (const auto& [lista, porItem] : kPorItem)
-        if (d.contains(lista) && d[lista].is_array()) bytes += d[lista].size() * porItem;
+    for (const auto& [lista, porItem] : kPorItem) {
+        if (!d.contains(lista) || !d[lista].is_array()) continue;
+        const std::string_view l = lista;
+        bytes += d[lista].size() * porItem;
+        for (const json& item : d[lista])
+            bytes += l == "iluminacion" ? masQueUno(item, "espacio")
+                                        : masQueUno(item, "nombre") +
+                                              (l == "huecos" ? masQueUno(item, "cerramiento") : 0);
+    }
     return bytes;
 }
 
@@ -546,11 +562,12 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
         throw std::runtime_error(
             bytes ? "el proyecto mediría al menos " + megasDescripcion(e.tamano()) +
                         " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +
-                        " para abrirse; no se ha escrito (detalle: " + e.mensaje() + ")"
-                  : std::string("un registro del proyecto sería mayor de lo que se puede abrir "
-                                "(demasiados espacios, superficies o huecos, o textos muy "
-                                "largos); no se ha escrito (detalle: ") +
-                        e.mensaje() + ")");
+                        " para abrirse; no se ha escrito (detalle: sus registros pasan de " +
+                        std::to_string(maximo) + " bytes)"
+                  : "un registro del proyecto sería mayor de lo que se puede abrir (demasiados "
+                    "espacios, superficies o huecos, o textos muy largos); no se ha escrito "
+                    "(detalle: pasaría de " +
+                        std::to_string(e.maximo()) + " elementos y bytes de texto)");
     }
     errores.clear();
     for (const auto& e : getErroresExportacion(*p))
