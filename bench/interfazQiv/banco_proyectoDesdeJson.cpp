@@ -46,21 +46,33 @@ std::string descripcion(int n) {
            huecos + "], \"iluminacion\": [" + luces + "]}";
 }
 
-void BM_proyectoDesdeJson(benchmark::State& state) {
-    qv4z::application::iniciarAplicacion();
-    inicializarModels();
-    const int n = static_cast<int>(state.range(0));
+// One run's files: the description, written in a folder of its own that goes after the run,
+// and the template.
+struct ArchivosBanco {
+    explicit ArchivosBanco(const std::string& descripcion) {
+        qv4z::application::iniciarAplicacion();
+        inicializarModels();
+        fs::create_directories(carpeta);
+        std::ofstream(entrada) << descripcion;
+    }
+    ~ArchivosBanco() { fs::remove_all(carpeta); }
+    ArchivosBanco(const ArchivosBanco&) = delete;
+    ArchivosBanco& operator=(const ArchivosBanco&) = delete;
+
     const fs::path carpeta = fs::temp_directory_path() / ("banco-json-" + std::to_string(getpid()));
-    fs::create_directories(carpeta);
     const fs::path entrada = carpeta / "d.json", salida = carpeta / "p.qiv";
-    std::ofstream(entrada) << descripcion(n);
     const fs::path plantilla =
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+};
+
+void BM_proyectoDesdeJson(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const ArchivosBanco a(descripcion(n));
     const auto antes = registrosBanco::registrados();
     std::size_t picoMayor = 0;
     for (auto _ : state) {
         const std::size_t base = montonBanco::empezarPico();
-        creaUnQivDesdeUnJson(entrada, plantilla, salida);
+        creaUnQivDesdeUnJson(a.entrada, a.plantilla, a.salida);
         picoMayor = std::max(picoMayor, montonBanco::pico - base);
         state.PauseTiming();
         registrosBanco::borrarNuevos(antes);
@@ -68,8 +80,7 @@ void BM_proyectoDesdeJson(benchmark::State& state) {
     }
     state.SetComplexityN(n);
     state.counters["picoPorEspacio"] = static_cast<double>(picoMayor) / n;
-    state.counters["bytesPorEspacio"] = static_cast<double>(fs::file_size(salida)) / n;
-    fs::remove_all(carpeta);
+    state.counters["bytesPorEspacio"] = static_cast<double>(fs::file_size(a.salida)) / n;
 }
 
 BENCHMARK(BM_proyectoDesdeJson)
@@ -121,23 +132,14 @@ std::string huecosEnUnMuro(int n) {
 // refusal's list of faults stops at a fixed length (`lineas`). `rechazada` is 0 for a
 // description that makes its project.
 void BM_descripcionRechazada(benchmark::State& state, std::string (*hacer)(int)) {
-    qv4z::application::iniciarAplicacion();
-    inicializarModels();
-    const int n = static_cast<int>(state.range(0));
-    const fs::path carpeta =
-        fs::temp_directory_path() / ("banco-json-rechazo-" + std::to_string(getpid()));
-    fs::create_directories(carpeta);
-    const fs::path entrada = carpeta / "d.json", salida = carpeta / "p.qiv";
-    std::ofstream(entrada) << hacer(n);
-    const fs::path plantilla =
-        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+    const ArchivosBanco a(hacer(static_cast<int>(state.range(0))));
     const auto antes = registrosBanco::registrados();
     std::size_t picoMayor = 0, lineas = 0;
     bool rechazada = false;
     for (auto _ : state) {
         const std::size_t base = montonBanco::empezarPico();
         try {
-            creaUnQivDesdeUnJson(entrada, plantilla, salida);
+            creaUnQivDesdeUnJson(a.entrada, a.plantilla, a.salida);
             rechazada = false;
         } catch (const ErrorDescripcionJson& e) {
             rechazada = true;
@@ -151,12 +153,11 @@ void BM_descripcionRechazada(benchmark::State& state, std::string (*hacer)(int))
         registrosBanco::borrarNuevos(antes);
         state.ResumeTiming();
     }
-    const auto bytes = static_cast<double>(fs::file_size(entrada));
+    const auto bytes = static_cast<double>(fs::file_size(a.entrada));
     state.counters["bytesDescripcion"] = bytes;
     state.counters["picoPorByte"] = static_cast<double>(picoMayor) / bytes;
     state.counters["lineas"] = static_cast<double>(lineas);
     state.counters["rechazada"] = rechazada ? 1 : 0;
-    fs::remove_all(carpeta);
 }
 
 BENCHMARK_CAPTURE(BM_descripcionRechazada, espaciosVacios, espaciosVacios)
