@@ -818,10 +818,16 @@ class Lector {
 
 class Escritor {
   public:
-    explicit Escritor(std::string& s) : s_(s) {}
+    explicit Escritor(std::string& s, std::size_t tope = std::string::npos,
+                      std::uint64_t maximo = 0)
+        : s_(s), tope_(tope), maximo_(maximo) {}
 
     // Writes v; returns its nesting as the reader counts it (0 for a scalar).
     std::size_t valor(const Valor& v) {
+        if (s_.size() > tope_)
+            throw ErrorTamanoPickle("the records take more than the " + std::to_string(maximo_) +
+                                        " bytes a reader takes",
+                                    maximo_ + (s_.size() - tope_), maximo_);
         switch (v.tipo()) {
             case Valor::Tipo::Nada:
                 s_ += 'N';
@@ -1071,6 +1077,8 @@ class Escritor {
     }
 
     std::string& s_;
+    const std::size_t tope_;      // what s_ may hold before the writing stops
+    const std::uint64_t maximo_;  // the limit tope_ stands for, as the error names it
     std::size_t profundidad_ = 0;
     int siguiente_ = 0;
     std::unordered_map<const void*, int> memo_;
@@ -1095,8 +1103,12 @@ Valor LectorPickle::leer() {
 }
 
 void EscritorPickle::escribir(const Valor& v) {
+    escribir(v, std::string::npos, 0);
+}
+
+void EscritorPickle::escribir(const Valor& v, std::size_t tope, std::uint64_t maximo) {
     if (salida_.capacity() < salida_.size() + 4096) salida_.reserve(salida_.size() * 2 + 4096);
-    Escritor e(salida_);
+    Escritor e(salida_, tope, maximo);
     e.valor(v);
     salida_ += '.';
 }
@@ -1345,8 +1357,12 @@ std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope, bool expandi
 void EscritorArchivoHost::escribir(const Valor& v) {
     // Written first: the writer refuses a value nested too deep, so the weighing's recursion
     // is bounded. Too many bytes is said before too heavy a record: it is the likelier.
+    // It stops as soon as its LF bytes alone pass what the file may still take: a project far
+    // too large is not written whole to be refused.
     const std::size_t antes = escritor_.datos().size();
-    escritor_.escribir(v);
+    const std::uint64_t quedan =
+        limites_.bytesMaximos > bytes_ ? limites_.bytesMaximos - bytes_ : 0;
+    escritor_.escribir(v, antes + static_cast<std::size_t>(quedan), limites_.bytesMaximos);
     const std::string& datos = escritor_.datos();
     // The record's bytes as they stand in the file, its line ends CRLF.
     const std::uint64_t bytesRegistro =

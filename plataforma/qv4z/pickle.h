@@ -110,6 +110,10 @@ class LectorPickle {
 class EscritorPickle {
   public:
     void escribir(const Valor& v);
+    // The same, stopping as soon as what it holds passes `tope` bytes: an ErrorTamanoPickle
+    // that names `maximo`, the limit `tope` stands for, and a size past it by as much (the
+    // writer is then spent).
+    void escribir(const Valor& v, std::size_t tope, std::uint64_t maximo);
     const std::string& datos() const { return salida_; }
     std::string tomar() { return std::move(salida_); }
 

@@ -567,6 +567,25 @@ TEST_F(Pickle, EscritorDeArchivoYLectorUnosMismosTopes) {
     }
 }
 
+// A record far past the bytes a reader takes is not written whole to be refused: the writer
+// stops as soon as it passes them.
+TEST_F(Pickle, ElEscritorParaAlPasarLosBytesQueSeLeen) {
+    LimitesPickle lim;
+    lim.bytesMaximos = 10000;
+    Valor grande = Valor::lista();
+    for (int i = 0; i < 10000; ++i) grande.push(std::string(100, 'a' + i % 26));  // 1 MB
+    EscritorArchivoHost w(lim);
+    w.escribir(Valor::lista({1, 2}));
+    try {
+        w.escribir(grande);
+        ADD_FAILURE() << "written";
+    } catch (const ErrorTamanoPickle& e) {
+        EXPECT_EQ(e.maximo(), 10000u);
+        EXPECT_GT(e.tamano(), 10000u);
+        EXPECT_LT(e.tamano(), 10200u);
+    }
+}
+
 TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
     const pruebas::CarpetaTemporal carpeta;
     const auto& dir = carpeta.ruta();
