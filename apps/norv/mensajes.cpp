@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
+#include <optional>
 #include <regex>
 
 namespace norvApps {
@@ -148,6 +150,23 @@ std::string motivoProyecto(const std::exception& e, const fs::path& archivo) {
         return conDetalle("el archivo está vacío, no es un archivo de proyecto", e.what(), archivo);
     if (!empiezaComoProyecto(archivo))
         return conDetalle("no es un archivo de proyecto del anfitrión", e.what(), archivo);
+    // Well formed but beyond what is read: told as such, with the limit.
+    using Limite = qv4z::ErrorTamanoPickle::Limite;
+    std::optional<std::pair<std::uint64_t, Limite>> limite;
+    if (const auto* l = dynamic_cast<const qv4z::application::ErrorLimiteProyectoHost*>(&e))
+        limite.emplace(l->maximo(), l->limite());
+    if (const auto* t = dynamic_cast<const qv4z::ErrorTamanoPickle*>(&e))
+        limite.emplace(t->maximo(), t->limite());
+    if (limite) {
+        const std::string n = std::to_string(limite->first);
+        const std::string cuanto =
+            limite->second == Limite::niveles     ? n + " niveles de valores anidados"
+            : limite->second == Limite::elementos ? n + " elementos y bytes de texto por registro"
+                                                  : n + " bytes";
+        return conDetalle(
+            "el archivo de proyecto supera el límite de " + cuanto + " que se pueden leer",
+            e.what(), archivo);
+    }
     if (dynamic_cast<const qv4z::application::ErrorProyectoHost*>(&e) ||
         dynamic_cast<const qv4z::ErrorPickle*>(&e))
         return conDetalle("el archivo de proyecto está dañado o incompleto", e.what(), archivo);

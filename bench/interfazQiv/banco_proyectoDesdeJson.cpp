@@ -46,21 +46,33 @@ std::string descripcion(int n) {
            huecos + "], \"iluminacion\": [" + luces + "]}";
 }
 
-void BM_proyectoDesdeJson(benchmark::State& state) {
-    qv4z::application::iniciarAplicacion();
-    inicializarModels();
-    const int n = static_cast<int>(state.range(0));
+// One run's files: the description, written in a folder of its own that goes after the run,
+// and the template.
+struct ArchivosBanco {
+    explicit ArchivosBanco(const std::string& descripcion) {
+        qv4z::application::iniciarAplicacion();
+        inicializarModels();
+        fs::create_directories(carpeta);
+        std::ofstream(entrada) << descripcion;
+    }
+    ~ArchivosBanco() { fs::remove_all(carpeta); }
+    ArchivosBanco(const ArchivosBanco&) = delete;
+    ArchivosBanco& operator=(const ArchivosBanco&) = delete;
+
     const fs::path carpeta = fs::temp_directory_path() / ("banco-json-" + std::to_string(getpid()));
-    fs::create_directories(carpeta);
     const fs::path entrada = carpeta / "d.json", salida = carpeta / "p.qiv";
-    std::ofstream(entrada) << descripcion(n);
     const fs::path plantilla =
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+};
+
+void BM_proyectoDesdeJson(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const ArchivosBanco a(descripcion(n));
     const auto antes = registrosBanco::registrados();
     std::size_t picoMayor = 0;
     for (auto _ : state) {
         const std::size_t base = montonBanco::empezarPico();
-        creaUnQivDesdeUnJson(entrada, plantilla, salida);
+        creaUnQivDesdeUnJson(a.entrada, a.plantilla, a.salida);
         picoMayor = std::max(picoMayor, montonBanco::pico - base);
         state.PauseTiming();
         registrosBanco::borrarNuevos(antes);
@@ -68,8 +80,7 @@ void BM_proyectoDesdeJson(benchmark::State& state) {
     }
     state.SetComplexityN(n);
     state.counters["picoPorEspacio"] = static_cast<double>(picoMayor) / n;
-    state.counters["bytesPorEspacio"] = static_cast<double>(fs::file_size(salida)) / n;
-    fs::remove_all(carpeta);
+    state.counters["bytesPorEspacio"] = static_cast<double>(fs::file_size(a.salida)) / n;
 }
 
 BENCHMARK(BM_proyectoDesdeJson)
@@ -77,5 +88,86 @@ BENCHMARK(BM_proyectoDesdeJson)
     ->Range(1 << 10, 1 << 16)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The lists a description needs, all empty but `lista`, which holds `items`.
+std::string conLista(const std::string& lista, const std::string& items) {
+    std::string d = "{";
+    for (const char* l : {"espacios", "fachadasExteriores", "cubiertasExteriores",
+                          "suelosExteriores", "suelosTerreno", "fachadasTerreno",
+                          "particionesInterioresSuelos", "huecos", "iluminacion"})
+        if (l != lista) d += std::string("\"") + l + "\": [], ";
+    return d + "\"" + lista + "\": [" + items + "]}";
+}
+
+// n spaces given as empty objects: two faults each.
+std::string espaciosVacios(int n) {
+    std::string items;
+    for (int i = 0; i < n; ++i) items += i ? ",{}" : "{}";
+    return conLista("espacios", items);
+}
+
+// n windows on one wall: past about 90,000 their project is larger than a host project file
+// may be, which the counts of the description do not tell.
+std::string huecosEnUnMuro(int n) {
+    std::string huecos;
+    for (int i = 0; i < n; ++i)
+        huecos += std::string(i ? "," : "") + "{\"nombre\": \"V" + std::to_string(i) +
+                  "\", \"superficie\": 2, \"cerramiento\": \"F\", \"transmitanciaTermica\": 2.7, "
+                  "\"factorSolar\": 0.6, \"transmitanciaTermicaMarco\": 3.2, \"altura\": 1, "
+                  "\"anchura\": 2, \"porcentajeMarco\": 20, \"retranqueo\": 0}";
+    std::string d = conLista("huecos", huecos);
+    const std::string espacios = "\"espacios\": []", muros = "\"fachadasExteriores\": []";
+    d.replace(d.find(espacios), espacios.size(),
+              "\"espacios\": [{\"nombre\": \"E\", \"superficie\": 20}]");
+    d.replace(d.find(muros), muros.size(),
+              "\"fachadasExteriores\": [{\"nombre\": \"F\", \"superficie\": 1000000, "
+              "\"espacio\": \"E\", \"orientacion\": \"Sur\", \"transmitanciaTermica\": 0.5, "
+              "\"masa\": 200}]");
+    return d;
+}
+
+// norv json on a description it refuses, from its reading to the refusal: the time and the
+// heap at its peak stay near those of the reading whatever the description holds
+// (`picoPorByte`, the peak over the description's bytes, stays flat as n grows), and the
+// refusal's list of faults stops at a fixed length (`lineas`). `rechazada` is 0 for a
+// description that makes its project.
+void BM_descripcionRechazada(benchmark::State& state, std::string (*hacer)(int)) {
+    const ArchivosBanco a(hacer(static_cast<int>(state.range(0))));
+    const auto antes = registrosBanco::registrados();
+    std::size_t picoMayor = 0, lineas = 0;
+    bool rechazada = false;
+    for (auto _ : state) {
+        const std::size_t base = montonBanco::empezarPico();
+        try {
+            creaUnQivDesdeUnJson(a.entrada, a.plantilla, a.salida);
+            rechazada = false;
+        } catch (const ErrorDescripcionJson& e) {
+            rechazada = true;
+            lineas = e.errores().size();
+        } catch (const std::exception&) {
+            rechazada = true;
+            lineas = 1;
+        }
+        picoMayor = std::max(picoMayor, montonBanco::pico - base);
+        state.PauseTiming();
+        registrosBanco::borrarNuevos(antes);
+        state.ResumeTiming();
+    }
+    const auto bytes = static_cast<double>(fs::file_size(a.entrada));
+    state.counters["bytesDescripcion"] = bytes;
+    state.counters["picoPorByte"] = static_cast<double>(picoMayor) / bytes;
+    state.counters["lineas"] = static_cast<double>(lineas);
+    state.counters["rechazada"] = rechazada ? 1 : 0;
+}
+
+BENCHMARK_CAPTURE(BM_descripcionRechazada, espaciosVacios, espaciosVacios)
+    ->RangeMultiplier(4)
+    ->Range(1 << 15, 1 << 21)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_descripcionRechazada, huecos, huecosEnUnMuro)
+    ->DenseRange(40000, 120000, 20000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

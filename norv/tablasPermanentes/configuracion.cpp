@@ -65,19 +65,6 @@ const char* tipoJson(const json& v) {
     }
 }
 
-// Line and column (from 1) of the byte at `posicion`.
-std::string lugarEnTexto(std::string_view texto, std::size_t posicion) {
-    posicion = std::min(posicion, texto.size());
-    std::size_t linea = 1, inicio = 0;
-    for (std::size_t i = 0; i < posicion; ++i)
-        if (texto[i] == '\n') {
-            ++linea;
-            inicio = i + 1;
-        }
-    return "la línea " + std::to_string(linea) + ", columna " +
-           std::to_string(posicion - inicio + 1);
-}
-
 // Characters of a UTF-8 text: the bytes that start one.
 std::size_t caracteres(std::string_view t) {
     return static_cast<std::size_t>(
@@ -270,19 +257,16 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
                           " bytes y admite " + std::to_string(kMaximoArchivo));
     if (texto.find_first_not_of(" \t\r\n") == std::string_view::npos)
         fallo(origen, "está vacío; escriba al menos {}");
-    for (std::size_t i = 0; i < texto.size();) {
-        const std::size_t antes = i;
-        if (!qv4z::leerCodigoUtf8(texto, i))
-            fallo(origen, "no está escrito en UTF-8: el byte de " + lugarEnTexto(texto, antes) +
-                              " no es UTF-8 válido");
-    }
+    if (const auto malo = qv4z::primerByteNoUtf8(texto))
+        fallo(origen, "no está escrito en UTF-8: el byte de " + qv4z::lugarEnTexto(texto, *malo) +
+                          " no es UTF-8 válido");
     json j;
     try {
         j = json::parse(texto);
     } catch (const json::parse_error& e) {
         // The reader counts the byte after the fault.
         fallo(origen, "no es JSON válido: error de sintaxis en " +
-                          lugarEnTexto(texto, e.byte > 0 ? e.byte - 1 : 0) +
+                          qv4z::lugarEnTexto(texto, e.byte > 0 ? e.byte - 1 : 0) +
                           " (detalle: " + qv4z::extracto(e.what(), 300) + ")");
     } catch (const json::out_of_range& e) {
         fallo(origen, "no es JSON válido: tiene un número demasiado grande (detalle: " +

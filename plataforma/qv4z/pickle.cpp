@@ -43,7 +43,8 @@ class ReferenciaGlobal : public ObjetoHost {
 // keeps the result acyclic and its depth known).
 struct Info {
     std::uint32_t profundidad = 1;
-    std::uint64_t peso = 1;  // items and text bytes inside, shared ones counted each time
+    std::uint64_t peso = 1;       // items and text bytes inside, a shared container once
+    std::uint64_t expandido = 1;  // the same with a shared container counted each time
     bool colocado = false;
     bool conClases = false;   // a tuple of class references: only an argument of REDUCE
     bool compartido = false;  // also in the memo or elsewhere on the stack
@@ -98,6 +99,7 @@ class Lector {
     Valor leer() {
         if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
         pesoTope_ = pesoMaximoRegistro(lim_, buscarReferencias() - pos_);
+        expansionTope_ = expansionMaximaRegistro(lim_, pesoTope_);
         for (;;) {
             if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
             op_ = pos_;
@@ -260,16 +262,48 @@ class Lector {
 
     void empujarContenedor(Valor v) { empujar(std::move(v), nuevaInfo()); }
 
+    [[noreturn]] void errorTamano(const std::string& m, std::uint64_t tamano, std::uint64_t maximo,
+                                  ErrorTamanoPickle::Limite limite) const {
+        throw ErrorTamanoPickle(m, tamano, maximo, limite, op_);
+    }
+
+    // What `r` adds to a container it goes into: a container already stored elsewhere is one
+    // more reference to it (its items were counted where it was first stored); a text is a
+    // copy each time.
     static std::uint64_t pesoDe(const Ranura& r) {
-        if (r.info) return r.info->peso;
+        if (r.info) return r.info->colocado ? 1 : r.info->peso;
         return 1 + (r.v.esTexto() ? r.v.size() : 0);
     }
 
-    void pesar(Info& receptor, std::uint64_t peso) {
-        receptor.peso = std::min(receptor.peso + peso, pesoTope_ + 1);
+    // What a walk of `r` that does not follow sharing goes through.
+    static std::uint64_t expandidoDe(const Ranura& r) {
+        if (r.info) return r.info->expandido;
+        return 1 + (r.v.esTexto() ? r.v.size() : 0);
+    }
+
+    // The record's values are bounded twice: what they hold (their memory), and what a walk
+    // that does not follow sharing (a comparison, a text made of a value) would go through,
+    // which shared references multiply.
+    void pesar(Info& receptor, const Ranura& hijo) {
+        receptor.expandido = std::min(receptor.expandido + expandidoDe(hijo), expansionTope_ + 1);
+        if (receptor.expandido > expansionTope_)
+            errorTamano("shared references expand a value beyond " +
+                            std::to_string(expansionTope_) + " items and text bytes",
+                        receptor.expandido, expansionTope_, ErrorTamanoPickle::Limite::elementos);
+        receptor.peso = std::min(receptor.peso + pesoDe(hijo), pesoTope_ + 1);
         if (receptor.peso > pesoTope_)
-            error("shared references expand a value beyond " + std::to_string(pesoTope_) +
-                  " items and text bytes");
+            errorTamano(
+                "a record holds more than " + std::to_string(pesoTope_) + " items and text bytes",
+                receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::elementos);
+    }
+
+    // A map's key is hashed and compared whole, shared references and all: it is held to what
+    // the record's own bytes may weigh.
+    void comprobarClave(const Ranura& clave) const {
+        if (expandidoDe(clave) > pesoTope_)
+            errorTamano("shared references expand a key beyond " + std::to_string(pesoTope_) +
+                            " items and text bytes",
+                        expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::elementos);
     }
 
     // Checks that `hijo` may go into the container of `receptor` and notes it.
@@ -278,12 +312,14 @@ class Lector {
             error("a class reference cannot be stored as a value");
         if (receptor && receptor->colocado)
             error("a value is changed after it was stored in another (unsupported)");
-        if (receptor) pesar(*receptor, pesoDe(hijo));
+        if (receptor) pesar(*receptor, hijo);
         if (!hijo.info) return;
         if (hijo.v.identidad() == idReceptor) error("a value contains itself (cycles unsupported)");
         if (receptor) {
             receptor->profundidad = std::max(receptor->profundidad, hijo.info->profundidad + 1);
-            if (receptor->profundidad > lim_.profundidadMaxima) error("values nested too deep");
+            if (receptor->profundidad > lim_.profundidadMaxima)
+                errorTamano("values nested too deep", receptor->profundidad, lim_.profundidadMaxima,
+                            ErrorTamanoPickle::Limite::niveles);
         }
         completar(hijo.info);
         // A stored list never changes again: the room kept for appending goes.
@@ -303,7 +339,9 @@ class Lector {
         if (!v.esTexto()) return;
         copiados_ += v.size();
         if (copiados_ > pesoTope_)
-            error("shared references copy texts beyond " + std::to_string(pesoTope_) + " bytes");
+            errorTamano(
+                "shared references copy texts beyond " + std::to_string(pesoTope_) + " bytes",
+                copiados_, pesoTope_, ErrorTamanoPickle::Limite::bytes);
     }
 
     // The items above the mark `m` as a new list or tuple, in their place on the stack.
@@ -424,6 +462,7 @@ class Lector {
                 Info* info = nuevaInfo();
                 m.comoMapa().reserve((pila_.size() - items) / 2);
                 for (std::size_t k = items; k < pila_.size(); k += 2) {
+                    comprobarClave(pila_[k]);
                     colocar(pila_[k], info, m.identidad());
                     colocar(pila_[k + 1], info, m.identidad());
                     m.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
@@ -454,6 +493,7 @@ class Lector {
                 Ranura k = sacar();
                 Ranura& m = cima();
                 if (!m.v.esMapa()) error("SETITEM to a " + std::string(m.v.nombreTipo()));
+                comprobarClave(k);
                 colocar(k, m.info, m.v.identidad());
                 colocar(v, m.info, m.v.identidad());
                 Mapa& mapa = m.v.comoMapa();
@@ -467,6 +507,7 @@ class Lector {
                 Ranura& m = bajoMarca(items);
                 if (!m.v.esMapa()) error("SETITEMS to a " + std::string(m.v.nombreTipo()));
                 for (std::size_t k = items; k < pila_.size(); k += 2) {
+                    comprobarClave(pila_[k]);
                     colocar(pila_[k], m.info, m.v.identidad());
                     colocar(pila_[k + 1], m.info, m.v.identidad());
                     m.v.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
@@ -550,6 +591,7 @@ class Lector {
                 if (args.info) {
                     info->profundidad = args.info->profundidad;
                     info->peso = args.info->peso;
+                    info->expandido = args.info->expandido;
                 }
                 o->setEstadoBase(a[2]);
                 return empujar(Valor(std::move(o)), info);
@@ -759,8 +801,9 @@ class Lector {
     std::vector<Memo> memoDenso_;
     std::size_t puts_ = 0;
     std::uint64_t copiados_ = 0;
-    std::uint64_t pesoTope_ = 0;  // what this record may weigh
-    std::vector<bool> usados_;    // memo keys some GET of the record names
+    std::uint64_t pesoTope_ = 0;       // what this record may weigh
+    std::uint64_t expansionTope_ = 0;  // what its values may expand to
+    std::vector<bool> usados_;         // memo keys some GET of the record names
     std::unordered_set<std::int64_t> usadosGrandes_;
     bool todosUsados_ = false;
     std::unordered_map<std::int64_t, Memo> memo_;
@@ -775,10 +818,16 @@ class Lector {
 
 class Escritor {
   public:
-    explicit Escritor(std::string& s) : s_(s) {}
+    explicit Escritor(std::string& s, std::size_t tope = std::string::npos,
+                      std::uint64_t maximo = 0)
+        : s_(s), tope_(tope), maximo_(maximo) {}
 
     // Writes v; returns its nesting as the reader counts it (0 for a scalar).
     std::size_t valor(const Valor& v) {
+        if (s_.size() > tope_)
+            throw ErrorTamanoPickle("the records take more than the " + std::to_string(maximo_) +
+                                        " bytes a reader takes",
+                                    maximo_ + (s_.size() - tope_), maximo_);
         switch (v.tipo()) {
             case Valor::Tipo::Nada:
                 s_ += 'N';
@@ -1028,6 +1077,8 @@ class Escritor {
     }
 
     std::string& s_;
+    const std::size_t tope_;      // what s_ may hold before the writing stops
+    const std::uint64_t maximo_;  // the limit tope_ stands for, as the error names it
     std::size_t profundidad_ = 0;
     int siguiente_ = 0;
     std::unordered_map<const void*, int> memo_;
@@ -1052,8 +1103,12 @@ Valor LectorPickle::leer() {
 }
 
 void EscritorPickle::escribir(const Valor& v) {
+    escribir(v, std::string::npos, 0);
+}
+
+void EscritorPickle::escribir(const Valor& v, std::size_t tope, std::uint64_t maximo) {
     if (salida_.capacity() < salida_.size() + 4096) salida_.reserve(salida_.size() * 2 + 4096);
-    Escritor e(salida_);
+    Escritor e(salida_, tope, maximo);
     e.valor(v);
     salida_ += '.';
 }
@@ -1207,11 +1262,13 @@ Valor LectorArchivoHost::leer() {
         return v;
     } catch (const ErrorPickle& e) {
         const std::size_t n = std::min(leidos_, kRegistrosArchivoHost - 1);
-        throw ErrorPickle("record " + std::to_string(leidos_ + 1) + " (" +
-                              (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n]
-                                                               : "after the last") +
-                              "): " + e.mensaje(),
-                          e.posicion());
+        const std::string mensaje =
+            "record " + std::to_string(leidos_ + 1) + " (" +
+            (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n] : "after the last") +
+            "): " + e.mensaje();
+        if (const auto* t = dynamic_cast<const ErrorTamanoPickle*>(&e))
+            throw ErrorTamanoPickle(mensaje, t->tamano(), t->maximo(), t->limite(), e.posicion());
+        throw ErrorPickle(mensaje, e.posicion());
     }
 }
 
@@ -1246,16 +1303,16 @@ void registrarClasesArchivoHost() {
 
 namespace {
 
-std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope,
+std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope, bool expandido,
                               std::unordered_map<const void*, std::uint64_t>& hechos) {
     const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
     if (!contenedor) return 1 + (v.esTexto() ? v.size() : 0);
     const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
     if (id)
-        if (const auto it = hechos.find(id); it != hechos.end()) return it->second;
+        if (const auto it = hechos.find(id); it != hechos.end()) return expandido ? it->second : 1;
     std::uint64_t peso = 1;
     const auto sumar = [&](const Valor& x) {
-        peso = std::min(peso + pesoLecturaMemo(x, tope, hechos), tope + 1);
+        peso = std::min(peso + pesoLecturaMemo(x, tope, expandido, hechos), tope + 1);
     };
     if (v.esLista() || v.esTupla()) {
         for (const Valor& x : v.comoLista()) sumar(x);
@@ -1288,16 +1345,24 @@ std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t byt
     return limites.pesoLibre + limites.pesoPorByte * bytes;
 }
 
-std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope) {
+std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro) {
+    return std::max(pesoRegistro, std::min(limites.expansionMaxima, limites.pesoMaximo));
+}
+
+std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope, bool expandido) {
     std::unordered_map<const void*, std::uint64_t> hechos;
-    return pesoLecturaMemo(v, tope, hechos);
+    return pesoLecturaMemo(v, tope, expandido, hechos);
 }
 
 void EscritorArchivoHost::escribir(const Valor& v) {
     // Written first: the writer refuses a value nested too deep, so the weighing's recursion
     // is bounded. Too many bytes is said before too heavy a record: it is the likelier.
+    // It stops as soon as its LF bytes alone pass what the file may still take: a project far
+    // too large is not written whole to be refused.
     const std::size_t antes = escritor_.datos().size();
-    escritor_.escribir(v);
+    const std::uint64_t quedan =
+        limites_.bytesMaximos > bytes_ ? limites_.bytesMaximos - bytes_ : 0;
+    escritor_.escribir(v, antes + static_cast<std::size_t>(quedan), limites_.bytesMaximos);
     const std::string& datos = escritor_.datos();
     // The record's bytes as they stand in the file, its line ends CRLF.
     const std::uint64_t bytesRegistro =
@@ -1310,13 +1375,18 @@ void EscritorArchivoHost::escribir(const Valor& v) {
                                     std::to_string(limites.bytesMaximos) + " bytes a reader takes",
                                 bytes_, limites.bytesMaximos);
     // The reader weighs what it puts into containers; a record that is a lone text is not.
+    if (!(v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto())) return;
     const std::uint64_t tope = pesoMaximoRegistro(limites, bytesRegistro);
-    const std::uint64_t peso =
-        v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto() ? pesoLecturaPickle(v, tope) : 0;
-    if (peso > tope)
+    const std::uint64_t expansion = expansionMaximaRegistro(limites, tope);
+    if (const auto e = pesoLecturaPickle(v, expansion); e > expansion)
+        throw ErrorTamanoPickle("shared references expand a record beyond the " +
+                                    std::to_string(expansion) +
+                                    " items and text bytes a reader takes",
+                                e, expansion, ErrorTamanoPickle::Limite::elementos);
+    if (const auto peso = pesoLecturaPickle(v, tope, false); peso > tope)
         throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
                                     " items and text bytes a reader takes",
-                                peso, tope);
+                                peso, tope, ErrorTamanoPickle::Limite::elementos);
 }
 
 std::string EscritorArchivoHost::contenido() const {

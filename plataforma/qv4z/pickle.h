@@ -48,18 +48,25 @@ constexpr std::size_t kProfundidadPickle = 500;
 struct LimitesPickle {
     std::size_t profundidadMaxima = kProfundidadPickle;
     std::size_t bytesMaximos = 128u << 20;  // whole input (host project files are a few MB)
-    // Items and text bytes of one record, each shared reference counted as a
-    // copy: memo references multiply work and memory while the input stays small.
+    // Items and text bytes of one record, a value shared through the memo counted once (where
+    // it is first stored) and each text copied again counted again: what the record holds.
     std::uint64_t pesoMaximo = std::uint64_t{1} << 26;
-    // Under that, one record weighs at most pesoLibre plus pesoPorByte for each of its bytes:
-    // shared references may repeat a record's values a few times over, not make a few hundred
-    // bytes millions of items for whatever walks the value whole (a text, a comparison).
+    // Under that, one record weighs at most pesoLibre plus pesoPorByte for each of its bytes.
     std::uint64_t pesoLibre = std::uint64_t{1} << 20;
     std::uint64_t pesoPorByte = 8;
+    // What one record's values may expand to with every shared reference counted each time it
+    // is reached: what a walk that does not follow sharing (a comparison, a text made of the
+    // value) goes through. A list of a year's hours shared by a few hundred profiles is read; a
+    // few hundred bytes of lists each holding the one below twice, millions of items for such
+    // a walk, are not. Never below the record's own weight bound, never above pesoMaximo. A
+    // map's key, hashed and compared whole, is held to the weight bound itself.
+    std::uint64_t expansionMaxima = std::uint64_t{1} << 22;
 };
 
 // What a record of `bytes` bytes (as they stand in the input) may weigh under `limites`.
 std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t bytes);
+// What its values may expand to, `pesoRegistro` being what it may weigh.
+std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro);
 
 // The bytes of a file read whole, in a buffer that is not zero-filled before the
 // file is read into it (a large project file is written to once, not twice).
@@ -103,6 +110,10 @@ class LectorPickle {
 class EscritorPickle {
   public:
     void escribir(const Valor& v);
+    // The same, stopping as soon as what it holds passes `tope` bytes: an ErrorTamanoPickle
+    // that names `maximo`, the limit `tope` stands for, and a size past it by as much (the
+    // writer is then spent).
+    void escribir(const Valor& v, std::size_t tope, std::uint64_t maximo);
     const std::string& datos() const { return salida_; }
     std::string tomar() { return std::move(salida_); }
 
@@ -189,22 +200,29 @@ const std::vector<ReferenciaClase>& clasesArchivoHost();
 // Registers those of them that no target has registered yet, as plain host objects.
 void registrarClasesArchivoHost();
 
-// A value or a file that a reader would refuse for its size: the writer refuses it first.
+// A value or a file beyond one of the limits (LimitesPickle): the reader refuses it so, not as
+// broken input, and the writer refuses it before writing.
 class ErrorTamanoPickle : public ErrorPickle {
   public:
-    ErrorTamanoPickle(const std::string& mensaje, std::uint64_t tamano, std::uint64_t maximo)
-        : ErrorPickle(mensaje, 0), tamano_(tamano), maximo_(maximo) {}
+    // What the limit counts.
+    enum class Limite { bytes, elementos, niveles };
+    ErrorTamanoPickle(const std::string& mensaje, std::uint64_t tamano, std::uint64_t maximo,
+                      Limite limite = Limite::bytes, std::size_t posicion = 0)
+        : ErrorPickle(mensaje, posicion), tamano_(tamano), maximo_(maximo), limite_(limite) {}
     std::uint64_t tamano() const { return tamano_; }
     std::uint64_t maximo() const { return maximo_; }
+    Limite limite() const { return limite_; }
 
   private:
     std::uint64_t tamano_, maximo_;
+    Limite limite_;
 };
 
 // What a reader weighs a value at (LimitesPickle::pesoMaximo), or a little more: an item for
-// each value and each text's bytes, a shared value each time it is reached, an object a few
-// items over its state; saturated at `tope` + 1.
-std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope);
+// each value and each text's bytes, an object a few items over its state; saturated at
+// `tope` + 1. With `expandido`, a shared container each time it is reached (what the value
+// expands to); without, once.
+std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope, bool expandido = true);
 
 // Writes records for a host project file (CRLF line ends), none that a reader of the same
 // limits would refuse: a record that weighs more, or records that take more bytes, are an

@@ -2,7 +2,7 @@
 #include "plataforma/qv4z/motivos/motivos.h"
 
 #include <cairo.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -77,25 +77,10 @@ void terminarSuperficie(cairo_surface_t* s) {
     cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_UNIQUE_ID, copia, id.size(), g_free, copia);
 }
 
-// Premultiplied ARGB for cairo from the pixbuf's RGB(A).
-cairo_surface_t* aSuperficie(GdkPixbuf* pb) {
-    int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
-    int canales = gdk_pixbuf_get_n_channels(pb), paso = gdk_pixbuf_get_rowstride(pb);
-    bool alfa = gdk_pixbuf_get_has_alpha(pb);
-    const guchar* src = gdk_pixbuf_read_pixels(pb);
-    cairo_surface_t* s = superficieVacia(w, h, alfa);
-    if (!s) return nullptr;
-    for (int y = 0; y < h; ++y)
-        convertirFila(src + static_cast<std::ptrdiff_t>(y) * paso, canales, alfa, w,
-                      filaSuperficie(s, y));
-    terminarSuperficie(s);
-    return s;
-}
-
 // A PNG decoded straight into the cairo surface, row by row, with the conversions gdk-pixbuf
 // makes (palette and transparency to RGBA, grey to RGB, 16 bits cut to 8): the same pixels
-// without its intermediate picture. nullopt for what this does not read (interlaced files),
-// which gdk-pixbuf reads instead.
+// without its intermediate picture. An interlaced one is decoded whole first, its passes
+// laid over one another, by the same reader: damaged data is refused by name either way.
 struct LectorPng {
     std::string_view bytes;
     std::size_t pos = 0;
@@ -122,7 +107,7 @@ uint32_t leer32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs::path& archivo) {
+cairo_surface_t* decodificarPng(std::string_view bytes, const fs::path& archivo) {
     // libpng may allocate a chunk's data at its stated length before reading it: a chunk
     // longer than what is left of the file would have a few bytes ask for gigabytes.
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -138,8 +123,9 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
     if (!png) fallar(archivo, "sin memoria para la imagen");
     png_infop info = png_create_info_struct(png);
     cairo_surface_t* volatile s = nullptr;
-    std::vector<unsigned char> fila;
-    // Only plain data lives across the jump: the surface and the row are freed below.
+    std::vector<unsigned char> filas;
+    std::vector<png_bytep> punteros;
+    // Only plain data lives across the jump: the surface and the rows are freed below.
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         if (s) cairo_surface_destroy(s);
@@ -156,10 +142,6 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
         png_destroy_read_struct(&png, &info, nullptr);
         fallar(archivo, "tiene más de 40 megapíxeles");
     }
-    if (entrelazado != PNG_INTERLACE_NONE) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return std::nullopt;
-    }
     if (bits < 8) png_set_packing(png);
     if (color == PNG_COLOR_TYPE_PALETTE) png_set_expand(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_expand(png);
@@ -167,6 +149,8 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
     if (bits == 16) png_set_strip_16(png);
     if (color == PNG_COLOR_TYPE_GRAY || color == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(png);
+    const bool entrelazada = entrelazado != PNG_INTERLACE_NONE;
+    if (entrelazada) png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const int canales = png_get_channels(png, info);
     if (png_get_bit_depth(png, info) != 8 || (canales != 3 && canales != 4))
@@ -174,10 +158,19 @@ std::optional<cairo_surface_t*> decodificarPng(std::string_view bytes, const fs:
     const bool alfa = canales == 4;
     s = superficieVacia(static_cast<int>(w), static_cast<int>(h), alfa);
     if (!s) png_error(png, "sin memoria para la imagen");
-    fila.resize(png_get_rowbytes(png, info));
+    // Each pass of an interlaced picture fills some pixels of every row: all rows are kept
+    // until the last pass; a plain one needs one row at a time.
+    const std::size_t porFila = png_get_rowbytes(png, info);
+    filas.resize(porFila * (entrelazada ? h : 1));
+    if (entrelazada) {
+        punteros.resize(h);
+        for (png_uint_32 y = 0; y < h; ++y) punteros[y] = filas.data() + porFila * y;
+        png_read_image(png, punteros.data());
+    }
     for (png_uint_32 y = 0; y < h; ++y) {
-        png_read_row(png, fila.data(), nullptr);
-        convertirFila(fila.data(), canales, alfa, static_cast<int>(w),
+        unsigned char* fila = filas.data() + (entrelazada ? porFila * y : 0);
+        if (!entrelazada) png_read_row(png, fila, nullptr);
+        convertirFila(fila, canales, alfa, static_cast<int>(w),
                       filaSuperficie(s, static_cast<int>(y)));
     }
     png_read_end(png, nullptr);
@@ -282,7 +275,8 @@ void progresoJpeg(j_common_ptr c) {
     }
 }
 
-cairo_surface_t* decodificarJpeg(std::string_view bytes, const fs::path& archivo) {
+// `cmyk` says whether the picture's samples are CMYK (converted to RGB here).
+cairo_surface_t* decodificarJpeg(std::string_view bytes, const fs::path& archivo, bool& cmyk) {
     jpeg_decompress_struct d{};
     ErroresJpeg e{};
     d.err = jpeg_std_error(&e.base);
@@ -306,7 +300,7 @@ cairo_surface_t* decodificarJpeg(std::string_view bytes, const fs::path& archivo
         jpeg_destroy_decompress(&d);
         fallar(archivo, "tiene más de 40 megapíxeles");
     }
-    const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
+    cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
     // cairo's RGB24 is one native 32-bit word per pixel: B, G, R, X in memory on this machine.
     d.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_start_decompress(&d);
@@ -549,9 +543,7 @@ cairo_surface_t* Imagen::superficie() const {
     std::call_once(decodificada_, [this] {
         if (superficie_) return;
         // Checked when opened: libpng finds nothing wrong.
-        auto s = decodificarPng(png_, archivo_);
-        if (!s) fallar(archivo_, "PNG entrelazado");
-        superficie_ = *s;
+        superficie_ = decodificarPng(png_, archivo_);
     });
     return superficie_;
 }
@@ -690,11 +682,9 @@ std::shared_ptr<const Imagen> Imagen::desdePng(std::string_view png, const fs::p
         img->png_ = png;
         return img;
     }
-    auto s = decodificarPng(png, nombre);
-    if (!s) return nullptr;
-    img->superficie_ = *s;
-    img->ancho_ = cairo_image_surface_get_width(*s);
-    img->alto_ = cairo_image_surface_get_height(*s);
+    img->superficie_ = decodificarPng(png, nombre);
+    img->ancho_ = cairo_image_surface_get_width(img->superficie_);
+    img->alto_ = cairo_image_surface_get_height(img->superficie_);
     return img;
 }
 
@@ -712,44 +702,18 @@ std::shared_ptr<const Imagen> Imagen::decodificar(const fs::path& archivo) {
 }
 
 std::shared_ptr<const Imagen> Imagen::desdeMemoria(std::string_view bytes, const fs::path& nombre) {
-    if (bytes.starts_with(kFirmaPng)) {
-        if (auto img = desdePng(bytes, nombre)) return img;
-        return desdePngEntrelazado(bytes, nombre);
-    }
+    if (bytes.starts_with(kFirmaPng)) return desdePng(bytes, nombre);
     if (!tipoPorFirma(bytes)) fallar(nombre, "no es PNG ni JPEG");
     comprobarCodificacionJpeg(bytes, nombre);
     std::shared_ptr<Imagen> img(new Imagen);
     img->archivo_ = nombre;
-    img->superficie_ = decodificarJpeg(bytes, nombre);
+    bool cmyk = false;
+    img->superficie_ = decodificarJpeg(bytes, nombre, cmyk);
     img->ancho_ = cairo_image_surface_get_width(img->superficie_);
     img->alto_ = cairo_image_surface_get_height(img->superficie_);
-    llevarJpegTalCual(img->superficie_, bytes);
-    return img;
-}
-
-std::shared_ptr<const Imagen> Imagen::desdePngEntrelazado(std::string_view bytes,
-                                                          const fs::path& nombre) {
-    GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (!cargador) fallar(nombre, "el sistema no tiene lector de png");
-    // Its size was checked from its header (decodificarPng).
-    GError* error = nullptr;
-    bool bien = gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(bytes.data()),
-                                        bytes.size(), &error);
-    bien = gdk_pixbuf_loader_close(cargador, bien ? &error : nullptr) && bien;
-    GdkPixbuf* pb = bien ? gdk_pixbuf_loader_get_pixbuf(cargador) : nullptr;
-    if (pb) g_object_ref(pb);
-    g_object_unref(cargador);
-    const std::string motivo =
-        qv4z::motivos::conDetalle("no se puede decodificar", error ? error->message : "");
-    if (error) g_error_free(error);
-    std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> guarda(pb, g_object_unref);
-    if (!pb) fallar(nombre, motivo);
-    std::shared_ptr<Imagen> img(new Imagen);
-    img->archivo_ = nombre;
-    img->ancho_ = gdk_pixbuf_get_width(pb);
-    img->alto_ = gdk_pixbuf_get_height(pb);
-    img->superficie_ = aSuperficie(pb);
-    if (!img->superficie_) fallar(nombre, "sin memoria para la imagen");
+    // A CMYK JPEG's samples are inverted in Adobe's files and not in others, which a PDF's
+    // DeviceCMYK cannot tell: its pixels, converted here, go into the PDF instead.
+    if (!cmyk) llevarJpegTalCual(img->superficie_, bytes);
     return img;
 }
 

@@ -47,7 +47,7 @@ class Imagen {
     // when a PDF can take them as they are, else the pixels compressed here, once) rides on
     // it in a JPEG-shaped envelope, which cairo copies into the PDF untouched and
     // reescribirPdf opens: a PDF that draws it must be finished by reescribirPdf. A JPEG
-    // picture's own surface, which carries the JPEG.
+    // picture's own surface, which carries the JPEG (a CMYK one carries its converted pixels).
     cairo_surface_t* superficiePdf() const;
 
   private:
@@ -56,9 +56,6 @@ class Imagen {
     // A PNG from its bytes: not decoded when a PDF takes its rows as they are.
     static std::shared_ptr<const Imagen> desdePng(std::string_view png,
                                                   const std::filesystem::path& nombre);
-    // An interlaced PNG, which decodificarPng leaves to the system's loader.
-    static std::shared_ptr<const Imagen> desdePngEntrelazado(std::string_view png,
-                                                             const std::filesystem::path& nombre);
     std::filesystem::path archivo_;
     int ancho_ = 0, alto_ = 0;
     mutable cairo_surface_t* superficie_ = nullptr;

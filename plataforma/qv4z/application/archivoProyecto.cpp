@@ -81,6 +81,10 @@ ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
         if (leidos >= kRegistrosObligatorios && lector->fin()) break;
         try {
             r[leidos] = lector->leer();
+        } catch (const ErrorTamanoPickle& e) {
+            throw ErrorLimiteProyectoHost(
+                std::string("the project file goes beyond a reader's limit at ") + e.what(),
+                e.maximo(), e.limite());
         } catch (const ErrorPickle& e) {
             // the error names the record
             throw ErrorProyectoHost(std::string("the project file is broken at ") + e.what());

@@ -2,6 +2,7 @@
 // new project and the shape checks every array passes before the host takes it.
 #pragma once
 
+#include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/falloHost.h"
 
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -16,6 +17,21 @@ namespace qv4z::application {
 class ErrorProyectoHost : public FalloHost {
   public:
     using FalloHost::FalloHost;
+};
+
+// A well-formed host project file that goes beyond one of the reader's limits (LimitesPickle):
+// too large to be read, not damaged.
+class ErrorLimiteProyectoHost : public ErrorProyectoHost {
+  public:
+    ErrorLimiteProyectoHost(const std::string& mensaje, std::uint64_t maximo,
+                            ErrorTamanoPickle::Limite limite)
+        : ErrorProyectoHost(mensaje), maximo_(maximo), limite_(limite) {}
+    std::uint64_t maximo() const { return maximo_; }
+    ErrorTamanoPickle::Limite limite() const { return limite_; }
+
+  private:
+    std::uint64_t maximo_;
+    ErrorTamanoPickle::Limite limite_;
 };
 
 // The layouts live in valor/posicionesHost.h; these names keep the callers' spelling.

@@ -1,5 +1,7 @@
 #include "plataforma/qv4z/valor/utf8.h"
 
+#include <algorithm>
+
 namespace qv4z {
 
 std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i, bool admitirSustitutos) {
@@ -47,6 +49,31 @@ void escribirCodigoUtf8(std::string& s, char32_t cp) {
         s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         s += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::optional<std::size_t> primerByteNoUtf8(std::string_view t) {
+    for (std::size_t i = 0; i < t.size();) {
+        // Plain ASCII, most of any text, a byte at a time without decoding.
+        if (static_cast<unsigned char>(t[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t antes = i;
+        if (!leerCodigoUtf8(t, i)) return antes;
+    }
+    return std::nullopt;
+}
+
+std::string lugarEnTexto(std::string_view texto, std::size_t posicion) {
+    posicion = std::min(posicion, texto.size());
+    std::size_t linea = 1, inicio = 0;
+    for (std::size_t i = 0; i < posicion; ++i)
+        if (texto[i] == '\n') {
+            ++linea;
+            inicio = i + 1;
+        }
+    return "la línea " + std::to_string(linea) + ", columna " +
+           std::to_string(posicion - inicio + 1);
 }
 
 }  // namespace qv4z

@@ -23,4 +23,12 @@ std::optional<char32_t> leerCodigoUtf8(std::string_view t, std::size_t& i,
 // form, so a host text survives a round trip.
 void escribirCodigoUtf8(std::string& s, char32_t cp);
 
+// Where the first byte that starts no well-formed sequence is; nullopt when the whole text is
+// UTF-8.
+std::optional<std::size_t> primerByteNoUtf8(std::string_view t);
+
+// "la línea 3, columna 14": where byte `posicion` of a text is, as a user counts lines (from 1)
+// and bytes in the line (from 1).
+std::string lugarEnTexto(std::string_view texto, std::size_t posicion);
+
 }  // namespace qv4z

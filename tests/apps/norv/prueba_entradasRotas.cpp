@@ -64,6 +64,27 @@ void nombreConSustituto(const fs::path& ruta) {
     qv4z::application::escribirArchivoProyectoHost(ruta, host);
 }
 
+// The sample project with its building area given as a text that is no number.
+void superficieDeTexto(const fs::path& ruta) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosGen[qv4z::posiciones::datosGen::superficie] = qv4z::Valor::texto("abc");
+    qv4z::application::escribirArchivoProyectoHost(ruta, host);
+}
+
+// The sample project whose extra information holds one list of a year's hours shared by 200
+// profiles (written once, then 199 references to it): well formed, read whole.
+void perfilCompartido(const fs::path& ruta) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    qv4z::Valor horas = qv4z::Valor::lista(), perfiles = qv4z::Valor::lista();
+    for (int h = 0; h < 8760; ++h) horas.push(0.5 * (h % 24));
+    for (int i = 0; i < 200; ++i) perfiles.push(horas);
+    host.diccInformacionExtra = qv4z::Valor::mapa();
+    host.diccInformacionExtra["perfil"] = perfiles;
+    qv4z::application::escribirArchivoProyectoHost(ruta, host);
+}
+
 // A broken or hostile host project file, given to norv ejemplo and norv volcar.
 struct Caso {
     const char* nombre;
@@ -104,8 +125,23 @@ const Caso kCasos[] = {
          escribir(d / "bomba.qiv", bombaDeReferencias(40));
          return d / "bomba.qiv";
      },
-     1, 1, "el archivo de proyecto está dañado o incompleto",
+     1, 1,
+     "el archivo de proyecto supera el límite de 4194304 elementos y bytes de texto por "
+     "registro que se pueden leer",
      "record 2 (datosAdmin): shared references expand a value beyond"},
+    {"SuperficieDeTexto",
+     [](const fs::path& d) {
+         superficieDeTexto(d / "superficie.qiv");
+         return d / "superficie.qiv";
+     },
+     1, 0, "sus datos no se pueden importar",
+     "(detalle: datos generales: «Superficie (m²)»: el valor abc no es un número)"},
+    {"ListaCompartidaPorMuchos",
+     [](const fs::path& d) {
+         perfilCompartido(d / "perfiles.qiv");
+         return d / "perfiles.qiv";
+     },
+     0, 0, ""},
     {"Carpeta",
      [](const fs::path& d) {
          fs::create_directory(d / "carpeta.qiv");

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <jpeglib.h>
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -304,6 +306,55 @@ TEST_F(Documento, LasImagenesLleganAlPdfConSusMuestras) {
     // poppler draws both pages.
     auto paginas = hp::renderizar(pdf, dir, "imagenes", 72);
     ASSERT_EQ(paginas.size(), 2u);
+}
+
+// A CMYK JPEG of one colour as Adobe's programs write it: an Adobe marker, the samples
+// inverted (0 is full ink).
+std::string jpegCmykAdobe(int lado, std::array<unsigned char, 4> cmyk) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr e{};
+    c.err = jpeg_std_error(&e);
+    jpeg_create_compress(&c);
+    unsigned char* datos = nullptr;
+    unsigned long n = 0;
+    jpeg_mem_dest(&c, &datos, &n);
+    c.image_width = static_cast<JDIMENSION>(lado);
+    c.image_height = static_cast<JDIMENSION>(lado);
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    c.write_Adobe_marker = TRUE;
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> fila;
+    for (int x = 0; x < lado; ++x)
+        for (unsigned char tinta : cmyk) fila.push_back(static_cast<unsigned char>(255 - tinta));
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW filas[] = {fila.data()};
+        jpeg_write_scanlines(&c, filas, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string jpeg(reinterpret_cast<const char*>(datos), n);
+    std::free(datos);
+    return jpeg;
+}
+
+// A CMYK picture prints in its own colours: the page, drawn by poppler, shows the red of full
+// magenta and yellow inks, not the dark inverse a viewer draws of Adobe's samples taken as
+// they are.
+TEST_F(Documento, UnaImagenCmykSeVeConSusColores) {
+    auto rojo = Imagen::desdeMemoria(jpegCmykAdobe(32, {0, 255, 255, 0}), "rojo-cmyk.jpg");
+    SimpleDocTemplate doc(dir / "cmyk.pdf");
+    Story story{std::make_shared<Image>(rojo, 400, 400)};
+    doc.build(story);
+    const fs::path pdf = dir / "cmyk.pdf";
+    EXPECT_EQ(hp::comprobar(pdf), "");
+    const auto pagina = hp::renderizar(pdf, dir, "cmyk", 72).at(0);
+    // The picture fills the middle of the frame, top-centred on the A4 page.
+    const hp::Rgb p = hp::pixel(pagina, 297, 300);
+    EXPECT_GT(p.r, 230);
+    EXPECT_LT(p.g, 40);
+    EXPECT_LT(p.b, 40);
 }
 
 // Only a whole envelope opens: a true JPEG, and every cut or altered envelope, are left alone.

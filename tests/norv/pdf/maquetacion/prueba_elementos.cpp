@@ -230,17 +230,19 @@ TEST_F(Elementos, PngDaLosPixelesDeGdkPixbufEnCadaTipo) {
 // A 3 x 2 RGB PNG written by hand from its filtered rows (IHDR, another chunk when asked, the
 // IDAT data in two chunks, IEND, every checksum right): the rows go into the PDF undecoded, so they
 // are checked when the file is opened.
+// A PNG chunk: its length, type, data and checksum.
+std::string trozo(std::string_view tipo, const std::string& datos) {
+    std::string c;
+    for (int k = 24; k >= 0; k -= 8) c += static_cast<char>((datos.size() >> k) & 0xFF);
+    std::string cuerpo = std::string(tipo) + datos;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(cuerpo.data()), cuerpo.size());
+    c += cuerpo;
+    for (int k = 24; k >= 0; k -= 8) c += static_cast<char>((crc >> k) & 0xFF);
+    return c;
+}
+
 std::string pngAMano(const std::string& filas, bool comprimir = true,
                      std::string_view otroTrozo = {}) {
-    auto trozo = [](std::string_view tipo, const std::string& datos) {
-        std::string c;
-        for (int k = 24; k >= 0; k -= 8) c += static_cast<char>((datos.size() >> k) & 0xFF);
-        std::string cuerpo = std::string(tipo) + datos;
-        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(cuerpo.data()), cuerpo.size());
-        c += cuerpo;
-        for (int k = 24; k >= 0; k -= 8) c += static_cast<char>((crc >> k) & 0xFF);
-        return c;
-    };
     std::string z = filas;
     if (comprimir) {
         uLongf n = compressBound(filas.size());
@@ -295,6 +297,37 @@ TEST_F(Elementos, PngSinDecodificarSeCompruebaAlAbrirlo) {
             ADD_FAILURE() << "se abrió";
         } catch (const ErrorImagen& e) {
             EXPECT_NE(std::string(e.what()).find("mala.png"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A PNG whose image data stops short (one IDAT of 10 zero bytes for a 60 x 40 picture) is
+// refused by name, interlaced or not, from a file or from memory: never drawn as the decoder
+// fills in what is missing.
+TEST_F(Elementos, PngConDatosCortosSeRechazaEntrelazadoONo) {
+    const std::string ceros(10, '\0');
+    uLongf n = compressBound(ceros.size());
+    std::string z(n, '\0');
+    compress(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(ceros.data()),
+             ceros.size());
+    z.resize(n);
+    for (const bool entrelazado : {false, true}) {
+        SCOPED_TRACE(entrelazado);
+        const std::string ihdr =
+            std::string("\0\0\0\x3c\0\0\0\x28\x08\x02\0\0", 12) + char(entrelazado ? 1 : 0);
+        const std::string png = std::string("\x89PNG\r\n\x1a\n") + trozo("IHDR", ihdr) +
+                                trozo("IDAT", z) + trozo("IEND", "");
+        std::ofstream(dir / "corta.png", std::ios::binary) << png;
+        for (const auto& abrir : std::vector<std::function<void()>>{
+                 [&] { Imagen::abrir(dir / "corta.png")->superficiePdf(); },
+                 [&] { Imagen::desdeMemoria(png, dir / "corta.png")->superficiePdf(); }}) {
+            try {
+                abrir();
+                ADD_FAILURE() << "se abrió";
+            } catch (const ErrorImagen& e) {
+                EXPECT_NE(std::string(e.what()).find("corta.png: PNG dañado"), std::string::npos)
+                    << e.what();
+            }
         }
     }
 }

@@ -431,23 +431,25 @@ Valor repetida(const Valor& compartida, int n) {
     return l;
 }
 
-// Under the cap, a record weighs at most a free weight and a few items for each of its bytes:
-// a few hundred bytes never stand for millions of items. The writer of host files takes the same
-// bound for the bytes it writes, so what it writes reads back and what it refuses is refused.
+// A few hundred bytes never stand for millions of items: lists each holding the one below
+// twice are refused as beyond a limit, not as broken input. The writer of host files holds to
+// the same bounds, so what it writes reads back and what it refuses is refused.
 TEST_F(Pickle, UnRegistroPesaPocasVecesSusBytes) {
     try {
         leerPickle(bomba(24, true) + ".");  // 2^24 items in some 400 bytes, under the cap
         ADD_FAILURE() << "read";
-    } catch (const ErrorPickle& e) {
+    } catch (const ErrorTamanoPickle& e) {
         EXPECT_NE(std::string(e.what()).find("shared references expand a value beyond "),
                   std::string::npos)
             << e.what();
+        EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::elementos);
     }
     EXPECT_NO_THROW(leerPickle(bomba(18) + "."));  // 2^18 items: within the free weight
 
     LimitesPickle lim;
     lim.pesoLibre = 100;
     lim.pesoPorByte = 2;
+    lim.expansionMaxima = 1000;
     const Valor compartida = sesentaSietes();
     const auto veces = [&](int n) { return repetida(compartida, n); };
     for (const auto& [n, cabe] : {std::pair{5, true}, std::pair{30, false}}) {
@@ -461,6 +463,35 @@ TEST_F(Pickle, UnRegistroPesaPocasVecesSusBytes) {
         } else {
             EXPECT_THROW(w.escribir(veces(n)), ErrorTamanoPickle);
             EXPECT_THROW(LectorArchivoHost(libre.contenido(), lim).leer(), ErrorPickle);
+        }
+    }
+}
+
+// One list of a year's hours shared by 200 profiles (written once, 199 references) is read
+// whole, its items counted once where they are stored: a file the host's own runtime reads at
+// once. Shared 500 times, it expands beyond what a walk of the value may go through: refused,
+// as beyond a limit, by the reader and first by the writer.
+TEST_F(Pickle, UnaListaCompartidaPorMuchosSeLee) {
+    Valor horas = Valor::lista();
+    for (int h = 0; h < 8760; ++h) horas.push(0.25 * (h % 40));
+    for (const auto& [veces, cabe] : {std::pair{200, true}, std::pair{500, false}}) {
+        SCOPED_TRACE(veces);
+        Valor perfiles = Valor::mapa();
+        perfiles["perfil"] = repetida(horas, veces);
+        EscritorArchivoHost w;
+        if (cabe) {
+            ASSERT_NO_THROW(w.escribir(perfiles));
+            const Valor leido = LectorArchivoHost(w.contenido()).leer();
+            ASSERT_EQ(leido["perfil"].size(), static_cast<std::size_t>(veces));
+            EXPECT_EQ(leido["perfil"][veces - 1], horas);
+            continue;
+        }
+        EXPECT_THROW(w.escribir(perfiles), ErrorTamanoPickle);
+        try {
+            leerPickle(escribirPickle(perfiles));
+            ADD_FAILURE() << "read";
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.maximo(), LimitesPickle{}.expansionMaxima);
         }
     }
 }
@@ -533,6 +564,25 @@ TEST_F(Pickle, EscritorDeArchivoYLectorUnosMismosTopes) {
                 },
                 ErrorPickle);
         }
+    }
+}
+
+// A record far past the bytes a reader takes is not written whole to be refused: the writer
+// stops as soon as it passes them.
+TEST_F(Pickle, ElEscritorParaAlPasarLosBytesQueSeLeen) {
+    LimitesPickle lim;
+    lim.bytesMaximos = 10000;
+    Valor grande = Valor::lista();
+    for (int i = 0; i < 10000; ++i) grande.push(std::string(100, 'a' + i % 26));  // 1 MB
+    EscritorArchivoHost w(lim);
+    w.escribir(Valor::lista({1, 2}));
+    try {
+        w.escribir(grande);
+        ADD_FAILURE() << "written";
+    } catch (const ErrorTamanoPickle& e) {
+        EXPECT_EQ(e.maximo(), 10000u);
+        EXPECT_GT(e.tamano(), 10000u);
+        EXPECT_LT(e.tamano(), 10200u);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/lecturaElementoHost.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -20,21 +21,9 @@ namespace {
 namespace pe = qv4z::posiciones::elemento;
 using qv4z::Valor;
 
-// Item `i` of a list; a clear error naming the element and the item when the
-// list is not one or is too short.
-const Valor& item(const Cerramiento& c, const Valor& lista, int i, const char* que) {
-    if (!lista.esSecuencia())
-        throw qv4z::ErrorValor("El cerramiento " + c.getText("nombre") + ": " + que +
-                               " no es una lista: " + lista.repr(60));
-    const long n = static_cast<long>(lista.size());
-    if (i >= n || -i > n)
-        throw qv4z::ErrorValor("El cerramiento " + c.getText("nombre") + ": falta el elemento " +
-                               std::to_string(i) + " de " + que);
-    return lista[i];
-}
-
 const Valor& deBloque(const Cerramiento& c, const Valor& array, int i) {
-    return item(c, item(c, array, pe::bloque, "la fila del anfitrión"), i, "el bloque del tipo");
+    return itemElemento(c, itemElemento(c, array, pe::bloque, "la fila del anfitrión"), i,
+                        "el bloque del tipo");
 }
 
 // A host number or a decimal-point number text; a clear error otherwise.
@@ -97,7 +86,8 @@ FachadaExteriorDefecto::FachadaExteriorDefecto() {
 }
 
 void FachadaExteriorDefecto::importarDeQivDatosConcretos(const Valor&) {
-    set("orientacion", item(*this, getValor("datosOriginalQiv"), pe::orientacion, "la fila"));
+    set("orientacion",
+        itemElemento(*this, getValor("datosOriginalQiv"), pe::orientacion, "la fila"));
 }
 
 Valor FachadaExteriorDefecto::exportarAAplicacionQiv() {
@@ -109,7 +99,8 @@ FachadaExteriorEstimada::FachadaExteriorEstimada() {
 }
 
 void FachadaExteriorEstimada::importarDeQivDatosConcretos(const Valor& a) {
-    set("orientacion", item(*this, getValor("datosOriginalQiv"), pe::orientacion, "la fila"));
+    set("orientacion",
+        itemElemento(*this, getValor("datosOriginalQiv"), pe::orientacion, "la fila"));
     set("tipoFachada", deBloque(*this, a, 0));
     set("tipoCamaraAire", deBloque(*this, a, 1));
     set("tieneAislamiento", deBloque(*this, a, 2));
@@ -152,7 +143,8 @@ FachadaExteriorConocida::FachadaExteriorConocida() {
 
 void FachadaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
     CerramientoConocido::importarDeQivDatosConcretos(a);
-    set("orientacion", item(*this, getValor("datosOriginalQiv"), pe::orientacion, "la fila"));
+    set("orientacion",
+        itemElemento(*this, getValor("datosOriginalQiv"), pe::orientacion, "la fila"));
 }
 
 Valor FachadaExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
@@ -290,7 +282,8 @@ void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
         set("masaM2Conocida", numeroFachada(*this, deBloque(*this, a, 3), "la masa conocida"));
         return;
     }
-    const Valor& v = item(*this, getValor("datosOriginalQiv"), pe::nombreConstruccion, "la fila");
+    const Valor& v =
+        itemElemento(*this, getValor("datosOriginalQiv"), pe::nombreConstruccion, "la fila");
     const std::string nombre = v.esTexto() ? v.comoTexto() : v.strEnMensaje();
     auto p = proyecto();
     if (auto s = sistemaDeProyecto(p, nombre)) {
@@ -315,9 +308,9 @@ void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
     }
     set("definidoPorCapas", false);
     set("uConocida",
-        numeroFachada(*this, item(*this, a, pe::U, "la fila"), "la U del cerramiento"));
-    set("masaM2Conocida",
-        numeroFachada(*this, item(*this, a, pe::masa, "la fila"), "la masa del cerramiento"));
+        numeroFachada(*this, itemElemento(*this, a, pe::U, "la fila"), "la U del cerramiento"));
+    set("masaM2Conocida", numeroFachada(*this, itemElemento(*this, a, pe::masa, "la fila"),
+                                        "la masa del cerramiento"));
 }
 
 Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
@@ -360,7 +353,7 @@ void CubiertaTerrenoConocida::importarDeQivDatosConcretos(const Valor& a) {
     CerramientoConocido::importarDeQivDatosConcretos(a);
     if (definidoPorCapas())
         set("espesorCapaProteccionTierra",
-            numeroFachada(*this, item(*this, a, 10, "la fila"), "el espesor de tierra"));
+            numeroFachada(*this, itemElemento(*this, a, 10, "la fila"), "el espesor de tierra"));
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionQiv() {
@@ -390,7 +383,7 @@ void CubiertaTerrenoEstimada::importarDeQivDatosConcretos(const Valor& a) {
             numeroFachada(*this, deBloque(*this, a, 3), "la resistencia"));
     }
     set("espesorCapaProteccionTierra",
-        numeroFachada(*this, item(*this, getValor("datosOriginalQiv"), 10, "la fila"),
+        numeroFachada(*this, itemElemento(*this, getValor("datosOriginalQiv"), 10, "la fila"),
                       "el espesor de tierra"));
 }
 

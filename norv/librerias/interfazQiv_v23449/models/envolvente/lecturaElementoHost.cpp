@@ -1,6 +1,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/lecturaElementoHost.h"
 
 #include <string>
+#include <string_view>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
@@ -18,6 +19,12 @@ std::string nombreDe(const modelo::Model& e) {
     return n.esValor() ? n.valor().strEnMensaje() : std::string("sin nombre");
 }
 
+// "de la fila", "del bloque": `que` after "de", its article "el" contracted.
+std::string deQue(std::string_view que) {
+    if (que.starts_with("el ")) return "del " + std::string(que.substr(3));
+    return "de " + std::string(que);
+}
+
 }  // namespace
 
 const qv4z::Valor& itemElemento(const modelo::Model& elemento, const qv4z::Valor& lista, int i,
@@ -28,7 +35,7 @@ const qv4z::Valor& itemElemento(const modelo::Model& elemento, const qv4z::Valor
     const long n = static_cast<long>(lista.size());
     if (i >= n || -i > n)
         throw qv4z::ErrorValor("El cerramiento " + nombreDe(elemento) + ": falta el elemento " +
-                               std::to_string(i) + " de " + que);
+                               std::to_string(i) + " " + deQue(que));
     return lista[i];
 }
 

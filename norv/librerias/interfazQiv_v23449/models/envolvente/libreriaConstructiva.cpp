@@ -210,7 +210,7 @@ modelo::Clase& Material::claseModelo() {
                     .minNoPuedeSerIgual(0.0)
                     .max(qv4z::espesorMaximoCapa)
                     .verbose_name(
-                        "Espesor por defecto para la creación del sistema constructivo(m)"),
+                        "Espesor por defecto para la creación del sistema constructivo (m)"),
                 modelo::FloatField("conductividad")
                     .required(true)
                     .min(qv4z::conductividadMinima)

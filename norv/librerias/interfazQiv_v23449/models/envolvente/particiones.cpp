@@ -47,12 +47,12 @@ modelo::Clase& ParticionInteriorConocida::claseModelo() {
                     .required(false)
                     .min(0.0)
                     .max(6.0)
-                    .verbose_name("Transmitancia térmica de la fachada [W/m²K]"),
+                    .verbose_name("Transmitancia térmica de la partición [W/m²K]"),
                 modelo::FloatField("masaM2Conocida")
                     .required(false)
                     .min(0.0)
                     .max(10000.0)
-                    .verbose_name("Masa por m2 de fachada [kg/m²]"),
+                    .verbose_name("Masa por m2 de la partición [kg/m²]"),
             })
             .registrar();
     return c;

@@ -532,6 +532,21 @@ NodoDrelk NodoDrelk::descendientePorId(std::string_view nombre, std::string_view
     return NodoDrelk(pugi::xml_node(), fuente_);
 }
 
+void NodoDrelk::exigirIdsUnicos() const {
+    std::unordered_map<std::string_view, pugi::xml_node> primeros;
+    for (auto n = nodo_; n; n = siguienteDrelk(n, nodo_)) {
+        const auto a = n.attribute("id");
+        if (!a || n.type() != pugi::node_element) continue;
+        const auto [primero, nuevo] = primeros.emplace(a.value(), n);
+        if (!nuevo)
+            NodoDrelk(n, fuente_)
+                .fallo("atributo \"id\"", "el id \"" + qv4z::extracto(a.value()) +
+                                              "\" está repetido: ya lo tiene " +
+                                              NodoDrelk(primero->second, fuente_).ruta() +
+                                              " (cada elemento ha de tener un id propio)");
+    }
+}
+
 std::optional<std::string> NodoDrelk::atributo(std::string_view nombre) const {
     for (auto a = nodo_.first_attribute(); a; a = a.next_attribute())
         if (std::string_view(a.name()) == nombre) return std::string(a.value());
@@ -734,6 +749,13 @@ DocumentoDrelk::DocumentoDrelk(std::string_view texto, std::shared_ptr<const Fue
         (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_doctype | pugi::parse_ws_pcdata;
     const auto res = doc_.load_buffer(texto.data(), texto.size(), opciones, pugi::encoding_auto);
     if (!res) {
+        // Text that does not start as markup (a note, a JSON file) is no XML at all.
+        std::string_view inicio = texto;
+        if (inicio.starts_with("\xEF\xBB\xBF")) inicio.remove_prefix(3);
+        const auto primero = inicio.find_first_not_of(" \t\r\n");
+        const bool utf16 = texto.starts_with("\xFF\xFE") || texto.starts_with("\xFE\xFF");
+        if (!utf16 && primero == std::string_view::npos) falla("el documento está vacío");
+        if (!utf16 && inicio[primero] != '<') falla("no es un documento XML (no empieza por «<»)");
         const auto hasta =
             texto.substr(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(res.offset, 0)));
         const auto linea = 1 + std::count(hasta.begin(), hasta.end(), '\n');

@@ -191,6 +191,10 @@ class NodoDrelk {
     // error says so, and why it is needed.
     NodoDrelk nombreGbXML() const;
 
+    // Every element from this one down whose `id` is that of an earlier one is an error
+    // naming both (the ids of a gbXML document are the schema's xsd:ID: one element each).
+    void exigirIdsUnicos() const;
+
     // An error about this element (`dato` as in ErrorDrelk).
     [[noreturn]] void fallo(std::string dato, std::string motivo) const;
     // An ErrorRangoDrelk about this element's text: "el valor \"<text>\" <defecto>".

@@ -9,6 +9,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
@@ -285,7 +286,8 @@ namespace {
 
 // How the user reads a record's kind: the project's data records as their checks and the
 // host's pages name them, an envelope element by the host's kind, contact and definition mode;
-// an installation or its tank as such; any other record by its class.
+// an opening, a thermal bridge, an installation or its tank as such; any other record by its
+// class.
 std::string tipoRegistroLegible(const ErrorExportacion& e) {
     const modelo::Model& r = *e.registro;
     const std::pair<bool, const char*> datos[] = {
@@ -298,16 +300,22 @@ std::string tipoRegistroLegible(const ErrorExportacion& e) {
     };
     for (const auto& [es, etiqueta] : datos)
         if (es) return etiqueta;
+    const auto texto = [&r](const char* campo) {
+        const modelo::Dato& d = r.get(campo);
+        return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : std::string();
+    };
     if (r.esInstanciaDe<Cerramiento>()) {
-        const auto texto = [&r](const char* campo) {
-            const modelo::Dato& d = r.get(campo);
-            return d.esValor() && d.valor().esTexto() ? d.valor().comoTexto() : std::string();
-        };
         const std::string tipo = texto("tipo"), contacto = texto("enContactoCon"),
                           modo = texto("modoDefinicionU");
         if (!tipo.empty() && !contacto.empty() && !modo.empty())
             return tipo + " (" + contacto + ", " + modo + ")";
     }
+    // An opening by its definition mode, as the host's page of openings shows it.
+    if (r.esInstanciaDe<Hueco>()) {
+        const std::string modo = texto("tipo");
+        return modo.empty() ? std::string("Hueco") : "Hueco (" + modo + ")";
+    }
+    if (r.esInstanciaDe<PuenteTermico>()) return "Puente térmico";
     // An installation is told by its name; a tank, which has none, by its generator's.
     if (r.esInstanciaDe<Instalacion>()) return "Instalación";
     if (r.esInstanciaDe<DepositoAcumulacion>()) {

@@ -52,8 +52,8 @@ qv4z::Valor numeroDe(const qv4z::Valor& lista, int i, const char* que) {
         if (!x && v.empty()) return v;
     }
     if (!x)
-        throw qv4z::ErrorValor(std::string("the general data field ") + que +
-                               " is no number: " + qv4z::extracto(v.repr(80), 80));
+        throw qv4z::ErrorValor("datos generales: " + campoNombrado(que) + ": el valor " +
+                               qv4z::extracto(v.strEnMensaje(), 40) + " no es un número");
     if (!std::isfinite(*x))
         throw qv4z::ErrorValor("datos generales: " + campoNombrado(que) + ": el valor " +
                                qv4z::extracto(v.strEnMensaje(), 40) + " está fuera de rango");

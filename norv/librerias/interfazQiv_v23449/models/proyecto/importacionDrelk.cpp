@@ -220,6 +220,9 @@ class Importacion {
 
     // The caller has checked that the project holds none of the lists it fills.
     void ejecutar() {
+        // Two elements of one id would both be read, and every reference to it would name
+        // the first.
+        gb_.exigirIdsUnicos();
         unidades();
         datosGenerales();
         zonas();

@@ -17,6 +17,8 @@ Proyecto::ResultadoComprobacion comprobar(modelo::Model& r, std::string_view cab
                                           const modelo::Kwargs& kw = {}) {
     if (r.esCorrecto(kw)) return {true, ""};
     std::string mensaje = qv4z::registro::_(cabecera);
+    // The heading's line ends at its colon, with no blank left before the line end.
+    if (mensaje.ends_with(" \n")) mensaje.replace(mensaje.size() - 2, 1, "");
     for (const auto& e : r.getListaErrores(kw)) mensaje += "     - " + e + "\n";
     return {false, mensaje};
 }

@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/fachadasCubiertas.h"
@@ -25,6 +27,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/cotasEdificio.h"
+#include "plataforma/qv4z/valor/utf8.h"
 
 namespace norv::interfazQiv {
 
@@ -125,6 +128,16 @@ const char* textoTipo(Tipo t) {
     return "";
 }
 
+// A fault list stops after this many: past them a description is wrong throughout, and a
+// list of millions would cost more than the description's reading.
+constexpr std::size_t kFaltasListadas = 100;
+
+// The list's last line says how many faults it leaves out, `faltas` being all found.
+void cerrarLista(std::vector<std::string>& errores, std::size_t faltas) {
+    if (faltas > errores.size())
+        errores.push_back("… y " + std::to_string(faltas - errores.size()) + " faltas más");
+}
+
 class Comprobacion {
   public:
     explicit Comprobacion(const json& d) : d_(d) {}
@@ -138,12 +151,14 @@ class Comprobacion {
         for (const auto& l : listasOpacas()) items(l.nombre, kOpaco, l.clase());
         items("huecos", kHueco, HuecoConocido::claseModelo());
         items("iluminacion", kIluminacion, IluminacionConocida::claseModelo());
+        cerrarLista(errores_, faltas_);
         return std::move(errores_);
     }
 
   private:
     void error(const std::string& donde, const std::string& motivo) {
-        errores_.push_back(donde + ": " + motivo);
+        ++faltas_;
+        if (errores_.size() < kFaltasListadas) errores_.push_back(donde + ": " + motivo);
     }
 
     void todasLasListas() {
@@ -254,6 +269,7 @@ class Comprobacion {
 
     const json& d_;
     std::vector<std::string> errores_;
+    std::size_t faltas_ = 0;  // listed or not
     std::set<std::string, std::less<>> espacios_, muros_, espaciosSinSuperficie_;
 };
 
@@ -266,6 +282,118 @@ std::string unir(const std::vector<std::string>& errores) {
     std::string res = "la descripción JSON no es válida:";
     for (const auto& e : errores) res += "\n  " + e;
     return res;
+}
+
+// The JSON reader's own tree builder, which also notes every key an object repeats (the tree
+// keeps its last value only), naming where it is. The open objects and lists are kept, each with
+// the keys seen (an object) or the items done (a list).
+class LectorDescripcion : public nlohmann::detail::json_sax_dom_parser<json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<json>;
+
+  public:
+    explicit LectorDescripcion(json& d) : Base(d) {}
+
+    bool start_object(std::size_t n) {
+        abiertos_.push_back({true, {}, {}, 0});
+        return Base::start_object(n);
+    }
+    bool key(std::string& k) {
+        Abierto& o = abiertos_.back();
+        o.clave = k;
+        if (!o.claves.insert(k).second && ++faltas <= kFaltasListadas) {
+            const std::string lugar = donde();
+            repetidas.push_back((lugar.empty() ? "" : lugar + ": ") + "la clave \"" +
+                                qv4z::extracto(k) + "\" está repetida");
+        }
+        return Base::key(k);
+    }
+    bool end_object() {
+        cerrar();
+        return Base::end_object();
+    }
+    bool start_array(std::size_t n) {
+        abiertos_.push_back({false, {}, {}, 0});
+        return Base::start_array(n);
+    }
+    bool end_array() {
+        cerrar();
+        return Base::end_array();
+    }
+    bool null() { return hecho(Base::null()); }
+    bool boolean(bool v) { return hecho(Base::boolean(v)); }
+    bool number_integer(json::number_integer_t v) { return hecho(Base::number_integer(v)); }
+    bool number_unsigned(json::number_unsigned_t v) { return hecho(Base::number_unsigned(v)); }
+    bool number_float(json::number_float_t v, const std::string& s) {
+        return hecho(Base::number_float(v, s));
+    }
+    bool string(std::string& v) { return hecho(Base::string(v)); }
+    bool binary(json::binary_t& v) { return hecho(Base::binary(v)); }
+
+    std::vector<std::string> repetidas;
+    std::size_t faltas = 0;  // listed or not
+
+  private:
+    struct Abierto {
+        bool objeto;
+        std::unordered_set<std::string> claves;
+        std::string clave;
+        std::size_t items = 0;
+    };
+
+    bool hecho(bool bien) {
+        if (!abiertos_.empty() && !abiertos_.back().objeto) ++abiertos_.back().items;
+        return bien;
+    }
+    void cerrar() {
+        abiertos_.pop_back();
+        hecho(true);
+    }
+    // "huecos[3].retranqueo": the open object's place, from the top.
+    std::string donde() const {
+        std::string r;
+        for (std::size_t i = 0; i + 1 < abiertos_.size(); ++i)
+            r += abiertos_[i].objeto ? (r.empty() ? "" : ".") + abiertos_[i].clave
+                                     : "[" + std::to_string(abiertos_[i].items) + "]";
+        return r;
+    }
+
+    std::vector<Abierto> abiertos_;
+};
+
+// The description's text as JSON. It must be UTF-8: a description saved in UTF-16 or UTF-32
+// (by its byte order mark, or by the zero bytes of its first character, which JSON's syntax
+// makes ASCII) or in an 8-bit code page is told as such, not as a syntax fault. A key that an
+// object repeats would leave only its last value: every repeated key is a fault, named.
+json leerDescripcion(const std::filesystem::path& fichero, std::string_view texto) {
+    const auto falla = [&](const std::string& motivo) {
+        throw std::runtime_error(fichero.string() + ": " + motivo);
+    };
+    json d;
+    using namespace std::string_view_literals;
+    const bool utf32 = texto.starts_with("\0\0\xFE\xFF"sv) || texto.starts_with("\xFF\xFE\0\0"sv) ||
+                       (texto.size() >= 4 &&
+                        (texto.substr(0, 3) == "\0\0\0"sv || texto.substr(1, 3) == "\0\0\0"sv));
+    const bool utf16 = !utf32 && (texto.starts_with("\xFE\xFF") || texto.starts_with("\xFF\xFE") ||
+                                  (texto.size() >= 2 && (texto[0] == '\0' || texto[1] == '\0')));
+    if (utf16 || utf32)
+        falla(std::string("la descripción está escrita en ") + (utf32 ? "UTF-32" : "UTF-16") +
+              ", no en UTF-8; guárdela en UTF-8");
+    if (const auto malo = qv4z::primerByteNoUtf8(texto))
+        falla("la descripción no está escrita en UTF-8: el byte de " +
+              qv4z::lugarEnTexto(texto, *malo) + " no es UTF-8 válido; guárdela en UTF-8");
+
+    LectorDescripcion lector(d);
+    try {
+        json::sax_parse(texto, &lector);
+    } catch (const json::parse_error& e) {
+        falla(std::string("no es JSON válido: ") + e.what());
+    }
+    std::vector<std::string> repetidas = std::move(lector.repetidas);
+    if (!repetidas.empty()) {
+        cerrarLista(repetidas, lector.faltas);
+        throw ErrorDescripcionJson(std::move(repetidas));
+    }
+    return d;
 }
 
 }  // namespace
@@ -353,7 +481,9 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& proyecto, const json
 }
 
 // Each list's bytes an item, measured with names of one letter and the shortest figures, and
-// rounded down.
+// rounded down; each text an item's host row writes (its name, a window's wall, a lighting's
+// space) adds its bytes past the first: the host file holds it at least once, in as many bytes
+// as its UTF-8 or more.
 std::uint64_t bytesMinimosProyectoJson(const json& d) {
     constexpr std::pair<const char*, std::uint64_t> kPorItem[] = {
         {"espacios", 100},
@@ -363,13 +493,27 @@ std::uint64_t bytesMinimosProyectoJson(const json& d) {
         {"suelosTerreno", 160},
         {"fachadasTerreno", 140},
         {"particionesInterioresSuelos", 180},
-        {"huecos", 1300},
+        {"huecos", 1400},
         {"iluminacion", 170},
+    };
+    const auto masQueUno = [](const json& item, const char* miembro) -> std::uint64_t {
+        if (!item.is_object()) return 0;
+        const auto it = item.find(miembro);
+        if (it == item.end() || !it->is_string()) return 0;
+        const std::size_t n = it->get_ref<const std::string&>().size();
+        return n > 1 ? n - 1 : 0;
     };
     std::uint64_t bytes = 0;
     if (!d.is_object()) return bytes;
-    for (const auto& [lista, porItem] : kPorItem)
-        if (d.contains(lista) && d[lista].is_array()) bytes += d[lista].size() * porItem;
+    for (const auto& [lista, porItem] : kPorItem) {
+        if (!d.contains(lista) || !d[lista].is_array()) continue;
+        const std::string_view l = lista;
+        bytes += d[lista].size() * porItem;
+        for (const json& item : d[lista])
+            bytes += l == "iluminacion" ? masQueUno(item, "espacio")
+                                        : masQueUno(item, "nombre") +
+                                              (l == "huecos" ? masQueUno(item, "cerramiento") : 0);
+    }
     return bytes;
 }
 
@@ -385,14 +529,14 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
                                  megasDescripcion(tamano) + "; su proyecto pasaría de los " +
                                  megasDescripcion(maximo) +
                                  " que puede medir un archivo de proyecto para abrirse");
-    json d;
+    std::string texto;
     try {
-        d = json::parse(qv4z::leerArchivoAcotado(ficheroJson, maximo));
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(ficheroJson.string() + ": no es JSON válido: " + e.what());
+        texto = qv4z::leerArchivoAcotado(ficheroJson, maximo);
     } catch (const qv4z::ErrorArchivo&) {
         throw std::runtime_error(ficheroJson.string() + ": no se puede leer");
     }
+    json d = leerDescripcion(ficheroJson, texto);
+    texto = std::string();
     // Checked before the template is even read: a bad description makes nothing.
     auto errores = comprobarDescripcionJson(d);
     if (!errores.empty()) throw ErrorDescripcionJson(std::move(errores));
@@ -418,11 +562,12 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
         throw std::runtime_error(
             bytes ? "el proyecto mediría al menos " + megasDescripcion(e.tamano()) +
                         " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +
-                        " para abrirse; no se ha escrito (detalle: " + e.mensaje() + ")"
-                  : std::string("un registro del proyecto sería mayor de lo que se puede abrir "
-                                "(demasiados espacios, superficies o huecos, o textos muy "
-                                "largos); no se ha escrito (detalle: ") +
-                        e.mensaje() + ")");
+                        " para abrirse; no se ha escrito (detalle: sus registros pasan de " +
+                        std::to_string(maximo) + " bytes)"
+                  : "un registro del proyecto sería mayor de lo que se puede abrir (demasiados "
+                    "espacios, superficies o huecos, o textos muy largos); no se ha escrito "
+                    "(detalle: pasaría de " +
+                        std::to_string(e.maximo()) + " elementos y bytes de texto)");
     }
     errores.clear();
     for (const auto& e : getErroresExportacion(*p))

@@ -191,6 +191,9 @@ void Qiv::importarDeArchivo(const std::filesystem::path& filename) {
     const Valor ruta = Valor::texto(filename.string());
     try {
         cargarContenido(contenido, &ruta);
+    } catch (const app::ErrorLimiteProyectoHost& e) {
+        throw app::ErrorLimiteProyectoHost(filename.string() + ": " + e.what(), e.maximo(),
+                                           e.limite());
     } catch (const app::ErrorProyectoHost& e) {
         throw app::ErrorProyectoHost(filename.string() + ": " + e.what());
     }

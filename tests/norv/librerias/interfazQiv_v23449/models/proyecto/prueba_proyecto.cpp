@@ -430,7 +430,7 @@ TEST(Comprobaciones, MensajesPorGrupo) {
     auto p = Proyecto::crear();
     auto [generalesBien, generales] = p->comprobarDatosGenerales();
     EXPECT_FALSE(generalesBien);
-    EXPECT_EQ(generales.rfind("Revise los siguientes datos del edificio: \n", 0), 0u);
+    EXPECT_EQ(generales.rfind("Revise los siguientes datos del edificio:\n", 0), 0u);
     const auto contar = [](const std::string& texto, const std::string& trozo) {
         std::size_t n = 0;
         for (auto i = texto.find(trozo); i != std::string::npos; i = texto.find(trozo, i + 1)) ++n;
@@ -445,11 +445,11 @@ TEST(Comprobaciones, MensajesPorGrupo) {
 
     auto [todoBien, todo] = p->comprobarDatosParaInformeCertificacion();
     EXPECT_FALSE(todoBien);
-    const auto proyecto = todo.find("Revise los siguientes datos del proyecto: \n");
-    const auto certificador = todo.find("Revise los siguientes datos del técnico certificador: \n");
+    const auto proyecto = todo.find("Revise los siguientes datos del proyecto:\n");
+    const auto certificador = todo.find("Revise los siguientes datos del técnico certificador:\n");
     EXPECT_EQ(proyecto, 0u);
     ASSERT_NE(certificador, std::string::npos);
-    EXPECT_GT(certificador, todo.find("Revise los siguientes datos administrativos: \n"));
+    EXPECT_GT(certificador, todo.find("Revise los siguientes datos administrativos:\n"));
     EXPECT_EQ(todo.find("cliente"), std::string::npos);
 }
 

@@ -261,6 +261,57 @@ TEST(ProyectoDesdeJson, TodosLosFallosDeVariasListasYNadaEscrito) {
     EXPECT_FALSE(fs::exists(salida));
 }
 
+// A description wrong throughout gives the first faults and how many more there are: a million
+// empty spaces are two million faults, not a refusal of two million lines.
+TEST(ProyectoDesdeJson, LaListaDeFaltasSeCortaConLasQueQuedan) {
+    json d = descripcion();
+    d["espacios"] = json::array();
+    for (int i = 0; i < 1000; ++i) d["espacios"].push_back(json::object());
+    const auto errores = comprobarDescripcionJson(d);
+    ASSERT_EQ(errores.size(), 101u);
+    EXPECT_EQ(errores[0], "espacios[0].nombre: falta el miembro");
+    EXPECT_EQ(errores[99], "espacios[49].superficie: falta el miembro");
+    // The spaces' own two faults each, and every element of the example naming a space that
+    // is gone.
+    EXPECT_TRUE(errores.back().starts_with("… y ")) << errores.back();
+    EXPECT_TRUE(errores.back().ends_with(" faltas más")) << errores.back();
+    EXPECT_GE(std::stoul(errores.back().substr(std::string("… y ").size())), 1900u);
+}
+
+// What the description's text must be before its members are read: UTF-8, each key once.
+TEST(ProyectoDesdeJson, ClavesRepetidasYOtrasCodificacionesSeRechazan) {
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path entrada = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
+    std::string repetida = descripcion().dump();
+    repetida.replace(repetida.find("\"anchura\":1.5"), 0, "\"altura\":9,");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : descripcion().dump()) utf16 += std::string{c, '\0'};
+    std::string sinMarca = utf16.substr(2);
+    const struct {
+        const char* que;
+        std::string texto;
+        std::string motivo;
+    } casos[] = {
+        {"una clave repetida", repetida, "huecos[0]: la clave \"altura\" está repetida"},
+        {"UTF-16", utf16, "la descripción está escrita en UTF-16, no en UTF-8; guárdela en UTF-8"},
+        {"UTF-16 sin marca", sinMarca, "está escrita en UTF-16"},
+        {"Latin-1", "{\"espacios\": [{\"nombre\": \"Sal\xF3n\"}]}",
+         "la descripción no está escrita en UTF-8: el byte de la línea 1, columna 30 no es UTF-8 "
+         "válido"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::ofstream(entrada, std::ios::binary) << c.texto;
+        try {
+            creaUnQivDesdeUnJson(entrada, carpeta.ruta() / "no-existe.qiv", salida);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(salida));
+    }
+}
+
 TEST(ProyectoDesdeJson, UnFalloNoEscribeLaSalida) {
     pruebas::CarpetaTemporal carpeta;
     const fs::path salida = carpeta.ruta() / "salida.qiv";
@@ -315,7 +366,7 @@ TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
     std::string huecos = d["huecos"].dump();
     huecos.pop_back();
     const std::string hueco = d["huecos"][0].dump();
-    for (int i = 0; i < 110000; ++i) huecos += "," + hueco;
+    for (int i = 0; i < 100000; ++i) huecos += "," + hueco;
     d["huecos"] = json::array();
     std::string texto = d.dump();
     texto.replace(texto.find("\"huecos\":[]"), 11, "\"huecos\":" + huecos + "]");
@@ -325,7 +376,7 @@ TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
         creaUnQivDesdeUnJson(f, carpeta.ruta() / "no-existe.qiv", salida);
         ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("el proyecto mediría al menos 137 MB y un archivo de "
+        EXPECT_NE(std::string(e.what()).find("el proyecto mediría al menos 134 MB y un archivo de "
                                              "proyecto no puede pasar de 128 MB"),
                   std::string::npos)
             << e.what();
@@ -352,31 +403,36 @@ TEST(ProyectoDesdeJson, ElTamanoEstimadoNoPasaDelReal) {
     vacia["espacios"] = {{{"nombre", "O"}, {"superficie", 1}}};
     vacia["fachadasExteriores"] = {opaco("F", "O")};
     vacia["fachadasExteriores"][0]["orientacion"] = "Sur";
-    json d = vacia;
-    for (int i = 0; i < 20; ++i) {
-        const std::string n(1, static_cast<char>('a' + i));
-        d["espacios"].push_back({{"nombre", n}, {"superficie", 0}});
-        for (const char* lista :
-             {"fachadasExteriores", "cubiertasExteriores", "suelosExteriores", "suelosTerreno",
-              "fachadasTerreno", "particionesInterioresSuelos"}) {
-            json o = {{"nombre", n},
-                      {"superficie", 0},
-                      {"espacio", "O"},
-                      {"transmitanciaTermica", 0},
-                      {"masa", 0}};
-            if (std::string_view(lista) == "fachadasExteriores") o["orientacion"] = "Sur";
-            d[lista].push_back(o);
+    // Names of one letter, and of thirty: each letter past the first is a byte more.
+    for (const std::size_t largo : {1, 30}) {
+        SCOPED_TRACE(largo);
+        json d = vacia;
+        for (int i = 0; i < 20; ++i) {
+            const std::string n =
+                std::string(1, static_cast<char>('a' + i)) + std::string(largo - 1, 'x');
+            d["espacios"].push_back({{"nombre", n}, {"superficie", 0}});
+            for (const char* lista :
+                 {"fachadasExteriores", "cubiertasExteriores", "suelosExteriores", "suelosTerreno",
+                  "fachadasTerreno", "particionesInterioresSuelos"}) {
+                json o = {{"nombre", n},
+                          {"superficie", 0},
+                          {"espacio", "O"},
+                          {"transmitanciaTermica", 0},
+                          {"masa", 0}};
+                if (std::string_view(lista) == "fachadasExteriores") o["orientacion"] = "Sur";
+                d[lista].push_back(o);
+            }
+            json h = {{"nombre", n},          {"superficie", 0},
+                      {"cerramiento", "F"},   {"transmitanciaTermica", 0},
+                      {"factorSolar", 0},     {"transmitanciaTermicaMarco", 0},
+                      {"altura", 1},          {"anchura", 1},
+                      {"porcentajeMarco", 0}, {"retranqueo", 0}};
+            d["huecos"].push_back(h);
+            d["iluminacion"].push_back({{"espacio", "O"}, {"potencia", 1}, {"veeiObjeto", 1}});
         }
-        json h = {{"nombre", n},          {"superficie", 0},
-                  {"cerramiento", "F"},   {"transmitanciaTermica", 0},
-                  {"factorSolar", 0},     {"transmitanciaTermicaMarco", 0},
-                  {"altura", 1},          {"anchura", 1},
-                  {"porcentajeMarco", 0}, {"retranqueo", 0}};
-        d["huecos"].push_back(h);
-        d["iluminacion"].push_back({{"espacio", "O"}, {"potencia", 1}, {"veeiObjeto", 1}});
+        EXPECT_GE(bytesDe(d) - bytesDe(vacia),
+                  bytesMinimosProyectoJson(d) - bytesMinimosProyectoJson(vacia));
     }
-    EXPECT_GE(bytesDe(d) - bytesDe(vacia),
-              bytesMinimosProyectoJson(d) - bytesMinimosProyectoJson(vacia));
 }
 
 // The shipped blank template, the description added, the file written and imported again:

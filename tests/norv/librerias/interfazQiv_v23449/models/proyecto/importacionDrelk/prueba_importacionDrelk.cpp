@@ -271,7 +271,14 @@ std::vector<CasoMalo> casosMalos() {
         {"OtraRaizGbXML", con(gb, "http://www.gbxml.org/schema", "urn:otro"), x,
          "no <gbXML> en \"http://www.gbxml.org/schema\""},
         {"OtraRaizExtension", gb, "<EPC xmlns=\"urn:drelk\"/>", "la raíz es <EPC>, no <Drelkxml>"},
-        {"ExtensionVacia", gb, "", "a.xml: XML mal formado"},
+        {"ExtensionVacia", gb, "", "a.xml: el documento está vacío"},
+        {"ExtensionDeTexto", gb, "notas de la obra\n", "a.xml: no es un documento XML"},
+        // Ids are the schema's xsd:ID: one element each, whatever its kind.
+        {"SuperficieRepetida", con(gb, "<Surface id=\"Surface_9\"", "<Surface id=\"Surface_7\""), x,
+         "Surface[@id=\"Surface_7\"], atributo \"id\": el id \"Surface_7\" está repetido: ya "
+         "lo tiene /gbXML/Campus[@id=\"c\"]/Surface[@id=\"Surface_7\"]"},
+        {"HuecoConElIdDeUnEspacio", con(gb, "<Opening id=\"Window_3\"", "<Opening id=\"Sp1\""), x,
+         "el id \"Sp1\" está repetido: ya lo tiene "},
         {"EspacioSinId", con(gb, "<Space id=\"Sp1\">", "<Space>"), x,
          "Space, atributo \"id\": falta"},
         {"SuperficieSinId", con(gb, "<Surface id=\"Surface_9\"", "<Surface"), x,
