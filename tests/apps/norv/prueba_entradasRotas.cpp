@@ -6,12 +6,12 @@
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/comun/limiteTamanoArchivo.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -598,13 +598,10 @@ TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
-        rlimit antes{};
-        ::getrlimit(RLIMIT_FSIZE, &antes);
-        rlimit limite = antes;
-        limite.rlim_cur = 512;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-        const auto r = pruebasNorv::ejecutarNorv(c.orden);
-        ::setrlimit(RLIMIT_FSIZE, &antes);
+        const auto r = [&] {
+            const pruebas::LimiteTamanoArchivo limite(512);
+            return pruebasNorv::ejecutarNorv(c.orden);
+        }();
         EXPECT_EQ(r.codigo, 1) << r.salida;
         EXPECT_NE(r.errores.find(": no queda espacio en el disco (detalle: "), std::string::npos)
             << r.salida;

@@ -4,6 +4,7 @@
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/comun/limiteTamanoArchivo.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
 
@@ -12,7 +13,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,16 +129,8 @@ const FalloFabricante kFallos[] = {
     {"DiscoLleno",
      [](const fs::path&, const fs::path&, std::function<void()>& deshacer) {
          // No file the run writes may pass 16 KiB, as on a disk that fills: the project does.
-         rlimit antes{};
-         ::getrlimit(RLIMIT_FSIZE, &antes);
-         const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-         rlimit limite = antes;
-         limite.rlim_cur = 16 * 1024;
-         ::setrlimit(RLIMIT_FSIZE, &limite);
-         deshacer = [antes, senal] {
-             ::setrlimit(RLIMIT_FSIZE, &antes);
-             std::signal(SIGXFSZ, senal);
-         };
+         auto limite = std::make_shared<pruebas::LimiteTamanoArchivo>(16 * 1024);
+         deshacer = [limite]() mutable { limite.reset(); };
          return std::string();
      },
      "No se puede guardar en «"},

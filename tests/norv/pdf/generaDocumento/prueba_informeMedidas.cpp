@@ -8,12 +8,10 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -22,6 +20,7 @@
 
 #include "comun/entornoPrueba.h"
 #include "comun/herramientasPdf.h"
+#include "comun/limiteTamanoArchivo.h"
 #include "norv/pdf/estiloDocumento.h"
 #include "norv/pdf/generaDocumento.h"
 #include "norv/pdf/maquetacion/docTemplate.h"
@@ -654,20 +653,13 @@ TEST_F(Informe, UnaEscrituraQueFallaNombraElInforme) {
             entorno_.numerar = [](std::string_view pdf) {
                 return std::string(pdf) + std::string(4'000'000, ' ');
             };
-        rlimit antes{};
-        ::getrlimit(RLIMIT_FSIZE, &antes);
-        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes;
-        limite.rlim_cur = c.limite;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
         std::optional<fs::filesystem_error> fallo;
         try {
+            const pruebas::LimiteTamanoArchivo limite(c.limite);
             generar(muestra());
         } catch (const fs::filesystem_error& e) {
             fallo = e;
         }
-        ::setrlimit(RLIMIT_FSIZE, &antes);
-        std::signal(SIGXFSZ, senal);
         ASSERT_TRUE(fallo) << c.nombre;
         EXPECT_EQ(fallo->path1(), ruta) << c.nombre;
         EXPECT_EQ(fallo->code(), std::error_code(EFBIG, std::generic_category())) << c.nombre;
