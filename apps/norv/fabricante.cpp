@@ -184,8 +184,8 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
         c->elecciones[nombre].caracteristica = talla;
         c->exportarAInterfazQiv();
         const std::string hecho = "Conjunto del fabricante «" + c->nombre() + "» con «" +
-                                  norvModels::textoMostrado(solucion->producto()->nombre()) + "»:\n" +
-                                  textoConjunto(*c);
+                                  norvModels::textoMostrado(solucion->producto()->nombre()) +
+                                  "»:\n" + textoConjunto(*c);
         vg().proyecto->exportarAInterfazQiv();
         // What the saved file will not hold of the project, record by record.
         const auto avisos = norv::interfazQiv::avisosGuardado(proyecto);

@@ -56,8 +56,8 @@ std::array<std::string, 5> textosCelda(const DatosCaracteristica& c) {
         return !rollo && v == 0.0 ? std::string("N/A") : qv4z::textoNumero(v);
     };
     return {!rollo && c.espesor == 0.0 ? std::string() : parteEntera(c.espesor),
-            norvModels::textoMostrado(c.codigo),
-            rollo ? "Rollo" : "Panel", medida(c.ancho), medida(c.largo)};
+            norvModels::textoMostrado(c.codigo), rollo ? "Rollo" : "Panel", medida(c.ancho),
+            medida(c.largo)};
 }
 
 bool hayEditable(const std::vector<DatosCaracteristica>& lista) {

@@ -170,7 +170,8 @@ void HojaAsistenteClaseRemedio::actualizarPanelEspecifico(std::shared_ptr<TipoSo
         DatosTipoSolucion d;
         d.nombre = norvModels::textoMostrado(tipo->nombre());
         d.imagen = tipo->imagen();
-        for (const auto& s : tipo->soluciones()) d.soluciones.push_back(norvModels::textoMostrado(s->nombre()));
+        for (const auto& s : tipo->soluciones())
+            d.soluciones.push_back(norvModels::textoMostrado(s->nombre()));
         info->tipoSolucion = std::move(d);
     } else {
         info->tipoSolucion.reset();

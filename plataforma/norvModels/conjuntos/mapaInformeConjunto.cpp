@@ -153,13 +153,11 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
     const Solucion& s = *eleccion->second.solucion;
     const auto producto = s.producto();
     if (!producto)
-        throw modelo::ErrorModelo("La solución «" + textoMostrado(s.nombre()) +
-                                  "» de la medida «" + textoMostrado(nombre) +
-                                  "» no tiene producto");
+        throw modelo::ErrorModelo("La solución «" + textoMostrado(s.nombre()) + "» de la medida «" +
+                                  textoMostrado(nombre) + "» no tiene producto");
     const auto tipoSol = s.tipoSolucion();
     const auto info = tipoSol ? tipoSol->informacionInforme() : nullptr;
-    d["nombreInforme"] =
-        marcadoCatalogo(info && !info->titulo().empty() ? info->titulo() : nombre);
+    d["nombreInforme"] = marcadoCatalogo(info && !info->titulo().empty() ? info->titulo() : nombre);
     d["descripcionInforme"] = marcadoCatalogo(info ? info->texto() : tipo);
     if (info && !info->imagen().empty())
         d["imagen"] = info->imagen();

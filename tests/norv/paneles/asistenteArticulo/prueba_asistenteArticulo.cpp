@@ -385,7 +385,8 @@ TEST_F(Articulo, LongCatalogueTextsAreShownCutAndTheStepStillAnswers) {
               ("C-" + largo).substr(0, norvModels::kMaximoTextoCatalogo) + "...");
     std::vector<std::string> etiquetas;
     for (auto* w : lista(*v).GetChildren())
-        if (auto* t = dynamic_cast<miWxBases::MiStaticText*>(w); t && t != lista(*v).staticTextTitulo)
+        if (auto* t = dynamic_cast<miWxBases::MiStaticText*>(w);
+            t && t != lista(*v).staticTextTitulo)
             etiquetas.push_back(linea(t));
     EXPECT_EQ(etiquetas, (std::vector<std::string>{cortado, "Manta y panel de vidrio"}));
     marcar(*v, 0);

@@ -153,8 +153,7 @@ TEST_F(InformeConjunto, ACatalogueChoiceGivesTheProductsTextsAndThickness) {
 TEST_F(InformeConjunto, LongCatalogueTextsArePrintedCut) {
     std::string largo;
     while (largo.size() < 100'000) largo += "Panel & largo ";
-    const std::string cortado =
-        largo.substr(0, norvModels::kMaximoTextoCatalogo) + "...";
+    const std::string cortado = largo.substr(0, norvModels::kMaximoTextoCatalogo) + "...";
     std::string cortadoMarcado;
     for (char ch : cortado) cortadoMarcado += ch == '&' ? std::string("&amp;") : std::string(1, ch);
     auto producto = modelo::crear<norvModels::Producto>();
