@@ -19,6 +19,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
@@ -89,13 +90,13 @@ std::string textoConjunto(const norvModels::ConjuntoMedidaMejora& c) {
     for (const auto& m : c.conjunto()->listado_medidasMejora_aislamiento()) {
         const auto e = c.elecciones.find(m->getText("nombre"));
         if (e == c.elecciones.end()) continue;
-        // Catalogue texts are the maker's data, of any length: cut as warnings are.
-        o << "  medida «" << qv4z::extracto(m->getText("nombre"), 400)
+        // Catalogue texts are the maker's data, of any length.
+        o << "  medida «" << norvModels::textoMostrado(m->getText("nombre"))
           << "»: " << cifra(m->getFloat("nuevoEspesor") * 10.0, 0) << " mm, λ "
           << cifra(m->getFloat("conductividadAislamiento"), 3) << " W/mK, en "
           << norvModels::elementosDeMedida(*m).size() << " fachadas";
         if (e->second.caracteristica)
-            o << " (talla " << qv4z::extracto(e->second.caracteristica->codigo(), 400) << ")";
+            o << " (talla " << norvModels::textoMostrado(e->second.caracteristica->codigo()) << ")";
         o << "\n";
     }
     o << "  calificación: " << calificacion(c) << "\n";
@@ -183,8 +184,8 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
         c->elecciones[nombre].caracteristica = talla;
         c->exportarAInterfazQiv();
         const std::string hecho = "Conjunto del fabricante «" + c->nombre() + "» con «" +
-                                  qv4z::extracto(solucion->producto()->nombre(), 400) + "»:\n" +
-                                  textoConjunto(*c);
+                                  norvModels::textoMostrado(solucion->producto()->nombre()) +
+                                  "»:\n" + textoConjunto(*c);
         vg().proyecto->exportarAInterfazQiv();
         // What the saved file will not hold of the project, record by record.
         const auto avisos = norv::interfazQiv::avisosGuardado(proyecto);

@@ -62,7 +62,8 @@ void HojaAsistenteArticulo::cargarTipoSolucion() {
         auto* imagen = new wxStaticBitmap(
             this, wxID_ANY,
             miWx::cargarBitmap(carpeta, "mini_" + (producto ? producto->imagen() : std::string())));
-        const std::string nombre = producto ? producto->nombre() : std::string();
+        const std::string nombre =
+            producto ? norvModels::textoMostrado(producto->nombre()) : std::string();
         const bool largo = wxString::FromUTF8(nombre).length() >= 50;
         miWxBases::OpcionesTexto o;
         o.label = wxString::FromUTF8(_C(nombre));

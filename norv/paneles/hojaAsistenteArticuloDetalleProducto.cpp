@@ -42,11 +42,12 @@ void HojaAsistenteArticuloDetalle::actualizarPanel() {
     }
     const auto producto = solucion->producto();
     if (!producto) throw std::runtime_error(_C("La solución no tiene producto"));
-    nombreMaterial->SetLabel(wxString::FromUTF8(recortado(producto->nombre())));
+    nombreMaterial->SetLabel(
+        wxString::FromUTF8(norvModels::textoMostrado(recortado(producto->nombre()))));
     nombreMaterial->Wrap(kAnchoTexto);
     conductividad->SetLabel(wxString::FromUTF8(qv4z::textoNumero(producto->conductividad())));
     cargarImagen(producto->imagen());
-    descripcion->SetLabel(wxString::FromUTF8(solucion->descripcion()));
+    descripcion->SetLabel(wxString::FromUTF8(norvModels::textoMostrado(solucion->descripcion())));
     descripcion->Wrap(kAnchoTexto);
     editableTxt->Show(onCargarListado());
     Layout();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::paneles {
@@ -54,8 +55,9 @@ std::array<std::string, 5> textosCelda(const DatosCaracteristica& c) {
     const auto medida = [&](double v) {
         return !rollo && v == 0.0 ? std::string("N/A") : qv4z::textoNumero(v);
     };
-    return {!rollo && c.espesor == 0.0 ? std::string() : parteEntera(c.espesor), c.codigo,
-            rollo ? "Rollo" : "Panel", medida(c.ancho), medida(c.largo)};
+    return {!rollo && c.espesor == 0.0 ? std::string() : parteEntera(c.espesor),
+            norvModels::textoMostrado(c.codigo), rollo ? "Rollo" : "Panel", medida(c.ancho),
+            medida(c.largo)};
 }
 
 bool hayEditable(const std::vector<DatosCaracteristica>& lista) {

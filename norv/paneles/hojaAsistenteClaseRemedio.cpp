@@ -97,7 +97,7 @@ void HojaAsistenteClaseRemedio::cargarTipoSolucion() {
             ancho, ancho * 3 / 4);
         imagenMaterial = new wxStaticBitmap(this, wxID_ANY, wxBitmap(imagenMaterialArch));
         materialText = new miWxBases::MiStaticText(this, wxID_ANY, wxString());
-        materialText->SetLabel(wxString::FromUTF8(_C(tipo->nombre())));
+        materialText->SetLabel(wxString::FromUTF8(_C(norvModels::textoMostrado(tipo->nombre()))));
         materialText->SetFormatoTextoGrande();
         materialText->Wrap(ancho);
         columnaSizer->Add(material, wxGBPosition(0, 0), wxGBSpan(1, 1), wxLEFT, 5);
@@ -168,9 +168,10 @@ void HojaAsistenteClaseRemedio::actualizarPanelEspecifico(std::shared_ptr<TipoSo
     if (!info) return;
     if (tipo) {
         DatosTipoSolucion d;
-        d.nombre = tipo->nombre();
+        d.nombre = norvModels::textoMostrado(tipo->nombre());
         d.imagen = tipo->imagen();
-        for (const auto& s : tipo->soluciones()) d.soluciones.push_back(s->nombre());
+        for (const auto& s : tipo->soluciones())
+            d.soluciones.push_back(norvModels::textoMostrado(s->nombre()));
         info->tipoSolucion = std::move(d);
     } else {
         info->tipoSolucion.reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plataforma/qv4z/valor/cotasEdificio.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norvModels {
 
@@ -227,6 +228,10 @@ std::vector<Clase*> clasesCatalogo() {
             &Producto::claseModelo(),
             &Caracteristicas::claseModelo(),
             &Solucion::claseModelo()};
+}
+
+std::string textoMostrado(std::string_view texto) {
+    return qv4z::extracto(texto, kMaximoTextoCatalogo);
 }
 
 }  // namespace norvModels

@@ -3,6 +3,7 @@
 // product into a type. Each record's id is its row's key in the catalogue.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,5 +115,10 @@ class PreciosEnergia : public virtual modelo::Model {
 
 // The seven classes in the order their tables are loaded (version first).
 std::vector<modelo::Clase*> clasesCatalogo();
+
+// A catalogue row may hold a text of any length: where one is shown or printed (never where it
+// is kept) it is cut to this many characters, its control characters written as escapes.
+inline constexpr std::size_t kMaximoTextoCatalogo = 400;
+std::string textoMostrado(std::string_view texto);
 
 }  // namespace norvModels

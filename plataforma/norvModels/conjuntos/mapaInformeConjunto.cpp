@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/pdf/maquetacion/marcado.h"
+#include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
@@ -25,6 +26,12 @@ namespace iq = norv::interfazQiv;
 // then &, <, >, quotes as entities.
 std::string marcado(std::string_view texto) {
     return norv::pdf::maquetacion::escaparMarcado(norv::pdf::maquetacion::utf8Valido(texto));
+}
+
+// A catalogue text (or a measure's name, which holds one) as markup, cut as it is shown.
+std::string marcadoCatalogo(std::string_view texto) {
+    return norv::pdf::maquetacion::escaparMarcado(
+        textoMostrado(norv::pdf::maquetacion::utf8Valido(texto)));
 }
 
 // A value of a record as markup text: a text escaped, a list its items joined, none "".
@@ -118,8 +125,8 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
     const std::string nombre = m.getText("nombre");
     const std::string tipo = tipoMedida(m);
     json d = json::object();
-    d["nombre"] = marcado(nombre);
-    d["nombreMMInforme"] = marcado(nombre);
+    d["nombre"] = marcadoCatalogo(nombre);
+    d["nombreMMInforme"] = marcadoCatalogo(nombre);
     std::string ventajas = marcado(tipo);
     try {
         const double area = m.superficie_rehabilitada();
@@ -133,7 +140,7 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
 
     const auto eleccion = elecciones.find(nombre);
     if (eleccion == elecciones.end() || !eleccion->second.solucion) {
-        d["nombreInforme"] = marcado(nombre);
+        d["nombreInforme"] = marcadoCatalogo(nombre);
         d["descripcionInforme"] = marcado(tipo);
         d["nombreProducto"] = "";
         // nuevoEspesor is in cm.
@@ -146,22 +153,22 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
     const Solucion& s = *eleccion->second.solucion;
     const auto producto = s.producto();
     if (!producto)
-        throw modelo::ErrorModelo("La solución «" + s.nombre() + "» de la medida «" + nombre +
-                                  "» no tiene producto");
+        throw modelo::ErrorModelo("La solución «" + textoMostrado(s.nombre()) + "» de la medida «" +
+                                  textoMostrado(nombre) + "» no tiene producto");
     const auto tipoSol = s.tipoSolucion();
     const auto info = tipoSol ? tipoSol->informacionInforme() : nullptr;
-    d["nombreInforme"] = marcado(info && !info->titulo().empty() ? info->titulo() : nombre);
-    d["descripcionInforme"] = marcado(info ? info->texto() : tipo);
+    d["nombreInforme"] = marcadoCatalogo(info && !info->titulo().empty() ? info->titulo() : nombre);
+    d["descripcionInforme"] = marcadoCatalogo(info ? info->texto() : tipo);
     if (info && !info->imagen().empty())
         d["imagen"] = info->imagen();
     else if (tipoSol && !tipoSol->imagen().empty())
         d["imagen"] = tipoSol->imagen();
-    d["nombreProducto"] = marcado(producto->nombre());
+    d["nombreProducto"] = marcadoCatalogo(producto->nombre());
     d["espesor"] = eleccion->second.caracteristica && eleccion->second.caracteristica->espesor() > 0
                        ? json(eleccion->second.caracteristica->espesor())
                        : cifraMedida(m, "nuevoEspesor", 10.0);
     d["conductividad"] = producto->conductividad();
-    d["descripcion"] = marcado(producto->descripcion());
+    d["descripcion"] = marcadoCatalogo(producto->descripcion());
     if (!producto->imagen().empty()) d["imagenProducto"] = producto->imagen();
     d["url"] = marcado(producto->url());
     return d;

@@ -362,6 +362,40 @@ TEST_F(Articulo, BlocksShowTheThumbnailAtItsSizeAndLongNamesInALargerLabel) {
     EXPECT_EQ(etiquetas, (std::vector<wxSize>{wxSize(150, 60), wxSize(200, 80)}));
 }
 
+// A catalogue row may hold texts of any length: the step shows them cut, and the measure made
+// keeps the size's code whole.
+TEST_F(Articulo, LongCatalogueTextsAreShownCutAndTheStepStillAnswers) {
+    std::string largo;
+    while (largo.size() < 100'000) largo += "Panel muy largo ";
+    const std::string cortado = largo.substr(0, norvModels::kMaximoTextoCatalogo) + "...";
+    auto p = producto(largo, 0.035, "lana.png", "");
+    tamanno(p, 60, "C-" + largo);
+    auto s = solucion("Trasdosado largo", p, trasdosado);
+    s->set("descripcion", largo);
+    auto* v = ventana(host, {s, sManta});
+    // The labels are wrapped to their width: read as one line.
+    const auto linea = [](wxWindow* w) {
+        auto t = texto(w);
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        return t;
+    };
+    EXPECT_EQ(linea(hoja(*v).nombreMaterial), cortado);
+    EXPECT_EQ(linea(hoja(*v).descripcion), cortado);
+    EXPECT_EQ(hoja(*v).list_ctrl->GetItemText(0, 2).utf8_string(),
+              ("C-" + largo).substr(0, norvModels::kMaximoTextoCatalogo) + "...");
+    std::vector<std::string> etiquetas;
+    for (auto* w : lista(*v).GetChildren())
+        if (auto* t = dynamic_cast<miWxBases::MiStaticText*>(w);
+            t && t != lista(*v).staticTextTitulo)
+            etiquetas.push_back(linea(t));
+    EXPECT_EQ(etiquetas, (std::vector<std::string>{cortado, "Manta y panel de vidrio"}));
+    marcar(*v, 0);
+    siguiente(*v);
+    ASSERT_EQ(vg().conjunto->medidas.size(), 1u);
+    EXPECT_EQ(vg().conjunto->medidas[0]->nombre, "Trasdosado largo - CODIGO C-" + largo);
+    EXPECT_EQ(resultados.size(), 1u);
+}
+
 TEST_F(Articulo, FiveSolutionsGiveNoSeparatorLine) {
     auto* v = ventana(host, {sLana, sManta, sVacio, sXps, sLana});
     EXPECT_EQ(hoja(*v).staticLine, nullptr);

@@ -149,6 +149,42 @@ TEST_F(InformeConjunto, ACatalogueChoiceGivesTheProductsTextsAndThickness) {
     }
 }
 
+// A catalogue row may hold texts of any length: the report prints them cut, escaped after the cut.
+TEST_F(InformeConjunto, LongCatalogueTextsArePrintedCut) {
+    std::string largo;
+    while (largo.size() < 100'000) largo += "Panel & largo ";
+    const std::string cortado = largo.substr(0, norvModels::kMaximoTextoCatalogo) + "...";
+    std::string cortadoMarcado;
+    for (char ch : cortado) cortadoMarcado += ch == '&' ? std::string("&amp;") : std::string(1, ch);
+    auto producto = modelo::crear<norvModels::Producto>();
+    producto->set("nombre", largo);
+    producto->set("descripcion", largo);
+    producto->set("conductividad", 0.034);
+    auto talla = modelo::crear<norvModels::Caracteristicas>();
+    talla->set("codigo", "T50");
+    talla->set("espesor", 50.0);
+    talla->set("producto", producto);
+    auto solucion = modelo::crear<norvModels::Solucion>();
+    solucion->set("nombre", "T-EPS");
+    solucion->set("producto", producto);
+    const std::string nombre = "Trasdosado";
+    medida(nombre);
+    const norvModels::Elecciones elecciones{{nombre, {solucion, talla}}};
+    const json mapa = norvModels::mapaInformeConjunto(*c, elecciones)["medidas"][propias];
+    EXPECT_EQ(mapa["nombreProducto"], cortadoMarcado);
+    EXPECT_EQ(mapa["descripcion"], cortadoMarcado);
+
+    const fs::path ruta = carpeta.ruta() / "informe.pdf";
+    norvModels::escribirInformeConjunto(*c, elecciones, ruta, entorno);
+    std::string todo;
+    for (const auto& t : pruebas::pdf::textoPorPagina(ruta)) todo += t;
+    // Name and description, each cut after its 28th «largo».
+    std::size_t veces = 0;
+    for (auto i = todo.find("largo"); i != std::string::npos; i = todo.find("largo", i + 1))
+        ++veces;
+    EXPECT_EQ(veces, 2u * 28u) << diagnostico.str();
+}
+
 TEST_F(InformeConjunto, TheReportIsWrittenAndAnUnratedSetLeavesTheEarlierOne) {
     medida("Fachada norte");
     const fs::path ruta = carpeta.ruta() / norvModels::nombreArchivoInforme(c->getText("nombre"));
