@@ -176,10 +176,18 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     const std::string salida =
         "vuelva a intentarlo cuando se pueda usar, o borre el archivo para usar el catálogo "
         "incluido en el complemento (versión 2026.1)";
-    // The plug-in's folder as the build installs it, to break.
+    // The plug-in's folders as the build installs them, to break. Not the host's picture
+    // folder: the other tests' catalogue loads rewrite it while this one copies.
     const fs::path instalacion = dir / "qv4z";
-    fs::copy(fs::path(NORV_EJECUTABLE).parent_path().parent_path().parent_path() / "qv4z",
-             instalacion, fs::copy_options::recursive);
+    const auto copiarInstalacion = [&] {
+        const fs::path construida =
+            fs::path(NORV_EJECUTABLE).parent_path().parent_path().parent_path() / "qv4z";
+        fs::remove_all(instalacion);
+        fs::create_directories(instalacion);
+        for (const char* carpeta : {"Plugins", "Plugins_Norv"})
+            fs::copy(construida / carpeta, instalacion / carpeta, fs::copy_options::recursive);
+    };
+    copiarInstalacion();
     const fs::path complemento = instalacion / "Plugins" / "norv";
 
     const struct {
@@ -235,9 +243,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         fs::remove_all(dir / "documentos");
-        fs::remove_all(instalacion);
-        fs::copy(fs::path(NORV_EJECUTABLE).parent_path().parent_path().parent_path() / "qv4z",
-                 instalacion, fs::copy_options::recursive);
+        copiarInstalacion();
         setenv("QV4Z_DIRECTORIO", instalacion.c_str(), 1);
         ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
         c.antes();
