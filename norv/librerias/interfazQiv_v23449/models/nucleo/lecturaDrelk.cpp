@@ -288,7 +288,8 @@ ErrorDrelk::ErrorDrelk(std::string archivo, std::string ruta, std::string dato, 
       dato_(std::move(dato)),
       motivo_(std::move(motivo)) {}
 
-std::optional<double> numeroDrelk(std::string_view texto) {
+std::optional<double> numeroDrelk(std::string_view texto, bool* desbordado) {
+    if (desbordado) *desbordado = false;
     const std::string_view t = recortar(texto);
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -324,8 +325,10 @@ std::optional<double> numeroDrelk(std::string_view texto) {
             if (t[k] != '0' && primera < 0) primera = posicion;
             ++posicion;
         }
-        if (primera >= 0 && static_cast<long>(cifrasEnteras) - primera - 1 + exponente >= 0)
+        if (primera >= 0 && static_cast<long>(cifrasEnteras) - primera - 1 + exponente >= 0) {
+            if (desbordado) *desbordado = true;
             return std::nullopt;
+        }
         return t.front() == '-' ? -0.0 : 0.0;
     }
     if (ec != std::errc() || p != n.data() + n.size()) return std::nullopt;

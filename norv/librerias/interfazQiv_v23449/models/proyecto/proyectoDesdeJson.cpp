@@ -116,6 +116,14 @@ double realDe(const json& item, const char* miembro) {
     return *real(item.at(miembro));
 }
 
+// A real given as a text that is a number, but one beyond any a double holds ("1e400"): out of
+// range, as the same number written as a JSON number is.
+bool desbordado(Tipo t, const json& v) {
+    bool fuera = false;
+    if (t == Tipo::real && v.is_string()) numeroDrelk(v.get_ref<const std::string&>(), &fuera);
+    return fuera;
+}
+
 const char* textoTipo(Tipo t) {
     switch (t) {
         case Tipo::texto:
@@ -213,7 +221,10 @@ class Comprobacion {
                                   : m.tipo == Tipo::numero ? v.is_number()
                                                            : real(v).has_value();
                 if (!bien) {
-                    error(dondeM, textoTipo(m.tipo));
+                    error(dondeM, desbordado(m.tipo, v)
+                                      ? "el valor \"" + qv4z::extracto(v.get<std::string>()) +
+                                            "\" es un número demasiado grande"
+                                      : textoTipo(m.tipo));
                     continue;
                 }
                 // A size that is wrong is said so once, not again as the field's bound.

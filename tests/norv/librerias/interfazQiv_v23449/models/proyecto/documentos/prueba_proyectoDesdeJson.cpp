@@ -136,7 +136,7 @@ TEST(ProyectoDesdeJson, ListasVaciasYNombresDeOtrosProyectos) {
 struct CasoError {
     const char* nombre;
     std::function<void(json&)> cambio;
-    const char* error;  // the start of the one error expected
+    std::string error;  // the start of the one error expected
 };
 
 void PrintTo(const CasoError& c, std::ostream* os) {
@@ -205,6 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoError{"HuecoEnorme", [](json& d) { d["huecos"][0]["superficie"] = 1e300; },
                   "huecos[0].superficie: el valor 1e+300 es demasiado grande (más de 10000000 "
                   "m²)"},
+        // A text that is a number beyond any a double holds is out of range, not a wrong type.
+        CasoError{"RealEnormeEnTexto",
+                  [](json& d) { d["huecos"][0]["transmitanciaTermica"] = "1e400"; },
+                  "huecos[0].transmitanciaTermica: el valor \"1e400\" es un número demasiado "
+                  "grande"},
+        CasoError{"RealNegativoEnormeEnTexto",
+                  [](json& d) { d["fachadasExteriores"][0]["transmitanciaTermica"] = "-1e400"; },
+                  "fachadasExteriores[0].transmitanciaTermica: el valor \"-1e400\" es un número "
+                  "demasiado grande"},
+        CasoError{"TamanoDe401CifrasEnTexto",
+                  [](json& d) { d["huecos"][0]["altura"] = "1" + std::string(400, '0'); },
+                  "huecos[0].altura: el valor \"1" + std::string(59, '0') +
+                      "...\" es un número demasiado grande"},
         CasoError{"AlturaNegativaEnTexto", [](json& d) { d["huecos"][0]["altura"] = "-1.2"; },
                   "huecos[0].altura: el valor \"-1.2\" es negativo"},
         CasoError{"AnchuraEnorme", [](json& d) { d["huecos"][0]["anchura"] = 2e5; },
