@@ -194,7 +194,8 @@ class NodoDrelk {
     NodoDrelk nombreGbXML() const;
 
     // Every element from this one down whose `id` is that of an earlier one is an error
-    // naming both (the ids of a gbXML document are the schema's xsd:ID: one element each).
+    // naming both, each by its path and its place among the elements of its name from this one
+    // down (the ids of a gbXML document are the schema's xsd:ID: one element each).
     void exigirIdsUnicos() const;
 
     // An error about this element (`dato` as in ErrorDrelk).
