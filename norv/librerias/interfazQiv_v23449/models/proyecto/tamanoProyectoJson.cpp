@@ -98,8 +98,8 @@ const std::string& textoDelItem(const json& item, const char* miembro) {
 
 // What the description's spaces and exterior walls lend the rows that name them.
 struct Nombrados {
-    std::map<std::string, double, std::less<>> superficies;  // a space's area
-    std::map<std::string, const json*, std::less<>> muros;   // an exterior wall
+    std::map<std::string_view, double> superficies;  // a space's area
+    std::map<std::string_view, const json*> muros;   // an exterior wall
 };
 
 Medida espacio(const json& e) {
