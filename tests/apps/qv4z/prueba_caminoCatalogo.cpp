@@ -864,6 +864,60 @@ TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
 
 namespace {
 
+// norv with a documents folder of its own; a job that does not end well fails the test.
+void lanzarNorv(const fs::path& documentos, const std::vector<std::string>& argumentos) {
+    std::vector<std::string> orden = {"QV4Z_DIRECTORIO_DOC=" + documentos.string(),
+                                      NORV_EJECUTABLE};
+    orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+    const auto r = pruebas::pdf::ejecutar("env", orden);
+    EXPECT_EQ(r.estado, 0) << argumentos.front() << ": " << r.salida << r.errores;
+}
+
+}  // namespace
+
+// The maker's set norv fabricante saves, reported from the windows (the plug-in opened on the
+// saved file, "Informe" in its set list) and by norv ejemplo on that file: section 8 names the
+// product alike, with the same texts and pictures.
+TEST_F(CaminoCatalogo, ElInformeDeUnConjuntoGuardadoPorNorvNombraElProductoComoNorvEjemplo) {
+    const fs::path guardado = dir / "f" / "proyecto-con-conjunto.qiv";
+    lanzarNorv(dir / "documentos",
+               {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
+    lanzarNorv(dir / "documentos",
+               {"ejemplo", "--proyecto", guardado.string(), "--salida", (dir / "e").string()});
+    const std::string seccion8 = "8. Sistemas Norv aplicados. Ventajas";
+    const auto delEjemplo = pruebas::pdf::desdeEncabezado(
+        dir / "e" / "informe-fachadas-con-producto-del-catalogo.pdf", seccion8);
+
+    fs::create_directories(dir / "ventanas");
+    const fs::path abierto = dir / "ventanas" / "proyecto.qiv";
+    fs::copy_file(guardado, abierto);
+    ASSERT_TRUE(m->abrir(abierto));
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto& panel = panelLista(*lista);
+    auto& tabla = *panel.listaConjuntos;
+    const long fila = tabla.FindItem(-1, wxString::FromUTF8("Fachadas con producto del catálogo"));
+    ASSERT_GE(fila, 0);
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxCommandEvent informe(wxEVT_BUTTON, panel.botonInforme->GetId());
+    panel.botonInforme->HandleWindowEvent(informe);
+    pruebas::drenar();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    const auto deLaVentana = pruebas::pdf::desdeEncabezado(
+        dir / "ventanas" / "proyecto_conjuntos" / "informe-fachadas-con-producto-del-catalogo.pdf",
+        seccion8);
+
+    EXPECT_NE(deLaVentana.texto.find(
+                  "Producto seleccionado: Sistema SATE NORV S-EPS - 60.0 mm - λ: 0.031 W/mK\n"),
+              std::string::npos)
+        << deLaVentana.texto;
+    EXPECT_EQ(delEjemplo.texto, deLaVentana.texto);
+    EXPECT_EQ(delEjemplo.imagenes, deLaVentana.imagenes);
+}
+
+namespace {
+
 // What the user and the host see of the set "Fachadas" after one step.
 struct Paso {
     std::vector<std::string> medidas;    // the results window's lines, in its order
