@@ -396,6 +396,26 @@ TEST_F(Articulo, LongCatalogueTextsAreShownCutAndTheStepStillAnswers) {
     EXPECT_EQ(resultados.size(), 1u);
 }
 
+// Catalogue texts holding line breaks, tabs and other control characters: the step shows each
+// on one line, every one of them a space, and no escape.
+TEST_F(Articulo, CatalogueTextsWithLineBreaksAreShownOnOneLine) {
+    auto p = producto("Panel\nrígido", 0.035, "lana.png", "");
+    tamanno(p, 60, "C-\t60");
+    auto s = solucion("Trasdosado con saltos", p, trasdosado);
+    s->set("descripcion", "Uno.\r\nDos.\x1b[0m");
+    auto* v = ventana(host, {s, sManta});
+    EXPECT_EQ(texto(hoja(*v).nombreMaterial), "Panel rígido");
+    EXPECT_EQ(texto(hoja(*v).descripcion), "Uno. Dos. [0m");
+    EXPECT_EQ(hoja(*v).list_ctrl->GetItemText(0, 2).utf8_string(), "C- 60");
+    std::vector<std::string> etiquetas;
+    for (auto* w : lista(*v).GetChildren())
+        if (auto* t = dynamic_cast<miWxBases::MiStaticText*>(w);
+            t && t != lista(*v).staticTextTitulo)
+            etiquetas.push_back(texto(t));
+    EXPECT_EQ(etiquetas, (std::vector<std::string>{"Panel rígido", "Manta y panel de vidrio"}));
+    pruebas::capturar(*v, "asistenteArticulo_textosConSaltos");
+}
+
 TEST_F(Articulo, FiveSolutionsGiveNoSeparatorLine) {
     auto* v = ventana(host, {sLana, sManta, sVacio, sXps, sLana});
     EXPECT_EQ(hoja(*v).staticLine, nullptr);
