@@ -726,7 +726,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
                                     instantanea + "): " + danoLocal);
         } else {
             // A downloaded one: only the server has it.
-            std::string porque = "se ha pedido no consultarlo";
+            std::string porque = "no se ha consultado";
             if (a.consultarServidor) {
                 try {
                     vg().versionActualBD = *versionLocal;

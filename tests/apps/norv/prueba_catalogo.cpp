@@ -228,7 +228,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "fabricante --sin-servidor --salida '" + (dir / "fab").string() + "'", 1,
          "norv fabricante: No se puede cargar el catálogo en " + bd + ": " + filaSinPunto +
              "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
-             "puede usar para descargarla de nuevo (se ha pedido no consultarlo): " +
+             "puede usar para descargarla de nuevo (no se ha consultado): " +
              salida},
         {"archivo de la instantánea que no es JSON",
          [&] {
