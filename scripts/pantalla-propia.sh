@@ -58,8 +58,12 @@ conPadre=()
 command -v setpriv >/dev/null 2>&1 && conPadre=(setpriv --pdeathsig KILL --)
 
 mkfifo "$carpeta/numero" || falta "no se puede crear la tubería del número de pantalla"
-"${conPadre[@]}" Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp "${opcionesServidor[@]}" \
-  3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 &
+# -noreset: else the server resets whenever its last client leaves, and a reset that finds
+# its socket file gone listens on a new one, after which it no longer hears its next client
+# (a hang) or drops it ("unable to open display"). The file is not the server's alone: a
+# server ending on a number that another one has just taken removes the newcomer's.
+"${conPadre[@]}" Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp -noreset \
+  "${opcionesServidor[@]}" 3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 &
 servidor=$!
 
 # Xvfb writes the number once it accepts connections; an end of file means it stopped.
