@@ -4,9 +4,8 @@
 #include <cctype>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <utility>
 
-#include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
@@ -15,7 +14,6 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
-#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -60,26 +58,17 @@ Valor delOriginal(const Valor& envolvente, int lista, std::size_t i) {
 }
 
 // A host opening of the improved building as a known window with the glass and frame values the
-// host rated. The host's values of a double window already hold the second window; one that a
-// measure put in place does not, and gets it here. The copy holds the final values and no
-// double window, so that no reader adds it again.
-std::shared_ptr<qv4z::ObjetoHost> huecoMejorado(const qv4z::ObjetoHost& h, const Valor& original) {
-    const qv4z::ObjetoHost* o = original.esObjeto() ? original.comoObjeto().get() : nullptr;
-    if (o && o->get("descripcion", Valor()) != h.get("descripcion", Valor())) o = nullptr;
-    const bool doble = h.get("dobleVentana", Valor(false)).verdad();
+// host rated. The host's values of a double window already hold the second window, whether a
+// measure changed the window or not: the copy holds those final values and no double window, so
+// that no reader adds it again.
+std::shared_ptr<qv4z::ObjetoHost> huecoMejorado(const qv4z::ObjetoHost& h) {
     auto c = h.copiaProfunda();
     c->setClase({qv4z::Envolvente::objetosEnvolvente::kModulo, "HuecoConocidas"});
     c->set("__tipo__", Valor("HuecoConocidas"));
-    for (const auto& [n, conocido, segundaVentana] :
-         {std::tuple{"Uvidrio", "UvidrioConocido", &uConDobleVentana},
-          std::tuple{"Gvidrio", "GvidrioConocido", &gConDobleVentana},
-          std::tuple{"Umarco", "UmarcoConocido", &uConDobleVentana}}) {
-        Valor v = h.get(n, Valor());
-        if (doble && o && v != o->get(n, Valor()))
-            if (auto x = qv4z::leerNumero(v)) v = Valor(segundaVentana(*x));
-        c->set(conocido, v);
-        c->set(n, v);
-    }
+    for (const auto& [n, conocido] : {std::pair{"Uvidrio", "UvidrioConocido"},
+                                      std::pair{"Gvidrio", "GvidrioConocido"},
+                                      std::pair{"Umarco", "UmarcoConocido"}})
+        c->set(conocido, h.get(n, Valor()));
     c->set("dobleVentana", false);
     return c;
 }
@@ -181,11 +170,9 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
             // Copies: the group's own openings stay as the host rated them.
             Valor huecos = Valor::lista();
             const Valor huecosGrupo = delGrupo(*this, *g, "huecosMejorados");
-            for (std::size_t i = 0; i < huecosGrupo.size(); ++i) {
-                const Valor& h = huecosGrupo[i];
+            for (const Valor& h : huecosGrupo.comoLista()) {
                 if (!h.esObjeto()) throw modelo::ErrorModelo("Un hueco mejorado no es un hueco");
-                huecos.push(
-                    Valor(huecoMejorado(*h.comoObjeto(), delOriginal(original, pd::huecos, i))));
+                huecos.push(Valor(huecoMejorado(*h.comoObjeto())));
             }
             Valor env = q->datosEnvolvente();
             if (!env.esSecuencia() || env.size() <= static_cast<std::size_t>(pd::puentesTermicos))
