@@ -9,6 +9,7 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::paneles {
 
@@ -130,7 +131,12 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
             cb->SetValue(f == row_id);
     if (casilla) casilla->SetName(wxString::Format("%ld", idCaracteristica));
     caracteristicaSeleccionada = idCaracteristica;
-    if (!espesor) miWx::aviso(_C("El espesor debe ser un número mayor que 0, en milímetros"));
+    if (!espesor) {
+        std::string aviso = _C(std::string(kEspesorTecleadoRechazado));
+        if (const auto marca = aviso.find("{0}"); marca != std::string::npos)
+            aviso.replace(marca, 3, qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
+        miWx::aviso(aviso);
+    }
 }
 
 std::string HojaAsistenteArticuloDetalle::comprobarDatos() const {

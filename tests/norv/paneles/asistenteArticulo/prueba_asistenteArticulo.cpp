@@ -546,7 +546,9 @@ TEST_F(Articulo, ATextThatIsNoThicknessCreatesNothingAndKeepsTheCell) {
     auto* v = ventana(host, {sManta});
     auto& h = hoja(*v);
     const long e = fila(*v, "MP-E");
-    for (const std::string t : {"", "0", "-5", "doce", "1e999"}) {
+    const std::string rechazo =
+        "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros";
+    for (const std::string t : {"", "0", "-5", "doce", "1e999", "1000,5", "50000"}) {
         SCOPED_TRACE(t);
         const auto antes = Caracteristicas::objects.listadoObjetos().size();
         pruebas::RespondedorDialogos r;
@@ -556,15 +558,29 @@ TEST_F(Articulo, ATextThatIsNoThicknessCreatesNothingAndKeepsTheCell) {
         EXPECT_EQ(h.caracteristicaSeleccionada, mEditable->id());
         EXPECT_TRUE(casilla(*v, e)->IsChecked());
         ASSERT_EQ(r.vistos.size(), 1u);
+        EXPECT_EQ(r.vistos[0].mensaje, rechazo);
         EXPECT_EQ(h.comprobarDatos(), "Edite el espesor en la tabla haciendo doble clic");
     }
-    // After a good thickness a bad one leaves the good one shown and chosen.
-    teclear(*v, e, "30");
-    const auto elegida = h.caracteristicaSeleccionada;
-    pruebas::RespondedorDialogos r;
-    teclear(*v, e, "abc");
-    EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), "30");
-    EXPECT_EQ(h.caracteristicaSeleccionada, elegida);
+    // After a good thickness a bad one leaves the good one shown and chosen; the bound itself
+    // is a good one.
+    for (const std::string t : {"30", "1000"}) {
+        SCOPED_TRACE(t);
+        teclear(*v, e, t);
+        const auto elegida = h.caracteristicaSeleccionada;
+        for (const std::string malo : {"abc", "50000"}) {
+            pruebas::RespondedorDialogos r;
+            teclear(*v, e, malo);
+            EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), t);
+            EXPECT_EQ(h.caracteristicaSeleccionada, elegida);
+            ASSERT_EQ(r.vistos.size(), 1u);
+            EXPECT_EQ(r.vistos[0].mensaje, rechazo);
+        }
+        EXPECT_TRUE(h.comprobarDatos().empty());
+    }
+    // Next makes the measure of the last good one.
+    siguiente(*v);
+    ASSERT_EQ(vg().conjunto->medidas.size(), 1u);
+    EXPECT_DOUBLE_EQ(vg().conjunto->medidas[0]->nuevoEspesor, 1.0);
 }
 
 // --- Next
