@@ -747,6 +747,33 @@ TEST_F(Articulo, LoadingAMeasureChoosesItsProductAndThickness) {
     EXPECT_EQ(hoja(*v).solucion, sLana);
 }
 
+// A measure whose thickness was typed: its size sorts below the rows the table shows first, and
+// the table is scrolled to it, ticked.
+TEST_F(Articulo, LoadingAMeasureOfATypedThicknessShowsItsRowTicked) {
+    auto p = producto("Panel de muchos espesores", 0.035, "lana.png", "");
+    for (int e = 20; e <= 100; e += 10) tamanno(p, e, "PM-" + std::to_string(e));
+    tamanno(p, 0.0, "PM-E", "Panel", true);
+    auto tecleada = tamanno(p, 450, "PM-E", "Panel", true);
+    auto s = solucion("Trasdosado de muchos espesores", p, trasdosado);
+    auto* v = AsistenteArticulo::crear(host, vg().conjunto,
+                                       std::make_shared<ListadoSolucion>(ListadoSolucion{s}),
+                                       std::make_shared<ListadoElementos>(elementos));
+    v->cuerpo()->cargarDatos(MedidaAEditar{s, 0.45, tecleada});
+    abrirPaso(*host, *v);
+    pruebas::drenar();
+    auto& l = *hoja(*v).list_ctrl;
+    // The typed size is the thickest: the last row.
+    const long f = l.GetItemCount() - 1;
+    ASSERT_EQ(hoja(*v).myRow.at(f), tecleada);
+    EXPECT_EQ(hoja(*v).caracteristicaSeleccionada, tecleada->id());
+    EXPECT_TRUE(casilla(*v, f)->IsChecked());
+    EXPECT_TRUE(casilla(*v, f)->IsShown());
+    const wxRect celda = l.rectanguloCelda(f, 0);
+    EXPECT_GE(celda.GetTop(), 0);
+    EXPECT_LE(celda.GetBottom(), l.GetClientSize().y);
+    pruebas::capturar(*v, "asistenteArticulo_espesorTecleadoEditado");
+}
+
 TEST_F(Articulo, AMeasureOfASolutionNotOfferedIsShownWithNoButtonChanged) {
     auto* v = ventanaTrasdosado();
     v->cuerpo()->cargarDatos(MedidaAEditar{sXps, 0.03, x30});
