@@ -9,6 +9,7 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::paneles {
 
@@ -55,13 +56,16 @@ bool HojaAsistenteArticuloDetalle::onCargarListado() {
     const bool editable = hayEditable(datos);
     // Once a product with a typed thickness was shown, the column stays editable.
     if (editable) list_ctrl->columnaEditable = {1};
-    long fila = 0;
+    long fila = 0, elegida = -1;
     for (std::size_t i : ordenFilas(datos)) {
         const auto& d = datos[i];
         fila = list_ctrl->InsertStringItem(fila, wxString());
         auto* casilla = new miWxBases::MiCheckBox(list_ctrl, wxString::Format("%ld", d.id));
         casilla->Bind(wxEVT_CHECKBOX, &HojaAsistenteArticuloDetalle::OnCheckBox, this, wxID_ANY);
-        if (caracteristicaSeleccionada == d.id) casilla->SetValue(true);
+        if (caracteristicaSeleccionada == d.id) {
+            casilla->SetValue(true);
+            elegida = fila;
+        }
         list_ctrl->SetItemWindow(fila, 0, casilla);
         const auto textos = textosCelda(d);
         for (int col = 1; col <= 5; ++col)
@@ -70,6 +74,9 @@ bool HojaAsistenteArticuloDetalle::onCargarListado() {
         textoEspesor_[fila] = textos[0];
         ++fila;
     }
+    // The chosen row is in view: its thickness may sort it below the rows shown first (a
+    // typed one).
+    list_ctrl->EnsureVisible(elegida);
     list_ctrl->Layout();
     list_ctrl->Thaw();
     list_ctrl->Update();
@@ -130,7 +137,12 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
             cb->SetValue(f == row_id);
     if (casilla) casilla->SetName(wxString::Format("%ld", idCaracteristica));
     caracteristicaSeleccionada = idCaracteristica;
-    if (!espesor) miWx::aviso(_C("El espesor debe ser un número mayor que 0, en milímetros"));
+    if (!espesor) {
+        std::string aviso = _C(std::string(kEspesorTecleadoRechazado));
+        if (const auto marca = aviso.find("{0}"); marca != std::string::npos)
+            aviso.replace(marca, 3, qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
+        miWx::aviso(aviso);
+    }
 }
 
 std::string HojaAsistenteArticuloDetalle::comprobarDatos() const {

@@ -153,6 +153,7 @@ void HojaBalance::editar(wxCommandEvent& event) {
         camino.lista ? camino.lista : parent->parent, vg().conjunto, std::move(soluciones),
         std::make_shared<ListadoElementos>(medida->elementos));
     articulo->volverAResultados = camino.lista != nullptr;
+    articulo->editaMedida = true;
     // Left without Next, the step gives the measure back to the set.
     articulo->reponerMedidaEditada = [reponer, id = *id] {
         if (vg().conjunto) reponer(*vg().conjunto, id);

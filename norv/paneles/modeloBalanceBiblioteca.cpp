@@ -153,6 +153,22 @@ void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c) {
         if (p) p->annadirConjunto(c);
 }
 
+std::function<void()> soltarMedidaDeSuConjunto(const std::shared_ptr<iq::MedidaMejora>& x) {
+    const auto lib = x->get("conjunto").registro<iq::ConjuntoMedidaMejora>();
+    if (!lib) return [] {};
+    const auto orden = ordenDe(lib->medidas());
+    x->set("conjunto", modelo::Dato());
+    return [x, lib, orden] {
+        x->set("conjunto", lib);
+        reenlazarEnOrden(orden, "conjunto", lib);
+    };
+}
+
+void descartarMedidaSuelta(const std::shared_ptr<iq::MedidaMejora>& x) {
+    if (x && !x->get("conjunto").registro())
+        iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
+}
+
 void descartarConjuntoSoltado(ConjuntoBalance& c) {
     const auto lib = c.conjunto();
     if (lib->proyecto())
@@ -265,13 +281,7 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.soltarMedida = [](ConjuntoMedidaMejora& c, long id) -> std::function<void()> {
         const auto x = medidaDe(c, id);
         if (!x) return {};
-        const auto lib = c.conjunto();
-        const auto orden = ordenDe(lib->medidas());
-        x->set("conjunto", modelo::Dato());
-        return [x, lib, orden] {
-            x->set("conjunto", lib);
-            reenlazarEnOrden(orden, "conjunto", lib);
-        };
+        return soltarMedidaDeSuConjunto(x);
     };
     m.reponerMedida = [](ConjuntoMedidaMejora& c, long id) {
         const auto x = iq::MedidaMejoraAislamiento::objects.get(
@@ -315,10 +325,8 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     };
     m.descartarConjunto = descartarConjuntoSoltado;
     m.descartarMedida = [](long id) {
-        const auto x = iq::MedidaMejoraAislamiento::objects.get(
-            [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; });
-        if (x && !x->get("conjunto").registro())
-            iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
+        descartarMedidaSuelta(iq::MedidaMejoraAislamiento::objects.get(
+            [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; }));
     };
     m.crearOModificarConjunto = [dejados](const std::string& nombre) {
         std::shared_ptr<iq::Proyecto> donde;

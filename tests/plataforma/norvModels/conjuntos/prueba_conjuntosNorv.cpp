@@ -241,19 +241,24 @@ TEST_F(InformeConjunto, TheReportIsWrittenAndAnUnratedSetLeavesTheEarlierOne) {
 TEST_F(InformeConjunto, AReportThatCannotBeOpenedSaysWhereItIs) {
     norvModels::ConjuntoMedidaMejora norvConjunto(c);
     norvConjunto.rutaInforme = carpeta.ruta() / "Bloque_conjuntos" / "informe-rehabilitacion.pdf";
-    const auto sinVisor = [](const fs::path& ruta) {
-        throw std::runtime_error("No se puede abrir el informe " + ruta.string() +
-                                 ": sin aplicación para archivos PDF");
+    // As the desktop's viewer fails, and as another opener may.
+    const norv::pdf::Abridor sinVisor[] = {
+        [](const fs::path& ruta) {
+            throw norv::pdf::InformeSinAbrir(ruta, "sin aplicación para archivos PDF");
+        },
+        [](const fs::path&) { throw std::runtime_error("sin aplicación para archivos PDF"); },
     };
-    const auto [ok, mensaje] = norvConjunto.generarInforme(sinVisor, entorno);
-    ASSERT_TRUE(fs::exists(norvConjunto.rutaInforme));
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(mensaje.first.find("No se ha podido generar"), std::string::npos) << mensaje.first;
-    EXPECT_NE(mensaje.first.find("se ha generado en " + norvConjunto.rutaInforme.string()),
-              std::string::npos)
-        << mensaje.first;
-    EXPECT_NE(mensaje.first.find("sin aplicación para archivos PDF"), std::string::npos);
-    EXPECT_EQ(mensaje.second, "Informe del conjunto de medidas");
+    for (const auto& abrir : sinVisor) {
+        const auto [ok, mensaje] = norvConjunto.generarInforme(abrir, entorno);
+        ASSERT_TRUE(fs::exists(norvConjunto.rutaInforme));
+        EXPECT_FALSE(ok);
+        // One line naming the report once.
+        EXPECT_EQ(mensaje.first, "El informe del conjunto «" + c->getText("nombre") +
+                                     "» se ha generado en " + norvConjunto.rutaInforme.string() +
+                                     ", pero no se ha podido abrir: sin aplicación para "
+                                     "archivos PDF");
+        EXPECT_EQ(mensaje.second, "Informe del conjunto de medidas");
+    }
 
     fs::path abierto;
     const auto visor = [&](const fs::path& ruta) { abierto = ruta; };
