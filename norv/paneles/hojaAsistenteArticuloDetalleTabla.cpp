@@ -103,12 +103,20 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
     const auto& deLaFila = fila->second;
     const std::string tecleado = event.GetText().utf8_string();
     const auto espesor = leerEspesorTecleado(tecleado);
+    if (!espesor) {
+        // Refused: the cell shows what it showed before, and the choice stays as it was.
+        list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(textoEspesor_[row_id]));
+        std::string aviso = _C(std::string(kEspesorTecleadoRechazado));
+        if (const auto marca = aviso.find("{0}"); marca != std::string::npos)
+            aviso.replace(marca, 3, qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
+        miWx::aviso(aviso);
+        return;
+    }
     auto* casilla = dynamic_cast<wxCheckBox*>(list_ctrl->GetItemWindow(row_id, 0));
     // The row's current size: an earlier edit may have named its box after a typed one.
     long idCaracteristica = static_cast<long>(deLaFila->id());
     if (long n = 0; casilla && casilla->GetName().ToLong(&n)) idCaracteristica = n;
-    auto producto = solucion ? solucion->producto() : nullptr;
-    if (espesor && producto) {
+    if (auto producto = solucion ? solucion->producto() : nullptr) {
         for (const auto& carac : producto->caracteristicas()) {
             if (carac->id() != deLaFila->id()) continue;
             // The new size joins the product's list: found by the check and by a later fill.
@@ -127,22 +135,14 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
             break;
         }
     }
-    // Not a thickness: the cell shows what it showed before.
-    if (espesor) textoEspesor_[row_id] = tecleado;
-    const std::string texto = textoEspesor_[row_id];
-    list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(texto));
+    textoEspesor_[row_id] = tecleado;
+    list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(tecleado));
     // One tick, one choice.
     for (long f = 0; f < list_ctrl->GetItemCount(); ++f)
         if (auto* cb = dynamic_cast<wxCheckBox*>(list_ctrl->GetItemWindow(f, 0)))
             cb->SetValue(f == row_id);
     if (casilla) casilla->SetName(wxString::Format("%ld", idCaracteristica));
     caracteristicaSeleccionada = idCaracteristica;
-    if (!espesor) {
-        std::string aviso = _C(std::string(kEspesorTecleadoRechazado));
-        if (const auto marca = aviso.find("{0}"); marca != std::string::npos)
-            aviso.replace(marca, 3, qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
-        miWx::aviso(aviso);
-    }
 }
 
 std::string HojaAsistenteArticuloDetalle::comprobarDatos() const {

@@ -568,19 +568,29 @@ TEST_F(Articulo, ATextThatIsNoThicknessCreatesNothingAndKeepsTheCell) {
     const long e = fila(*v, "MP-E");
     const std::string rechazo =
         "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros";
-    for (const std::string t : {"", "0", "-5", "doce", "1e999", "1000,5", "50000"}) {
-        SCOPED_TRACE(t);
-        const auto antes = Caracteristicas::objects.listadoObjetos().size();
-        pruebas::RespondedorDialogos r;
-        teclear(*v, e, t);
-        EXPECT_EQ(Caracteristicas::objects.listadoObjetos().size(), antes);
-        EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), "");
-        EXPECT_EQ(h.caracteristicaSeleccionada, mEditable->id());
-        EXPECT_TRUE(casilla(*v, e)->IsChecked());
-        ASSERT_EQ(r.vistos.size(), 1u);
-        EXPECT_EQ(r.vistos[0].mensaje, rechazo);
-        EXPECT_EQ(h.comprobarDatos(), "Edite el espesor en la tabla haciendo doble clic");
+    // Refused with nothing chosen, then with a catalogue size chosen: the choice and its tick
+    // stay as they were.
+    const long f60 = fila(*v, "MP-60");
+    for (const bool conEleccion : {false, true}) {
+        if (conEleccion) marcar(*v, f60);
+        std::vector<bool> ticks(h.list_ctrl->GetItemCount(), false);
+        if (conEleccion) ticks[f60] = true;
+        const auto elegida = h.caracteristicaSeleccionada;
+        for (const std::string t : {"", "0", "-5", "doce", "1e999", "1000,5", "50000"}) {
+            SCOPED_TRACE(t);
+            const auto antes = Caracteristicas::objects.listadoObjetos().size();
+            pruebas::RespondedorDialogos r;
+            teclear(*v, e, t);
+            EXPECT_EQ(Caracteristicas::objects.listadoObjetos().size(), antes);
+            EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), "");
+            EXPECT_EQ(h.caracteristicaSeleccionada, elegida);
+            EXPECT_EQ(marcas(*v), ticks);
+            ASSERT_EQ(r.vistos.size(), 1u);
+            EXPECT_EQ(r.vistos[0].mensaje, rechazo);
+            EXPECT_EQ(h.comprobarDatos(), conEleccion ? "" : "Seleccione un espesor en la tabla");
+        }
     }
+    marcar(*v, f60, false);
     // After a good thickness a bad one leaves the good one shown and chosen; the bound itself
     // is a good one.
     for (const std::string t : {"30", "1000"}) {
