@@ -154,9 +154,11 @@ void HojaBalance::editar(wxCommandEvent& event) {
         std::make_shared<ListadoElementos>(medida->elementos));
     articulo->volverAResultados = camino.lista != nullptr;
     articulo->editaMedida = true;
-    // Left without Next, the step gives the measure back to the set.
-    articulo->reponerMedidaEditada = [reponer, id = *id] {
-        if (vg().conjunto) reponer(*vg().conjunto, id);
+    // Left without Next, the step gives the measure back to the set, in its place.
+    articulo->reponerMedidaEditada = [reponer, colocar, id = *id] {
+        if (!vg().conjunto) return;
+        reponer(*vg().conjunto, id);
+        if (colocar) colocar(*vg().conjunto);
     };
     articulo->descartarMedidaEditada = [descartar, id = *id] { descartar(id); };
     if (colocar)

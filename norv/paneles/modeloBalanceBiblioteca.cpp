@@ -304,8 +304,9 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             std::vector<std::weak_ptr<modelo::Model>> orden;
             for (const auto a : antes) {
                 if (a == id) {
+                    // The measure itself when it came back, else what was made in its place.
                     for (const auto& x : ahora)
-                        if (!estaba(x)) orden.push_back(x);
+                        if (x->id() == a || !estaba(x)) orden.push_back(x);
                     continue;
                 }
                 for (const auto& x : ahora)

@@ -777,8 +777,9 @@ TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificad
             pruebas::elegirYSeguir(*forro, "TEPS-040");
             auto* resultados = abierta<AsistenteBalances>();
             ASSERT_NE(resultados, nullptr);
+            // The first measure edited: left, it comes back in its place.
             auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
-            pruebas::pulsar(*h->list_ctrl->GetItemWindow(1, 3));
+            pruebas::pulsar(*h->list_ctrl->GetItemWindow(0, 3));
             pruebas::drenar();
             auto* edicion = abierta<AsistenteArticulo>();
             ASSERT_NE(edicion, nullptr);
@@ -788,9 +789,11 @@ TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificad
                 edicion->OnButtonAnterior(e);
         }
         pruebas::drenar();
-        const auto medidas =
-            modeloBalance().medidas(*vg().proyectoAuxiliar->conjuntos.back()).size();
-        EXPECT_EQ(medidas, salida == Salida::segundoPaso ? 1u : 2u);
+        std::vector<std::string> codigos;
+        for (const auto& x : modeloBalance().medidas(*vg().proyectoAuxiliar->conjuntos.back()))
+            codigos.push_back(x.nombre.substr(x.nombre.rfind(' ') + 1));
+        const std::vector<std::string> uno{"SEPS-080"}, dos{"SEPS-080", "TEPS-040"};
+        EXPECT_EQ(codigos, salida == Salida::segundoPaso ? uno : dos);
         const auto calificado =
             comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
         if (salida != Salida::edicionAtras) {
