@@ -17,6 +17,8 @@ paquetes=(
   # twin of "Arial"
   libwxgtk3.2-dev wx3.2-i18n libgtk-3-dev xvfb xauth fonts-liberation2
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
+  # the display launcher's tests look for the processes a launch leaves behind
+  procps
 )
 
 faltan=()

@@ -5,7 +5,8 @@
 # display itself and writes its number back (-displayfd), so launches started in the same
 # instant never take the same number, as they can when the number is guessed from lock
 # files beforehand. Each launch has its own cookie; the server is stopped whatever the
-# program's outcome, and the program's exit code is this script's.
+# program's outcome, and the program's exit code is this script's. The program leads a
+# process group of its own, so that what it starts goes with it.
 set -u
 
 opcionesServidor=()
@@ -30,9 +31,12 @@ done
 carpeta=$(mktemp -d "${TMPDIR:-/tmp}/pantalla-propia.XXXXXX") || falta "no se puede crear una carpeta temporal"
 servidor=
 programa=
+grupo=
 terminar() {
+  # The program's children too, also those left behind by a program that has ended: they
+  # would hold the caller's output open.
+  [ -n "$grupo" ] && kill -- "-$grupo" 2>/dev/null
   if [ -n "$programa" ]; then
-    kill "$programa" 2>/dev/null
     wait "$programa" 2>/dev/null
   fi
   if [ -n "$servidor" ]; then
@@ -58,8 +62,12 @@ conPadre=()
 command -v setpriv >/dev/null 2>&1 && conPadre=(setpriv --pdeathsig KILL --)
 
 mkfifo "$carpeta/numero" || falta "no se puede crear la tubería del número de pantalla"
-"${conPadre[@]}" Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp "${opcionesServidor[@]}" \
-  3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 &
+# -noreset: else the server resets whenever its last client leaves, and a reset that finds
+# its socket file gone listens on a new one, after which it no longer hears its next client
+# (a hang) or drops it ("unable to open display"). The file is not the server's alone: a
+# server ending on a number that another one has just taken removes the newcomer's.
+"${conPadre[@]}" Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp -noreset \
+  "${opcionesServidor[@]}" 3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 &
 servidor=$!
 
 # Xvfb writes the number once it accepts connections; an end of file means it stopped.
@@ -78,8 +86,22 @@ xauth -q -f "$XAUTHORITY" add ":$numero" MIT-MAGIC-COOKIE-1 "$galleta" 2>/dev/nu
   || falta "xauth no pudo escribir la galleta de la pantalla :$numero"
 export DISPLAY=":$numero"
 
+# Job control gives the program a process group of its own, numbered as the program.
+set -m
 "${conPadre[@]}" "$@" &
 programa=$!
+set +m
+grupo=$programa
+# A launcher killed outright runs no trap, and the kernel stops the server and the program
+# alone; the program's children and the folder go when this shell's end of the pipe closes,
+# however it ends.
+vigilar() {
+  trap '' INT TERM HUP
+  while read -r _; do :; done
+  kill -KILL -- "-$grupo" 2>/dev/null
+  rm -rf "$carpeta"
+}
+exec 9> >(vigilar >/dev/null 2>&1)
 # wait returns early on a trapped signal; the program then goes with the server.
 wait "$programa"
 codigo=$?

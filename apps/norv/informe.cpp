@@ -10,8 +10,10 @@
 
 #include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
+#include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/pdf/generaDocumento.h"
 #include "norv/pdf/maquetacion/imagen.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 
 namespace norvApps {
 
@@ -24,11 +26,17 @@ struct Opciones {
     std::string salida = "informe.pdf";
 };
 
+// A picture of the map that cannot be drawn: why, and its name when the folder lacks it.
+struct ImagenQueFalta {
+    std::string motivo;
+    std::string ausente;
+};
+
 // Empty when every picture the map's measures name can be drawn from `carpeta`; else which one
 // cannot and why, so that no report goes out without its pictures.
-std::string imagenQueFalta(const nlohmann::json& mapa, const fs::path& carpeta) {
+ImagenQueFalta imagenQueFalta(const nlohmann::json& mapa, const fs::path& carpeta) {
     const auto medidas = mapa.find("medidas");
-    if (medidas == mapa.end() || !medidas->is_array()) return "";  // the report names the fault
+    if (medidas == mapa.end() || !medidas->is_array()) return {};  // the report names the fault
     for (std::size_t i = 0; i < medidas->size(); ++i) {
         const auto& medida = (*medidas)[i];
         if (!medida.is_object()) continue;
@@ -41,21 +49,33 @@ std::string imagenQueFalta(const nlohmann::json& mapa, const fs::path& carpeta) 
             // The report takes a plain file name of the folder only.
             if (nombre.empty() || nombre == "." || nombre == ".." ||
                 nombre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
-                return "el nombre de imagen " + donde + " no es un nombre de archivo simple";
+                return {"el nombre de imagen " + donde + " no es un nombre de archivo simple", ""};
             const fs::path ruta = carpeta / nombre;
             std::error_code ec;
             if (!fs::exists(ruta, ec))
-                return "la imagen " + donde + " no está en la carpeta de imágenes del informe " +
-                       nombrado(carpeta);
+                return {"la imagen " + donde + " no está en la carpeta de imágenes del informe " +
+                            nombrado(carpeta),
+                        nombre};
             try {
                 norv::pdf::maquetacion::Imagen::abrir(ruta);
             } catch (const std::exception& e) {
-                return "la imagen " + donde +
-                       " no se puede usar: " + sinNombreDeArchivo(e.what(), {});
+                return {
+                    "la imagen " + donde + " no se puede usar: " + sinNombreDeArchivo(e.what(), {}),
+                    ""};
             }
         }
     }
-    return "";
+    return {};
+}
+
+// The plug-in's own copy of a report picture, when the catalogue names it and the plug-in's
+// folder lacks it: no load of the catalogue can bring it.
+fs::path faltaEnLaInstalacion(const std::string& imagen) {
+    const fs::path complemento = norv::tablasPermanentes::tablas().DirectorioComplemento;
+    for (const auto& p : norv::cargaCatalogo::imagenesQueFaltanEnLaInstalacion(complemento))
+        if (p.parent_path() == complemento / "imagenes" / "informe" && p.filename() == imagen)
+            return p;
+    return {};
 }
 
 int ejecutar(const Opciones& o) {
@@ -86,12 +106,21 @@ int ejecutar(const Opciones& o) {
         std::cerr << noSePuede << ": " << explicado(e) << "\n";
         return kFallo;
     }
-    if (auto falta = imagenQueFalta(mapa, entorno.directorioImagenesInforme); !falta.empty()) {
-        const char* doc = std::getenv("QV4Z_DIRECTORIO_DOC");
-        std::cerr << noSePuede << ": " << falta
-                  << "; cargue antes el catálogo con «norv catalogo» o indique con "
-                     "QV4Z_DIRECTORIO_DOC la carpeta de documentos que lo tiene"
-                  << (doc && *doc ? "" : " (QV4Z_DIRECTORIO_DOC no está definida)") << "\n";
+    if (auto falta = imagenQueFalta(mapa, entorno.directorioImagenesInforme);
+        !falta.motivo.empty()) {
+        std::cerr << noSePuede << ": " << falta.motivo;
+        if (const auto instalacion = faltaEnLaInstalacion(falta.ausente); !instalacion.empty()) {
+            std::cerr << "; "
+                      << norv::cargaCatalogo::InstalacionDanada(
+                             norv::cargaCatalogo::textoImagenQueFalta(instalacion))
+                             .what()
+                      << " y cargue después el catálogo con «norv catalogo»\n";
+        } else {
+            const char* doc = std::getenv("QV4Z_DIRECTORIO_DOC");
+            std::cerr << "; cargue antes el catálogo con «norv catalogo» o indique con "
+                         "QV4Z_DIRECTORIO_DOC la carpeta de documentos que lo tiene"
+                      << (doc && *doc ? "" : " (QV4Z_DIRECTORIO_DOC no está definida)") << "\n";
+        }
         return kFallo;
     }
     // The report's notes about what it left out are for developers; a report that needed

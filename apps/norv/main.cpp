@@ -6,6 +6,7 @@
 #include "apps/norv/importarGbXML.h"
 #include "apps/norv/informe.h"
 #include "apps/norv/mensajes.h"
+#include "apps/norv/productosInforme.h"
 #include "apps/norv/registroSalidas.h"
 #include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
@@ -531,13 +532,14 @@ bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
                       << porque << "\n";
             return false;
         }
-        auto escribir = [c](const fs::path& t) {
+        auto escribir = [c, elecciones =
+                                norvApps::eleccionesDeConjunto(p, nombre)](const fs::path& t) {
             // Pictures a measure has not got are left out of the report; its notes about them
             // are not the job's output.
             std::ostringstream notas;
             auto entorno = norv::pdf::entornoProceso();
             entorno.salida = &notas;
-            norvModels::escribirInformeConjunto(*c, {}, t, entorno);
+            norvModels::escribirInformeConjunto(*c, elecciones, t, entorno);
         };
         salidas.push_back(
             {ruta, que + " en " + nombrado(ruta), escribir,
@@ -641,6 +643,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
+        norvApps::catalogoParaInformes(archivo, lead);
         auto p = Proyecto::crear();
         importarDeArchivoQiv(*p, archivo);
         abierto = true;

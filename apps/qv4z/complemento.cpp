@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <string>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/cargaCatalogo/ventanaProgreso.h"
@@ -32,8 +33,11 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
                 incidencias += (incidencias.empty() ? "" : "\n") + i;
             if (!incidencias.empty()) norv::miWx::aviso(incidencias);
         } catch (const std::exception& e) {
-            spdlog::warn("Exception: {}", e.what());
-            norv::miWx::aviso(norv::cargaCatalogo::mensajeFalloCatalogo(ajustes.rutaBD, e));
+            // A refusal: stderr says it in the box's words.
+            const std::string mensaje =
+                norv::cargaCatalogo::mensajeFalloCatalogo(ajustes.rutaBD, e);
+            spdlog::error("{}", mensaje);
+            norv::miWx::aviso(mensaje);
             return nullptr;
         }
     }

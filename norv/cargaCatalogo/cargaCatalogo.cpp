@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -73,11 +74,17 @@ std::vector<modelo::Clase*> clasesCargadas() {
 
 namespace {
 
+// A reason ends its sentence; what follows it in the line goes after a semicolon. A text cut
+// short keeps its "...".
+std::string sinPuntoFinal(std::string texto) {
+    if (texto.ends_with('.') && !texto.ends_with("...")) texto.pop_back();
+    return texto;
+}
+
 // "<La|la> instalación del complemento está dañada: <detalle>; vuelva a instalar el complemento"
 std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
-    return std::string(articulo) +
-           " instalación del complemento está dañada: " + qv4z::extracto(detalle, 300) +
-           "; vuelva a instalar el complemento";
+    return std::string(articulo) + " instalación del complemento está dañada: " +
+           sinPuntoFinal(qv4z::extracto(detalle, 300)) + "; vuelva a instalar el complemento";
 }
 
 const char* kArchivoVersion = "versionActual.json";
@@ -85,8 +92,10 @@ const char* kPalabraFabricante = "NORV-";
 
 // The records of the classes rebuilt from the database, replacing those in memory; the
 // project's start-up keeps them when it empties the registries. Each record is checked against
-// its class, `origen` naming where its rows came from; a record refused, a missing table or a
-// catalogue with no product or no solution (nothing to offer) leaves the classes empty.
+// its class, `origen` naming where its rows came from (nothing for the server, which the
+// caller names); a record refused, a missing table or an empty one (the catalogue needs every
+// table it fills) leaves the classes empty. Tables are checked in load order, so an empty one is
+// said before the rows that would miss it.
 void reconstruirRegistros(const std::vector<modelo::Clase*>& clases, const std::string& origen) {
     const auto vaciar = [&] {
         for (auto it = clases.rbegin(); it != clases.rend(); ++it) (*it)->reset();
@@ -94,13 +103,13 @@ void reconstruirRegistros(const std::vector<modelo::Clase*>& clases, const std::
     vaciar();
     std::vector<std::shared_ptr<modelo::Model>> hechos;
     try {
-        for (auto* c : clases)
+        for (auto* c : clases) {
             for (auto& r : bd::generarInstanciasComprobadas(*c, origen))
                 hechos.push_back(std::move(r));
-        for (auto* c : {&Producto::claseModelo(), &Solucion::claseModelo()})
             if (c->numeroRegistros() == 0)
-                throw bd::ErrorDatos(origen + ": la tabla " + c->nombreTablaSqlite() +
-                                     " no tiene ninguna fila");
+                throw bd::ErrorDatos((origen.empty() ? "" : origen + ": ") + "la tabla " +
+                                     c->nombreTablaSqlite() + " no tiene ninguna fila");
+        }
     } catch (...) {
         vaciar();
         throw;
@@ -210,8 +219,9 @@ class Descarga {
   public:
     // `sobreLocal`: over a copy of the local database, whose own library rows stay; else over a
     // new file (the local one cannot be read).
-    Descarga(const AjustesCatalogo& a, Progreso* p, bool sobreLocal = true)
-        : a_(a), p_(p), sobreLocal_(sobreLocal) {}
+    // `consola` takes the lines the operation writes for the console.
+    Descarga(const AjustesCatalogo& a, Progreso* p, std::ostream& consola, bool sobreLocal = true)
+        : a_(a), p_(p), consola_(consola), sobreLocal_(sobreLocal) {}
 
     // Runs one sequence over a fresh copy of the database; the reduced one shows no progress
     // and fetches one picture per solution type and product.
@@ -221,7 +231,8 @@ class Descarga {
             p_->iniciar(lenguaExtension::_C("Descargando base de datos del servidor..."),
                         lenguaExtension::_C("Espere mientras se descargan los datos..."));
         avanzar(5);
-        CopiaDeTrabajo copia(a_.rutaBD, sobreLocal_, "el servidor " + a_.server);
+        // The rows are the server's, which the caller names.
+        CopiaDeTrabajo copia(a_.rutaBD, sobreLocal_, "");
         copia.trabajar([&] {
             json version;
             // The maker's entries go first, so a repeated download never doubles them.
@@ -237,7 +248,7 @@ class Descarga {
                 try {
                     libreria(version);
                 } catch (const std::exception& e) {
-                    std::cout << "error carga libreria\n" << e.what() << std::endl;
+                    consola_ << "error carga libreria\n" << e.what() << std::endl;
                     throw;
                 }
             }
@@ -265,7 +276,7 @@ class Descarga {
             tablaCatalogo(Solucion::claseModelo(), "descargaSolucion", {});
             // The version last: a database is current only once everything else is in it.
             VersionActual::claseModelo().eliminarTablaSqlite();
-            bd::escribirElementosBD(VersionActual::claseModelo(), version, "descargaVersionActual");
+            escribir(VersionActual::claseModelo(), version);
         });
         copia.confirmar();
         avanzar(100);
@@ -283,6 +294,12 @@ class Descarga {
         return bd::descargaDatosDelServidor(a_.server, a_.fabricante, funcion)[0];
     }
 
+    // The server's rows of a table checked and written, a refused one named by its table as the
+    // user knows it ("tabla producto, fila 7: ...").
+    std::vector<bd::Fila> escribir(modelo::Clase& c, const json& filas) {
+        return bd::escribirElementosBD(c, filas, "tabla " + c.nombreTablaSqlite());
+    }
+
     void imagenes(const std::vector<bd::Fila>& filas, const std::vector<Imagen>& tipos) {
         for (const auto& f : filas) {
             const std::string imagen = textoCampo(f, "imagen");
@@ -292,7 +309,7 @@ class Descarga {
                     a_.serverImagenes);
                 if (!motivo.empty()) {
                     ++fallidas_;
-                    std::cout << motivo << std::endl;
+                    consola_ << motivo << std::endl;
                 }
             }
         }
@@ -308,8 +325,8 @@ class Descarga {
             const auto& f = quitar[i];
             if (!f.is_object() || !f.contains("fields") || !f["fields"].is_object() ||
                 !f["fields"].contains("nombre") || !f["fields"]["nombre"].is_string())
-                throw bd::ErrorDatos("descargaGrupo, fila " + std::to_string(i + 1) +
-                                     ": falta el texto nombre");
+                throw bd::ErrorDatos("tabla " + grupos.nombreTablaSqlite() + ", fila " +
+                                     std::to_string(i + 1) + ": falta el texto nombre");
             const std::string nombre = f["fields"]["nombre"].get<std::string>();
             bd::eliminarTodosElementosDeGrupo(nombre, grupos, materiales, false);
             bd::eliminarFilasIguales(grupos, "nombre", nombre);
@@ -317,29 +334,28 @@ class Descarga {
         avanzar(15);
         version = descargar("descargaVersionActual");
         avanzar(20);
-        bd::escribirElementosBD(grupos, descargar("descargaGrupo"), "descargaGrupo");
+        escribir(grupos, descargar("descargaGrupo"));
         avanzar(25);
         const json filasMateriales = descargar("descargaMaterial");
         avanzar(30);
-        imagenes(bd::escribirElementosBD(materiales, filasMateriales, "descargaMaterial"),
+        imagenes(escribir(materiales, filasMateriales),
                  {{&AjustesCatalogo::DirectorioImagenesLibreriaMateriales, "qiv", ""}});
         avanzar(35);
-        bd::escribirElementosBD(ComponeInterfazQiv::claseModelo(), descargar("descargaCompone"),
-                                "descargaCompone");
+        escribir(ComponeInterfazQiv::claseModelo(), descargar("descargaCompone"));
         avanzar(40);
-        bd::escribirElementosBD(CerramientoBDInterfazQiv::claseModelo(),
-                                descargar("descargaCerramiento"), "descargaCerramiento");
+        escribir(CerramientoBDInterfazQiv::claseModelo(), descargar("descargaCerramiento"));
         avanzar(50);
     }
 
     void tablaCatalogo(modelo::Clase& c, const char* funcion, const std::vector<Imagen>& tipos) {
         c.eliminarTablaSqlite();
-        auto filas = bd::escribirElementosBD(c, descargar(funcion), funcion);
+        auto filas = escribir(c, descargar(funcion));
         imagenes(filas, tipos);
     }
 
     const AjustesCatalogo& a_;
     Progreso* p_;
+    std::ostream& consola_;
     bool sobreLocal_;
     int fallidas_ = 0;
 };
@@ -373,14 +389,19 @@ class DetalleTransferencias {
 };
 
 // One picture copied whole or not at all; a file that cannot be written (a full disk) throws,
-// naming it.
+// naming it, with the system's reason (the library's file copy says any failed write as an
+// input/output error). A picture is small: read whole, then written.
 void copiarImagen(const fs::path& desde, const fs::path& hasta) {
-    const auto ec = qv4z::archivoAtomico::escribirAtomico(hasta, [&](const fs::path& t) {
-        std::error_code e;
-        fs::copy_file(desde, t, fs::copy_options::overwrite_existing, e);
-        if (e) qv4z::archivoAtomico::lanzarFallo(t, e, "no se puede copiar la imagen");
-        return true;
-    });
+    errno = 0;
+    std::ifstream f(desde, std::ios::binary | std::ios::ate);
+    const std::streamoff tamano = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+    std::string bytes(tamano > 0 ? static_cast<std::size_t>(tamano) : 0, '\0');
+    if (tamano < 0 || !f.seekg(0) ||
+        !f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        qv4z::archivoAtomico::lanzarFallo(desde, {errno ? errno : EIO, std::generic_category()},
+                                          "no se puede leer la imagen");
+    const auto ec = qv4z::archivoAtomico::escribirAtomico(
+        hasta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, bytes); });
     if (ec) qv4z::archivoAtomico::lanzarFallo(hasta, ec, "no se puede copiar la imagen");
 }
 
@@ -428,9 +449,10 @@ std::string versionInstantanea(const AjustesCatalogo& a) {
     }
 }
 
-// The first picture the snapshot's rows name that the plug-in's folder lacks (empty when all are
-// there): the report would miss it, and no load of the catalogue can put it back.
-fs::path imagenQueFaltaEnLaInstalacion(const AjustesCatalogo& a) {
+}  // namespace
+
+std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directorioComplemento) {
+    std::vector<fs::path> faltan;
     const struct {
         const char* archivo;
         std::vector<std::pair<const char*, const char*>> carpetas;  // folder, prefix
@@ -442,7 +464,7 @@ fs::path imagenQueFaltaEnLaInstalacion(const AjustesCatalogo& a) {
     for (const auto& t : tablas) {
         json filas;
         try {
-            filas = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
+            filas = bd::extraeInformacionJsonDB(directorioComplemento, t.archivo);
         } catch (const bd::ErrorDatos&) {
             continue;  // the load says so
         }
@@ -452,15 +474,17 @@ fs::path imagenQueFaltaEnLaInstalacion(const AjustesCatalogo& a) {
             if (i == f["fields"].end() || !i->is_string() || i->get<std::string>().empty())
                 continue;
             for (const auto& [carpeta, prefijo] : t.carpetas) {
-                const fs::path imagen = a.DirectorioComplemento / "imagenes" / carpeta /
+                const fs::path imagen = directorioComplemento / "imagenes" / carpeta /
                                         (std::string(prefijo) + i->get<std::string>());
                 std::error_code e;
-                if (!fs::is_regular_file(imagen, e)) return imagen;
+                if (!fs::is_regular_file(imagen, e)) faltan.push_back(imagen);
             }
         }
     }
-    return {};
+    return faltan;
 }
+
+namespace {
 
 // The snapshot's pictures missing or damaged in a catalogue that came from it, put back; 0 for
 // one that came from the server, or with a snapshot that cannot be read.
@@ -571,22 +595,38 @@ void cargarJsonBD(const AjustesCatalogo& a) {
 
 namespace {
 
-// descargarDatos over the local database's copy or, `sobreLocal` false, over a new file.
+// descargarDatos over the local database's copy or, `sobreLocal` false, over a new file. The
+// console lines of the sequences reach the standard output once the download has ended well; a
+// download that fails is told by its caller, with its reason, and its lines are only logged.
 int descargar(const AjustesCatalogo& a, Progreso& progreso, bool sobreLocal) {
     DetalleTransferencias detalle(progreso);
-    try {
-        Descarga d(a, &progreso, sobreLocal);
-        d.ejecutar();
+    std::ostringstream consola;
+    const auto terminada = [&](const Descarga& d) {
+        std::cout << consola.str() << std::flush;
+        // The catalogue in use is the one downloaded.
+        const auto version = VersionActual::objects.last();
+        vg().versionActualBD = version ? version->version() : "";
         return d.imagenesFallidas();
-    } catch (const std::exception& e) {
-        progreso.cerrar();
-        // The reduced sequence would meet this machine's fault too.
-        if (esFalloLocal(e)) throw;
-        std::cout << e.what() << std::endl;
+    };
+    try {
+        try {
+            Descarga d(a, &progreso, consola, sobreLocal);
+            d.ejecutar();
+            return terminada(d);
+        } catch (const std::exception& e) {
+            progreso.cerrar();
+            // The reduced sequence would meet this machine's fault too.
+            if (esFalloLocal(e)) throw;
+            consola << e.what() << std::endl;
+        }
+        Descarga d(a, nullptr, consola, sobreLocal);
+        d.ejecutar();
+        return terminada(d);
+    } catch (...) {
+        if (const std::string lineas = consola.str(); !lineas.empty())
+            spdlog::info("Descarga del catálogo fallida:\n{}", lineas);
+        throw;
     }
-    Descarga d(a, nullptr, sobreLocal);
-    d.ejecutar();
-    return d.imagenesFallidas();
 }
 
 // A local catalogue that cannot be used as it is: a file SQLite cannot read, a row its record
@@ -596,12 +636,6 @@ bool esCatalogoDanado(const std::exception& e) {
     if (dynamic_cast<const bd::ErrorDatos*>(&e)) return true;
     const auto* f = dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
     return f && f->danado();
-}
-
-// A row's reason ends its sentence; what follows it in the line goes after a semicolon.
-std::string sinPuntoFinal(std::string texto) {
-    if (texto.ends_with('.')) texto.pop_back();
-    return texto;
 }
 
 // The user is told, and the log keeps it.
@@ -614,6 +648,10 @@ void anotarIncidencia(ResultadoInicio& r, std::string texto) {
 
 InstalacionDanada::InstalacionDanada(const std::string& detalle)
     : std::runtime_error(textoInstalacionDanada("la", detalle)) {}
+
+std::string textoImagenQueFalta(const fs::path& imagen) {
+    return "falta la imagen " + qv4z::motivos::nombrado(imagen);
+}
 
 std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e) {
     std::string motivo;
@@ -688,7 +726,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
                                     instantanea + "): " + danoLocal);
         } else {
             // A downloaded one: only the server has it.
-            std::string porque = "se ha pedido no consultarlo";
+            std::string porque = "no se ha consultado";
             if (a.consultarServidor) {
                 try {
                     vg().versionActualBD = *versionLocal;
@@ -738,6 +776,9 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         } catch (const std::exception& e) {
             if (esFalloLocal(e)) throw;  // not the server's fault
             sinServidor(e);
+            // A download refused as a whole catalogue got as far as replacing the records in
+            // memory: those of the local catalogue, read whole a moment ago, come back.
+            if (!primerUso) reconstruirRegistros(clasesCargadas(), a.rutaBD.string());
         }
     }
     if (!descargado) {
@@ -754,9 +795,9 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         } catch (const InstalacionDanada&) {
         }
         if (instantanea == vg().versionActualBD)
-            if (const auto falta = imagenQueFaltaEnLaInstalacion(a); !falta.empty())
-                anotarIncidencia(r, textoInstalacionDanada(
-                                        "La", "falta la imagen " + qv4z::motivos::nombrado(falta)));
+            if (const auto faltan = imagenesQueFaltanEnLaInstalacion(a.DirectorioComplemento);
+                !faltan.empty())
+                anotarIncidencia(r, textoInstalacionDanada("La", textoImagenQueFalta(faltan[0])));
     }
     vg().seHaActualizadoLaBD = true;
     return r;

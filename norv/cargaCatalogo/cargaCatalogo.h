@@ -16,10 +16,10 @@
 // counted.
 //
 // A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
-// table, no products or no solutions) is put back from the snapshot when it is the snapshot's
-// version (or its version cannot be read), and downloaded again when it is a newer one; one that
-// can be neither is refused, saying what to do. A picture the snapshot names that is missing
-// from the plug-in's folder is said as a damaged installation.
+// or empty table) is put back from the snapshot when it is the snapshot's version (or its
+// version cannot be read), and downloaded again when it is a newer one; one that can be neither
+// is refused, saying what to do. A picture the snapshot names that is missing from the
+// plug-in's folder is said as a damaged installation.
 //
 // One start-up at a time works on a documents folder: another process's waits for it to end.
 #pragma once
@@ -97,6 +97,14 @@ class InstalacionDanada : public std::runtime_error {
     explicit InstalacionDanada(const std::string& detalle);
 };
 
+// The pictures the snapshot's rows name that the plug-in's folder lacks: the report would miss
+// them, and no load of the catalogue can put them back. A snapshot file that cannot be read
+// names none (the load says why).
+std::vector<std::filesystem::path> imagenesQueFaltanEnLaInstalacion(
+    const std::filesystem::path& directorioComplemento);
+// "falta la imagen «<imagen>»", a damaged installation's detail.
+std::string textoImagenQueFalta(const std::filesystem::path& imagen);
+
 // A local catalogue that cannot be used and cannot be put back now: a downloaded one, damaged
 // or refused, with the server out of reach. Its text names the database, says why and what to
 // do.
@@ -135,8 +143,9 @@ const std::vector<TablaInstantanea>& tablasInstantanea();
 void cargarJsonBD(const AjustesCatalogo& a);
 
 // Replaces the catalogue with the server's: the main sequence behind the progress, and on a
-// failure a reduced one without progress. Throws when the reduced one fails too. Returns how
-// many pictures could not be fetched (each written to the standard output).
+// failure a reduced one without progress. Throws when the reduced one fails too. Once done, the
+// shared state's version is the downloaded one. Returns how many pictures could not be fetched
+// (each written to the standard output).
 int descargarDatos(const AjustesCatalogo& a, Progreso& progreso);
 
 // U-value (W/m²K, layers' e/λ only, no surface resistances) and mass per m² of the layers of

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <exception>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
 #include "norv/paneles/modeloBalance.h"
 #include "norv/paneles/panelesExternos.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
 
@@ -108,8 +111,37 @@ void devolverMedida(AsistenteArticulo& v) {
 }
 }  // namespace
 
+bool AsistenteArticulo::retirarMedidaDelPaso() {
+    if (!medidaDelPaso) return true;
+    const auto conjunto = estadoComun::vg().conjunto;
+    Deshacer deshacer;
+    std::function<void()> liberar;
+    try {
+        if (!conjunto)
+            throw std::runtime_error(_C("No hay un conjunto de medidas de mejora abierto"));
+        auto retirada = operacionArticulo(medidaDelPaso->retirar, "retirar")(*conjunto);
+        deshacer.poner(std::move(retirada.reponer));
+        liberar = std::move(retirada.liberar);
+        // The host's group, its main window and the set list show the set without it at once.
+        if (retirada.estaba)
+            operacionArticulo(modeloArticulo().exportarConjunto, "exportarAInterfazQiv")(*conjunto);
+    } catch (const std::exception& e) {
+        spdlog::error("la medida del paso fuera del conjunto: {}", e.what());
+        deshacer.ejecutar();
+        miWx::aviso(qv4z::motivos::explicadoEnVentana(e));
+        return false;
+    }
+    medidaDelPaso.reset();
+    if (liberar) liberarTrasPaso("la medida dejada", liberar);
+    return true;
+}
+
 void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
+    // Back over the step abandons the measure its Next made; an edit's stands: the measure it
+    // replaced is gone.
+    if (!editaMedida && !retirarMedidaDelPaso()) return;
     devolverMedida(*this);
+    if (tipoCedido) elementosSeleccionados->push_back(std::exchange(tipoCedido, nullptr));
     MakeModal(false);
     Destroy();
     if (volverAResultados && parent)
@@ -119,7 +151,10 @@ void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
 }
 
 void AsistenteArticulo::OnCloseWindow(wxEvent&) {
-    if (!miWx::pregunta(_C("¿Desea salir de esta pantalla se eliminará la medida seleccionada?")))
+    // Closing takes nothing out of the set: only a choice not yet made into a measure is lost.
+    const bool enElConjunto = medidaDelPaso || editaMedida;
+    if (!enElConjunto &&
+        !miWx::pregunta(_C("¿Desea salir de esta pantalla se eliminará la medida seleccionada?")))
         return;
     devolverMedida(*this);
     volverAIndiceLotes(*this);

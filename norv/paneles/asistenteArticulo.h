@@ -6,12 +6,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "norv/miWx/baseAsistente.h"
+#include "norv/paneles/asistenteArticuloModelo.h"
 #include "norv/paneles/pasoArticulo.h"
 
 namespace norvModels {
+class Caracteristicas;
 class ConjuntoMedidaMejora;
 class Solucion;
 class TipoSolucion;
@@ -70,15 +73,37 @@ class AsistenteArticulo : public miWx::BaseAsistente {
     // Opened by the results window in its place (an edit): Back gives the results of the set
     // back over the owner (the set list).
     bool volverAResultados = false;
+    // The window edits a measure of the set (the results window's edit).
+    bool editaMedida = false;
+
+    // What the window's last Next left in the set, while the run can come back to the window
+    // (Back from the results): the next Next puts its choice in its place, the same choice
+    // again leaves it as it is, and Back over the window takes it out of the set.
+    struct MedidaDelPaso {
+        std::shared_ptr<norvModels::Solucion> solucion;
+        std::shared_ptr<norvModels::Caracteristicas> caracteristica;
+        RetirarMedida retirar;
+    };
+    std::optional<MedidaDelPaso> medidaDelPaso;
+    // The solution type the window that opened this one took off the run's shared list for it:
+    // Back puts it on the list again, so that the opener's Next comes to this step again.
+    std::shared_ptr<norvModels::TipoSolucion> tipoCedido;
 
     // The body, or nullptr for another body class.
     HojaAsistenteArticuloComun* cuerpo() const;
 
     void OnButtonSiguiente(wxEvent& event) override;
-    // Back: the window goes, its owner is modal again; nothing else changes.
+    // Back: the measure the window's Next left in the set goes (not an edited one: the edit
+    // stands), the window goes and its owner is modal again.
     void OnButtonAnterior(wxEvent& event) override;
-    // Asks first; on Yes returns to the set-list window.
+    // Returns to the set-list window; asks first where the window's choice is not in the set
+    // yet, so that closing loses it. A measure in the set stays.
     void OnCloseWindow(wxEvent& event) override;
+
+  private:
+    // The measure of medidaDelPaso out of the current set, which is rated again; false, with
+    // the set as it was and the reason shown, when a step fails.
+    bool retirarMedidaDelPaso();
 };
 
 // The set-list window above a wizard window and the windows from it up to the list, itself

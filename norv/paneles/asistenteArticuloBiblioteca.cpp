@@ -40,12 +40,10 @@ std::optional<const char*> banderaDe(const ConjuntoMedidaMejora& c,
     return std::nullopt;
 }
 
-// What a found measure looks like before the step changes it.
-struct Copia {
-    std::shared_ptr<iq::MedidaMejora> medida;
-    std::map<std::string, modelo::Dato> campos;
-};
-constexpr std::array<const char*, 10> kCamposCopiados{"nuevoEspesor",
+// What the step changes of a measure it finds.
+using Campos = std::map<std::string, modelo::Dato>;
+constexpr std::array<const char*, 11> kCamposCopiados{"elementos",
+                                                      "nuevoEspesor",
                                                       "conductividadAislamiento",
                                                       "nuevaU",
                                                       "aislaFachada",
@@ -55,6 +53,32 @@ constexpr std::array<const char*, 10> kCamposCopiados{"nuevoEspesor",
                                                       "aislaHorizontalInferior",
                                                       "aislaHorizontalSuperior",
                                                       "porExterior"};
+
+Campos camposDe(const iq::MedidaMejora& m) {
+    Campos r;
+    for (const char* f : kCamposCopiados) r[f] = m.get(f);
+    return r;
+}
+
+void ponerCampos(iq::MedidaMejora& m, const Campos& campos) {
+    for (const auto& [f, v] : campos) m.set(f, v);
+}
+
+// The set's catalogue choice under a measure name, or none.
+std::optional<norvModels::EleccionCatalogo> eleccionDe(const ConjuntoMedidaMejora& c,
+                                                       const std::string& nombre) {
+    const auto it = c.elecciones.find(nombre);
+    if (it == c.elecciones.end()) return std::nullopt;
+    return it->second;
+}
+
+void ponerEleccion(ConjuntoMedidaMejora& c, const std::string& nombre,
+                   const std::optional<norvModels::EleccionCatalogo>& e) {
+    if (e)
+        c.elecciones[nombre] = *e;
+    else
+        c.elecciones.erase(nombre);
+}
 
 struct Estado {
     // Where a set stood before it was let go, until it is put back.
@@ -109,7 +133,7 @@ ModeloArticulo modeloArticuloBiblioteca() {
         reponerEnProyectos(c, it->second);
         estado->proyectos.erase(it);
     };
-    m.ponerMedida = [](ConjuntoMedidaMejora& c, const PeticionMedida& p) -> std::function<void()> {
+    m.ponerMedida = [](ConjuntoMedidaMejora& c, const PeticionMedida& p) -> RetirarMedida {
         // Everything that can fail is read before the set changes.
         const auto producto = p.solucion ? p.solucion->producto() : nullptr;
         if (!producto || !p.caracteristica)
@@ -124,12 +148,10 @@ ModeloArticulo modeloArticuloBiblioteca() {
                 e->second.caracteristica == p.caracteristica)
                 medida = x;
         }
-        const auto eleccionesAntes = c.elecciones;
-        std::optional<Copia> copia;
+        const auto eleccionAntes = eleccionDe(c, p.nombre);
+        std::optional<Campos> antes;
         if (medida) {
-            copia = Copia{medida, {}};
-            for (const char* f : kCamposCopiados) copia->campos[f] = medida->get(f);
-            copia->campos["elementos"] = medida->get("elementos");
+            antes = camposDe(*medida);
         } else {
             medida = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", p.nombre}});
             medida->set("conjunto", lib);
@@ -153,13 +175,32 @@ ModeloArticulo modeloArticuloBiblioteca() {
         medida->set("conductividadAislamiento", conductividad);
         medida->set("porExterior", tipo && tipo->porExterior());
         c.elecciones[p.nombre] = {p.solucion, p.caracteristica};
-        return [&c, medida, copia, eleccionesAntes] {
-            c.elecciones = eleccionesAntes;
-            if (!copia) {
-                medida->delete_();
-                return;
+        // Taken out later, the measure is wherever the steps since have moved it: the set is
+        // the one given then, the measure's own record the same all along.
+        return [medida, antes, eleccionAntes,
+                nombre = p.nombre](ConjuntoMedidaMejora& en) -> MedidaRetirada {
+            if (medida->get("conjunto").registro().get() != en.conjunto().get()) return {};
+            const auto eleccionAhora = eleccionDe(en, nombre);
+            ponerEleccion(en, nombre, eleccionAntes);
+            const auto devolverEleccion = [&en, nombre, eleccionAhora] {
+                ponerEleccion(en, nombre, eleccionAhora);
+            };
+            if (!antes) {
+                auto reponer = soltarMedidaDeSuConjunto(medida);
+                return {[reponer, devolverEleccion] {
+                            reponer();
+                            devolverEleccion();
+                        },
+                        [medida] { descartarMedidaSuelta(medida); }, true};
             }
-            for (const auto& [f, v] : copia->campos) medida->set(f, v);
+            const auto ahora = camposDe(*medida);
+            ponerCampos(*medida, *antes);
+            return {[medida, ahora, devolverEleccion] {
+                        ponerCampos(*medida, ahora);
+                        devolverEleccion();
+                    },
+                    {},
+                    true};
         };
     };
     // Rated and in the host at once: the host's main window lists it while the plug-in is open.

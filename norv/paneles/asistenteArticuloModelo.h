@@ -35,6 +35,18 @@ struct PeticionMedida {
     std::vector<std::shared_ptr<modelo::Model>> elementos;
 };
 
+// What takes a step's measure out of the set that holds it then: a measure the step made leaves
+// the set, one it found loses what the step gave it, and the name's catalogue choice is as it
+// was before the step. `reponer` puts it all back; `liberar` frees what left, once nothing will
+// put it back (none when nothing left). A set that no longer holds the measure (deleted from
+// the results meanwhile) is left as it is: `estaba` false, nothing to put back or free.
+struct MedidaRetirada {
+    std::function<void()> reponer;
+    std::function<void()> liberar;
+    bool estaba = false;
+};
+using RetirarMedida = std::function<MedidaRetirada(Conjunto&)>;
+
 struct ModeloArticulo {
     std::function<std::string(const Conjunto&)> nombre;
     // The set's name; its group in the host keeps the name the user gave.
@@ -58,8 +70,9 @@ struct ModeloArticulo {
     // Finds the set's measure of that name and size, or makes it on the
     // elements; a found one also takes the elements it lacks. Then the
     // measure takes the size's thickness (nuevoEspesor = espesor / 1000 m).
-    // Gives what undoes it all.
-    std::function<std::function<void()>(Conjunto&, const PeticionMedida&)> ponerMedida;
+    // Gives what takes it out again: at once to undo the step, or later, from
+    // whichever set holds the measure by then, when the user goes back over it.
+    std::function<RetirarMedida(Conjunto&, const PeticionMedida&)> ponerMedida;
     // Hands the set to the host and has it rated: its results readable at once.
     std::function<void(Conjunto&)> exportarConjunto;
 };

@@ -50,6 +50,8 @@ bool HojaAsistenteArticuloComun::crearMedida(
     auto& estado = vg();
     const auto actual = estado.conjunto;
     Deshacer deshacer;
+    RetirarMedida retirar;
+    std::function<void()> liberarPrevia;
     try {
         if (!actual)
             throw std::runtime_error(_C("No hay un conjunto de medidas de mejora abierto"));
@@ -80,12 +82,31 @@ bool HojaAsistenteArticuloComun::crearMedida(
         deshacer.poner([actual] { vg().conjunto = actual; });
 
         auto* hoja = panelEspecifico;
-        PeticionMedida peticion{
-            nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica).codigo), hoja->solucion,
-            caracteristica, *parent->listadoUtilizadoEnMedida};
-        deshacer.poner(operacionArticulo(m.ponerMedida, "ponerMedida")(*nuevo, peticion));
-        // An edited measure keeps its place among the set's measures.
-        if (parent->colocarMedidaEditada) parent->colocarMedidaEditada();
+        // Back over the results and on again: this choice in the place of the window's last.
+        std::optional<MedidaRetirada> previa;
+        if (const auto& delPaso = parent->medidaDelPaso)
+            previa = operacionArticulo(delPaso->retirar, "retirar")(*nuevo);
+        if (previa && previa->estaba && parent->medidaDelPaso->solucion == hoja->solucion &&
+            parent->medidaDelPaso->caracteristica == caracteristica) {
+            // The same choice again: its measure stays as it was.
+            previa->reponer();
+            retirar = parent->medidaDelPaso->retirar;
+        } else {
+            if (previa) {
+                deshacer.poner(std::move(previa->reponer));
+                liberarPrevia = std::move(previa->liberar);
+            }
+            PeticionMedida peticion{
+                nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica).codigo),
+                hoja->solucion, caracteristica, *parent->listadoUtilizadoEnMedida};
+            retirar = operacionArticulo(m.ponerMedida, "ponerMedida")(*nuevo, peticion);
+            deshacer.poner([retirar, nuevo] {
+                auto retirada = retirar(*nuevo);
+                if (retirada.liberar) retirada.liberar();
+            });
+            // An edited measure keeps its place among the set's measures.
+            if (parent->colocarMedidaEditada) parent->colocarMedidaEditada();
+        }
         if (exportar) operacionArticulo(m.exportarConjunto, "exportarAInterfazQiv")(*nuevo);
     } catch (const std::exception& e) {
         spdlog::error("medida del conjunto: {}", e.what());
@@ -93,8 +114,11 @@ bool HojaAsistenteArticuloComun::crearMedida(
         miWx::aviso(qv4z::motivos::explicadoEnVentana(e));
         return false;
     }
-    // Nothing puts the old set back now.
+    parent->medidaDelPaso =
+        AsistenteArticulo::MedidaDelPaso{panelEspecifico->solucion, caracteristica, retirar};
+    // Nothing puts the old set, or the window's earlier measure, back now.
     liberarTrasPaso("el conjunto anterior", [&m, actual] { m.descartarConjunto(*actual); });
+    if (liberarPrevia) liberarTrasPaso("la medida anterior del paso", liberarPrevia);
     return true;
 }
 
@@ -139,6 +163,7 @@ void HojaAsistenteArticuloComun::OnButtonSiguiente(wxEvent&) {
         AsistenteArticulo::crear(parent, conjunto, std::move(soluciones),
                                  parent->listadoUtilizadoEnMedida, parent->elementosSeleccionados);
     abrirPaso(*parent, *siguiente);
+    siguiente->tipoCedido = tipos.back();
     tipos.pop_back();
 }
 

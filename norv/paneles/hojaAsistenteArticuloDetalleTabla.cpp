@@ -9,6 +9,7 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::paneles {
 
@@ -55,13 +56,16 @@ bool HojaAsistenteArticuloDetalle::onCargarListado() {
     const bool editable = hayEditable(datos);
     // Once a product with a typed thickness was shown, the column stays editable.
     if (editable) list_ctrl->columnaEditable = {1};
-    long fila = 0;
+    long fila = 0, elegida = -1;
     for (std::size_t i : ordenFilas(datos)) {
         const auto& d = datos[i];
         fila = list_ctrl->InsertStringItem(fila, wxString());
         auto* casilla = new miWxBases::MiCheckBox(list_ctrl, wxString::Format("%ld", d.id));
         casilla->Bind(wxEVT_CHECKBOX, &HojaAsistenteArticuloDetalle::OnCheckBox, this, wxID_ANY);
-        if (caracteristicaSeleccionada == d.id) casilla->SetValue(true);
+        if (caracteristicaSeleccionada == d.id) {
+            casilla->SetValue(true);
+            elegida = fila;
+        }
         list_ctrl->SetItemWindow(fila, 0, casilla);
         const auto textos = textosCelda(d);
         for (int col = 1; col <= 5; ++col)
@@ -70,6 +74,9 @@ bool HojaAsistenteArticuloDetalle::onCargarListado() {
         textoEspesor_[fila] = textos[0];
         ++fila;
     }
+    // The chosen row is in view: its thickness may sort it below the rows shown first (a
+    // typed one).
+    list_ctrl->EnsureVisible(elegida);
     list_ctrl->Layout();
     list_ctrl->Thaw();
     list_ctrl->Update();
@@ -96,12 +103,20 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
     const auto& deLaFila = fila->second;
     const std::string tecleado = event.GetText().utf8_string();
     const auto espesor = leerEspesorTecleado(tecleado);
+    if (!espesor) {
+        // Refused: the cell shows what it showed before, and the choice stays as it was.
+        list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(textoEspesor_[row_id]));
+        std::string aviso = _C(std::string(kEspesorTecleadoRechazado));
+        if (const auto marca = aviso.find("{0}"); marca != std::string::npos)
+            aviso.replace(marca, 3, qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
+        miWx::aviso(aviso);
+        return;
+    }
     auto* casilla = dynamic_cast<wxCheckBox*>(list_ctrl->GetItemWindow(row_id, 0));
     // The row's current size: an earlier edit may have named its box after a typed one.
     long idCaracteristica = static_cast<long>(deLaFila->id());
     if (long n = 0; casilla && casilla->GetName().ToLong(&n)) idCaracteristica = n;
-    auto producto = solucion ? solucion->producto() : nullptr;
-    if (espesor && producto) {
+    if (auto producto = solucion ? solucion->producto() : nullptr) {
         for (const auto& carac : producto->caracteristicas()) {
             if (carac->id() != deLaFila->id()) continue;
             // The new size joins the product's list: found by the check and by a later fill.
@@ -120,17 +135,14 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
             break;
         }
     }
-    // Not a thickness: the cell shows what it showed before.
-    if (espesor) textoEspesor_[row_id] = tecleado;
-    const std::string texto = textoEspesor_[row_id];
-    list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(texto));
+    textoEspesor_[row_id] = tecleado;
+    list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(tecleado));
     // One tick, one choice.
     for (long f = 0; f < list_ctrl->GetItemCount(); ++f)
         if (auto* cb = dynamic_cast<wxCheckBox*>(list_ctrl->GetItemWindow(f, 0)))
             cb->SetValue(f == row_id);
     if (casilla) casilla->SetName(wxString::Format("%ld", idCaracteristica));
     caracteristicaSeleccionada = idCaracteristica;
-    if (!espesor) miWx::aviso(_C("El espesor debe ser un número mayor que 0, en milímetros"));
 }
 
 std::string HojaAsistenteArticuloDetalle::comprobarDatos() const {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/qv4z/valor/cotasEdificio.h"
+
 namespace norv::paneles {
 
 // What the table shows of one characteristic (a thickness variant).
@@ -36,8 +38,11 @@ std::array<std::string, 5> textosCelda(const DatosCaracteristica& c);
 // True when any characteristic's thickness may be typed.
 bool hayEditable(const std::vector<DatosCaracteristica>& lista);
 
+// A typed thickness is held to the bound of a catalogue size, in mm.
+inline constexpr double kEspesorTecleadoMaximo = qv4z::espesorMaximoProducto * 1000.0;
+
 // A typed thickness in mm: blanks around it, a decimal comma or point; none
-// unless it is a finite number above 0.
+// unless it is a finite number above 0 and not above kEspesorTecleadoMaximo.
 std::optional<double> leerEspesorTecleado(std::string_view texto);
 
 // The characteristic a measure of `nuevoEspesor` m loads as the choice: its
@@ -54,6 +59,9 @@ std::string textoComprobacion(std::optional<long> elegida,
 inline constexpr std::string_view kSeleccioneEspesor = "Seleccione un espesor en la tabla";
 inline constexpr std::string_view kEditeEspesor =
     "Edite el espesor en la tabla haciendo doble clic";
+// A typed thickness refused; {0} is the bound.
+inline constexpr std::string_view kEspesorTecleadoRechazado =
+    "El espesor debe ser un número mayor que 0 y menor o igual que {0}, en milímetros";
 inline constexpr std::string_view kNoHayUrl = "No hay URL para este producto";
 inline constexpr std::string_view kSinConexionWeb =
     "No se ha podido establecer la conexión a la página web de Norv";

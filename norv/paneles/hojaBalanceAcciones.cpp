@@ -153,9 +153,12 @@ void HojaBalance::editar(wxCommandEvent& event) {
         camino.lista ? camino.lista : parent->parent, vg().conjunto, std::move(soluciones),
         std::make_shared<ListadoElementos>(medida->elementos));
     articulo->volverAResultados = camino.lista != nullptr;
-    // Left without Next, the step gives the measure back to the set.
-    articulo->reponerMedidaEditada = [reponer, id = *id] {
-        if (vg().conjunto) reponer(*vg().conjunto, id);
+    articulo->editaMedida = true;
+    // Left without Next, the step gives the measure back to the set, in its place.
+    articulo->reponerMedidaEditada = [reponer, colocar, id = *id] {
+        if (!vg().conjunto) return;
+        reponer(*vg().conjunto, id);
+        if (colocar) colocar(*vg().conjunto);
     };
     articulo->descartarMedidaEditada = [descartar, id = *id] { descartar(id); };
     if (colocar)

@@ -79,7 +79,8 @@ struct ModeloBalance {
     // The measure joins the set again with the elements it had.
     std::function<void(ConjuntoBalance&, long id)> reponerMedida;
     // Where the measure stands among the set's measures, read before it leaves: gives what
-    // puts the measures a set gained since then in that place, the others in their order.
+    // puts the measure, back again, or the measures a set gained since then in that place, the
+    // others in their order.
     std::function<std::function<void(ConjuntoBalance&)>(const ConjuntoBalance&, long id)>
         lugarDeMedida;
     // The set leaves the auxiliary project and loses its project. Gives what

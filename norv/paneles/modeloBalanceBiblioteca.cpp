@@ -153,6 +153,22 @@ void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c) {
         if (p) p->annadirConjunto(c);
 }
 
+std::function<void()> soltarMedidaDeSuConjunto(const std::shared_ptr<iq::MedidaMejora>& x) {
+    const auto lib = x->get("conjunto").registro<iq::ConjuntoMedidaMejora>();
+    if (!lib) return [] {};
+    const auto orden = ordenDe(lib->medidas());
+    x->set("conjunto", modelo::Dato());
+    return [x, lib, orden] {
+        x->set("conjunto", lib);
+        reenlazarEnOrden(orden, "conjunto", lib);
+    };
+}
+
+void descartarMedidaSuelta(const std::shared_ptr<iq::MedidaMejora>& x) {
+    if (x && !x->get("conjunto").registro())
+        iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
+}
+
 void descartarConjuntoSoltado(ConjuntoBalance& c) {
     const auto lib = c.conjunto();
     if (lib->proyecto())
@@ -265,13 +281,7 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.soltarMedida = [](ConjuntoMedidaMejora& c, long id) -> std::function<void()> {
         const auto x = medidaDe(c, id);
         if (!x) return {};
-        const auto lib = c.conjunto();
-        const auto orden = ordenDe(lib->medidas());
-        x->set("conjunto", modelo::Dato());
-        return [x, lib, orden] {
-            x->set("conjunto", lib);
-            reenlazarEnOrden(orden, "conjunto", lib);
-        };
+        return soltarMedidaDeSuConjunto(x);
     };
     m.reponerMedida = [](ConjuntoMedidaMejora& c, long id) {
         const auto x = iq::MedidaMejoraAislamiento::objects.get(
@@ -294,8 +304,9 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             std::vector<std::weak_ptr<modelo::Model>> orden;
             for (const auto a : antes) {
                 if (a == id) {
+                    // The measure itself when it came back, else what was made in its place.
                     for (const auto& x : ahora)
-                        if (!estaba(x)) orden.push_back(x);
+                        if (x->id() == a || !estaba(x)) orden.push_back(x);
                     continue;
                 }
                 for (const auto& x : ahora)
@@ -315,10 +326,8 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     };
     m.descartarConjunto = descartarConjuntoSoltado;
     m.descartarMedida = [](long id) {
-        const auto x = iq::MedidaMejoraAislamiento::objects.get(
-            [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; });
-        if (x && !x->get("conjunto").registro())
-            iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
+        descartarMedidaSuelta(iq::MedidaMejoraAislamiento::objects.get(
+            [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; }));
     };
     m.crearOModificarConjunto = [dejados](const std::string& nombre) {
         std::shared_ptr<iq::Proyecto> donde;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,8 +18,9 @@ namespace modelo {
 class Model;
 }
 namespace norv::interfazQiv {
+class MedidaMejora;
 class Proyecto;
-}
+}  // namespace norv::interfazQiv
 
 namespace norv::paneles {
 
@@ -43,6 +45,12 @@ PuestoConjunto soltarDeProyectos(ConjuntoBalance& c);
 void reponerEnProyectos(ConjuntoBalance& c, const PuestoConjunto& puesto);
 // A set joins both lists (nothing where it is already).
 void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c);
+// The measure leaves the set that holds it, its record kept; what puts it back in its place
+// among that set's measures (nothing for a measure in no set).
+std::function<void()> soltarMedidaDeSuConjunto(
+    const std::shared_ptr<norv::interfazQiv::MedidaMejora>& medida);
+// A measure in no set is freed with what hangs from it; one in a set stays.
+void descartarMedidaSuelta(const std::shared_ptr<norv::interfazQiv::MedidaMejora>& medida);
 // Frees a set that left its project, with what hangs from it alone (its
 // improved project; not the measures moved to another set); std::logic_error
 // for a set still in a project.

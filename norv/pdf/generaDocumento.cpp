@@ -54,8 +54,7 @@ void abrirConVisor(const fs::path& archivo) {
             "no hay una aplicación que abra archivos PDF o no ha podido abrirlo",
             error ? error->message : "");
         if (error) g_error_free(error);
-        throw std::runtime_error("No se puede abrir el informe " + archivo.string() + ": " +
-                                 motivo);
+        throw InformeSinAbrir(archivo, motivo);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,18 @@ EntornoInforme entornoProceso();
 // command line and tests pass an empty one.
 using Abridor = std::function<void(const std::filesystem::path&)>;
 void abrirConVisor(const std::filesystem::path& archivo);
+// What abrirConVisor throws: what() names the file and says why; motivo() only why, for a
+// message that names the file already.
+class InformeSinAbrir : public std::runtime_error {
+  public:
+    InformeSinAbrir(const std::filesystem::path& archivo, const std::string& motivo)
+        : std::runtime_error("No se puede abrir el informe " + archivo.string() + ": " + motivo),
+          motivo_(motivo) {}
+    const std::string& motivo() const { return motivo_; }
+
+  private:
+    std::string motivo_;
+};
 
 // A picture drawn at its pixel size with a white text over it: "Ahorro" and "ANUAL" on the
 // left and the amount after them for a text holding "Ahorro ANUAL"; the caption and the

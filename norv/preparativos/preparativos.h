@@ -5,9 +5,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
 
 namespace modelo {
 class Model;
+}
+
+namespace norv::interfazQiv {
+class Proyecto;
 }
 
 namespace norv::preparativos {
@@ -36,5 +45,20 @@ void actualizacionPreciosEnergia(modelo::Model& instanciaAActualizar);
 // the text that cannot be read, a solution that is missing and a size that cannot be made
 // are logged as warnings naming set and measure; the rest is restored.
 bool getDiccInformacionExtra();
+
+// The maker's sets the project stores in its extra information (the text under the maker
+// word), in the text's order; none when it stores no such text. Parts that cannot be read are
+// logged as warnings and left out.
+std::vector<norvModels::ConjuntoGuardado> conjuntosGuardados(const interfazQiv::Proyecto& p);
+
+// The catalogue choice behind a stored measure of the set named `conjunto`: the solution of the
+// stored name (none, the name kept, when the catalogue lacks it) and, of its product, the size
+// of the measure's code and thickness. A missing solution and a size that cannot be taken are
+// logged as warnings naming the set and the measure. What every report of the set names.
+norvModels::EleccionCatalogo eleccionGuardada(const std::string& conjunto,
+                                              const norvModels::MedidaGuardada& m);
+
+// eleccionGuardada of each measure of the stored set, by measure name.
+norvModels::Elecciones eleccionesGuardadas(const norvModels::ConjuntoGuardado& c);
 
 }  // namespace norv::preparativos

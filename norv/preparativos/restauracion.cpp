@@ -9,6 +9,7 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
@@ -24,8 +25,8 @@ using norvModels::ConjuntoMedidaMejora;
 using norvModels::MedidaGuardada;
 using norvModels::Solucion;
 
-std::string deMedida(const ConjuntoMedidaMejora& c, const MedidaGuardada& m) {
-    return "la medida «" + m.nombre + "» del conjunto «" + c.nombre() + "»";
+std::string deMedida(const std::string& conjunto, const MedidaGuardada& m) {
+    return "la medida «" + m.nombre + "» del conjunto «" + conjunto + "»";
 }
 
 std::shared_ptr<ConjuntoMedidaMejora> conjuntoAuxiliar(const std::string& nombre) {
@@ -83,13 +84,7 @@ bool restaurarMedida(ConjuntoMedidaMejora& c, const MedidaGuardada& m) {
     if (c.elecciones.contains(m.nombre)) return true;
     // The host's group carries the measure itself (its kind, thickness and figures) but not
     // the catalogue's side: that one gets bound, any other is made.
-    bool aviso = false;
-    auto solucion =
-        Solucion::objects.get([&](const Solucion& s) { return s.nombre() == m.solucion; });
-    if (!solucion) {
-        aviso = true;
-        spdlog::warn("El catálogo no tiene la solución «{}» de {}", m.solucion, deMedida(c, m));
-    }
+    const auto eleccion = eleccionGuardada(c.nombre(), m);
     std::vector<std::shared_ptr<modelo::Model>> elementos;
     const std::set<std::string> nombres(m.elementos.begin(), m.elementos.end());
     std::set<std::string> hallados;
@@ -105,35 +100,60 @@ bool restaurarMedida(ConjuntoMedidaMejora& c, const MedidaGuardada& m) {
             c.conjunto()->anadirAvisoElemento(m.nombre, n);
             hallados.insert(n);
         }
-    norvModels::ponerMedidaCatalogo(c, m.nombre, solucion, m.solucion, elementos, m.espesor);
-    if (!solucion) return aviso;
-    try {
-        auto producto = solucion->producto();
-        if (!producto) throw std::runtime_error("la solución no tiene producto");
-        c.elecciones[m.nombre].caracteristica =
-            caracteristicaDeMedida(producto, m.nombre, m.espesor);
-    } catch (const std::exception& e) {
-        spdlog::warn("No se ha podido tomar el producto de {}: {}", deMedida(c, m), e.what());
-    }
-    return aviso;
+    norvModels::ponerMedidaCatalogo(c, m.nombre, eleccion.solucion, m.solucion, elementos,
+                                    m.espesor);
+    c.elecciones[m.nombre] = eleccion;
+    return !eleccion.solucion;
 }
 
 }  // namespace
 
-bool getDiccInformacionExtra() {
-    bool aviso = false;
-    if (!vg().proyecto) return aviso;
-    const auto registro =
-        vg().proyecto->informacionExtra(std::string(tablasPermanentes::fabricante));
-    if (!registro) return aviso;
+norvModels::EleccionCatalogo eleccionGuardada(const std::string& conjunto,
+                                              const MedidaGuardada& m) {
+    norvModels::EleccionCatalogo r{nullptr, nullptr, m.solucion};
+    r.solucion = Solucion::objects.get([&](const Solucion& s) { return s.nombre() == m.solucion; });
+    if (!r.solucion) {
+        spdlog::warn("El catálogo no tiene la solución «{}» de {}", m.solucion,
+                     deMedida(conjunto, m));
+        return r;
+    }
+    try {
+        auto producto = r.solucion->producto();
+        if (!producto) throw std::runtime_error("la solución no tiene producto");
+        r.caracteristica = caracteristicaDeMedida(producto, m.nombre, m.espesor);
+    } catch (const std::exception& e) {
+        spdlog::warn("No se ha podido tomar el producto de {}: {}", deMedida(conjunto, m),
+                     e.what());
+    }
+    return r;
+}
+
+norvModels::Elecciones eleccionesGuardadas(const norvModels::ConjuntoGuardado& c) {
+    norvModels::Elecciones r;
+    for (const auto& m : c.medidas) r[m.nombre] = eleccionGuardada(c.nombre, m);
+    return r;
+}
+
+std::vector<norvModels::ConjuntoGuardado> conjuntosGuardados(const iq::Proyecto& p) {
+    const qv4z::Valor fabricante(std::string(tablasPermanentes::fabricante));
+    std::shared_ptr<modelo::Model> registro;
+    for (const auto& x : p.relacionados("informacionExtra"))
+        if (!registro && x->getValor("nombre") == fabricante) registro = x;
+    if (!registro) return {};
     const qv4z::Valor texto = registro->getValor("informacion");
     if (!texto.esTexto()) {
         spdlog::warn("La información guardada de los conjuntos del fabricante no es un texto");
-        return aviso;
+        return {};
     }
-    const auto lectura = norvModels::leerConjuntosGuardados(texto.comoTexto());
+    auto lectura = norvModels::leerConjuntosGuardados(texto.comoTexto());
     for (const auto& a : lectura.avisos) spdlog::warn("Conjuntos guardados: {}", a);
-    for (const auto& guardado : lectura.conjuntos) {
+    return std::move(lectura.conjuntos);
+}
+
+bool getDiccInformacionExtra() {
+    bool aviso = false;
+    if (!vg().proyecto) return aviso;
+    for (const auto& guardado : conjuntosGuardados(*vg().proyecto->proyecto())) {
         auto c = conjuntoAuxiliar(guardado.nombre);
         if (!c) continue;
         c->esNorv = guardado.esNorv;

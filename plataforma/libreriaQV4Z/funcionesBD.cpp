@@ -52,6 +52,11 @@ auto protegido(const modelo::Clase& c, const std::string& que, F&& f) -> decltyp
     }
 }
 
+// "<origen>: <texto>"; the text alone when the caller names where the rows came from.
+std::string deOrigen(std::string_view origen, const std::string& texto) {
+    return origen.empty() ? texto : std::string(origen) + ": " + texto;
+}
+
 [[noreturn]] void rechazar(std::string_view origen, std::size_t fila, const std::string& que) {
     std::ostringstream s;
     s << origen << ", fila " << fila + 1 << ": " << que;
@@ -411,7 +416,7 @@ FilasCrudas leerFilasCrudas(const modelo::Clase& cls, std::string_view origen) {
     return protegido(cls, cls.nombreTablaSqlite(), [&] {
         SQLite::Database db = modelo::abrirBaseDatosLectura(ruta(cls));
         if (!existeTabla(db, cls.nombreTablaSqlite()))
-            throw ErrorDatos(std::string(origen) + ": falta la tabla " + cls.nombreTablaSqlite());
+            throw ErrorDatos(deOrigen(origen, "falta la tabla " + cls.nombreTablaSqlite()));
         SQLite::Statement q(db, "SELECT * FROM " + identificador(cls.nombreTablaSqlite()));
         FilasCrudas r;
         for (int i = 0; i < q.getColumnCount(); ++i) r.columnas.emplace_back(q.getColumnName(i));
@@ -466,17 +471,18 @@ std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo:
     auto hechos = cls.generarInstanciasDesdeLaBaseDeDatos();
     const auto rechazarFila = [&](const modelo::Model& r, const std::string& columna,
                                   const qv4z::Valor& crudo, const std::string& motivo) {
-        const std::string mensaje = std::string(origen) + ": tabla " + cls.nombreTablaSqlite() +
-                                    ", fila " + std::to_string(r.id()) + ", columna " + columna +
-                                    " (" + valorLeido(modelo::Dato(crudo)) + "): " + motivo;
+        const std::string mensaje =
+            deOrigen(origen, "tabla " + cls.nombreTablaSqlite() + ", fila " +
+                                 std::to_string(r.id()) + ", columna " + columna + " (" +
+                                 valorLeido(modelo::Dato(crudo)) + "): " + motivo);
         for (const auto& x : hechos) x->delete_();
         throw ErrorDatos(mensaje);
     };
     // Both reads walk the same table of a file nobody writes meanwhile: row i is record i.
     if (crudas.filas.size() != hechos.size()) {
         for (const auto& x : hechos) x->delete_();
-        throw ErrorDatos(std::string(origen) + ": la tabla " + cls.nombreTablaSqlite() +
-                         " ha cambiado mientras se leía");
+        throw ErrorDatos(deOrigen(
+            origen, "la tabla " + cls.nombreTablaSqlite() + " ha cambiado mientras se leía"));
     }
     std::string columnaId = "id";
     for (const auto& c : cls.columnasSqlite())

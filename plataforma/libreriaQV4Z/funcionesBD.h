@@ -76,7 +76,8 @@ std::string valorLeido(const modelo::Dato& d);
 // each relation against the rows it names, as a database changed by hand may hold anything.
 // The first value refused throws ErrorDatos "<origen>: tabla <t>, fila <id>, columna <c>
 // (<valor>): <motivo>", and the records built leave the registry again. A missing table is
-// refused as "<origen>: falta la tabla <t>".
+// refused as "<origen>: falta la tabla <t>". An empty `origen` (the caller names where the rows
+// came from) leaves out "<origen>: ".
 std::vector<std::shared_ptr<modelo::Model>> generarInstanciasComprobadas(modelo::Clase& cls,
                                                                          std::string_view origen);
 

@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace miWxBases {
 
@@ -252,12 +253,38 @@ bool ListaInforme::SetFont(const wxFont& fuente) {
     return true;
 }
 
+void ListaInforme::EnsureVisible(long fila) {
+    if (fila < 0 || fila >= GetItemCount()) return;
+    filaEnVista_ = fila;
+    if (sucio_)
+        pedirRecolocar();
+    else
+        llevarAVista();
+}
+
+void ListaInforme::llevarAVista() {
+    const long fila = std::exchange(filaEnVista_, -1);
+    if (sucio_ || fila < 0 || fila + 1 >= static_cast<long>(inicioFila_.size())) return;
+    int px = 0, py = 0;
+    GetScrollPixelsPerUnit(&px, &py);
+    if (py <= 0) return;
+    const int arriba = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    const int alto = GetClientSize().y;
+    const int desde = inicioFila_[fila], hasta = inicioFila_[fila + 1];
+    // Scrolled in whole steps: down far enough for the row's bottom, up far enough for its top.
+    int unidad = arriba / py;
+    if (hasta > arriba + alto) unidad = (hasta - alto + py - 1) / py;
+    if (desde < unidad * py) unidad = desde / py;
+    if (unidad * py != arriba) Scroll(-1, unidad);
+}
+
 bool ListaInforme::Layout() {
     // Sizing the scrolled area lays the window out again: once is enough.
     if (enDisposicion_) return true;
     enDisposicion_ = true;
     recolocarPendiente_ = false;
     if (sucio_) reconstruir();
+    if (filaEnVista_ >= 0) llevarAVista();
     mostrarVisibles();
     enDisposicion_ = false;
     Refresh();

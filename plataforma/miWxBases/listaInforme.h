@@ -57,6 +57,9 @@ class ListaInforme : public wxScrolledWindow {
     bool DeleteItem(long fila);
     bool DeleteAllItems();
 
+    // Scrolls the list, once its rows are laid out, so that the whole row is in view.
+    void EnsureVisible(long fila);
+
     bool Layout() override;
     bool SetFont(const wxFont& fuente) override;
     // Row and column under a point of the list's client area, or -1s.
@@ -91,6 +94,8 @@ class ListaInforme : public wxScrolledWindow {
     void OnPaint(wxPaintEvent&);
     // Shows and places the windows of the rows in view, hides the others.
     void mostrarVisibles();
+    // The scroll EnsureVisible asked for, done once the rows are laid out.
+    void llevarAVista();
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     int altoCabecera() const;
     // Rows [primera, ultima) that meet the virtual band [arriba, abajo).
@@ -106,6 +111,7 @@ class ListaInforme : public wxScrolledWindow {
     std::vector<int> inicioColumna_;
     std::set<wxWindow*> visibles_;
     int altoTexto_ = 0;
+    long filaEnVista_ = -1;
     bool recolocarPendiente_ = false;
     bool colocarPendiente_ = false;
     bool sucio_ = true;

@@ -119,6 +119,32 @@ std::vector<std::string> textoPorPagina(const fs::path& pdf) {
     return r;
 }
 
+Tramo desdeEncabezado(const fs::path& pdf, const std::string& encabezado) {
+    const auto paginas = textoPorPagina(pdf);
+    std::size_t primera = 0;
+    while (primera < paginas.size() && paginas[primera].find(encabezado) == std::string::npos)
+        ++primera;
+    Tramo r;
+    if (primera == paginas.size()) return r;
+    for (std::size_t i = primera; i < paginas.size(); ++i) r.texto += paginas[i];
+    std::istringstream lista(
+        exigir("pdfimages", {"-list", "-f", std::to_string(primera + 1), pdf.string()}).salida);
+    std::string l;
+    std::getline(lista, l);  // heading
+    std::getline(lista, l);  // rule
+    while (std::getline(lista, l)) {
+        // page num type width height ...
+        std::istringstream campos(l);
+        std::size_t pagina = 0;
+        int num = 0, ancho = 0, alto = 0;
+        std::string tipo;
+        if (!(campos >> pagina >> num >> tipo >> ancho >> alto)) continue;
+        r.imagenes.push_back(std::to_string(pagina - primera) + " " + tipo + " " +
+                             std::to_string(ancho) + "x" + std::to_string(alto));
+    }
+    return r;
+}
+
 std::vector<PaginaCajas> cajas(const fs::path& pdf) {
     std::string x = exigir("pdftotext", {"-bbox-layout", pdf.string(), "-"}).salida;
     std::vector<PaginaCajas> r;

@@ -21,6 +21,15 @@ Salida ejecutar(const std::string& programa, const std::vector<std::string>& arg
 // Text of each page (pdftotext -layout, page by page).
 std::vector<std::string> textoPorPagina(const std::filesystem::path& pdf);
 
+// The pages from the first whose text holds `encabezado` to the last: their text, page after
+// page, and their pictures as "<page> <type> <width>x<height>" (pdfimages -list, a soft mask
+// a row of its own), the page counted from that first one. Empty when no page holds it.
+struct Tramo {
+    std::string texto;
+    std::vector<std::string> imagenes;
+};
+Tramo desdeEncabezado(const std::filesystem::path& pdf, const std::string& encabezado);
+
 struct Palabra {
     std::string texto;
     double xMin, yMin, xMax, yMax;  // points, origin top left

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plataforma/qv4z/valor/cotasEdificio.h"
+#include "plataforma/qv4z/valor/utf8.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norvModels {
@@ -231,7 +232,26 @@ std::vector<Clase*> clasesCatalogo() {
 }
 
 std::string textoMostrado(std::string_view texto) {
-    return qv4z::extracto(texto, kMaximoTextoCatalogo);
+    // A label or a printed line is read as one line: a line break (CR LF as one), a tab or any
+    // other control character reads as a space, a byte that is not UTF-8 as U+FFFD. Only as much
+    // as the cut shows is looked at, and one character more to tell whether it goes on.
+    std::string limpio;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < texto.size() && caracteres <= kMaximoTextoCatalogo; ++caracteres) {
+        const std::size_t inicio = i;
+        const auto cp = qv4z::leerCodigoUtf8(texto, i);
+        if (!cp) {
+            limpio += "\xEF\xBF\xBD";
+            ++i;
+        } else if (*cp < 0x20 || *cp == 0x7f || (*cp >= 0x80 && *cp < 0xa0) || *cp == 0x2028 ||
+                   *cp == 0x2029) {
+            if (*cp == '\r' && i < texto.size() && texto[i] == '\n') ++i;
+            limpio += ' ';
+        } else {
+            limpio.append(texto, inicio, i - inicio);
+        }
+    }
+    return qv4z::extracto(limpio, kMaximoTextoCatalogo);
 }
 
 }  // namespace norvModels

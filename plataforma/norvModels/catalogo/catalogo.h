@@ -116,8 +116,9 @@ class PreciosEnergia : public virtual modelo::Model {
 // The seven classes in the order their tables are loaded (version first).
 std::vector<modelo::Clase*> clasesCatalogo();
 
-// A catalogue row may hold a text of any length: where one is shown or printed (never where it
-// is kept) it is cut to this many characters, its control characters written as escapes.
+// A catalogue row may hold a text of any length, line breaks and other control characters:
+// where one is shown or printed (never where it is kept) it is one line, each control character
+// a space and each byte that is not UTF-8 a U+FFFD, cut to this many characters.
 inline constexpr std::size_t kMaximoTextoCatalogo = 400;
 std::string textoMostrado(std::string_view texto);
 

@@ -114,14 +114,19 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     }
     const Mensaje hecho{"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"};
     if (!abrir) return {true, hecho};
-    try {
-        abrir(ruta);
-    } catch (const std::exception& e) {
-        // Written all the same: the user is told where to find it.
+    // Written all the same: the user is told where to find it, once.
+    const auto sinAbrir = [&](const std::string& motivo) -> std::pair<bool, Mensaje> {
         return {false,
                 {"El informe del conjunto «" + nombre() + "» se ha generado en " + ruta.string() +
-                     ", pero no se ha podido abrir: " + qv4z::motivos::explicadoEnVentana(e),
+                     ", pero no se ha podido abrir: " + motivo,
                  hecho.second}};
+    };
+    try {
+        abrir(ruta);
+    } catch (const norv::pdf::InformeSinAbrir& e) {
+        return sinAbrir(e.motivo());
+    } catch (const std::exception& e) {
+        return sinAbrir(qv4z::motivos::explicadoEnVentana(e));
     }
     return {true, hecho};
 }

@@ -79,6 +79,14 @@ HuecoHost::HuecoHost(const char* clase, Valor datosHueco)
     set("multiplicador", b("1.0"));
 }
 
+double uConSegundaVentana(double U) {
+    return U > 0 ? 1.0 / (1.0 / U + 0.18) : U;
+}
+
+double gConSegundaVentana(double g) {
+    return g * 0.82;
+}
+
 void HuecoHost::calculoPropiedadesTermicas() {
     double uv, gv, um;
     if (clase().nombre == "HuecoConocidas") {
@@ -103,10 +111,9 @@ void HuecoHost::calculoPropiedadesTermicas() {
         gv = 0.0;
     }
     if (get("dobleVentana", false).verdad()) {
-        // A second window adds its air gap (0.18 m²·K/W) and its glass (g × 0.82).
-        if (uv > 0) uv = 1.0 / (1.0 / uv + 0.18);
-        if (um > 0) um = 1.0 / (1.0 / um + 0.18);
-        gv *= 0.82;
+        uv = uConSegundaVentana(uv);
+        um = uConSegundaVentana(um);
+        gv = gConSegundaVentana(gv);
     }
     set("Uvidrio", uv);
     set("Gvidrio", gv);

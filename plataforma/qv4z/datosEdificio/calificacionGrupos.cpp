@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/datosEdificio/disposicion.h"
@@ -19,6 +20,8 @@
 namespace qv4z::datosEdificio {
 
 namespace {
+
+namespace env = qv4z::Envolvente::objetosEnvolvente;
 
 // Host measure entries.
 inline constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
@@ -198,16 +201,20 @@ void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos)
         auto h = huecos[i].comoObjeto();
         int k = indiceOrientacion(*h);
         if (k < 0 || !flags[k].verdad()) continue;
+        // The measure changes the window; a second window in front of it stays, and its
+        // air gap and glass count on the new values as they did on the old ones.
+        const bool doble = h->get("dobleVentana", Valor(false)).verdad();
+        const auto u = [doble](double x) { return doble ? env::uConSegundaVentana(x) : x; };
         if (datos[mh::vidrioCheck].verdad()) {
-            h->set("Uvidrio", numeroPositivo(datos[mh::Uvidrio], que + ", U del vidrio"));
+            h->set("Uvidrio", u(numeroPositivo(datos[mh::Uvidrio], que + ", U del vidrio")));
             double g;
             if (leerNumero(datos[mh::factorSolar], g)) {
                 if (g < 0 || g > 1) error(que + ": factor solar fuera de [0, 1]");
-                h->set("Gvidrio", g);
+                h->set("Gvidrio", doble ? env::gConSegundaVentana(g) : g);
             }
         }
         if (datos[mh::marcoCheck].verdad())
-            h->set("Umarco", numeroPositivo(datos[mh::Umarco], que + ", U del marco"));
+            h->set("Umarco", u(numeroPositivo(datos[mh::Umarco], que + ", U del marco")));
         if (datos[mh::marcoPorcCheck].verdad()) {
             double p;
             if (!leerNumero(datos[mh::marcoPorc], p) || p < 0 || p > 100)

@@ -19,8 +19,6 @@ constexpr int kAdminNombre = 0, kAdminDireccion = 1, kAdminMunicipio = 2, kAdmin
 constexpr int kGenZonaHE1 = 4, kGenSuperficie = 6, kGenAno = 19;
 constexpr int kInfComentarios = 3, kInfFecha = 5, kInfVisita = 6;
 
-// Real final-energy attribute suffix -> host fuel name.
-
 constexpr const char* kLimites[] = {"AB", "BC", "CD", "DE", "EF", "FG"};
 
 const Valor* itemSeguro(const Valor& lista, int i) {
@@ -147,10 +145,12 @@ DatosCertificado leerDatosCertificado(const Valor& objEdificio, const Valor& dat
     d.ddaBrutaCal = atributoNumero(*res, "ddaBrutaCal");
     d.ddaBrutaRef = atributoNumero(*res, "ddaBrutaRef");
     d.ddaBrutaACS = atributoNumero(*res, "ddaBrutaACS");
+    // Each fuel as the rating counts it, the default systems included, so that the fuels add
+    // up to enFinal (the real figures leave those systems out).
     for (std::size_t f = 0; f < combustiblesHost.size(); ++f) {
         const char* sufijo = sufijosCombustiblesHost[f];
         const char* nombre = combustiblesHost[f];
-        if (auto v = atributoNumero(*res, std::string("enFinalReal_") + sufijo))
+        if (auto v = atributoNumero(*res, std::string("enFinalTotal_") + sufijo))
             d.consumoPorCombustible.emplace_back(nombre, *v);
     }
 

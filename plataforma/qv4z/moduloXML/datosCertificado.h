@@ -51,7 +51,7 @@ struct DatosCertificado {
     Indicador enPrimNoRen;  // kWh non-renewable primary energy
     std::optional<double> demanda, enFinal;
     std::optional<double> ddaBrutaCal, ddaBrutaRef, ddaBrutaACS;
-    // Real final energy by host fuel, kWh/(m²·year), in the host's fuel order.
+    // Final energy by host fuel, kWh/(m²·year), in the host's fuel order: enFinal split up.
     std::vector<std::pair<std::string, double>> consumoPorCombustible;
     std::vector<ResumenConjunto> conjuntos;
 };

@@ -45,6 +45,12 @@ inline constexpr int nombre = 0, tipo = 1, superficie = 2, U = 3, masa = 4, orie
 inline constexpr std::size_t tamanoMinimo = 13;  // party walls have the short form
 }  // namespace elemento
 
+// A floor against the ground: the shallow flag and the depth come before its kind data block.
+namespace sueloTerreno {
+inline constexpr int somero = 9, profundidad = 10, bloque = 11;
+inline constexpr std::size_t tamano = 17;
+}  // namespace sueloTerreno
+
 namespace puenteTermico {
 inline constexpr int nombre = 0, marca = 1, tipo = 2, psi = 3, longitud = 4, origenPsi = 5,
                      origen = 6, elemento = 7, zona = 8;

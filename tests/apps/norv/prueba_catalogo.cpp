@@ -14,6 +14,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/comun/servidorCatalogo.h"
 
 namespace {
@@ -63,9 +64,12 @@ TEST_F(CatalogoNorv, DescargaDelServidorDePruebas) {
     auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " + s.serverImagenes() +
                       " --ca '" + s.certificados().ca.string() + "'");
     ASSERT_EQ(r.codigo, 0) << r.salida;
-    for (const char* texto : {"Descargando base de datos del servidor...", "  5 %", "  100 %",
-                              "descargado del servidor", "9 productos"})
+    for (const char* texto :
+         {"Descargando base de datos del servidor...", "  5 %", "  100 %", "9 productos"})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    // The version of the catalogue it downloaded, not the one it found outdated.
+    EXPECT_TRUE(r.estandar.starts_with("Catálogo: versión 2027.1, descargado del servidor\n"))
+        << r.estandar;
     EXPECT_TRUE(fs::exists(dir / "documentos" / "norv" / "productos" / "mini_lm35.png"));
 }
 
@@ -189,6 +193,9 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     };
     copiarInstalacion();
     const fs::path complemento = instalacion / "Plugins" / "norv";
+    const std::string mapaInforme =
+        (fs::path(NORV_RAIZ_FUENTE) / "tests" / "fixtures" / "pdf" / "informe-muestra.json")
+            .string();
 
     const struct {
         const char* nombre;
@@ -221,7 +228,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "fabricante --sin-servidor --salida '" + (dir / "fab").string() + "'", 1,
          "norv fabricante: No se puede cargar el catálogo en " + bd + ": " + filaSinPunto +
              "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
-             "puede usar para descargarla de nuevo (se ha pedido no consultarlo): " +
+             "puede usar para descargarla de nuevo (no se ha consultado): " +
              salida},
         {"archivo de la instantánea que no es JSON",
          [&] {
@@ -233,12 +240,52 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              ": la instalación del complemento está dañada: " +
              (complemento / "producto.json").string() +
              ": no es JSON válido; vuelva a instalar el complemento"},
+        {"fila rechazada de la instantánea",
+         [&] {
+             fs::remove(rutaBD);
+             const fs::path archivo = complemento / "caracteristicas.json";
+             auto filas = nlohmann::json::parse(std::ifstream(archivo));
+             filas[0]["fields"]["espesor"] = nullptr;
+             std::ofstream(archivo) << filas.dump();
+         },
+         "catalogo " + sinServidor, 1,
+         "norv catalogo: No se puede cargar el catálogo en " + bd +
+             ": la instalación del complemento está dañada: " +
+             (complemento / "caracteristicas.json").string() +
+             ", fila 1: el campo espesor: «Espesor (mm)» es obligatorio; vuelva a instalar el "
+             "complemento"},
         {"imagen que falta en la carpeta del complemento",
          [&] { fs::remove(complemento / "imagenes" / "informe" / "tipo_sate.png"); },
          "catalogo " + sinServidor, 0,
          "norv catalogo: Aviso: La instalación del complemento está dañada: falta la imagen «" +
              (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
              "»; vuelva a instalar el complemento"},
+        // No load of the catalogue brings it: the report says what does.
+        {"la misma, en el informe",
+         [&] {
+             fs::remove(complemento / "imagenes" / "informe" / "tipo_sate.png");
+             fs::remove(dir / "documentos" / "norv" / "informe" / "tipo_sate.png");
+         },
+         "informe '" + mapaInforme + "' --salida '" + (dir / "i.pdf").string() + "'", 1,
+         "norv informe: No se puede escribir el informe «" + (dir / "i.pdf").string() +
+             "»: la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta de imágenes "
+             "del informe «" +
+             (dir / "documentos" / "norv" / "informe").string() +
+             "»; la instalación del complemento está dañada: falta la imagen «" +
+             (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
+             "»; vuelva a instalar el complemento y cargue después el catálogo con «norv "
+             "catalogo»"},
+        // Each table the catalogue needs counts: an empty one is put back, on every command.
+        {"tallas vaciadas", [&] { editar("delete from caracteristicas"); },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: El catálogo local " + bd +
+             " estaba dañado y se ha repuesto el incluido en el complemento (versión 2026.1): la "
+             "tabla caracteristicas no tiene ninguna fila"},
+        {"capas vaciadas, en el conjunto del fabricante", [&] { editar("delete from compone"); },
+         "fabricante --sin-servidor --salida '" + (dir / "fab").string() + "'", 0,
+         "norv fabricante: Aviso: El catálogo local " + bd +
+             " estaba dañado y se ha repuesto el incluido en el complemento (versión 2026.1): la "
+             "tabla compone no tiene ninguna fila"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -273,32 +320,78 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
                             s.serverImagenes() + " --ca '" + s.certificados().ca.string() + "'");
     EXPECT_EQ(r.codigo, 0) << r.salida;
-    const auto l = lineas(r.errores);
+    // The download's progress, then the warning alone: its reason said once, the table named.
+    std::vector<std::string> l;
+    for (const auto& x : lineas(r.errores))
+        if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) l.push_back(x);
     const std::string linea =
         "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
-        ": descargaProducto, fila 7: el campo conductividad: «Conductividad (W/mK)» debe ser "
+        ": tabla producto, fila 7: el campo conductividad: «Conductividad (W/mK)» debe ser "
         "menor o igual que 380; se sigue usando el catálogo local";
-    EXPECT_NE(std::find(l.begin(), l.end(), linea), l.end()) << linea << "\n" << r.errores;
+    EXPECT_EQ(l, std::vector<std::string>{linea}) << r.errores;
     EXPECT_NE(r.estandar.find("versión 2026.1, catálogo local"), std::string::npos) << r.salida;
 }
 
-// A catalogue text of any length (a product's name of 10 MB in bbdd.dat) is printed cut, as
-// warnings are, in the maker's set.
-TEST_F(CatalogoNorv, UnTextoDelCatalogoSeImprimeCortado) {
-    ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
-    {
-        SQLite::Database db((dir / "documentos" / "bbdd.dat").string(), SQLite::OPEN_READWRITE);
-        db.exec(
-            "update producto set nombre = replace(hex(zeroblob(5000000)), '00', 'x') where id = 7");
+// A catalogue text as bbdd.dat may hold it is printed in the maker's set as one line: one of any
+// length (a product's name of 10 MB) cut, as warnings are; line breaks, tabs and other control
+// characters as spaces, never as escapes.
+TEST_F(CatalogoNorv, UnTextoDelCatalogoSeImprimeCortadoYEnUnaLinea) {
+    const struct {
+        const char* nombre;
+        const char* producto;  // SQL
+        std::string linea;     // the set's heading
+    } casos[] = {
+        {"10 MB", "replace(hex(zeroblob(5000000)), '00', 'x')", std::string(400, 'x') + "..."},
+        {"saltos de línea",
+         "'Sistema SATE' || char(10) || 'NORV' || char(13, 10) || 'S-EPS' || char(9) || 'gris' || "
+         "char(27) || '[0m'",
+         "Sistema SATE NORV S-EPS gris [0m"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(dir / "documentos");
+        ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+        {
+            SQLite::Database db((dir / "documentos" / "bbdd.dat").string(), SQLite::OPEN_READWRITE);
+            db.exec(std::string("update producto set nombre = ") + c.producto + " where id = 7");
+        }
+        const auto r = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --salida '" +
+                                                 (dir / "fab").string() + "'");
+        ASSERT_EQ(r.codigo, 0) << r.salida.substr(0, 2000);
+        EXPECT_LT(r.salida.size(), 20000u);
+        const auto l = lineas(r.estandar);
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l[0], "Conjunto del fabricante «Fachadas con producto del catálogo» con «" +
+                            c.linea + "»:")
+            << r.salida.substr(0, 2000);
     }
-    const auto r = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --salida '" +
-                                             (dir / "fab").string() + "'");
-    ASSERT_EQ(r.codigo, 0) << r.salida.substr(0, 2000);
-    EXPECT_LT(r.salida.size(), 20000u);
-    EXPECT_NE(r.estandar.find("Conjunto del fabricante «Fachadas con producto del catálogo» con «" +
-                              std::string(400, 'x') + "...»:\n"),
-              std::string::npos)
-        << r.salida.substr(0, 2000);
+}
+
+// A disk that fills while a shipped picture is put back: the load fails saying so, in the
+// system's words, and the database stays as it was.
+TEST_F(CatalogoNorv, UnDiscoLlenoAlCopiarUnaImagenSeDiceComoTal) {
+    ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+    const fs::path rutaBD = dir / "documentos" / "bbdd.dat";
+    const auto antes = fs::last_write_time(rutaBD);
+    const fs::path imagen = dir / "documentos" / "norv" / "informe" / "tipo_sate.png";
+    fs::remove(imagen);
+    pruebasNorv::Resultado r;
+    {
+        // The picture (3 KB) does not fit.
+        const pruebas::LimiteTamanoArchivo limite(1024);
+        r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    }
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    const auto l = lineas(r.errores);
+    ASSERT_FALSE(l.empty()) << r.salida;
+    EXPECT_EQ(l.back(), "norv catalogo: No se puede cargar el catálogo en «" + rutaBD.string() +
+                            "»: «" + imagen.string() +
+                            "»: no queda espacio en el disco (detalle: filesystem error: no se "
+                            "puede copiar la imagen: File too large [" +
+                            imagen.string() + "])");
+    EXPECT_EQ(fs::last_write_time(rutaBD), antes);
+    EXPECT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+    EXPECT_TRUE(fs::is_regular_file(imagen));
 }
 
 // Two loads at once on a new documents folder: both end well, one loads the snapshot and the

@@ -7,6 +7,7 @@
 #include "tests/comun/limiteTamanoArchivo.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/herramientasPdf.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -302,5 +305,109 @@ TEST_F(Fabricante, UnElementoRenombradoSeDiceDondeSeLeeElConjunto) {
     EXPECT_EQ(f.codigo, 0) << f.salida;
     EXPECT_EQ(veces(f.errores), 1) << f.errores;
 }
+
+// What norv ejemplo's report of the saved maker's set names for its measure: with the catalogue
+// as it was loaded; with the set's solution gone from it; with a catalogue that cannot be loaded.
+struct CasoInformeGuardado {
+    const char* nombre;
+    const char* sql;       // run on the catalogue once the set is saved; none: left as it is
+    const char* titulo;    // the measure's heading in section 8
+    const char* producto;  // its product line
+    int imagenes;          // section 8's own pictures: the type's drawing and the product's
+    // The one warning about the catalogue, by its start and its end; none when there is none.
+    const char* aviso;
+    const char* finAviso;
+};
+
+void PrintTo(const CasoInformeGuardado& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+const CasoInformeGuardado kInformesGuardados[] = {
+    {"CatalogoCargado", nullptr, "1. Aislamiento térmico por el exterior",
+     "Producto seleccionado: Sistema SATE NORV S-EPS - 60.0 mm - λ: 0.031 W/mK", 2, nullptr,
+     nullptr},
+    {"SolucionQueYaNoEsta",
+     "delete from solucion where nombre = "
+     "'Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS'",
+     "1. Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS - CODIGO SEPS-060",
+     "Producto seleccionado: - 60.0 mm - λ: 0.031 W/mK", 0,
+     "norv ejemplo: Aviso: El catálogo no tiene la solución «Aislamiento por el exterior (SATE) "
+     "con Sistema SATE NORV S-EPS» de la medida «Aislamiento por el exterior (SATE) con Sistema "
+     "SATE NORV S-EPS - CODIGO SEPS-060» del conjunto «Fachadas con producto del catálogo»\n",
+     "\n"},
+    {"CatalogoQueNoSeCarga",
+     "update producto set conductividad=-1 where id=7; "
+     "update versionActual set version='2027.1'",
+     "1. Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS - CODIGO SEPS-060",
+     "Producto seleccionado: - 60.0 mm - λ: 0.031 W/mK", 0,
+     "norv ejemplo: Aviso: No se puede cargar el catálogo en «",
+     "; los informes de los conjuntos del fabricante no nombran sus productos\n"},
+};
+
+class InformesGuardados : public Fabricante,
+                          public ::testing::WithParamInterface<CasoInformeGuardado> {};
+
+// norv fabricante's saved project through norv ejemplo: the maker's set's report names its
+// product as the plug-in's start-up gives it back, with the type's title, description, data
+// sheet and pictures; a solution the catalogue lacks, or a catalogue that cannot be loaded, is
+// said in one line and the section gives "-" as for a measure of the host's own. The sample's
+// own set keeps "-" throughout, and the job ends well.
+TEST_P(InformesGuardados, ElInformeDeEjemploNombraElProductoGuardado) {
+    const auto& caso = GetParam();
+    ASSERT_EQ(fabricante("--salida " + q(dir / "f")).codigo, 0);
+    if (caso.sql) ejecutarSql(bbdd(), caso.sql);
+    const auto r = pruebasNorv::ejecutarNorv("ejemplo --proyecto " +
+                                             q(dir / "f" / "proyecto-con-conjunto.qiv") +
+                                             " --salida " + q(dir / "e"));
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+
+    const auto seccion =
+        pruebas::pdf::desdeEncabezado(dir / "e" / "informe-fachadas-con-producto-del-catalogo.pdf",
+                                      "8. Sistemas Norv aplicados. Ventajas");
+    ASSERT_FALSE(seccion.texto.empty());
+    EXPECT_NE(seccion.texto.find(caso.titulo), std::string::npos) << seccion.texto;
+    EXPECT_NE(seccion.texto.find(std::string(caso.producto) + "\n"), std::string::npos)
+        << seccion.texto;
+    for (const char* linea : {"Descripción corta del producto: SATE con poliestireno expandido",
+                              "Ficha técnica: Sistema SATE NORV S-EPS"})
+        EXPECT_EQ(seccion.texto.find(linea) != std::string::npos, caso.imagenes > 0)
+            << linea << "\n"
+            << seccion.texto;
+    // Each page's header carries one picture of its own.
+    int imagenes = 0, paginas = 0;
+    for (const auto& i : seccion.imagenes) {
+        imagenes += i.find(" image ") != std::string::npos;
+        paginas = std::max(paginas, std::stoi(i));
+    }
+    EXPECT_EQ(imagenes - paginas, caso.imagenes) << ::testing::PrintToString(seccion.imagenes);
+
+    // The catalogue's lines on the standard error: the case's one, or none.
+    std::vector<std::string> avisos;
+    for (std::size_t i = 0, fin; i < r.errores.size(); i = fin + 1) {
+        fin = r.errores.find('\n', i);
+        if (fin == std::string::npos) fin = r.errores.size();
+        const std::string linea = r.errores.substr(i, fin - i + 1);
+        if (linea.find("catálogo") != std::string::npos) avisos.push_back(linea);
+    }
+    if (caso.aviso) {
+        ASSERT_EQ(avisos.size(), 1u) << r.errores;
+        EXPECT_TRUE(avisos[0].starts_with(caso.aviso)) << avisos[0];
+        EXPECT_TRUE(avisos[0].ends_with(caso.finAviso)) << avisos[0];
+    } else {
+        EXPECT_TRUE(avisos.empty()) << r.errores;
+    }
+
+    const auto propio = pruebas::pdf::desdeEncabezado(
+        dir / "e" / "informe-rehabilitacion-integral.pdf", "8. Sistemas Norv aplicados. Ventajas");
+    ASSERT_NE(propio.texto.find("Producto seleccionado:"), std::string::npos);
+    for (auto i = propio.texto.find("Producto seleccionado:"); i != std::string::npos;
+         i = propio.texto.find("Producto seleccionado:", i + 1))
+        EXPECT_EQ(propio.texto.compare(i, 25, "Producto seleccionado: - "), 0)
+            << propio.texto.substr(i, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fabricante, InformesGuardados, ::testing::ValuesIn(kInformesGuardados),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -3,6 +3,11 @@
 // with the host's rating of the saved project unchanged.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <sstream>
 
 #include "apps/qv4z/complemento.h"
 #include "caminoQv4z.h"
@@ -125,11 +130,23 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
     }
     {
         pruebas::RespondedorDialogos cajas;
+        // What the log says beside the box.
+        std::ostringstream log;
+        const auto anterior = spdlog::default_logger();
+        auto registro = std::make_shared<spdlog::logger>(
+            "prueba", std::make_shared<spdlog::sinks::ostream_sink_mt>(log));
+        registro->set_pattern("%l: %v");
+        spdlog::set_default_logger(registro);
         EXPECT_EQ(apps::qv4z::ejecutarNorv(*m), nullptr);
+        spdlog::set_default_logger(anterior);
         pruebas::drenar();
         EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
         ASSERT_EQ(cajas.vistos.size(), 1u);
         const std::string& caja = cajas.vistos[0].mensaje;
+        // The refusal in the box's words, as an error: no English word, no warning.
+        EXPECT_NE(log.str().find("error: " + caja + "\n"), std::string::npos) << log.str();
+        EXPECT_EQ(log.str().find("Exception"), std::string::npos) << log.str();
+        EXPECT_EQ(log.str().find("warning: No se puede"), std::string::npos) << log.str();
         EXPECT_TRUE(caja.starts_with(
             "No se puede cargar el catálogo en " + bd +
             ": tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe "

@@ -181,8 +181,8 @@ TEST_F(Catalogo, DescargaEnOrdenConQuinceValoresYLasImagenes) {
     EXPECT_EQ(imagenesPedidas("productos"), 2 * productos);
     EXPECT_EQ(imagenesPedidas("informe"), tipos + productos);
     EXPECT_TRUE(fs::exists(a.DirectorioImagenesProductos / "mini_teps.png"));
-    // The version found outdated stays as the shared state's until the next start-up.
-    EXPECT_EQ(vg().versionActualBD, "2026.1");
+    // The catalogue in use is the one downloaded.
+    EXPECT_EQ(vg().versionActualBD, "2027.1");
     EXPECT_EQ(cc::VersionActual::objects.last()->version(), "2027.1");
     esperarInstantanea();
 }
@@ -262,16 +262,43 @@ INSTANTIATE_TEST_SUITE_P(
                             Respuesta::lenta}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
+// Rows the server sends that cannot be taken: the whole warning names the table as the user
+// knows it and the row, says the server once, and nothing changes.
 TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
     ProgresoAnotado p;
     const std::string antes = localYServidorMasNuevo(p);
-    servidor->fijarFilas("descargaCaracteristicas",
-                         R"([{"pk": 1, "fields": {"codigo": "X", "producto": 999}}])"_json);
-    const auto r = cc::getInformacionBD(a, p);
-    EXPECT_EQ(r.via, Via::local);
-    EXPECT_NE(r.aviso.find("descargaCaracteristicas, fila 1"), std::string::npos) << r.aviso;
-    EXPECT_NE(r.aviso.find("producto"), std::string::npos) << r.aviso;
-    EXPECT_EQ(bytes(a.rutaBD), antes);
+    const struct {
+        const char* funcion;
+        const char* filas;
+        std::string motivo;
+    } casos[] = {
+        {"descargaCaracteristicas", R"([{"pk": 1, "fields": {"codigo": "X", "producto": 999}}])",
+         "tabla caracteristicas, fila 1: el campo producto remite a 999, que no está en la tabla "
+         "producto"},
+        {"descargaGrupo", R"([{"pk": 1, "fields": {}}])",
+         "tabla grupo, fila 1: falta el texto nombre"},
+        // Taken row by row, refused as a catalogue: an empty table.
+        {"descargaCaracteristicas", "[]", "la tabla caracteristicas no tiene ninguna fila"},
+        {"descargaCompone", "[]", "la tabla compone no tiene ninguna fila"},
+        // A catalogue without its version would be taken for none at the next start-up.
+        {"descargaVersionActual", "[]", "la tabla versionActual no tiene ninguna fila"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.funcion) + " " + c.filas);
+        log.str("");
+        servidor->fijarFilas(c.funcion, nlohmann::json::parse(c.filas));
+        const auto r = cc::getInformacionBD(a, p);
+        EXPECT_EQ(r.via, Via::local);
+        EXPECT_EQ(r.aviso, "No se pudo usar el servidor del catálogo " + a.server + ": " +
+                               c.motivo + "; se sigue usando el catálogo local");
+        EXPECT_EQ(avisos(), 1) << log.str();
+        EXPECT_EQ(bytes(a.rutaBD), antes);
+        EXPECT_EQ(vg().versionActualBD, "2026.1");
+        esperarInstantanea();
+        servidor->fijarFilas(
+            c.funcion,
+            nlohmann::json::parse(bytes(kInstantanea / archivosPorFuncion().at(c.funcion))));
+    }
 }
 
 // One edit of a catalogue row on each road a row comes by: a local database changed by hand
@@ -415,7 +442,7 @@ TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
                       "No se puede cargar el catálogo en " + bd +
                           ": la instalación del complemento está dañada: " +
                           (rota / c.archivo).string() + ", fila " + std::to_string(n) + ": " +
-                          c.filas + "; vuelva a instalar el complemento");
+                          sinPunto(c.filas) + "; vuelva a instalar el complemento");
         }
         EXPECT_FALSE(fs::exists(a.rutaBD));
     }
@@ -437,9 +464,10 @@ TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
         s.fijarFilas(funcion, filas);
         const auto r = cc::getInformacionBD(a, p);
         EXPECT_EQ(r.via, Via::local);
-        EXPECT_EQ(r.aviso, "No se pudo usar el servidor del catálogo " + a.server + ": " + funcion +
-                               ", fila " + std::to_string(n) + ": " + sinPunto(c.filas) +
-                               "; se sigue usando el catálogo local");
+        // The table named as the other roads name it, not by its server function.
+        EXPECT_EQ(r.aviso, "No se pudo usar el servidor del catálogo " + a.server + ": tabla " +
+                               fs::path(c.archivo).stem().string() + ", fila " + std::to_string(n) +
+                               ": " + sinPunto(c.filas) + "; se sigue usando el catálogo local");
         EXPECT_EQ(bytes(a.rutaBD), antes);
         esperarInstantanea();
         s.fijarFilas(funcion, nlohmann::json::parse(bytes(kInstantanea / c.archivo)));
@@ -466,8 +494,9 @@ std::string volcado(const fs::path& ruta) {
 }
 
 // A local catalogue of the shipped version that cannot be used (a file cut in half, random
-// bytes, a page zeroed, a row refused, a table dropped) is put back from the snapshot and said
-// so once; afterwards it is what a fresh load makes, and the next start-up finds it local.
+// bytes, a page zeroed, a row refused, a table dropped, any table it needs emptied) is put back
+// from the snapshot and said so once, in one whole line; afterwards it is what a fresh load
+// makes, and the next start-up finds it local.
 TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
     ProgresoAnotado p;
     ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
@@ -483,7 +512,7 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
     const struct {
         const char* nombre;
         std::function<void()> danar;
-        std::string motivo;  // the start of what the line says is wrong
+        std::string motivo;  // what the line says is wrong; SQLite's own words only begun
     } casos[] = {
         {"cortada a la mitad", [&] { fs::resize_file(a.rutaBD, tamano / 2); }, sqlite},
         {"bytes al azar",
@@ -505,6 +534,22 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
          "tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe ser "
          "menor o igual que 380."},
         {"tabla borrada", sql("drop table solucion"), "falta la tabla solucion"},
+        // Each table the catalogue needs, emptied: said before the rows that would miss it.
+        {"grupo vacía", sql("delete from grupo"), "la tabla grupo no tiene ninguna fila"},
+        {"material vacía", sql("delete from material"), "la tabla material no tiene ninguna fila"},
+        {"compone vacía", sql("delete from compone"), "la tabla compone no tiene ninguna fila"},
+        {"cerramiento vacía", sql("delete from cerramiento"),
+         "la tabla cerramiento no tiene ninguna fila"},
+        {"elementoAsociado vacía", sql("delete from elementoAsociado"),
+         "la tabla elementoAsociado no tiene ninguna fila"},
+        {"informacionInforme vacía", sql("delete from informacionInforme"),
+         "la tabla informacionInforme no tiene ninguna fila"},
+        {"tipoSolucion vacía", sql("delete from tipoSolucion"),
+         "la tabla tipoSolucion no tiene ninguna fila"},
+        {"producto vacía", sql("delete from producto"), "la tabla producto no tiene ninguna fila"},
+        {"caracteristicas vacía", sql("delete from caracteristicas"),
+         "la tabla caracteristicas no tiene ninguna fila"},
+        {"solucion vacía", sql("delete from solucion"), "la tabla solucion no tiene ninguna fila"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -514,11 +559,14 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
         EXPECT_EQ(r.via, Via::instantanea);
         ASSERT_EQ(r.incidencias.size(), 1u);
         const std::string& linea = r.incidencias[0];
-        EXPECT_TRUE(linea.starts_with("El catálogo local «" + a.rutaBD.string() +
-                                      "» estaba dañado y se ha repuesto el incluido en el "
-                                      "complemento (versión 2026.1): " +
-                                      c.motivo))
-            << linea;
+        const std::string esperada = "El catálogo local «" + a.rutaBD.string() +
+                                     "» estaba dañado y se ha repuesto el incluido en el "
+                                     "complemento (versión 2026.1): " +
+                                     c.motivo;
+        if (c.motivo == sqlite)
+            EXPECT_TRUE(linea.starts_with(esperada)) << linea;
+        else
+            EXPECT_EQ(linea, esperada);
         EXPECT_NE(log.str().find("warning: " + linea), std::string::npos) << log.str();
         EXPECT_EQ(volcado(a.rutaBD), fresca);
         esperarInstantanea();
@@ -564,14 +612,15 @@ TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
         {"producto.json", "nombre", "3", "producto.json, fila 1: el campo nombre"},
         {"producto.json", "conductividad", "381",
          "producto.json, fila 1: el campo conductividad: «Conductividad (W/mK)» debe ser menor o "
-         "igual que 380."},
+         "igual que 380; vuelva a instalar el complemento"},
         {"producto.json", "conductividad", "null",
-         "producto.json, fila 1: el campo conductividad: «Conductividad (W/mK)» es obligatorio."},
+         "producto.json, fila 1: el campo conductividad: «Conductividad (W/mK)» es obligatorio; "
+         "vuelva a instalar el complemento"},
         {"caracteristicas.json", "espesor", "1e308",
          "caracteristicas.json, fila 1: el campo espesor: «Espesor (mm)» debe ser menor"},
         {"caracteristicas.json", "espesor", "0",
          "tabla caracteristicas, fila 1, columna espesor (0): «Espesor (mm)» debe ser mayor que 0 "
-         "en una talla de espesor no editable."},
+         "en una talla de espesor no editable; vuelva a instalar el complemento"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.archivo) + " " + c.valor);

@@ -246,9 +246,11 @@ TEST_F(ArticuloBiblioteca, EachNextFreesTheSetItReplacesWithItsImprovedProject) 
     EXPECT_EQ(pruebas::tamanosRegistros(), registros);
     EXPECT_TRUE(primero.expired());
     EXPECT_TRUE(mejorado.expired());
-    // The measures moved on with each new set.
+    // The measure moved on with each new set; each Next of the window put its size in the
+    // place of the one before.
     const auto medidas = vg().conjunto->conjunto()->listado_medidasMejora_aislamiento();
-    ASSERT_EQ(medidas.size(), 2u);
+    ASSERT_EQ(medidas.size(), 1u);
+    EXPECT_EQ(medidas[0]->getText("nombre"), "Trasdosado con lana mineral - CODIGO LM-40");
     EXPECT_EQ(vg().conjunto->conjunto()->proyecto(), p);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ struct HostPrueba {
     int exportaciones = 0;
     std::string fallarEn;
     std::vector<const Conjunto*> descartados;
+    // The measures a way back took out of the set for good.
+    std::vector<std::shared_ptr<MedidaPrueba>> liberadas;
 
     void fallo(const std::string& op) {
         if (fallarEn == op) {
@@ -118,28 +121,40 @@ struct HostPrueba {
                 if (v->get() == &c) auxiliares.push_back(*v);
         };
         m.descartarConjunto = [this](Conjunto& c) { descartados.push_back(&c); };
-        m.ponerMedida = [this](Conjunto& c, const PeticionMedida& p) -> std::function<void()> {
+        m.ponerMedida = [this](Conjunto& c, const PeticionMedida& p) -> RetirarMedida {
             fallo("ponerMedida");
-            auto antes = c.medidas;
-            std::vector<MedidaPrueba> valores;
-            for (const auto& x : antes) valores.push_back(*x);
             std::shared_ptr<MedidaPrueba> medida;
             for (const auto& x : c.medidas)
                 if (x->nombre == p.nombre && x->caracteristica == p.caracteristica) medida = x;
-            if (!medida) {
+            const bool hecha = !medida;
+            std::optional<MedidaPrueba> antes;
+            if (hecha) {
                 medida = std::make_shared<MedidaPrueba>(
                     MedidaPrueba{p.nombre, p.solucion, p.caracteristica, p.elementos});
                 c.medidas.push_back(medida);
             } else {
+                antes = *medida;
                 for (const auto& e : p.elementos)
                     if (std::find(medida->elementos.begin(), medida->elementos.end(), e) ==
                         medida->elementos.end())
                         medida->elementos.push_back(e);
             }
             medida->nuevoEspesor = p.caracteristica->espesor() / 1000;
-            return [&c, antes, valores] {
-                c.medidas = antes;
-                for (std::size_t i = 0; i < antes.size(); ++i) *antes[i] = valores[i];
+            // Taken out of whichever set holds it by then.
+            return [this, medida, antes](Conjunto& en) -> MedidaRetirada {
+                fallo("retirar");
+                const auto it = std::find(en.medidas.begin(), en.medidas.end(), medida);
+                if (it == en.medidas.end()) return {};
+                if (antes) {
+                    const MedidaPrueba ahora = *medida;
+                    *medida = *antes;
+                    return {[medida, ahora] { *medida = ahora; }, {}, true};
+                }
+                const auto donde = it - en.medidas.begin();
+                en.medidas.erase(it);
+                return {
+                    [&en, medida, donde] { en.medidas.insert(en.medidas.begin() + donde, medida); },
+                    [this, medida] { liberadas.push_back(medida); }, true};
             };
         };
         m.exportarConjunto = [this](Conjunto&) {
@@ -396,6 +411,26 @@ TEST_F(Articulo, LongCatalogueTextsAreShownCutAndTheStepStillAnswers) {
     EXPECT_EQ(resultados.size(), 1u);
 }
 
+// Catalogue texts holding line breaks, tabs and other control characters: the step shows each
+// on one line, every one of them a space, and no escape.
+TEST_F(Articulo, CatalogueTextsWithLineBreaksAreShownOnOneLine) {
+    auto p = producto("Panel\nrígido", 0.035, "lana.png", "");
+    tamanno(p, 60, "C-\t60");
+    auto s = solucion("Trasdosado con saltos", p, trasdosado);
+    s->set("descripcion", "Uno.\r\nDos.\x1b[0m");
+    auto* v = ventana(host, {s, sManta});
+    EXPECT_EQ(texto(hoja(*v).nombreMaterial), "Panel rígido");
+    EXPECT_EQ(texto(hoja(*v).descripcion), "Uno. Dos. [0m");
+    EXPECT_EQ(hoja(*v).list_ctrl->GetItemText(0, 2).utf8_string(), "C- 60");
+    std::vector<std::string> etiquetas;
+    for (auto* w : lista(*v).GetChildren())
+        if (auto* t = dynamic_cast<miWxBases::MiStaticText*>(w);
+            t && t != lista(*v).staticTextTitulo)
+            etiquetas.push_back(texto(t));
+    EXPECT_EQ(etiquetas, (std::vector<std::string>{"Panel rígido", "Manta y panel de vidrio"}));
+    pruebas::capturar(*v, "asistenteArticulo_textosConSaltos");
+}
+
 TEST_F(Articulo, FiveSolutionsGiveNoSeparatorLine) {
     auto* v = ventana(host, {sLana, sManta, sVacio, sXps, sLana});
     EXPECT_EQ(hoja(*v).staticLine, nullptr);
@@ -531,25 +566,51 @@ TEST_F(Articulo, ATextThatIsNoThicknessCreatesNothingAndKeepsTheCell) {
     auto* v = ventana(host, {sManta});
     auto& h = hoja(*v);
     const long e = fila(*v, "MP-E");
-    for (const std::string t : {"", "0", "-5", "doce", "1e999"}) {
-        SCOPED_TRACE(t);
-        const auto antes = Caracteristicas::objects.listadoObjetos().size();
-        pruebas::RespondedorDialogos r;
-        teclear(*v, e, t);
-        EXPECT_EQ(Caracteristicas::objects.listadoObjetos().size(), antes);
-        EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), "");
-        EXPECT_EQ(h.caracteristicaSeleccionada, mEditable->id());
-        EXPECT_TRUE(casilla(*v, e)->IsChecked());
-        ASSERT_EQ(r.vistos.size(), 1u);
-        EXPECT_EQ(h.comprobarDatos(), "Edite el espesor en la tabla haciendo doble clic");
+    const std::string rechazo =
+        "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros";
+    // Refused with nothing chosen, then with a catalogue size chosen: the choice and its tick
+    // stay as they were.
+    const long f60 = fila(*v, "MP-60");
+    for (const bool conEleccion : {false, true}) {
+        if (conEleccion) marcar(*v, f60);
+        std::vector<bool> ticks(h.list_ctrl->GetItemCount(), false);
+        if (conEleccion) ticks[f60] = true;
+        const auto elegida = h.caracteristicaSeleccionada;
+        for (const std::string t : {"", "0", "-5", "doce", "1e999", "1000,5", "50000"}) {
+            SCOPED_TRACE(t);
+            const auto antes = Caracteristicas::objects.listadoObjetos().size();
+            pruebas::RespondedorDialogos r;
+            teclear(*v, e, t);
+            EXPECT_EQ(Caracteristicas::objects.listadoObjetos().size(), antes);
+            EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), "");
+            EXPECT_EQ(h.caracteristicaSeleccionada, elegida);
+            EXPECT_EQ(marcas(*v), ticks);
+            ASSERT_EQ(r.vistos.size(), 1u);
+            EXPECT_EQ(r.vistos[0].mensaje, rechazo);
+            EXPECT_EQ(h.comprobarDatos(), conEleccion ? "" : "Seleccione un espesor en la tabla");
+        }
     }
-    // After a good thickness a bad one leaves the good one shown and chosen.
-    teclear(*v, e, "30");
-    const auto elegida = h.caracteristicaSeleccionada;
-    pruebas::RespondedorDialogos r;
-    teclear(*v, e, "abc");
-    EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), "30");
-    EXPECT_EQ(h.caracteristicaSeleccionada, elegida);
+    marcar(*v, f60, false);
+    // After a good thickness a bad one leaves the good one shown and chosen; the bound itself
+    // is a good one.
+    for (const std::string t : {"30", "1000"}) {
+        SCOPED_TRACE(t);
+        teclear(*v, e, t);
+        const auto elegida = h.caracteristicaSeleccionada;
+        for (const std::string malo : {"abc", "50000"}) {
+            pruebas::RespondedorDialogos r;
+            teclear(*v, e, malo);
+            EXPECT_EQ(h.list_ctrl->GetItemText(e, 1), t);
+            EXPECT_EQ(h.caracteristicaSeleccionada, elegida);
+            ASSERT_EQ(r.vistos.size(), 1u);
+            EXPECT_EQ(r.vistos[0].mensaje, rechazo);
+        }
+        EXPECT_TRUE(h.comprobarDatos().empty());
+    }
+    // Next makes the measure of the last good one.
+    siguiente(*v);
+    ASSERT_EQ(vg().conjunto->medidas.size(), 1u);
+    EXPECT_DOUBLE_EQ(vg().conjunto->medidas[0]->nuevoEspesor, 1.0);
 }
 
 // --- Next
@@ -716,6 +777,33 @@ TEST_F(Articulo, LoadingAMeasureChoosesItsProductAndThickness) {
     EXPECT_EQ(hoja(*v).solucion, sLana);
 }
 
+// A measure whose thickness was typed: its size sorts below the rows the table shows first, and
+// the table is scrolled to it, ticked.
+TEST_F(Articulo, LoadingAMeasureOfATypedThicknessShowsItsRowTicked) {
+    auto p = producto("Panel de muchos espesores", 0.035, "lana.png", "");
+    for (int e = 20; e <= 100; e += 10) tamanno(p, e, "PM-" + std::to_string(e));
+    tamanno(p, 0.0, "PM-E", "Panel", true);
+    auto tecleada = tamanno(p, 450, "PM-E", "Panel", true);
+    auto s = solucion("Trasdosado de muchos espesores", p, trasdosado);
+    auto* v = AsistenteArticulo::crear(host, vg().conjunto,
+                                       std::make_shared<ListadoSolucion>(ListadoSolucion{s}),
+                                       std::make_shared<ListadoElementos>(elementos));
+    v->cuerpo()->cargarDatos(MedidaAEditar{s, 0.45, tecleada});
+    abrirPaso(*host, *v);
+    pruebas::drenar();
+    auto& l = *hoja(*v).list_ctrl;
+    // The typed size is the thickest: the last row.
+    const long f = l.GetItemCount() - 1;
+    ASSERT_EQ(hoja(*v).myRow.at(f), tecleada);
+    EXPECT_EQ(hoja(*v).caracteristicaSeleccionada, tecleada->id());
+    EXPECT_TRUE(casilla(*v, f)->IsChecked());
+    EXPECT_TRUE(casilla(*v, f)->IsShown());
+    const wxRect celda = l.rectanguloCelda(f, 0);
+    EXPECT_GE(celda.GetTop(), 0);
+    EXPECT_LE(celda.GetBottom(), l.GetClientSize().y);
+    pruebas::capturar(*v, "asistenteArticulo_espesorTecleadoEditado");
+}
+
 TEST_F(Articulo, AMeasureOfASolutionNotOfferedIsShownWithNoButtonChanged) {
     auto* v = ventanaTrasdosado();
     v->cuerpo()->cargarDatos(MedidaAEditar{sXps, 0.03, x30});
@@ -810,6 +898,143 @@ TEST_F(Articulo, BackDestroysTheWindowAndLeavesTheSetAlone) {
     EXPECT_EQ(miWxBases::ventanaModal(), primera);
     EXPECT_EQ(vg().conjunto, conjunto);
     EXPECT_EQ(conjunto->nombre, "Conjunto 1");
+}
+
+// Leaving a product window whose choice Next made into a measure, or that edits one, deletes
+// nothing: the close box then closes without the question. Back over the step takes out the
+// measure its Next made (the set exported so again), but not an edit's: the edited measure is
+// gone by then.
+TEST_F(Articulo, LeavingTheWindowTakesOutOnlyWhatBackGoesOver) {
+    struct Caso {
+        const char* como;
+        bool edicion;
+        bool siguienteAntes;
+        bool atras;  // else the close box
+        std::size_t preguntas;
+        std::vector<std::string> medidas;
+        bool medidaDevuelta;
+    };
+    const std::string lm40 = "Trasdosado con lana mineral - CODIGO LM-40";
+    const Caso casos[] = {
+        {"cerrada antes de Siguiente", false, false, false, 1, {}, false},
+        {"cerrada tras Siguiente", false, true, false, 0, {lm40}, false},
+        {"edición cerrada antes de Siguiente", true, false, false, 0, {}, true},
+        {"edición cerrada tras Siguiente", true, true, false, 0, {lm40}, false},
+        {"Atrás tras Siguiente", false, true, true, 0, {}, false},
+        {"Atrás en una edición tras Siguiente", true, true, true, 0, {lm40}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        vg().conjunto->medidas.clear();
+        hostPrueba.liberadas.clear();
+        auto* v = ventanaTrasdosado();
+        bool devuelta = false;
+        if (c.edicion) {
+            v->editaMedida = true;
+            v->reponerMedidaEditada = [&] { devuelta = true; };
+        }
+        if (c.siguienteAntes) {
+            marcar(*v, fila(*v, "LM-40"));
+            siguiente(*v);
+            ASSERT_EQ(vg().conjunto->medidas.size(), 1u);
+        }
+        const int exportaciones = hostPrueba.exportaciones;
+        pruebas::RespondedorDialogos si(true);
+        if (c.atras) {
+            wxCommandEvent e;
+            v->OnButtonAnterior(e);
+        } else {
+            wxCloseEvent e(wxEVT_CLOSE_WINDOW);
+            v->OnCloseWindow(e);
+        }
+        pruebas::drenar();
+        EXPECT_EQ(si.vistos.size(), c.preguntas);
+        EXPECT_TRUE(v->destruccionPedida());
+        EXPECT_EQ(miWxBases::ventanaModal(), host);
+        std::vector<std::string> medidas;
+        for (const auto& m : vg().conjunto->medidas) medidas.push_back(m->nombre);
+        EXPECT_EQ(medidas, c.medidas);
+        EXPECT_EQ(devuelta, c.medidaDevuelta);
+        const bool retirada = c.atras && !c.edicion;
+        EXPECT_EQ(hostPrueba.liberadas.size(), retirada ? 1u : 0u);
+        EXPECT_EQ(hostPrueba.exportaciones, exportaciones + (retirada ? 1 : 0));
+    }
+}
+
+// The step's measure deleted from the results meanwhile: the same choice makes it again, and
+// Back finds nothing of the step's to take out.
+TEST_F(Articulo, AMeasureDeletedMeanwhileIsMadeAgainAndBackLeavesTheSetAlone) {
+    auto* v = ventanaTrasdosado();
+    marcar(*v, fila(*v, "LM-40"));
+    siguiente(*v);
+    ASSERT_EQ(vg().conjunto->medidas.size(), 1u);
+    vg().conjunto->medidas.clear();
+    siguiente(*v);
+    ASSERT_EQ(vg().conjunto->medidas.size(), 1u);
+    EXPECT_EQ(vg().conjunto->medidas[0]->nombre, "Trasdosado con lana mineral - CODIGO LM-40");
+    vg().conjunto->medidas.clear();
+    const int exportaciones = hostPrueba.exportaciones;
+    wxCommandEvent e;
+    v->OnButtonAnterior(e);
+    EXPECT_TRUE(v->destruccionPedida());
+    EXPECT_TRUE(vg().conjunto->medidas.empty());
+    EXPECT_EQ(hostPrueba.exportaciones, exportaciones);
+    EXPECT_TRUE(hostPrueba.liberadas.empty());
+}
+
+// A run over two solution types, gone back over and on again: each Next puts its choice in the
+// place of the one its window made before, Back over the second step takes its measure out and
+// gives the run its second type back, so that the first step's Next offers the second again.
+TEST_F(Articulo, BackAlongARunReplacesItsMeasuresAndOffersTheSecondTypeAgain) {
+    auto tipos = std::make_shared<ListadoTiposSolucion>(ListadoTiposSolucion{trasdosado, sate});
+    auto* primera = ventana(host, {sLana, sManta}, tipos);
+    marcar(*primera, fila(*primera, "LM-40"));
+    siguiente(*primera);
+    auto* segunda = dynamic_cast<AsistenteArticulo*>(miWxBases::ventanaModal());
+    ASSERT_NE(segunda, nullptr);
+    ASSERT_NE(segunda, primera);
+    marcar(*segunda, fila(*segunda, "XP-80"));
+    siguiente(*segunda);
+    ASSERT_EQ(resultados.size(), 1u);
+    const auto nombres = [] {
+        std::vector<std::string> r;
+        for (const auto& m : vg().conjunto->medidas) r.push_back(m->nombre);
+        return r;
+    };
+    const std::string lm40 = "Trasdosado con lana mineral - CODIGO LM-40";
+    EXPECT_EQ(nombres(), (std::vector<std::string>{lm40, "SATE con poliestireno - CODIGO XP-80"}));
+    const auto xp80 = vg().conjunto->medidas[1];
+
+    // Back from the results (the window that opened them takes input again): another size.
+    marcar(*segunda, fila(*segunda, "XP-30"));
+    siguiente(*segunda);
+    EXPECT_EQ(nombres(), (std::vector<std::string>{lm40, "SATE con poliestireno - CODIGO XP-30"}));
+    EXPECT_EQ(hostPrueba.liberadas, std::vector<std::shared_ptr<MedidaPrueba>>{xp80});
+    // The same size again: the same measure.
+    const auto xp30 = vg().conjunto->medidas[1];
+    siguiente(*segunda);
+    ASSERT_EQ(vg().conjunto->medidas.size(), 2u);
+    EXPECT_EQ(vg().conjunto->medidas[1], xp30);
+
+    // Back over the second step: its measure goes, the set is exported without it.
+    const int exportaciones = hostPrueba.exportaciones;
+    wxCommandEvent e;
+    segunda->OnButtonAnterior(e);
+    pruebas::drenar();
+    EXPECT_EQ(nombres(), std::vector<std::string>{lm40});
+    EXPECT_EQ(hostPrueba.exportaciones, exportaciones + 1);
+    EXPECT_EQ(miWxBases::ventanaModal(), primera);
+    EXPECT_EQ(*tipos, (ListadoTiposSolucion{trasdosado, sate}));
+
+    // The first step again, another size: the second step is offered again.
+    marcar(*primera, fila(*primera, "LM-60"));
+    siguiente(*primera);
+    EXPECT_EQ(nombres(), std::vector<std::string>{"Trasdosado con lana mineral - CODIGO LM-60"});
+    auto* otraSegunda = dynamic_cast<AsistenteArticulo*>(miWxBases::ventanaModal());
+    ASSERT_NE(otraSegunda, nullptr);
+    EXPECT_NE(otraSegunda, primera);
+    EXPECT_EQ(*otraSegunda->listadoSolucion, ListadoSolucion{sXps});
+    EXPECT_EQ(resultados.size(), 3u);
 }
 
 // --- the web button

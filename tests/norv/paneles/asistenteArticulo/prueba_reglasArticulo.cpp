@@ -79,7 +79,7 @@ void PrintTo(const CasoTecleado& c, std::ostream* os) {
 
 class EspesorTecleado : public ::testing::TestWithParam<CasoTecleado> {};
 
-TEST_P(EspesorTecleado, ReadsCommaOrPointAndOnlyFinitePositiveNumbers) {
+TEST_P(EspesorTecleado, ReadsCommaOrPointAndOnlyPositiveNumbersUpToTheSizesBound) {
     const auto& c = GetParam();
     const auto v = leerEspesorTecleado(c.texto);
     ASSERT_EQ(v.has_value(), c.espesor.has_value()) << c.texto;
@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Tabla, EspesorTecleado,
                                            CasoTecleado{"coma", "12,5", 12.5},
                                            CasoTecleado{"blancos", " 12.5 ", 12.5},
                                            CasoTecleado{"exponente", "1.5e1", 15.0},
+                                           CasoTecleado{"elTope", "1000", 1000.0},
+                                           CasoTecleado{"sobreElTope", "1000,5", std::nullopt},
+                                           CasoTecleado{"cincuentaMetros", "50000", std::nullopt},
                                            CasoTecleado{"vacio", "", std::nullopt},
                                            CasoTecleado{"soloBlancos", "  ", std::nullopt},
                                            CasoTecleado{"cero", "0", std::nullopt},

@@ -52,7 +52,37 @@ class InformeConjunto : public pruebas::ConjuntoMuestra {
         return m;
     }
 
+    // A measure "Trasdosado" added to the set, and its choice of a catalogue product of this
+    // name and description (0.034 W/(m·K)) in a size of 50 mm.
+    norvModels::Elecciones productoElegido(const std::string& nombre,
+                                           const std::string& descripcion) {
+        auto producto = modelo::crear<norvModels::Producto>();
+        producto->set("nombre", nombre);
+        producto->set("descripcion", descripcion);
+        producto->set("conductividad", 0.034);
+        auto talla = modelo::crear<norvModels::Caracteristicas>();
+        talla->set("codigo", "T50");
+        talla->set("espesor", 50.0);
+        talla->set("producto", producto);
+        auto solucion = modelo::crear<norvModels::Solucion>();
+        solucion->set("nombre", "T-EPS");
+        solucion->set("producto", producto);
+        productos.push_back(producto);
+        medida("Trasdosado");
+        return {{"Trasdosado", {solucion, talla}}};
+    }
+
+    // The text of every page of the set's report written with `elecciones`.
+    std::string textoInforme(const norvModels::Elecciones& elecciones) {
+        const fs::path ruta = carpeta.ruta() / "informe.pdf";
+        norvModels::escribirInformeConjunto(*c, elecciones, ruta, entorno);
+        std::string todo;
+        for (const auto& t : pruebas::pdf::textoPorPagina(ruta)) todo += t;
+        return todo;
+    }
+
     std::size_t propias = 0;  // the sample set's own measures, listed first
+    std::vector<std::shared_ptr<norvModels::Producto>> productos;
     norv::pdf::EntornoInforme entorno;
     std::ostringstream diagnostico;
     pruebas::CarpetaTemporal carpeta;
@@ -156,33 +186,31 @@ TEST_F(InformeConjunto, LongCatalogueTextsArePrintedCut) {
     const std::string cortado = largo.substr(0, norvModels::kMaximoTextoCatalogo) + "...";
     std::string cortadoMarcado;
     for (char ch : cortado) cortadoMarcado += ch == '&' ? std::string("&amp;") : std::string(1, ch);
-    auto producto = modelo::crear<norvModels::Producto>();
-    producto->set("nombre", largo);
-    producto->set("descripcion", largo);
-    producto->set("conductividad", 0.034);
-    auto talla = modelo::crear<norvModels::Caracteristicas>();
-    talla->set("codigo", "T50");
-    talla->set("espesor", 50.0);
-    talla->set("producto", producto);
-    auto solucion = modelo::crear<norvModels::Solucion>();
-    solucion->set("nombre", "T-EPS");
-    solucion->set("producto", producto);
-    const std::string nombre = "Trasdosado";
-    medida(nombre);
-    const norvModels::Elecciones elecciones{{nombre, {solucion, talla}}};
+    const auto elecciones = productoElegido(largo, largo);
     const json mapa = norvModels::mapaInformeConjunto(*c, elecciones)["medidas"][propias];
     EXPECT_EQ(mapa["nombreProducto"], cortadoMarcado);
     EXPECT_EQ(mapa["descripcion"], cortadoMarcado);
 
-    const fs::path ruta = carpeta.ruta() / "informe.pdf";
-    norvModels::escribirInformeConjunto(*c, elecciones, ruta, entorno);
-    std::string todo;
-    for (const auto& t : pruebas::pdf::textoPorPagina(ruta)) todo += t;
+    const std::string todo = textoInforme(elecciones);
     // Name and description, each cut after its 28th «largo».
     std::size_t veces = 0;
     for (auto i = todo.find("largo"); i != std::string::npos; i = todo.find("largo", i + 1))
         ++veces;
     EXPECT_EQ(veces, 2u * 28u) << diagnostico.str();
+}
+
+// A catalogue text holding line breaks and other control characters is printed as one line,
+// each of them a space: no escape reaches the page.
+TEST_F(InformeConjunto, CatalogueTextsWithLineBreaksArePrintedOnOneLine) {
+    const auto elecciones = productoElegido("Panel\nrígido", "Uno.\r\nDos.\tTres.\x1b");
+    const json mapa = norvModels::mapaInformeConjunto(*c, elecciones)["medidas"][propias];
+    EXPECT_EQ(mapa["nombreProducto"], "Panel rígido");
+    EXPECT_EQ(mapa["descripcion"], "Uno. Dos. Tres. ");
+
+    const std::string todo = textoInforme(elecciones);
+    EXPECT_NE(todo.find("Panel rígido"), std::string::npos) << todo;
+    EXPECT_NE(todo.find("Uno. Dos. Tres."), std::string::npos) << todo;
+    EXPECT_EQ(todo.find("\\u00"), std::string::npos) << todo;
 }
 
 TEST_F(InformeConjunto, TheReportIsWrittenAndAnUnratedSetLeavesTheEarlierOne) {
@@ -213,19 +241,24 @@ TEST_F(InformeConjunto, TheReportIsWrittenAndAnUnratedSetLeavesTheEarlierOne) {
 TEST_F(InformeConjunto, AReportThatCannotBeOpenedSaysWhereItIs) {
     norvModels::ConjuntoMedidaMejora norvConjunto(c);
     norvConjunto.rutaInforme = carpeta.ruta() / "Bloque_conjuntos" / "informe-rehabilitacion.pdf";
-    const auto sinVisor = [](const fs::path& ruta) {
-        throw std::runtime_error("No se puede abrir el informe " + ruta.string() +
-                                 ": sin aplicación para archivos PDF");
+    // As the desktop's viewer fails, and as another opener may.
+    const norv::pdf::Abridor sinVisor[] = {
+        [](const fs::path& ruta) {
+            throw norv::pdf::InformeSinAbrir(ruta, "sin aplicación para archivos PDF");
+        },
+        [](const fs::path&) { throw std::runtime_error("sin aplicación para archivos PDF"); },
     };
-    const auto [ok, mensaje] = norvConjunto.generarInforme(sinVisor, entorno);
-    ASSERT_TRUE(fs::exists(norvConjunto.rutaInforme));
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(mensaje.first.find("No se ha podido generar"), std::string::npos) << mensaje.first;
-    EXPECT_NE(mensaje.first.find("se ha generado en " + norvConjunto.rutaInforme.string()),
-              std::string::npos)
-        << mensaje.first;
-    EXPECT_NE(mensaje.first.find("sin aplicación para archivos PDF"), std::string::npos);
-    EXPECT_EQ(mensaje.second, "Informe del conjunto de medidas");
+    for (const auto& abrir : sinVisor) {
+        const auto [ok, mensaje] = norvConjunto.generarInforme(abrir, entorno);
+        ASSERT_TRUE(fs::exists(norvConjunto.rutaInforme));
+        EXPECT_FALSE(ok);
+        // One line naming the report once.
+        EXPECT_EQ(mensaje.first, "El informe del conjunto «" + c->getText("nombre") +
+                                     "» se ha generado en " + norvConjunto.rutaInforme.string() +
+                                     ", pero no se ha podido abrir: sin aplicación para "
+                                     "archivos PDF");
+        EXPECT_EQ(mensaje.second, "Informe del conjunto de medidas");
+    }
 
     fs::path abierto;
     const auto visor = [&](const fs::path& ruta) { abierto = ruta; };

@@ -37,8 +37,8 @@ inline Valor edificioCompleto() {
     r->set("ddaBrutaCal", 80.1);
     r->set("ddaBrutaRef", 6.2);
     r->set("ddaBrutaACS", 9.0);
-    r->set("enFinalReal_GasNatural", 120.0);
-    r->set("enFinalReal_Electricidad", 20);
+    r->set("enFinalTotal_GasNatural", 120.0);
+    r->set("enFinalTotal_Electricidad", 20);
     const char* lim[] = {"AB", "BC", "CD", "DE", "EF", "FG"};
     const double limE[] = {6.1, 9.9, 15.3, 23.6, 48.6, 58.4};
     const double limP[] = {28.8, 46.7, 72.3, 111.5, 229.3, 275.6};

@@ -201,6 +201,12 @@ class HuecoConocido : public Hueco {
 // The class each host opening object becomes (tiposHueco.cpp).
 const TablaTipos<Hueco>& tablaTiposHueco();
 
+// A second window in front of the opening (huecosTermica.cpp): 0.18 m²·K/W more on a glass or
+// frame U-value (a U of 0 stays 0: the opening is then all frame, or the value is missing),
+// and 0.82 of the glass's solar factor.
+double uConDobleVentana(double U);
+double gConDobleVentana(double g);
+
 // --- the project's openings and the host (huecosHost.cpp)
 // The host opening object of each opening of the project that validates, in
 // record order. With `anotarErrores` the others go to erroresExportacion (the

@@ -19,11 +19,8 @@ namespace fs = qv4z::Calculos::funcionFactorSombra;
 
 namespace {
 
-// A double window adds 0.18 m²·K/W to a U-value; a U of 0 stays 0 (the
-// opening then is all frame, or the value is missing), not a division by zero.
 double conDobleVentana(double U, bool doble) {
-    if (!doble || U == 0.0) return U;
-    return 1.0 / (1.0 / U + 0.18);
+    return doble ? uConDobleVentana(U) : U;
 }
 
 double redondear5(double x) {
@@ -63,6 +60,14 @@ std::shared_ptr<T> nuevaCopia(const Hueco& origen, std::shared_ptr<Proyecto> pro
 
 }  // namespace
 
+double uConDobleVentana(double U) {
+    return U == 0.0 ? U : 1.0 / (1.0 / U + 0.18);
+}
+
+double gConDobleVentana(double g) {
+    return g * 0.82;
+}
+
 // --- the kinds' named arguments
 
 void PuertaEstimada::aplicarArgumentos(const modelo::Kwargs& args) {
@@ -98,7 +103,7 @@ double HuecoEstimadoBase::Uvidrio() const {
 double HuecoEstimadoBase::Gvidrio() const {
     if (todoMarco(*this)) return 0.0;
     const double g = tabla(*this, tipoVidrioTabla()).FSHueco;
-    return dobleVentana(*this) ? g * 0.82 : g;
+    return dobleVentana(*this) ? gConDobleVentana(g) : g;
 }
 double HuecoEstimadoBase::Umarco() const {
     return conDobleVentana(tabla(*this, tipoVidrioTabla()).UMarco, dobleVentana(*this));
@@ -116,7 +121,7 @@ double HuecoConocido::Uvidrio() const {
 double HuecoConocido::Gvidrio() const {
     if (todoMarco(*this)) return 0.0;
     const double g = getFloat("GvidrioConocido");
-    return dobleVentana(*this) ? g * 0.82 : g;
+    return dobleVentana(*this) ? gConDobleVentana(g) : g;
 }
 double HuecoConocido::Umarco() const {
     return conDobleVentana(getFloat("UmarcoConocido"), dobleVentana(*this));

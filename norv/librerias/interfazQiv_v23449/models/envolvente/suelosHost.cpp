@@ -22,8 +22,9 @@ namespace pe = qv4z::posiciones::elemento;
 using qv4z::Valor;
 
 // Items of the floor-on-ground array that the base's form has not.
-constexpr int kMenor05 = 9, kProfundidad = 10, kBloqueTerreno = 11;
-constexpr std::size_t kTamanoTerreno = 17;
+namespace pst = qv4z::posiciones::sueloTerreno;
+constexpr int kMenor05 = pst::somero, kProfundidad = pst::profundidad, kBloqueTerreno = pst::bloque;
+constexpr std::size_t kTamanoTerreno = pst::tamano;
 constexpr double kProfundidadSomera = 0.5;
 constexpr double kMasaSolera = 750.0;
 

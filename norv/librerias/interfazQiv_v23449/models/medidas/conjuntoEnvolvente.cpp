@@ -17,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
@@ -24,9 +25,18 @@ using qv4z::Valor;
 
 namespace {
 
+namespace pe = qv4z::posiciones::elemento;
+
 // --- element figures: the element's and opening's own where they offer them
+
+// An element's U as the host holds it, item 3 of the array it was read from: the figure the
+// file stores and the host rates, the same in both projects for an element no measure touched.
+// The element's own calculation when it has no such array.
 template <class E>
 double transmitancia(E& e) {
+    const modelo::Dato& a = e.get("datosOriginalQiv");
+    if (a.esValor() && a.valor().esSecuencia() && a.valor().size() > pe::U)
+        if (auto u = qv4z::leerNumero(a.valor()[pe::U], {.comaDecimal = false})) return *u;
     if constexpr (requires { e.U(); })
         return e.U();
     else

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -12,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -19,6 +21,8 @@ namespace norv::interfazQiv {
 using qv4z::Valor;
 namespace pe = qv4z::posiciones::elemento;
 namespace pd = qv4z::posiciones::datosEnvolvente;
+namespace psuelo = qv4z::posiciones::sueloTerreno;
+namespace grupos = qv4z::MedidasDeMejora::objetoGrupoMejoras;
 
 namespace {
 
@@ -37,38 +41,61 @@ const Valor& delGrupo(const ConjuntoMedidaMejora& c, const qv4z::ObjetoHost& g, 
     return g.get(n);
 }
 
-// Whether a group's envelope measure insulates floors.
-bool aislaSuelo(const Valor& entrada) {
-    if (!entrada.esSecuencia() || entrada.size() < 3) return false;
-    const Valor& tipo = entrada[1];
-    const Valor& datos = entrada[2];
-    return tipo.esTexto() && tipo.comoTexto() == "Adición de Aislamiento Térmico" &&
-           datos.esSecuencia() && datos.size() > 2 && datos[2].verdad();
+// The envelope lists of the building the host rated the group from: the host's improved
+// building is a copy of it, item for item, with what the measures changed.
+Valor envolventeOriginal(const qv4z::ObjetoHost& g) {
+    const auto* grupo = dynamic_cast<const grupos::grupoMedidasMejora*>(&g);
+    if (!grupo || !grupo->datosEdificioOriginal.esObjeto()) return Valor();
+    return grupo->datosEdificioOriginal.comoObjeto()->get("datosEnvolvente", Valor());
+}
+
+// Item `i` of list `lista` of the original envelope; none when there is no such item.
+Valor delOriginal(const Valor& envolvente, int lista, std::size_t i) {
+    if (!envolvente.esSecuencia() || envolvente.size() <= static_cast<std::size_t>(lista))
+        return Valor();
+    const Valor& l = envolvente[lista];
+    return l.esSecuencia() && i < l.size() ? l[i] : Valor();
+}
+
+// A host opening of the improved building as a known window with the glass and frame values the
+// host rated. The host's values of a double window already hold the second window, whether a
+// measure changed the window or not: the copy holds those final values and no double window, so
+// that no reader adds it again.
+std::shared_ptr<qv4z::ObjetoHost> huecoMejorado(const qv4z::ObjetoHost& h) {
+    auto c = h.copiaProfunda();
+    c->setClase({qv4z::Envolvente::objetosEnvolvente::kModulo, "HuecoConocidas"});
+    c->set("__tipo__", Valor("HuecoConocidas"));
+    for (const auto& [n, conocido] : {std::pair{"Uvidrio", "UvidrioConocido"},
+                                      std::pair{"Gvidrio", "GvidrioConocido"},
+                                      std::pair{"Umarco", "UmarcoConocido"}})
+        c->set(conocido, h.get(n, Valor()));
+    c->set("dobleVentana", false);
+    return c;
 }
 
 }  // namespace
 
-// Element arrays of the improved building turned into known-values elements,
-// so that the element import makes the known kind of each with the host's
-// improved U-value. Party walls, and floors when no measure insulates floors,
-// stay as the host gave them.
-Valor elementoMejorado(const Valor& original, bool sueloAislado) {
-    Valor e = original.copiaProfunda();
-    if (!e.esSecuencia() || e.size() < pe::tamanoMinimo) return e;
+// An element array of the improved building, a copy: as the host gave it when no measure
+// changed it (it is then the original building's array, item for item), else a known-values
+// element of its kind with the host's improved U-value, so that the element import makes that
+// kind. Party walls and types no measure insulates come back as they are.
+Valor elementoMejorado(const Valor& mejorado, const Valor& original) {
+    Valor e = mejorado.copiaProfunda();
+    if (!e.esSecuencia() || e.size() < pe::tamanoMinimo || e == original) return e;
     auto texto = [&](int i) { return e[i].esTexto() ? e[i].comoTexto() : std::string(); };
     const std::string tipo = texto(pe::tipo), contacto = texto(pe::contacto);
     const Valor U = comoTexto(e[pe::U]), masa = comoTexto(e[pe::masa]);
+    int posicion = pe::bloque;
     Valor bloque;
-    if (tipo == "Fachada" && contacto != "edificio") {
+    if ((tipo == "Fachada" && contacto != "edificio") ||
+        (tipo == "Cubierta" && contacto == "terreno")) {
         bloque = Valor::lista({Valor(true), U, masa});
     } else if (tipo == "Cubierta") {
         bloque = Valor::lista({Valor("Cubierta Plana"), Valor(true), U, masa});
-    } else if (tipo == "Suelo" && sueloAislado && contacto == "aire") {
-        const Valor& anterior = e[pe::bloque];
-        bloque = anterior.esSecuencia() && anterior.size() == 3
-                     ? Valor::lista({Valor(true), U, masa})
-                     : Valor::lista({Valor(true), Valor(false), U, masa});
-    } else if (tipo == "Suelo" && sueloAislado && contacto == "terreno") {
+    } else if (tipo == "Suelo" && contacto == "aire") {
+        bloque = Valor::lista({Valor(true), Valor(false), U, masa});
+    } else if (tipo == "Suelo" && contacto == "terreno" && e.size() >= psuelo::tamano) {
+        posicion = psuelo::bloque;
         bloque = Valor::lista({Valor(true), U, masa});
     } else if (tipo == "Partición Interior") {
         bloque = Valor::lista({U});
@@ -76,7 +103,7 @@ Valor elementoMejorado(const Valor& original, bool sueloAislado) {
         return e;
     }
     e[pe::modo] = Valor(kConocidas);
-    e[pe::bloque] = bloque;
+    e[posicion] = bloque;
     return e;
 }
 
@@ -134,27 +161,18 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
         if (nombreClase() == "ConjuntoMedidaMejora") {
             q->set("datosInstalaciones", delGrupo(*this, *g, "datosInstalaciones").copiaProfunda());
             q->set("datosEdificio", delGrupo(*this, *g, "datosNuevoEdificio").copiaProfunda());
-            bool sueloAislado = false;
-            const Valor medidas = delGrupo(*this, *g, "medidasMejoraEnvolvente");
-            if (medidas.esSecuencia())
-                for (const Valor& m : medidas.comoLista())
-                    sueloAislado = sueloAislado || aislaSuelo(m);
+            const Valor original = envolventeOriginal(*g);
             Valor elementos = Valor::lista();
-            for (const Valor& e : delGrupo(*this, *g, "cerramientosMejorados").comoLista())
-                elementos.push(elementoMejorado(e, sueloAislado));
+            const Valor mejorados = delGrupo(*this, *g, "cerramientosMejorados");
+            for (std::size_t i = 0; i < mejorados.size(); ++i)
+                elementos.push(
+                    elementoMejorado(mejorados[i], delOriginal(original, pd::elementos, i)));
             // Copies: the group's own openings stay as the host rated them.
-            const qv4z::ReferenciaClase conocidas{qv4z::Envolvente::objetosEnvolvente::kModulo,
-                                                  "HuecoConocidas"};
             Valor huecos = Valor::lista();
-            for (const Valor& h : delGrupo(*this, *g, "huecosMejorados").comoLista()) {
+            const Valor huecosGrupo = delGrupo(*this, *g, "huecosMejorados");
+            for (const Valor& h : huecosGrupo.comoLista()) {
                 if (!h.esObjeto()) throw modelo::ErrorModelo("Un hueco mejorado no es un hueco");
-                auto c = h.comoObjeto()->copiaProfunda();
-                c->setClase(conocidas);
-                c->set("__tipo__", Valor("HuecoConocidas"));
-                c->set("UvidrioConocido", c->get("Uvidrio", Valor()));
-                c->set("GvidrioConocido", c->get("Gvidrio", Valor()));
-                c->set("UmarcoConocido", c->get("Umarco", Valor()));
-                huecos.push(Valor(c));
+                huecos.push(Valor(huecoMejorado(*h.comoObjeto())));
             }
             Valor env = q->datosEnvolvente();
             if (!env.esSecuencia() || env.size() <= static_cast<std::size_t>(pd::puentesTermicos))

@@ -189,17 +189,17 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
 // zero); 0.0 when the base is not positive (conjuntoEconomia.cpp).
 double porcentajeReduccion(double base, double mejorado, int decimales);
 
-// Whether an element's or opening's U falls from `uBase` to `uMejora`. The improved project
-// holds the host's figures, an untouched element's U rounded to two decimals: the base U is
-// taken at that precision, so an element no measure touched does not count as changed (its
-// computed 0.7306 against the host's 0.73) (conjuntoEnvolvente.cpp).
+// Whether an element's or opening's U falls from `uBase` to `uMejora`. The host holds a U to
+// two decimals: the base U is taken at that precision, so that a figure of the element's own
+// calculation against the host's (0.7306 against 0.73) is no change (conjuntoEnvolvente.cpp).
 bool bajaU(double uBase, double uMejora);
 
 // --- pieces of the improved project (conjuntoMejorado.cpp)
-// A host element array of the improved building as a known-values element of
-// its kind (a copy); party walls, other types, and floors when no measure
-// insulates floors come back unchanged.
-qv4z::Valor elementoMejorado(const qv4z::Valor& original, bool sueloAislado);
+// A host element array of the improved building (a copy): unchanged when it equals the array
+// `original` of the building the host rated the set from (no measure touched it), else a
+// known-values element of its kind with the host's U-value; party walls and other types come
+// back unchanged.
+qv4z::Valor elementoMejorado(const qv4z::Valor& mejorado, const qv4z::Valor& original);
 // The base file name in lower case with each ".qiv" turned into "-<set>.qiv".
 std::string nombreArchivoMejorado(std::string base, const std::string& conjunto);
 

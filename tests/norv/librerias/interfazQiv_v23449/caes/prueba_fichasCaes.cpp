@@ -24,6 +24,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "tests/comun/conjuntoMuestra.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/registrosPrueba.h"
 
@@ -671,6 +673,131 @@ TEST(Ejemplo, WholeBuildingSetFlagsFromBothProjects) {
     ASSERT_EQ(fichas.size(), 1u);
     EXPECT_EQ(fichas[0]->getText("codigo"),
               c->porcentaje_envolvente_rehabilitada() > 25.0 ? "RES010" : "RES020");
+}
+
+// --- the sheets of sets of one measure on the sample, against figures worked by hand
+
+class Muestra : public pruebas::MuestraImportada {
+  protected:
+    std::vector<std::shared_ptr<Ficha>> fichasDe(const std::shared_ptr<ConjuntoMedidaMejora>& c) {
+        auto a = modelo::crear<Actuacion>();
+        a->set("conjunto", c);
+        a->calculo();
+        return a->fichas();
+    }
+
+    std::shared_ptr<Cerramiento> elemento(const std::string& nombre) {
+        for (const auto& e : p->relacionados("cerramientos"))
+            if (e->getText("nombre") == nombre) return std::dynamic_pointer_cast<Cerramiento>(e);
+        ADD_FAILURE() << "no hay " << nombre;
+        return nullptr;
+    }
+};
+
+// The U-value the file holds for an element (its host array's).
+double uArchivo(const Cerramiento& e) {
+    return qv4z::leerNumero(e.getValor("datosOriginalQiv")[3]).value();
+}
+
+double conCapa(double U, double resistencia) {
+    return 1.0 / (1.0 / U + resistencia);
+}
+
+// Insulating every facade: K after the works is K before less what the facades alone take off
+// (each one's file U behind the new layer), over the base envelope; the renovated share counts
+// the facades alone: no roof against the ground, no floor, no double window.
+TEST_F(Muestra, FacadeSetRes010KAndRenovatedShareOfTheFacadesAlone) {
+    auto c = pruebas::conjuntoAislamiento(p, "aislaFachada", 0.031, 6.0);
+    const auto fichas = fichasDe(c);
+    ASSERT_EQ(fichas.size(), 1u);
+    const auto& f = fichas[0];
+    ASSERT_EQ(f->getText("codigo"), "RES010");
+    double menos = 0.0, areaFachadas = 0.0;
+    for (const auto& r : p->relacionados("cerramientos")) {
+        auto e = std::dynamic_pointer_cast<Cerramiento>(r);
+        if (e->getText("tipo") != "Fachada" || e->getText("enContactoCon") == "edificio") continue;
+        menos += (e->U() - conCapa(uArchivo(*e), 0.06 / 0.031)) * e->superficieNeta();
+        areaFachadas += e->superficieNeta();
+    }
+    const double A = f->getFloat("superficieEnvolvente");
+    EXPECT_DOUBLE_EQ(A, p->superficieEnvolvente());
+    const double K = getCTE2020_HE1_K(*p);
+    EXPECT_DOUBLE_EQ(f->getFloat("K_casoBase"), qv4z::redondear(K, 3));
+    EXPECT_DOUBLE_EQ(f->getFloat("K_cM"), qv4z::redondear(K - menos / A, 3));
+    EXPECT_DOUBLE_EQ(f->getFloat("K_cM"), 1.010);
+    const double envolvente = p->superficie_envolvente_porcentaje();
+    const std::string cuota = qv4z::formatoFijo(areaFachadas, 1) + " / " +
+                              qv4z::formatoFijo(envolvente, 1) + "= <b>" +
+                              qv4z::formatoFijo(areaFachadas / envolvente * 100.0, 1) + " %</b>";
+    const std::string j = f->get_dict_datos()["justificacion"];
+    EXPECT_NE(j.find(cuota), std::string::npos) << cuota;
+    const auto desde = j.find("Listado elementos de la envolvente modificados:");
+    const auto hasta = j.find("Listado elementos de la envolvente:");
+    ASSERT_LT(desde, hasta);
+    const std::string modificados = j.substr(desde, hasta - desde);
+    for (const char* intacto :
+         {"Cubierta aljibe", "Solera sala de calderas", "Ventana doble portal"})
+        EXPECT_EQ(modificados.find(intacto), std::string::npos) << intacto;
+}
+
+// Insulating every roof, those against the ground too: the mean U before and after over the
+// roofs' net areas, from the U-values the file holds.
+TEST_F(Muestra, RoofSetRes020MeansFromTheFileFigures) {
+    struct Cubierta {
+        const char* nombre;
+        double U, A;  // the file's U, W/m²K; net area, m²
+    };
+    const Cubierta cubiertas[] = {
+        {"Cubierta plana", 1.45, 310.8},
+        {"Cubierta casetón ascensor", 1.91, 6.25},
+        {"Cubierta ático", 0.46, 32.0},
+        {"Cubierta terraza", 0.53, 24.0},
+        {"Cubierta aljibe", 2.00, 9.0},
+        {"Cubierta trastero enterrado", 0.45, 12.0},
+        {"Cubierta sala de calderas", 0.50, 30.0},
+    };
+    double ua = 0.0, uaNueva = 0.0, a = 0.0;
+    for (const auto& k : cubiertas) {
+        auto e = elemento(k.nombre);
+        ASSERT_TRUE(e);
+        EXPECT_DOUBLE_EQ(uArchivo(*e), k.U) << k.nombre;
+        EXPECT_NEAR(e->superficieNeta(), k.A, 1e-9) << k.nombre;
+        ua += k.U * k.A;
+        uaNueva += conCapa(k.U, 0.10 / 0.035) * k.A;
+        a += k.A;
+    }
+    auto c = pruebas::conjuntoAislamiento(p, "aislaCubierta", 0.035, 10.0);
+    const auto fichas = fichasDe(c);
+    ASSERT_EQ(fichas.size(), 1u);
+    const auto& f = fichas[0];
+    ASSERT_EQ(f->getText("codigo"), "RES020");
+    EXPECT_DOUBLE_EQ(f->getFloat("u_casoBase"), qv4z::redondear(ua / a, 3));
+    EXPECT_DOUBLE_EQ(f->getFloat("u_casoBase"), 1.246);
+    EXPECT_DOUBLE_EQ(f->getFloat("u_cM"), qv4z::redondear(uaNueva / a, 3));
+    EXPECT_NEAR(f->getFloat("superficieEnvolvente"), a, 1e-9);
+}
+
+// New glass and frame on the south: the three south openings change, the double window behind
+// its second window (0.18 m²K/W more on both U-values); every other opening stays.
+TEST_F(Muestra, SouthWindowSetRes070OfTheSouthOpeningsAlone) {
+    auto c = pruebas::conjuntoVentanasSur(p, 1.6, 0.67, 2.2);
+    const auto fichas = fichasDe(c);
+    ASSERT_EQ(fichas.size(), 1u);
+    ASSERT_EQ(fichas[0]->getText("codigo"), "RES070");
+    const double simple = 0.75 * 1.6 + 0.25 * 2.2;                               // 1.75
+    const double doble = 0.75 * conCapa(1.6, 0.18) + 0.25 * conCapa(2.2, 0.18);  // 1.33
+    const double dobleAntes = conCapa(5.7, 0.18);                                // 2.81
+    const json esperado = json::array({{{"UhuecoExistente", 5.7},
+                                        {"UhuecoMejorado", qv4z::redondear(simple, 2)},
+                                        {"superficie", 40.32}},
+                                       {{"UhuecoExistente", 5.7},
+                                        {"UhuecoMejorado", qv4z::redondear(simple, 2)},
+                                        {"superficie", 11.52}},
+                                       {{"UhuecoExistente", qv4z::redondear(dobleAntes, 2)},
+                                        {"UhuecoMejorado", qv4z::redondear(doble, 2)},
+                                        {"superficie", 2.52}}});
+    EXPECT_EQ(fichas[0]->get_dict_datos()["huecos"], esperado);
+    EXPECT_DOUBLE_EQ(qv4z::redondear(doble, 2), 1.33);
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ TEST(PorcentajeReduccion, RoundsOnTheStoredValueAndGuardsTheBase) {
 }
 
 TEST(ElementoMejorado, EachRowOfTheElementTable) {
+    // A host array of the standard form; a roof against the ground has one item more after its
+    // block (the earth's thickness), a floor against the ground two before it (shallow, depth).
     auto arr = [](const char* tipo, const char* contacto, Valor bloque = Valor::lista()) {
         Valor e = Valor::lista({Valor("E"), Valor(tipo), Valor("10.00"), Valor(0.35), Valor(200.0),
                                 Valor("Norte"), Valor(""), Valor("Sin patrón"), Valor("Estimadas"),
@@ -130,34 +132,43 @@ TEST(ElementoMejorado, EachRowOfTheElementTable) {
                                 Valor(contacto)});
         return e;
     };
+    Valor cubiertaTerreno = arr("Cubierta", "terreno");
+    cubiertaTerreno.comoLista().insert(cubiertaTerreno.comoLista().begin() + 10, Valor("0.5"));
+    Valor sueloTerreno = arr("Suelo", "terreno", Valor(true));
+    sueloTerreno.comoLista().insert(sueloTerreno.comoLista().begin() + 10,
+                                    {Valor(""), Valor::lista({Valor("22.0"), Valor(true)})});
     const Valor tres = Valor::lista({Valor(1), Valor(2), Valor(3)});
     struct Caso {
         Valor entrada;
-        bool suelo;
-        Valor bloque;  // none: unchanged
+        Valor original;  // the rated building's array: none when not known
+        int posicion;    // where the known block goes
+        Valor bloque;    // none: unchanged
     };
     const Valor T(true), U("0.35"), M("200.0");
     const std::vector<Caso> casos{
-        {arr("Fachada", "aire"), false, Valor::lista({T, U, M})},
-        {arr("Fachada", "edificio"), false, Valor()},
-        {arr("Cubierta", "terreno"), false, Valor::lista({Valor("Cubierta Plana"), T, U, M})},
-        {arr("Suelo", "aire", tres), true, Valor::lista({T, U, M})},
-        {arr("Suelo", "aire", Valor::lista()), true, Valor::lista({T, Valor(false), U, M})},
-        {arr("Suelo", "terreno"), true, Valor::lista({T, U, M})},
-        {arr("Suelo", "aire", tres), false, Valor()},
-        {arr("Partición Interior", "vertical"), false, Valor::lista({U})},
-        {arr("Otro", "aire"), true, Valor()},
+        {arr("Fachada", "aire"), Valor(), 9, Valor::lista({T, U, M})},
+        {arr("Fachada", "terreno"), arr("Fachada", "terreno"), 9, Valor()},
+        {arr("Fachada", "edificio"), Valor(), 9, Valor()},
+        {arr("Cubierta", "aire"), Valor(), 9, Valor::lista({Valor("Cubierta Plana"), T, U, M})},
+        {cubiertaTerreno, Valor(), 9, Valor::lista({T, U, M})},
+        {arr("Suelo", "aire", tres), Valor(), 9, Valor::lista({T, Valor(false), U, M})},
+        {arr("Suelo", "aire", tres), arr("Suelo", "aire", tres), 9, Valor()},
+        {sueloTerreno, Valor(), 11, Valor::lista({T, U, M})},
+        {arr("Partición Interior", "vertical"), arr("Partición Interior", "horizontal superior"), 9,
+         Valor::lista({U})},
+        {arr("Otro", "aire"), Valor(), 9, Valor()},
     };
     for (const auto& c : casos) {
-        const Valor r = elementoMejorado(c.entrada, c.suelo);
+        const Valor r = elementoMejorado(c.entrada, c.original);
         EXPECT_FALSE(r.mismoObjeto(c.entrada));
         if (c.bloque.esNone()) {
             EXPECT_EQ(r, c.entrada) << c.entrada.repr();
-        } else {
-            EXPECT_EQ(r[8], Valor("Conocidas")) << c.entrada.repr();
-            EXPECT_EQ(r[9], c.bloque) << c.entrada.repr();
-            EXPECT_EQ(r[3], Valor(0.35));
+            continue;
         }
+        Valor esperado = c.entrada.copiaProfunda();
+        esperado[8] = Valor("Conocidas");
+        esperado[c.posicion] = c.bloque;
+        EXPECT_EQ(r, esperado) << c.entrada.repr();
     }
 }
 

@@ -118,6 +118,34 @@ TEST_F(DocumentoXML, OrdenEspaciosDeNombresYDatosDelAnfitrion) {
     EXPECT_TRUE(datos.first_child());
 }
 
+// The final energy by fuel is the rating's own, its default systems included, so that the fuels
+// add up to the global figure (each written to the hundredth). The sample's default cooling is
+// what the installed systems' real figures leave out.
+TEST_F(DocumentoXML, LaEnergiaFinalGlobalEsLaSumaDeSusCombustibles) {
+    pugi::xml_document doc;
+    auto padre = doc.append_child("Raiz");
+    ASSERT_TRUE(fallos(exportarAXML(*p, padre, kEspacios)).empty());
+    auto fin = padre.child("EPC")
+                   .child("Results")
+                   .child("DatosEnergeticosDelEdificio")
+                   .child("EnergiaFinal");
+    const auto r = p->resultados();
+    const double global = fin.child("Global").text().as_double();
+    EXPECT_NEAR(global, r->get("enFinal").comoFloat(), 0.005);
+    double suma = 0.0, reales = 0.0;
+    int combustibles = 0;
+    for (auto c : fin.children("Combustible")) {
+        suma += c.text().as_double();
+        ++combustibles;
+    }
+    for (const char* f : {"Gasoil", "GLP", "Electricidad", "Biocarburante", "BiomasaDens",
+                          "BiomasaNoDens", "Carbon", "GasNatural"})
+        reales += r->get(std::string("enFinalReal_") + f).comoFloat();
+    EXPECT_EQ(combustibles, 8);
+    EXPECT_NEAR(suma, global, 0.005 * (combustibles + 1));
+    EXPECT_GT(global - reales, 1.0);
+}
+
 TEST_F(DocumentoXML, UnEscritorQueFallaNoDejaNadaYSeDevuelve) {
     modelo::crear<PuentePrueba>({{"proyecto", p}, {"nombre", "PT1"}});
     auto roto = modelo::crear<PuentePrueba>({{"proyecto", p}, {"nombre", "PT2"}});

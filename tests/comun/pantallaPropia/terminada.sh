@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# terminada.sh lanzador: a launch that ends, however it ends, takes the program's own
+# children with it, and leaves no server and no folder behind.
+set -u
+lanzador=$1
+# The children's numbers go beside the launches' own temporary folder, not in it.
+fuera=$(mktemp -d)
+export TMPDIR
+TMPDIR=$(mktemp -d)
+trap 'rm -rf "$TMPDIR" "$fuera"' EXIT
+# A zombie waiting for a reaper has gone too.
+vivo() {
+  local estado
+  estado=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${estado#Z}" = "$estado" ]
+}
+# Up to 10 s for what goes on its own after the launcher.
+hasta() {
+  local i
+  for i in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+sinHijo() { ! vivo "$(cat "$1")"; }
+sinServidor() { ! pgrep -f -- "-auth $TMPDIR/" >/dev/null; }
+sinCarpeta() { [ -z "$(ls -A "$TMPDIR")" ]; }
+
+# how it ends|the launcher's exit code
+casos=(
+  "sin señal|0"
+  "TERM|143"
+  "KILL|137"
+)
+fallos=0
+for caso in "${casos[@]}"; do
+  senal=${caso%%|*} esperado=${caso#*|}
+  hijo="$fuera/hijo-$senal"
+  if [ "$senal" = "sin señal" ]; then
+    # The program ends and leaves its child running.
+    "$lanzador" sh -c 'sleep 300 & echo $! >"$0"' "$hijo" &
+  else
+    "$lanzador" sh -c 'sleep 300 & echo $! >"$0"; wait' "$hijo" &
+  fi
+  lanzamiento=$!
+  if [ "$senal" != "sin señal" ]; then
+    hasta test -s "$hijo" || { echo "$senal: el programa no arrancó" >&2; fallos=$((fallos + 1)); }
+    kill "-$senal" "$lanzamiento"
+  fi
+  wait "$lanzamiento" 2>/dev/null
+  codigo=$?
+  [ "$codigo" -eq "$esperado" ] || { echo "$senal: código $codigo, no $esperado" >&2; fallos=$((fallos + 1)); }
+  hasta sinHijo "$hijo" || { echo "$senal: el hijo del programa sigue vivo" >&2; fallos=$((fallos + 1)); }
+  hasta sinServidor || { echo "$senal: queda el servidor" >&2; fallos=$((fallos + 1)); }
+  hasta sinCarpeta || { echo "$senal: queda la carpeta temporal: $(ls "$TMPDIR")" >&2; fallos=$((fallos + 1)); }
+  kill "$(cat "$hijo")" 2>/dev/null
+done
+[ "$fallos" -eq 0 ]
