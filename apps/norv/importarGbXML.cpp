@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
@@ -109,6 +110,8 @@ int ejecutar(const Opciones& o) {
         const std::string texto =
             resumen.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         std::cout << recuentos;
+        // No summary for a run whose counts did not reach their reader: the folder it made goes.
+        if (!motivoSalidaPerdida().empty()) return kFallo;
         const fs::path ruta = fs::path(o.salida) / "resumen.json";
         const auto ec = qv4z::archivoAtomico::escribirAtomico(
             ruta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, texto); });

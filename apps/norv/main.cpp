@@ -7,6 +7,7 @@
 #include "apps/norv/informe.h"
 #include "apps/norv/mensajes.h"
 #include "apps/norv/productosInforme.h"
+#include "apps/norv/registroSalidas.h"
 #include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
@@ -482,6 +483,27 @@ void escribirJuntas(const std::vector<Salida>& salidas, std::size_t& enCurso, st
     }
 }
 
+// The outputs to write, each noted in `registro` once complete, and last the record itself, of
+// the earlier files and these: it is in place before any output is, so that it names every
+// file a run left in the folder whatever the moment this one ends.
+std::vector<Salida> conRegistro(const std::vector<Salida>& archivos,
+                                norvApps::RegistroSalidas& registro) {
+    std::vector<Salida> r;
+    for (const auto& s : archivos)
+        r.push_back({s.ruta, s.que,
+                     [&registro, escribir = s.escribir,
+                      nombre = s.ruta.filename().string()](const fs::path& t) {
+                         escribir(t);
+                         registro.anotar(nombre, t);
+                     },
+                     s.hecho});
+    r.push_back({registro.ruta(),
+                 "el registro de lo escrito " + nombrado(registro.ruta()),
+                 [&registro](const fs::path& t) { registro.escribirConAnteriores(t); },
+                 {}});
+    return r;
+}
+
 // The report of each rated set, informe-<set>.pdf in `salida` (numbered where two sets' names
 // give one file name), as outputs to write; a set not rated gets its line and no file. False,
 // with the reason on stderr, when a report cannot be kept where it goes.
@@ -686,6 +708,10 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         std::vector<Salida> archivos;
         for (const auto& s : salidas)
             if (!s.ruta.empty()) archivos.push_back(s);
+        // What an earlier run wrote here and this one does not write again goes once this
+        // run's outputs are in place; nothing else of the folder is touched.
+        norvApps::RegistroSalidas registro(salida, ".norv-ejemplo.json");
+        archivos = conRegistro(archivos, registro);
         std::size_t enCurso = 0;
         try {
             escribirJuntas(archivos, enCurso);
@@ -697,6 +723,8 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                       << norvApps::explicado(e, s.ruta) << "\n";
             return 1;
         }
+        for (const auto& aviso : registro.quitarAnteriores())
+            std::cerr << lead << "Aviso: " << aviso << "\n";
         for (const auto& s : salidas) std::cout << s.hecho << "\n";
     } catch (const std::bad_alloc&) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";

@@ -106,8 +106,8 @@ std::string espaciosVacios(int n) {
     return conLista("espacios", items);
 }
 
-// n windows on one wall: past about 90,000 their project is larger than a host project file
-// may be, which the counts of the description do not tell.
+// n windows on one wall: past 92,888 their project is larger than a host project file may be,
+// and from 92,879 the estimate of the description refuses them.
 std::string huecosEnUnMuro(int n) {
     std::string huecos;
     for (int i = 0; i < n; ++i)
@@ -167,6 +167,16 @@ BENCHMARK_CAPTURE(BM_descripcionRechazada, espaciosVacios, espaciosVacios)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_descripcionRechazada, huecos, huecosEnUnMuro)
     ->DenseRange(40000, 120000, 20000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// The edges of the estimate: the most windows it lets through, whose project is made and
+// written, and the fewest it refuses; and the most the earlier floor let through and the fewest
+// it refused.
+BENCHMARK_CAPTURE(BM_descripcionRechazada, bordeHuecos, huecosEnUnMuro)
+    ->Arg(92878)
+    ->Arg(92879)
+    ->Arg(95536)
+    ->Arg(95537)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

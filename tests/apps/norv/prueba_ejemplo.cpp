@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <regex>
@@ -253,7 +254,7 @@ std::map<std::string, std::string> salidaAnterior(const fs::path& carpeta) {
     for (const auto& [nombre, contenido] : archivos(carpeta))
         std::ofstream(carpeta / nombre, std::ios::binary) << "anterior " << nombre;
     const auto previos = archivos(carpeta);
-    EXPECT_EQ(previos.size(), 4u);
+    EXPECT_EQ(previos.size(), 5u);  // the summary, two documents, a report and their record
     return previos;
 }
 
@@ -289,6 +290,149 @@ TEST_F(Ejemplo, UnaSalidaQueNoCabeDejaTodaLaSalidaAnterior) {
         EXPECT_EQ(archivos(dir / "salida"), previos);
         EXPECT_FALSE(fs::exists(dir / "nueva"));
     }
+}
+
+// A folder that holds an earlier run's output, used again. After a run that succeeds it holds
+// this run's outputs and no report an earlier run wrote (another project's, a set's since
+// renamed); a file no run wrote (any name) and one a user changed since a run wrote it stay as
+// they are. The record of an interrupted run, naming the files of the earlier run and of its
+// own, is taken up by the next; a record that cannot be read removes nothing, and says so. A run
+// that fails leaves the earlier output byte for byte.
+TEST_F(Ejemplo, UnaCarpetaUsadaDeNuevo) {
+    const fs::path oficinas =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "oficinas-madrid.qiv";
+    // The sample with its set renamed: the text protocol holds the name as it is, in Latin-1.
+    std::string muestra = bytes(kEjemplo);
+    const std::string integral = "Rehabilitaci\xf3n integral",
+                      completa = "Rehabilitaci\xf3n completa";
+    for (auto i = muestra.find(integral); i != std::string::npos; i = muestra.find(integral, i))
+        muestra.replace(i, integral.size(), completa);
+    std::ofstream(dir / "renombrado.qiv", std::ios::binary) << muestra;
+
+    const std::string registro = ".norv-ejemplo.json",
+                      informe = "informe-rehabilitacion-integral.pdf";
+    const std::set<std::string> documentos{"resumen.json", "datosEnergeticos.xml",
+                                           "proyecto.gbxml"};
+    const auto con = [&](std::set<std::string> nombres) {
+        nombres.insert(documentos.begin(), documentos.end());
+        return nombres;
+    };
+    const auto escribirEn = [](const fs::path& p, const std::string& texto) {
+        std::ofstream(p, std::ios::binary) << texto;
+    };
+    const auto ilegible = [&](const std::string& motivo) {
+        return "norv ejemplo: Aviso: no se puede leer el registro de lo que escribió antes en la "
+               "carpeta, «{carpeta}/" +
+               registro + "»: " + motivo +
+               "; no se quita ningún archivo de una ejecución anterior\n";
+    };
+    const struct {
+        const char* nombre;
+        fs::path proyecto;                                   // the second run's
+        std::function<void(const fs::path& carpeta)> entre;  // done to the folder between the runs
+        std::set<std::string> escritos;  // what the second run writes, its record apart
+        std::set<std::string> ajenos;    // what stays as it was
+        std::string aviso;               // a warning line, {carpeta} standing for the folder
+    } casos[] = {
+        {"OtroProyecto",
+         oficinas,
+         [&](const fs::path& c) {
+             escribirEn(c / "notas.txt", "mis notas");
+             escribirEn(c / "informe-mio.pdf", "%PDF-1.4 mio");
+         },
+         con({}),
+         {"notas.txt", "informe-mio.pdf"},
+         ""},
+        {"ConjuntoRenombrado",
+         dir / "renombrado.qiv",
+         {},
+         con({"informe-rehabilitacion-completa.pdf"}),
+         {},
+         ""},
+        {"InformeCambiadoDespues",
+         oficinas,
+         [&](const fs::path& c) { std::ofstream(c / informe, std::ios::app) << "% anotado"; },
+         con({}),
+         {informe},
+         ""},
+        {"EjecucionInterrumpida",
+         oficinas,
+         [&](const fs::path& c) {
+             // As a run of the offices killed once its outputs were in place: their files and the
+             // record of both runs.
+             const fs::path otra = c.string() + "-otra";
+             ASSERT_EQ(
+                 ejecutar("--proyecto '" + oficinas.string() + "' --salida '" + otra.string() + "'")
+                     .codigo,
+                 0);
+             auto ambos = nlohmann::json::parse(bytes(c / registro));
+             const auto suyo = nlohmann::json::parse(bytes(otra / registro));
+             for (const auto& a : suyo["archivos"]) ambos["archivos"].push_back(a);
+             for (const auto& nombre : documentos)
+                 fs::copy_file(otra / nombre, c / nombre, fs::copy_options::overwrite_existing);
+             escribirEn(c / registro, ambos.dump());
+         },
+         con({}),
+         {},
+         ""},
+        {"RegistroIlegible",
+         oficinas,
+         [&](const fs::path& c) { escribirEn(c / registro, "esto no"); },
+         con({}),
+         {informe},
+         ilegible("error de sintaxis en la línea 1, columna 1 (detalle: syntax error while parsing "
+                  "value - invalid literal; last read: 'e')")},
+        {"RegistroQueSaleDeLaCarpeta",
+         oficinas,
+         [&](const fs::path& c) {
+             escribirEn(c / registro,
+                        R"({"archivos": [{"nombre": "../fuera.pdf", "bytes": 1, "huella": "0"}]})");
+         },
+         con({}),
+         {informe},
+         ilegible("el nombre «../fuera.pdf» no es el de un archivo de la carpeta")},
+    };
+    const fs::path base = dir / "base";
+    ASSERT_EQ(ejecutar("--salida '" + base.string() + "'").codigo, 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path carpeta = dir / c.nombre;
+        fs::copy(base, carpeta);
+        if (c.entre) c.entre(carpeta);
+        const auto antes = archivos(carpeta);
+        const auto r = ejecutar("--proyecto '" + c.proyecto.string() + "' --salida '" +
+                                carpeta.string() + "'");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        std::set<std::string> esperados = c.escritos, hay;
+        esperados.insert(c.ajenos.begin(), c.ajenos.end());
+        esperados.insert(registro);
+        const auto despues = archivos(carpeta);
+        for (const auto& [nombre, contenido] : despues) hay.insert(nombre);
+        EXPECT_EQ(hay, esperados);
+        for (const auto& nombre : c.ajenos)
+            EXPECT_EQ(despues.at(nombre), antes.at(nombre)) << nombre;
+        std::set<std::string> registrados;
+        const auto suyo = nlohmann::json::parse(despues.at(registro));
+        for (const auto& a : suyo["archivos"]) registrados.insert(a["nombre"].get<std::string>());
+        EXPECT_EQ(registrados, c.escritos);
+        std::string aviso = c.aviso;
+        if (const auto i = aviso.find("{carpeta}"); i != std::string::npos)
+            aviso.replace(i, 9, carpeta.string());
+        if (aviso.empty())
+            EXPECT_EQ(r.errores.find("Aviso: no se"), std::string::npos) << r.errores;
+        else
+            EXPECT_NE(r.errores.find(aviso), std::string::npos) << r.errores;
+    }
+
+    // A run of another project that cannot write its files (a disk that fills) leaves the earlier
+    // output, its report and its record included, byte for byte.
+    const auto previos = archivos(base);
+    const auto r = [&] {
+        const pruebas::LimiteTamanoArchivo limite(8 * 1024);
+        return ejecutar("--proyecto '" + oficinas.string() + "' --salida '" + base.string() + "'");
+    }();
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_EQ(archivos(base), previos);
 }
 
 TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {

@@ -610,7 +610,8 @@ TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
 
 // A standard output that cannot take what a job prints (a full disk, /dev/full; one that is
 // closed) fails every subcommand and the help alike: one line with the reason, code 1. norv
-// ejemplo then writes none of its files, and takes away the folder it made.
+// ejemplo and norv importar-gbxml then write none of their files, and take away the folder they
+// made.
 TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
     pruebas::Entorno entorno;
     entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
@@ -659,6 +660,7 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
                 << r.errores;
         }
     EXPECT_FALSE(fs::exists(dir / "s"));
+    EXPECT_FALSE(fs::exists(dir / "g"));
 }
 
 // A job that fails takes away the output folder it made for itself, parents included, and

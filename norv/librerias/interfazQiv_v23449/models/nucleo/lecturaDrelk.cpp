@@ -288,7 +288,8 @@ ErrorDrelk::ErrorDrelk(std::string archivo, std::string ruta, std::string dato, 
       dato_(std::move(dato)),
       motivo_(std::move(motivo)) {}
 
-std::optional<double> numeroDrelk(std::string_view texto) {
+std::optional<double> numeroDrelk(std::string_view texto, bool* desbordado) {
+    if (desbordado) *desbordado = false;
     const std::string_view t = recortar(texto);
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -324,8 +325,10 @@ std::optional<double> numeroDrelk(std::string_view texto) {
             if (t[k] != '0' && primera < 0) primera = posicion;
             ++posicion;
         }
-        if (primera >= 0 && static_cast<long>(cifrasEnteras) - primera - 1 + exponente >= 0)
+        if (primera >= 0 && static_cast<long>(cifrasEnteras) - primera - 1 + exponente >= 0) {
+            if (desbordado) *desbordado = true;
             return std::nullopt;
+        }
         return t.front() == '-' ? -0.0 : 0.0;
     }
     if (ec != std::errc() || p != n.data() + n.size()) return std::nullopt;
@@ -533,17 +536,31 @@ NodoDrelk NodoDrelk::descendientePorId(std::string_view nombre, std::string_view
 }
 
 void NodoDrelk::exigirIdsUnicos() const {
-    std::unordered_map<std::string_view, pugi::xml_node> primeros;
+    // Two elements of one id may have one path too: each is also told by its place among the
+    // elements of its name, in document order, which a search in the file finds.
+    struct Primero {
+        pugi::xml_node nodo;
+        std::size_t orden;
+    };
+    std::unordered_map<std::string_view, Primero> primeros;
+    std::unordered_map<std::string_view, std::size_t> porNombre;
+    const auto lugar = [](std::size_t orden) { return std::to_string(orden) + ".º"; };
     for (auto n = nodo_; n; n = siguienteDrelk(n, nodo_)) {
+        if (n.type() != pugi::node_element) continue;
+        const std::size_t orden = ++porNombre[n.name()];
         const auto a = n.attribute("id");
-        if (!a || n.type() != pugi::node_element) continue;
-        const auto [primero, nuevo] = primeros.emplace(a.value(), n);
-        if (!nuevo)
-            NodoDrelk(n, fuente_)
-                .fallo("atributo \"id\"", "el id \"" + qv4z::extracto(a.value()) +
-                                              "\" está repetido: ya lo tiene " +
-                                              NodoDrelk(primero->second, fuente_).ruta() +
-                                              " (cada elemento ha de tener un id propio)");
+        if (!a) continue;
+        const auto [primero, nuevo] = primeros.emplace(a.value(), Primero{n, orden});
+        if (nuevo) continue;
+        const pugi::xml_node p = primero->second.nodo;
+        const bool mismoNombre = std::string_view(p.name()) == n.name();
+        NodoDrelk(n, fuente_)
+            .fallo("atributo \"id\"",
+                   "el id \"" + qv4z::extracto(a.value()) + "\" está repetido: ya lo tiene " +
+                       NodoDrelk(p, fuente_).ruta() + ", el " + lugar(primero->second.orden) +
+                       " elemento " + p.name() + " del documento; este es el " + lugar(orden) +
+                       (mismoNombre ? "" : " elemento " + std::string(n.name())) +
+                       " (cada elemento ha de tener un id propio)");
     }
 }
 

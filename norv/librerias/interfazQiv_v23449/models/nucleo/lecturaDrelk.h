@@ -102,7 +102,9 @@ struct FuenteDrelk {
 // exponent, blanks around; no comma, unit, "inf" or "nan". Nothing when the
 // text is not such a number or is beyond the range of a double. Every number
 // of both documents is read by it: "90", "90.0" and "9e1" are one number.
-std::optional<double> numeroDrelk(std::string_view texto);
+// `desbordado`, when given, tells a number too large for a double from a text
+// that is no number.
+std::optional<double> numeroDrelk(std::string_view texto, bool* desbordado = nullptr);
 // A whole number with optional sign, blanks around, digits only (the number
 // in a reference, never a figure).
 std::optional<long long> enteroDrelk(std::string_view texto);
@@ -192,7 +194,8 @@ class NodoDrelk {
     NodoDrelk nombreGbXML() const;
 
     // Every element from this one down whose `id` is that of an earlier one is an error
-    // naming both (the ids of a gbXML document are the schema's xsd:ID: one element each).
+    // naming both, each by its path and its place among the elements of its name from this one
+    // down (the ids of a gbXML document are the schema's xsd:ID: one element each).
     void exigirIdsUnicos() const;
 
     // An error about this element (`dato` as in ErrorDrelk).

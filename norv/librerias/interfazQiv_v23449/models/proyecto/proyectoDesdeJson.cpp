@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -116,6 +117,14 @@ double realDe(const json& item, const char* miembro) {
     return *real(item.at(miembro));
 }
 
+// A real given as a text that is a number, but one beyond any a double holds ("1e400"): out of
+// range, as the same number written as a JSON number is.
+bool desbordado(Tipo t, const json& v) {
+    bool fuera = false;
+    if (t == Tipo::real && v.is_string()) numeroDrelk(v.get_ref<const std::string&>(), &fuera);
+    return fuera;
+}
+
 const char* textoTipo(Tipo t) {
     switch (t) {
         case Tipo::texto:
@@ -213,7 +222,10 @@ class Comprobacion {
                                   : m.tipo == Tipo::numero ? v.is_number()
                                                            : real(v).has_value();
                 if (!bien) {
-                    error(dondeM, textoTipo(m.tipo));
+                    error(dondeM, desbordado(m.tipo, v)
+                                      ? "el valor \"" + qv4z::extracto(v.get<std::string>()) +
+                                            "\" es un número demasiado grande"
+                                      : textoTipo(m.tipo));
                     continue;
                 }
                 // A size that is wrong is said so once, not again as the field's bound.
@@ -480,43 +492,6 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& proyecto, const json
     p.set("programa", "Gran Terciario");
 }
 
-// Each list's bytes an item, measured with names of one letter and the shortest figures, and
-// rounded down; each text an item's host row writes (its name, a window's wall, a lighting's
-// space) adds its bytes past the first: the host file holds it at least once, in as many bytes
-// as its UTF-8 or more.
-std::uint64_t bytesMinimosProyectoJson(const json& d) {
-    constexpr std::pair<const char*, std::uint64_t> kPorItem[] = {
-        {"espacios", 100},
-        {"fachadasExteriores", 140},
-        {"cubiertasExteriores", 160},
-        {"suelosExteriores", 150},
-        {"suelosTerreno", 160},
-        {"fachadasTerreno", 140},
-        {"particionesInterioresSuelos", 180},
-        {"huecos", 1400},
-        {"iluminacion", 170},
-    };
-    const auto masQueUno = [](const json& item, const char* miembro) -> std::uint64_t {
-        if (!item.is_object()) return 0;
-        const auto it = item.find(miembro);
-        if (it == item.end() || !it->is_string()) return 0;
-        const std::size_t n = it->get_ref<const std::string&>().size();
-        return n > 1 ? n - 1 : 0;
-    };
-    std::uint64_t bytes = 0;
-    if (!d.is_object()) return bytes;
-    for (const auto& [lista, porItem] : kPorItem) {
-        if (!d.contains(lista) || !d[lista].is_array()) continue;
-        const std::string_view l = lista;
-        bytes += d[lista].size() * porItem;
-        for (const json& item : d[lista])
-            bytes += l == "iluminacion" ? masQueUno(item, "espacio")
-                                        : masQueUno(item, "nombre") +
-                                              (l == "huecos" ? masQueUno(item, "cerramiento") : 0);
-    }
-    return bytes;
-}
-
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida) {
@@ -540,14 +515,25 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     // Checked before the template is even read: a bad description makes nothing.
     auto errores = comprobarDescripcionJson(d);
     if (!errores.empty()) throw ErrorDescripcionJson(std::move(errores));
-    // A project that could not be written is not made: making it would take minutes and
-    // gigabytes for a refusal.
-    if (const auto minimo = bytesMinimosProyectoJson(d); minimo > maximo)
+    // A project that might not be written is not made: making it would take seconds and
+    // gigabytes for a refusal. The bound errs on the side of refusing.
+    auto bytesPlantilla = std::filesystem::file_size(plantilla, ec);
+    if (ec) bytesPlantilla = 0;  // its reading says why
+    const auto cota = cotaProyectoJson(d, bytesPlantilla);
+    if (cota.bytes > maximo)
         throw std::runtime_error(
-            "el proyecto mediría al menos " + megasDescripcion(minimo) +
+            "el proyecto podría medir hasta " + megasDescripcion(cota.bytes) +
             " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +
-            " para abrirse; no se ha hecho (detalle: " + std::to_string(minimo) +
-            " bytes como mínimo por sus espacios, cerramientos, huecos e iluminaciones)");
+            " para abrirse; no se ha hecho (detalle: hasta " + std::to_string(cota.bytes) +
+            " bytes por sus espacios, cerramientos, huecos e iluminaciones)");
+    if (const auto peso = std::max(cota.pesoEnvolvente, cota.pesoInstalaciones);
+        peso > qv4z::LimitesPickle{}.pesoMaximo)
+        throw std::runtime_error(
+            "un registro del proyecto podría ser mayor de lo que se puede abrir (demasiados "
+            "espacios, superficies o huecos, o textos muy largos); no se ha hecho (detalle: "
+            "hasta " +
+            std::to_string(peso) + " elementos y bytes de texto, y se admiten " +
+            std::to_string(qv4z::LimitesPickle{}.pesoMaximo) + ")");
 
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, plantilla);

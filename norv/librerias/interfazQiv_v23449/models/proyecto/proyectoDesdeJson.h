@@ -37,9 +37,14 @@ std::vector<std::string> comprobarDescripcionJson(const nlohmann::json& descripc
 // ErrorDescripcionJson, before making anything, when the check fails.
 void anadirDescripcionJson(const std::shared_ptr<Proyecto>& p, const nlohmann::json& descripcion);
 
-// The fewest bytes the description's items add to a host project file: no project made of it
-// is smaller than the template by less. Told from the description alone, before anything is made.
-std::uint64_t bytesMinimosProyectoJson(const nlohmann::json& descripcion);
+// The most a checked description's project can take: the bytes of its host project file, and
+// the weight (values and text bytes, as a reader weighs them) of the envelope record and of the
+// installations record, which hold its items. No project made of it, from a blank template of
+// `bytesPlantilla` bytes, is larger. Told from the description alone, before anything is made.
+struct CotaProyectoJson {
+    std::uint64_t bytes = 0, pesoEnvolvente = 0, pesoInstalaciones = 0;
+};
+CotaProyectoJson cotaProyectoJson(const nlohmann::json& descripcion, std::uint64_t bytesPlantilla);
 
 // The whole operation: reads `ficheroJson`, checks it, loads the template (a
 // blank one's general data stay blank), adds the records, exports the project
@@ -49,7 +54,7 @@ std::uint64_t bytesMinimosProyectoJson(const nlohmann::json& descripcion);
 // host-file reader would refuse for its size (its bytes, or the weight of a
 // record) is such a failure, found before writing; so is a description larger
 // than a project file may be, found before reading it, and one whose project
-// would be, by bytesMinimosProyectoJson, found before making it.
+// could be, by cotaProyectoJson, found before making it.
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida);

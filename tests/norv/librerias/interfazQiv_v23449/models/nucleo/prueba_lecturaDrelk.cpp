@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "comun/entornoPrueba.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/ganchos.h"
@@ -109,6 +111,23 @@ TEST(LecturaDrelk, TablaDeNumeros) {
         {"0x10", {}},  {"1.2.3", {}},   {"+-1", {}},      {"1 2", {}},
     };
     for (const auto& c : casos) EXPECT_EQ(numeroDrelk(c.texto), c.valor) << '"' << c.texto << '"';
+
+    // A number beyond a double is told from a text that is none; one too small is zero.
+    const std::pair<std::string, bool> desbordes[] = {
+        {"1e999", true},
+        {"-1e400", true},
+        {"1" + std::string(400, '0'), true},
+        {"1e-400", false},
+        {"1e308", false},
+        {"1,5", false},
+        {"inf", false},
+        {"1e99999999999999999999", true},
+    };
+    for (const auto& [texto, desbordado] : desbordes) {
+        bool fuera = !desbordado;
+        numeroDrelk(texto, &fuera);
+        EXPECT_EQ(fuera, desbordado) << texto;
+    }
 
     struct CasoEntero {
         const char* texto;

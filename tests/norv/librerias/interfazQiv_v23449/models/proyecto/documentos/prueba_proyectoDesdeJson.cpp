@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/pickle.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/fuenteHostFalsa.h"
 
@@ -136,7 +139,7 @@ TEST(ProyectoDesdeJson, ListasVaciasYNombresDeOtrosProyectos) {
 struct CasoError {
     const char* nombre;
     std::function<void(json&)> cambio;
-    const char* error;  // the start of the one error expected
+    std::string error;  // the start of the one error expected
 };
 
 void PrintTo(const CasoError& c, std::ostream* os) {
@@ -205,6 +208,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoError{"HuecoEnorme", [](json& d) { d["huecos"][0]["superficie"] = 1e300; },
                   "huecos[0].superficie: el valor 1e+300 es demasiado grande (más de 10000000 "
                   "m²)"},
+        // A text that is a number beyond any a double holds is out of range, not a wrong type.
+        CasoError{"RealEnormeEnTexto",
+                  [](json& d) { d["huecos"][0]["transmitanciaTermica"] = "1e400"; },
+                  "huecos[0].transmitanciaTermica: el valor \"1e400\" es un número demasiado "
+                  "grande"},
+        CasoError{"RealNegativoEnormeEnTexto",
+                  [](json& d) { d["fachadasExteriores"][0]["transmitanciaTermica"] = "-1e400"; },
+                  "fachadasExteriores[0].transmitanciaTermica: el valor \"-1e400\" es un número "
+                  "demasiado grande"},
+        CasoError{"TamanoDe401CifrasEnTexto",
+                  [](json& d) { d["huecos"][0]["altura"] = "1" + std::string(400, '0'); },
+                  "huecos[0].altura: el valor \"1" + std::string(59, '0') +
+                      "...\" es un número demasiado grande"},
         CasoError{"AlturaNegativaEnTexto", [](json& d) { d["huecos"][0]["altura"] = "-1.2"; },
                   "huecos[0].altura: el valor \"-1.2\" es negativo"},
         CasoError{"AnchuraEnorme", [](json& d) { d["huecos"][0]["anchura"] = 2e5; },
@@ -357,81 +373,226 @@ TEST(ProyectoDesdeJson, UnaDescripcionMayorQueUnProyectoSeRechazaSinLeerla) {
     EXPECT_FALSE(fs::exists(salida));
 }
 
-// A description whose project would be larger than a project file may be is refused from the
-// description alone: the template (here none) is not even read, nothing is made or written.
+// A description whose project could be larger than a project file may be is refused from the
+// description alone: nothing is made or written, and the template is not read (here there is
+// none, and it counts for nothing). At the edge the estimate draws for windows of short names
+// and figures: 92,878 make a file of 134,202,057 bytes (the benchmark of refused descriptions
+// runs them), one more is refused.
 TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
     pruebas::CarpetaTemporal carpeta;
     const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
-    json d = descripcion();
-    std::string huecos = d["huecos"].dump();
-    huecos.pop_back();
-    const std::string hueco = d["huecos"][0].dump();
-    for (int i = 0; i < 100000; ++i) huecos += "," + hueco;
-    d["huecos"] = json::array();
-    std::string texto = d.dump();
-    texto.replace(texto.find("\"huecos\":[]"), 11, "\"huecos\":" + huecos + "]");
-    std::ofstream(f) << texto;
-    const auto zonas = Zona::objects.listadoObjetos().size();
-    try {
-        creaUnQivDesdeUnJson(f, carpeta.ruta() / "no-existe.qiv", salida);
-        ADD_FAILURE() << "accepted";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("el proyecto mediría al menos 134 MB y un archivo de "
-                                             "proyecto no puede pasar de 128 MB"),
-                  std::string::npos)
-            << e.what();
+    const fs::path plantilla =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
+    // `n` windows like the first of `d`, named each by its number, on its first wall.
+    const auto conHuecos = [](json d, int n) {
+        const json hueco = d["huecos"][0];
+        d["huecos"] = json::array();
+        std::string huecos;
+        for (int i = 0; i < n; ++i) {
+            json h = hueco;
+            h["nombre"] = "V" + std::to_string(i);
+            huecos += (i ? "," : "") + h.dump();
+        }
+        std::string texto = d.dump();
+        texto.replace(texto.find("\"huecos\":[]"), 11, "\"huecos\":[" + huecos + "]");
+        return texto;
+    };
+    json corta = descripcion();
+    corta["espacios"] = {{{"nombre", "E"}, {"superficie", 20}}};
+    corta["fachadasExteriores"] = {{{"nombre", "F"},
+                                    {"superficie", 1000000},
+                                    {"espacio", "E"},
+                                    {"orientacion", "Sur"},
+                                    {"transmitanciaTermica", 0.5},
+                                    {"masa", 200}}};
+    for (const char* l : {"cubiertasExteriores", "suelosTerreno", "fachadasTerreno", "iluminacion"})
+        corta[l] = json::array();
+    corta["huecos"] = {{{"nombre", "V"},
+                        {"superficie", 2},
+                        {"cerramiento", "F"},
+                        {"transmitanciaTermica", 2.7},
+                        {"factorSolar", 0.6},
+                        {"transmitanciaTermicaMarco", 3.2},
+                        {"altura", 1},
+                        {"anchura", 2},
+                        {"porcentajeMarco", 20},
+                        {"retranqueo", 0}}};
+    const struct {
+        std::string texto;
+        fs::path plantilla;
+        std::string motivo;
+    } casos[] = {
+        {conHuecos(descripcion(), 100000), carpeta.ruta() / "no-existe.qiv",
+         "el proyecto podría medir hasta 139 MB y un archivo de proyecto no puede pasar de 128 MB "
+         "para abrirse; no se ha hecho (detalle: hasta 145290231 bytes por sus espacios, "
+         "cerramientos, huecos e iluminaciones)"},
+        {conHuecos(corta, 92879), plantilla,
+         "el proyecto podría medir hasta 129 MB y un archivo de proyecto no puede pasar de 128 MB "
+         "para abrirse; no se ha hecho (detalle: hasta 134217924 bytes por sus espacios, "
+         "cerramientos, huecos e iluminaciones)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        std::ofstream(f) << c.texto;
+        const auto zonas = Zona::objects.listadoObjetos().size();
+        try {
+            creaUnQivDesdeUnJson(f, c.plantilla, salida);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.motivo);
+        }
+        EXPECT_EQ(Zona::objects.listadoObjetos().size(), zonas);
+        EXPECT_FALSE(fs::exists(salida));
     }
-    EXPECT_EQ(Zona::objects.listadoObjetos().size(), zonas);
-    EXPECT_FALSE(fs::exists(salida));
 }
 
-// The estimate is a true floor: items of every list with the shortest names and figures add
-// at least that many bytes to the blank template's file.
-TEST(ProyectoDesdeJson, ElTamanoEstimadoNoPasaDelReal) {
+// The description with `n` items in every list, named and figured by `nombre` and `cifra` (item
+// index and member), all lying on one space and, windows, on one exterior wall of each
+// orientation.
+json descripcionDe(int n, const std::function<std::string(int)>& nombre,
+                   const std::function<json(int, const char*)>& cifra) {
+    json d = descripcion();
+    for (auto& [lista, items] : d.items()) items = json::array();
+    d["espacios"].push_back({{"nombre", nombre(-1)}, {"superficie", cifra(-1, "superficie")}});
+    const char* orientaciones[] = {"Norte", "Sur", "Este", "Oeste", "SO", "SE", "NO", "NE"};
+    for (int i = 0; i < 8; ++i) {
+        json muro = {{"nombre", "muro " + nombre(i)},
+                     {"superficie", 1000000},
+                     {"espacio", nombre(-1)},
+                     {"orientacion", orientaciones[i]},
+                     {"transmitanciaTermica", cifra(i, "transmitanciaTermica")},
+                     {"masa", cifra(i, "masa")}};
+        d["fachadasExteriores"].push_back(muro);
+    }
+    for (int i = 0; i < n; ++i) {
+        d["espacios"].push_back({{"nombre", nombre(i)}, {"superficie", cifra(i, "superficie")}});
+        for (const char* lista :
+             {"fachadasExteriores", "cubiertasExteriores", "suelosExteriores", "suelosTerreno",
+              "fachadasTerreno", "particionesInterioresSuelos"}) {
+            json o = {{"nombre", nombre(i)},
+                      {"superficie", cifra(i, "superficie")},
+                      {"espacio", nombre(i)},
+                      {"transmitanciaTermica", cifra(i, "transmitanciaTermica")},
+                      {"masa", cifra(i, "masa")}};
+            if (std::string_view(lista) == "fachadasExteriores") {
+                o["nombre"] = "fachada " + nombre(i);
+                o["orientacion"] = orientaciones[i % 8];
+            }
+            d[lista].push_back(o);
+        }
+        json h = {{"nombre", nombre(i)}, {"cerramiento", "muro " + nombre(i % 8)}};
+        for (const char* m :
+             {"superficie", "transmitanciaTermica", "factorSolar", "transmitanciaTermicaMarco",
+              "altura", "anchura", "porcentajeMarco", "retranqueo"})
+            h[m] = cifra(i, m);
+        d["huecos"].push_back(h);
+        d["iluminacion"].push_back({{"espacio", nombre(i)},
+                                    {"potencia", cifra(i, "potencia")},
+                                    {"veeiObjeto", cifra(i, "veeiObjeto")}});
+    }
+    return d;
+}
+
+// The estimate is a true ceiling, and a close one: a description's project file, and the
+// weight of the records its items go into, are never above it, whatever its names and figures,
+// and where the figures are short it passes the file by little more than its room for the
+// template.
+TEST(ProyectoDesdeJson, ElTamanoEstimadoNoQuedaPorDebajoDelReal) {
     qv4z::application::iniciarAplicacion();
+    qv4z::registrarClasesArchivoHost();
     pruebas::CarpetaTemporal carpeta;
     const fs::path plantilla =
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
-    const auto bytesDe = [&](const json& d) {
-        const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "s.qiv";
-        std::ofstream(f) << d.dump();
-        creaUnQivDesdeUnJson(f, plantilla, salida);
-        return fs::file_size(salida);
+    const auto corto = [](int i) { return "n" + std::to_string(i + 1); };
+    // Figures of seventeen digits, each its own.
+    const auto largas = [](int i, const char* m) {
+        const double base = std::string_view(m) == "factorSolar" ? 0.1 : 1.1;
+        return json(base + 0.0123456789012345 * (i + 2) + std::strlen(m) * 1e-9);
     };
-    json vacia = descripcion();
-    for (auto& [lista, items] : vacia.items()) items = json::array();
-    vacia["espacios"] = {{{"nombre", "O"}, {"superficie", 1}}};
-    vacia["fachadasExteriores"] = {opaco("F", "O")};
-    vacia["fachadasExteriores"][0]["orientacion"] = "Sur";
-    // Names of one letter, and of thirty: each letter past the first is a byte more.
-    for (const std::size_t largo : {1, 30}) {
-        SCOPED_TRACE(largo);
-        json d = vacia;
-        for (int i = 0; i < 20; ++i) {
-            const std::string n =
-                std::string(1, static_cast<char>('a' + i)) + std::string(largo - 1, 'x');
-            d["espacios"].push_back({{"nombre", n}, {"superficie", 0}});
-            for (const char* lista :
-                 {"fachadasExteriores", "cubiertasExteriores", "suelosExteriores", "suelosTerreno",
-                  "fachadasTerreno", "particionesInterioresSuelos"}) {
-                json o = {{"nombre", n},
-                          {"superficie", 0},
-                          {"espacio", "O"},
-                          {"transmitanciaTermica", 0},
-                          {"masa", 0}};
-                if (std::string_view(lista) == "fachadasExteriores") o["orientacion"] = "Sur";
-                d[lista].push_back(o);
-            }
-            json h = {{"nombre", n},          {"superficie", 0},
-                      {"cerramiento", "F"},   {"transmitanciaTermica", 0},
-                      {"factorSolar", 0},     {"transmitanciaTermicaMarco", 0},
-                      {"altura", 1},          {"anchura", 1},
-                      {"porcentajeMarco", 0}, {"retranqueo", 0}};
-            d["huecos"].push_back(h);
-            d["iluminacion"].push_back({{"espacio", "O"}, {"potencia", 1}, {"veeiObjeto", 1}});
+    const auto comunes = [](int, const char* m) {
+        const std::string_view n = m;
+        return json(n == "masa"              ? 250.0
+                    : n == "superficie"      ? 20.0
+                    : n == "factorSolar"     ? 0.6
+                    : n == "retranqueo"      ? 0.0
+                    : n == "porcentajeMarco" ? 25.0
+                                             : 2.5);
+    };
+    const struct {
+        const char* caso;
+        int n;
+        std::function<std::string(int)> nombre;
+        std::function<json(int, const char*)> cifra;
+        // With many items, what the estimate may add to each set of them (a window, a space, an
+        // element of each kind and a lighting): their numbers of shared values rounded up.
+        std::uint64_t holgura = 0;
+    } casos[] = {
+        {"MuchosItems", 1500, corto, comunes, 6},
+        {"CifrasLargas", 40, corto, largas},
+        // Sizes at the top of their range, and the smallest figures, written with exponents.
+        {"CifrasExtremas", 16, corto,
+         [](int i, const char* m) {
+             const std::string_view n = m;
+             if (n == "superficie") return json(9999999.123456789);
+             if (n == "masa") return json(9999.987654321);
+             if (n == "porcentajeMarco") return json(i % 2 ? 100.0 : 1e-7);
+             if (n == "altura" || n == "anchura") return json(i % 2 ? 99999.98765432 : 1.3e-6);
+             if (n == "retranqueo") return json(i % 2 ? 0.0 : 3.7);
+             if (n == "factorSolar") return json(1.23456789e-7);
+             if (n == "potencia" || n == "veeiObjeto") return json(i % 2 ? 9876.54321 : 3e-7);
+             // The others as texts, as a real may be given.
+             return json(i % 2 ? "5.77777777777777777" : "1e-9");
+         }},
+        // Names the file escapes (a backslash, a line end, beyond Latin-1) or keeps in one byte
+        // a character (Latin-1), long ones.
+        {"NombresEscapados", 24,
+         [](int i) {
+             const char* piezas[] = {"a\\b", "línea\nnueva", "€ y ñ", "😀", "Oficina ÁÉÍÓÚ"};
+             return std::string(piezas[(i + 5) % 5]) + std::to_string(i) +
+                    std::string(i % 3 ? 0 : 300, 'x');
+         },
+         comunes},
+    };
+    const fs::path entrada = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "s.qiv";
+    // The file's bytes and the two records' weights.
+    const auto medir = [&](const json& d) {
+        std::ofstream(entrada) << d.dump();
+        creaUnQivDesdeUnJson(entrada, plantilla, salida);
+        const auto registros = qv4z::leerRegistrosArchivoHost(
+            qv4z::leerArchivoAcotado(salida, qv4z::LimitesPickle{}.bytesMaximos));
+        const auto peso = [](const qv4z::Valor& v) {
+            return qv4z::pesoLecturaPickle(v, std::uint64_t{1} << 40, false);
+        };
+        return CotaProyectoJson{fs::file_size(salida), peso(registros[3]), peso(registros[4])};
+    };
+    const auto mas = [](const CotaProyectoJson& a, const CotaProyectoJson& b) {
+        return std::array{a.bytes - b.bytes, a.pesoEnvolvente - b.pesoEnvolvente,
+                          a.pesoInstalaciones - b.pesoInstalaciones};
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const json d = descripcionDe(c.n, c.nombre, c.cifra);
+        ASSERT_EQ(comprobarDescripcionJson(d), std::vector<std::string>{});
+        const auto real = medir(d);
+        const auto cota = cotaProyectoJson(d, fs::file_size(plantilla));
+        EXPECT_LE(real.bytes, cota.bytes);
+        EXPECT_LE(real.pesoEnvolvente, cota.pesoEnvolvente);
+        EXPECT_LE(real.pesoInstalaciones, cota.pesoInstalaciones);
+        // Against as many items with short names and figures, which share as many values: what
+        // the names and figures add is never more than the estimate says, to the byte.
+        const json corta = descripcionDe(c.n, corto, comunes);
+        const auto realCorta = medir(corta);
+        const auto cotaCorta = cotaProyectoJson(corta, fs::file_size(plantilla));
+        const auto masReal = mas(real, realCorta), masCota = mas(cota, cotaCorta);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_LE(masReal[i], masCota[i]) << i;
+        if (c.holgura) {
+            const json vacia = descripcionDe(0, corto, comunes);
+            const auto items = mas(realCorta, medir(vacia))[0];
+            const auto cotaItems =
+                mas(cotaCorta, cotaProyectoJson(vacia, fs::file_size(plantilla)))[0];
+            EXPECT_LE(items, cotaItems);
+            EXPECT_LE(cotaItems - items, c.holgura * c.n);
         }
-        EXPECT_GE(bytesDe(d) - bytesDe(vacia),
-                  bytesMinimosProyectoJson(d) - bytesMinimosProyectoJson(vacia));
     }
 }
 

@@ -273,12 +273,21 @@ std::vector<CasoMalo> casosMalos() {
         {"OtraRaizExtension", gb, "<EPC xmlns=\"urn:drelk\"/>", "la raíz es <EPC>, no <Drelkxml>"},
         {"ExtensionVacia", gb, "", "a.xml: el documento está vacío"},
         {"ExtensionDeTexto", gb, "notas de la obra\n", "a.xml: no es un documento XML"},
-        // Ids are the schema's xsd:ID: one element each, whatever its kind.
+        // Ids are the schema's xsd:ID: one element each, whatever its kind. Both elements are
+        // named by their place among those of their name too: their paths may be one.
         {"SuperficieRepetida", con(gb, "<Surface id=\"Surface_9\"", "<Surface id=\"Surface_7\""), x,
-         "Surface[@id=\"Surface_7\"], atributo \"id\": el id \"Surface_7\" está repetido: ya "
-         "lo tiene /gbXML/Campus[@id=\"c\"]/Surface[@id=\"Surface_7\"]"},
+         "a.gbxml: /gbXML/Campus[@id=\"c\"]/Surface[@id=\"Surface_7\"], atributo \"id\": el id "
+         "\"Surface_7\" está repetido: ya lo tiene /gbXML/Campus[@id=\"c\"]/Surface[@id="
+         "\"Surface_7\"], el 1.º elemento Surface del documento; este es el 2.º (cada elemento ha "
+         "de tener un id propio)"},
+        {"SombraConElIdDeUnaSuperficie",
+         con(gb, "<Surface id=\"Shade-1\"", "<Surface id=\"Surface_7\""), x,
+         "ya lo tiene /gbXML/Campus[@id=\"c\"]/Surface[@id=\"Surface_7\"], el 1.º elemento "
+         "Surface del documento; este es el 3.º (cada elemento"},
         {"HuecoConElIdDeUnEspacio", con(gb, "<Opening id=\"Window_3\"", "<Opening id=\"Sp1\""), x,
-         "el id \"Sp1\" está repetido: ya lo tiene "},
+         "/Opening[@id=\"Sp1\"], atributo \"id\": el id \"Sp1\" está repetido: ya lo tiene "
+         "/gbXML/Campus[@id=\"c\"]/Building[@id=\"b\"]/Space[@id=\"Sp1\"], el 2.º elemento Space "
+         "del documento; este es el 1.º elemento Opening (cada elemento ha de tener un id propio)"},
         {"EspacioSinId", con(gb, "<Space id=\"Sp1\">", "<Space>"), x,
          "Space, atributo \"id\": falta"},
         {"SuperficieSinId", con(gb, "<Surface id=\"Surface_9\"", "<Surface"), x,
