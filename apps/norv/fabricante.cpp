@@ -10,6 +10,7 @@
 
 #include "apps/norv/casoProyecto.h"
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -119,7 +120,11 @@ std::string recuperarConjunto(const fs::path& guardado, const fs::path& archivo)
            textoConjunto(*recuperado);
 }
 
-// The job; nothing is written under `archivo` unless the set was made, saved and found again.
+// The standard output lost while the project was being saved.
+struct SalidaPerdida {};
+
+// The job; nothing is written under `archivo` unless the set was made, saved and found again
+// and what it made reached the standard output.
 int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& archivo) {
     const std::string lead = "norv fabricante: ";
     decltype(qv4z::application::iniciarAplicacion()) app;
@@ -204,6 +209,9 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
                     "desde ";
                 yaNombrado = origen;
                 recuperado = recuperarConjunto(temporal, archivo);
+                // No project is put in place for a run whose set did not reach its reader.
+                std::cout << hecho;
+                if (!motivoSalidaPerdida().empty()) throw SalidaPerdida();
                 return true;
             });
         if (ec) {
@@ -211,10 +219,13 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
             yaNombrado = archivo;
             throw fs::filesystem_error("cannot write the project file", archivo, ec);
         }
-        std::cout << hecho << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
+        std::cout << "Proyecto guardado con el conjunto: " << archivo.string() << "\n";
         for (const auto& l : avisos)
             std::cerr << lead << "Aviso: " << qv4z::extracto(l, 400) << "\n";
         std::cout << recuperado;
+    } catch (const SalidaPerdida&) {
+        // Said once the program ends, as for every subcommand.
+        return kFallo;
     } catch (const std::exception& e) {
         std::cerr << lead << fase << nombrado(origen) << ": " << explicado(e, yaNombrado) << "\n";
         return kFallo;

@@ -610,8 +610,8 @@ TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
 
 // A standard output that cannot take what a job prints (a full disk, /dev/full; one that is
 // closed) fails every subcommand and the help alike: one line with the reason, code 1. norv
-// ejemplo and norv importar-gbxml then write none of their files, and take away the folder they
-// made.
+// ejemplo, norv fabricante and norv importar-gbxml then write none of their files, and take away
+// the folder they made.
 TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
     pruebas::Entorno entorno;
     entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
@@ -659,8 +659,7 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
                       r.errores.rfind("no se puede escribir la salida"))
                 << r.errores;
         }
-    EXPECT_FALSE(fs::exists(dir / "s"));
-    EXPECT_FALSE(fs::exists(dir / "g"));
+    for (const char* carpeta : {"s", "f", "g"}) EXPECT_FALSE(fs::exists(dir / carpeta)) << carpeta;
 }
 
 // A job that fails takes away the output folder it made for itself, parents included, and
