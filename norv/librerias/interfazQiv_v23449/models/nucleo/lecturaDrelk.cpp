@@ -594,19 +594,34 @@ std::optional<std::string> NodoDrelk::texto() const {
     return t;
 }
 
+namespace {
+// A text of a document read as a number; its fault as a user reads it when it is none: a
+// number too large for any figure is told from a text that is no number.
+std::optional<double> numeroOMotivoDrelk(const std::string& t, std::string& motivo) {
+    bool desbordado = false;
+    const auto v = numeroDrelk(t, &desbordado);
+    if (!v)
+        motivo = "\"" + qv4z::extracto(t) +
+                 (desbordado ? "\" es un número demasiado grande" : "\" no es un número");
+    return v;
+}
+}  // namespace
+
 std::optional<double> NodoDrelk::numero() const {
     const auto t = texto();
     if (!t) return std::nullopt;
-    const auto v = numeroDrelk(*t);
-    if (!v) fallo("texto", "\"" + qv4z::extracto(*t) + "\" no es un número");
+    std::string motivo;
+    const auto v = numeroOMotivoDrelk(*t, motivo);
+    if (!v) fallo("texto", motivo);
     return v;
 }
 
 std::optional<double> NodoDrelk::numeroCrudo() const {
     const auto t = textoCrudo();
     if (!t) return std::nullopt;
-    const auto v = numeroDrelk(*t);
-    if (!v) fallo("texto", "\"" + qv4z::extracto(*t) + "\" no es un número");
+    std::string motivo;
+    const auto v = numeroOMotivoDrelk(*t, motivo);
+    if (!v) fallo("texto", motivo);
     return v;
 }
 
@@ -671,10 +686,9 @@ double NodoDrelk::numeroObligatorio(Magnitud m) const {
 std::optional<double> NodoDrelk::numeroAtributo(std::string_view nombre) const {
     const auto t = atributo(nombre);
     if (!t) return std::nullopt;
-    const auto v = numeroDrelk(*t);
-    if (!v)
-        fallo("atributo \"" + std::string(nombre) + "\"",
-              "\"" + qv4z::extracto(*t) + "\" no es un número");
+    std::string motivo;
+    const auto v = numeroOMotivoDrelk(*t, motivo);
+    if (!v) fallo("atributo \"" + std::string(nombre) + "\"", motivo);
     return v;
 }
 

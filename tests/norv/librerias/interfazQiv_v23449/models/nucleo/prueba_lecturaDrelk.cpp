@@ -203,6 +203,11 @@ TEST(LecturaDrelk, UnidadesDelDocumento) {
         {metros, R"(<g:X unit="SquareM">1</g:X>)", Magnitud::superficie, 0, "\"SquareM\""},
         {metros, R"(<g:X unit="Meters">1</g:X>)", Magnitud::superficie, 0, "las superficies"},
         {metros, "<g:X>1,5</g:X>", Magnitud::longitud, 0, "\"1,5\" no es un número"},
+        // Beyond any double: said so, not as a text that is no number.
+        {metros, "<g:X>1e400</g:X>", Magnitud::longitud, 0,
+         "\"1e400\" es un número demasiado grande"},
+        {metros, "<g:X>-1e400</g:X>", Magnitud::longitud, 0,
+         "\"-1e400\" es un número demasiado grande"},
         {R"(areaUnit="Acres")", "<g:X>1</g:X>", Magnitud::longitud, 0,
          "/g:gbXML, atributo \"areaUnit\": la unidad \"Acres\" no es ninguna de las que admite "
          "el esquema gbXML (SquareKilometers, SquareMeters"},
