@@ -20,6 +20,7 @@
 #include "plataforma/miDjangoModel_v122/interno.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/miDjangoModel_v122/valorJson.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace modelo {
@@ -266,7 +267,7 @@ void copiarBaseDatos(const std::filesystem::path& desde, const std::filesystem::
         // A read transaction keeps another program from writing while the bytes are copied.
         SQLite::Transaction t(db, SQLite::TransactionBehavior::DEFERRED);
         db.execAndGet("SELECT count(*) FROM sqlite_master");
-        std::filesystem::copy_file(desde, hasta, std::filesystem::copy_options::overwrite_existing);
+        qv4z::archivoAtomico::copiarBytes(desde, hasta);
     } catch (const SQLite::Exception& e) {
         lanzarSiFalloDelArchivo(e, desde.string());
         throw ErrorSqlite(motivoDatosRechazados(e));

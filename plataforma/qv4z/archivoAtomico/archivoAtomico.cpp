@@ -1,5 +1,6 @@
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qv4z::archivoAtomico {
 
@@ -129,6 +131,39 @@ bool escribirBytes(const fs::path& ruta, std::string_view bytes) {
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     f.close();
     return static_cast<bool>(f);
+}
+
+void copiarBytes(const fs::path& desde, const fs::path& hasta) {
+    const auto fallo = [](const fs::path& ruta, const char* que) {
+        lanzarFallo(ruta, {errno ? errno : EIO, std::generic_category()}, que);
+    };
+    struct Descriptor {
+        int fd;
+        ~Descriptor() {
+            if (fd >= 0) ::close(fd);
+        }
+    };
+    errno = 0;
+    const Descriptor origen{::open(desde.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (origen.fd < 0) fallo(desde, "no se puede leer el archivo");
+    Descriptor destino{::open(hasta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    if (destino.fd < 0) fallo(hasta, "no se puede escribir el archivo");
+    char bloque[1 << 16];
+    for (;;) {
+        const ssize_t leidos = ::read(origen.fd, bloque, sizeof bloque);
+        if (leidos < 0 && errno == EINTR) continue;
+        if (leidos < 0) fallo(desde, "no se puede leer el archivo");
+        if (leidos == 0) break;
+        for (ssize_t hecho = 0; hecho < leidos;) {
+            const ssize_t n = ::write(destino.fd, bloque + hecho, leidos - hecho);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) fallo(hasta, "no se puede escribir el archivo");
+            hecho += n;
+        }
+    }
+    // A delayed write fails at the latest here (a full disk on some file systems).
+    const int fd = std::exchange(destino.fd, -1);
+    if (::close(fd) != 0) fallo(hasta, "no se puede escribir el archivo");
 }
 
 void lanzarFallo(const fs::path& ruta, std::error_code ec, const std::string& que) {

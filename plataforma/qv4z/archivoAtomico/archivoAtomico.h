@@ -27,6 +27,11 @@ namespace qv4z::archivoAtomico {
 // Writes the bytes to a new file at ruta; false when it cannot be created or written.
 [[nodiscard]] bool escribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
 
+// Copies the bytes of desde into hasta, made or emptied first. A failure throws a file system
+// error naming the file at fault with the system's own reason (a full disk is said as such,
+// not as an input/output error).
+void copiarBytes(const std::filesystem::path& desde, const std::filesystem::path& hasta);
+
 // Throws the failure of a write of ruta as a file system error that names it.
 [[noreturn]] void lanzarFallo(const std::filesystem::path& ruta, std::error_code ec,
                               const std::string& que = "no se puede escribir el archivo");

@@ -8,12 +8,15 @@
 #include <cerrno>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/entornoPrueba.h"
+#include "comun/limiteTamanoArchivo.h"
 
 namespace fs = std::filesystem;
 using namespace qv4z::archivoAtomico;
@@ -135,6 +138,31 @@ TEST_F(ArchivoAtomico, ElMotivoDelFalloNombraElArchivoDelUsuario) {
     }
     EXPECT_EQ(contenido(), "anterior");
     EXPECT_EQ(archivos(), 1u);
+}
+
+// A copy takes every byte over a longer file; a failure names the file at fault with the
+// system's own reason: a write past what the disk takes is not said as an input/output error.
+TEST_F(ArchivoAtomico, LaCopiaDiceElMotivoDelSistema) {
+    const fs::path copia = carpeta / "copia.dat";
+    ASSERT_TRUE(escribirBytes(copia, "un contenido más largo que el anterior"));
+    copiarBytes(ruta, copia);
+    std::ifstream f(copia, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "anterior");
+
+    const auto fallo = [](const fs::path& desde, const fs::path& hasta) {
+        try {
+            copiarBytes(desde, hasta);
+        } catch (const fs::filesystem_error& e) {
+            return std::pair{e.path1(), e.code().value()};
+        }
+        return std::pair{fs::path(), 0};
+    };
+    EXPECT_EQ(fallo(carpeta / "no-esta", copia), std::pair(carpeta / "no-esta", ENOENT));
+    ASSERT_TRUE(escribirBytes(ruta, std::string(64 * 1024, 'x')));
+    {
+        const pruebas::LimiteTamanoArchivo limite(4096);
+        EXPECT_EQ(fallo(ruta, copia), std::pair(copia, EFBIG));
+    }
 }
 
 }  // namespace
