@@ -43,7 +43,7 @@ json opaco(const char* nombre, const char* espacio) {
             {"masa", 250}};
 }
 
-// One item of every list: the Part's lighting example (10 W/m², VEEI 4, 50 m²).
+// One item of every list; the lighting is a plain office's (10 W/m², VEEI 4, 50 m²).
 json descripcion() {
     json fachada = opaco("F1", "Oficina");
     fachada["orientacion"] = "Sur";
