@@ -103,4 +103,9 @@ std::string _C(std::string_view texto) {
     return lengua().t.traducir(texto);
 }
 
+void sustituir(std::string& texto, std::string_view marca, std::string_view valor) {
+    if (const auto p = texto.find(marca); p != std::string::npos)
+        texto.replace(p, marca.size(), valor);
+}
+
 }  // namespace norv::lenguaExtension

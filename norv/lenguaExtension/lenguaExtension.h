@@ -43,4 +43,8 @@ const LenguaExtension& lengua();
 // no entry for it. Never fails on a missing entry.
 std::string _C(std::string_view texto);
 
+// A translated message with its first `marca` ("{0}") filled in with `valor`; the text as it is
+// when it has no such mark.
+void sustituir(std::string& texto, std::string_view marca, std::string_view valor);
+
 }  // namespace norv::lenguaExtension

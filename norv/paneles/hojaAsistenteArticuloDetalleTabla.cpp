@@ -14,6 +14,7 @@
 namespace norv::paneles {
 
 using lenguaExtension::_C;
+using lenguaExtension::sustituir;
 using norvModels::Caracteristicas;
 
 namespace {
@@ -107,8 +108,7 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
         // Refused: the cell shows what it showed before, and the choice stays as it was.
         list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(textoEspesor_[row_id]));
         std::string aviso = _C(std::string(kEspesorTecleadoRechazado));
-        if (const auto marca = aviso.find("{0}"); marca != std::string::npos)
-            aviso.replace(marca, 3, qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
+        sustituir(aviso, "{0}", qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
         miWx::aviso(aviso);
         return;
     }

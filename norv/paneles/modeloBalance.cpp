@@ -11,16 +11,12 @@
 namespace norv::paneles {
 
 using lenguaExtension::_C;
+using lenguaExtension::sustituir;
 
 namespace {
 ModeloBalance& modeloDelBalance() {
     static ModeloBalance m;
     return m;
-}
-
-void sustituir(std::string& texto, std::string_view marca, const std::string& valor) {
-    if (const auto p = texto.find(marca); p != std::string::npos)
-        texto.replace(p, marca.size(), valor);
 }
 }  // namespace
 

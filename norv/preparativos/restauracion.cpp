@@ -135,10 +135,7 @@ norvModels::Elecciones eleccionesGuardadas(const norvModels::ConjuntoGuardado& c
 }
 
 std::vector<norvModels::ConjuntoGuardado> conjuntosGuardados(const iq::Proyecto& p) {
-    const qv4z::Valor fabricante(std::string(tablasPermanentes::fabricante));
-    std::shared_ptr<modelo::Model> registro;
-    for (const auto& x : p.relacionados("informacionExtra"))
-        if (!registro && x->getValor("nombre") == fabricante) registro = x;
+    const auto registro = norvModels::informacionExtraDe(p, tablasPermanentes::fabricante);
     if (!registro) return {};
     const qv4z::Valor texto = registro->getValor("informacion");
     if (!texto.esTexto()) {

@@ -112,7 +112,7 @@ void PanelPrincipalExterno::eliminarConjunto() {
     const std::string nombre = conjuntoSeleccionado();
     if (nombre.empty() || !traspasos().eliminarConjunto) return;
     std::string pregunta = _C("¿Desea eliminar el conjunto de medidas de mejora «{0}»?");
-    if (const auto p = pregunta.find("{0}"); p != std::string::npos) pregunta.replace(p, 3, nombre);
+    norv::lenguaExtension::sustituir(pregunta, "{0}", nombre);
     if (!norv::miWx::pregunta(pregunta)) return;
     traspasos().eliminarConjunto(nombre);
     OnCargarListadoConjuntosMM();

@@ -74,10 +74,15 @@ std::vector<std::shared_ptr<modelo::Model>> Proyecto::informacionExtra() const {
     return r;
 }
 
-std::shared_ptr<modelo::Model> Proyecto::informacionExtra(std::string_view nombre) const {
-    for (const auto& x : proyecto_->relacionados("informacionExtra"))
-        if (x->getValor("nombre") == qv4z::Valor(std::string(nombre))) return x;
+std::shared_ptr<modelo::Model> informacionExtraDe(const lib::Proyecto& p, std::string_view nombre) {
+    const qv4z::Valor buscado{std::string(nombre)};
+    for (const auto& x : p.relacionados("informacionExtra"))
+        if (x->getValor("nombre") == buscado) return x;
     return nullptr;
+}
+
+std::shared_ptr<modelo::Model> Proyecto::informacionExtra(std::string_view nombre) const {
+    return informacionExtraDe(*proyecto_, nombre);
 }
 
 std::shared_ptr<ConjuntoMedidaMejora> Proyecto::crearOModificarConjunto(const std::string& nombre) {

@@ -85,6 +85,10 @@ class Proyecto {
 // drops it at the next export. Nothing happens to a name no copy holds.
 void eliminarConjunto(const std::string& nombre);
 
+// The library project's extra-information record of that name, or none.
+std::shared_ptr<modelo::Model> informacionExtraDe(const norv::interfazQiv::Proyecto& p,
+                                                  std::string_view nombre);
+
 // What a set's export leaves in the host, the mirror of eliminarConjunto: its host group in
 // place of the group of its name (or added) and, when `filas` is given, those cost rows in
 // place of the set's, in every list of the running host and of the plug-in's working and

@@ -15,14 +15,14 @@ inline constexpr const char* kModulo = "Envolvente.objetosEnvolvente";
 Valor arrayHuecosVacio();
 Valor arrayEltosProteccionSolarVacio();
 
-// Common base of the two host classes (neither derives from the other). The
-// thermal refresh follows the object's current class reference, since an
-// estimated object may be turned into a known one.
 // A second window in front of an opening: its air gap adds 0.18 m²·K/W to a glass or frame
 // U-value (one of 0 stays 0), its glass lets 0.82 of the solar factor through.
 double uConSegundaVentana(double U);
 double gConSegundaVentana(double g);
 
+// Common base of the two host classes (neither derives from the other). The
+// thermal refresh follows the object's current class reference, since an
+// estimated object may be turned into a known one.
 class HuecoHost : public ObjetoHost {
   public:
     HuecoHost(const char* clase, Valor datosHueco);

@@ -23,8 +23,6 @@ using qv4z::Valor;
 
 // Items of the floor-on-ground array that the base's form has not.
 namespace pst = qv4z::posiciones::sueloTerreno;
-constexpr int kMenor05 = pst::somero, kProfundidad = pst::profundidad, kBloqueTerreno = pst::bloque;
-constexpr std::size_t kTamanoTerreno = pst::tamano;
 constexpr double kProfundidadSomera = 0.5;
 constexpr double kMasaSolera = 750.0;
 
@@ -79,14 +77,14 @@ Valor arrayTerrenoPorProfundidad(Cerramiento& c) {
 
 // Items 9 and 10 into `profundidad`: 0.0 for a shallow slab.
 void leerProfundidad(Cerramiento& c, const Valor& a) {
-    if (a.size() < kTamanoTerreno)
+    if (a.size() < pst::tamano)
         throw qv4z::ErrorValor("El suelo " + c.getText("nombre") + " tiene " +
                                std::to_string(a.size()) + " elementos; se esperaban " +
-                               std::to_string(kTamanoTerreno));
-    if (a[kMenor05] == Valor(true))
+                               std::to_string(pst::tamano));
+    if (a[pst::somero] == Valor(true))
         c.set("profundidad", 0.0);
     else
-        c.set("profundidad", numeroElemento(c, a[kProfundidad], "la profundidad"));
+        c.set("profundidad", numeroElemento(c, a[pst::profundidad], "la profundidad"));
 }
 
 Valor conSuelo(Valor a) {
@@ -283,7 +281,7 @@ Valor SueloTerrenoEstimado::exportarAAplicacionQiv() {
 
 void SueloTerrenoEstimado::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
     leerProfundidad(*this, datosOriginalQiv);
-    const Valor& b = itemElemento(*this, datosOriginalQiv, kBloqueTerreno, "bloque de la solera");
+    const Valor& b = itemElemento(*this, datosOriginalQiv, pst::bloque, "bloque de la solera");
     itemElemento(*this, b, 7, "bloque de la solera completo");
     set("perimetro", numeroElemento(*this, b[0], "el perímetro"));
     set("tieneAislamiento", b[1]);
@@ -335,7 +333,7 @@ Valor SueloTerrenoConocido::exportarAAplicacionQiv() {
 
 void SueloTerrenoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
     const Valor& b =
-        itemElemento(*this, datosOriginalQiv, kBloqueTerreno, "bloque de valores conocidos");
+        itemElemento(*this, datosOriginalQiv, pst::bloque, "bloque de valores conocidos");
     const Valor& porValores = itemElemento(*this, b, 0, "indicación de valores conocidos");
     if (!porValores.verdad())
         throw qv4z::ErrorValor("El suelo " + getText("nombre") +
