@@ -271,10 +271,12 @@ void ListaInforme::llevarAVista() {
     const int arriba = CalcUnscrolledPosition(wxPoint(0, 0)).y;
     const int alto = GetClientSize().y;
     const int desde = inicioFila_[fila], hasta = inicioFila_[fila + 1];
-    // Scrolled in whole steps: down far enough for the row's bottom, up far enough for its top.
+    const int cabecera = altoCabecera();
+    // Scrolled in whole steps: down far enough for the row's bottom, up far enough for its top
+    // to come out from under the headings.
     int unidad = arriba / py;
     if (hasta > arriba + alto) unidad = (hasta - alto + py - 1) / py;
-    if (desde < unidad * py) unidad = desde / py;
+    if (desde - cabecera < unidad * py) unidad = std::max(desde - cabecera, 0) / py;
     if (unidad * py != arriba) Scroll(-1, unidad);
 }
 
@@ -327,12 +329,15 @@ void ListaInforme::mostrarVisibles() {
     // A screenful more on either side, so short scrolls find their rows there.
     const int alto = std::max(GetClientSize().y, 1);
     const auto [primera, ultima] = filasEntre(arriba - alto, arriba + 2 * alto);
+    const int cabecera = altoCabecera();
     std::set<wxWindow*> ahora;
     for (long f = primera; f < ultima; ++f)
         for (int c = 0; c < static_cast<int>(filas_[f].size()); ++c) {
             wxWindow* w = filas_[f][c].ventana;
             if (!w) continue;
             const wxRect r = rectanguloVentana(f, c);
+            // A cell's window under the headings would be drawn over them.
+            if (cabecera > 0 && r.GetBottom() >= arriba && r.y < arriba + cabecera) continue;
             if (!visibles_.count(w)) w->Show();
             w->SetSize(wxRect(CalcScrolledPosition(r.GetPosition()), r.GetSize()));
             ahora.insert(w);
@@ -366,7 +371,8 @@ wxRect ListaInforme::rectanguloCelda(long fila, int col) const {
 }
 
 std::pair<long, int> ListaInforme::celdaEn(const wxPoint& cliente) const {
-    if (sucio_) return {-1, -1};
+    // The headings cover the rows scrolled under them.
+    if (sucio_ || cliente.y < altoCabecera()) return {-1, -1};
     const wxPoint v = CalcUnscrolledPosition(cliente);
     const auto [f, u] = filasEntre(v.y, v.y + 1);
     if (f >= u) return {-1, -1};
@@ -387,22 +393,6 @@ void ListaInforme::OnPaint(wxPaintEvent&) {
         if (t.empty()) return;
         dc.DrawLabel(t, r.Deflate(kMargenTexto, 0), alineacion | wxALIGN_CENTER_VERTICAL);
     };
-    if (!(estilo_ & ULC_NO_HEADER)) {
-        wxFont negrita = GetFont();
-        negrita.MakeBold();
-        dc.SetFont(negrita);
-        dc.SetTextForeground(wxColour(60, 60, 60));
-        const int bajo = altoCabecera() - 1;
-        for (int c = 0; c < nc; ++c) {
-            wxRect r(inicioColumna_[c], 0, inicioColumna_[c + 1] - inicioColumna_[c], bajo + 1);
-            dc.SetPen(*wxTRANSPARENT_PEN);
-            dc.SetBrush(wxBrush(wxColour(238, 238, 238)));
-            dc.DrawRectangle(r);
-            if (c < GetColumnCount()) textoEn(columnas_[c].titulo, r, columnas_[c].alineacion);
-        }
-        dc.SetPen(wxPen(wxColour(180, 180, 180)));
-        dc.DrawLine(0, bajo, anchoTotal, bajo);
-    }
     dc.SetFont(GetFont());
     dc.SetTextForeground(GetForegroundColour());
     // Only the rows in view are drawn.
@@ -420,6 +410,24 @@ void ListaInforme::OnPaint(wxPaintEvent&) {
             const int bajo = inicioFila_[f + 1] - 1;
             dc.DrawLine(0, bajo, anchoTotal, bajo);
         }
+    }
+    if (!(estilo_ & ULC_NO_HEADER)) {
+        wxFont negrita = GetFont();
+        negrita.MakeBold();
+        dc.SetFont(negrita);
+        dc.SetTextForeground(wxColour(60, 60, 60));
+        // Over the rows, at the top of the view: the headings stay in sight as the rows scroll.
+        const int bajo = arriba + altoCabecera() - 1;
+        for (int c = 0; c < nc; ++c) {
+            wxRect r(inicioColumna_[c], arriba, inicioColumna_[c + 1] - inicioColumna_[c],
+                     altoCabecera());
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(wxBrush(wxColour(238, 238, 238)));
+            dc.DrawRectangle(r);
+            if (c < GetColumnCount()) textoEn(columnas_[c].titulo, r, columnas_[c].alineacion);
+        }
+        dc.SetPen(wxPen(wxColour(180, 180, 180)));
+        dc.DrawLine(0, bajo, anchoTotal, bajo);
     }
 }
 

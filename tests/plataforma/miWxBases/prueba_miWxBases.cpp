@@ -191,6 +191,9 @@ TEST_F(Lista, SoloLasFilasALaVistaMuestranSusVentanasYSiguenAlDesplazar) {
     };
     EXPECT_TRUE(enVista(0));
     EXPECT_FALSE(l->GetItemWindow(199, 0)->IsShown());
+    // The first row starts right below the headings.
+    const int cabecera = l->rectanguloCelda(0, 0).y;
+    EXPECT_GT(cabecera, 0);
     EXPECT_EQ(l->celdaEn(l->rectanguloCelda(2, 1).GetPosition() + wxPoint(5, 2)),
               std::make_pair(2L, 1));
 
@@ -208,6 +211,22 @@ TEST_F(Lista, SoloLasFilasALaVistaMuestranSusVentanasYSiguenAlDesplazar) {
     pruebas::drenar();
     EXPECT_EQ(l->GetItemText(198, 1), "Fachada 199");
     EXPECT_TRUE(enVista(198));
+
+    // The headings stay at the top of the view: a row scrolled under them shows no window and a
+    // click on them finds no cell; a row brought into view comes out from under them.
+    long debajo = -1;
+    for (long i = 0; i < l->GetItemCount() && debajo < 0; ++i)
+        if (const wxRect r = l->rectanguloCelda(i, 0); r.GetBottom() >= 0 && r.y < cabecera)
+            debajo = i;
+    ASSERT_GE(debajo, 0);
+    EXPECT_FALSE(l->GetItemWindow(debajo, 0)->IsShown());
+    EXPECT_EQ(l->celdaEn(wxPoint(40, cabecera / 2)), std::make_pair(-1L, -1));
+    l->EnsureVisible(debajo - 3);
+    pruebas::drenar();
+    const wxRect traida = l->rectanguloCelda(debajo - 3, 0);
+    EXPECT_GE(traida.y, cabecera);
+    EXPECT_LE(traida.GetBottom(), cliente.GetBottom());
+    EXPECT_TRUE(enVista(debajo - 3));
 }
 
 // A text wider than its column is drawn in lines that fit it (the layout check sees to it),
