@@ -1,0 +1,338 @@
+// The desktop host with a copy of the sample and the catalogue shipped with the plug-in, and
+// the steps its road tests share: the plug-in opened, a facade set made, a set opened from the
+// list, and what the host, its main window, a save and the plug-in hold of the sets.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "apps/qv4z/complemento.h"
+#include "apps/qv4z/idiomaToolkit.h"
+#include "caminoQv4z.h"
+#include "comun/ventanas.h"
+#include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
+#include "norv/paneles/asistenteBalances.h"
+#include "norv/paneles/asistenteClaseRemedio.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
+#include "norv/paneles/hojaAsistenteClaseRemedio.h"
+#include "norv/paneles/hojaAsistenteClaseRemedioComun.h"
+#include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
+#include "norv/paneles/hojaBalance.h"
+#include "norv/paneles/modeloAsistente.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+
+namespace pruebas {
+
+// The desktop host with a copy of the sample and the shipped catalogue in a database of its own.
+struct CaminoCatalogo : ::testing::Test {
+    apps::qv4z::MarcoQv4z* m = nullptr;
+    CarpetaTemporal carpeta;
+    const std::filesystem::path dir = carpeta.ruta();
+    std::filesystem::path ejemplo;
+
+    void SetUp() override {
+        apps::qv4z::idiomaToolkit("es");
+        apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
+        m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+        ejemplo = copiaEjemplo(carpeta, "bloque-viviendas-medina-del-campo.qiv");
+        auto a = norv::cargaCatalogo::ajustesDeTablas();
+        a.server = "https://127.0.0.1:1/norv";  // refused at once: the shipped snapshot is used
+        a.serverImagenes = "https://127.0.0.1:1/";
+        a.DirectorioComplemento = std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
+        a.rutaBD = dir / "bbdd.dat";
+        norv::cargaCatalogo::Progreso progreso;
+        norv::cargaCatalogo::comprobacionBDDescargaServidor(a, progreso);
+        ASSERT_GT(norvModels::TipoSolucion::objects.count(), 0u);
+        panelesExternos::registrarPanelesExternos();
+        norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
+        norv::paneles::fijarModeloBalance(norv::paneles::modeloBalanceBiblioteca({}));
+        ASSERT_TRUE(m->abrir(ejemplo));
+    }
+    void TearDown() override {
+        cerrarCamino();
+        apps::qv4z::fijarRutinaComplemento({});
+    }
+
+    // The plug-in started from the host's menu: its set list.
+    norv::paneles::AsistenteIndiceLotes* abrirComplemento() {
+        apps::qv4z::ejecutarNorv(*m);
+        drenar();
+        return abierta<norv::paneles::AsistenteIndiceLotes>();
+    }
+    // The same from the host's menu, Complementos › Norv.
+    norv::paneles::AsistenteIndiceLotes* complementoDesdeElMenu() {
+        const int id = m->GetMenuBar()->FindMenuItem("Complementos", "Norv");
+        EXPECT_NE(id, wxNOT_FOUND);
+        wxCommandEvent e(wxEVT_MENU, id);
+        e.SetEventObject(m);
+        m->ProcessWindowEvent(e);
+        drenar();
+        return abierta<norv::paneles::AsistenteIndiceLotes>();
+    }
+    // The names of the measure groups the host holds, in its order.
+    std::vector<std::string> gruposHost() const {
+        std::vector<std::string> r;
+        for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", ::qv4z::Valor()).str());
+        return r;
+    }
+    // How many of the host's measure-cost rows belong to the set of that name.
+    std::size_t filasCosteHost(const std::string& conjunto) const {
+        const auto filas = m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos();
+        return static_cast<std::size_t>(
+            std::count_if(filas.comoLista().begin(), filas.comoLista().end(),
+                          [&](const ::qv4z::Valor& f) { return f[1].str() == conjunto; }));
+    }
+    // The names of the sets the host's main window shows, in its order.
+    std::vector<std::string> conjuntosVentanaPrincipal() const {
+        std::vector<std::string> r;
+        for (const auto& linea : wxSplit(m->resumen()->GetLabel(), '\n', '\0')) {
+            const std::string l = linea.utf8_string();
+            if (!l.starts_with("Conjunto «")) continue;
+            const auto fin = l.find("»: ");
+            r.push_back(
+                l.substr(std::string("Conjunto «").size(), fin - std::string("Conjunto «").size()));
+        }
+        return r;
+    }
+
+    // Every window closed and the plug-in's state emptied; the host started again, with the
+    // sample open or with its blank project.
+    void empezarDeNuevo(bool enBlanco) {
+        cerrarCamino();
+        m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+        norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
+        norv::paneles::fijarModeloBalance(norv::paneles::modeloBalanceBiblioteca({}));
+        if (!enBlanco) {
+            ASSERT_TRUE(m->abrir(ejemplo));
+        }
+    }
+    // From a new-set window, the facades: the element selection with the party wall and the
+    // walls against the ground unticked, then the outside insulation ticked, and the lining
+    // after it when `conTrasdosado`. The first product window, or null (with a failure).
+    static norv::paneles::AsistenteArticulo* productosDeFachadas(
+        norv::paneles::AsistenteLoteReciente& nuevo, bool conTrasdosado) {
+        wxCommandEvent e;
+        nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+        nuevo.OnButtonSiguiente(e);
+        auto* marcado = abierta<norv::paneles::AsistenteMarcadoPiezas>();
+        EXPECT_NE(marcado, nullptr);
+        if (!marcado) return nullptr;
+        desmarcarElementos(*marcado, [](const modelo::Model& f) {
+            const std::string contacto = f.getText("enContactoCon");
+            return contacto == "terreno" || contacto == "edificio";
+        });
+        marcado->OnButtonSiguiente(e);
+        drenar();
+        auto* clase = abierta<norv::paneles::AsistenteClaseRemedio>();
+        EXPECT_NE(clase, nullptr);
+        if (!clase) return nullptr;
+        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+        const auto botones = radios.botones();
+        for (std::size_t i = 0; i < botones.size() && i < (conTrasdosado ? 2u : 1u); ++i)
+            radios.pulsar(*botones[i]);
+        clase->OnButtonSiguiente(e);
+        drenar();
+        return abierta<norv::paneles::AsistenteArticulo>();
+    }
+    // The plug-in from the host's menu and a new set "Fachadas" in it: the walls against the air
+    // insulated from outside, SEPS-080. Its results, or null (with a failure); `lista` is the
+    // set list.
+    norv::paneles::AsistenteBalances* conjuntoDeFachadas(
+        norv::paneles::AsistenteIndiceLotes*& lista) {
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return nullptr;
+        auto* nuevo = conjuntoNuevo(*lista, "Fachadas");
+        EXPECT_NE(nuevo, nullptr);
+        if (!nuevo) return nullptr;
+        auto* sate = productosDeFachadas(*nuevo, false);
+        EXPECT_NE(sate, nullptr);
+        if (!sate) return nullptr;
+        elegirYSeguir(*sate, "SEPS-080");
+        auto* resultados = abierta<norv::paneles::AsistenteBalances>();
+        EXPECT_NE(resultados, nullptr);
+        return resultados;
+    }
+    // The host's main window's line of the set of that name, without its name; empty when
+    // there is none.
+    std::string lineaVentanaPrincipal(const std::string& conjunto) const {
+        const std::string inicio = "Conjunto «" + conjunto + "»: ";
+        for (const auto& linea : wxSplit(m->resumen()->GetLabel(), '\n', '\0'))
+            if (const std::string l = linea.utf8_string(); l.starts_with(inicio))
+                return l.substr(inicio.size());
+        return {};
+    }
+    // The names of the measure groups a save writes now, in the file's order.
+    std::vector<std::string> gruposGuardados() const {
+        const std::filesystem::path archivo = dir / "guardado-ahora.qiv";
+        ::qv4z::application::escribirArchivoProyectoHost(archivo, m->ventana().proyecto());
+        std::vector<std::string> r;
+        const auto leido = ::qv4z::application::leerArchivoProyectoHost(archivo);
+        for (const auto& g : leido.listadoConjuntosMMUsuario.comoLista())
+            r.push_back(g.comoObjeto()->get("nombre", ::qv4z::Valor()).str());
+        return r;
+    }
+    // The host's groups, the main window's lines, the plug-in's sets and a file saved now hold
+    // `nombres` in that order, each once; the host's group of `conjunto` holds the plug-in's
+    // rating of it, which the main window shows. That rating.
+    norv::paneles::Calificacion comprobarConjuntos(const std::vector<std::string>& nombres,
+                                                   const std::string& conjunto) {
+        drenar();
+        EXPECT_EQ(gruposHost(), nombres);
+        EXPECT_EQ(conjuntosVentanaPrincipal(), nombres);
+        EXPECT_EQ(gruposGuardados(), nombres);
+        EXPECT_EQ(norv::paneles::nombresConjuntosAuxiliar(), nombres);
+        std::shared_ptr<norvModels::ConjuntoMedidaMejora> propio;
+        for (const auto& c : norv::estadoComun::vg().proyectoAuxiliar->conjuntos)
+            if (c->nombre() == conjunto) propio = c;
+        EXPECT_NE(propio, nullptr) << conjunto;
+        if (!propio) return {};
+        norv::paneles::Calificacion calificado;
+        try {
+            calificado = norv::paneles::modeloBalance().resultados(*propio).mejorado;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            return {};
+        }
+        for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista()) {
+            const auto grupo = g.comoObjeto();
+            if (grupo->get("nombre", ::qv4z::Valor()).str() != conjunto) continue;
+            const ::qv4z::Valor edificio = grupo->get("datosNuevoEdificio", ::qv4z::Valor());
+            const ::qv4z::Valor r = edificio.esObjeto()
+                                        ? edificio.comoObjeto()->get("datosResultados", {})
+                                        : ::qv4z::Valor();
+            EXPECT_TRUE(r.esObjeto()) << "el grupo del anfitrión no está calificado: " << conjunto;
+            if (r.esObjeto()) {
+                EXPECT_EQ(r.comoObjeto()->get("emisiones", {}).comoFloat(), calificado.emisiones);
+            }
+        }
+        std::string cifra = ::qv4z::formatoFijo(calificado.emisiones, 1);
+        std::replace(cifra.begin(), cifra.end(), '.', ',');
+        EXPECT_TRUE(lineaVentanaPrincipal(conjunto).starts_with(
+            "emisiones " + cifra + " kgCO2/m²·año (" + calificado.nota + ")"))
+            << lineaVentanaPrincipal(conjunto);
+        return calificado;
+    }
+
+    static panelesExternos::PanelPrincipalExterno& panelLista(
+        norv::paneles::AsistenteIndiceLotes& l) {
+        return *dynamic_cast<panelesExternos::PanelPrincipalExterno*>(l.panelCuerpo);
+    }
+
+    // The set from the set list, as a double click opens it: its results, or null (with a failure).
+    static norv::paneles::AsistenteBalances* abrirDeLaLista(
+        norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre) {
+        auto& tabla = *panelLista(lista).listaConjuntos;
+        const long fila = tabla.FindItem(-1, nombre);
+        EXPECT_GE(fila, 0) << nombre;
+        if (fila < 0) return nullptr;
+        tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
+        doble.SetEventObject(&tabla);
+        doble.m_itemIndex = fila;
+        tabla.HandleWindowEvent(doble);
+        drenar();
+        return abierta<norv::paneles::AsistenteBalances>();
+    }
+
+    // The rows of the set list: name → letters.
+    static std::map<std::string, std::string> filas(norv::paneles::AsistenteIndiceLotes& l) {
+        std::map<std::string, std::string> r;
+        auto& lista = *panelLista(l).listaConjuntos;
+        for (long f = 0; f < lista.GetItemCount(); ++f)
+            r[lista.GetItemText(f, 0).utf8_string()] = lista.GetItemText(f, 1).utf8_string();
+        return r;
+    }
+
+    // The solution-type step's radio button of the type of that name pressed.
+    static void pulsarTipo(norv::paneles::HojaAsistenteClaseRemedio& radios,
+                           const std::string& nombre) {
+        for (auto* b : radios.botones())
+            for (const auto& t : radios.listadoTipoSolucion)
+                if (t->nombre() == nombre &&
+                    b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
+                    radios.pulsar(*b);
+    }
+
+    static std::vector<std::string> nombresTipos(const norv::paneles::ListaTiposSolucion& tipos) {
+        std::vector<std::string> r;
+        for (const auto& t : tipos) r.push_back(t->nombre());
+        return r;
+    }
+};
+
+// The same, with the set "Fachadas" made and a roof measure added to it with "+", in this
+// opening of the plug-in or read back in the next.
+struct CaminoReabierto : CaminoCatalogo {
+    // The results window's "+" over the roofs, the flat roof from inside at `codigo`: the
+    // results again, or null (with a failure).
+    static norv::paneles::AsistenteBalances* masCubiertas(norv::paneles::HojaBalance& h,
+                                                          const std::string& codigo) {
+        wxCommandEvent e;
+        pulsar(*h.anadirBoton);
+        drenar();
+        auto* mas = abierta<norv::paneles::AsistenteLoteReciente>();
+        EXPECT_NE(mas, nullptr);
+        if (!mas) return nullptr;
+        mas->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
+        mas->OnButtonSiguiente(e);
+        auto* cubiertas = abierta<norv::paneles::AsistenteMarcadoPiezas>();
+        EXPECT_NE(cubiertas, nullptr);
+        if (!cubiertas) return nullptr;
+        cubiertas->OnButtonSiguiente(e);
+        drenar();
+        auto* clase = abierta<norv::paneles::AsistenteClaseRemedio>();
+        EXPECT_NE(clase, nullptr);
+        if (!clase) return nullptr;
+        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Cubierta plana por el interior");
+        clase->OnButtonSiguiente(e);
+        drenar();
+        auto* pir = abierta<norv::paneles::AsistenteArticulo>();
+        EXPECT_NE(pir, nullptr);
+        if (!pir) return nullptr;
+        elegirYSeguir(*pir, codigo);
+        return abierta<norv::paneles::AsistenteBalances>();
+    }
+    // conjuntoDeFachadas, then with "+" every roof, P022-080; with `reabrir` the plug-in is then
+    // left (the question answered by `avisos`, which forgets it) and opened again, and the set
+    // opened from the list. Its results, or null (with a failure).
+    norv::paneles::AsistenteBalances* fachadasYCubiertas(
+        bool reabrir, norv::paneles::AsistenteIndiceLotes*& lista, RespondedorDialogos& avisos) {
+        auto* resultados = conjuntoDeFachadas(lista);
+        if (!resultados) return nullptr;
+        resultados = masCubiertas(
+            *dynamic_cast<norv::paneles::HojaBalance*>(resultados->panelCuerpo), "P022-080");
+        EXPECT_NE(resultados, nullptr);
+        if (!resultados || !reabrir) return resultados;
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        drenar();
+        lista->OnCloseWindow(e);
+        drenar();
+        avisos.vistos.clear();
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        if (!lista) return nullptr;
+        resultados = abrirDeLaLista(*lista, "Fachadas");
+        EXPECT_NE(resultados, nullptr);
+        return resultados;
+    }
+};
+
+}  // namespace pruebas

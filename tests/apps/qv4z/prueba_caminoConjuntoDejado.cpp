@@ -1,0 +1,168 @@
+// The wizard left half-way: a set named and left before its first measure goes from everywhere,
+// and a product step left without Next leaves the set rated as it stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "caminoCatalogo.h"
+
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+using pruebas::abierta;
+using pruebas::CaminoCatalogo;
+
+// A set named and left before a measure is made in it goes, however the wizard is left: on the
+// blank project, where no element can be chosen, and on the sample at the new-set window or at
+// the product step. It is in no list, in the host or in a save, before or after the plug-in is
+// left. A set that has its measures stays when its "+" is left.
+TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
+    pruebas::RespondedorDialogos avisos(true);
+    struct Caso {
+        const char* como;
+        bool enBlanco;
+        // From the new-set window back to the set list.
+        std::function<void(AsistenteLoteReciente&)> salir;
+    };
+    const Caso casos[] = {
+        {"el proyecto en blanco, sin elementos que elegir, y la ventana cerrada", true,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+             nuevo.OnButtonSiguiente(e);
+             pruebas::drenar();
+             nuevo.Close();
+         }},
+        {"el botón Atrás de la ventana del conjunto nuevo", false,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             nuevo.OnButtonAnterior(e);
+         }},
+        {"la ventana de productos cerrada", false,
+         [](AsistenteLoteReciente& nuevo) {
+             if (auto* articulo = productosDeFachadas(nuevo, false)) articulo->Close();
+         }},
+        {"Atrás en la ventana de productos, y la del conjunto nuevo cerrada", false,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             auto* articulo = productosDeFachadas(nuevo, false);
+             if (!articulo) return;
+             articulo->OnButtonAnterior(e);
+             pruebas::drenar();
+             if (auto* clase = abierta<AsistenteClaseRemedio>()) clase->Close();
+             pruebas::drenar();
+             nuevo.Close();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(c.enBlanco));
+        const auto antes = gruposHost();
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Prueba vacio");
+        ASSERT_NE(nuevo, nullptr);
+        c.salir(*nuevo);
+        pruebas::drenar();
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+        EXPECT_FALSE(filas(*lista).contains("Prueba vacio"));
+        const auto nombres = nombresConjuntosAuxiliar();
+        EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "Prueba vacio"), 0);
+        EXPECT_EQ(vg().conjunto, nullptr);
+        wxCommandEvent e;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        EXPECT_EQ(gruposHost(), antes);
+        EXPECT_EQ(conjuntosVentanaPrincipal(), antes);
+        EXPECT_EQ(gruposGuardados(), antes);
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_FALSE(filas(*lista).contains("Prueba vacio"));
+    }
+
+    // A set with a measure: its "+" left at the new-set window keeps it, rated, everywhere.
+    auto* lista = abierta<AsistenteIndiceLotes>();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    auto* articulo = productosDeFachadas(*nuevo, false);
+    ASSERT_NE(articulo, nullptr);
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->anadirBoton);
+    pruebas::drenar();
+    auto* mas = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(mas, nullptr);
+    mas->Close();
+    pruebas::drenar();
+    // The results it came from again, and from them the list.
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    ASSERT_EQ(miWxBases::ventanaModal(), resultados);
+    wxCommandEvent siguiente;
+    resultados->OnButtonSiguiente(siguiente);
+    pruebas::drenar();
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 D");
+    comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+}
+
+// A product step left without Next after the set was re-created (the lining's step of a run
+// over two types, a measure's edit closed or left with Back) leaves the set rated as it stands:
+// the host, its main window, the plug-in's sets and a save agree on it.
+TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificado) {
+    pruebas::RespondedorDialogos avisos(true);
+    enum class Salida { segundoPaso, edicionCerrada, edicionAtras };
+    const std::pair<Salida, const char*> casos[] = {
+        {Salida::segundoPaso, "la ventana del trasdosado cerrada tras la del SATE"},
+        {Salida::edicionCerrada, "la edición de una medida cerrada"},
+        {Salida::edicionAtras, "Atrás en la edición de una medida"},
+    };
+    for (const auto& [salida, como] : casos) {
+        SCOPED_TRACE(como);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+        ASSERT_NE(nuevo, nullptr);
+        wxCommandEvent e;
+        auto* sate = productosDeFachadas(*nuevo, true);
+        ASSERT_NE(sate, nullptr);
+        pruebas::elegirYSeguir(*sate, "SEPS-080");
+        auto* forro = abierta<AsistenteArticulo>();
+        ASSERT_NE(forro, sate);
+        if (salida == Salida::segundoPaso) {
+            forro->Close();
+        } else {
+            pruebas::elegirYSeguir(*forro, "TEPS-040");
+            auto* resultados = abierta<AsistenteBalances>();
+            ASSERT_NE(resultados, nullptr);
+            // The first measure edited: left, it comes back in its place.
+            auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+            pruebas::pulsar(*h->list_ctrl->GetItemWindow(0, 3));
+            pruebas::drenar();
+            auto* edicion = abierta<AsistenteArticulo>();
+            ASSERT_NE(edicion, nullptr);
+            if (salida == Salida::edicionCerrada)
+                edicion->Close();
+            else
+                edicion->OnButtonAnterior(e);
+        }
+        pruebas::drenar();
+        std::vector<std::string> codigos;
+        for (const auto& x : modeloBalance().medidas(*vg().proyectoAuxiliar->conjuntos.back()))
+            codigos.push_back(x.nombre.substr(x.nombre.rfind(' ') + 1));
+        const std::vector<std::string> uno{"SEPS-080"}, dos{"SEPS-080", "TEPS-040"};
+        EXPECT_EQ(codigos, salida == Salida::segundoPaso ? uno : dos);
+        const auto calificado =
+            comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+        if (salida != Salida::edicionAtras) {
+            ASSERT_EQ(miWxBases::ventanaModal(), lista);
+            EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + calificado.nota);
+        }
+    }
+}

@@ -1,0 +1,141 @@
+// A set's report from the windows against norv ejemplo's: the building named as the user's
+// project names it, and a maker's set saved by norv with its product named alike.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "caminoCatalogo.h"
+#include "comun/herramientasPdf.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+using pruebas::abierta;
+using pruebas::CaminoCatalogo;
+
+// The report of a set made through the windows names the building as the user's project does:
+// made, read back when the plug-in is opened again (where it belongs to the auxiliary copy,
+// whose administrative name is the plug-in's own), and as norv ejemplo makes it from the saved
+// file. Its building data, figures and measures are the same on every road.
+TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
+    pruebas::RespondedorDialogos avisos(true);
+    const auto datosInforme = [](const norvModels::ConjuntoMedidaMejora& c) {
+        return norvModels::mapaInformeConjunto(*c.conjunto(), c.elecciones);
+    };
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* resultados = conjuntoDeFachadas(lista);
+    ASSERT_NE(resultados, nullptr);
+    const auto hecho = datosInforme(*vg().conjunto);
+    EXPECT_EQ(hecho["datosEdificio"]["nombre"], "Residencial Las Eras");
+    wxCommandEvent e;
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_TRUE(m->guardar(ejemplo));
+
+    // The plug-in again: the set read back from the host, and its report from the set list.
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(vg().proyectoAuxiliar->datosAdministrativos()->getText("nombre"),
+              "proyecto auxiliar");
+    std::shared_ptr<norvModels::ConjuntoMedidaMejora> leido;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+        if (c->nombre() == "Fachadas") leido = c;
+    ASSERT_NE(leido, nullptr);
+    const auto reabierto = datosInforme(*leido);
+    EXPECT_EQ(reabierto["datosEdificio"], hecho["datosEdificio"]);
+    EXPECT_EQ(reabierto["resultados"], hecho["resultados"]);
+    EXPECT_EQ(reabierto["medidas"], hecho["medidas"]);
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    tabla.SetItemState(tabla.FindItem(-1, "Fachadas"), wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_SELECTED);
+    avisos.vistos.clear();
+    panelLista(*lista).informeConjunto();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    const auto paginas = pruebas::pdf::textoPorPagina(leido->rutaInforme);
+    std::string texto;
+    for (const auto& p : paginas) texto += p;
+    EXPECT_NE(texto.find("Residencial Las Eras"), std::string::npos);
+    EXPECT_EQ(texto.find("proyecto auxiliar"), std::string::npos);
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_TRUE(m->guardar(ejemplo));
+    EXPECT_EQ(::qv4z::application::leerContenidoArchivo(ejemplo).find("proyecto auxiliar"),
+              std::string::npos);
+
+    // norv ejemplo's road: the saved file read into a project of its own.
+    auto p = norv::interfazQiv::Proyecto::crear();
+    norv::interfazQiv::importarDeArchivoQiv(*p, ejemplo);
+    std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> delArchivo;
+    for (const auto& c : norv::interfazQiv::conjuntosDe(*p))
+        if (c->getText("nombre") == "Fachadas") delArchivo = c;
+    ASSERT_NE(delArchivo, nullptr);
+    const auto delEjemplo = norvModels::mapaInformeConjunto(*delArchivo);
+    EXPECT_EQ(delEjemplo["datosEdificio"], hecho["datosEdificio"]);
+    EXPECT_EQ(delEjemplo["resultados"], hecho["resultados"]);
+    norv::interfazQiv::descartarProyecto(*p);
+}
+
+namespace {
+
+// norv with a documents folder of its own; a job that does not end well fails the test.
+void lanzarNorv(const fs::path& documentos, const std::vector<std::string>& argumentos) {
+    std::vector<std::string> orden = {"QV4Z_DIRECTORIO_DOC=" + documentos.string(),
+                                      NORV_EJECUTABLE};
+    orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+    const auto r = pruebas::pdf::ejecutar("env", orden);
+    EXPECT_EQ(r.estado, 0) << argumentos.front() << ": " << r.salida << r.errores;
+}
+
+}  // namespace
+
+// The maker's set norv fabricante saves, reported from the windows (the plug-in opened on the
+// saved file, "Informe" in its set list) and by norv ejemplo on that file: section 8 names the
+// product alike, with the same texts and pictures.
+TEST_F(CaminoCatalogo, ElInformeDeUnConjuntoGuardadoPorNorvNombraElProductoComoNorvEjemplo) {
+    const fs::path guardado = dir / "f" / "proyecto-con-conjunto.qiv";
+    lanzarNorv(dir / "documentos",
+               {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
+    lanzarNorv(dir / "documentos",
+               {"ejemplo", "--proyecto", guardado.string(), "--salida", (dir / "e").string()});
+    const std::string seccion8 = "8. Sistemas Norv aplicados. Ventajas";
+    const auto delEjemplo = pruebas::pdf::desdeEncabezado(
+        dir / "e" / "informe-fachadas-con-producto-del-catalogo.pdf", seccion8);
+
+    fs::create_directories(dir / "ventanas");
+    const fs::path abierto = dir / "ventanas" / "proyecto.qiv";
+    fs::copy_file(guardado, abierto);
+    ASSERT_TRUE(m->abrir(abierto));
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto& panel = panelLista(*lista);
+    auto& tabla = *panel.listaConjuntos;
+    const long fila = tabla.FindItem(-1, wxString::FromUTF8("Fachadas con producto del catálogo"));
+    ASSERT_GE(fila, 0);
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxCommandEvent informe(wxEVT_BUTTON, panel.botonInforme->GetId());
+    panel.botonInforme->HandleWindowEvent(informe);
+    pruebas::drenar();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    const auto deLaVentana = pruebas::pdf::desdeEncabezado(
+        dir / "ventanas" / "proyecto_conjuntos" / "informe-fachadas-con-producto-del-catalogo.pdf",
+        seccion8);
+
+    EXPECT_NE(deLaVentana.texto.find(
+                  "Producto seleccionado: Sistema SATE NORV S-EPS - 60.0 mm - λ: 0.031 W/mK\n"),
+              std::string::npos)
+        << deLaVentana.texto;
+    EXPECT_EQ(delEjemplo.texto, deLaVentana.texto);
+    EXPECT_EQ(delEjemplo.imagenes, deLaVentana.imagenes);
+}

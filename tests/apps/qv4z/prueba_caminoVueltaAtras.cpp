@@ -1,0 +1,382 @@
+// The wizard's way back: every way back and on again leaves in the set what the run's last
+// choices say, in the plug-in, the host, a save and the saved file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "caminoCatalogo.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/paneles/hojaAsistenteArticulo.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+using pruebas::abierta;
+using pruebas::CaminoReabierto;
+
+namespace {
+
+// The product of that solution pressed in the product window's list.
+void pulsarProducto(AsistenteArticulo& a, const std::string& solucion) {
+    auto& productos = *a.cuerpo()->panelComun;
+    for (auto* b : productos.botones())
+        for (const auto& s : *productos.listadoSolucion)
+            if (s->nombre() == solucion &&
+                b->GetName() == wxString::Format("%ld", static_cast<long>(s->id())))
+                pruebas::pulsar(*b);
+    pruebas::drenar();
+    ASSERT_NE(productos.solucion, nullptr);
+    ASSERT_EQ(productos.solucion->nombre(), solucion);
+}
+
+// The size codes of the measures of the current set, in its order.
+std::vector<std::string> codigosMedidas() {
+    std::vector<std::string> r;
+    for (const auto& x : vg().conjunto->conjunto()->listado_medidasMejora_aislamiento()) {
+        const std::string n = x->getText("nombre");
+        r.push_back(n.substr(n.rfind("CODIGO ") + std::string("CODIGO ").size()));
+    }
+    return r;
+}
+
+// The product window's size of that code chosen, then Next: the results, or null.
+AsistenteBalances* resultadosTras(AsistenteArticulo& a, const std::string& codigo) {
+    pruebas::elegirYSeguir(a, codigo);
+    return abierta<AsistenteBalances>();
+}
+
+// The results window's Back: the window that opened them takes input again.
+AsistenteArticulo* atrasEnResultados(AsistenteBalances& resultados) {
+    wxCommandEvent e;
+    resultados.OnButtonAnterior(e);
+    pruebas::drenar();
+    auto* articulo = abierta<AsistenteArticulo>();
+    EXPECT_NE(articulo, nullptr);
+    EXPECT_EQ(miWxBases::ventanaModal(), articulo);
+    return articulo;
+}
+
+}  // namespace
+
+// Every way back in the wizard and on again leaves in the set what the run's last choices say:
+// the measures this run made give way to the new choice, on the elements then chosen, one
+// measure per product step and no element in two; going back far enough frees the elements
+// again; a run over the outside insulation and the lining goes through both product steps
+// again; the same choice again changes nothing. The plug-in, the host's group, its main window,
+// a save and the saved file (as norv ejemplo reads it) agree on it.
+TEST_F(CaminoReabierto, CadaVueltaAtrasDejaEnElConjuntoLoUltimoElegido) {
+    using Recorrido = std::function<AsistenteBalances*(AsistenteIndiceLotes*&)>;
+    const std::string sLm = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-LM";
+    // The set "Fachadas" made, its plug-in left and opened again, the set opened from the list.
+    const auto leidoAlAbrir = [this](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+        auto* resultados = conjuntoDeFachadas(lista);
+        if (!resultados) return nullptr;
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        lista = complementoDesdeElMenu();
+        return lista ? abrirDeLaLista(*lista, "Fachadas") : nullptr;
+    };
+    // conjuntoDeFachadas, then Back on its results: the product window.
+    const auto fachadasYAtras = [this](AsistenteIndiceLotes*& lista) -> AsistenteArticulo* {
+        auto* resultados = conjuntoDeFachadas(lista);
+        return resultados ? atrasEnResultados(*resultados) : nullptr;
+    };
+    // The results' "+" over every roof, the flat roof from inside at P022-080, its results'
+    // Back and P022-050.
+    const auto masCubiertasYAtras = [](AsistenteBalances* resultados) -> AsistenteBalances* {
+        resultados = resultados ? masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo),
+                                               "P022-080")
+                                : nullptr;
+        if (!resultados) return nullptr;
+        EXPECT_EQ(codigosMedidas(), (std::vector<std::string>{"SEPS-080", "P022-080"}));
+        auto* pir = atrasEnResultados(*resultados);
+        return pir ? resultadosTras(*pir, "P022-050") : nullptr;
+    };
+    // The pencil on the set's first measure, SEPS-100, its results' Back and SEPS-060.
+    const auto editarYAtras = [](AsistenteBalances* resultados) -> AsistenteBalances* {
+        if (!resultados) return nullptr;
+        auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+        pruebas::pulsar(*h->list_ctrl->GetItemWindow(0, 3));
+        pruebas::drenar();
+        auto* edicion = abierta<AsistenteArticulo>();
+        if (!edicion) return nullptr;
+        pruebas::elegirYSeguir(*edicion, "SEPS-100");
+        resultados = abierta<AsistenteBalances>();
+        if (!resultados) return nullptr;
+        EXPECT_EQ(codigosMedidas(), std::vector<std::string>{"SEPS-100"});
+        edicion = atrasEnResultados(*resultados);
+        if (!edicion) return nullptr;
+        return resultadosTras(*edicion, "SEPS-060");
+    };
+    // From the set list, a new set "Fachadas": the outside insulation and the lining ticked,
+    // SEPS-080 on the first product step. The lining's product window.
+    const auto sateYTrasdosado = [](AsistenteIndiceLotes& lista) -> AsistenteArticulo* {
+        auto* nuevo = pruebas::conjuntoNuevo(lista, "Fachadas");
+        if (!nuevo) return nullptr;
+        auto* sate = productosDeFachadas(*nuevo, true);
+        if (!sate) return nullptr;
+        pruebas::elegirYSeguir(*sate, "SEPS-080");
+        auto* forro = abierta<AsistenteArticulo>();
+        return forro != sate ? forro : nullptr;
+    };
+    // The product window's Back, then the window that takes input, of class V.
+    const auto atras = []<class V>(AsistenteArticulo& a, V*) {
+        wxCommandEvent e;
+        a.OnButtonAnterior(e);
+        pruebas::drenar();
+        auto* v = abierta<V>();
+        EXPECT_EQ(miWxBases::ventanaModal(), v);
+        return v;
+    };
+
+    struct Caso {
+        const char* como;
+        Recorrido recorrer;
+        std::vector<std::string> medidas;  // the sizes of the set's measures, in order
+    };
+    const Caso casos[] = {
+        {"Atrás en los resultados y otro espesor",
+         [&fachadasYAtras](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             auto* sate = fachadasYAtras(lista);
+             if (!sate) return nullptr;
+             return resultadosTras(*sate, "SEPS-100");
+         },
+         {"SEPS-100"}},
+        {"Atrás en los resultados y otro producto del tipo",
+         [&fachadasYAtras, &sLm](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             auto* sate = fachadasYAtras(lista);
+             if (!sate) return nullptr;
+             pulsarProducto(*sate, sLm);
+             return resultadosTras(*sate, "SLM-080");
+         },
+         {"SLM-080"}},
+        {"Atrás en los resultados y la misma elección",
+         [this](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             auto* resultados = conjuntoDeFachadas(lista);
+             if (!resultados) return nullptr;
+             const auto medida = vg().conjunto->conjunto()->listado_medidasMejora_aislamiento();
+             const auto antes =
+                 comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+             auto* sate = atrasEnResultados(*resultados);
+             if (!sate) return nullptr;
+             pruebas::elegirYSeguir(*sate, "SEPS-080");
+             // The same measure, on the same elements, rated the same.
+             const auto despues = vg().conjunto->conjunto()->listado_medidasMejora_aislamiento();
+             EXPECT_EQ(despues, medida);
+             EXPECT_EQ(
+                 comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas").emisiones,
+                 antes.emisiones);
+             return abierta<AsistenteBalances>();
+         },
+         {"SEPS-080"}},
+        {"la medida borrada en los resultados, Atrás y la misma elección",
+         [this](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             auto* resultados = conjuntoDeFachadas(lista);
+             if (!resultados) return nullptr;
+             pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo)
+                                  ->list_ctrl->GetItemWindow(0, 4));
+             pruebas::drenar();
+             EXPECT_TRUE(codigosMedidas().empty());
+             auto* sate = atrasEnResultados(*resultados);
+             if (!sate) return nullptr;
+             return resultadosTras(*sate, "SEPS-080");
+         },
+         {"SEPS-080"}},
+        {"tras el «+»",
+         [this, &masCubiertasYAtras](AsistenteIndiceLotes*& lista) {
+             return masCubiertasYAtras(conjuntoDeFachadas(lista));
+         },
+         {"SEPS-080", "P022-050"}},
+        {"tras una edición",
+         [this, &editarYAtras](AsistenteIndiceLotes*& lista) {
+             return editarYAtras(conjuntoDeFachadas(lista));
+         },
+         {"SEPS-060"}},
+        {"tras el «+» en un conjunto leído al abrir",
+         [&leidoAlAbrir, &masCubiertasYAtras](AsistenteIndiceLotes*& lista) {
+             return masCubiertasYAtras(leidoAlAbrir(lista));
+         },
+         {"SEPS-080", "P022-050"}},
+        {"tras una edición en un conjunto leído al abrir",
+         [&leidoAlAbrir, &editarYAtras](AsistenteIndiceLotes*& lista) {
+             return editarYAtras(leidoAlAbrir(lista));
+         },
+         {"SEPS-060"}},
+        {"Atrás en la ventana del trasdosado de una tanda de SATE y trasdosado",
+         [this, &sateYTrasdosado, &atras](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             lista = complementoDesdeElMenu();
+             auto* forro = lista ? sateYTrasdosado(*lista) : nullptr;
+             if (!forro) return nullptr;
+             auto* sate = atras(*forro, static_cast<AsistenteArticulo*>(nullptr));
+             if (!sate) return nullptr;
+             pruebas::elegirYSeguir(*sate, "SEPS-100");
+             // The lining's step again.
+             forro = abierta<AsistenteArticulo>();
+             EXPECT_NE(forro, sate);
+             if (!forro || forro == sate) return nullptr;
+             EXPECT_EQ(forro->listadoSolucion->front()->tipoSolucion()->nombre(),
+                       kTrasdosadoInterior);
+             pruebas::capturarEnDosTamanos(*forro, "qv4zTrasdosadoOtraVez");
+             return resultadosTras(*forro, "TEPS-040");
+         },
+         {"SEPS-100", "TEPS-040"}},
+        {"Atrás desde los resultados de SATE y trasdosado hasta el SATE",
+         [this, &sateYTrasdosado, &atras](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             lista = complementoDesdeElMenu();
+             auto* forro = lista ? sateYTrasdosado(*lista) : nullptr;
+             if (!forro) return nullptr;
+             pruebas::elegirYSeguir(*forro, "TEPS-040");
+             auto* resultados = abierta<AsistenteBalances>();
+             if (!resultados) return nullptr;
+             EXPECT_EQ(codigosMedidas(), (std::vector<std::string>{"SEPS-080", "TEPS-040"}));
+             forro = atrasEnResultados(*resultados);
+             auto* sate = forro ? atras(*forro, static_cast<AsistenteArticulo*>(nullptr)) : nullptr;
+             if (!sate) return nullptr;
+             EXPECT_EQ(codigosMedidas(), std::vector<std::string>{"SEPS-080"});
+             pruebas::elegirYSeguir(*sate, "SEPS-100");
+             forro = abierta<AsistenteArticulo>();
+             if (!forro || forro == sate) return nullptr;
+             return resultadosTras(*forro, "TEPS-060");
+         },
+         {"SEPS-100", "TEPS-060"}},
+        {"Atrás hasta el paso de tipos y el trasdosado solo",
+         [&fachadasYAtras, &atras](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             auto* sate = fachadasYAtras(lista);
+             auto* clase =
+                 sate ? atras(*sate, static_cast<AsistenteClaseRemedio*>(nullptr)) : nullptr;
+             if (!clase) return nullptr;
+             EXPECT_TRUE(codigosMedidas().empty());
+             auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+             pulsarTipo(radios, "Aislamiento por el exterior (SATE)");
+             pulsarTipo(radios, kTrasdosadoInterior);
+             wxCommandEvent e;
+             clase->OnButtonSiguiente(e);
+             pruebas::drenar();
+             auto* forro = abierta<AsistenteArticulo>();
+             if (!forro) return nullptr;
+             return resultadosTras(*forro, "TEPS-040");
+         },
+         {"TEPS-040"}},
+        {"Atrás hasta la selección de elementos y una fachada menos",
+         [this, &atras](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
+             auto* resultados = conjuntoDeFachadas(lista);
+             if (!resultados) return nullptr;
+             const auto antes = norvModels::elementosDeMedida(
+                 *vg().conjunto->conjunto()->listado_medidasMejora_aislamiento().at(0));
+             auto* sate = atrasEnResultados(*resultados);
+             auto* clase =
+                 sate ? atras(*sate, static_cast<AsistenteClaseRemedio*>(nullptr)) : nullptr;
+             if (!clase) return nullptr;
+             wxCommandEvent e;
+             clase->OnButtonAnterior(e);
+             pruebas::drenar();
+             auto* nuevo = abierta<AsistenteLoteReciente>();
+             if (!nuevo) return nullptr;
+             nuevo->cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+             nuevo->OnButtonSiguiente(e);
+             auto* marcado = abierta<AsistenteMarcadoPiezas>();
+             if (!marcado) return nullptr;
+             // Every facade has its box again, ticked.
+             auto& hoja = *marcado->cuerpoMarcado();
+             for (long f = 0; f < hoja.list_ctrl->GetItemCount(); ++f)
+                 EXPECT_NE(hoja.list_ctrl->GetItemWindow(f, 0), nullptr)
+                     << hoja.list_ctrl->GetItemText(f, 1).utf8_string();
+             EXPECT_FALSE(hoja.textoSinElementos->IsShown());
+             pruebas::capturarEnDosTamanos(*marcado, "qv4zFachadasLibresOtraVez");
+             const std::string sinUna = antes.front()->getText("nombre");
+             pruebas::desmarcarElementos(*marcado, [&](const modelo::Model& f) {
+                 const std::string contacto = f.getText("enContactoCon");
+                 return contacto == "terreno" || contacto == "edificio" ||
+                        f.getText("nombre") == sinUna;
+             });
+             marcado->OnButtonSiguiente(e);
+             pruebas::drenar();
+             clase = abierta<AsistenteClaseRemedio>();
+             if (!clase) return nullptr;
+             pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun,
+                        "Aislamiento por el exterior (SATE)");
+             clase->OnButtonSiguiente(e);
+             pruebas::drenar();
+             sate = abierta<AsistenteArticulo>();
+             if (!sate) return nullptr;
+             pruebas::elegirYSeguir(*sate, "SEPS-100");
+             const auto despues = norvModels::elementosDeMedida(
+                 *vg().conjunto->conjunto()->listado_medidasMejora_aislamiento().at(0));
+             EXPECT_EQ(despues.size() + 1, antes.size());
+             for (const auto& el : despues) EXPECT_NE(el->getText("nombre"), sinUna);
+             return abierta<AsistenteBalances>();
+         },
+         {"SEPS-100"}},
+    };
+    // A case that fails stops there; the next one starts again.
+    const auto comprobar = [this](const Caso& c) {
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        pruebas::RespondedorDialogos avisos(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = c.recorrer(lista);
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_NE(lista, nullptr);
+        for (const auto& d : avisos.vistos)
+            if (d.tipo != norv::miWx::TipoDialogo::Pregunta) ADD_FAILURE() << d.mensaje;
+
+        // The results list and the set: one measure per step of the run, no element in two of
+        // one solution type (the outside insulation and the lining share their walls).
+        EXPECT_EQ(codigosMedidas(), c.medidas);
+        auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+        ASSERT_EQ(h->list_ctrl->GetItemCount(), static_cast<long>(c.medidas.size()));
+        for (std::size_t i = 0; i < c.medidas.size(); ++i)
+            EXPECT_NE(h->list_ctrl->GetItemText(static_cast<long>(i), 2).Find(c.medidas[i]),
+                      wxNOT_FOUND);
+        std::map<std::string, std::multiset<const modelo::Model*>> porTipo;
+        for (const auto& x : vg().conjunto->conjunto()->listado_medidasMejora_aislamiento()) {
+            const auto& eleccion = vg().conjunto->elecciones.at(x->getText("nombre"));
+            for (const auto& el : norvModels::elementosDeMedida(*x))
+                porTipo[eleccion.solucion->tipoSolucion()->nombre()].insert(el.get());
+        }
+        for (const auto& [tipo, elementos] : porTipo)
+            for (const auto* el : elementos)
+                EXPECT_EQ(elementos.count(el), 1u) << tipo << ": " << el->getText("nombre");
+        // The host's group holds those measures, rated as the plug-in rates the set.
+        comprobarConjuntos({"Rehabilitación integral", "Fachadas"}, "Fachadas");
+        EXPECT_EQ(filasCosteHost("Fachadas"), c.medidas.size());
+
+        // Left and saved: the file holds them, as norv ejemplo reads it.
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        const fs::path guardado = dir / "vuelta-atras.qiv";
+        ASSERT_TRUE(m->guardar(guardado));
+        auto p = norv::interfazQiv::Proyecto::crear();
+        norv::interfazQiv::importarDeArchivoQiv(*p, guardado);
+        std::vector<std::string> delArchivo;
+        for (const auto& conjunto : norv::interfazQiv::conjuntosDe(*p))
+            if (conjunto->getText("nombre") == "Fachadas")
+                for (const auto& x : conjunto->medidas()) {
+                    const std::string n = x->getText("nombre");
+                    delArchivo.push_back(n.substr(n.rfind(' ') + 1));
+                }
+        norv::interfazQiv::descartarProyecto(*p);
+        EXPECT_EQ(delArchivo, c.medidas);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        comprobar(c);
+    }
+}
