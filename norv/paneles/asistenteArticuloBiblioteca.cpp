@@ -142,12 +142,10 @@ ModeloArticulo modeloArticuloBiblioteca() {
         const auto tipo = p.solucion->tipoSolucion();
         auto lib = c.conjunto();
         std::shared_ptr<iq::MedidaMejoraAislamiento> medida;
-        for (const auto& x : lib->listado_medidasMejora_aislamiento()) {
-            const auto e = c.elecciones.find(x->getText("nombre"));
-            if (x->getText("nombre") == p.nombre && e != c.elecciones.end() &&
-                e->second.caracteristica == p.caracteristica)
-                medida = x;
-        }
+        // The name says the solution and the size (a typed one's thickness too): a measure of
+        // the catalogue under it is this size's, and takes the elements.
+        for (const auto& x : lib->listado_medidasMejora_aislamiento())
+            if (x->getText("nombre") == p.nombre && c.elecciones.contains(p.nombre)) medida = x;
         const auto eleccionAntes = eleccionDe(c, p.nombre);
         std::optional<Campos> antes;
         if (medida) {

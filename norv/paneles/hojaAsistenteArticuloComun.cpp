@@ -97,7 +97,7 @@ bool HojaAsistenteArticuloComun::crearMedida(
                 liberarPrevia = std::move(previa->liberar);
             }
             PeticionMedida peticion{
-                nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica).codigo),
+                nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica)),
                 hoja->solucion, caracteristica, *parent->listadoUtilizadoEnMedida};
             retirar = operacionArticulo(m.ponerMedida, "ponerMedida")(*nuevo, peticion);
             deshacer.poner([retirar, nuevo] {
@@ -175,11 +175,11 @@ void HojaAsistenteArticuloComun::cargarDatos(const std::optional<MedidaAEditar>&
         if (b->GetName() == nombre) b->SetValue(true);
     panelComun->solucion = s;
     panelComun->actualizarPanelEspecifico();
-    std::vector<DatosCaracteristica> datos;
-    if (auto producto = s->producto())
-        for (const auto& c : producto->caracteristicas()) datos.push_back(datosDe(*c));
     const auto propia =
         medida->caracteristica ? std::optional<long>(medida->caracteristica->id()) : std::nullopt;
+    if (propia) panelEspecifico->tallaPropia(*propia);
+    std::vector<DatosCaracteristica> datos;
+    for (const auto& c : panelEspecifico->caracteristicas()) datos.push_back(datosDe(*c));
     panelEspecifico->caracteristicaSeleccionada =
         caracteristicaDeMedida(medida->nuevoEspesor, propia, datos);
     panelEspecifico->onCargarListado();

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,18 @@ class HojaAsistenteArticuloDetalle : public miWxBases::MiPanel {
     void cargarImagen(const std::string& imagen = "");
     void OnMenuClickWeb(wxCommandEvent& event);
 
-    // The shown product's characteristics as the table sees them (none without a product).
+    // The shown product's characteristics as the table sees them (none without a product):
+    // the catalogue's, and the typed thicknesses of this measure (typed here, or its own).
     std::vector<std::shared_ptr<norvModels::Caracteristicas>> caracteristicas() const;
+    // A typed thickness the measure being edited has: the table offers it.
+    void tallaPropia(long idCaracteristica);
 
   private:
     bool hayPorCuatroSoluciones() const;
     // Row -> the text its thickness cell shows.
     std::map<long, std::string> textoEspesor_;
+    // The typed sizes this measure has: typed in this window, or the edited measure's own.
+    std::set<long> tallasPropias_;
 };
 
 // What the table reads of a characteristic.

@@ -41,9 +41,20 @@ DatosCaracteristica datosDe(const Caracteristicas& c) {
 
 std::vector<std::shared_ptr<Caracteristicas>> HojaAsistenteArticuloDetalle::caracteristicas()
     const {
-    if (!solucion) return {};
-    auto producto = solucion->producto();
-    return producto ? producto->caracteristicas() : std::vector<std::shared_ptr<Caracteristicas>>{};
+    auto producto = solucion ? solucion->producto() : nullptr;
+    if (!producto) return {};
+    // The catalogue's sizes, and of the thicknesses typed on them those of this measure: one
+    // another measure typed is that measure's.
+    auto r = producto->caracteristicas();
+    std::erase_if(r, [&](const auto& c) {
+        return norvModels::esTallaTecleada(*c) && !tallasPropias_.contains(c->id()) &&
+               caracteristicaSeleccionada != c->id();
+    });
+    return r;
+}
+
+void HojaAsistenteArticuloDetalle::tallaPropia(long id) {
+    tallasPropias_.insert(id);
 }
 
 bool HojaAsistenteArticuloDetalle::onCargarListado() {
@@ -117,23 +128,11 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
     long idCaracteristica = static_cast<long>(deLaFila->id());
     if (long n = 0; casilla && casilla->GetName().ToLong(&n)) idCaracteristica = n;
     if (auto producto = solucion ? solucion->producto() : nullptr) {
-        for (const auto& carac : producto->caracteristicas()) {
-            if (carac->id() != deLaFila->id()) continue;
-            // The new size joins the product's list: found by the check and by a later fill.
-            auto nueva = modelo::crear<Caracteristicas>({
-                {"codigo", carac->get("codigo")},
-                {"referencia", carac->get("referencia")},
-                {"espesor", *espesor},
-                {"ancho", carac->get("ancho")},
-                {"largo", carac->get("largo")},
-                {"precio", carac->get("precio")},
-                {"descripcion", carac->get("descripcion")},
-                {"editable", carac->get("editable")},
-                {"producto", producto},
-            });
-            idCaracteristica = static_cast<long>(nueva->id());
-            break;
-        }
+        // The row's own size is the one typed on: the same thickness typed again is the same
+        // size, found by the check, by a later fill and by the measure that has it.
+        const auto nueva = norvModels::tallaTecleada(producto, *deLaFila, *espesor);
+        idCaracteristica = static_cast<long>(nueva->id());
+        tallasPropias_.insert(idCaracteristica);
     }
     textoEspesor_[row_id] = tecleado;
     list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(tecleado));

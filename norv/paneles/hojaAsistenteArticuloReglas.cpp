@@ -8,6 +8,7 @@
 #include <map>
 
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::paneles {
@@ -114,8 +115,10 @@ DestinoWeb destinoWeb(const std::optional<std::string>& url) {
     return {web ? DestinoWeb::Abrir : DestinoWeb::Rechazar, web ? d : std::string()};
 }
 
-std::string nombreMedida(std::string_view nombreSolucion, std::string_view codigo) {
-    return std::string(nombreSolucion) + " - CODIGO " + std::string(codigo);
+std::string nombreMedida(std::string_view nombreSolucion, const DatosCaracteristica& talla) {
+    return norvModels::nombreMedidaCatalogo(
+        nombreSolucion, talla.codigo,
+        talla.editable ? std::optional<double>(talla.espesor) : std::nullopt);
 }
 
 }  // namespace norv::paneles

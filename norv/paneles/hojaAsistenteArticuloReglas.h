@@ -76,7 +76,8 @@ struct DestinoWeb {
 // browser: Rechazar.
 DestinoWeb destinoWeb(const std::optional<std::string>& url);
 
-// The name of a measure of a solution and a characteristic code.
-std::string nombreMedida(std::string_view nombreSolucion, std::string_view codigo);
+// The name of a measure of a solution at a size: its code, and its thickness when the size is
+// an editable one, whose code every thickness typed on it shares.
+std::string nombreMedida(std::string_view nombreSolucion, const DatosCaracteristica& talla);
 
 }  // namespace norv::paneles

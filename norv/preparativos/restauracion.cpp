@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <exception>
+#include <map>
 #include <set>
 #include <string>
 
@@ -37,74 +38,85 @@ std::shared_ptr<ConjuntoMedidaMejora> conjuntoAuxiliar(const std::string& nombre
 }
 
 // The product's sizes of the measure's code: the one of the stored thickness is chosen; a size
-// without a thickness of its own gives a new size of the stored thickness (or the one an
-// earlier start-up made). Returns the size chosen, or none.
+// without a thickness of its own gives the typed size of the stored thickness. Returns the
+// size chosen, or none.
 std::shared_ptr<Caracteristicas> caracteristicaDeMedida(
     const std::shared_ptr<norvModels::Producto>& producto, const std::string& nombreMedida,
     double espesorMetros) {
     // To the micrometre, so that 0.0637 m reads 63.7 mm.
     const double mm = std::round(espesorMetros * 1e6) / 1e3;
-    const auto caracteristicas = producto->caracteristicas();
-    auto deEspesor = [&](const std::string& codigo) -> std::shared_ptr<Caracteristicas> {
-        for (const auto& x : producto->caracteristicas())
-            if (x->codigo() == codigo && x->espesor() == mm) return x;
-        return nullptr;
-    };
     std::shared_ptr<Caracteristicas> elegida;
-    for (const auto& c : caracteristicas) {
+    for (const auto& c : producto->caracteristicas()) {
         if (!norvModels::nombreLlevaCodigo(nombreMedida, c->codigo())) continue;
         if (c->espesor() != 0) {
             if (!elegida && c->espesor() == mm) elegida = c;
             continue;
         }
         if (mm == 0) continue;
-        auto copia = deEspesor(c->codigo());
-        if (!copia) {
-            copia = modelo::crear<Caracteristicas>({
-                {"codigo", c->codigo()},
-                {"referencia", c->referencia()},
-                {"espesor", mm},
-                {"ancho", c->get("ancho")},
-                {"largo", c->get("largo")},
-                {"precio", c->get("precio")},
-                {"descripcion", c->descripcion()},
-                {"editable", c->editable()},
-                {"material", c->material()},
-            });
-            copia->set("producto", producto);
-        }
-        if (!elegida) elegida = copia;
+        auto tecleada = norvModels::tallaTecleada(producto, *c, mm);
+        if (!elegida) elegida = tecleada;
     }
     return elegida;
 }
 
-// One stored measure onto the set; true when it raises the warning flag.
-bool restaurarMedida(ConjuntoMedidaMejora& c, const MedidaGuardada& m) {
-    // A measure the plug-in already holds (restored, or made in this run) stays as it is.
-    if (c.elecciones.contains(m.nombre)) return true;
-    // The host's group carries the measure itself (its kind, thickness and figures) but not
-    // the catalogue's side: that one gets bound, any other is made.
-    const auto eleccion = eleccionGuardada(c.nombre(), m);
-    std::vector<std::shared_ptr<modelo::Model>> elementos;
-    const std::set<std::string> nombres(m.elementos.begin(), m.elementos.end());
-    std::set<std::string> hallados;
-    for (const auto& e : c.cerramientos())
-        if (const std::string n = e->getText("nombre"); nombres.contains(n)) {
-            elementos.push_back(e);
-            hallados.insert(n);
+// The stored measures of one set put back onto it, in the text's order.
+class Restauracion {
+  public:
+    explicit Restauracion(ConjuntoMedidaMejora& c) : c_(c) {
+        for (const auto& [nombre, e] : c.elecciones) previas_.insert(nombre);
+        for (const auto& x : c.conjunto()->listado_medidasMejora_aislamiento())
+            sinLeer_[x->getText("nombre")].push_back(x);
+    }
+
+    // One stored measure; true when it raises the warning flag.
+    bool medida(const MedidaGuardada& m) {
+        // A measure the plug-in already holds (restored, or made in this run) stays as it is.
+        if (previas_.contains(m.nombre)) return true;
+        // The host's group carries the measure itself (its kind, thickness and figures) but
+        // not the catalogue's side: that one gets bound, any other is made.
+        const auto eleccion = eleccionGuardada(c_.nombre(), m);
+        std::string nombre = m.nombre;
+        if (leidas_.contains(nombre)) {
+            // An earlier version named two typed thicknesses of one size alike: this one takes
+            // the name its size has now, and its own measure of the group.
+            if (!eleccion.caracteristica) return true;
+            nombre = norvModels::nombreMedidaCatalogo(m.solucion, eleccion.caracteristica->codigo(),
+                                                      eleccion.caracteristica->espesor());
+            if (leidas_.contains(nombre) || previas_.contains(nombre)) return true;
         }
-    // A stored element the project no longer has (renamed or deleted in the host): the
-    // measure keeps the others, and the set says which.
-    for (const auto& n : m.elementos)
-        if (!hallados.contains(n)) {
-            c.conjunto()->anadirAvisoElemento(m.nombre, n);
-            hallados.insert(n);
+        std::shared_ptr<iq::MedidaMejoraAislamiento> enGrupo;
+        if (auto& delNombre = sinLeer_[m.nombre]; !delNombre.empty()) {
+            enGrupo = delNombre.front();
+            delNombre.erase(delNombre.begin());
         }
-    norvModels::ponerMedidaCatalogo(c, m.nombre, eleccion.solucion, m.solucion, elementos,
-                                    m.espesor);
-    c.elecciones[m.nombre] = eleccion;
-    return !eleccion.solucion;
-}
+        leidas_.insert(nombre);
+        std::vector<std::shared_ptr<modelo::Model>> elementos;
+        const std::set<std::string> nombres(m.elementos.begin(), m.elementos.end());
+        std::set<std::string> hallados;
+        for (const auto& e : c_.cerramientos())
+            if (const std::string n = e->getText("nombre"); nombres.contains(n)) {
+                elementos.push_back(e);
+                hallados.insert(n);
+            }
+        // A stored element the project no longer has (renamed or deleted in the host): the
+        // measure keeps the others, and the set says which.
+        for (const auto& n : m.elementos)
+            if (!hallados.contains(n)) {
+                c_.conjunto()->anadirAvisoElemento(nombre, n);
+                hallados.insert(n);
+            }
+        norvModels::ponerMedidaCatalogo(c_, nombre, eleccion.solucion, m.solucion, elementos,
+                                        m.espesor, enGrupo);
+        c_.elecciones[nombre] = eleccion;
+        return !eleccion.solucion;
+    }
+
+  private:
+    ConjuntoMedidaMejora& c_;
+    std::set<std::string> previas_, leidas_;
+    // The group's measures of each name not yet given a stored one, in the group's order.
+    std::map<std::string, std::vector<std::shared_ptr<iq::MedidaMejoraAislamiento>>> sinLeer_;
+};
 
 }  // namespace
 
@@ -154,7 +166,8 @@ bool getDiccInformacionExtra() {
         auto c = conjuntoAuxiliar(guardado.nombre);
         if (!c) continue;
         c->esNorv = guardado.esNorv;
-        for (const auto& m : guardado.medidas) aviso = restaurarMedida(*c, m) || aviso;
+        Restauracion restauracion(*c);
+        for (const auto& m : guardado.medidas) aviso = restauracion.medida(m) || aviso;
         try {
             c->exportarAInterfazQiv();
         } catch (const std::exception& e) {

@@ -251,4 +251,15 @@ void salir(wxWindow& w) {
     raton(w, wxEVT_LEAVE_WINDOW);
 }
 
+bool teclearCelda(miWxBases::MiEditableListCtrl& lista, long fila, int columna,
+                  const std::string& texto) {
+    if (!lista.editar(fila, columna)) return false;
+    lista.editor()->SetValue(wxString::FromUTF8(texto));
+    wxCommandEvent e(wxEVT_TEXT_ENTER, lista.editor()->GetId());
+    e.SetEventObject(lista.editor());
+    lista.editor()->ProcessWindowEvent(e);
+    drenar();
+    return true;
+}
+
 }  // namespace pruebas

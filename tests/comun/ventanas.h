@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "norv/miWx/dialogos.h"
+#include "plataforma/miWxBases/listaInforme.h"
 
 #include <wx/app.h>
 
@@ -76,5 +77,10 @@ void pulsar(wxWindow& w);
 // The pointer entering or leaving a window.
 void entrar(wxWindow& w);
 void salir(wxWindow& w);
+
+// The user types `texto` into a cell of an editable list (its editor opened as a double click
+// opens it) and presses Enter; false when the cell takes no editing.
+bool teclearCelda(miWxBases::MiEditableListCtrl& lista, long fila, int columna,
+                  const std::string& texto);
 
 }  // namespace pruebas

@@ -1,6 +1,7 @@
 #include "plataforma/norvModels/catalogo/catalogo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/utf8.h"
@@ -229,6 +230,44 @@ std::vector<Clase*> clasesCatalogo() {
             &Producto::claseModelo(),
             &Caracteristicas::claseModelo(),
             &Solucion::claseModelo()};
+}
+
+namespace {
+// The typed sizes made so far; one that a catalogue load dropped is gone from here too.
+std::vector<std::weak_ptr<Caracteristicas>>& tallasTecleadas() {
+    static std::vector<std::weak_ptr<Caracteristicas>> t;
+    return t;
+}
+}  // namespace
+
+std::shared_ptr<Caracteristicas> tallaTecleada(const std::shared_ptr<Producto>& producto,
+                                               const Caracteristicas& base, double espesorMm) {
+    const double mm = std::round(espesorMm * 1e3) / 1e3;
+    const std::string codigo = base.codigo();
+    for (const auto& c : producto->caracteristicas())
+        if (c->codigo() == codigo && c->espesor() == mm) return c;
+    auto t = modelo::crear<Caracteristicas>({
+        {"codigo", codigo},
+        {"referencia", base.referencia()},
+        {"espesor", mm},
+        {"ancho", base.get("ancho")},
+        {"largo", base.get("largo")},
+        {"precio", base.get("precio")},
+        {"descripcion", base.descripcion()},
+        {"editable", base.editable()},
+        {"material", base.material()},
+        {"producto", producto},
+    });
+    auto& tecleadas = tallasTecleadas();
+    std::erase_if(tecleadas, [](const auto& w) { return w.expired(); });
+    tecleadas.push_back(t);
+    return t;
+}
+
+bool esTallaTecleada(const Caracteristicas& c) {
+    const auto& tecleadas = tallasTecleadas();
+    return std::any_of(tecleadas.begin(), tecleadas.end(),
+                       [&](const auto& w) { return w.lock().get() == &c; });
 }
 
 std::string textoMostrado(std::string_view texto) {

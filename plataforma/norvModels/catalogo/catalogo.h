@@ -113,6 +113,15 @@ class PreciosEnergia : public virtual modelo::Model {
 
 #undef NORV_REGISTRO_CATALOGO
 
+// A thickness typed on an editable size `base` of the product: a size like `base` (its code,
+// reference, widths, price, description) of `espesorMm` rounded to the micrometre, made once
+// and found again by every step that types it or reads it back. It is one of the product's
+// sizes, so that a measure's choice finds it, but not one of the catalogue's: a product's
+// table offers it only to the measure that has it (esTallaTecleada).
+std::shared_ptr<Caracteristicas> tallaTecleada(const std::shared_ptr<Producto>& producto,
+                                               const Caracteristicas& base, double espesorMm);
+bool esTallaTecleada(const Caracteristicas& c);
+
 // The seven classes in the order their tables are loaded (version first).
 std::vector<modelo::Clase*> clasesCatalogo();
 

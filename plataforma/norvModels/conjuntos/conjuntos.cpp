@@ -221,16 +221,17 @@ std::vector<std::shared_ptr<modelo::Model>> elementosDeMedida(
 std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> ponerMedidaCatalogo(
     ConjuntoMedidaMejora& c, const std::string& nombre, const std::shared_ptr<Solucion>& solucion,
     const std::string& nombreSolucion, const std::vector<std::shared_ptr<modelo::Model>>& elementos,
-    double espesorMetros) {
+    double espesorMetros, std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> medida) {
     namespace iq = norv::interfazQiv;
     auto lib = c.conjunto();
-    std::shared_ptr<iq::MedidaMejoraAislamiento> medida;
-    for (const auto& x : lib->listado_medidasMejora_aislamiento())
-        if (x->getText("nombre") == nombre) medida = x;
+    if (!medida)
+        for (const auto& x : lib->listado_medidasMejora_aislamiento())
+            if (x->getText("nombre") == nombre) medida = x;
     if (!medida) {
         medida = modelo::crear<iq::MedidaMejoraAislamiento>({{"nombre", nombre}});
         medida->set("conjunto", lib);
     }
+    medida->set("nombre", nombre);
     c.elecciones[nombre] = {solucion, nullptr, nombreSolucion};
     const auto tipo = solucion ? solucion->tipoSolucion() : nullptr;
     if (tipo) medida->set("porExterior", tipo->porExterior());

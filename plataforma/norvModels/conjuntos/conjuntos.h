@@ -114,15 +114,17 @@ std::vector<std::shared_ptr<modelo::Model>> cerramientosDe(const norv::interfazQ
 
 class ConjuntoMedidaMejora;
 
-// The set's insulation measure of that name (made when the set has none) put on a catalogue
-// solution: the choice recorded (`nombreSolucion` kept for a solution the catalogue lacks),
-// applied from outside as the solution's type says, on these elements, by layer with the
-// thickness in metres (centimetres in the library) and the product's conductivity when the
-// solution has a product. Returns the measure.
+// The set's insulation measure `en` (none: the set's measure of that name, made when the set
+// has none), named `nombre` and put on a catalogue solution: the choice recorded
+// (`nombreSolucion` kept for a solution the catalogue lacks), applied from outside as the
+// solution's type says, on these elements, by layer with the thickness in metres (centimetres
+// in the library) and the product's conductivity when the solution has a product. Returns the
+// measure.
 std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> ponerMedidaCatalogo(
     ConjuntoMedidaMejora& conjunto, const std::string& nombre,
     const std::shared_ptr<Solucion>& solucion, const std::string& nombreSolucion,
-    const std::vector<std::shared_ptr<modelo::Model>>& elementos, double espesorMetros);
+    const std::vector<std::shared_ptr<modelo::Model>>& elementos, double espesorMetros,
+    std::shared_ptr<norv::interfazQiv::MedidaMejoraAislamiento> en = nullptr);
 
 class ConjuntoMedidaMejora {
   public:

@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace norvModels {
 
@@ -126,9 +128,30 @@ std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conj
     return raiz.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+std::string nombreMedidaCatalogo(std::string_view solucion, std::string_view codigo,
+                                 std::optional<double> espesorMm) {
+    std::string r = std::string(solucion) + std::string(kSeparadorCodigo) + std::string(codigo);
+    if (!espesorMm) return r;
+    char b[64];
+    std::snprintf(b, sizeof b, "%.3f", std::round(*espesorMm * 1e3) / 1e3);
+    std::string cifra = b;
+    while (cifra.back() == '0') cifra.pop_back();
+    if (cifra.back() == '.') cifra.pop_back();
+    std::replace(cifra.begin(), cifra.end(), '.', ',');
+    return r + " (" + cifra + " mm)";
+}
+
 bool nombreLlevaCodigo(std::string_view nombre, std::string_view codigo) {
     const auto p = nombre.rfind(kSeparadorCodigo);
-    return p != std::string_view::npos && nombre.substr(p + kSeparadorCodigo.size()) == codigo;
+    if (p == std::string_view::npos) return false;
+    auto resto = nombre.substr(p + kSeparadorCodigo.size());
+    if (!resto.starts_with(codigo)) return false;
+    resto.remove_prefix(codigo.size());
+    // "" or " (<cifra> mm)", as nombreMedidaCatalogo writes it.
+    if (resto.empty()) return true;
+    if (!resto.starts_with(" (") || !resto.ends_with(" mm)")) return false;
+    const auto cifra = resto.substr(2, resto.size() - 6);
+    return !cifra.empty() && cifra.find_first_not_of("0123456789,") == std::string_view::npos;
 }
 
 }  // namespace norvModels

@@ -3,6 +3,7 @@
 // "medidas": [{"nombre", "solucion", "diccElementos": {element name: any}, "espesor": m}]}.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,16 @@ LecturaConjuntos leerConjuntosGuardados(std::string_view texto);
 // Names that are not valid UTF-8 get U+FFFD for each broken sequence.
 std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conjuntos);
 
-// Whether `nombre` ("{solución} - CODIGO {código}") carries exactly this characteristic code:
-// the whole text after its last " - CODIGO ". A code inside a longer one does not count.
+// The name of a measure of a catalogue solution at one size: "{solución} - CODIGO {código}".
+// An editable size's code does not say its thickness, so a thickness given here follows it,
+// in millimetres to the micrometre with a decimal comma: "… - CODIGO SEPS-MED (63,7 mm)".
+// Two sizes of one product thus never name their measures alike.
+std::string nombreMedidaCatalogo(std::string_view nombreSolucion, std::string_view codigo,
+                                 std::optional<double> espesorMm = std::nullopt);
+
+// Whether `nombre` (as nombreMedidaCatalogo makes it) carries exactly this characteristic code:
+// the whole text after its last " - CODIGO ", but for a thickness after it. A code inside a
+// longer one does not count.
 bool nombreLlevaCodigo(std::string_view nombreMedida, std::string_view codigo);
 
 }  // namespace norvModels

@@ -16,6 +16,7 @@
 #include "apps/qv4z/complemento.h"
 #include "apps/qv4z/idiomaToolkit.h"
 #include "caminoQv4z.h"
+#include "comun/herramientasPdf.h"
 #include "comun/ventanas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -37,6 +38,16 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
 namespace pruebas {
+
+// norv with a documents folder of its own; a job that does not end well fails the test.
+inline void lanzarNorv(const std::filesystem::path& documentos,
+                       const std::vector<std::string>& argumentos) {
+    std::vector<std::string> orden = {"QV4Z_DIRECTORIO_DOC=" + documentos.string(),
+                                      NORV_EJECUTABLE};
+    orden.insert(orden.end(), argumentos.begin(), argumentos.end());
+    const auto r = pdf::ejecutar("env", orden);
+    EXPECT_EQ(r.estado, 0) << argumentos.front() << ": " << r.salida << r.errores;
+}
 
 // The desktop host with a copy of the sample and the shipped catalogue in a database of its own.
 struct CaminoCatalogo : ::testing::Test {

@@ -86,27 +86,14 @@ TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
     norv::interfazQiv::descartarProyecto(*p);
 }
 
-namespace {
-
-// norv with a documents folder of its own; a job that does not end well fails the test.
-void lanzarNorv(const fs::path& documentos, const std::vector<std::string>& argumentos) {
-    std::vector<std::string> orden = {"QV4Z_DIRECTORIO_DOC=" + documentos.string(),
-                                      NORV_EJECUTABLE};
-    orden.insert(orden.end(), argumentos.begin(), argumentos.end());
-    const auto r = pruebas::pdf::ejecutar("env", orden);
-    EXPECT_EQ(r.estado, 0) << argumentos.front() << ": " << r.salida << r.errores;
-}
-
-}  // namespace
-
 // The maker's set norv fabricante saves, reported from the windows (the plug-in opened on the
 // saved file, "Informe" in its set list) and by norv ejemplo on that file: section 8 names the
 // product alike, with the same texts and pictures.
 TEST_F(CaminoCatalogo, ElInformeDeUnConjuntoGuardadoPorNorvNombraElProductoComoNorvEjemplo) {
     const fs::path guardado = dir / "f" / "proyecto-con-conjunto.qiv";
-    lanzarNorv(dir / "documentos",
+    pruebas::lanzarNorv(dir / "documentos",
                {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
-    lanzarNorv(dir / "documentos",
+    pruebas::lanzarNorv(dir / "documentos",
                {"ejemplo", "--proyecto", guardado.string(), "--salida", (dir / "e").string()});
     const std::string seccion8 = "8. Sistemas Norv aplicados. Ventajas";
     const auto delEjemplo = pruebas::pdf::desdeEncabezado(

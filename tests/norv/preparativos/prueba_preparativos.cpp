@@ -261,6 +261,47 @@ TEST_F(Preparativos, TallaDeLaMedidaSegunCodigoYEspesor) {
     }
 }
 
+// An earlier version gave two thicknesses typed on one size one name: both come back, each
+// with its thickness and walls, the second under the name its size has now; the host's group
+// narrows each to its own walls.
+TEST_F(Preparativos, DosEspesoresTecleadosConUnNombreVuelvenComoDosMedidas) {
+    const std::string viejo = std::string(kSolucion) + " - CODIGO E";
+    guardarEnHost(std::string("{\"") + kConjunto + R"(": {"esNorv": true, "medidas": [)" +
+                  medidaJson(viejo, kSolucion, R"("Fachada Sur": "")", "0.07") + ", " +
+                  medidaJson(viejo, kSolucion, R"("Fachada Norte": "", "Fachada Este": "")",
+                             "0.12") +
+                  "]}}");
+    EXPECT_FALSE(restaurar());
+    auto c = conjunto(*vg().proyectoAuxiliar, kConjunto);
+    const std::string nuevo = viejo + " (120 mm)";
+    const struct {
+        std::string nombre;
+        double cm;
+        std::vector<std::string> elementos;
+    } esperadas[] = {{viejo, 7.0, {"Fachada Sur"}},
+                     {nuevo, 12.0, {"Fachada Norte", "Fachada Este"}}};
+    const auto grupo = c->conjunto()->conjuntoQiv().comoObjeto();
+    for (const auto& x : esperadas) {
+        SCOPED_TRACE(x.nombre);
+        auto m = medida(*c, x.nombre);
+        ASSERT_NE(m, nullptr);
+        EXPECT_DOUBLE_EQ(m->getFloat("nuevoEspesor"), x.cm);
+        EXPECT_EQ(c->elecciones.at(x.nombre).caracteristica->espesor(), x.cm * 10);
+        auto enProyecto = x.elementos;
+        std::sort(enProyecto.begin(), enProyecto.end());
+        auto deMedida = nombres(norvModels::elementosDeMedida(*m));
+        std::sort(deMedida.begin(), deMedida.end());
+        EXPECT_EQ(deMedida, enProyecto);
+        EXPECT_EQ(grupo->get("elementosPorMedida")[qv4z::Valor(x.nombre)].size(),
+                  x.elementos.size());
+    }
+    // Stored again, each keeps its own.
+    const auto guardado = c->guardado();
+    ASSERT_EQ(guardado.medidas.size(), 2u);
+    EXPECT_EQ(guardado.medidas[1].nombre, nuevo);
+    EXPECT_DOUBLE_EQ(guardado.medidas[1].espesor, 0.12);
+}
+
 TEST_F(Preparativos, TextoGuardadoQueNoSeLeeNoCambiaNada) {
     for (const char* texto : {"no es JSON", "[1, 2]", R"({"Rehabilitación integral": 1})"}) {
         guardarEnHost(texto);

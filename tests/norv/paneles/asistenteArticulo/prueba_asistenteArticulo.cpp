@@ -311,13 +311,7 @@ struct Articulo : ::testing::Test {
     }
     // The user types into a row's thickness cell and presses Enter.
     static void teclear(AsistenteArticulo& v, long fila, const std::string& texto) {
-        auto* l = hoja(v).list_ctrl;
-        ASSERT_TRUE(l->editar(fila, 1));
-        l->editor()->SetValue(wxString::FromUTF8(texto));
-        wxCommandEvent e(wxEVT_TEXT_ENTER, l->editor()->GetId());
-        e.SetEventObject(l->editor());
-        l->editor()->ProcessWindowEvent(e);
-        pruebas::drenar();
+        ASSERT_TRUE(pruebas::teclearCelda(*hoja(v).list_ctrl, fila, 1, texto));
     }
     static long fila(AsistenteArticulo& v, const std::string& codigo) {
         for (const auto& [f, c] : hoja(v).myRow)

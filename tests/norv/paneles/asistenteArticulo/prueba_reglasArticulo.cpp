@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "norv/paneles/hojaAsistenteArticuloReglas.h"
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
 
 using namespace norv::paneles;
 
@@ -156,6 +157,28 @@ TEST(DestinoWeb, OnlyWebAddressesReachTheBrowser) {
     }
 }
 
-TEST(NombreMedida, SolutionAndCode) {
-    EXPECT_EQ(nombreMedida("Trasdosado con lana", "LM-50"), "Trasdosado con lana - CODIGO LM-50");
+// A catalogue size's code names its thickness; an editable size's code is shared by every
+// thickness typed on it, so the thickness follows.
+TEST(NombreMedida, ElCodigoYElEspesorDeUnaTallaEditable) {
+    const struct {
+        double espesor;
+        bool editable;
+        const char* nombre;
+    } tabla[] = {
+        {50, false, "Trasdosado con lana - CODIGO LM-50"},
+        {70, true, "Trasdosado con lana - CODIGO LM-50 (70 mm)"},
+        {63.7, true, "Trasdosado con lana - CODIGO LM-50 (63,7 mm)"},
+        {120.0004, true, "Trasdosado con lana - CODIGO LM-50 (120 mm)"},
+        {0.125, true, "Trasdosado con lana - CODIGO LM-50 (0,125 mm)"},
+        {1000, true, "Trasdosado con lana - CODIGO LM-50 (1000 mm)"},
+    };
+    for (const auto& t : tabla) {
+        DatosCaracteristica d;
+        d.codigo = "LM-50";
+        d.espesor = t.espesor;
+        d.editable = t.editable;
+        EXPECT_EQ(nombreMedida("Trasdosado con lana", d), t.nombre);
+        // What the stored sets' reading finds the code by.
+        EXPECT_TRUE(norvModels::nombreLlevaCodigo(t.nombre, "LM-50")) << t.nombre;
+    }
 }

@@ -138,6 +138,14 @@ TEST(ConjuntosGuardados, ElCodigoSeComparaEntero) {
         {"SATE 12", "12", false},
         {"A - CODIGO B - CODIGO 12", "12", true},
         {"A - CODIGO B - CODIGO 12", "B", false},
+        // A typed thickness after the code.
+        {"SATE - CODIGO MED (70 mm)", "MED", true},
+        {"SATE - CODIGO MED (63,7 mm)", "MED", true},
+        {"SATE - CODIGO MED (70 mm)", "ME", false},
+        {"SATE - CODIGO MED (70 mm)", "MED (70 mm)", true},
+        {"SATE - CODIGO MED (mm)", "MED", false},
+        {"SATE - CODIGO MED (7x mm)", "MED", false},
+        {"SATE - CODIGO MED 70 mm", "MED", false},
     };
     for (const auto& t : tabla)
         EXPECT_EQ(norvModels::nombreLlevaCodigo(t.nombre, t.codigo), t.lleva)
