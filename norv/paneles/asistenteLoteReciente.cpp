@@ -21,7 +21,8 @@ AsistenteLoteReciente::AsistenteLoteReciente(miWxBases::MiFrame* parent, const w
                                              std::shared_ptr<norvModels::ConjuntoMedidaMejora> c)
     : BaseAsistente(parent, opcionesPaso(std::move(PanelCuerpo), std::move(PanelBotones), title,
                                          wxSize(600, 714))),
-      conjunto(std::move(c)) {}
+      conjunto(std::move(c)),
+      nombreConjunto(conjunto ? conjunto->nombre() : std::string()) {}
 
 AsistenteLoteReciente* AsistenteLoteReciente::crear(
     miWxBases::MiFrame* parent, std::shared_ptr<norvModels::ConjuntoMedidaMejora> c,
@@ -44,13 +45,15 @@ void AsistenteLoteReciente::OnCloseWindow(wxEvent& event) {
 void AsistenteLoteReciente::quitarConjuntoSinMedidas() {
     const auto& auxiliar = estadoComun::vg().proyectoAuxiliar;
     const auto& m = modeloBalance();
-    if (!conjuntoNuevo || !conjunto || !auxiliar || !traspasos().eliminarConjunto || !m.medidas ||
-        !m.nombre)
+    if (!conjuntoNuevo || nombreConjunto.empty() || !auxiliar || !traspasos().eliminarConjunto ||
+        !m.medidas || !m.nombre)
         return;
     const auto& lista = auxiliar->conjuntos;
-    if (std::find(lista.begin(), lista.end(), conjunto) == lista.end()) return;
+    const auto ahora = std::find_if(lista.begin(), lista.end(),
+                                    [&](const auto& c) { return c->nombre() == nombreConjunto; });
+    if (ahora == lista.end()) return;
     try {
-        if (m.medidas(*conjunto).empty()) traspasos().eliminarConjunto(m.nombre(*conjunto));
+        if (m.medidas(**ahora).empty()) traspasos().eliminarConjunto(nombreConjunto);
     } catch (const std::exception& e) {
         spdlog::error("el conjunto nuevo sin medidas: {}", e.what());
     }

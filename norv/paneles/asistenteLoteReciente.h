@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "norv/miWx/baseAsistente.h"
 #include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
@@ -26,6 +27,8 @@ class AsistenteLoteReciente : public miWx::BaseAsistente {
         miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelNuevoConjuntoMM());
 
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
+    // Its name when the window was opened: the set a product step made in its place has it.
+    std::string nombreConjunto;
     // The set was named for this window: left before a measure is made in it,
     // it goes from the project as the set list's delete takes it.
     bool conjuntoNuevo = false;
@@ -41,8 +44,8 @@ class AsistenteLoteReciente : public miWx::BaseAsistente {
     void OnButtonSiguiente(wxEvent& event) override;
     // The base's closing step, or with volverAResultados the results window opened again.
     void funcionCerrarPantalla() override;
-    // A new set (conjuntoNuevo) still without a measure goes: it is still the set of its name
-    // among the project's sets, not the set a product step made in its place.
+    // A new set (conjuntoNuevo) without a measure goes from everywhere. Each product step's Next
+    // re-creates the set under its name: the set taken is the one of that name now.
     void quitarConjuntoSinMedidas();
 
     // The body as the kinds panel; nullptr for any other body.

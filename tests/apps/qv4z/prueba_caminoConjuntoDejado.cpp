@@ -15,6 +15,21 @@ using norv::estadoComun::vg;
 using pruebas::abierta;
 using pruebas::CaminoCatalogo;
 
+namespace {
+
+// Back in every window of the wizard, the newest first, until the set list takes input.
+void atrasHastaLaLista() {
+    for (int i = 0; i < 10; ++i) {
+        auto* modal = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
+        if (!modal || modal->nombreClase() == "AsistenteIndiceLotes") return;
+        wxCommandEvent e;
+        modal->OnButtonAnterior(e);
+        pruebas::drenar();
+    }
+}
+
+}  // namespace
+
 // A set named and left before a measure is made in it goes, however the wizard is left: on the
 // blank project, where no element can be chosen, and on the sample at the new-set window or at
 // the product step. It is in no list, in the host or in a save, before or after the plug-in is
@@ -56,6 +71,33 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
              pruebas::drenar();
              nuevo.Close();
          }},
+        // Its product step's Next re-creates the set: the way back must take that one away.
+        {"Siguiente en la ventana de productos, y Atrás en cada ventana hasta la lista", false,
+         [](AsistenteLoteReciente& nuevo) {
+             auto* articulo = productosDeFachadas(nuevo, false);
+             if (!articulo) return;
+             pruebas::elegirYSeguir(*articulo, "SEPS-080");
+             atrasHastaLaLista();
+         }},
+        {"Siguiente en la ventana de productos, Atrás en los resultados y en los productos, y "
+         "las ventanas cerradas desde la de tipos",
+         false,
+         [](AsistenteLoteReciente& nuevo) {
+             wxCommandEvent e;
+             auto* articulo = productosDeFachadas(nuevo, false);
+             if (!articulo) return;
+             pruebas::elegirYSeguir(*articulo, "SEPS-080");
+             if (auto* resultados = abierta<AsistenteBalances>()) resultados->OnButtonAnterior(e);
+             pruebas::drenar();
+             if (auto* sate = abierta<AsistenteArticulo>()) sate->OnButtonAnterior(e);
+             pruebas::drenar();
+             for (auto* v : {static_cast<wxWindow*>(abierta<AsistenteClaseRemedio>()),
+                             static_cast<wxWindow*>(abierta<AsistenteMarcadoPiezas>()),
+                             static_cast<wxWindow*>(abierta<AsistenteLoteReciente>())}) {
+                 if (v) v->Close();
+                 pruebas::drenar();
+             }
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.como);
@@ -81,6 +123,13 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
         lista = complementoDesdeElMenu();
         ASSERT_NE(lista, nullptr);
         EXPECT_FALSE(filas(*lista).contains("Prueba vacio"));
+        // Its name is free again.
+        avisos.vistos.clear();
+        auto* otra = pruebas::conjuntoNuevo(*lista, "Prueba vacio");
+        EXPECT_NE(otra, nullptr);
+        for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+        if (otra) otra->OnButtonAnterior(e);
+        pruebas::drenar();
     }
 
     // A set with a measure: its "+" left at the new-set window keeps it, rated, everywhere.
