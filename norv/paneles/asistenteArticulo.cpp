@@ -190,8 +190,7 @@ void volverAIndiceLotes(miWx::BaseAsistente& desde) {
         if (auto* nuevo = dynamic_cast<AsistenteLoteReciente*>(v))
             nuevo->quitarConjuntoSinMedidas();
     for (auto* v : entre) v->Destroy();
-    if (auto* cuerpo = dynamic_cast<PanelPrincipal*>(lista->panelCuerpo))
-        cuerpo->OnCargarListadoConjuntosMM();
+    // Modal again, the list shows the sets as they are now.
     lista->MakeModal(true);
 }
 

@@ -103,8 +103,9 @@ ModeloArticulo modeloArticuloBiblioteca() {
         lib->set("proyecto", proyecto);
         auto c = std::make_shared<ConjuntoMedidaMejora>(lib);
         c->esNorv = true;
-        // The set list and the project's export read the projects' lists.
-        annadirAProyectos(c);
+        // The set list and the project's export read the projects' lists: it takes the place of
+        // the set it replaces, which leaves them next.
+        annadirAProyectos(c, actual.get());
         return c;
     };
     m.eliminarConjunto = [](ConjuntoMedidaMejora& c) {

@@ -67,6 +67,11 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
     miWx::aviso(texto);
 }
 
+void AsistenteIndiceLotes::alTomarModal() {
+    if (auto* cuerpo = dynamic_cast<PanelPrincipal*>(panelCuerpo))
+        cuerpo->OnCargarListadoConjuntosMM();
+}
+
 void AsistenteIndiceLotes::OnButtonCrearConjunto(wxEvent& event) {
     if (auto* c = dynamic_cast<PanelPrincipal*>(panelCuerpo)) c->OnButtonCrearConjunto(event);
 }

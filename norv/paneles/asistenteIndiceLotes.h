@@ -33,6 +33,10 @@ class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearCo
     void OnButtonCrearConjunto(wxEvent& event) override;
     // The new-set window for the set the set-name window has just made.
     void cargarWizardNuevoConjunto(std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {});
+
+  protected:
+    // Every road back to the list ends here: it shows the sets as they are now.
+    void alTomarModal() override;
 };
 
 // Installs the hand-overs of the outside panels that lead into the

@@ -21,8 +21,9 @@ AsistenteLoteReciente::AsistenteLoteReciente(miWxBases::MiFrame* parent, const w
                                              std::shared_ptr<norvModels::ConjuntoMedidaMejora> c)
     : BaseAsistente(parent, opcionesPaso(std::move(PanelCuerpo), std::move(PanelBotones), title,
                                          wxSize(600, 714))),
-      conjunto(std::move(c)),
-      nombreConjunto(conjunto ? conjunto->nombre() : std::string()) {}
+      conjunto(std::move(c)) {
+    if (conjunto && modeloBalance().nombre) nombreConjunto = modeloBalance().nombre(*conjunto);
+}
 
 AsistenteLoteReciente* AsistenteLoteReciente::crear(
     miWxBases::MiFrame* parent, std::shared_ptr<norvModels::ConjuntoMedidaMejora> c,
@@ -50,7 +51,7 @@ void AsistenteLoteReciente::quitarConjuntoSinMedidas() {
         return;
     const auto& lista = auxiliar->conjuntos;
     const auto ahora = std::find_if(lista.begin(), lista.end(),
-                                    [&](const auto& c) { return c->nombre() == nombreConjunto; });
+                                    [&](const auto& c) { return m.nombre(*c) == nombreConjunto; });
     if (ahora == lista.end()) return;
     try {
         if (m.medidas(**ahora).empty()) traspasos().eliminarConjunto(nombreConjunto);

@@ -97,8 +97,8 @@ bool HojaAsistenteArticuloComun::crearMedida(
                 liberarPrevia = std::move(previa->liberar);
             }
             PeticionMedida peticion{
-                nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica)),
-                hoja->solucion, caracteristica, *parent->listadoUtilizadoEnMedida};
+                nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica)), hoja->solucion,
+                caracteristica, *parent->listadoUtilizadoEnMedida};
             retirar = operacionArticulo(m.ponerMedida, "ponerMedida")(*nuevo, peticion);
             deshacer.poner([retirar, nuevo] {
                 auto retirada = retirar(*nuevo);

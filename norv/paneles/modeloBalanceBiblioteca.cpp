@@ -148,9 +148,15 @@ void reponerEnProyectos(ConjuntoBalance& c, const PuestoConjunto& puesto) {
     }
 }
 
-void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c) {
-    for (auto* p : proyectosDeTrabajo())
-        if (p) p->annadirConjunto(c);
+void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c, const ConjuntoBalance* tras) {
+    for (auto* p : proyectosDeTrabajo()) {
+        if (!p || conjuntoEnLista(*p, *c)) continue;
+        p->annadirConjunto(c);
+        const auto donde = std::find_if(p->conjuntos.begin(), p->conjuntos.end(),
+                                        [&](const auto& x) { return x.get() == tras; });
+        if (donde != p->conjuntos.end())
+            std::rotate(donde + 1, p->conjuntos.end() - 1, p->conjuntos.end());
+    }
 }
 
 std::function<void()> soltarMedidaDeSuConjunto(const std::shared_ptr<iq::MedidaMejora>& x) {

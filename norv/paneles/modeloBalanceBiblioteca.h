@@ -43,8 +43,10 @@ PuestoConjunto soltarDeProyectos(ConjuntoBalance& c);
 // The set back in its library project and at its place in each list that
 // held it (nothing in a list that holds it already).
 void reponerEnProyectos(ConjuntoBalance& c, const PuestoConjunto& puesto);
-// A set joins both lists (nothing where it is already).
-void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c);
+// A set joins both lists (nothing where it is already): at the end, or right after `tras`
+// where a list holds that one.
+void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c,
+                       const ConjuntoBalance* tras = nullptr);
 // The measure leaves the set that holds it, its record kept; what puts it back in its place
 // among that set's measures (nothing for a measure in no set).
 std::function<void()> soltarMedidaDeSuConjunto(

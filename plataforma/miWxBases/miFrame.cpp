@@ -52,6 +52,7 @@ void MiFrame::MakeModal(bool modal) {
         w->Enable(false);
         e.deshabilitadas.emplace_back(w);
     }
+    alTomarModal();
 }
 
 bool MiFrame::Destroy() {

@@ -20,6 +20,9 @@ class MiFrame : public wxFrame {
     // window included, since the state is not stacked); false: the windows
     // disabled by the last MakeModal(true) take input again.
     void MakeModal(bool modal = true);
+    // The frame that takes input again after another's turn is the one to show what changed.
+    // Called by MakeModal(true), once the frame holds the state.
+    virtual void alTomarModal() {}
     // Removal after the running handler returns; a second request does nothing.
     bool Destroy() override;
     bool destruccionPedida() const { return destruccionPedida_; }

@@ -178,3 +178,75 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
         EXPECT_EQ(filas(*lista).size(), 2u);
     }
 }
+
+// Every road from a "+" that ends on the set list shows the sets as they are, in their order:
+// a "+" gone back over to the set's results and from them to the list, and a "+" on a set
+// that is not the last one, which keeps its place in the list, the host, its main window and a
+// save.
+TEST_F(CaminoReabierto, LaListaTrasElMasMuestraLosConjuntosEnSuOrden) {
+    pruebas::RespondedorDialogos avisos(true);
+    wxCommandEvent e;
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* resultados = conjuntoDeFachadas(lista);
+    ASSERT_NE(resultados, nullptr);
+    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    ASSERT_NE(masCubiertas(*h, "P022-050"), nullptr);
+    // Back over the whole "+" road to the set's results, one measure again, then to the list.
+    AsistenteLoteReciente* mas = nullptr;
+    for (int i = 0; i < 10 && !mas; ++i) {
+        auto* modal = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
+        ASSERT_NE(modal, nullptr);
+        mas = dynamic_cast<AsistenteLoteReciente*>(modal);
+        if (mas) break;
+        modal->OnButtonAnterior(e);
+        pruebas::drenar();
+    }
+    ASSERT_NE(mas, nullptr);
+    mas->OnButtonAnterior(e);
+    pruebas::drenar();
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    ASSERT_EQ(miWxBases::ventanaModal(), resultados);
+    EXPECT_EQ(dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->list_ctrl->GetItemCount(), 1);
+    resultados->OnButtonAnterior(e);
+    pruebas::drenar();
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_EQ(filas(*lista)["Fachadas"], "F \u2192 D");
+
+    // A second set, then "+" on the first: each keeps its place.
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Cubiertas");
+    ASSERT_NE(nuevo, nullptr);
+    nuevo->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
+    nuevo->OnButtonSiguiente(e);
+    auto* cubiertas = abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(cubiertas, nullptr);
+    cubiertas->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto* clase = abierta<AsistenteClaseRemedio>();
+    ASSERT_NE(clase, nullptr);
+    pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Cubierta plana por el interior");
+    clase->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto* pir = abierta<AsistenteArticulo>();
+    ASSERT_NE(pir, nullptr);
+    pruebas::elegirYSeguir(*pir, "P022-080");
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    const std::vector<std::string> orden{"Rehabilitación integral", "Fachadas", "Cubiertas"};
+    resultados = abrirDeLaLista(*lista, "Fachadas");
+    ASSERT_NE(resultados, nullptr);
+    resultados = masCubiertas(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo), "P022-050");
+    ASSERT_NE(resultados, nullptr);
+    comprobarConjuntos(orden, "Fachadas");
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    std::vector<std::string> enLista;
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    for (long f = 0; f < tabla.GetItemCount(); ++f)
+        enLista.push_back(tabla.GetItemText(f, 0).utf8_string());
+    EXPECT_EQ(enLista, orden);
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+}

@@ -831,6 +831,8 @@ TEST_P(CierreCadena, AConfirmedCloseEndsAtTheSetListReloaded) {
         return std::vector<ResumenConjunto>{};
     };
     abrirPaso(*host, *listaConjuntos);
+    // Opened, the list shows the sets: what leaving the chain does is counted from here.
+    recargas = 0;
     std::vector<miWxBases::MiFrame*> cadena;
     miWxBases::MiFrame* duenno = listaConjuntos;
     for (int i = 0; i < c.pasosEntre; ++i) {
