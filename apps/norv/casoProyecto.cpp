@@ -10,12 +10,6 @@
 
 namespace norvApps {
 
-std::string motivoCasoNoValido(norv::interfazQiv::Proyecto& p) {
-    const auto edificio = p.datosEdificio();
-    const auto error = edificio->get("mensajeError", qv4z::Valor(""));
-    return (error.verdad() ? error : p.mensajeAvisoDatosEdificio()).str();
-}
-
 void imprimirExportacion(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     try {
         p.exportarAAplicacionQiv();

@@ -5,14 +5,15 @@
 #include <ostream>
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
+
 namespace norv::interfazQiv {
 class Proyecto;
 }
 
 namespace norvApps {
 
-// Why the host's rating of the project is not valid: the rating's error, else its notice.
-std::string motivoCasoNoValido(norv::interfazQiv::Proyecto& p);
+using norv::interfazQiv::motivoCasoNoValido;
 
 // The project's export to the host, as a save or a rating from its records
 // makes it: one line per record the host's data, and so its rating, would

@@ -3,11 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/abrirPaso.h"
 #include "norv/paneles/asistenteBalances.h"
@@ -25,6 +28,11 @@ namespace norv::paneles {
 
 using estadoComun::vg;
 using lenguaExtension::_C;
+
+namespace {
+constexpr const char* kCorregirParaCalificar =
+    "Corríjalo en el proyecto para crear y calificar conjuntos de medidas de mejora";
+}  // namespace
 
 AsistenteIndiceLotes::AsistenteIndiceLotes(miWxBases::MiFrame* parent, const wxString& title,
                                            miWx::FabricaCuerpo PanelCuerpo)
@@ -117,6 +125,14 @@ std::vector<ResumenConjunto> resumenConjuntos() {
     return r;
 }
 
+// Why the host cannot rate the user's project, in the command line's words; none when it can.
+std::optional<std::string> avisoSinCalificar() {
+    if (!vg().proyecto) return std::nullopt;
+    auto aviso = interfazQiv::avisoCasoNoValido(*vg().proyecto->proyecto());
+    if (aviso) *aviso += ". " + _C(kCorregirParaCalificar);
+    return aviso;
+}
+
 void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
     const auto c = conjuntoDeNombre(nombre);
     if (!c) {
@@ -153,6 +169,12 @@ void instalarTraspasosConjuntos() {
     traspasos().eliminarConjunto = eliminarConjunto;
     traspasos().informeConjunto = informeConjunto;
     traspasos().abrirNombreConjunto = [](miWx::BaseAsistente& lista) {
+        // No set of a project the host cannot rate could show a figure: the user is told why
+        // before walking through the wizard.
+        if (const auto aviso = avisoSinCalificar()) {
+            miWx::aviso(*aviso);
+            return;
+        }
         auto* v = crearAsistente<AsistenteRotuloLoteReciente>(&lista, wxString(),
                                                               nombresConjuntosAuxiliar());
         abrirPaso(lista, *v);
@@ -169,6 +191,7 @@ AsistenteIndiceLotes* abrirComplemento(miWxBases::MiFrame& ventanaHost) {
     instalarTraspasosConjuntos();
     auto* v = AsistenteIndiceLotes::crear(&ventanaHost);
     abrirPaso(ventanaHost, *v);
+    if (const auto aviso = avisoSinCalificar()) miWx::aviso(*aviso);
     // The sets' elements the project lacks, said over the list that shows them.
     if (const auto avisos = vg().proyectoAuxiliar ? vg().proyectoAuxiliar->avisosElementos()
                                                   : std::vector<std::string>{};

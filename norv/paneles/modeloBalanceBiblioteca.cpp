@@ -13,6 +13,7 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
@@ -235,6 +236,11 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.nombre = [](const ConjuntoMedidaMejora& c) { return c.nombre(); };
     m.resultados = [](const ConjuntoMedidaMejora& c) {
         const auto& lib = *c.conjunto();
+        // A project the host cannot rate leaves results of zeros on its sets: none to show.
+        if (const auto p = lib.proyecto(); p && iq::avisoCasoNoValido(*p))
+            throw std::runtime_error(
+                "El conjunto «" + c.nombre() +
+                "» no se ha calificado porque el caso no es válido: " + iq::motivoCasoNoValido(*p));
         const Lectura despues(lib.resultados(), "El conjunto «" + c.nombre() + "»");
         ResultadosBalance r;
         r.mejorado = despues.calificacion();

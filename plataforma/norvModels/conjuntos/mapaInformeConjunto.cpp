@@ -7,6 +7,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/pdf/maquetacion/marcado.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
@@ -179,6 +180,11 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
 json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& elecciones) {
     const iq::Proyecto& p = c.proyectoExigido();
     const std::string elConjunto = "El conjunto " + c.repr();
+    // A project the host cannot rate leaves results of zeros: a report of them says nothing.
+    if (iq::avisoCasoNoValido(p))
+        throw modelo::ErrorModelo(
+            elConjunto +
+            " no se ha calificado porque el caso no es válido: " + iq::motivoCasoNoValido(p));
     const Resultados antes(p.resultados(), "El proyecto del conjunto " + c.repr());
     const Resultados despues(c.resultados(), elConjunto);
 

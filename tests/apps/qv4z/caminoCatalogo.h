@@ -250,7 +250,7 @@ struct CaminoCatalogo : ::testing::Test {
     static norv::paneles::AsistenteBalances* abrirDeLaLista(
         norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre) {
         auto& tabla = *panelLista(lista).listaConjuntos;
-        const long fila = tabla.FindItem(-1, nombre);
+        const long fila = tabla.FindItem(-1, wxString::FromUTF8(nombre));
         EXPECT_GE(fila, 0) << nombre;
         if (fila < 0) return nullptr;
         tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

@@ -30,37 +30,29 @@ void atrasHastaLaLista() {
 
 }  // namespace
 
-// A set named and left before a measure is made in it goes, however the wizard is left: on the
-// blank project, where no element can be chosen, and on the sample at the new-set window or at
-// the product step. It is in no list, in the host or in a save, before or after the plug-in is
-// left. A set that has its measures stays when its "+" is left.
+// A set named and left without a measure goes, however the wizard is left: at the new-set
+// window, at the product step, or back over the product step's Next. It is in no list, in the
+// host or in a save, before or after the plug-in is left, and its name is free again. A set that
+// has its measures stays when its "+" is left. (The blank project, which the host cannot rate,
+// makes no set: the host's reason is said instead.)
 TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
     pruebas::RespondedorDialogos avisos(true);
     struct Caso {
         const char* como;
-        bool enBlanco;
         // From the new-set window back to the set list.
         std::function<void(AsistenteLoteReciente&)> salir;
     };
     const Caso casos[] = {
-        {"el proyecto en blanco, sin elementos que elegir, y la ventana cerrada", true,
-         [](AsistenteLoteReciente& nuevo) {
-             wxCommandEvent e;
-             nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
-             nuevo.OnButtonSiguiente(e);
-             pruebas::drenar();
-             nuevo.Close();
-         }},
-        {"el botón Atrás de la ventana del conjunto nuevo", false,
+        {"el botón Atrás de la ventana del conjunto nuevo",
          [](AsistenteLoteReciente& nuevo) {
              wxCommandEvent e;
              nuevo.OnButtonAnterior(e);
          }},
-        {"la ventana de productos cerrada", false,
+        {"la ventana de productos cerrada",
          [](AsistenteLoteReciente& nuevo) {
              if (auto* articulo = productosDeFachadas(nuevo, false)) articulo->Close();
          }},
-        {"Atrás en la ventana de productos, y la del conjunto nuevo cerrada", false,
+        {"Atrás en la ventana de productos, y la del conjunto nuevo cerrada",
          [](AsistenteLoteReciente& nuevo) {
              wxCommandEvent e;
              auto* articulo = productosDeFachadas(nuevo, false);
@@ -72,7 +64,7 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
              nuevo.Close();
          }},
         // Its product step's Next re-creates the set: the way back must take that one away.
-        {"Siguiente en la ventana de productos, y Atrás en cada ventana hasta la lista", false,
+        {"Siguiente en la ventana de productos, y Atrás en cada ventana hasta la lista",
          [](AsistenteLoteReciente& nuevo) {
              auto* articulo = productosDeFachadas(nuevo, false);
              if (!articulo) return;
@@ -81,7 +73,6 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
          }},
         {"Siguiente en la ventana de productos, Atrás en los resultados y en los productos, y "
          "las ventanas cerradas desde la de tipos",
-         false,
          [](AsistenteLoteReciente& nuevo) {
              wxCommandEvent e;
              auto* articulo = productosDeFachadas(nuevo, false);
@@ -101,7 +92,7 @@ TEST_F(CaminoCatalogo, UnConjuntoDejadoSinMedidasNoQuedaEnNingunaParte) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.como);
-        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(c.enBlanco));
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
         const auto antes = gruposHost();
         auto* lista = complementoDesdeElMenu();
         ASSERT_NE(lista, nullptr);

@@ -37,11 +37,11 @@ namespace {
 // The plug-in run from the host and left at once, every question answered yes: the boxes it
 // showed on the way out (none when it did not open).
 std::vector<norv::miWx::Dialogo> entrarYSalir(apps::qv4z::MarcoQv4z& m) {
+    pruebas::RespondedorDialogos si(true);
     apps::qv4z::ejecutarNorv(m);
     auto* lista = abierta<AsistenteIndiceLotes>();
     EXPECT_NE(lista, nullptr);
     if (!lista) return {};
-    pruebas::RespondedorDialogos si(true);
     lista->Close();
     pruebas::drenar();
     return si.vistos;
@@ -245,9 +245,13 @@ TEST(ComplementoQv4z, UnaZonaHE1DesconocidaSeDiceAlSalirYElAnfitrionQuedaComoEst
     ASSERT_TRUE(m->abrir(archivo));
     ASSERT_TRUE(m->guardar(carpeta.ruta() / "antes.qiv"));
 
+    // The host cannot rate it: the plug-in says so as it opens, then asks, then fails to export.
     const auto vistos = entrarYSalir(*m);
-    ASSERT_EQ(vistos.size(), 2u);
-    const std::string aviso = vistos[1].mensaje;
+    ASSERT_EQ(vistos.size(), 3u);
+    EXPECT_TRUE(
+        vistos[0].mensaje.starts_with("No se puede calificar el proyecto: el caso no es válido: "))
+        << vistos[0].mensaje;
+    const std::string aviso = vistos[2].mensaje;
     EXPECT_TRUE(aviso.starts_with("No se ha podido llevar el proyecto al anfitrión:\n")) << aviso;
     EXPECT_NE(aviso.find("La zona climática HE1 «Z9» del proyecto no se conoce"), std::string::npos)
         << aviso;
