@@ -95,11 +95,12 @@ void VisitaSinCambios::visitarDosVeces(const fs::path& archivo, bool aLaLetra) {
         EXPECT_EQ(leido.datosAnalisis.repr(), registros.datosAnalisis.repr());
         EXPECT_EQ(leido.listadoConjuntosMMUsuario.repr(),
                   registros.listadoConjuntosMMUsuario.repr());
-        if (aLaLetra)
+        if (aLaLetra) {
             EXPECT_TRUE(despues == antes);
-        else
+        } else {
             EXPECT_TRUE(::qv4z::application::mismoSentido(
                 leido, ::qv4z::application::leerRegistrosProyectoHost(antes)));
+        }
     }
 }
 
