@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "anfitrionConCatalogo.h"
+#include "norv/paneles/hojaBalance.h"
 
 // Last: Xlib's macros (None, Bool, Status) would rename what the headers above declare.
 #include <X11/Xatom.h>
@@ -277,6 +278,27 @@ long fila(AsistenteArticulo& a, const std::string& codigo) {
     return -1;
 }
 
+// The typed size refused: a double click on the editable cell, 1000,5 and Enter; the box that
+// says so closed with Aceptar.
+void rechazarEspesor(AsistenteArticulo& articulo, const std::string& captura) {
+    auto* tabla = articulo.cuerpo()->panelEspecifico->list_ctrl;
+    const long editable = fila(articulo, "SEPS-MED");
+    ASSERT_GE(editable, 0);
+    ASSERT_TRUE(tabla->editar(editable, 1));
+    tabla->editor()->SetValue("1000,5");
+    CerrarCaja cerrar(GTK_RESPONSE_OK, captura);
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, tabla->editor()->GetId());
+    enter.SetEventObject(tabla->editor());
+    tabla->editor()->ProcessWindowEvent(enter);
+    pruebas::drenar();
+    ASSERT_TRUE(cerrar.caja.vista);
+    EXPECT_EQ(cerrar.caja.texto,
+              "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros");
+    EXPECT_EQ(sinMarca(cerrar.caja.boton), "Aceptar");
+    EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo.GetHandle()))
+        << "la caja no está sobre la ventana que la muestra";
+}
+
 }  // namespace
 
 TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante) {
@@ -288,26 +310,7 @@ TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante)
     ASSERT_NE(articulo, nullptr);
     comprobarEncima(*articulo, "producto");
 
-    // The typed size refused: a double click on the editable cell, 1000,5 and Enter.
-    {
-        auto* tabla = articulo->cuerpo()->panelEspecifico->list_ctrl;
-        const long editable = fila(*articulo, "SEPS-MED");
-        ASSERT_GE(editable, 0);
-        ASSERT_TRUE(tabla->editar(editable, 1));
-        tabla->editor()->SetValue("1000,5");
-        CerrarCaja cerrar(GTK_RESPONSE_OK, "ventanasEncima-caja-rechazo-" + tamanoPantalla());
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, tabla->editor()->GetId());
-        enter.SetEventObject(tabla->editor());
-        tabla->editor()->ProcessWindowEvent(enter);
-        pruebas::drenar();
-        ASSERT_TRUE(cerrar.caja.vista);
-        EXPECT_EQ(cerrar.caja.texto,
-                  "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en "
-                  "milímetros");
-        EXPECT_EQ(sinMarca(cerrar.caja.boton), "Aceptar");
-        EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo->GetHandle()))
-            << "la caja no está sobre la ventana que la muestra";
-    }
+    rechazarEspesor(*articulo, "ventanasEncima-caja-rechazo-" + tamanoPantalla());
     comprobarEncima(*articulo, "tras-rechazo");
 
     // The close box, and No to its question.
@@ -343,7 +346,39 @@ TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante)
     ASSERT_EQ(pruebas::abierta<AsistenteIndiceLotes>(), lista);
     ASSERT_EQ(pruebas::abierta<AsistenteBalances>(), nullptr);
     comprobarEncima(*lista, "fin-del-camino");
+
+    // The set opened again from the list, its measure's pencil, Sí, and the refusal again.
+    auto& tablaConjuntos =
+        *dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista->panelCuerpo).listaConjuntos;
+    const long conjunto = tablaConjuntos.FindItem(-1, "Fachadas");
+    ASSERT_GE(conjunto, 0);
+    tablaConjuntos.SetItemState(conjunto, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tablaConjuntos.GetId());
+    doble.SetEventObject(&tablaConjuntos);
+    doble.m_itemIndex = conjunto;
+    tablaConjuntos.HandleWindowEvent(doble);
+    pruebas::drenar();
+    resultados = pruebas::abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    comprobarEncima(*resultados, "resultados-del-conjunto");
+    {
+        CerrarCaja cerrar(GTK_RESPONSE_YES, "ventanasEncima-caja-editar-" + tamanoPantalla());
+        // The results window gives way to the product window once the question is answered.
+        GtkWindow* preguntaDesde = GTK_WINDOW(resultados->GetHandle());
+        auto* medidas = dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->list_ctrl;
+        pruebas::pulsar(*medidas->GetItemWindow(0, 3));
+        pruebas::drenar();
+        ASSERT_TRUE(cerrar.caja.vista);
+        EXPECT_EQ(cerrar.caja.texto, "¿Desea editar la medida de mejora seleccionada?");
+        EXPECT_EQ(cerrar.caja.sobre, preguntaDesde);
+    }
+    articulo = pruebas::abierta<AsistenteArticulo>();
+    ASSERT_NE(articulo, nullptr);
+    comprobarEncima(*articulo, "edicion");
+    rechazarEspesor(*articulo, "ventanasEncima-caja-rechazo-edicion-" + tamanoPantalla());
+    comprobarEncima(*articulo, "tras-rechazo-edicion");
+
     // The main window clicked: it comes up, but under the plug-in's window.
     pulsarPrincipal();
-    comprobarEncima(*lista, "principal-pulsada", false);
+    comprobarEncima(*articulo, "principal-pulsada", false);
 }
