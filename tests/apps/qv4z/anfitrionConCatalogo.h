@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 
 #include <filesystem>
@@ -104,6 +105,24 @@ norv::paneles::AsistenteArticulo* productosDeConjunto(
     auto* articulo = abierta<AsistenteArticulo>();
     EXPECT_NE(articulo, nullptr) << nombre;
     return articulo;
+}
+
+// The set of that name opened from the set list, as a double click opens it: its results, or
+// null (with a failure).
+inline norv::paneles::AsistenteBalances* abrirDeLaLista(norv::paneles::AsistenteIndiceLotes& lista,
+                                                        const std::string& nombre) {
+    auto& tabla =
+        *dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista.panelCuerpo).listaConjuntos;
+    const long fila = tabla.FindItem(-1, nombre);
+    EXPECT_GE(fila, 0) << nombre;
+    if (fila < 0) return nullptr;
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
+    doble.SetEventObject(&tabla);
+    doble.m_itemIndex = fila;
+    tabla.HandleWindowEvent(doble);
+    drenar();
+    return abierta<norv::paneles::AsistenteBalances>();
 }
 
 // The walls the outside insulation does not take: against the ground, or a party wall.

@@ -348,17 +348,7 @@ TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante)
     comprobarEncima(*lista, "fin-del-camino");
 
     // The set opened again from the list, its measure's pencil, Sí, and the refusal again.
-    auto& tablaConjuntos =
-        *dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista->panelCuerpo).listaConjuntos;
-    const long conjunto = tablaConjuntos.FindItem(-1, "Fachadas");
-    ASSERT_GE(conjunto, 0);
-    tablaConjuntos.SetItemState(conjunto, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tablaConjuntos.GetId());
-    doble.SetEventObject(&tablaConjuntos);
-    doble.m_itemIndex = conjunto;
-    tablaConjuntos.HandleWindowEvent(doble);
-    pruebas::drenar();
-    resultados = pruebas::abierta<AsistenteBalances>();
+    resultados = pruebas::abrirDeLaLista(*lista, "Fachadas");
     ASSERT_NE(resultados, nullptr);
     comprobarEncima(*resultados, "resultados-del-conjunto");
     {
