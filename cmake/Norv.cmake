@@ -106,21 +106,29 @@ function(norv_prueba nombre)
                        PROPERTIES ENVIRONMENT "NORV_RAIZ=${NORV_RAIZ}")
 endfunction()
 
-# norv_prueba_wx(nombre fuente... [DEPENDE lib...])
+# norv_prueba_wx(nombre fuente... [DEPENDE lib...] [PANTALLA ANCHOxALTO])
 # A window test program: the harness of tests/comun starts the toolkit once;
 # listing the tests needs no display, running them happens on a virtual display of the
-# test's own (scripts/pantalla-propia.sh: the server picks the number, so ctest -j is safe).
+# test's own (scripts/pantalla-propia.sh: the server picks the number, so ctest -j is safe),
+# 1280 × 1024 unless PANTALLA gives its size; then the tests' names end in ".ANCHOxALTO".
 function(norv_prueba_wx nombre)
   include(GoogleTest)
-  norv_programa_prueba(${nombre} ${ARGN})
+  cmake_parse_arguments(W "" "PANTALLA" "" ${ARGN})
+  norv_programa_prueba(${nombre} ${W_UNPARSED_ARGUMENTS})
   target_link_libraries(${nombre} PRIVATE pruebaVentanas)
+  set(pantalla 1280x1024)
+  set(sufijo)
+  if(W_PANTALLA)
+    set(pantalla ${W_PANTALLA})
+    set(sufijo TEST_SUFFIX .${W_PANTALLA})
+  endif()
   # The variables go on the launcher's command line (ctest's ENVIRONMENT keeps only one
   # through test discovery).
   set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;QV4Z_DIRECTORIO=${CMAKE_BINARY_DIR}/qv4z;QV4Z_DIRECTORIO_DOC=${CMAKE_BINARY_DIR}/documentosPruebas;${NORV_LANZADOR_PANTALLA};-s;-screen 0 1280x1024x24")
+    "env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;QV4Z_DIRECTORIO=${CMAKE_BINARY_DIR}/qv4z;QV4Z_DIRECTORIO_DOC=${CMAKE_BINARY_DIR}/documentosPruebas;${NORV_LANZADOR_PANTALLA};-s;-screen 0 ${pantalla}x24")
   # Starting a display can take seconds on a busy machine.
   # Labelled so that they can be run alone: ctest -L ventanas.
-  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+  gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${sufijo}
                        PROPERTIES LABELS ventanas)
 endfunction()
 

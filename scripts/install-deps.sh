@@ -19,6 +19,8 @@ paquetes=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   # the display launcher's tests look for the processes a launch leaves behind
   procps
+  # a window manager for the tests of which window stays in front
+  openbox
 )
 
 faltan=()

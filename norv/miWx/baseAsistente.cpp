@@ -9,7 +9,7 @@ namespace norv::miWx {
 
 BaseAsistente::BaseAsistente(miWxBases::MiFrame* parent_, OpcionesAsistente opciones)
     : miWxBases::MiFrame(parent_, opciones.title, opciones.size,
-                         wxDEFAULT_DIALOG_STYLE | wxMINIMIZE_BOX),
+                         wxDEFAULT_DIALOG_STYLE | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT),
       borderPanelCuerpo(opciones.borderPanelCuerpo),
       title(opciones.title),
       parent(parent_),

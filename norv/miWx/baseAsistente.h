@@ -92,7 +92,8 @@ class BaseAsistente : public miWxBases::MiFrame {
                           const FabricaPanel& botonesPorDefecto);
 
   protected:
-    // Frame made, centred at its size, not shown; no panel yet.
+    // Frame made, centred at its size, not shown; no panel yet. It floats on its owner: a
+    // window manager keeps it above the owner, whichever of the two is raised.
     BaseAsistente(miWxBases::MiFrame* parent, OpcionesAsistente opciones);
 
   private:

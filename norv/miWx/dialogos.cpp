@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
+#include "plataforma/miWxBases/miFrame.h"
 
 namespace norv::miWx {
 
@@ -25,19 +26,22 @@ void aviso(const std::string& texto) {
     mensaje(texto, _C("Aviso"));
 }
 
+// A box without a parent would stand over the application's top window (the host's main
+// window, disabled while the plug-in is open), which a window manager raises with it.
 void mensaje(const std::string& texto, const std::string& titulo) {
-    Dialogo d{TipoDialogo::Aviso, texto, titulo};
+    Dialogo d{TipoDialogo::Aviso, texto, titulo, miWxBases::ventanaQuePregunta()};
     if (respondedor()) {
         respondedor()(d);
         return;
     }
-    wxMessageBox(wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo));
+    wxMessageBox(wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo), wxOK | wxCENTRE,
+                 d.padre);
 }
 
 bool pregunta(const std::string& mensaje) {
-    Dialogo d{TipoDialogo::Pregunta, mensaje, _C("Aviso")};
+    Dialogo d{TipoDialogo::Pregunta, mensaje, _C("Aviso"), miWxBases::ventanaQuePregunta()};
     if (respondedor()) return respondedor()(d);
-    wxMessageDialog m(nullptr, wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo),
+    wxMessageDialog m(d.padre, wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo),
                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     return m.ShowModal() == wxID_YES;
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class wxWindow;
+
 namespace norv::miWx {
 
 enum class TipoDialogo { Aviso, Pregunta };
@@ -13,6 +15,9 @@ struct Dialogo {
     TipoDialogo tipo;
     std::string mensaje;  // already translated
     std::string titulo;
+    // The window the box stands over and gives back once closed: the one that asked
+    // (miWxBases::ventanaQuePregunta).
+    wxWindow* padre = nullptr;
 };
 
 // Gives the answer of a question (true = Yes); a notice's answer is ignored.
@@ -21,7 +26,7 @@ using Respondedor = std::function<bool(const Dialogo&)>;
 // Installs the answerer; an empty one shows the toolkit's dialogs again.
 void fijarRespondedor(Respondedor r);
 
-// A notice with the caption _C("Aviso"), no parent window.
+// A notice with the caption _C("Aviso") over the window that asked.
 void aviso(const std::string& mensaje);
 // A notice with a caption of the caller's, shown as given.
 void mensaje(const std::string& texto, const std::string& titulo);

@@ -70,6 +70,11 @@ MiFrame* ventanaModal() {
     return estado().modal.get();
 }
 
+wxWindow* ventanaQuePregunta() {
+    if (MiFrame* m = ventanaModal(); m && !m->destruccionPedida() && m->IsShown()) return m;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
 std::string nombreClaseDinamica(const std::type_info& tipo) {
     int st = 0;
     std::unique_ptr<char, void (*)(void*)> d(

@@ -37,6 +37,11 @@ class MiFrame : public wxFrame {
 // The frame holding the modal state, or nullptr.
 MiFrame* ventanaModal();
 
+// The window a box stands over, the one that asked: the frame holding the modal state while it
+// is on screen (the only one that takes input), else the application's top window; nullptr
+// without either.
+wxWindow* ventanaQuePregunta();
+
 class MiPanel : public wxPanel {
   public:
     explicit MiPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {}

@@ -18,6 +18,7 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 
 namespace norvModels {
@@ -145,6 +146,27 @@ std::string conjuntoDeFila(const qv4z::Valor& f) {
     return f.esSecuencia() && f.size() > 1 ? f[1].str() : std::string();
 }
 
+// The cost rows of the set `nombre` in `filas` are `nuevas` afterwards. Rows that say the same
+// as the ones there stay as they are, so that a visit that changes nothing changes no byte the
+// host saves; other rows take the place of the set's first row (or go at the end), so that the
+// sets keep their order.
+void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
+                        const std::vector<qv4z::Valor>& nuevas) {
+    std::vector<qv4z::Valor> actuales;
+    for (const auto& f : filas)
+        if (conjuntoDeFila(f) == nombre) actuales.push_back(f);
+    if (std::ranges::equal(actuales, nuevas, [](const qv4z::Valor& a, const qv4z::Valor& b) {
+            return qv4z::application::mismoSentido(a, b);
+        }))
+        return;
+    const auto primera = std::ranges::find_if(
+        filas, [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
+    const auto sitio = filas.insert(primera, nuevas.begin(), nuevas.end()) + nuevas.size();
+    filas.erase(std::remove_if(sitio, filas.end(),
+                               [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; }),
+                filas.end());
+}
+
 qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
     if (datosAnalisis.esSecuencia() && datosAnalisis.size() > 2 && datosAnalisis[2].esSecuencia())
         return datosAnalisis[2].comoLista();
@@ -153,31 +175,39 @@ qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
 
 // The stored text of the maker's sets once the host holds `grupos`: every maker set the
 // plug-in has in hand (these, then the shared copies'), by name, the first one of a name
-// holding; then the sets stored before that the host still has and that were not written now.
+// holding, and the sets stored before that the host still has. The sets stored before keep
+// their place, so that a visit that changes nothing writes the text it read; the others follow.
 std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& propios,
                                const std::shared_ptr<modelo::Model>& registroAnterior,
                                const qv4z::Lista& grupos) {
     std::set<std::string> enHost, escritos;
     for (const auto& g : grupos) enHost.insert(nombreGrupo(g));
-    std::vector<ConjuntoGuardado> salida;
+    std::vector<std::shared_ptr<ConjuntoMedidaMejora>> enMano;
     auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
-        for (const auto& c : lista) {
-            if (!c || !c->esNorv) continue;
-            const auto n = c->nombre();
-            if (enHost.contains(n) && escritos.insert(n).second) salida.push_back(c->guardado());
-        }
+        for (const auto& c : lista)
+            if (c && c->esNorv && enHost.contains(c->nombre())) enMano.push_back(c);
     };
     annadir(propios);
     const auto& vg = norv::estadoComun::vg();
     for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar})
         if (copia) annadir(copia->conjuntos);
+    const auto deMano = [&](const std::string& nombre) -> std::shared_ptr<ConjuntoMedidaMejora> {
+        for (const auto& c : enMano)
+            if (c->nombre() == nombre) return c;
+        return nullptr;
+    };
+    std::vector<ConjuntoGuardado> salida;
     if (registroAnterior) {
         const qv4z::Valor anterior = registroAnterior->getValor("informacion");
         if (anterior.esTexto())
-            for (auto& c : leerConjuntosGuardados(anterior.comoTexto()).conjuntos)
-                if (enHost.contains(c.nombre) && escritos.insert(c.nombre).second)
-                    salida.push_back(std::move(c));
+            for (auto& c : leerConjuntosGuardados(anterior.comoTexto()).conjuntos) {
+                if (!enHost.contains(c.nombre) || !escritos.insert(c.nombre).second) continue;
+                const auto propio = deMano(c.nombre);
+                salida.push_back(propio ? propio->guardado() : std::move(c));
+            }
     }
+    for (const auto& c : enMano)
+        if (escritos.insert(c->nombre()).second) salida.push_back(c->guardado());
     return escribirConjuntosGuardados(salida);
 }
 
@@ -240,14 +270,21 @@ void Proyecto::exportarAInterfazQiv() {
         lib::exportarAAplicacionQivInformacionExtra(*proyecto_);
     }
 
-    // Cost rows likewise: the host's rows of groups nobody replaced, then the exported ones,
-    // then ours of sets the library project did not export.
-    qv4z::Lista filas;
-    for (const auto& f : filasHost)
-        if (!nombresNuevos.count(conjuntoDeFila(f))) filas.push_back(f);
-    filas.insert(filas.end(), filasExportadas.begin(), filasExportadas.end());
+    // Cost rows likewise, set by set: the exported ones, then ours of sets the library project
+    // did not export, each set's in place of the host's rows of it; a group replaced without
+    // rows takes the host's away.
+    std::vector<std::pair<std::string, std::vector<qv4z::Valor>>> porConjunto;
+    const auto filasDe = [&](const std::string& nombre) -> std::vector<qv4z::Valor>& {
+        auto it = std::ranges::find(porConjunto, nombre, [](const auto& p) { return p.first; });
+        if (it != porConjunto.end()) return it->second;
+        return porConjunto.emplace_back(nombre, std::vector<qv4z::Valor>{}).second;
+    };
+    for (const auto& f : filasExportadas) filasDe(conjuntoDeFila(f)).push_back(f);
     for (const auto& f : filasNuestras)
-        if (!nombresExportados.count(conjuntoDeFila(f))) filas.push_back(f);
+        if (!nombresExportados.count(conjuntoDeFila(f))) filasDe(conjuntoDeFila(f)).push_back(f);
+    for (const auto& n : nombresNuevos) filasDe(n);
+    qv4z::Lista filas = filasHost;
+    for (const auto& [nombre, nuevas] : porConjunto) ponerFilasConjunto(filas, nombre, nuevas);
     qv4z::Valor datosAnalisis = qiv->datosAnalisis();
     if (datosAnalisis.esLista() && datosAnalisis.size() > 2)
         datosAnalisis[2] = qv4z::Valor::lista(std::move(filas));
@@ -305,11 +342,7 @@ void ponerConjuntoEnAnfitrion(const qv4z::Valor& grupo,
             *it = grupo;
     }
     if (!filas) return;
-    for (qv4z::Valor& l : listas.filas) {
-        std::erase_if(l.comoLista(),
-                      [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
-        for (const auto& f : *filas) l.push(f);
-    }
+    for (qv4z::Valor& l : listas.filas) ponerFilasConjunto(l.comoLista(), nombre, *filas);
 }
 
 void eliminarConjunto(const std::string& nombre) {

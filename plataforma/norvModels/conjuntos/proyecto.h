@@ -70,8 +70,10 @@ class Proyecto {
     // host's own measure groups stay; each of `conjuntos` replaces the group of its name or
     // is added. The maker's sets (ours, and those of the shared working and auxiliary copies)
     // are stored as text under the maker word in the project's extra information; a set
-    // stored earlier keeps its entry while the host still has a group of its name. Throws
-    // what the export throws; groups and text are made before anything changes.
+    // stored earlier keeps its entry, in its place, while the host still has a group of its
+    // name. A set's cost rows take the place of the host's rows of it, which stay as they are
+    // where they say the same. Throws what the export throws; groups and text are made before
+    // anything changes.
     void exportarAInterfazQiv();
 
   private:

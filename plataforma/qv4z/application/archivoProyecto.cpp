@@ -293,4 +293,8 @@ bool mismoSentido(const ProyectoHost& a, const ProyectoHost& b) {
     return iguales(a, b, true);
 }
 
+bool mismoSentido(const Valor& a, const Valor& b) {
+    return iguales(a, b, true);
+}
+
 }  // namespace qv4z::application

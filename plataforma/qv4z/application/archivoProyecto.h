@@ -80,5 +80,6 @@ bool mismoContenido(const ProyectoHost& a, const ProyectoHost& b);
 // The same as a user reads the host's pages: a text also equals the other kind of text of the
 // same letters, and a number text one that reads as the same number ("4" and "4.0").
 bool mismoSentido(const ProyectoHost& a, const ProyectoHost& b);
+bool mismoSentido(const Valor& a, const Valor& b);
 
 }  // namespace qv4z::application

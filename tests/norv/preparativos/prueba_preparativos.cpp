@@ -361,7 +361,8 @@ TEST_F(Preparativos, LosConjuntosGuardadosVuelvenConElArchivoDelAnfitrion) {
                   medidaJson(sate, kSolucion, R"("Fachada Oeste": 0)", "0.0637") +
                   R"(]}, "Ausente": {"esNorv": true, "medidas": []}})");
     pre::inicializarProyecto();
-    // A new maker's set made in the working copy joins the stored text on export.
+    // A new maker's set made in the working copy joins the stored text on export, after the
+    // sets stored before.
     auto nuevo = vg().proyecto->crearOModificarConjunto("Fase NORV");
     nuevo->esNorv = true;
     vg().proyecto->exportarAInterfazQiv();
@@ -375,8 +376,8 @@ TEST_F(Preparativos, LosConjuntosGuardadosVuelvenConElArchivoDelAnfitrion) {
     const auto l = norvModels::leerConjuntosGuardados(texto.comoTexto());
     EXPECT_TRUE(l.avisos.empty());
     ASSERT_EQ(l.conjuntos.size(), 2u);  // "Ausente" is not a host group: dropped
-    EXPECT_EQ(l.conjuntos[0].nombre, "Fase NORV");
-    EXPECT_EQ(l.conjuntos[1].nombre, kConjunto);
+    EXPECT_EQ(l.conjuntos[0].nombre, kConjunto);
+    EXPECT_EQ(l.conjuntos[1].nombre, "Fase NORV");
 
     pre::inicializarProyecto();
     auto c = conjunto(*vg().proyectoAuxiliar, kConjunto);

@@ -1,0 +1,374 @@
+// Under a window manager, the plug-in's windows stay in front of the host's main window, which
+// is disabled while the plug-in is open: after the product step's refusal box, after its
+// close-box question answered No, through Next and Back to the end of a road. Each time the
+// window that asked is above the main window and is the active one; a click on the main window
+// raises it under the plug-in's window. Built once per screen size; the screen is captured
+// after each step.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "anfitrionConCatalogo.h"
+#include "norv/paneles/hojaBalance.h"
+
+// Last: Xlib's macros (None, Bool, Status) would rename what the headers above declare.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+
+namespace {
+
+constexpr const char* kSate = "Aislamiento por el exterior (SATE)";
+
+Display* pantalla() {
+    return gdk_x11_get_default_xdisplay();
+}
+
+Atom atomo(const char* nombre) {
+    return XInternAtom(pantalla(), nombre, False);
+}
+
+// The windows a property of the root window lists (XA_WINDOW, 32 bits each).
+std::vector<Window> ventanasDeLaRaiz(const char* propiedad) {
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    std::vector<Window> r;
+    if (XGetWindowProperty(pantalla(), DefaultRootWindow(pantalla()), atomo(propiedad), 0, 4096,
+                           False, XA_WINDOW, &tipo, &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 32) {
+        const auto* w = reinterpret_cast<const unsigned long*>(datos);
+        r.assign(w, w + n);
+    }
+    if (datos) XFree(datos);
+    return r;
+}
+
+Window ventanaX(GtkWidget* w) {
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    return g ? GDK_WINDOW_XID(g) : 0;
+}
+Window ventanaX(wxWindow& w) {
+    return ventanaX(w.GetHandle());
+}
+
+Window activa() {
+    const auto a = ventanasDeLaRaiz("_NET_ACTIVE_WINDOW");
+    return a.empty() ? 0 : a.front();
+}
+
+// Openbox on the test's display, started by the test and ended with it: the launcher's
+// process group takes it away too should the test be killed.
+class Openbox {
+  public:
+    // Empty when it runs and has taken the display; else why not.
+    std::string iniciar() {
+        // Its shipped settings, not a developer's own.
+        std::vector<const char*> argumentos = {"openbox", "--sm-disable"};
+        const char* sistema = "/etc/xdg/openbox/rc.xml";
+        if (fs::exists(sistema)) argumentos.insert(argumentos.end(), {"--config-file", sistema});
+        argumentos.push_back(nullptr);
+        if (posix_spawnp(&pid_, "openbox", nullptr, nullptr, const_cast<char**>(argumentos.data()),
+                         environ) != 0) {
+            pid_ = 0;
+            return "no está instalado openbox (paquete openbox de Debian)";
+        }
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < limite) {
+            if (!ventanasDeLaRaiz("_NET_SUPPORTING_WM_CHECK").empty()) return {};
+            int estado = 0;
+            if (waitpid(pid_, &estado, WNOHANG) == pid_) {
+                pid_ = 0;
+                return "openbox terminó al arrancar";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return "openbox no tomó la pantalla en 20 s";
+    }
+    ~Openbox() {
+        if (!pid_) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+  private:
+    pid_t pid_ = 0;
+};
+
+// What the display holds of the windows, as the window manager left it.
+struct Estado {
+    std::vector<Window> pila;  // bottom to top
+    Window activa = 0;
+    bool operator==(const Estado&) const = default;
+};
+Estado estado() {
+    return {ventanasDeLaRaiz("_NET_CLIENT_LIST_STACKING"), activa()};
+}
+
+// Events run until the window manager has settled: the stacking and the active window the
+// same for 0.4 s (at most 5 s).
+void esperarAlGestor() {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    Estado antes = estado();
+    auto desde = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < limite) {
+        pruebas::drenar();
+        XSync(pantalla(), False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const Estado ahora = estado();
+        if (ahora != antes) {
+            antes = ahora;
+            desde = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - desde > std::chrono::milliseconds(400)) {
+            return;
+        }
+    }
+}
+
+// The whole screen as <capturas>/<nombre>.png.
+void capturarPantalla(const std::string& nombre) {
+    const char* dir = std::getenv("NORV_CAPTURAS");
+    const fs::path carpeta = dir && *dir ? fs::path(dir) : fs::temp_directory_path() / "capturas";
+    fs::create_directories(carpeta);
+    GdkWindow* raiz = gdk_get_default_root_window();
+    GdkPixbuf* pb = gdk_pixbuf_get_from_window(raiz, 0, 0, gdk_window_get_width(raiz),
+                                               gdk_window_get_height(raiz));
+    ASSERT_NE(pb, nullptr) << nombre;
+    gdk_pixbuf_save(pb, (carpeta / (nombre + ".png")).c_str(), "png", nullptr, nullptr);
+    g_object_unref(pb);
+}
+
+// A box the toolkit shows, closed as the user does once the window manager has it in front:
+// its button `respuesta` pressed. What the box was.
+struct Caja {
+    std::string texto;
+    std::string boton;
+    GtkWindow* sobre = nullptr;  // the window it is transient for
+    bool vista = false;
+};
+
+class CerrarCaja {
+  public:
+    CerrarCaja(GtkResponseType respuesta, std::string captura)
+        : respuesta_(respuesta), captura_(std::move(captura)) {
+        fuente_ = g_timeout_add(20, &CerrarCaja::mirar, this);
+    }
+    ~CerrarCaja() {
+        if (fuente_) g_source_remove(fuente_);
+    }
+    CerrarCaja(const CerrarCaja&) = delete;
+    CerrarCaja& operator=(const CerrarCaja&) = delete;
+    Caja caja;
+
+  private:
+    static gboolean mirar(gpointer yo) {
+        auto& c = *static_cast<CerrarCaja*>(yo);
+        GList* todas = gtk_window_list_toplevels();
+        GtkWidget* dialogo = nullptr;
+        for (GList* l = todas; l; l = l->next)
+            if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+                dialogo = GTK_WIDGET(l->data);
+        g_list_free(todas);
+        if (!dialogo) return G_SOURCE_CONTINUE;
+        // In front and active, or after a second: the manager may not give it the focus; then
+        // drawn before it is captured.
+        if (activa() != ventanaX(dialogo) && ++c.esperas_ < 50) return G_SOURCE_CONTINUE;
+        if (++c.pintada_ < 10) return G_SOURCE_CONTINUE;
+        c.caja.vista = true;
+        c.caja.sobre = gtk_window_get_transient_for(GTK_WINDOW(dialogo));
+        gchar* texto = nullptr;
+        g_object_get(dialogo, "text", &texto, nullptr);
+        c.caja.texto = texto ? texto : "";
+        g_free(texto);
+        capturarPantalla(c.captura_);
+        GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialogo), c.respuesta_);
+        if (b && GTK_IS_BUTTON(b)) {
+            const gchar* etiqueta = gtk_button_get_label(GTK_BUTTON(b));
+            c.caja.boton = etiqueta ? etiqueta : "";
+            gtk_button_clicked(GTK_BUTTON(b));
+        } else {
+            gtk_dialog_response(GTK_DIALOG(dialogo), c.respuesta_);
+        }
+        c.fuente_ = 0;
+        return G_SOURCE_REMOVE;
+    }
+    GtkResponseType respuesta_;
+    std::string captura_;
+    guint fuente_ = 0;
+    int esperas_ = 0;
+    int pintada_ = 0;
+};
+
+// The button's text as the user reads it, without the mnemonic's mark.
+std::string sinMarca(std::string s) {
+    std::erase(s, '_');
+    return s;
+}
+
+std::string tamanoPantalla() {
+    return std::to_string(DisplayWidth(pantalla(), DefaultScreen(pantalla()))) + "x" +
+           std::to_string(DisplayHeight(pantalla(), DefaultScreen(pantalla())));
+}
+
+struct VentanasEncima : pruebas::AnfitrionConCatalogo {
+    Openbox openbox;
+    void SetUp() override {
+        if (const std::string porque = openbox.iniciar(); !porque.empty()) GTEST_SKIP() << porque;
+        pruebas::AnfitrionConCatalogo::SetUp();
+        // The host as a user keeps it: filling the screen.
+        m->Show();
+        m->Maximize();
+        esperarAlGestor();
+    }
+
+    // `v` above the host's main window and, with `activa`, the active window; the screen
+    // captured.
+    void comprobarEncima(wxWindow& v, const std::string& paso, bool debeSerActiva = true) {
+        SCOPED_TRACE(paso);
+        esperarAlGestor();
+        const Estado e = estado();
+        capturarPantalla("ventanasEncima-" + paso + "-" + tamanoPantalla());
+        // What the picture shows is what is checked.
+        ASSERT_EQ(estado(), e) << "la pila cambia todavía";
+        const auto sitio = [&](Window w) { return std::ranges::find(e.pila, w) - e.pila.begin(); };
+        const auto ventana = sitio(ventanaX(v)), principal = sitio(ventanaX(*m));
+        ASSERT_LT(ventana, static_cast<long>(e.pila.size())) << "la ventana no está en la pila";
+        ASSERT_LT(principal, static_cast<long>(e.pila.size())) << "la principal no está";
+        EXPECT_GT(ventana, principal) << "la ventana principal tapa la del complemento";
+        if (debeSerActiva) {
+            EXPECT_EQ(e.activa, ventanaX(v)) << "la ventana activa no es la del complemento";
+        }
+    }
+    // A click on what shows of the host's main window, as the window manager hears it.
+    void pulsarPrincipal() {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = ventanaX(*m);
+        e.xclient.message_type = atomo("_NET_ACTIVE_WINDOW");
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 2;  // from the user, through a pager
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(pantalla(), DefaultRootWindow(pantalla()), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(pantalla());
+    }
+};
+
+// The product window's row of that size code.
+long fila(AsistenteArticulo& a, const std::string& codigo) {
+    for (const auto& [f, c] : a.cuerpo()->panelEspecifico->myRow)
+        if (c->codigo() == codigo) return f;
+    return -1;
+}
+
+// The typed size refused: a double click on the editable cell, 1000,5 and Enter; the box that
+// says so closed with Aceptar.
+void rechazarEspesor(AsistenteArticulo& articulo, const std::string& captura) {
+    auto* tabla = articulo.cuerpo()->panelEspecifico->list_ctrl;
+    const long editable = fila(articulo, "SEPS-MED");
+    ASSERT_GE(editable, 0);
+    ASSERT_TRUE(tabla->editar(editable, 1));
+    tabla->editor()->SetValue("1000,5");
+    CerrarCaja cerrar(GTK_RESPONSE_OK, captura);
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, tabla->editor()->GetId());
+    enter.SetEventObject(tabla->editor());
+    tabla->editor()->ProcessWindowEvent(enter);
+    pruebas::drenar();
+    ASSERT_TRUE(cerrar.caja.vista);
+    EXPECT_EQ(cerrar.caja.texto,
+              "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros");
+    EXPECT_EQ(sinMarca(cerrar.caja.boton), "Aceptar");
+    EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo.GetHandle()))
+        << "la caja no está sobre la ventana que la muestra";
+}
+
+}  // namespace
+
+TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    comprobarEncima(*lista, "lista");
+    auto* articulo = pruebas::productosDeConjunto(
+        *lista, "Fachadas", &PanelNuevoConjuntoMM::fachadaCheck, pruebas::noEsFachadaAlAire, kSate);
+    ASSERT_NE(articulo, nullptr);
+    comprobarEncima(*articulo, "producto");
+
+    rechazarEspesor(*articulo, "ventanasEncima-caja-rechazo-" + tamanoPantalla());
+    comprobarEncima(*articulo, "tras-rechazo");
+
+    // The close box, and No to its question.
+    {
+        CerrarCaja cerrar(GTK_RESPONSE_NO, "ventanasEncima-caja-cerrar-" + tamanoPantalla());
+        articulo->Close();
+        pruebas::drenar();
+        ASSERT_TRUE(cerrar.caja.vista);
+        EXPECT_EQ(cerrar.caja.texto,
+                  "¿Desea salir de esta pantalla se eliminará la medida seleccionada?");
+        EXPECT_EQ(sinMarca(cerrar.caja.boton), "No");
+        EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo->GetHandle()));
+    }
+    ASSERT_EQ(pruebas::abierta<AsistenteArticulo>(), articulo);
+    comprobarEncima(*articulo, "tras-no-cerrar");
+
+    // Next, Back, Next again, and Next of the results: the road ends at the set list.
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    auto* resultados = pruebas::abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    comprobarEncima(*resultados, "resultados");
+    wxCommandEvent e;
+    resultados->OnButtonAnterior(e);
+    pruebas::drenar();
+    articulo = pruebas::abierta<AsistenteArticulo>();
+    ASSERT_NE(articulo, nullptr);
+    comprobarEncima(*articulo, "atras");
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    resultados = pruebas::abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(pruebas::abierta<AsistenteIndiceLotes>(), lista);
+    ASSERT_EQ(pruebas::abierta<AsistenteBalances>(), nullptr);
+    comprobarEncima(*lista, "fin-del-camino");
+
+    // The set opened again from the list, its measure's pencil, Sí, and the refusal again.
+    resultados = pruebas::abrirDeLaLista(*lista, "Fachadas");
+    ASSERT_NE(resultados, nullptr);
+    comprobarEncima(*resultados, "resultados-del-conjunto");
+    {
+        CerrarCaja cerrar(GTK_RESPONSE_YES, "ventanasEncima-caja-editar-" + tamanoPantalla());
+        // The results window gives way to the product window once the question is answered.
+        GtkWindow* preguntaDesde = GTK_WINDOW(resultados->GetHandle());
+        auto* medidas = dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->list_ctrl;
+        pruebas::pulsar(*medidas->GetItemWindow(0, 3));
+        pruebas::drenar();
+        ASSERT_TRUE(cerrar.caja.vista);
+        EXPECT_EQ(cerrar.caja.texto, "¿Desea editar la medida de mejora seleccionada?");
+        EXPECT_EQ(cerrar.caja.sobre, preguntaDesde);
+    }
+    articulo = pruebas::abierta<AsistenteArticulo>();
+    ASSERT_NE(articulo, nullptr);
+    comprobarEncima(*articulo, "edicion");
+    rechazarEspesor(*articulo, "ventanasEncima-caja-rechazo-edicion-" + tamanoPantalla());
+    comprobarEncima(*articulo, "tras-rechazo-edicion");
+
+    // The main window clicked: it comes up, but under the plug-in's window.
+    pulsarPrincipal();
+    comprobarEncima(*articulo, "principal-pulsada", false);
+}
