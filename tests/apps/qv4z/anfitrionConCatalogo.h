@@ -1,6 +1,6 @@
 // The desktop host with a copy of the sample and the catalogue shipped with the plug-in, in a
-// database of the test's own, and the roads a person takes there to make a set: what the tests
-// of the windows' stacking and of a visit that changes nothing share.
+// database of the test's own, and the roads a person takes there to make a set: what every road
+// test with that catalogue shares.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -113,7 +113,7 @@ inline norv::paneles::AsistenteBalances* abrirDeLaLista(norv::paneles::Asistente
                                                         const std::string& nombre) {
     auto& tabla =
         *dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista.panelCuerpo).listaConjuntos;
-    const long fila = tabla.FindItem(-1, nombre);
+    const long fila = tabla.FindItem(-1, wxString::FromUTF8(nombre));
     EXPECT_GE(fila, 0) << nombre;
     if (fila < 0) return nullptr;
     tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

@@ -15,6 +15,7 @@
 
 #include "apps/qv4z/complemento.h"
 #include "apps/qv4z/idiomaToolkit.h"
+#include "anfitrionConCatalogo.h"
 #include "caminoQv4z.h"
 #include "comun/herramientasPdf.h"
 #include "comun/ventanas.h"
@@ -50,48 +51,20 @@ inline void lanzarNorv(const std::filesystem::path& documentos,
 }
 
 // The desktop host with a copy of the sample and the shipped catalogue in a database of its own.
-struct CaminoCatalogo : ::testing::Test {
-    apps::qv4z::MarcoQv4z* m = nullptr;
-    CarpetaTemporal carpeta;
-    const std::filesystem::path dir = carpeta.ruta();
-    std::filesystem::path ejemplo;
-
-    void SetUp() override {
-        apps::qv4z::idiomaToolkit("es");
-        apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
-        m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-        ejemplo = copiaEjemplo(carpeta, "bloque-viviendas-medina-del-campo.qiv");
-        auto a = norv::cargaCatalogo::ajustesDeTablas();
-        a.server = "https://127.0.0.1:1/norv";  // refused at once: the shipped snapshot is used
-        a.serverImagenes = "https://127.0.0.1:1/";
-        a.DirectorioComplemento = std::filesystem::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
-        a.rutaBD = dir / "bbdd.dat";
-        norv::cargaCatalogo::Progreso progreso;
-        norv::cargaCatalogo::comprobacionBDDescargaServidor(a, progreso);
-        ASSERT_GT(norvModels::TipoSolucion::objects.count(), 0u);
-        panelesExternos::registrarPanelesExternos();
-        norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
-        norv::paneles::fijarModeloBalance(norv::paneles::modeloBalanceBiblioteca({}));
-        ASSERT_TRUE(m->abrir(ejemplo));
+struct CaminoCatalogo : AnfitrionConCatalogo {
+    // From a results window to the set list with Next, and the plug-in left (its question
+    // answered by the caller's responder).
+    static void dejarComplemento(norv::paneles::AsistenteBalances& resultados,
+                                 norv::paneles::AsistenteIndiceLotes& lista) {
+        wxCommandEvent e;
+        resultados.OnButtonSiguiente(e);
+        drenar();
+        lista.OnCloseWindow(e);
+        drenar();
     }
-    void TearDown() override {
-        cerrarCamino();
-        apps::qv4z::fijarRutinaComplemento({});
-    }
-
     // The plug-in started from the host's menu: its set list.
     norv::paneles::AsistenteIndiceLotes* abrirComplemento() {
         apps::qv4z::ejecutarNorv(*m);
-        drenar();
-        return abierta<norv::paneles::AsistenteIndiceLotes>();
-    }
-    // The same from the host's menu, Complementos › Norv.
-    norv::paneles::AsistenteIndiceLotes* complementoDesdeElMenu() {
-        const int id = m->GetMenuBar()->FindMenuItem("Complementos", "Norv");
-        EXPECT_NE(id, wxNOT_FOUND);
-        wxCommandEvent e(wxEVT_MENU, id);
-        e.SetEventObject(m);
-        m->ProcessWindowEvent(e);
         drenar();
         return abierta<norv::paneles::AsistenteIndiceLotes>();
     }
@@ -246,20 +219,9 @@ struct CaminoCatalogo : ::testing::Test {
         return *dynamic_cast<panelesExternos::PanelPrincipalExterno*>(l.panelCuerpo);
     }
 
-    // The set from the set list, as a double click opens it: its results, or null (with a failure).
     static norv::paneles::AsistenteBalances* abrirDeLaLista(
         norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre) {
-        auto& tabla = *panelLista(lista).listaConjuntos;
-        const long fila = tabla.FindItem(-1, wxString::FromUTF8(nombre));
-        EXPECT_GE(fila, 0) << nombre;
-        if (fila < 0) return nullptr;
-        tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
-        doble.SetEventObject(&tabla);
-        doble.m_itemIndex = fila;
-        tabla.HandleWindowEvent(doble);
-        drenar();
-        return abierta<norv::paneles::AsistenteBalances>();
+        return pruebas::abrirDeLaLista(lista, nombre);
     }
 
     // The rows of the set list: name → letters.

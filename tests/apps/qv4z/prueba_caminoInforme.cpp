@@ -37,10 +37,7 @@ TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
     const auto hecho = datosInforme(*vg().conjunto);
     EXPECT_EQ(hecho["datosEdificio"]["nombre"], "Residencial Las Eras");
     wxCommandEvent e;
-    resultados->OnButtonSiguiente(e);
-    pruebas::drenar();
-    lista->OnCloseWindow(e);
-    pruebas::drenar();
+    dejarComplemento(*resultados, *lista);
     ASSERT_TRUE(m->guardar(ejemplo));
 
     // The plug-in again: the set read back from the host, and its report from the set list.

@@ -165,10 +165,7 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
 
     // Left and saved; norv ejemplo's road reads the same measures and figures from the file.
     wxCommandEvent e;
-    resultados->OnButtonSiguiente(e);
-    pruebas::drenar();
-    lista->OnCloseWindow(e);
-    pruebas::drenar();
+    dejarComplemento(*resultados, *lista);
     ASSERT_TRUE(m->guardar(ejemplo));
     {
         auto p = norv::interfazQiv::Proyecto::crear();
