@@ -158,6 +158,7 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
         EXPECT_EQ(elementos->size(), x.elementos) << x.nombre;
     }
     // The results list names each by its thickness.
+    pruebas::capturarEnDosTamanos(*resultados, "qv4zDosEspesoresTecleados");
     h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
     ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
     EXPECT_NE(h->list_ctrl->GetItemText(0, 2).Find("(70 mm)"), wxNOT_FOUND);
