@@ -16,9 +16,13 @@
 // counted.
 //
 // A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
-// or empty table) is put back from the snapshot when it is the snapshot's version (or its
-// version cannot be read), and downloaded again when it is a newer one; one that can be neither
-// is refused, saying what to do. A picture the snapshot names that is missing from the
+// or empty table, the version's too) is put back from the snapshot when it is the snapshot's
+// version (or its version cannot be read), and downloaded again when it is a newer one; one that
+// can be neither is refused, saying what to do. A first use is one without a database, or with
+// one that has no table at all. Before a heal replaces the database, the damaged file is kept
+// beside it as "bbdd-dañado.dat" ("bbdd-dañado-2.dat", ... never over an earlier one), and the
+// heal's line names it, with the rows of its construction library (the user's own) that the
+// catalogue put in its place has not. A picture the snapshot names that is missing from the
 // plug-in's folder is said as a damaged installation.
 //
 // One start-up at a time works on a documents folder: another process's waits for it to end.
