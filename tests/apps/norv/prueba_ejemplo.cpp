@@ -451,6 +451,37 @@ TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {
     }
 }
 
+// A set of window and services measures only insulates no opaque element: its mean U is not
+// a figure of 0 but said so. The sample's set keeps its line of figures.
+TEST_F(Ejemplo, UnConjuntoQueNoAislaNingunCerramientoLoDiceEnLaUMedia) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    ASSERT_EQ(host.listadoConjuntosMMUsuario.size(), 1u);
+    auto grupo = host.listadoConjuntosMMUsuario[0].comoObjeto();
+    qv4z::Valor mejoras = grupo->get("mejoras", qv4z::Valor());
+    qv4z::Valor otras = qv4z::Valor::lista();
+    for (const auto& m : mejoras[0].comoLista())
+        if (m[1].str() != "Adición de Aislamiento Térmico") otras.push(m);
+    ASSERT_FALSE(otras.empty());
+    ASSERT_LT(otras.size(), mejoras[0].size());
+    mejoras[0] = otras;
+    grupo->set("mejoras", mejoras);
+    qv4z::application::escribirArchivoProyectoHost(dir / "sin-aislamiento.qiv", host);
+    for (const auto& [proyecto, linea] :
+         {std::pair{dir / "sin-aislamiento.qiv",
+                    std::string("  U media: el conjunto no aísla ningún cerramiento\n")},
+          std::pair{kEjemplo, std::string("  U media: 1.30 → 0.31 W/m²K\n")}}) {
+        SCOPED_TRACE(proyecto.string());
+        const auto r = ejecutar("--proyecto '" + proyecto.string() + "' --salida '" +
+                                (dir / proyecto.stem()).string() + "'");
+        EXPECT_EQ(r.codigo, 0) << r.salida;
+        EXPECT_NE(r.estandar.find("Conjunto de medidas «Rehabilitación integral»:\n"),
+                  std::string::npos)
+            << r.estandar;
+        EXPECT_NE(r.estandar.find(linea), std::string::npos) << r.estandar;
+    }
+}
+
 // A size there and wrong is said as it is: negative, not missing.
 TEST_F(Ejemplo, SuperficieNegativaSeDiceNegativa) {
     qv4z::application::registrarClasesHost();
