@@ -74,18 +74,8 @@ std::vector<modelo::Clase*> clasesCargadas() {
 
 namespace {
 
-// A reason ends its sentence; what follows it in the line goes after a semicolon. A text cut
-// short keeps its "...".
-std::string sinPuntoFinal(std::string texto) {
-    if (texto.ends_with('.') && !texto.ends_with("...")) texto.pop_back();
-    return texto;
-}
-
-// "<La|la> instalación del complemento está dañada: <detalle>; vuelva a instalar el complemento"
-std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
-    return std::string(articulo) + " instalación del complemento está dañada: " +
-           sinPuntoFinal(qv4z::extracto(detalle, 300)) + "; vuelva a instalar el complemento";
-}
+using qv4z::motivos::sinPuntoFinal;
+using tablasPermanentes::textoInstalacionDanada;
 
 const char* kArchivoVersion = "versionActual.json";
 const char* kPalabraFabricante = "NORV-";
@@ -715,13 +705,6 @@ std::string textoDanadoGuardado(const fs::path& copia, const fs::path& rutaBD) {
 }
 
 }  // namespace
-
-InstalacionDanada::InstalacionDanada(const std::string& detalle)
-    : std::runtime_error(textoInstalacionDanada("la", detalle)) {}
-
-std::string textoImagenQueFalta(const fs::path& imagen) {
-    return "falta la imagen " + qv4z::motivos::nombrado(imagen);
-}
 
 std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e) {
     std::string motivo;

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 
 namespace norv::cargaCatalogo {
@@ -94,20 +95,15 @@ struct ResultadoInicio {
     std::vector<std::string> incidencias;
 };
 
-// The plug-in's own files (the shipped snapshot) cannot be used: "la instalación del
-// complemento está dañada: <what is wrong>; vuelva a instalar el complemento".
-class InstalacionDanada : public std::runtime_error {
-  public:
-    explicit InstalacionDanada(const std::string& detalle);
-};
+// The shipped snapshot cannot be used (tablasPermanentes).
+using tablasPermanentes::InstalacionDanada;
 
 // The pictures the snapshot's rows name that the plug-in's folder lacks: the report would miss
 // them, and no load of the catalogue can put them back. A snapshot file that cannot be read
 // names none (the load says why).
 std::vector<std::filesystem::path> imagenesQueFaltanEnLaInstalacion(
     const std::filesystem::path& directorioComplemento);
-// "falta la imagen «<imagen>»", a damaged installation's detail.
-std::string textoImagenQueFalta(const std::filesystem::path& imagen);
+using tablasPermanentes::textoImagenQueFalta;
 
 // A local catalogue that cannot be used and cannot be put back now: a downloaded one, damaged
 // or refused, with the server out of reach. Its text names the database, says why and what to

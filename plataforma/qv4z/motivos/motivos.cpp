@@ -4,6 +4,8 @@
 #include "plataforma/qv4z/valor/falloHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <csignal>
 #include <new>
@@ -82,6 +84,17 @@ std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::strin
     }
     return conDetalle(std::string(motivo),
                       detalle.empty() ? std::generic_category().message(numero) : detalle);
+}
+
+std::string sinPuntoFinal(std::string texto) {
+    if (texto.ends_with('.') && !texto.ends_with("...")) texto.pop_back();
+    return texto;
+}
+
+std::string motivoNoArchivoNormal(unsigned modo) {
+    if (S_ISREG(modo)) return {};
+    if (S_ISDIR(modo)) return "es una carpeta, no un archivo";
+    return "no es un archivo normal (es un dispositivo, una tubería o un socket)";
 }
 
 void escriturasSinSenalDeTamano() {

@@ -382,6 +382,12 @@ TEST_F(Ejemplo, UnaCarpetaUsadaDeNuevo) {
          {informe},
          ilegible("error de sintaxis en la línea 1, columna 1 (detalle: syntax error while parsing "
                   "value - invalid literal; last read: 'e')")},
+        {"RegistroDemasiadoGrande",
+         oficinas,
+         [&](const fs::path& c) { escribirEn(c / registro, std::string((1u << 20) + 1, ' ')); },
+         con({}),
+         {informe},
+         ilegible("es demasiado grande: tiene 1048577 bytes y se leen como mucho 1048576")},
         {"RegistroQueSaleDeLaCarpeta",
          oficinas,
          [&](const fs::path& c) {

@@ -129,6 +129,14 @@ const Caso kCasos[] = {
      "el archivo de proyecto supera el límite de 4194304 elementos y bytes de texto por "
      "registro que se pueden leer",
      "record 2 (datosAdmin): shared references expand a value beyond"},
+    // The sample's start, and then more than is read (a sparse file: no disk is used).
+    {"MayorQueLoQueSeLee",
+     [](const fs::path& d) {
+         fs::copy_file(kEjemplo, d / "enorme.qiv");
+         fs::resize_file(d / "enorme.qiv", qv4z::LimitesPickle{}.bytesMaximos + 1);
+         return d / "enorme.qiv";
+     },
+     1, 1, "el archivo de proyecto supera el límite de 134217728 bytes que se pueden leer"},
     {"SuperficieDeTexto",
      [](const fs::path& d) {
          superficieDeTexto(d / "superficie.qiv");

@@ -599,11 +599,11 @@ TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
         std::filesystem::path ruta;
         const char* motivo;
     } casos[] = {
-        {dir / "grande.qiv", "larger than 50 bytes"},
-        {dir / "fifo", "not a regular file (a device, pipe or socket)"},
-        {"/dev/zero", "not a regular file (a device, pipe or socket)"},
-        {dir, "is a folder, not a file"},
-        {dir / "nada.qiv", "cannot open: No such file or directory"},
+        {dir / "grande.qiv", "es demasiado grande: tiene 100 bytes y se leen como mucho 50"},
+        {dir / "fifo", "no es un archivo normal (es un dispositivo, una tubería o un socket)"},
+        {"/dev/zero", "no es un archivo normal (es un dispositivo, una tubería o un socket)"},
+        {dir, "es una carpeta, no un archivo"},
+        {dir / "nada.qiv", "no existe (detalle: No such file or directory)"},
     };
     // The text and the bytes are read by the same checks.
     const std::function<void(const std::filesystem::path&)> lectores[] = {
