@@ -160,13 +160,28 @@ std::string motivoProyecto(const std::exception& e, const fs::path& archivo) {
         limite.emplace(t->maximo(), t->limite());
     if (limite) {
         const std::string n = std::to_string(limite->first);
-        const std::string cuanto =
-            limite->second == Limite::niveles     ? n + " niveles de valores anidados"
-            : limite->second == Limite::elementos ? n + " elementos y bytes de texto por registro"
-                                                  : n + " bytes";
-        return conDetalle(
-            "el archivo de proyecto supera el límite de " + cuanto + " que se pueden leer",
-            e.what(), archivo);
+        const qv4z::LimitesPickle l;
+        std::string cuanto;
+        switch (limite->second) {
+            case Limite::niveles:
+                cuanto = n + " niveles de valores anidados que se pueden leer";
+                break;
+            case Limite::elementos:
+                cuanto = n + " elementos y bytes de texto por registro que se pueden leer";
+                break;
+            case Limite::peso:
+                // The bound a record's own size gives it, which a map key and the texts its
+                // shared references copy are held to as well.
+                cuanto = n + " elementos y bytes de texto que se pueden leer en ese registro: " +
+                         std::to_string(l.pesoLibre) + ", y " + std::to_string(l.pesoPorByte) +
+                         " más por cada uno de sus bytes";
+                break;
+            case Limite::bytes:
+                cuanto = n + " bytes que se pueden leer";
+                break;
+        }
+        return conDetalle("el archivo de proyecto supera el límite de " + cuanto, e.what(),
+                          archivo);
     }
     if (dynamic_cast<const qv4z::application::ErrorProyectoHost*>(&e) ||
         dynamic_cast<const qv4z::ErrorPickle*>(&e))

@@ -296,7 +296,7 @@ class Lector {
         if (receptor.peso > pesoTope_)
             errorTamano(
                 "a record holds more than " + std::to_string(pesoTope_) + " items and text bytes",
-                receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::elementos);
+                receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // A map's key is hashed and compared whole, shared references and all: it is held to what
@@ -305,7 +305,7 @@ class Lector {
         if (expandidoDe(clave) > pesoTope_)
             errorTamano("shared references expand a key beyond " + std::to_string(pesoTope_) +
                             " items and text bytes",
-                        expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::elementos);
+                        expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // Checks that `hijo` may go into the container of `receptor` and notes it.
@@ -343,7 +343,7 @@ class Lector {
         if (copiados_ > pesoTope_)
             errorTamano(
                 "shared references copy texts beyond " + std::to_string(pesoTope_) + " bytes",
-                copiados_, pesoTope_, ErrorTamanoPickle::Limite::bytes);
+                copiados_, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // The items above the mark `m` as a new list or tuple, in their place on the stack.
@@ -1393,7 +1393,7 @@ void EscritorArchivoHost::escribir(const Valor& v) {
     if (const auto peso = pesoLecturaPickle(v, tope, false); peso > tope)
         throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
                                     " items and text bytes a reader takes",
-                                peso, tope, ErrorTamanoPickle::Limite::elementos);
+                                peso, tope, ErrorTamanoPickle::Limite::peso);
 }
 
 std::string EscritorArchivoHost::contenido() const {
