@@ -674,6 +674,23 @@ bool esCatalogoDanado(const std::exception& e) {
     return f && f->danado();
 }
 
+// The pictures the plug-in's folder lacks: one by its path, more by their places in the folder,
+// the first three named and the others counted.
+std::string textoImagenesQueFaltan(const std::vector<fs::path>& faltan, const fs::path& carpeta) {
+    if (faltan.size() == 1) return textoImagenQueFalta(faltan[0]);
+    constexpr std::size_t kNombradas = 3;
+    std::string t = "faltan " + std::to_string(faltan.size()) +
+                    " imágenes de la carpeta del complemento " + qv4z::motivos::nombrado(carpeta) +
+                    ": ";
+    const std::size_t nombradas = std::min(faltan.size(), kNombradas);
+    for (std::size_t i = 0; i < nombradas; ++i) {
+        if (i > 0) t += i + 1 == faltan.size() ? " y " : ", ";
+        t += qv4z::motivos::nombrado(faltan[i].lexically_relative(carpeta));
+    }
+    if (faltan.size() > nombradas) t += " y " + std::to_string(faltan.size() - nombradas) + " más";
+    return t;
+}
+
 // The user is told, and the log keeps it.
 void anotarIncidencia(ResultadoInicio& r, std::string texto) {
     spdlog::warn("{}", texto);
@@ -861,7 +878,9 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         if (instantanea == vg().versionActualBD)
             if (const auto faltan = imagenesQueFaltanEnLaInstalacion(a.DirectorioComplemento);
                 !faltan.empty())
-                anotarIncidencia(r, textoInstalacionDanada("La", textoImagenQueFalta(faltan[0])));
+                anotarIncidencia(
+                    r, textoInstalacionDanada(
+                           "La", textoImagenesQueFaltan(faltan, a.DirectorioComplemento)));
     }
     vg().seHaActualizadoLaBD = true;
     return r;

@@ -271,6 +271,31 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "norv catalogo: Aviso: La instalación del complemento está dañada: falta la imagen «" +
              (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
              "»; vuelva a instalar el complemento"},
+        // Each one the folder lacks, not the first alone.
+        {"dos imágenes que faltan en la carpeta del complemento",
+         [&] {
+             fs::remove(complemento / "imagenes" / "informe" / "tipo_sate.png");
+             fs::remove(complemento / "imagenes" / "productos" / "mini_lm35.png");
+         },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 2 imágenes de "
+         "la carpeta del complemento «" +
+             complemento.string() +
+             "»: «imagenes/informe/tipo_sate.png» y «imagenes/productos/mini_lm35.png»; vuelva a "
+             "instalar el complemento"},
+        {"cinco imágenes que faltan: tres nombradas",
+         [&] {
+             for (const char* imagen : {"tipo_sate.png", "tipo_trasdosado.png", "seps.png"})
+                 fs::remove(complemento / "imagenes" / "informe" / imagen);
+             for (const char* imagen : {"mini_lm35.png", "mini_teps.png"})
+                 fs::remove(complemento / "imagenes" / "productos" / imagen);
+         },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 5 imágenes de "
+         "la carpeta del complemento «" +
+             complemento.string() +
+             "»: «imagenes/informe/tipo_sate.png», «imagenes/informe/tipo_trasdosado.png», "
+             "«imagenes/productos/mini_lm35.png» y 2 más; vuelva a instalar el complemento"},
         // No load of the catalogue brings it: the report says what does.
         {"la misma, en el informe",
          [&] {
