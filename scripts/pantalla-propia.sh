@@ -28,7 +28,29 @@ for orden in Xvfb xauth; do
   command -v "$orden" >/dev/null 2>&1 || falta "no está instalado «$orden» (paquetes xvfb y xauth)"
 done
 
-carpeta=$(mktemp -d "${TMPDIR:-/tmp}/pantalla-propia.XXXXXX") || falta "no se puede crear una carpeta temporal"
+# The guard comes before anything that can be left behind: a launcher killed outright runs no
+# trap, and its folder, the program's children and a server that outlives it go when this
+# shell's end of the pipe closes, however it ends. It knows the folder by its name, which
+# holds this shell's number; what it must stop, and whether the trap ran, it is told by lines.
+# Nothing long-lived keeps the pipe open: the server and the program are started without it.
+raiz=${TMPDIR:-/tmp}
+vigilar() {
+  trap '' INT TERM HUP
+  local clave valor grupo= servidor= fin=
+  while read -r clave valor; do
+    case $clave in
+      grupo) grupo=$valor ;;
+      servidor) servidor=$valor ;;
+      fin) fin=1 ;;
+    esac
+  done
+  [ -n "$grupo" ] && kill -KILL -- "-$grupo" 2>/dev/null
+  [ -z "$fin" ] && [ -n "$servidor" ] && kill -KILL "$servidor" 2>/dev/null
+  rm -rf "$raiz/pantalla-propia.$$."*
+}
+exec 9> >(vigilar >/dev/null 2>&1)
+
+carpeta=$(mktemp -d "$raiz/pantalla-propia.$$.XXXXXX") || falta "no se puede crear una carpeta temporal"
 servidor=
 programa=
 grupo=
@@ -44,6 +66,9 @@ terminar() {
     wait "$servidor" 2>/dev/null
   fi
   rm -rf "$carpeta"
+  # A guard gone already is no reason to change the exit code.
+  trap '' PIPE
+  echo fin >&9
 }
 trap terminar EXIT
 # A test stopped by ctest's timeout (or by hand) still takes its server with it.
@@ -67,8 +92,9 @@ mkfifo "$carpeta/numero" || falta "no se puede crear la tubería del número de 
 # (a hang) or drops it ("unable to open display"). The file is not the server's alone: a
 # server ending on a number that another one has just taken removes the newcomer's.
 "${conPadre[@]}" Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp -noreset \
-  "${opcionesServidor[@]}" 3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 &
+  "${opcionesServidor[@]}" 3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 9>&- &
 servidor=$!
+echo "servidor $servidor" >&9
 
 # Xvfb writes the number once it accepts connections; an end of file means it stopped.
 numero=
@@ -88,20 +114,11 @@ export DISPLAY=":$numero"
 
 # Job control gives the program a process group of its own, numbered as the program.
 set -m
-"${conPadre[@]}" "$@" &
+"${conPadre[@]}" "$@" 9>&- &
 programa=$!
 set +m
 grupo=$programa
-# A launcher killed outright runs no trap, and the kernel stops the server and the program
-# alone; the program's children and the folder go when this shell's end of the pipe closes,
-# however it ends.
-vigilar() {
-  trap '' INT TERM HUP
-  while read -r _; do :; done
-  kill -KILL -- "-$grupo" 2>/dev/null
-  rm -rf "$carpeta"
-}
-exec 9> >(vigilar >/dev/null 2>&1)
+echo "grupo $grupo" >&9
 # wait returns early on a trapped signal; the program then goes with the server.
 wait "$programa"
 codigo=$?

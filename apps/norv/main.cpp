@@ -332,8 +332,12 @@ void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
         });
         lineaConjunto(o, "U media", [&] {
             c->convierteEnCasoBase();
+            // The mean of the opaque elements the set insulates: a set of windows or services
+            // only has none.
+            const auto [mejorada, superficie] = c->get_UcasoMejorado();
+            if (superficie <= 0.0) return std::string("el conjunto no aísla ningún cerramiento");
             return qv4z::formatoFijo(c->get_UcasoBase(), 2) + " → " +
-                   qv4z::formatoFijo(c->get_UcasoMejorado().first, 2) + " W/m²K";
+                   qv4z::formatoFijo(mejorada, 2) + " W/m²K";
         });
     }
 }
@@ -567,10 +571,9 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
     auto admin = p.relacionado("datosAdministrativos");
     // A blank field reads "sin valor", not as stray commas and brackets.
     const auto conValor = [](std::string t) { return t.empty() ? std::string("sin valor") : t; };
-    const bool sinDireccion = textoDe(admin->get("direccion")).empty() &&
-                              textoDe(admin->get("codigoPostal")).empty() &&
-                              textoDe(p.get("localidad")).empty() &&
-                              textoDe(p.get("provincia")).empty();
+    const bool sinDireccion =
+        textoDe(admin->get("direccion")).empty() && textoDe(admin->get("codigoPostal")).empty() &&
+        textoDe(p.get("localidad")).empty() && textoDe(p.get("provincia")).empty();
     o << "Proyecto: " << conValor(textoDe(admin->get("nombre"))) << "\n"
       << "Dirección: "
       << (sinDireccion ? "sin valor"

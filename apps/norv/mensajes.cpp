@@ -68,10 +68,7 @@ std::string motivoArchivoIlegible(const fs::path& archivo) {
     if (d.fd < 0) return motivoDelSistema(errno, "no tiene permiso para leerlo");
     struct stat st {};
     if (::fstat(d.fd, &st) != 0) return motivoDelSistema(errno, "no tiene permiso para leerlo");
-    if (S_ISDIR(st.st_mode)) return "es una carpeta, no un archivo";
-    if (!S_ISREG(st.st_mode))
-        return "no es un archivo normal (es un dispositivo, una tubería o un socket)";
-    return "";
+    return qv4z::motivos::motivoNoArchivoNormal(st.st_mode);
 }
 
 CarpetasQueFaltan::CarpetasQueFaltan(const std::vector<fs::path>& carpetas) {
@@ -146,8 +143,12 @@ std::string motivoProyecto(const std::exception& e, const fs::path& archivo) {
     if (dynamic_cast<const std::bad_alloc*>(&e)) return "no hay memoria suficiente";
     if (auto m = motivoArchivoIlegible(archivo); !m.empty()) return m;
     std::error_code ec;
-    if (fs::file_size(archivo, ec) == 0 && !ec)
+    const auto tamano = fs::file_size(archivo, ec);
+    if (tamano == 0 && !ec)
         return conDetalle("el archivo está vacío, no es un archivo de proyecto", e.what(), archivo);
+    if (const auto maximo = qv4z::LimitesPickle{}.bytesMaximos; !ec && tamano > maximo)
+        return "el archivo de proyecto supera el límite de " + std::to_string(maximo) +
+               " bytes que se pueden leer";
     if (!empiezaComoProyecto(archivo))
         return conDetalle("no es un archivo de proyecto del anfitrión", e.what(), archivo);
     // Well formed but beyond what is read: told as such, with the limit.
@@ -159,13 +160,28 @@ std::string motivoProyecto(const std::exception& e, const fs::path& archivo) {
         limite.emplace(t->maximo(), t->limite());
     if (limite) {
         const std::string n = std::to_string(limite->first);
-        const std::string cuanto =
-            limite->second == Limite::niveles     ? n + " niveles de valores anidados"
-            : limite->second == Limite::elementos ? n + " elementos y bytes de texto por registro"
-                                                  : n + " bytes";
-        return conDetalle(
-            "el archivo de proyecto supera el límite de " + cuanto + " que se pueden leer",
-            e.what(), archivo);
+        const qv4z::LimitesPickle l;
+        std::string cuanto;
+        switch (limite->second) {
+            case Limite::niveles:
+                cuanto = n + " niveles de valores anidados que se pueden leer";
+                break;
+            case Limite::elementos:
+                cuanto = n + " elementos y bytes de texto por registro que se pueden leer";
+                break;
+            case Limite::peso:
+                // The bound a record's own size gives it, which a map key and the texts its
+                // shared references copy are held to as well.
+                cuanto = n + " elementos y bytes de texto que se pueden leer en ese registro: " +
+                         std::to_string(l.pesoLibre) + ", y " + std::to_string(l.pesoPorByte) +
+                         " más por cada uno de sus bytes";
+                break;
+            case Limite::bytes:
+                cuanto = n + " bytes que se pueden leer";
+                break;
+        }
+        return conDetalle("el archivo de proyecto supera el límite de " + cuanto, e.what(),
+                          archivo);
     }
     if (dynamic_cast<const qv4z::application::ErrorProyectoHost*>(&e) ||
         dynamic_cast<const qv4z::ErrorPickle*>(&e))

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/cargaCatalogo/ventanaProgreso.h"
@@ -17,6 +18,17 @@
 
 namespace apps::qv4z {
 
+namespace {
+
+// What the user is to be told of the catalogue, in one box.
+void avisarLineas(const std::vector<std::string>& lineas) {
+    std::string texto;
+    for (const auto& l : lineas) texto += (texto.empty() ? "" : "\n") + l;
+    if (!texto.empty()) norv::miWx::aviso(texto);
+}
+
+}  // namespace
+
 wxWindow* ejecutarNorv(MarcoQv4z& marco) {
     norv::interfazQiv::inicializarModels();
     // The local catalogue (the shipped one on first use) when the server cannot be reached;
@@ -27,11 +39,7 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         const auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
         try {
             norv::cargaCatalogo::ProgresoVentana progreso;
-            const auto r = norv::cargaCatalogo::getInformacionBD(ajustes, progreso);
-            std::string incidencias;
-            for (const auto& i : r.incidencias)
-                incidencias += (incidencias.empty() ? "" : "\n") + i;
-            if (!incidencias.empty()) norv::miWx::aviso(incidencias);
+            avisarLineas(norv::cargaCatalogo::getInformacionBD(ajustes, progreso).incidencias);
         } catch (const std::exception& e) {
             // A refusal: stderr says it in the box's words.
             const std::string mensaje =
@@ -44,6 +52,8 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
     auto& vg = norv::estadoComun::vg();
     try {
         norv::preparativos::inicializarProyecto();
+        // A stored set's solution the catalogue lacks is a catalogue fault too: said in a box.
+        avisarLineas(norv::preparativos::solucionesQueFaltan());
     } catch (const std::exception& e) {
         spdlog::error("importación del proyecto del anfitrión: {}", e.what());
         vg.proyecto = vg.proyectoAuxiliar = nullptr;

@@ -74,18 +74,8 @@ std::vector<modelo::Clase*> clasesCargadas() {
 
 namespace {
 
-// A reason ends its sentence; what follows it in the line goes after a semicolon. A text cut
-// short keeps its "...".
-std::string sinPuntoFinal(std::string texto) {
-    if (texto.ends_with('.') && !texto.ends_with("...")) texto.pop_back();
-    return texto;
-}
-
-// "<La|la> instalación del complemento está dañada: <detalle>; vuelva a instalar el complemento"
-std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
-    return std::string(articulo) + " instalación del complemento está dañada: " +
-           sinPuntoFinal(qv4z::extracto(detalle, 300)) + "; vuelva a instalar el complemento";
-}
+using qv4z::motivos::sinPuntoFinal;
+using tablasPermanentes::textoInstalacionDanada;
 
 const char* kArchivoVersion = "versionActual.json";
 const char* kPalabraFabricante = "NORV-";
@@ -121,14 +111,44 @@ void ponerRutas(const fs::path& ruta) {
     for (auto* c : clasesCargadas()) c->setRutaBaseDatos(ruta.string());
 }
 
+// The damaged database a heal replaces, kept beside it under a name that says so and never over
+// an earlier one: "bbdd-dañado.dat", then "bbdd-dañado-2.dat", ... The same bytes linked under
+// the new name where the file system allows it, copied elsewhere. Its path.
+fs::path guardarDanado(const fs::path& rutaBD) {
+    for (int n = 1;; ++n) {
+        const fs::path copia = rutaBD.parent_path() / (rutaBD.stem().string() + "-dañado" +
+                                                       (n > 1 ? "-" + std::to_string(n) : "") +
+                                                       rutaBD.extension().string());
+        std::error_code e;
+        if (fs::exists(fs::symlink_status(copia, e))) continue;
+        fs::create_hard_link(rutaBD, copia, e);
+        if (!e) return copia;
+        if (e == std::errc::file_exists) continue;
+        try {
+            qv4z::archivoAtomico::copiarBytes(rutaBD, copia);
+            if (!modelo::sincronizarArchivo(copia))
+                qv4z::archivoAtomico::lanzarFallo(
+                    copia, {errno ? errno : EIO, std::generic_category()},
+                    "no se puede guardar la copia del catálogo dañado");
+        } catch (...) {
+            fs::remove(copia, e);
+            throw;
+        }
+        return copia;
+    }
+}
+
 // A file beside the catalogue database that every loaded class writes to until it is renamed
 // over the database. Destroyed unconfirmed, it is removed and the classes point back where
 // they pointed before.
 class CopiaDeTrabajo {
   public:
-    // `origen` names where the new rows come from.
-    CopiaDeTrabajo(const fs::path& rutaBD, bool copiar, std::string origen)
-        : rutaBD_(rutaBD), origen_(std::move(origen)) {
+    // `origen` names where the new rows come from. With `danado`, the database the work
+    // replaces is damaged: it is kept (guardarDanado) just before, and its copy's path written
+    // there.
+    CopiaDeTrabajo(const fs::path& rutaBD, bool copiar, std::string origen,
+                   fs::path* danado = nullptr)
+        : rutaBD_(rutaBD), origen_(std::move(origen)), danado_(danado) {
         trabajo_ = rutaBD;
         trabajo_ += ".nuevo";
         for (auto* c : clasesCargadas()) anteriores_.emplace_back(c, c->rutaBaseDatos());
@@ -169,7 +189,15 @@ class CopiaDeTrabajo {
                                               {errno ? errno : EIO, std::generic_category()},
                                               "no se puede guardar la base de datos");
         trabajar([&] { reconstruirRegistros(clasesCargadas(), origen_); });
-        fs::rename(trabajo_, rutaBD_);
+        if (danado_ && fs::exists(rutaBD_)) *danado_ = guardarDanado(rutaBD_);
+        try {
+            fs::rename(trabajo_, rutaBD_);
+        } catch (...) {
+            // The damaged database stays where it was: no copy of it is needed.
+            std::error_code e;
+            if (danado_ && !danado_->empty()) fs::remove(*danado_, e);
+            throw;
+        }
         confirmada_ = true;
         ponerRutas(rutaBD_);
     }
@@ -177,15 +205,11 @@ class CopiaDeTrabajo {
   private:
     fs::path rutaBD_;
     std::string origen_;
+    fs::path* danado_;
     fs::path trabajo_;
     std::vector<std::pair<modelo::Clase*, std::optional<std::string>>> anteriores_;
     bool confirmada_ = false;
 };
-
-bool hayVersionLocal() {
-    auto& c = VersionActual::claseModelo();
-    return c.existeTablaSqlite() && !c.leerTablaSqlite().empty();
-}
 
 std::string versionDeFilas(const json& filas, const std::string& origen) {
     if (filas.empty() || !filas.back().is_object() || !filas.back().contains("fields") ||
@@ -217,11 +241,13 @@ struct Imagen {
 
 class Descarga {
   public:
-    // `sobreLocal`: over a copy of the local database, whose own library rows stay; else over a
-    // new file (the local one cannot be read).
+    // Without `danado`: over a copy of the local database, whose own library rows stay; with
+    // it, over a new file (the local one cannot be read), the damaged one kept as CopiaDeTrabajo
+    // keeps it.
     // `consola` takes the lines the operation writes for the console.
-    Descarga(const AjustesCatalogo& a, Progreso* p, std::ostream& consola, bool sobreLocal = true)
-        : a_(a), p_(p), consola_(consola), sobreLocal_(sobreLocal) {}
+    Descarga(const AjustesCatalogo& a, Progreso* p, std::ostream& consola,
+             fs::path* danado = nullptr)
+        : a_(a), p_(p), consola_(consola), danado_(danado) {}
 
     // Runs one sequence over a fresh copy of the database; the reduced one shows no progress
     // and fetches one picture per solution type and product.
@@ -232,7 +258,7 @@ class Descarga {
                         lenguaExtension::_C("Espere mientras se descargan los datos..."));
         avanzar(5);
         // The rows are the server's, which the caller names.
-        CopiaDeTrabajo copia(a_.rutaBD, sobreLocal_, "");
+        CopiaDeTrabajo copia(a_.rutaBD, danado_ == nullptr, "", danado_);
         copia.trabajar([&] {
             json version;
             // The maker's entries go first, so a repeated download never doubles them.
@@ -356,7 +382,7 @@ class Descarga {
     const AjustesCatalogo& a_;
     Progreso* p_;
     std::ostream& consola_;
-    bool sobreLocal_;
+    fs::path* danado_;
     int fallidas_ = 0;
 };
 
@@ -569,11 +595,14 @@ void rellenarVersionActual(json& lista) {
     c.rellenarTablaSqlite();
 }
 
-void cargarJsonBD(const AjustesCatalogo& a) {
+namespace {
+
+// cargarJsonBD; with `danado`, over a damaged database, kept as CopiaDeTrabajo keeps it.
+void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
     // A snapshot row refused is the plug-in's own file gone wrong: only a new installation
     // mends it.
     try {
-        CopiaDeTrabajo copia(a.rutaBD, false, a.DirectorioComplemento.string());
+        CopiaDeTrabajo copia(a.rutaBD, false, a.DirectorioComplemento.string(), danado);
         copia.trabajar([&] {
             for (const auto& t : tablasInstantanea()) {
                 const json lista = bd::extraeInformacionJsonDB(a.DirectorioComplemento, t.archivo);
@@ -593,12 +622,19 @@ void cargarJsonBD(const AjustesCatalogo& a) {
     }
 }
 
+}  // namespace
+
+void cargarJsonBD(const AjustesCatalogo& a) {
+    cargarInstantanea(a, nullptr);
+}
+
 namespace {
 
-// descargarDatos over the local database's copy or, `sobreLocal` false, over a new file. The
-// console lines of the sequences reach the standard output once the download has ended well; a
-// download that fails is told by its caller, with its reason, and its lines are only logged.
-int descargar(const AjustesCatalogo& a, Progreso& progreso, bool sobreLocal) {
+// descargarDatos over the local database's copy or, with `danado`, over a new file (Descarga).
+// The console lines of the sequences reach the standard output once the download has ended
+// well; a download that fails is told by its caller, with its reason, and its lines are only
+// logged.
+int descargar(const AjustesCatalogo& a, Progreso& progreso, fs::path* danado) {
     DetalleTransferencias detalle(progreso);
     std::ostringstream consola;
     const auto terminada = [&](const Descarga& d) {
@@ -610,7 +646,7 @@ int descargar(const AjustesCatalogo& a, Progreso& progreso, bool sobreLocal) {
     };
     try {
         try {
-            Descarga d(a, &progreso, consola, sobreLocal);
+            Descarga d(a, &progreso, consola, danado);
             d.ejecutar();
             return terminada(d);
         } catch (const std::exception& e) {
@@ -619,7 +655,7 @@ int descargar(const AjustesCatalogo& a, Progreso& progreso, bool sobreLocal) {
             if (esFalloLocal(e)) throw;
             consola << e.what() << std::endl;
         }
-        Descarga d(a, nullptr, consola, sobreLocal);
+        Descarga d(a, nullptr, consola, danado);
         d.ejecutar();
         return terminada(d);
     } catch (...) {
@@ -638,20 +674,54 @@ bool esCatalogoDanado(const std::exception& e) {
     return f && f->danado();
 }
 
+// The pictures the plug-in's folder lacks: one by its path, more by their places in the folder,
+// the first three named and the others counted.
+std::string textoImagenesQueFaltan(const std::vector<fs::path>& faltan, const fs::path& carpeta) {
+    if (faltan.size() == 1) return textoImagenQueFalta(faltan[0]);
+    constexpr std::size_t kNombradas = 3;
+    std::string t = "faltan " + std::to_string(faltan.size()) +
+                    " imágenes de la carpeta del complemento " + qv4z::motivos::nombrado(carpeta) +
+                    ": ";
+    const std::size_t nombradas = std::min(faltan.size(), kNombradas);
+    for (std::size_t i = 0; i < nombradas; ++i) {
+        if (i > 0) t += i + 1 == faltan.size() ? " y " : ", ";
+        t += qv4z::motivos::nombrado(faltan[i].lexically_relative(carpeta));
+    }
+    if (faltan.size() > nombradas) t += " y " + std::to_string(faltan.size() - nombradas) + " más";
+    return t;
+}
+
 // The user is told, and the log keeps it.
 void anotarIncidencia(ResultadoInicio& r, std::string texto) {
     spdlog::warn("{}", texto);
     r.incidencias.push_back(std::move(texto));
 }
 
-}  // namespace
-
-InstalacionDanada::InstalacionDanada(const std::string& detalle)
-    : std::runtime_error(textoInstalacionDanada("la", detalle)) {}
-
-std::string textoImagenQueFalta(const fs::path& imagen) {
-    return "falta la imagen " + qv4z::motivos::nombrado(imagen);
+// What a heal's line says of the damaged database it kept at `copia`: where it is, and the rows
+// of its construction library (the user's own among them) that the catalogue put in its place
+// at `rutaBD` has not.
+std::string textoDanadoGuardado(const fs::path& copia, const fs::path& rutaBD) {
+    if (copia.empty()) return {};
+    const std::string guardado = "; el dañado se guarda en " + qv4z::motivos::nombrado(copia);
+    const std::string libreria = "de la librería (grupos, materiales, capas y cerramientos)";
+    std::size_t faltan = 0;
+    try {
+        for (auto* c :
+             {&GrupoMaterialInterfazQiv::claseModelo(), &MaterialInterfazQiv::claseModelo(),
+              &ComponeInterfazQiv::claseModelo(), &CerramientoBDInterfazQiv::claseModelo()})
+            faltan += modelo::filasQueFaltan(copia, rutaBD, c->nombreTablaSqlite());
+    } catch (const std::exception&) {
+        // A file SQLite cannot read: what it holds is not known.
+        return guardado + ", con las filas propias " + libreria + " que tuviera";
+    }
+    if (faltan == 0) return guardado + ", sin filas propias " + libreria;
+    return guardado + ", con " +
+           (faltan == 1 ? std::string("su fila propia ")
+                        : "sus " + std::to_string(faltan) + " filas propias ") +
+           libreria + ", que el catálogo repuesto no tiene";
 }
+
+}  // namespace
 
 std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e) {
     std::string motivo;
@@ -669,7 +739,7 @@ std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e
 }
 
 int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
-    return descargar(a, progreso, true);
+    return descargar(a, progreso, nullptr);
 }
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
@@ -682,16 +752,22 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     const BloqueoCatalogo bloqueo(a);
     ponerRutas(a.rutaBD);
     // The local catalogue read and checked whole first: one that cannot be used is put back
-    // before anything else is asked of it.
+    // before anything else is asked of it. A first use finds no database, or one without a
+    // table (a blank file), which holds nothing to keep; any other lack (a table, a row of the
+    // version) is damage.
     bool primerUso = false;
     std::string danoLocal;
     std::optional<std::string> versionLocal;
     try {
-        primerUso = !hayVersionLocal();
+        const auto clases = clasesCargadas();
+        primerUso = std::none_of(clases.begin(), clases.end(),
+                                 [](const modelo::Clase* c) { return c->existeTablaSqlite(); });
         if (!primerUso) {
-            leerVersionLocal(a);
-            versionLocal = vg().versionActualBD;
-            reconstruirRegistros(clasesCargadas(), a.rutaBD.string());
+            if (VersionActual::claseModelo().existeTablaSqlite()) {
+                leerVersionLocal(a);
+                if (VersionActual::objects.last()) versionLocal = vg().versionActualBD;
+            }
+            reconstruirRegistros(clases, a.rutaBD.string());
         }
     } catch (const std::exception& e) {
         if (!esCatalogoDanado(e)) throw;
@@ -714,8 +790,10 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     if (!danoLocal.empty()) {
         const std::string instantanea = versionInstantanea(a);
         if (!versionLocal || *versionLocal == instantanea) {
-            // What the shipped snapshot holds is all it held: put it back.
-            cargarJsonBD(a);
+            // What the shipped snapshot holds is all it held, but for the user's own rows: put
+            // it back, the damaged file kept with them.
+            fs::path danado;
+            cargarInstantanea(a, &danado);
             vg().versionActualBD = instantanea;
             r.via = ResultadoInicio::Via::instantanea;
             deLaInstantanea = true;
@@ -723,7 +801,8 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             anotarIncidencia(r, "El catálogo local " + bd +
                                     " estaba dañado y se ha repuesto el incluido en el "
                                     "complemento (versión " +
-                                    instantanea + "): " + danoLocal);
+                                    instantanea + "): " + sinPuntoFinal(danoLocal) +
+                                    textoDanadoGuardado(danado, a.rutaBD));
         } else {
             // A downloaded one: only the server has it.
             std::string porque = "no se ha consultado";
@@ -733,12 +812,14 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
                     // Asked first: a server out of reach is said in its own words, without
                     // the download's attempts.
                     (void)preguntarServidor(a);
-                    r.imagenesFallidas = descargar(a, progreso, false);
+                    fs::path danado;
+                    r.imagenesFallidas = descargar(a, progreso, &danado);
                     r.via = ResultadoInicio::Via::descarga;
                     anotarIncidencia(r, "El catálogo local " + bd +
                                             " estaba dañado y se ha descargado de nuevo del "
                                             "servidor: " +
-                                            danoLocal);
+                                            sinPuntoFinal(danoLocal) +
+                                            textoDanadoGuardado(danado, a.rutaBD));
                     vg().seHaActualizadoLaBD = true;
                     return r;
                 } catch (const std::exception& e) {
@@ -797,7 +878,9 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         if (instantanea == vg().versionActualBD)
             if (const auto faltan = imagenesQueFaltanEnLaInstalacion(a.DirectorioComplemento);
                 !faltan.empty())
-                anotarIncidencia(r, textoInstalacionDanada("La", textoImagenQueFalta(faltan[0])));
+                anotarIncidencia(
+                    r, textoInstalacionDanada(
+                           "La", textoImagenesQueFaltan(faltan, a.DirectorioComplemento)));
     }
     vg().seHaActualizadoLaBD = true;
     return r;

@@ -16,9 +16,13 @@
 // counted.
 //
 // A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
-// or empty table) is put back from the snapshot when it is the snapshot's version (or its
-// version cannot be read), and downloaded again when it is a newer one; one that can be neither
-// is refused, saying what to do. A picture the snapshot names that is missing from the
+// or empty table, the version's too) is put back from the snapshot when it is the snapshot's
+// version (or its version cannot be read), and downloaded again when it is a newer one; one that
+// can be neither is refused, saying what to do. A first use is one without a database, or with
+// one that has no table at all. Before a heal replaces the database, the damaged file is kept
+// beside it as "bbdd-dañado.dat" ("bbdd-dañado-2.dat", ... never over an earlier one), and the
+// heal's line names it, with the rows of its construction library (the user's own) that the
+// catalogue put in its place has not. A picture the snapshot names that is missing from the
 // plug-in's folder is said as a damaged installation.
 //
 // One start-up at a time works on a documents folder: another process's waits for it to end.
@@ -31,6 +35,7 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 
 namespace norv::cargaCatalogo {
@@ -90,20 +95,15 @@ struct ResultadoInicio {
     std::vector<std::string> incidencias;
 };
 
-// The plug-in's own files (the shipped snapshot) cannot be used: "la instalación del
-// complemento está dañada: <what is wrong>; vuelva a instalar el complemento".
-class InstalacionDanada : public std::runtime_error {
-  public:
-    explicit InstalacionDanada(const std::string& detalle);
-};
+// The shipped snapshot cannot be used (tablasPermanentes).
+using tablasPermanentes::InstalacionDanada;
 
 // The pictures the snapshot's rows name that the plug-in's folder lacks: the report would miss
 // them, and no load of the catalogue can put them back. A snapshot file that cannot be read
 // names none (the load says why).
 std::vector<std::filesystem::path> imagenesQueFaltanEnLaInstalacion(
     const std::filesystem::path& directorioComplemento);
-// "falta la imagen «<imagen>»", a damaged installation's detail.
-std::string textoImagenQueFalta(const std::filesystem::path& imagen);
+using tablasPermanentes::textoImagenQueFalta;
 
 // A local catalogue that cannot be used and cannot be put back now: a downloaded one, damaged
 // or refused, with the server out of reach. Its text names the database, says why and what to

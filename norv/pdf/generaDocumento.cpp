@@ -61,9 +61,11 @@ void abrirConVisor(const fs::path& archivo) {
 // ---- picture with text
 
 ImagenConTexto::ImagenConTexto(fs::path imagen_path_, std::string texto_)
-    : imagen_path(std::move(imagen_path_)), texto(std::move(texto_)) {
+    : ImagenConTexto(Imagen::abrir(imagen_path_), std::move(texto_)) {}
+
+ImagenConTexto::ImagenConTexto(std::shared_ptr<const Imagen> imagen, std::string texto_)
+    : imagen_path(imagen->archivo()), texto(std::move(texto_)), img(std::move(imagen)) {
     hAlign = Alineacion::Izquierda;
-    img = Imagen::abrir(imagen_path);
     width = img->anchoPixeles();
     height = img->altoPixeles();
 }
@@ -149,13 +151,23 @@ std::ostream& GeneraInforme::salida() const {
     return entorno_.salida ? *entorno_.salida : std::cout;
 }
 
-fs::path GeneraInforme::imagenFija(const char* nombre) const {
-    return entorno_.directorioImagenes / "informe" / nombre;
+std::shared_ptr<const Imagen> GeneraInforme::imagenFija(const char* nombre) const {
+    const fs::path ruta = entorno_.directorioImagenes / "informe" / nombre;
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec))
+        throw tablasPermanentes::InstalacionDanada(tablasPermanentes::textoImagenQueFalta(ruta));
+    try {
+        return Imagen::abrir(ruta);
+    } catch (const ErrorImagen& e) {
+        if (e.motivo().empty()) throw;
+        throw tablasPermanentes::InstalacionDanada(
+            "no se puede leer la imagen " + qv4z::motivos::nombrado(ruta) + ": " + e.motivo());
+    }
 }
 
 void GeneraInforme::leerImagenesFijas() {
-    portada_ = Imagen::abrir(imagenFija("portada.png"));
-    cabecera_ = Imagen::abrir(imagenFija("cabecera.png"));
+    portada_ = imagenFija("portada.png");
+    cabecera_ = imagenFija("cabecera.png");
 }
 
 void GeneraInforme::comprobarRuta() const {
@@ -316,7 +328,7 @@ std::shared_ptr<Table> GeneraInforme::pie1() const {
 }
 
 std::shared_ptr<Image> GeneraInforme::cabeceraPorPagina() {
-    if (!cabecera_) cabecera_ = Imagen::abrir(imagenFija("cabecera.png"));
+    if (!cabecera_) cabecera_ = imagenFija("cabecera.png");
     return std::make_shared<Image>(cabecera_, 60, 43);
 }
 
@@ -325,7 +337,7 @@ std::shared_ptr<Paragraph> GeneraInforme::textoPieDePaginaPorPagina() const {
 }
 
 void GeneraInforme::myFirstPage(Canvas& canvas, SimpleDocTemplate&) {
-    if (!portada_) portada_ = Imagen::abrir(imagenFija("portada.png"));
+    if (!portada_) portada_ = imagenFija("portada.png");
     canvas.drawImage(*portada_, 0, 0, 595, 842);
     auto pie = pie1();
     pie->wrapOn(canvas, 615, 252.15);

@@ -76,6 +76,7 @@ class ImagenConTexto : public maquetacion::Flowable {
   public:
     // Reads the picture now: a missing or broken file throws maquetacion::ErrorImagen.
     ImagenConTexto(std::filesystem::path imagen_path, std::string texto);
+    ImagenConTexto(std::shared_ptr<const maquetacion::Imagen> imagen, std::string texto);
     void draw() override;
     std::string descripcion() const override { return "imagen con texto «" + texto + "»"; }
 
@@ -154,7 +155,9 @@ class GeneraInforme {
 
   private:
     std::ostream& salida() const;
-    std::filesystem::path imagenFija(const char* nombre) const;
+    // A fixed picture of the plug-in's folder, read. One missing or that cannot be read is a
+    // damaged installation (tablasPermanentes::InstalacionDanada): only a new one mends it.
+    std::shared_ptr<const maquetacion::Imagen> imagenFija(const char* nombre) const;
     NodoMapa raiz() const { return NodoMapa(dicc); }
     // The path can take the report: nothing there but a regular file, in a writable folder.
     void comprobarRuta() const;

@@ -145,7 +145,7 @@ Story GeneraInforme::objetivosRehabilitacion() const {
                                        "vivienda mal aislada:")),
                         ed::textoNormal));
     s.push_back(espacioSeccion(1 * cm));
-    auto imagen = std::make_shared<Image>(Imagen::abrir(imagenFija("perdidas.png")), 250, 339);
+    auto imagen = std::make_shared<Image>(imagenFija("perdidas.png"), 250, 339);
     imagen->hAlign = Alineacion::Centro;
     s.push_back(imagen);
     return s;

@@ -46,6 +46,10 @@ void actualizacionPreciosEnergia(modelo::Model& instanciaAActualizar);
 // are logged as warnings naming set and measure; the rest is restored.
 bool getDiccInformacionExtra();
 
+// Each measure of the auxiliary copy's sets whose stored solution the catalogue lacks, in the
+// words of the start-up's warning about it: what the user is to be told.
+std::vector<std::string> solucionesQueFaltan();
+
 // The maker's sets the project stores in its extra information (the text under the maker
 // word), in the text's order; none when it stores no such text. Parts that cannot be read are
 // logged as warnings and left out.

@@ -26,8 +26,17 @@ using norvModels::ConjuntoMedidaMejora;
 using norvModels::MedidaGuardada;
 using norvModels::Solucion;
 
+std::string deMedida(const std::string& conjunto, const std::string& medida) {
+    return "la medida «" + medida + "» del conjunto «" + conjunto + "»";
+}
 std::string deMedida(const std::string& conjunto, const MedidaGuardada& m) {
-    return "la medida «" + m.nombre + "» del conjunto «" + conjunto + "»";
+    return deMedida(conjunto, m.nombre);
+}
+
+std::string textoSolucionQueFalta(const std::string& conjunto, const std::string& medida,
+                                  const std::string& solucion) {
+    return "El catálogo no tiene la solución «" + solucion + "» de " + deMedida(conjunto, medida) +
+           "; el informe del conjunto no nombra su producto";
 }
 
 std::shared_ptr<ConjuntoMedidaMejora> conjuntoAuxiliar(const std::string& nombre) {
@@ -125,8 +134,7 @@ norvModels::EleccionCatalogo eleccionGuardada(const std::string& conjunto,
     norvModels::EleccionCatalogo r{nullptr, nullptr, m.solucion};
     r.solucion = Solucion::objects.get([&](const Solucion& s) { return s.nombre() == m.solucion; });
     if (!r.solucion) {
-        spdlog::warn("El catálogo no tiene la solución «{}» de {}", m.solucion,
-                     deMedida(conjunto, m));
+        spdlog::warn("{}", textoSolucionQueFalta(conjunto, m.nombre, m.solucion));
         return r;
     }
     try {
@@ -143,6 +151,16 @@ norvModels::EleccionCatalogo eleccionGuardada(const std::string& conjunto,
 norvModels::Elecciones eleccionesGuardadas(const norvModels::ConjuntoGuardado& c) {
     norvModels::Elecciones r;
     for (const auto& m : c.medidas) r[m.nombre] = eleccionGuardada(c.nombre, m);
+    return r;
+}
+
+std::vector<std::string> solucionesQueFaltan() {
+    std::vector<std::string> r;
+    if (!vg().proyectoAuxiliar) return r;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+        for (const auto& [medida, e] : c->elecciones)
+            if (!e.solucion && !e.nombreSolucion.empty())
+                r.push_back(textoSolucionQueFalta(c->nombre(), medida, e.nombreSolucion));
     return r;
 }
 

@@ -359,10 +359,7 @@ Configuracion leerConfiguracion(const fs::path& archivo) {
         texto.resize(leidos);
     }
     ::close(fd);
-    if (!normal)
-        noSePuede(S_ISDIR(st.st_mode) ? "es una carpeta, no un archivo"
-                                      : "no es un archivo normal (es un dispositivo, una tubería "
-                                        "o un socket)");
+    if (!normal) noSePuede(qv4z::motivos::motivoNoArchivoNormal(st.st_mode));
     if (texto.size() > kMaximoArchivo)
         fallo(archivo, "es demasiado grande: tiene " + std::to_string(st.st_size) +
                            " bytes y admite " + std::to_string(kMaximoArchivo));

@@ -1,7 +1,23 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 
+#include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/valor.h"
+
 namespace norv::tablasPermanentes {
 namespace fs = std::filesystem;
+
+std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
+    return std::string(articulo) + " instalación del complemento está dañada: " +
+           qv4z::motivos::sinPuntoFinal(qv4z::extracto(detalle, 300)) +
+           "; vuelva a instalar el complemento";
+}
+
+InstalacionDanada::InstalacionDanada(const std::string& detalle)
+    : std::runtime_error(textoInstalacionDanada("la", detalle)) {}
+
+std::string textoImagenQueFalta(const fs::path& imagen) {
+    return "falta la imagen " + qv4z::motivos::nombrado(imagen);
+}
 
 CarpetasImagenesDocumentos carpetasImagenesDocumentos(const fs::path& directorioDoc) {
     const fs::path enDocumentos = directorioDoc / nombreCarpeta;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,17 @@ struct TablasPermanentes {
     std::filesystem::path DirectorioImagenesInforme;
     std::filesystem::path DirectorioImagenesLibreriaMateriales;
 };
+
+// The plug-in's own files (the shipped catalogue, a picture of its folder) cannot be used: "la
+// instalación del complemento está dañada: <what is wrong>; vuelva a instalar el complemento".
+class InstalacionDanada : public std::runtime_error {
+  public:
+    explicit InstalacionDanada(const std::string& detalle);
+};
+// The same words as a line of their own: "La instalación ...".
+std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle);
+// "falta la imagen «<imagen>»", a damaged installation's detail.
+std::string textoImagenQueFalta(const std::filesystem::path& imagen);
 
 using FuncionBuscaDirectorios = std::function<qv4z::directorios::BuscaDirectorios()>;
 

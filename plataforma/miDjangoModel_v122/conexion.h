@@ -51,6 +51,12 @@ void enlazarValor(SQLite::Statement& q, int indice, const Dato& d);
 // does, as a connection does).
 void copiarBaseDatos(const std::filesystem::path& desde, const std::filesystem::path& hasta);
 
+// How many rows of the table `tabla` of the file `desde` the same table of `hasta` has not: rows
+// are compared whole, each column by its name. A table missing from `desde` has none to miss.
+// A file that cannot be read throws as copiarBaseDatos does.
+std::size_t filasQueFaltan(const std::filesystem::path& desde, const std::filesystem::path& hasta,
+                           const std::string& tabla);
+
 void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo);
 
 // Waits until the file's content is on the disk; false when it cannot.

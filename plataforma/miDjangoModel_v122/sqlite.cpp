@@ -274,6 +274,57 @@ void copiarBaseDatos(const std::filesystem::path& desde, const std::filesystem::
     }
 }
 
+namespace {
+
+// The rows of a table, each as one text of its columns sorted by name (name, kind and value of
+// each): two rows are one when their texts are. No table, no rows.
+std::multiset<std::string> filasComparables(const std::filesystem::path& archivo,
+                                            const std::string& tabla) {
+    try {
+        SQLite::Database db = abrirBaseDatosLectura(archivo.string());
+        SQLite::Statement existe(db,
+                                 "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        existe.bind(1, tabla);
+        if (!existe.executeStep()) return {};
+        SQLite::Statement q(db, "SELECT * FROM " + identificador(tabla));
+        std::multiset<std::string> filas;
+        while (q.executeStep()) {
+            std::map<std::string, std::string> columnas;
+            for (int i = 0; i < q.getColumnCount(); ++i) {
+                const SQLite::Column c = q.getColumn(i);
+                // The kind before the bytes: reading them may convert the value.
+                std::string valor = std::to_string(c.getType()) + ':';
+                if (const auto* bytes = static_cast<const char*>(c.getBlob()))
+                    valor.append(bytes, static_cast<std::size_t>(c.getBytes()));
+                columnas[q.getColumnName(i)] = std::move(valor);
+            }
+            std::string fila;
+            for (const auto& [nombre, valor] : columnas)
+                fila += nombre + '\0' + std::to_string(valor.size()) + '\0' + valor;
+            filas.insert(std::move(fila));
+        }
+        return filas;
+    } catch (const SQLite::Exception& e) {
+        lanzarSiFalloDelArchivo(e, archivo.string());
+        throw ErrorSqlite(motivoDatosRechazados(e));
+    }
+}
+
+}  // namespace
+
+std::size_t filasQueFaltan(const std::filesystem::path& desde, const std::filesystem::path& hasta,
+                           const std::string& tabla) {
+    auto quedan = filasComparables(hasta, tabla);
+    std::size_t faltan = 0;
+    for (const auto& f : filasComparables(desde, tabla)) {
+        if (const auto i = quedan.find(f); i != quedan.end())
+            quedan.erase(i);
+        else
+            ++faltan;
+    }
+    return faltan;
+}
+
 void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo) {
     auto& t = archivosDeTrabajo();
     std::lock_guard l(t.m);

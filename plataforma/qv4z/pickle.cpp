@@ -1,6 +1,7 @@
 #include "plataforma/qv4z/pickle.h"
 
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/utf8.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -294,7 +296,7 @@ class Lector {
         if (receptor.peso > pesoTope_)
             errorTamano(
                 "a record holds more than " + std::to_string(pesoTope_) + " items and text bytes",
-                receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::elementos);
+                receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // A map's key is hashed and compared whole, shared references and all: it is held to what
@@ -303,7 +305,7 @@ class Lector {
         if (expandidoDe(clave) > pesoTope_)
             errorTamano("shared references expand a key beyond " + std::to_string(pesoTope_) +
                             " items and text bytes",
-                        expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::elementos);
+                        expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // Checks that `hijo` may go into the container of `receptor` and notes it.
@@ -341,7 +343,7 @@ class Lector {
         if (copiados_ > pesoTope_)
             errorTamano(
                 "shared references copy texts beyond " + std::to_string(pesoTope_) + " bytes",
-                copiados_, pesoTope_, ErrorTamanoPickle::Limite::bytes);
+                copiados_, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // The items above the mark `m` as a new list or tuple, in their place on the stack.
@@ -1176,23 +1178,28 @@ std::size_t leerAcotado(const std::filesystem::path& ruta, std::size_t maximo, A
     auto fallo = [&](const std::string& porque) {
         return ErrorArchivo(ruta.string() + ": " + porque);
     };
-    auto delSistema = [&](const char* que) {
-        return fallo(std::string(que) + ": " + std::generic_category().message(errno));
+    auto delSistema = [&] {
+        return fallo(motivos::motivoDelSistema(errno, "no tiene permiso para leerlo"));
     };
     // Not blocking: opening a FIFO nobody writes to would wait for ever.
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw delSistema("cannot open");
+    if (fd < 0) throw delSistema();
     struct Cerrar {
         int fd;
         ~Cerrar() { ::close(fd); }
     } cerrar{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) throw delSistema("cannot read");
-    if (S_ISDIR(st.st_mode)) throw fallo("is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) throw fallo("not a regular file (a device, pipe or socket)");
+    if (::fstat(fd, &st) != 0) throw delSistema();
+    if (auto porque = motivos::motivoNoArchivoNormal(st.st_mode); !porque.empty())
+        throw fallo(porque);
     const auto tamano = static_cast<std::uint64_t>(st.st_size);
-    auto demasiado = [&] { return fallo("larger than " + std::to_string(maximo) + " bytes"); };
-    if (tamano > maximo) throw demasiado();
+    // A file that grows while it is read is only known to pass the limit.
+    auto demasiado = [&](std::optional<std::uint64_t> bytes) {
+        return fallo("es demasiado grande: tiene " +
+                     (bytes ? std::to_string(*bytes) : "más de " + std::to_string(maximo)) +
+                     " bytes y se leen como mucho " + std::to_string(maximo));
+    };
+    if (tamano > maximo) throw demasiado(tamano);
     // One byte more than the size found, to see the end of the file in the same loop.
     std::size_t capacidad = static_cast<std::size_t>(tamano) + 1;
     char* datos = ampliar(capacidad, 0);
@@ -1200,17 +1207,17 @@ std::size_t leerAcotado(const std::filesystem::path& ruta, std::size_t maximo, A
     // The file may grow while it is read: never past the limit.
     for (;;) {
         if (leido == capacidad) {
-            if (capacidad > maximo) throw demasiado();
+            if (capacidad > maximo) throw demasiado(std::nullopt);
             capacidad = std::min(maximo + 1, capacidad * 2);
             datos = ampliar(capacidad, leido);
         }
         const ssize_t n = ::read(fd, datos + leido, capacidad - leido);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw delSistema("cannot read");
+        if (n < 0) throw delSistema();
         if (n == 0) break;
         leido += static_cast<std::size_t>(n);
     }
-    if (leido > maximo) throw demasiado();
+    if (leido > maximo) throw demasiado(std::nullopt);
     return leido;
 }
 
@@ -1386,7 +1393,7 @@ void EscritorArchivoHost::escribir(const Valor& v) {
     if (const auto peso = pesoLecturaPickle(v, tope, false); peso > tope)
         throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
                                     " items and text bytes a reader takes",
-                                peso, tope, ErrorTamanoPickle::Limite::elementos);
+                                peso, tope, ErrorTamanoPickle::Limite::peso);
 }
 
 std::string EscritorArchivoHost::contenido() const {

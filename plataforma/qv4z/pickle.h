@@ -204,8 +204,11 @@ void registrarClasesArchivoHost();
 // broken input, and the writer refuses it before writing.
 class ErrorTamanoPickle : public ErrorPickle {
   public:
-    // What the limit counts.
-    enum class Limite { bytes, elementos, niveles };
+    // What the limit counts: the input's bytes; the items and text bytes shared references
+    // expand a value to (expansionMaximaRegistro); nesting levels; what one record may hold by
+    // its own bytes (pesoMaximoRegistro: its items and text bytes, a map key expanded, the
+    // texts its shared references copy).
+    enum class Limite { bytes, elementos, niveles, peso };
     ErrorTamanoPickle(const std::string& mensaje, std::uint64_t tamano, std::uint64_t maximo,
                       Limite limite = Limite::bytes, std::size_t posicion = 0)
         : ErrorPickle(mensaje, posicion), tamano_(tamano), maximo_(maximo), limite_(limite) {}

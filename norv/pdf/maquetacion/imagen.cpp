@@ -28,10 +28,14 @@ namespace norv::pdf::maquetacion {
 
 namespace fs = std::filesystem;
 
+ErrorImagen::ErrorImagen(const fs::path& archivo, std::string motivo)
+    : std::runtime_error("No se puede leer la imagen " + archivo.string() + ": " + motivo),
+      motivo_(std::move(motivo)) {}
+
 namespace {
 
 [[noreturn]] void fallar(const fs::path& archivo, const std::string& motivo) {
-    throw ErrorImagen("No se puede leer la imagen " + archivo.string() + ": " + motivo);
+    throw ErrorImagen(archivo, motivo);
 }
 
 // An empty cairo surface for a picture, or nullptr without memory for it.

@@ -19,6 +19,13 @@ namespace norv::pdf::maquetacion {
 class ErrorImagen : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    // "No se puede leer la imagen <archivo>: <motivo>".
+    ErrorImagen(const std::filesystem::path& archivo, std::string motivo);
+    // Why the picture's file cannot be read, without its name; empty for another fault.
+    const std::string& motivo() const { return motivo_; }
+
+  private:
+    std::string motivo_;
 };
 
 // Pictures larger than this are refused before they are decoded.

@@ -4,6 +4,8 @@
 #include "plataforma/qv4z/valor/falloHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <csignal>
 #include <new>
@@ -84,6 +86,17 @@ std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::strin
                       detalle.empty() ? std::generic_category().message(numero) : detalle);
 }
 
+std::string sinPuntoFinal(std::string texto) {
+    if (texto.ends_with('.') && !texto.ends_with("...")) texto.pop_back();
+    return texto;
+}
+
+std::string motivoNoArchivoNormal(unsigned modo) {
+    if (S_ISREG(modo)) return {};
+    if (S_ISDIR(modo)) return "es una carpeta, no un archivo";
+    return "no es un archivo normal (es un dispositivo, una tubería o un socket)";
+}
+
 void escriturasSinSenalDeTamano() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
@@ -158,6 +171,30 @@ std::string motivoJson(std::string_view tipo, std::string_view texto) {
 
 }  // namespace
 
+namespace {
+
+// The reader's words with each thing it quotes ('...': a number, a token of the input) cut as
+// any quoted text is; a quote the words were cut in the middle of runs to their end.
+std::string conCitasCortadas(std::string_view t) {
+    std::string r;
+    for (auto a = t.find('\''); a != std::string_view::npos; a = t.find('\'')) {
+        r.append(t.substr(0, a + 1));
+        const auto b = t.find('\'', a + 1);
+        if (b == std::string_view::npos) {
+            std::string_view cita = t.substr(a + 1);
+            if (cita.ends_with("...")) cita.remove_suffix(3);
+            std::string cortada = extracto(cita, 60);
+            if (!cortada.ends_with("...")) cortada += "...";
+            return r + cortada + '\'';
+        }
+        r += extracto(t.substr(a + 1, b - a - 1), 60) + '\'';
+        t.remove_prefix(b + 1);
+    }
+    return r.append(t);
+}
+
+}  // namespace
+
 std::string errorJsonLegible(std::string_view texto) {
     constexpr std::string_view kMarca = "[json.exception.";
     const auto inicio = texto.find(kMarca);
@@ -182,7 +219,7 @@ std::string errorJsonLegible(std::string_view texto) {
                tipo.starts_with("parse_error.") && dos != std::string_view::npos) {
         resto.remove_prefix(dos + 2);
     }
-    return std::string(texto.substr(0, inicio)) + conDetalle(lugar, resto);
+    return std::string(texto.substr(0, inicio)) + conDetalle(lugar, conCitasCortadas(resto));
 }
 
 }  // namespace qv4z::motivos

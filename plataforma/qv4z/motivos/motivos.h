@@ -22,6 +22,10 @@ std::string sinNombreDeArchivo(std::string_view texto, const std::filesystem::pa
 std::string conDetalle(std::string motivo, std::string_view tecnico,
                        const std::filesystem::path& archivo = {});
 
+// A reason ends its sentence; what follows it in a line goes after a semicolon: its final "."
+// goes, a text cut short keeps its "...".
+std::string sinPuntoFinal(std::string texto);
+
 // A system error number in plain words ("no queda espacio en el disco", "no existe", ...),
 // with the system's own text, or `detalle` when given, after it. `sinPermiso` is what a refused
 // permission is said as.
@@ -31,6 +35,10 @@ std::string motivoDelSistema(int numero,
 // The same for an error code; one that is not a system error number is said as it is.
 std::string motivoDelSistema(std::error_code ec,
                              std::string_view sinPermiso = "no tiene permiso para usarlo");
+
+// Why a file of that mode (st_mode) cannot be read whole as one: a folder, a device, a pipe or a
+// socket; empty for a regular file.
+std::string motivoNoArchivoNormal(unsigned modo);
 
 // A write past the process's file-size limit (ulimit -f) ends the program by a signal, with no
 // word said: with the signal ignored the write fails with EFBIG, said as a full disk is. Called

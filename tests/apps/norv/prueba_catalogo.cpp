@@ -180,6 +180,11 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     const std::string salida =
         "vuelva a intentarlo cuando se pueda usar, o borre el archivo para usar el catálogo "
         "incluido en el complemento (versión 2026.1)";
+    // A heal's line names the damaged file it kept.
+    const std::string guardado = "; el dañado se guarda en «" +
+                                 (dir / "documentos" / "bbdd-dañado.dat").string() +
+                                 "», sin filas propias de la librería (grupos, materiales, capas "
+                                 "y cerramientos)";
     // The plug-in's folders as the build installs them, to break. Not the host's picture
     // folder: the other tests' catalogue loads rewrite it while this one copies.
     const fs::path instalacion = dir / "qv4z";
@@ -209,7 +214,13 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "catalogo " + sinServidor, 0,
          "norv catalogo: Aviso: El catálogo local " + bd +
              " estaba dañado y se ha repuesto el incluido en el complemento (versión 2026.1): " +
-             fila},
+             filaSinPunto + guardado},
+        {"versión vaciada", [&] { editar("delete from versionActual"); }, "catalogo " + sinServidor,
+         0,
+         "norv catalogo: Aviso: El catálogo local " + bd +
+             " estaba dañado y se ha repuesto el incluido en el complemento (versión 2026.1): la "
+             "tabla versionActual no tiene ninguna fila" +
+             guardado},
         {"fila rechazada de una versión descargada",
          [&] {
              editar("update producto set conductividad = 381 where id = 7");
@@ -260,6 +271,31 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "norv catalogo: Aviso: La instalación del complemento está dañada: falta la imagen «" +
              (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
              "»; vuelva a instalar el complemento"},
+        // Each one the folder lacks, not the first alone.
+        {"dos imágenes que faltan en la carpeta del complemento",
+         [&] {
+             fs::remove(complemento / "imagenes" / "informe" / "tipo_sate.png");
+             fs::remove(complemento / "imagenes" / "productos" / "mini_lm35.png");
+         },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 2 imágenes de "
+         "la carpeta del complemento «" +
+             complemento.string() +
+             "»: «imagenes/informe/tipo_sate.png» y «imagenes/productos/mini_lm35.png»; vuelva a "
+             "instalar el complemento"},
+        {"cinco imágenes que faltan: tres nombradas",
+         [&] {
+             for (const char* imagen : {"tipo_sate.png", "tipo_trasdosado.png", "seps.png"})
+                 fs::remove(complemento / "imagenes" / "informe" / imagen);
+             for (const char* imagen : {"mini_lm35.png", "mini_teps.png"})
+                 fs::remove(complemento / "imagenes" / "productos" / imagen);
+         },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 5 imágenes de "
+         "la carpeta del complemento «" +
+             complemento.string() +
+             "»: «imagenes/informe/tipo_sate.png», «imagenes/informe/tipo_trasdosado.png», "
+             "«imagenes/productos/mini_lm35.png» y 2 más; vuelva a instalar el complemento"},
         // No load of the catalogue brings it: the report says what does.
         {"la misma, en el informe",
          [&] {
@@ -280,12 +316,14 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "catalogo " + sinServidor, 0,
          "norv catalogo: Aviso: El catálogo local " + bd +
              " estaba dañado y se ha repuesto el incluido en el complemento (versión 2026.1): la "
-             "tabla caracteristicas no tiene ninguna fila"},
+             "tabla caracteristicas no tiene ninguna fila" +
+             guardado},
         {"capas vaciadas, en el conjunto del fabricante", [&] { editar("delete from compone"); },
          "fabricante --sin-servidor --salida '" + (dir / "fab").string() + "'", 0,
          "norv fabricante: Aviso: El catálogo local " + bd +
              " estaba dañado y se ha repuesto el incluido en el complemento (versión 2026.1): la "
-             "tabla compone no tiene ninguna fila"},
+             "tabla compone no tiene ninguna fila" +
+             guardado},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -382,6 +382,12 @@ TEST_F(Ejemplo, UnaCarpetaUsadaDeNuevo) {
          {informe},
          ilegible("error de sintaxis en la línea 1, columna 1 (detalle: syntax error while parsing "
                   "value - invalid literal; last read: 'e')")},
+        {"RegistroDemasiadoGrande",
+         oficinas,
+         [&](const fs::path& c) { escribirEn(c / registro, std::string((1u << 20) + 1, ' ')); },
+         con({}),
+         {informe},
+         ilegible("es demasiado grande: tiene 1048577 bytes y se leen como mucho 1048576")},
         {"RegistroQueSaleDeLaCarpeta",
          oficinas,
          [&](const fs::path& c) {
@@ -448,6 +454,37 @@ TEST_F(Ejemplo, ProyectosRotosDanUnMensajeYCodigoUno) {
         EXPECT_EQ(r.codigo, 1) << nombre << "\n" << r.salida;
         EXPECT_NE(r.salida.find("norv ejemplo: "), std::string::npos) << r.salida;
         EXPECT_FALSE(fs::exists(dir / "salida" / "resumen.json")) << nombre;
+    }
+}
+
+// A set of window and services measures only insulates no opaque element: its mean U is not
+// a figure of 0 but said so. The sample's set keeps its line of figures.
+TEST_F(Ejemplo, UnConjuntoQueNoAislaNingunCerramientoLoDiceEnLaUMedia) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    ASSERT_EQ(host.listadoConjuntosMMUsuario.size(), 1u);
+    auto grupo = host.listadoConjuntosMMUsuario[0].comoObjeto();
+    qv4z::Valor mejoras = grupo->get("mejoras", qv4z::Valor());
+    qv4z::Valor otras = qv4z::Valor::lista();
+    for (const auto& m : mejoras[0].comoLista())
+        if (m[1].str() != "Adición de Aislamiento Térmico") otras.push(m);
+    ASSERT_FALSE(otras.empty());
+    ASSERT_LT(otras.size(), mejoras[0].size());
+    mejoras[0] = otras;
+    grupo->set("mejoras", mejoras);
+    qv4z::application::escribirArchivoProyectoHost(dir / "sin-aislamiento.qiv", host);
+    for (const auto& [proyecto, linea] :
+         {std::pair{dir / "sin-aislamiento.qiv",
+                    std::string("  U media: el conjunto no aísla ningún cerramiento\n")},
+          std::pair{kEjemplo, std::string("  U media: 1.30 → 0.31 W/m²K\n")}}) {
+        SCOPED_TRACE(proyecto.string());
+        const auto r = ejecutar("--proyecto '" + proyecto.string() + "' --salida '" +
+                                (dir / proyecto.stem()).string() + "'");
+        EXPECT_EQ(r.codigo, 0) << r.salida;
+        EXPECT_NE(r.estandar.find("Conjunto de medidas «Rehabilitación integral»:\n"),
+                  std::string::npos)
+            << r.estandar;
+        EXPECT_NE(r.estandar.find(linea), std::string::npos) << r.estandar;
     }
 }
 

@@ -55,6 +55,26 @@ std::string bombaDeReferencias(int niveles) {
     return s + ".";
 }
 
+// A version record, then a map whose one key is `niveles` tuples, each holding the one below
+// twice through the memo: a key expanded beyond what its record may hold, its value not.
+std::string bombaEnUnaClave(int niveles) {
+    std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n(tp1\r\n0";
+    for (int k = 2; k <= niveles; ++k) {
+        const std::string previo = "g" + std::to_string(k - 1) + "\r\n";
+        s += "(" + previo + previo + "tp" + std::to_string(k) + "\r\n0";
+    }
+    return s + "g" + std::to_string(niveles) + "\r\nI1\r\ns.";
+}
+
+// A version record, then a record that pushes one text of 1000 bytes `veces` times again,
+// never storing the copies.
+std::string copiasDeTexto(int veces) {
+    std::string s =
+        "S'QIVv2.3 Residencial'\r\np0\r\n.(lp0\r\nS'" + std::string(1000, 'x') + "'\r\np1\r\n0";
+    for (int i = 0; i < veces; ++i) s += "g1\r\n0";
+    return s + ".";
+}
+
 // The sample project with its building name given as a text holding a lone surrogate.
 void nombreConSustituto(const fs::path& ruta) {
     qv4z::application::registrarClasesHost();
@@ -129,6 +149,33 @@ const Caso kCasos[] = {
      "el archivo de proyecto supera el límite de 4194304 elementos y bytes de texto por "
      "registro que se pueden leer",
      "record 2 (datosAdmin): shared references expand a value beyond"},
+    // The sample's start, and then more than is read (a sparse file: no disk is used).
+    {"MayorQueLoQueSeLee",
+     [](const fs::path& d) {
+         fs::copy_file(kEjemplo, d / "enorme.qiv");
+         fs::resize_file(d / "enorme.qiv", qv4z::LimitesPickle{}.bytesMaximos + 1);
+         return d / "enorme.qiv";
+     },
+     1, 1, "el archivo de proyecto supera el límite de 134217728 bytes que se pueden leer"},
+    // Bounded by what the record's own bytes let it hold, said with the bound's rule.
+    {"BombaEnUnaClave",
+     [](const fs::path& d) {
+         escribir(d / "clave.qiv", bombaEnUnaClave(21));
+         return d / "clave.qiv";
+     },
+     1, 1,
+     "el archivo de proyecto supera el límite de 1051440 elementos y bytes de texto que se "
+     "pueden leer en ese registro: 1048576, y 8 más por cada uno de sus bytes",
+     "record 2 (datosAdmin): shared references expand a key beyond 1051440"},
+    {"CopiasDeTexto",
+     [](const fs::path& d) {
+         escribir(d / "copias.qiv", copiasDeTexto(2000));
+         return d / "copias.qiv";
+     },
+     1, 1,
+     "el archivo de proyecto supera el límite de 1136712 elementos y bytes de texto que se "
+     "pueden leer en ese registro: 1048576, y 8 más por cada uno de sus bytes",
+     "record 2 (datosAdmin): shared references copy texts beyond 1136712"},
     {"SuperficieDeTexto",
      [](const fs::path& d) {
          superficieDeTexto(d / "superficie.qiv");

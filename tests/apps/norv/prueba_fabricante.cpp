@@ -334,7 +334,8 @@ const CasoInformeGuardado kInformesGuardados[] = {
      "Producto seleccionado: - 60.0 mm - λ: 0.031 W/mK", 0,
      "norv ejemplo: Aviso: El catálogo no tiene la solución «Aislamiento por el exterior (SATE) "
      "con Sistema SATE NORV S-EPS» de la medida «Aislamiento por el exterior (SATE) con Sistema "
-     "SATE NORV S-EPS - CODIGO SEPS-060» del conjunto «Fachadas con producto del catálogo»\n",
+     "SATE NORV S-EPS - CODIGO SEPS-060» del conjunto «Fachadas con producto del catálogo»; el "
+     "informe del conjunto no nombra su producto\n",
      "\n"},
     {"CatalogoQueNoSeCarga",
      "update producto set conductividad=-1 where id=7; "

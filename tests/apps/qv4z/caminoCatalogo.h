@@ -250,7 +250,7 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
     }
 };
 
-// The same, with the set "Fachadas" made and a roof measure added to it with "+", in this
+// The same, with the steps of a set "Fachadas" that a roof measure joins with "+", made in this
 // opening of the plug-in or read back in the next.
 struct CaminoReabierto : CaminoCatalogo {
     // The results window's "+" over the roofs, the flat roof from inside at `codigo`: the

@@ -1,5 +1,6 @@
 // A set's report from the windows against norv ejemplo's: the building named as the user's
-// project names it, and a maker's set saved by norv with its product named alike.
+// project names it, and a maker's set saved by norv with its product named alike, or its
+// solution, gone from the catalogue, said at the start-up.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,4 +123,26 @@ TEST_F(CaminoCatalogo, ElInformeDeUnConjuntoGuardadoPorNorvNombraElProductoComoN
         << deLaVentana.texto;
     EXPECT_EQ(delEjemplo.texto, deLaVentana.texto);
     EXPECT_EQ(delEjemplo.imagenes, deLaVentana.imagenes);
+}
+
+// The same saved set, with its solution gone from the catalogue in use: the plug-in's start-up
+// says so in a box, as for every other fault of the catalogue, and opens.
+TEST_F(CaminoCatalogo, UnaSolucionQueElCatalogoNoTieneSeDiceEnUnaCaja) {
+    const fs::path guardado = dir / "f" / "proyecto-con-conjunto.qiv";
+    lanzarNorv(dir / "documentos",
+               {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
+    const std::string solucion = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
+    auto s = norvModels::Solucion::objects.get(
+        [&](const norvModels::Solucion& x) { return x.nombre() == solucion; });
+    ASSERT_NE(s, nullptr);
+    s->delete_();
+    ASSERT_TRUE(m->abrir(guardado));
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(avisos.vistos.size(), 1u);
+    EXPECT_EQ(avisos.vistos[0].mensaje,
+              "El catálogo no tiene la solución «" + solucion + "» de la medida «" + solucion +
+                  " - CODIGO SEPS-060» del conjunto «Fachadas con producto del catálogo»; el "
+                  "informe del conjunto no nombra su producto");
 }

@@ -182,6 +182,9 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
         SQLite::Database db(ajustes.rutaBD.string(), SQLite::OPEN_READWRITE);
         db.exec("update producto set conductividad = 381 where id = 7");
     }
+    // The documents folder is the build's: the damaged file kept is this test's alone.
+    const fs::path copia = ajustes.rutaBD.parent_path() / "bbdd-dañado.dat";
+    fs::remove(copia);
     {
         pruebas::RespondedorDialogos cajas(true);
         apps::qv4z::ejecutarNorv(*m);
@@ -192,8 +195,13 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
                   "El catálogo local " + bd +
                       " estaba dañado y se ha repuesto el incluido en el complemento (versión "
                       "2026.1): tabla producto, fila 7, columna conductividad (381): "
-                      "«Conductividad (W/mK)» debe ser menor o igual que 380.");
+                      "«Conductividad (W/mK)» debe ser menor o igual que 380; el dañado se "
+                      "guarda en «" +
+                      copia.string() +
+                      "», sin filas propias de la librería (grupos, materiales, capas y "
+                      "cerramientos)");
     }
+    fs::remove(copia);
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
 }

@@ -55,4 +55,21 @@ for caso in "${casos[@]}"; do
   hasta sinCarpeta || { echo "$senal: queda la carpeta temporal: $(ls "$TMPDIR")" >&2; fallos=$((fallos + 1)); }
   kill "$(cat "$hijo")" 2>/dev/null
 done
+
+# Killed outright at any moment of its start, before or after the server and the program: no
+# server, no program and no folder stay.
+for espera in 0 0.005 0.01 0.02 0.03 0.05 0.08 0.15; do
+  programa="$fuera/temprano-$espera"
+  "$lanzador" -s "-screen 0 640x480x24" sh -c 'echo $$ >"$0"; exec sleep 300' "$programa" &
+  lanzamiento=$!
+  sleep "$espera"
+  kill -KILL "$lanzamiento" 2>/dev/null
+  wait "$lanzamiento" 2>/dev/null
+  if [ -s "$programa" ]; then
+    hasta sinHijo "$programa" || { echo "KILL a los $espera s: el programa sigue vivo" >&2; fallos=$((fallos + 1)); }
+  fi
+  hasta sinServidor || { echo "KILL a los $espera s: queda el servidor" >&2; fallos=$((fallos + 1)); }
+  hasta sinCarpeta || { echo "KILL a los $espera s: queda la carpeta temporal: $(ls "$TMPDIR")" >&2; fallos=$((fallos + 1)); }
+  [ -s "$programa" ] && kill "$(cat "$programa")" 2>/dev/null
+done
 [ "$fallos" -eq 0 ]

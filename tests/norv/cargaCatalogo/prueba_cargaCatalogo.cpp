@@ -48,6 +48,25 @@ class Catalogo : public EntornoCatalogo {
         s.fijarVersion("2027.1");
         return bytes(a.rutaBD);
     }
+    // Rows of the user's own in the construction library: a group, a material in it and a layer
+    // of it.
+    static void anadirFilasDelUsuario() {
+        namespace bd = libreriaQV4Z::funcionesBD;
+        bd::escribirElementosBD(cc::GrupoMaterialInterfazQiv::claseModelo(),
+                                R"([{"pk": 100, "fields": {"nombre": "Mis materiales"}}])"_json,
+                                "");
+        bd::escribirElementosBD(
+            cc::MaterialInterfazQiv::claseModelo(),
+            R"([{"pk": 100, "fields": {"nombre": "Corcho", "grupo": 100, "espesor": 0.04,
+                    "conductividad": 0.045, "densidad": 120, "calorEspecifico": 1560,
+                    "factorDifusionVaporAgua": 10, "imagen": "corcho.png"}}])"_json,
+            "");
+        bd::escribirElementosBD(
+            cc::ComponeInterfazQiv::claseModelo(),
+            R"([{"pk": 100, "fields": {"name_cerr": "Mi muro", "name_mat": "Corcho", "orden": 1,
+                    "espesor": 0.1}}])"_json,
+            "");
+    }
     int imagenesPedidas(const std::string& carpeta) const {
         int n = 0;
         for (const auto& p : servidor->peticiones())
@@ -91,7 +110,6 @@ TEST_F(Catalogo, PrimerUsoSinServidorCargaLaInstantaneaConUnAviso) {
 struct Rama {
     const char* nombre;
     bool local;           // a catalogue was loaded before
-    bool versionVacia;    // ... and its version table emptied
     const char* version;  // the server's; nullptr: no server
     Via via;
     std::vector<std::string> funciones;  // table functions asked for
@@ -123,10 +141,6 @@ TEST_P(RamasInicio, EligeLaRama) {
     ProgresoAnotado p;
     if (c.local) {
         ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
-        if (c.versionVacia) {
-            cc::VersionActual::claseModelo().eliminarTablaSqlite();
-            cc::VersionActual::claseModelo().crearTablaSqlite();
-        }
     }
     if (c.version) {
         s.fijarVersion(c.version);
@@ -147,17 +161,11 @@ TEST_P(RamasInicio, EligeLaRama) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogo, RamasInicio,
     ::testing::Values(
-        Rama{"LocalActual", true, false, "2026.1", Via::local, {"esLaVersionActual"}},
-        Rama{"LocalAnticuado", true, false, "2027.1", Via::descarga, kDescarga},
-        Rama{"LocalSinServidor", true, false, nullptr, Via::local, {}},
-        Rama{"PrimerUsoActual", false, false, "2026.1", Via::instantanea, {"esLaVersionActual"}},
-        Rama{"PrimerUsoAnticuado", false, false, "2027.1", Via::descarga, kDescarga},
-        Rama{"VersionVaciaEsPrimerUso",
-             true,
-             true,
-             "2026.1",
-             Via::instantanea,
-             {"esLaVersionActual"}}),
+        Rama{"LocalActual", true, "2026.1", Via::local, {"esLaVersionActual"}},
+        Rama{"LocalAnticuado", true, "2027.1", Via::descarga, kDescarga},
+        Rama{"LocalSinServidor", true, nullptr, Via::local, {}},
+        Rama{"PrimerUsoActual", false, "2026.1", Via::instantanea, {"esLaVersionActual"}},
+        Rama{"PrimerUsoAnticuado", false, "2027.1", Via::descarga, kDescarga}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST_F(Catalogo, DescargaEnOrdenConQuinceValoresYLasImagenes) {
@@ -191,20 +199,7 @@ TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante)
     auto& s = conServidor();
     ProgresoAnotado p;
     ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
-    namespace bd = libreriaQV4Z::funcionesBD;
-    bd::escribirElementosBD(cc::GrupoMaterialInterfazQiv::claseModelo(),
-                            R"([{"pk": 100, "fields": {"nombre": "Mis materiales"}}])"_json, "");
-    bd::escribirElementosBD(
-        cc::MaterialInterfazQiv::claseModelo(),
-        R"([{"pk": 100, "fields": {"nombre": "Corcho", "grupo": 100, "espesor": 0.04,
-                "conductividad": 0.045, "densidad": 120, "calorEspecifico": 1560,
-                "factorDifusionVaporAgua": 10, "imagen": "corcho.png"}}])"_json,
-        "");
-    bd::escribirElementosBD(
-        cc::ComponeInterfazQiv::claseModelo(),
-        R"([{"pk": 100, "fields": {"name_cerr": "Mi muro", "name_mat": "Corcho", "orden": 1,
-                "espesor": 0.1}}])"_json,
-        "");
+    anadirFilasDelUsuario();
     s.fijarVersion("2027.1");
     ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
     EXPECT_TRUE(cc::GrupoMaterialInterfazQiv::objects.get({{"nombre", "Mis materiales"}}));
@@ -494,9 +489,10 @@ std::string volcado(const fs::path& ruta) {
 }
 
 // A local catalogue of the shipped version that cannot be used (a file cut in half, random
-// bytes, a page zeroed, a row refused, a table dropped, any table it needs emptied) is put back
-// from the snapshot and said so once, in one whole line; afterwards it is what a fresh load
-// makes, and the next start-up finds it local.
+// bytes, a page zeroed, a row refused, a table dropped, any table it needs emptied, the
+// version's too) is put back from the snapshot and said so once, in one whole line that names
+// the damaged file, kept beside it as it was, each time under a name of its own; afterwards the
+// catalogue is what a fresh load makes, and the next start-up finds it local.
 TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
     ProgresoAnotado p;
     ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
@@ -509,6 +505,11 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
         };
     };
     const std::string sqlite = "el archivo está dañado o no es una base de datos (detalle: ";
+    // What the line says of the library rows in the damaged file: none the snapshot lacks, or
+    // none that could be read.
+    const std::string libreria = "de la librería (grupos, materiales, capas y cerramientos)";
+    const std::string sinPropias = ", sin filas propias " + libreria;
+    const std::string ilegible = ", con las filas propias " + libreria + " que tuviera";
     const struct {
         const char* nombre;
         std::function<void()> danar;
@@ -534,6 +535,8 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
          "tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe ser "
          "menor o igual que 380."},
         {"tabla borrada", sql("drop table solucion"), "falta la tabla solucion"},
+        {"tabla de la versión borrada", sql("drop table versionActual"),
+         "falta la tabla versionActual"},
         // Each table the catalogue needs, emptied: said before the rows that would miss it.
         {"grupo vacía", sql("delete from grupo"), "la tabla grupo no tiene ninguna fila"},
         {"material vacía", sql("delete from material"), "la tabla material no tiene ninguna fila"},
@@ -550,23 +553,38 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
         {"caracteristicas vacía", sql("delete from caracteristicas"),
          "la tabla caracteristicas no tiene ninguna fila"},
         {"solucion vacía", sql("delete from solucion"), "la tabla solucion no tiene ninguna fila"},
+        // An emptied version is damage, not a first use.
+        {"versionActual vacía", sql("delete from versionActual"),
+         "la tabla versionActual no tiene ninguna fila"},
     };
+    int copias = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         log.str("");
         c.danar();
+        const std::string danado = bytes(a.rutaBD);
         const auto r = cc::getInformacionBD(a, p);
         EXPECT_EQ(r.via, Via::instantanea);
         ASSERT_EQ(r.incidencias.size(), 1u);
         const std::string& linea = r.incidencias[0];
+        ++copias;
+        const fs::path copia =
+            dir / "doc" /
+            (copias == 1 ? "bbdd-dañado.dat" : "bbdd-dañado-" + std::to_string(copias) + ".dat");
+        EXPECT_EQ(bytes(copia), danado);
+        const std::string motivo =
+            c.motivo.ends_with('.') ? c.motivo.substr(0, c.motivo.size() - 1) : c.motivo;
         const std::string esperada = "El catálogo local «" + a.rutaBD.string() +
                                      "» estaba dañado y se ha repuesto el incluido en el "
                                      "complemento (versión 2026.1): " +
-                                     c.motivo;
-        if (c.motivo == sqlite)
+                                     motivo;
+        const std::string guardado = "; el dañado se guarda en «" + copia.string() + "»";
+        if (c.motivo == sqlite) {
             EXPECT_TRUE(linea.starts_with(esperada)) << linea;
-        else
-            EXPECT_EQ(linea, esperada);
+            EXPECT_TRUE(linea.ends_with(guardado + ilegible)) << linea;
+        } else {
+            EXPECT_EQ(linea, esperada + guardado + sinPropias);
+        }
         EXPECT_NE(log.str().find("warning: " + linea), std::string::npos) << log.str();
         EXPECT_EQ(volcado(a.rutaBD), fresca);
         esperarInstantanea();
@@ -576,8 +594,39 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
     }
 }
 
+// A shipped catalogue with the user's own library rows, its version emptied: put back from the
+// snapshot, said so, and the damaged file kept beside it with those rows, which the line counts.
+TEST_F(Catalogo, UnaReposicionGuardaElDanadoConLasFilasDelUsuario) {
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    const std::string fresca = volcado(a.rutaBD);
+    anadirFilasDelUsuario();
+    {
+        SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec("delete from versionActual");
+    }
+    const std::string danado = bytes(a.rutaBD);
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::instantanea);
+    const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
+    ASSERT_EQ(r.incidencias.size(), 1u);
+    EXPECT_EQ(
+        r.incidencias[0],
+        "El catálogo local «" + a.rutaBD.string() +
+            "» estaba dañado y se ha repuesto el incluido en el complemento (versión "
+            "2026.1): la tabla versionActual no tiene ninguna fila; el dañado se guarda en «" +
+            copia.string() +
+            "», con sus 3 filas propias de la librería (grupos, materiales, capas y "
+            "cerramientos), que el catálogo repuesto no tiene");
+    EXPECT_EQ(volcado(a.rutaBD), fresca);
+    EXPECT_EQ(bytes(copia), danado);
+    SQLite::Database db(copia.string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("select NAME from material where id = 100").getString(), "Corcho");
+}
+
 // A downloaded catalogue that cannot be used is downloaded again, whole, when the server can be
-// reached, and said so: the same catalogue as a download into an empty folder.
+// reached, and said so: the same catalogue as a download into an empty folder; the damaged file
+// is kept beside it, with the user's row the download has not.
 TEST_F(Catalogo, UnCatalogoDescargadoDanadoSeDescargaDeNuevo) {
     auto& s = conServidor();
     s.fijarVersion("2027.1");
@@ -586,17 +635,26 @@ TEST_F(Catalogo, UnCatalogoDescargadoDanadoSeDescargaDeNuevo) {
     const std::string fresca = volcado(a.rutaBD);
     {
         SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE);
+        db.exec(
+            "insert into grupo (id, NAME, IMAGE, TYPE) values (100, 'Mis materiales', 'mis.png', "
+            "'C')");
         db.exec("update producto set conductividad = 381 where id = 7");
     }
+    const std::string danado = bytes(a.rutaBD);
     const auto r = cc::getInformacionBD(a, p);
     EXPECT_EQ(r.via, Via::descarga);
+    const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
     ASSERT_EQ(r.incidencias.size(), 1u);
     EXPECT_EQ(r.incidencias[0],
               "El catálogo local «" + a.rutaBD.string() +
                   "» estaba dañado y se ha descargado de nuevo del servidor: tabla producto, fila "
                   "7, columna conductividad (381): «Conductividad (W/mK)» debe ser menor o igual "
-                  "que 380.");
+                  "que 380; el dañado se guarda en «" +
+                  copia.string() +
+                  "», con su fila propia de la librería (grupos, materiales, capas y "
+                  "cerramientos), que el catálogo repuesto no tiene");
     EXPECT_EQ(volcado(a.rutaBD), fresca);
+    EXPECT_EQ(bytes(copia), danado);
     EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::local);
 }
 

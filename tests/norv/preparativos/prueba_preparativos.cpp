@@ -217,6 +217,12 @@ TEST_F(Preparativos, SolucionQueElCatalogoNoTiene) {
     EXPECT_DOUBLE_EQ(sin->getFloat("nuevoEspesor"), 5.0);
     EXPECT_EQ(c->elecciones.at("Sin catálogo").solucion, nullptr);
     EXPECT_EQ(c->guardado().medidas.at(0).solucion, "No está");
+    // What the windows' start-up tells the user.
+    EXPECT_EQ(pre::solucionesQueFaltan(),
+              std::vector<std::string>{"El catálogo no tiene la solución «No está» de la medida "
+                                       "«Sin catálogo» del conjunto «" +
+                                       std::string(kConjunto) +
+                                       "»; el informe del conjunto no nombra su producto"});
     // Without a conductivity the host cannot rate it: the group is left out of the host's
     // list changes, the rest of the start-up goes on.
     EXPECT_EQ(app->main->listadoConjuntosMMUsuario.comoLista().size(), 1u);

@@ -25,6 +25,7 @@
 #include "norv/pdf/generaDocumento.h"
 #include "norv/pdf/maquetacion/docTemplate.h"
 #include "norv/pdf/utilesDocumento.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -526,6 +527,46 @@ std::string nombreError(const ::testing::TestParamInfo<CasoError>& i) {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Informe, Errores, ::testing::ValuesIn(kCasosError), nombreError);
+
+// The report's fixed pictures come only with the plug-in: one missing from its folder, or that
+// cannot be read, is said as a damaged installation, with the way out; the old report stays.
+TEST_F(Informe, UnaImagenFijaQueFaltaEsUnaInstalacionDanada) {
+    const fs::path complemento = tmp_.ruta() / "complemento", ruta = tmp_.ruta() / "informe.pdf";
+    const fs::path fijas = complemento / "informe";
+    entorno_.directorioImagenes = complemento;
+    const auto danada = [](const std::string& detalle) {
+        return "la instalación del complemento está dañada: " + detalle +
+               "; vuelva a instalar el complemento";
+    };
+    struct Caso {
+        std::string imagen;
+        bool rota;  // there, but no picture
+        std::string motivo;
+    };
+    std::vector<Caso> casos;
+    for (const char* imagen : {"portada.png", "cabecera.png", "perdidas.png", "ahorroAnual.png"})
+        casos.push_back(
+            {imagen, false, danada("falta la imagen «" + (fijas / imagen).string() + "»")});
+    casos.push_back({"portada.png", true,
+                     danada("no se puede leer la imagen «" + (fijas / "portada.png").string() +
+                            "»: no es PNG ni JPEG")});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.imagen + (c.rota ? " rota" : ""));
+        fs::remove_all(complemento);
+        fs::create_directories(complemento);
+        fs::copy(fs::path(NORV_DIR_COMPLEMENTO) / "imagenes" / "informe", fijas);
+        fs::remove(fijas / c.imagen);
+        if (c.rota) std::ofstream(fijas / c.imagen) << "no es una imagen";
+        std::ofstream(ruta) << "informe anterior";
+        try {
+            GeneraInforme g(std::nullopt, muestra(), ruta, {}, entorno_);
+            ADD_FAILURE() << "sin error";
+        } catch (const norv::tablasPermanentes::InstalacionDanada& e) {
+            EXPECT_EQ(std::string(e.what()), c.motivo);
+        }
+        EXPECT_EQ(leer(ruta), "informe anterior");
+    }
+}
 
 // A path that cannot take the report: nothing runs, what is there stays.
 TEST_F(Informe, RutaQueNoAdmiteElInforme) {

@@ -58,6 +58,15 @@ const Caso kCasos[] = {
      "error de sintaxis en la línea 1, columna 2 (detalle: ", "syntax error"},
     {"NumeroDemasiadoGrande", [] { return explicado(std::runtime_error(errorJson("1e400"))); },
      "hay un número demasiado grande (detalle: ", "number overflow parsing '1e400'"},
+    // What the reader quotes is cut as any quoted text is, whole or cut before already.
+    {"NumeroDeCuatrocientosUnDigitos",
+     [] { return qv4z::motivos::errorJsonLegible(errorJson(std::string(401, '9'))); },
+     "hay un número demasiado grande (detalle: ",
+     "number overflow parsing '" + std::string(60, '9') + "...')"},
+    {"NumeroDeCuatrocientosUnDigitosYaCortado",
+     [] { return explicado(std::runtime_error(errorJson(std::string(401, '9')))); },
+     "hay un número demasiado grande (detalle: ",
+     "number overflow parsing '" + std::string(60, '9') + "...')"},
     {"TextoPropioSinElArchivoNombrado",
      [] {
          return explicado(std::runtime_error(kArchivo.string() + ": falta la clave x"), kArchivo);

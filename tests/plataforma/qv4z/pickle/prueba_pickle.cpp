@@ -389,16 +389,18 @@ TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
     LimitesPickle lim;
     lim.pesoMaximo = 1000;
     const std::string texto = "V" + std::string(100, 'x') + "\np0\n";
+    using Limite = ErrorTamanoPickle::Limite;
     const struct {
         std::string datos;
         const char* mensaje;  // empty: reads
+        Limite limite = Limite::elementos;
     } casos[] = {
         {bomba(8) + ".", ""},  // 2^8 items: within the limit
         {bomba(40) + ".", "shared references expand a value beyond 1000"},
         {"(dp0\n" + bomba(40, true) + "I1\ns.", "shared references expand"},  // a bomb as a key
         {texto + "(l" + veces("g0\na", 20) + ".", "shared references expand a value beyond 1000"},
-        // copies left on the stack, never stored
-        {texto + "0" + veces("g0\n", 20) + ".", "shared references copy texts"},
+        // copies left on the stack, never stored: held to what the record may hold
+        {texto + "0" + veces("g0\n", 20) + ".", "shared references copy texts", Limite::peso},
     };
     for (const auto& c : casos) {
         if (!*c.mensaje) {
@@ -411,7 +413,27 @@ TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
         } catch (const ErrorPickle& e) {
             EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
             EXPECT_GT(e.posicion(), 0u);
+            const auto* t = dynamic_cast<const ErrorTamanoPickle*>(&e);
+            ASSERT_NE(t, nullptr) << e.what();
+            EXPECT_EQ(t->limite(), c.limite) << e.what();
         }
+    }
+    // A key expanded beyond what its record may hold, but not beyond the expansion bound:
+    // held to the record's own bound.
+    std::string clave = "(dp0\n(I1\ntp1\n0";
+    for (int k = 2; k <= 20; ++k) {
+        const std::string previo = "g" + std::to_string(k - 1) + "\n";
+        clave += "(" + previo + previo + "tp" + std::to_string(k) + "\n0";
+    }
+    try {
+        leerPickle(clave + "g20\nI1\ns.");
+        ADD_FAILURE() << "read";
+    } catch (const ErrorTamanoPickle& e) {
+        EXPECT_NE(std::string(e.what()).find("shared references expand a key beyond "),
+                  std::string::npos)
+            << e.what();
+        EXPECT_EQ(e.limite(), Limite::peso);
+        EXPECT_LT(e.maximo(), LimitesPickle{}.expansionMaxima);
     }
     // the default limit stops a 40-level bomb too
     EXPECT_THROW(leerPickle(bomba(40) + "."), ErrorPickle);
@@ -599,11 +621,11 @@ TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
         std::filesystem::path ruta;
         const char* motivo;
     } casos[] = {
-        {dir / "grande.qiv", "larger than 50 bytes"},
-        {dir / "fifo", "not a regular file (a device, pipe or socket)"},
-        {"/dev/zero", "not a regular file (a device, pipe or socket)"},
-        {dir, "is a folder, not a file"},
-        {dir / "nada.qiv", "cannot open: No such file or directory"},
+        {dir / "grande.qiv", "es demasiado grande: tiene 100 bytes y se leen como mucho 50"},
+        {dir / "fifo", "no es un archivo normal (es un dispositivo, una tubería o un socket)"},
+        {"/dev/zero", "no es un archivo normal (es un dispositivo, una tubería o un socket)"},
+        {dir, "es una carpeta, no un archivo"},
+        {dir / "nada.qiv", "no existe (detalle: No such file or directory)"},
     };
     // The text and the bytes are read by the same checks.
     const std::function<void(const std::filesystem::path&)> lectores[] = {

@@ -507,8 +507,8 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
     std::string texto;
     try {
         texto = qv4z::leerArchivoAcotado(ficheroJson, maximo);
-    } catch (const qv4z::ErrorArchivo&) {
-        throw std::runtime_error(ficheroJson.string() + ": no se puede leer");
+    } catch (const qv4z::ErrorArchivo& e) {
+        throw std::runtime_error(e.what());  // the file and why, in the user's words
     }
     json d = leerDescripcion(ficheroJson, texto);
     texto = std::string();

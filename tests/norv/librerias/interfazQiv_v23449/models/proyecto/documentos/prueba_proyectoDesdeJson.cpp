@@ -338,6 +338,14 @@ TEST(ProyectoDesdeJson, UnFalloNoEscribeLaSalida) {
         return f;
     };
     EXPECT_ANY_THROW(creaUnQivDesdeUnJson(escribir("{\"espacios\": ["), plantilla, salida));
+    // A description that cannot be read says why.
+    try {
+        creaUnQivDesdeUnJson(carpeta.ruta(), plantilla, salida);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  carpeta.ruta().string() + ": es una carpeta, no un archivo");
+    }
     json d = descripcion();
     d["huecos"][0]["porcentajeMarco"] = -1;
     try {
