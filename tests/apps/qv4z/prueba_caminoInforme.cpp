@@ -129,7 +129,7 @@ TEST_F(CaminoCatalogo, ElInformeDeUnConjuntoGuardadoPorNorvNombraElProductoComoN
 // says so in a box, as for every other fault of the catalogue, and opens.
 TEST_F(CaminoCatalogo, UnaSolucionQueElCatalogoNoTieneSeDiceEnUnaCaja) {
     const fs::path guardado = dir / "f" / "proyecto-con-conjunto.qiv";
-    lanzarNorv(dir / "documentos",
+    pruebas::lanzarNorv(dir / "documentos",
                {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
     const std::string solucion = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
     auto s = norvModels::Solucion::objects.get(
