@@ -185,12 +185,9 @@ void volverAIndiceLotes(miWx::BaseAsistente& desde) {
         if (desde.parent) desde.parent->MakeModal(true);
         return;
     }
-    // A set named for the run and left without a measure goes with the windows.
-    for (auto* v : entre)
-        if (auto* nuevo = dynamic_cast<AsistenteLoteReciente*>(v))
-            nuevo->quitarConjuntoSinMedidas();
     for (auto* v : entre) v->Destroy();
-    // Modal again, the list shows the sets as they are now.
+    // Modal again, the list takes away a set the run left without a measure and shows the sets
+    // as they are now.
     lista->MakeModal(true);
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "norv/estadoComun/estadoComun.h"
@@ -75,11 +76,6 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
     miWx::aviso(texto);
 }
 
-void AsistenteIndiceLotes::alTomarModal() {
-    if (auto* cuerpo = dynamic_cast<PanelPrincipal*>(panelCuerpo))
-        cuerpo->OnCargarListadoConjuntosMM();
-}
-
 void AsistenteIndiceLotes::OnButtonCrearConjunto(wxEvent& event) {
     if (auto* c = dynamic_cast<PanelPrincipal*>(panelCuerpo)) c->OnButtonCrearConjunto(event);
 }
@@ -87,10 +83,9 @@ void AsistenteIndiceLotes::OnButtonCrearConjunto(wxEvent& event) {
 void AsistenteIndiceLotes::cargarWizardNuevoConjunto(
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> c) {
     // The set-name window has just made the set.
-    const bool nuevo = static_cast<bool>(c);
+    if (c) conjuntoDelRecorrido = c->nombre();
     auto* v =
         AsistenteLoteReciente::crear(this, std::move(c), wxString(), cuerpoPanelNuevoConjuntoMM());
-    v->conjuntoNuevo = nuevo;
     abrirPaso(*this, *v);
 }
 
@@ -141,6 +136,7 @@ void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
     }
     vg().conjunto = c;
     vg().listadoElementos.clear();
+    if (auto* l = dynamic_cast<AsistenteIndiceLotes*>(&lista)) l->conjuntoDelRecorrido = nombre;
     ponerRutaInforme(*c);
     // A set the host has not rated in this session is rated first.
     calificarSiNoLoEsta(*c);
@@ -162,6 +158,19 @@ std::pair<bool, std::pair<std::string, std::string>> informeConjunto(const std::
 }
 
 }  // namespace
+
+void AsistenteIndiceLotes::alTomarModal() {
+    // The run has ended: a set it left without a measure (a new one given up, one whose
+    // measures were all deleted) is nothing to rate, save or report, and its name is free.
+    const std::string nombre = std::exchange(conjuntoDelRecorrido, {});
+    if (const auto c = conjuntoDeNombre(nombre)) try {
+            if (c->conjunto()->medidas().empty()) eliminarConjunto(nombre);
+        } catch (const std::exception& e) {
+            spdlog::error("el conjunto «{}» sin medidas: {}", nombre, e.what());
+        }
+    if (auto* cuerpo = dynamic_cast<PanelPrincipal*>(panelCuerpo))
+        cuerpo->OnCargarListadoConjuntosMM();
+}
 
 void instalarTraspasosConjuntos() {
     traspasos().resumenConjuntos = resumenConjuntos;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "norv/miWx/baseAsistente.h"
 #include "norv/paneles/panelesExternos.h"
@@ -26,6 +27,9 @@ class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearCo
                                        miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelPrincipal());
 
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
+    // The set of the run begun here (a new one, or one opened from the list): once the run has
+    // ended, back at the list, a set it left without a measure goes from everywhere.
+    std::string conjuntoDelRecorrido;
 
     // Asks before leaving; on Yes the window goes, its owner is modal again
     // and the working project is exported (a failure is shown, not lost).
@@ -35,7 +39,8 @@ class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearCo
     void cargarWizardNuevoConjunto(std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {});
 
   protected:
-    // Every road back to the list ends here: it shows the sets as they are now.
+    // Every road back to the list ends here: the run's set goes if it has no measure, and the
+    // list shows the sets as they are now.
     void alTomarModal() override;
 };
 

@@ -1,17 +1,9 @@
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/abrirPaso.h"
 
-#include <spdlog/spdlog.h>
-
-#include <algorithm>
-#include <exception>
-
-#include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/paneles/asistenteBalances.h"
 #include "norv/paneles/crearAsistente.h"
-#include "norv/paneles/modeloBalance.h"
-#include "plataforma/norvModels/conjuntos/proyecto.h"
 
 namespace norv::paneles {
 
@@ -21,9 +13,7 @@ AsistenteLoteReciente::AsistenteLoteReciente(miWxBases::MiFrame* parent, const w
                                              std::shared_ptr<norvModels::ConjuntoMedidaMejora> c)
     : BaseAsistente(parent, opcionesPaso(std::move(PanelCuerpo), std::move(PanelBotones), title,
                                          wxSize(600, 714))),
-      conjunto(std::move(c)) {
-    if (conjunto && modeloBalance().nombre) nombreConjunto = modeloBalance().nombre(*conjunto);
-}
+      conjunto(std::move(c)) {}
 
 AsistenteLoteReciente* AsistenteLoteReciente::crear(
     miWxBases::MiFrame* parent, std::shared_ptr<norvModels::ConjuntoMedidaMejora> c,
@@ -43,30 +33,7 @@ void AsistenteLoteReciente::OnCloseWindow(wxEvent& event) {
     OnButtonAtras(&event);
 }
 
-void AsistenteLoteReciente::quitarConjuntoSinMedidas() {
-    const auto& auxiliar = estadoComun::vg().proyectoAuxiliar;
-    const auto& m = modeloBalance();
-    if (!conjuntoNuevo || nombreConjunto.empty() || !auxiliar || !traspasos().eliminarConjunto ||
-        !m.medidas || !m.nombre)
-        return;
-    const auto& lista = auxiliar->conjuntos;
-    const auto ahora = std::find_if(lista.begin(), lista.end(),
-                                    [&](const auto& c) { return m.nombre(*c) == nombreConjunto; });
-    if (ahora == lista.end()) return;
-    try {
-        if (m.medidas(**ahora).empty()) traspasos().eliminarConjunto(nombreConjunto);
-    } catch (const std::exception& e) {
-        spdlog::error("el conjunto nuevo sin medidas: {}", e.what());
-    }
-}
-
-void AsistenteLoteReciente::OnButtonAnterior(wxEvent& event) {
-    quitarConjuntoSinMedidas();
-    BaseAsistente::OnButtonAnterior(event);
-}
-
 void AsistenteLoteReciente::OnButtonAtras(wxEvent* event) {
-    quitarConjuntoSinMedidas();
     // A body that cannot close the window must not leave it stuck open.
     if (auto* c = cuerpoNuevoConjunto())
         c->OnButtonAtras(event);

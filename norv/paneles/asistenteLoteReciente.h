@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "norv/miWx/baseAsistente.h"
 #include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
@@ -27,26 +26,15 @@ class AsistenteLoteReciente : public miWx::BaseAsistente {
         miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelNuevoConjuntoMM());
 
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
-    // Its name when the window was opened: the set a product step made in its place has it.
-    std::string nombreConjunto;
-    // The set was named for this window: left before a measure is made in it,
-    // it goes from the project as the set list's delete takes it.
-    bool conjuntoNuevo = false;
     // Opened by the results window's "+" in its place: left, the window gives the results of
     // the set back over its owner (the set list) instead of the owner alone.
     bool volverAResultados = false;
 
     void OnCloseWindow(wxEvent& event) override;
     void OnButtonAtras(wxEvent* event = nullptr);
-    // The bar's back button: the base's closing step. It and OnButtonAtras first take away a
-    // new set left without a measure (quitarConjuntoSinMedidas).
-    void OnButtonAnterior(wxEvent& event) override;
     void OnButtonSiguiente(wxEvent& event) override;
     // The base's closing step, or with volverAResultados the results window opened again.
     void funcionCerrarPantalla() override;
-    // A new set (conjuntoNuevo) without a measure goes from everywhere. Each product step's Next
-    // re-creates the set under its name: the set taken is the one of that name now.
-    void quitarConjuntoSinMedidas();
 
     // The body as the kinds panel; nullptr for any other body.
     PanelNuevoConjuntoMM* cuerpoNuevoConjunto() const;

@@ -109,6 +109,28 @@ void reenlazarEnOrden(const std::vector<std::weak_ptr<modelo::Model>>& orden,
         if (const auto r = w.lock(); r && r->get(campo).registro() == duenno) r->set(campo, duenno);
 }
 
+// The set into the list at that place, or at its end when the list has become shorter.
+void insertarConjuntoEn(norvModels::Proyecto& p, std::size_t posicion,
+                        const std::shared_ptr<ConjuntoBalance>& c) {
+    const auto donde = std::min(posicion, p.conjuntos.size());
+    p.conjuntos.insert(p.conjuntos.begin() + static_cast<std::ptrdiff_t>(donde), c);
+}
+
+// The set, in each list that holds it, moved to the place `posiciones` give for that list
+// (working, auxiliary; none: it stays where it is).
+void ponerConjuntoEnPosiciones(const std::shared_ptr<ConjuntoBalance>& c,
+                               const std::array<std::optional<std::size_t>, 2>& posiciones) {
+    const auto proyectos = proyectosDeTrabajo();
+    for (std::size_t i = 0; i < proyectos.size(); ++i) {
+        auto* p = proyectos[i];
+        if (!p || !posiciones[i]) continue;
+        const auto it = std::find(p->conjuntos.begin(), p->conjuntos.end(), c);
+        if (it == p->conjuntos.end()) continue;
+        p->conjuntos.erase(it);
+        insertarConjuntoEn(*p, *posiciones[i], c);
+    }
+}
+
 }  // namespace
 
 PuestoConjunto soltarDeProyectos(ConjuntoBalance& c) {
@@ -142,9 +164,7 @@ void reponerEnProyectos(ConjuntoBalance& c, const PuestoConjunto& puesto) {
     for (std::size_t i = 0; i < proyectos.size(); ++i) {
         auto* p = proyectos[i];
         if (!p || !puesto.posiciones[i] || conjuntoEnLista(*p, c)) continue;
-        const auto donde = std::min(*puesto.posiciones[i], p->conjuntos.size());
-        p->conjuntos.insert(p->conjuntos.begin() + static_cast<std::ptrdiff_t>(donde),
-                            puesto.conjunto);
+        insertarConjuntoEn(*p, *puesto.posiciones[i], puesto.conjunto);
         p->asignarRutaInforme(c);
     }
 }
@@ -302,8 +322,9 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     };
     // A set re-created in the place of one that left stays in the library project the other
     // stood in: its measures' elements are that project's. A set read back at start-up stands
-    // in the auxiliary copy's project, not in the working one's.
-    auto dejados = std::make_shared<std::map<std::string, std::weak_ptr<iq::Proyecto>>>();
+    // in the auxiliary copy's project, not in the working one's. It takes the other's place in
+    // the plug-in's lists too, where the host and the file keep it.
+    auto dejados = std::make_shared<std::map<std::string, PuestoConjunto>>();
     m.lugarDeMedida = [](const ConjuntoMedidaMejora& c,
                          long id) -> std::function<void(ConjuntoMedidaMejora&)> {
         std::vector<std::int64_t> antes;
@@ -330,7 +351,8 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.quitarConjunto = [dejados](ConjuntoMedidaMejora& c) -> std::function<void()> {
         const std::string nombre = c.nombre();
         auto puesto = soltarDeProyectos(c);
-        (*dejados)[nombre] = puesto.proyecto;
+        auto& dejado = (*dejados)[nombre] = puesto;
+        dejado.conjunto = nullptr;
         return [&c, puesto, dejados, nombre] {
             dejados->erase(nombre);
             reponerEnProyectos(c, puesto);
@@ -342,14 +364,17 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             [id](const iq::MedidaMejoraAislamiento& r) { return r.id() == id; }));
     };
     m.crearOModificarConjunto = [dejados](const std::string& nombre) {
-        std::shared_ptr<iq::Proyecto> donde;
+        PuestoConjunto dejado;
         if (const auto it = dejados->find(nombre); it != dejados->end()) {
-            donde = it->second.lock();
+            dejado = std::move(it->second);
             dejados->erase(it);
         }
+        const auto donde = dejado.proyecto.lock();
         const auto trabajo = vg().proyecto ? vg().proyecto->proyecto() : nullptr;
-        if (donde && donde != trabajo) return crearConjuntoEn(nombre, donde);
-        return crearConjuntoConVuelta(nombre);
+        auto creado = donde && donde != trabajo ? crearConjuntoEn(nombre, donde)
+                                                : crearConjuntoConVuelta(nombre);
+        if (creado.conjunto) ponerConjuntoEnPosiciones(creado.conjunto, dejado.posiciones);
+        return creado;
     };
     m.moverMedidas = [](ConjuntoMedidaMejora& desde,
                         ConjuntoMedidaMejora& hacia) -> std::function<void()> {

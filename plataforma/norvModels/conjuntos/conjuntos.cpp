@@ -135,8 +135,12 @@ std::vector<std::shared_ptr<modelo::Model>> ElementosAislados::elementos() const
     const auto p = conjunto_ ? conjunto_->proyecto() : nullptr;
     if (!p) return {};
     std::set<const modelo::Model*> aislado;
-    for (const auto& m : conjunto_->listado_medidasMejora_aislamiento())
+    for (const auto& m : conjunto_->listado_medidasMejora_aislamiento()) {
         for (const auto& e : m->elementosAislados(*p)) aislado.insert(e.get());
+        // A wall no insulation reaches (a party wall) is the measure's once chosen for it.
+        if (const auto elegidos = m->elementosElegidos())
+            for (const auto& e : *elegidos) aislado.insert(e.get());
+    }
     std::vector<std::shared_ptr<modelo::Model>> r;
     for (const auto& e : cerramientosDe(*p))
         if (aislado.contains(e.get())) r.push_back(e);

@@ -62,10 +62,10 @@ std::string nombreArchivoInforme(std::string_view nombreConjunto);
 std::string nombreArchivoInformeLibre(std::string_view nombreConjunto,
                                       const std::function<bool(const std::string&)>& ocupado);
 
-// The envelope elements a set already insulates: those its insulation measures work on in
-// the set's project, read from the measures as they stand, so that an element is freed as soon
-// as no measure of the set holds it (deleted, or edited away from it). Asked by record or by
-// name alike, so that a list built from names and one built from records agree.
+// The envelope elements a set already insulates: those its insulation measures work on or were
+// chosen for in the set's project, read from the measures as they stand, so that an element is
+// freed as soon as no measure of the set holds it (deleted, or edited away from it). Asked by
+// record or by name alike, so that a list built from names and one built from records agree.
 class ElementosAislados {
   public:
     explicit ElementosAislados(std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> c)

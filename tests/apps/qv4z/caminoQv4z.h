@@ -17,6 +17,7 @@
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/hojaAsistenteArticulo.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
 #include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
@@ -96,6 +97,28 @@ void desmarcarElementos(norv::paneles::AsistenteMarcadoPiezas& marcado, Quitar q
         clic.SetEventObject(caja);
         hoja.OnCheckBox(clic);
     }
+}
+
+// The product of that solution pressed in the product window's list.
+inline void pulsarProducto(norv::paneles::AsistenteArticulo& a, const std::string& solucion) {
+    auto& productos = *a.cuerpo()->panelComun;
+    for (auto* b : productos.botones())
+        for (const auto& s : *productos.listadoSolucion)
+            if (s->nombre() == solucion &&
+                b->GetName() == wxString::Format("%ld", static_cast<long>(s->id())))
+                pulsar(*b);
+    drenar();
+    ASSERT_NE(productos.solucion, nullptr);
+    ASSERT_EQ(productos.solucion->nombre(), solucion);
+}
+
+// `mm` typed into the product window's editable row, as a user types it; false when the table
+// has no row to type in.
+inline bool teclearTalla(norv::paneles::AsistenteArticulo& a, const std::string& mm) {
+    auto& hoja = *a.cuerpo()->panelEspecifico;
+    for (const auto& [fila, c] : hoja.myRow)
+        if (c->editable() && c->espesor() == 0) return teclearCelda(*hoja.list_ctrl, fila, 1, mm);
+    return false;
 }
 
 // The product window's size of that code chosen, then Next.

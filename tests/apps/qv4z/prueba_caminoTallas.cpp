@@ -69,13 +69,7 @@ struct CaminoTallas : pruebas::CaminoCatalogo {
     }
     // `mm` typed into the editable row, then Next: the results, or null (with a failure).
     static AsistenteBalances* teclearYSeguir(AsistenteArticulo& a, const std::string& mm) {
-        auto& hoja = *a.cuerpo()->panelEspecifico;
-        long fila = -1;
-        for (const auto& [f, c] : hoja.myRow)
-            if (c->editable() && c->espesor() == 0) fila = f;
-        EXPECT_GE(fila, 0);
-        if (fila < 0) return nullptr;
-        EXPECT_TRUE(pruebas::teclearCelda(*hoja.list_ctrl, fila, 1, mm));
+        EXPECT_TRUE(pruebas::teclearTalla(a, mm));
         wxCommandEvent e;
         a.OnButtonSiguiente(e);
         pruebas::drenar();

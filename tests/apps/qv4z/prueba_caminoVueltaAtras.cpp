@@ -27,19 +27,6 @@ using pruebas::CaminoReabierto;
 
 namespace {
 
-// The product of that solution pressed in the product window's list.
-void pulsarProducto(AsistenteArticulo& a, const std::string& solucion) {
-    auto& productos = *a.cuerpo()->panelComun;
-    for (auto* b : productos.botones())
-        for (const auto& s : *productos.listadoSolucion)
-            if (s->nombre() == solucion &&
-                b->GetName() == wxString::Format("%ld", static_cast<long>(s->id())))
-                pruebas::pulsar(*b);
-    pruebas::drenar();
-    ASSERT_NE(productos.solucion, nullptr);
-    ASSERT_EQ(productos.solucion->nombre(), solucion);
-}
-
 // The size codes of the measures of the current set, in its order.
 std::vector<std::string> codigosMedidas() {
     std::vector<std::string> r;
@@ -160,7 +147,7 @@ TEST_F(CaminoReabierto, CadaVueltaAtrasDejaEnElConjuntoLoUltimoElegido) {
          [&fachadasYAtras, &sLm](AsistenteIndiceLotes*& lista) -> AsistenteBalances* {
              auto* sate = fachadasYAtras(lista);
              if (!sate) return nullptr;
-             pulsarProducto(*sate, sLm);
+             pruebas::pulsarProducto(*sate, sLm);
              return resultadosTras(*sate, "SLM-080");
          },
          {"SLM-080"}},

@@ -73,8 +73,11 @@ TEST_F(BalanceBiblioteca, EveryStepUndoneLeavesTheListsTheProjectAndTheRegistrie
     const auto devolver = m.moverMedidas(*fachadas, *creado.conjunto);
     EXPECT_EQ(medidasDe(*creado.conjunto),
               std::vector<std::shared_ptr<iq::MedidaMejora>>{medidas[1]});
+    // Made in the place of the one that left, where the host and the file keep it.
     EXPECT_EQ(obra.proyecto->nombresConjuntos(),
-              (std::vector<std::string>{"Cubiertas", "Suelos", "Fachadas"}));
+              (std::vector<std::string>{"Cubiertas", "Fachadas", "Suelos"}));
+    EXPECT_EQ(auxiliar->nombresConjuntos(),
+              (std::vector<std::string>{"Cubiertas", "Fachadas", "Suelos"}));
 
     // Undone newest first, as the window does when a later step fails.
     devolver();
