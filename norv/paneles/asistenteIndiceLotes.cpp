@@ -83,7 +83,10 @@ void AsistenteIndiceLotes::OnButtonCrearConjunto(wxEvent& event) {
 void AsistenteIndiceLotes::cargarWizardNuevoConjunto(
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> c) {
     // The set-name window has just made the set.
-    if (c) conjuntoDelRecorrido = c->nombre();
+    if (c) {
+        conjuntoDelRecorrido = c->nombre();
+        recorridoVaciaElConjunto = true;
+    }
     auto* v =
         AsistenteLoteReciente::crear(this, std::move(c), wxString(), cuerpoPanelNuevoConjuntoMM());
     abrirPaso(*this, *v);
@@ -136,7 +139,10 @@ void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
     }
     vg().conjunto = c;
     vg().listadoElementos.clear();
-    if (auto* l = dynamic_cast<AsistenteIndiceLotes*>(&lista)) l->conjuntoDelRecorrido = nombre;
+    if (auto* l = dynamic_cast<AsistenteIndiceLotes*>(&lista)) {
+        l->conjuntoDelRecorrido = nombre;
+        l->recorridoVaciaElConjunto = !c->conjunto()->medidas().empty();
+    }
     ponerRutaInforme(*c);
     // A set the host has not rated in this session is rated first.
     calificarSiNoLoEsta(*c);
@@ -163,7 +169,9 @@ void AsistenteIndiceLotes::alTomarModal() {
     // The run has ended: a set it left without a measure (a new one given up, one whose
     // measures were all deleted) is nothing to rate, save or report, and its name is free.
     const std::string nombre = std::exchange(conjuntoDelRecorrido, {});
-    if (const auto c = conjuntoDeNombre(nombre)) try {
+    if (const auto c =
+            std::exchange(recorridoVaciaElConjunto, false) ? conjuntoDeNombre(nombre) : nullptr)
+        try {
             if (c->conjunto()->medidas().empty()) eliminarConjunto(nombre);
         } catch (const std::exception& e) {
             spdlog::error("el conjunto «{}» sin medidas: {}", nombre, e.what());

@@ -28,8 +28,10 @@ class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearCo
 
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
     // The set of the run begun here (a new one, or one opened from the list): once the run has
-    // ended, back at the list, a set it left without a measure goes from everywhere.
+    // ended, back at the list, a set it left without a measure goes from everywhere. One that
+    // had none when it was opened (a group of the host's own, empty) is the user's as it was.
     std::string conjuntoDelRecorrido;
+    bool recorridoVaciaElConjunto = false;
 
     // Asks before leaving; on Yes the window goes, its owner is modal again
     // and the working project is exported (a failure is shown, not lost).

@@ -206,3 +206,40 @@ TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificad
         }
     }
 }
+
+// A group of the host's own that has no measure, opened from the list and left, is the user's
+// as it was: only a set the run made or emptied goes.
+TEST_F(CaminoCatalogo, UnGrupoVacioDelAnfitrionAbiertoYDejadoSeQueda) {
+    auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+    auto& grupos = host.listadoConjuntosMMUsuario.comoLista();
+    ASSERT_FALSE(grupos.empty());
+    auto vacio = grupos[0].copiaProfunda();
+    vacio.comoObjeto()->set("nombre", ::qv4z::Valor("Vacío"));
+    auto mejoras = vacio.comoObjeto()->get("mejoras", ::qv4z::Valor());
+    ASSERT_TRUE(mejoras.esSecuencia());
+    // No envelope measure, and the services' one not in use.
+    mejoras.comoLista()[0] = ::qv4z::Valor::lista();
+    mejoras.comoLista()[1].comoLista()[2] = ::qv4z::Valor(false);
+    vacio.comoObjeto()->set("mejoras", mejoras);
+    grupos.push_back(vacio);
+    const auto conVacio = dir / "con-vacio.qiv";
+    ::qv4z::application::escribirArchivoProyectoHost(conVacio, host);
+    ASSERT_TRUE(m->abrir(conVacio));
+
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(filas(*lista).contains("Vacío"));
+    if (auto* resultados = abrirDeLaLista(*lista, "Vacío")) {
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+    }
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_TRUE(filas(*lista).contains("Vacío"));
+    wxCommandEvent e;
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    EXPECT_EQ(gruposHost(), (std::vector<std::string>{"Rehabilitación integral", "Vacío"}));
+    EXPECT_FALSE(m->modificado);
+}
