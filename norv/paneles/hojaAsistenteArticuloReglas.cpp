@@ -116,9 +116,8 @@ DestinoWeb destinoWeb(const std::optional<std::string>& url) {
 }
 
 std::string nombreMedida(std::string_view nombreSolucion, const DatosCaracteristica& talla) {
-    return norvModels::nombreMedidaCatalogo(
-        nombreSolucion, talla.codigo,
-        talla.editable ? std::optional<double>(talla.espesor) : std::nullopt);
+    return norvModels::nombreMedidaCatalogo(nombreSolucion, talla.codigo, talla.editable,
+                                            talla.espesor);
 }
 
 }  // namespace norv::paneles

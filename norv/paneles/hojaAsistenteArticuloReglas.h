@@ -76,8 +76,7 @@ struct DestinoWeb {
 // browser: Rechazar.
 DestinoWeb destinoWeb(const std::optional<std::string>& url);
 
-// The name of a measure of a solution at a size: its code, and its thickness when the size is
-// an editable one, whose code every thickness typed on it shares.
+// The name of a measure of a solution at a size (norvModels::nombreMedidaCatalogo).
 std::string nombreMedida(std::string_view nombreSolucion, const DatosCaracteristica& talla);
 
 }  // namespace norv::paneles

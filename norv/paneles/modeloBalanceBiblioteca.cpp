@@ -172,11 +172,14 @@ void reponerEnProyectos(ConjuntoBalance& c, const PuestoConjunto& puesto) {
 void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c, const ConjuntoBalance* tras) {
     for (auto* p : proyectosDeTrabajo()) {
         if (!p || conjuntoEnLista(*p, *c)) continue;
-        p->annadirConjunto(c);
         const auto donde = std::find_if(p->conjuntos.begin(), p->conjuntos.end(),
                                         [&](const auto& x) { return x.get() == tras; });
-        if (donde != p->conjuntos.end())
-            std::rotate(donde + 1, p->conjuntos.end() - 1, p->conjuntos.end());
+        if (donde == p->conjuntos.end()) {
+            p->annadirConjunto(c);
+            continue;
+        }
+        insertarConjuntoEn(*p, static_cast<std::size_t>(donde - p->conjuntos.begin()) + 1, c);
+        p->asignarRutaInforme(*c);
     }
 }
 
@@ -257,10 +260,10 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.resultados = [](const ConjuntoMedidaMejora& c) {
         const auto& lib = *c.conjunto();
         // A project the host cannot rate leaves results of zeros on its sets: none to show.
-        if (const auto p = lib.proyecto(); p && iq::avisoCasoNoValido(*p))
-            throw std::runtime_error(
-                "El conjunto «" + c.nombre() +
-                "» no se ha calificado porque el caso no es válido: " + iq::motivoCasoNoValido(*p));
+        if (const auto p = lib.proyecto())
+            if (const auto porque =
+                    iq::sinCalificarPorElCaso("El conjunto «" + c.nombre() + "»", *p))
+                throw std::runtime_error(*porque);
         const Lectura despues(lib.resultados(), "El conjunto «" + c.nombre() + "»");
         ResultadosBalance r;
         r.mejorado = despues.calificacion();

@@ -89,8 +89,9 @@ class Restauracion {
             // An earlier version named two typed thicknesses of one size alike: this one takes
             // the name its size has now, and its own measure of the group.
             if (!eleccion.caracteristica) return true;
-            nombre = norvModels::nombreMedidaCatalogo(m.solucion, eleccion.caracteristica->codigo(),
-                                                      eleccion.caracteristica->espesor());
+            const auto& talla = *eleccion.caracteristica;
+            nombre = norvModels::nombreMedidaCatalogo(m.solucion, talla.codigo(), talla.editable(),
+                                                      talla.espesor());
             if (leidas_.contains(nombre) || previas_.contains(nombre)) return true;
         }
         std::shared_ptr<iq::MedidaMejoraAislamiento> enGrupo;

@@ -181,10 +181,8 @@ json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& el
     const iq::Proyecto& p = c.proyectoExigido();
     const std::string elConjunto = "El conjunto " + c.repr();
     // A project the host cannot rate leaves results of zeros: a report of them says nothing.
-    if (iq::avisoCasoNoValido(p))
-        throw modelo::ErrorModelo(
-            elConjunto +
-            " no se ha calificado porque el caso no es válido: " + iq::motivoCasoNoValido(p));
+    if (const auto porque = iq::sinCalificarPorElCaso(elConjunto, p))
+        throw modelo::ErrorModelo(*porque);
     const Resultados antes(p.resultados(), "El proyecto del conjunto " + c.repr());
     const Resultados despues(c.resultados(), elConjunto);
 

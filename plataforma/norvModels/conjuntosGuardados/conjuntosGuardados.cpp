@@ -128,12 +128,12 @@ std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conj
     return raiz.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-std::string nombreMedidaCatalogo(std::string_view solucion, std::string_view codigo,
-                                 std::optional<double> espesorMm) {
+std::string nombreMedidaCatalogo(std::string_view solucion, std::string_view codigo, bool editable,
+                                 double espesorMm) {
     std::string r = std::string(solucion) + std::string(kSeparadorCodigo) + std::string(codigo);
-    if (!espesorMm) return r;
+    if (!editable) return r;
     char b[64];
-    std::snprintf(b, sizeof b, "%.3f", std::round(*espesorMm * 1e3) / 1e3);
+    std::snprintf(b, sizeof b, "%.3f", std::round(espesorMm * 1e3) / 1e3);
     std::string cifra = b;
     while (cifra.back() == '0') cifra.pop_back();
     if (cifra.back() == '.') cifra.pop_back();

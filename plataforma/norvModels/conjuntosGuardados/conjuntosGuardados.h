@@ -3,7 +3,6 @@
 // "medidas": [{"nombre", "solucion", "diccElementos": {element name: any}, "espesor": m}]}.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +40,12 @@ LecturaConjuntos leerConjuntosGuardados(std::string_view texto);
 std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conjuntos);
 
 // The name of a measure of a catalogue solution at one size: "{solución} - CODIGO {código}".
-// An editable size's code does not say its thickness, so a thickness given here follows it,
-// in millimetres to the micrometre with a decimal comma: "… - CODIGO SEPS-MED (63,7 mm)".
-// Two sizes of one product thus never name their measures alike.
+// An editable size's code does not say its thickness (every thickness typed on it shares the
+// code), so its thickness follows, in millimetres to the micrometre with a decimal comma:
+// "… - CODIGO SEPS-MED (63,7 mm)". Two sizes of one product thus never name their measures
+// alike.
 std::string nombreMedidaCatalogo(std::string_view nombreSolucion, std::string_view codigo,
-                                 std::optional<double> espesorMm = std::nullopt);
+                                 bool editable, double espesorMm);
 
 // Whether `nombre` (as nombreMedidaCatalogo makes it) carries exactly this characteristic code:
 // the whole text after its last " - CODIGO ", but for a thickness after it. A code inside a

@@ -12,10 +12,22 @@ std::string motivoCasoNoValido(const Proyecto& p) {
     return (error.verdad() ? error : p.mensajeAvisoDatosEdificio()).str();
 }
 
-std::optional<std::string> avisoCasoNoValido(const Proyecto& p) {
+namespace {
+// Only a rating the host made and found not valid.
+bool noValido(const Proyecto& p) {
     const auto q = p.qiv();
-    if (!q || !q->tieneDatosEdificio() || p.casoValido()) return std::nullopt;
+    return q && q->tieneDatosEdificio() && !p.casoValido();
+}
+}  // namespace
+
+std::optional<std::string> avisoCasoNoValido(const Proyecto& p) {
+    if (!noValido(p)) return std::nullopt;
     return "No se puede calificar el proyecto: el caso no es válido: " + motivoCasoNoValido(p);
+}
+
+std::optional<std::string> sinCalificarPorElCaso(const std::string& quien, const Proyecto& p) {
+    if (!noValido(p)) return std::nullopt;
+    return quien + " no se ha calificado porque el caso no es válido: " + motivoCasoNoValido(p);
 }
 
 }  // namespace norv::interfazQiv

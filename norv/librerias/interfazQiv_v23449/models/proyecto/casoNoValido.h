@@ -17,4 +17,8 @@ std::string motivoCasoNoValido(const Proyecto& p);
 // holds no building data yet).
 std::optional<std::string> avisoCasoNoValido(const Proyecto& p);
 
+// "<quien> no se ha calificado porque el caso no es válido: <motivo>", for a set of such a
+// project; none where avisoCasoNoValido gives none.
+std::optional<std::string> sinCalificarPorElCaso(const std::string& quien, const Proyecto& p);
+
 }  // namespace norv::interfazQiv
