@@ -175,7 +175,8 @@ qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
 
 // The stored text of the maker's sets once the host holds `grupos`: every maker set the
 // plug-in has in hand (these, then the shared copies'), by name, the first one of a name
-// holding, and the sets stored before that the host still has. The sets stored before keep
+// holding, and the sets stored before that the host still has. A group of the host's own
+// that holds a catalogue measure is stored too, as the host's, so that its choice is read back. The sets stored before keep
 // their place, so that a visit that changes nothing writes the text it read; the others follow.
 std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& propios,
                                const std::shared_ptr<modelo::Model>& registroAnterior,
@@ -185,7 +186,9 @@ std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaM
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> enMano;
     auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
         for (const auto& c : lista)
-            if (c && c->esNorv && enHost.contains(c->nombre())) enMano.push_back(c);
+            if (c && (c->esNorv || !c->guardado().medidas.empty()) &&
+                enHost.contains(c->nombre()))
+                enMano.push_back(c);
     };
     annadir(propios);
     const auto& vg = norv::estadoComun::vg();

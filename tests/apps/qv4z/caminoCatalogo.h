@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,13 +42,15 @@
 namespace pruebas {
 
 // norv with a documents folder of its own; a job that does not end well fails the test.
-inline void lanzarNorv(const std::filesystem::path& documentos,
-                       const std::vector<std::string>& argumentos) {
+// What it printed on stdout.
+inline std::string lanzarNorv(const std::filesystem::path& documentos,
+                              const std::vector<std::string>& argumentos) {
     std::vector<std::string> orden = {"QV4Z_DIRECTORIO_DOC=" + documentos.string(),
                                       NORV_EJECUTABLE};
     orden.insert(orden.end(), argumentos.begin(), argumentos.end());
     const auto r = pdf::ejecutar("env", orden);
     EXPECT_EQ(r.estado, 0) << argumentos.front() << ": " << r.salida << r.errores;
+    return r.salida;
 }
 
 // The desktop host with a copy of the sample and the shipped catalogue in a database of its own.
@@ -81,6 +84,41 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         return static_cast<std::size_t>(
             std::count_if(filas.comoLista().begin(), filas.comoLista().end(),
                           [&](const ::qv4z::Valor& f) { return f[1].str() == conjunto; }));
+    }
+    // The host's cost row of that measure of that set: its useful life, investment and
+    // maintenance; empty when the host has no such row.
+    std::vector<double> costesHost(const std::string& conjunto, const std::string& medida) const {
+        return costesDeFilas(m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos(),
+                             conjunto, medida);
+    }
+    static std::vector<double> costesDeFilas(const ::qv4z::Valor& filas,
+                                             const std::string& conjunto,
+                                             const std::string& medida) {
+        for (const auto& f : filas.comoLista())
+            if (f[0].str() == medida && f[1].str() == conjunto)
+                return {std::stod(f[3].str()), std::stod(f[4].str()), std::stod(f[5].str())};
+        return {};
+    }
+    // Those figures typed in the host's cost table over the row of that measure, as a user
+    // edits them there: the table takes the rows anew, and the project is changed.
+    void teclearCostes(const std::string& conjunto, const std::string& medida,
+                       const std::vector<std::string>& vidaInversionMantenimiento) {
+        auto& tabla = *m->ventana().panelAnalisisEconomico->panelCosteMedidas;
+        auto filas = ::qv4z::Valor::lista();
+        bool hecho = false;
+        for (const auto& f : tabla.datos().comoLista()) {
+            auto fila = ::qv4z::Valor::lista();
+            for (std::size_t i = 0; i < f.size(); ++i) fila.push(f[i]);
+            if (f[0].str() == medida && f[1].str() == conjunto) {
+                for (std::size_t i = 0; i < 3; ++i)
+                    fila[3 + i] = ::qv4z::Valor(vidaInversionMantenimiento.at(i));
+                hecho = true;
+            }
+            filas.push(std::move(fila));
+        }
+        ASSERT_TRUE(hecho) << conjunto << ": " << medida;
+        tabla.cargarDatos(filas);
+        m->modificado = true;
     }
     // The names of the sets the host's main window shows, in its order.
     std::vector<std::string> conjuntosVentanaPrincipal() const {
@@ -133,6 +171,41 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         clase->OnButtonSiguiente(e);
         drenar();
         return abierta<norv::paneles::AsistenteArticulo>();
+    }
+    // From a new-set or "+" window, the facades with those for which `quitar` holds unticked
+    // (and always the party wall and the walls against the ground), the outside insulation: its
+    // first product window (S-EPS), or null (with a failure).
+    static norv::paneles::AsistenteArticulo* sateEn(norv::paneles::AsistenteLoteReciente& nuevo,
+                                     const std::function<bool(const modelo::Model&)>& quitar) {
+        wxCommandEvent e;
+        nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
+        nuevo.OnButtonSiguiente(e);
+        auto* marcado = abierta<norv::paneles::AsistenteMarcadoPiezas>();
+        EXPECT_NE(marcado, nullptr);
+        if (!marcado) return nullptr;
+        desmarcarElementos(*marcado, [&](const modelo::Model& f) {
+            const std::string contacto = f.getText("enContactoCon");
+            return contacto == "terreno" || contacto == "edificio" || quitar(f);
+        });
+        marcado->OnButtonSiguiente(e);
+        drenar();
+        auto* clase = abierta<norv::paneles::AsistenteClaseRemedio>();
+        EXPECT_NE(clase, nullptr);
+        if (!clase) return nullptr;
+        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Aislamiento por el exterior (SATE)");
+        clase->OnButtonSiguiente(e);
+        drenar();
+        auto* sate = abierta<norv::paneles::AsistenteArticulo>();
+        EXPECT_NE(sate, nullptr);
+        return sate;
+    }
+    // `mm` typed into the editable row, then Next: the results, or null (with a failure).
+    static norv::paneles::AsistenteBalances* teclearYSeguir(norv::paneles::AsistenteArticulo& a, const std::string& mm) {
+        EXPECT_TRUE(teclearTalla(a, mm));
+        wxCommandEvent e;
+        a.OnButtonSiguiente(e);
+        drenar();
+        return abierta<norv::paneles::AsistenteBalances>();
     }
     // The plug-in from the host's menu and a new set "Fachadas" in it: the walls against the air
     // insulated from outside, SEPS-080. Its results, or null (with a failure); `lista` is the

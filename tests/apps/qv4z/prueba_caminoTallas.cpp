@@ -32,33 +32,6 @@ namespace {
 const std::string kSeps = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
 
 struct CaminoTallas : pruebas::CaminoCatalogo {
-    // From a new-set or "+" window, the facades with those for which `quitar` holds unticked
-    // (and always the party wall and the walls against the ground), the outside insulation: its
-    // first product window (S-EPS), or null (with a failure).
-    static AsistenteArticulo* sateEn(AsistenteLoteReciente& nuevo,
-                                     const std::function<bool(const modelo::Model&)>& quitar) {
-        wxCommandEvent e;
-        nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
-        nuevo.OnButtonSiguiente(e);
-        auto* marcado = abierta<AsistenteMarcadoPiezas>();
-        EXPECT_NE(marcado, nullptr);
-        if (!marcado) return nullptr;
-        pruebas::desmarcarElementos(*marcado, [&](const modelo::Model& f) {
-            const std::string contacto = f.getText("enContactoCon");
-            return contacto == "terreno" || contacto == "edificio" || quitar(f);
-        });
-        marcado->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* clase = abierta<AsistenteClaseRemedio>();
-        EXPECT_NE(clase, nullptr);
-        if (!clase) return nullptr;
-        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Aislamiento por el exterior (SATE)");
-        clase->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* sate = abierta<AsistenteArticulo>();
-        EXPECT_NE(sate, nullptr);
-        return sate;
-    }
     // The thicknesses the product window's table shows, row after row ("" for a row to type).
     static std::vector<std::string> espesoresTabla(AsistenteArticulo& a) {
         auto& lista = *a.cuerpo()->panelEspecifico->list_ctrl;
@@ -66,14 +39,6 @@ struct CaminoTallas : pruebas::CaminoCatalogo {
         for (long f = 0; f < lista.GetItemCount(); ++f)
             r.push_back(lista.GetItemText(f, 1).utf8_string());
         return r;
-    }
-    // `mm` typed into the editable row, then Next: the results, or null (with a failure).
-    static AsistenteBalances* teclearYSeguir(AsistenteArticulo& a, const std::string& mm) {
-        EXPECT_TRUE(pruebas::teclearTalla(a, mm));
-        wxCommandEvent e;
-        a.OnButtonSiguiente(e);
-        pruebas::drenar();
-        return abierta<AsistenteBalances>();
     }
     // The host's group of that name.
     std::shared_ptr<::qv4z::ObjetoHost> grupoHost(const std::string& nombre) const {
