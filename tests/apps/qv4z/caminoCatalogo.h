@@ -175,29 +175,25 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
     // From a new-set or "+" window, the facades with those for which `quitar` holds unticked
     // (and always the party wall and the walls against the ground), the outside insulation: its
     // first product window (S-EPS), or null (with a failure).
-    static norv::paneles::AsistenteArticulo* sateEn(norv::paneles::AsistenteLoteReciente& nuevo,
-                                     const std::function<bool(const modelo::Model&)>& quitar) {
-        wxCommandEvent e;
-        nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
-        nuevo.OnButtonSiguiente(e);
-        auto* marcado = abierta<norv::paneles::AsistenteMarcadoPiezas>();
-        EXPECT_NE(marcado, nullptr);
-        if (!marcado) return nullptr;
-        desmarcarElementos(*marcado, [&](const modelo::Model& f) {
-            const std::string contacto = f.getText("enContactoCon");
-            return contacto == "terreno" || contacto == "edificio" || quitar(f);
-        });
-        marcado->OnButtonSiguiente(e);
-        drenar();
-        auto* clase = abierta<norv::paneles::AsistenteClaseRemedio>();
-        EXPECT_NE(clase, nullptr);
-        if (!clase) return nullptr;
-        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Aislamiento por el exterior (SATE)");
-        clase->OnButtonSiguiente(e);
-        drenar();
-        auto* sate = abierta<norv::paneles::AsistenteArticulo>();
-        EXPECT_NE(sate, nullptr);
-        return sate;
+    static norv::paneles::AsistenteArticulo* sateEn(
+        norv::paneles::AsistenteLoteReciente& nuevo,
+        const std::function<bool(const modelo::Model&)>& quitar) {
+        return productosDesde(
+            nuevo, &norv::paneles::PanelNuevoConjuntoMM::fachadaCheck,
+            [&](const modelo::Model& f) { return noEsFachadaAlAire(f) || quitar(f); },
+            "Aislamiento por el exterior (SATE)");
+    }
+    // The plug-in from the host's menu, a new set named `nombre` and sateEn on every facade
+    // against the air but the North one: the product window, or null (with a failure).
+    norv::paneles::AsistenteArticulo* sateSinNorte(norv::paneles::AsistenteIndiceLotes*& lista,
+                                                   const std::string& nombre) {
+        lista = complementoDesdeElMenu();
+        EXPECT_NE(lista, nullptr);
+        auto* nuevo = lista ? conjuntoNuevo(*lista, nombre) : nullptr;
+        EXPECT_NE(nuevo, nullptr);
+        if (!nuevo) return nullptr;
+        return sateEn(*nuevo,
+                      [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
     }
     // `mm` typed into the editable row, then Next: the results, or null (with a failure).
     static norv::paneles::AsistenteBalances* teclearYSeguir(norv::paneles::AsistenteArticulo& a, const std::string& mm) {
@@ -205,6 +201,24 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         wxCommandEvent e;
         a.OnButtonSiguiente(e);
         drenar();
+        return abierta<norv::paneles::AsistenteBalances>();
+    }
+    // The results window's "+" over the kind of that check box, every element offered, the
+    // solution type `tipo` where the wizard asks for one and the size `codigo`: the results
+    // again, or null (with a failure).
+    static norv::paneles::AsistenteBalances* masYElegir(
+        norv::paneles::HojaBalance& h,
+        miWxBases::MiCheckBox* norv::paneles::PanelNuevoConjuntoMM::*casilla,
+        const std::string& tipo, const std::string& codigo) {
+        pulsar(*h.anadirBoton);
+        drenar();
+        auto* mas = abierta<norv::paneles::AsistenteLoteReciente>();
+        EXPECT_NE(mas, nullptr);
+        if (!mas) return nullptr;
+        auto* producto =
+            productosDesde(*mas, casilla, [](const modelo::Model&) { return false; }, tipo);
+        if (!producto) return nullptr;
+        elegirYSeguir(*producto, codigo);
         return abierta<norv::paneles::AsistenteBalances>();
     }
     // The plug-in from the host's menu and a new set "Fachadas" in it: the walls against the air
@@ -330,30 +344,8 @@ struct CaminoReabierto : CaminoCatalogo {
     // results again, or null (with a failure).
     static norv::paneles::AsistenteBalances* masCubiertas(norv::paneles::HojaBalance& h,
                                                           const std::string& codigo) {
-        wxCommandEvent e;
-        pulsar(*h.anadirBoton);
-        drenar();
-        auto* mas = abierta<norv::paneles::AsistenteLoteReciente>();
-        EXPECT_NE(mas, nullptr);
-        if (!mas) return nullptr;
-        mas->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
-        mas->OnButtonSiguiente(e);
-        auto* cubiertas = abierta<norv::paneles::AsistenteMarcadoPiezas>();
-        EXPECT_NE(cubiertas, nullptr);
-        if (!cubiertas) return nullptr;
-        cubiertas->OnButtonSiguiente(e);
-        drenar();
-        auto* clase = abierta<norv::paneles::AsistenteClaseRemedio>();
-        EXPECT_NE(clase, nullptr);
-        if (!clase) return nullptr;
-        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Cubierta plana por el interior");
-        clase->OnButtonSiguiente(e);
-        drenar();
-        auto* pir = abierta<norv::paneles::AsistenteArticulo>();
-        EXPECT_NE(pir, nullptr);
-        if (!pir) return nullptr;
-        elegirYSeguir(*pir, codigo);
-        return abierta<norv::paneles::AsistenteBalances>();
+        return masYElegir(h, &norv::paneles::PanelNuevoConjuntoMM::cubiertaCheck,
+                          "Cubierta plana por el interior", codigo);
     }
     // conjuntoDeFachadas, then with "+" every roof, P022-080; with `reabrir` the plug-in is then
     // left (the question answered by `avisos`, which forgets it) and opened again, and the set

@@ -106,12 +106,8 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionDeUnaMedidaConservaLosCostesQueElUsuarioTe
 // again, a visit of the plug-in changes nothing and leaving the host asks nothing.
 TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas) {
     pruebas::RespondedorDialogos si(true);
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = sateEn(
-        *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* sate = sateSinNorte(lista, "Fachadas");
     ASSERT_NE(sate, nullptr);
     pruebas::elegirYSeguir(*sate, "SEPS-080");
     auto* resultados = abierta<AsistenteBalances>();
@@ -172,26 +168,9 @@ TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas
 // host's; a road that ends with what the user had leaves the project unchanged.
 TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuienEs) {
     const std::string otros = "Obra en dos fases";
-    // The floors by "+" from the group's results up to the size X034-040 and Next.
-    const auto masSuelos = [&](AsistenteBalances& r) -> AsistenteBalances* {
-        wxCommandEvent e;
-        pruebas::pulsar(*hoja(r).anadirBoton);
-        pruebas::drenar();
-        auto* mas = abierta<AsistenteLoteReciente>();
-        EXPECT_NE(mas, nullptr);
-        if (!mas) return nullptr;
-        mas->cuerpoNuevoConjunto()->sueloCheck->SetValue(true);
-        mas->OnButtonSiguiente(e);
-        auto* marcado = abierta<AsistenteMarcadoPiezas>();
-        EXPECT_NE(marcado, nullptr);
-        if (!marcado) return nullptr;
-        marcado->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* producto = abierta<AsistenteArticulo>();
-        EXPECT_NE(producto, nullptr);
-        if (!producto) return nullptr;
-        pruebas::elegirYSeguir(*producto, "X034-040");
-        return abierta<AsistenteBalances>();
+    // The floors by "+" from the group's results, the size X034-040 and Next.
+    const auto masSuelos = [&](AsistenteBalances& r) {
+        return masYElegir(hoja(r), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
     };
     struct Camino {
         const char* que;

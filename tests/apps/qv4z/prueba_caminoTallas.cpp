@@ -77,12 +77,8 @@ std::vector<Medida> medidasDe(const norv::interfazQiv::ConjuntoMedidaMejora& c) 
 // back as they were, and norv ejemplo's report and the windows' one both give 70 and 120 mm.
 TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     pruebas::RespondedorDialogos avisos(true);
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Tallas");
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = sateEn(
-        *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* sate = sateSinNorte(lista, "Tallas");
     ASSERT_NE(sate, nullptr);
     auto* resultados = teclearYSeguir(*sate, "70");
     ASSERT_NE(resultados, nullptr);
@@ -157,7 +153,7 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     // A new set's S-EPS table: the catalogue's sizes, none typed for "Tallas".
     resultados->OnButtonSiguiente(e);
     pruebas::drenar();
-    nuevo = pruebas::conjuntoNuevo(*lista, "Otro");
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Otro");
     ASSERT_NE(nuevo, nullptr);
     sate = sateEn(*nuevo, [](const modelo::Model&) { return false; });
     ASSERT_NE(sate, nullptr);
