@@ -586,9 +586,12 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
     for (const auto& c : conjuntosDe(p))
         for (const auto& aviso : c->avisosElementos())
             std::cerr << lead << "Aviso: " << qv4z::extracto(aviso, 400) << "\n";
+    // Rated with the host's default systems: its notice, once, and the figures as for any other.
+    if (const auto aviso = avisoSistemasPorDefecto(p))
+        std::cerr << lead << "Aviso: " << *aviso << "\n";
     imprimirInstalaciones(o, p);
 
-    if (p.casoValido()) {
+    if (p.casoValidoAFaltaInstalaciones()) {
         auto r = p.resultados();
         o << "Calificación: emisiones " << qv4z::formatoFijo(r->get("emisiones").comoFloat(), 1)
           << " kgCO2/m²·año (" << r->get("emisiones_nota").str()
@@ -654,7 +657,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         const std::string informe = informeProyecto(*p, lead);
         // A project the host cannot rate has no results to give: the report says why and which
         // records the host leaves out, and nothing is written.
-        if (!p->casoValido()) {
+        if (!p->casoValidoAFaltaInstalaciones()) {
             std::cout << informe;
             std::cerr << lead << "No se puede calificar el proyecto " << nombrado(archivo)
                       << ": el caso no es válido: " << norvApps::motivoCasoNoValido(*p)
