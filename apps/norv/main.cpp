@@ -408,8 +408,7 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        p = Proyecto::crear();
-        importarDeArchivoQiv(*p, archivo);
+        p = norvApps::importarComoElComplemento(archivo, lead);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(archivo) << ": "
                   << norvApps::motivoProyecto(e, archivo) << "\n";
@@ -649,9 +648,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        norvApps::catalogoParaInformes(archivo, lead);
-        auto p = Proyecto::crear();
-        importarDeArchivoQiv(*p, archivo);
+        auto p = norvApps::importarComoElComplemento(archivo, lead, true);
         abierto = true;
         fase = "No se puede completar el trabajo con el proyecto ";
         const std::string informe = informeProyecto(*p, lead);
