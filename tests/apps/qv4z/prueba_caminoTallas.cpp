@@ -76,6 +76,26 @@ struct CaminoTallas : pruebas::CaminoCatalogo {
         pruebas::drenar();
         return abierta<AsistenteBalances>();
     }
+    // From the set list, a new set "Tallas": 70 mm typed on S-EPS for every facade but the North
+    // one. Its results, or null (with a failure).
+    static AsistenteBalances* setentaEnTallas(AsistenteIndiceLotes& lista) {
+        auto* nuevo = pruebas::conjuntoNuevo(lista, "Tallas");
+        EXPECT_NE(nuevo, nullptr);
+        if (!nuevo) return nullptr;
+        auto* sate = sateEn(
+            *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
+        EXPECT_NE(sate, nullptr);
+        return sate ? teclearYSeguir(*sate, "70") : nullptr;
+    }
+    // The results window's "+", then S-EPS over every facade offered: its product window, or
+    // null (with a failure).
+    static AsistenteArticulo* masSateEnTodas(AsistenteBalances& resultados) {
+        pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados.panelCuerpo)->anadirBoton);
+        pruebas::drenar();
+        auto* mas = abierta<AsistenteLoteReciente>();
+        EXPECT_NE(mas, nullptr);
+        return mas ? sateEn(*mas, [](const modelo::Model&) { return false; }) : nullptr;
+    }
     // The host's group of that name.
     std::shared_ptr<::qv4z::ObjetoHost> grupoHost(const std::string& nombre) const {
         for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista())
@@ -115,21 +135,11 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     pruebas::RespondedorDialogos avisos(true);
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Tallas");
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = sateEn(
-        *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
-    ASSERT_NE(sate, nullptr);
-    auto* resultados = teclearYSeguir(*sate, "70");
+    auto* resultados = setentaEnTallas(*lista);
     ASSERT_NE(resultados, nullptr);
     const auto solo70 = comprobarConjuntos({"Rehabilitación integral", "Tallas"}, "Tallas");
 
-    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
-    pruebas::pulsar(*h->anadirBoton);
-    pruebas::drenar();
-    auto* mas = abierta<AsistenteLoteReciente>();
-    ASSERT_NE(mas, nullptr);
-    sate = sateEn(*mas, [](const modelo::Model&) { return false; });
+    auto* sate = masSateEnTodas(*resultados);
     ASSERT_NE(sate, nullptr);
     // The 70 mm is the other measure's: this one's table offers the catalogue's sizes alone.
     EXPECT_EQ(espesoresTabla(*sate), (std::vector<std::string>{"", "60", "80", "100"}));
@@ -154,7 +164,7 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     }
     // The results list names each by its thickness.
     pruebas::capturarEnDosTamanos(*resultados, "qv4zDosEspesoresTecleados");
-    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
     ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
     EXPECT_NE(h->list_ctrl->GetItemText(0, 2).Find("(70 mm)"), wxNOT_FOUND);
     EXPECT_NE(h->list_ctrl->GetItemText(1, 2).Find("(120 mm)"), wxNOT_FOUND);
@@ -193,7 +203,7 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     // A new set's S-EPS table: the catalogue's sizes, none typed for "Tallas".
     resultados->OnButtonSiguiente(e);
     pruebas::drenar();
-    nuevo = pruebas::conjuntoNuevo(*lista, "Otro");
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Otro");
     ASSERT_NE(nuevo, nullptr);
     sate = sateEn(*nuevo, [](const modelo::Model&) { return false; });
     ASSERT_NE(sate, nullptr);
@@ -235,18 +245,9 @@ TEST_F(CaminoTallas, UnArchivoAnteriorConDosEspesoresDeUnNombreSeLeeIgualEnNorvQ
     pruebas::RespondedorDialogos avisos(true);
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Tallas");
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = sateEn(
-        *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
-    ASSERT_NE(sate, nullptr);
-    auto* resultados = teclearYSeguir(*sate, "70");
+    auto* resultados = setentaEnTallas(*lista);
     ASSERT_NE(resultados, nullptr);
-    pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->anadirBoton);
-    pruebas::drenar();
-    auto* mas = abierta<AsistenteLoteReciente>();
-    ASSERT_NE(mas, nullptr);
-    sate = sateEn(*mas, [](const modelo::Model&) { return false; });
+    auto* sate = masSateEnTodas(*resultados);
     ASSERT_NE(sate, nullptr);
     resultados = teclearYSeguir(*sate, "120");
     ASSERT_NE(resultados, nullptr);
