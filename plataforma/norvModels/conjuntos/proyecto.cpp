@@ -147,15 +147,16 @@ std::string conjuntoDeFila(const qv4z::Valor& f) {
 }
 
 // The cost rows of the set `nombre` in `filas` are `nuevas` afterwards. Rows that say the same
-// as the ones there stay as they are, so that a visit that changes nothing changes no byte the
-// host saves; other rows take the place of the set's first row (or go at the end), so that the
-// sets keep their order.
+// as the ones there, in whatever order, stay as they are, so that a visit that changes nothing
+// changes no byte the host saves (a set read back lists its measures kind by kind, where the
+// host keeps a row added later at the end); other rows take the place of the set's first row (or
+// go at the end), so that the sets keep their order.
 void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                         const std::vector<qv4z::Valor>& nuevas) {
     std::vector<qv4z::Valor> actuales;
     for (const auto& f : filas)
         if (conjuntoDeFila(f) == nombre) actuales.push_back(f);
-    if (std::ranges::equal(actuales, nuevas, [](const qv4z::Valor& a, const qv4z::Valor& b) {
+    if (std::ranges::is_permutation(actuales, nuevas, [](const qv4z::Valor& a, const qv4z::Valor& b) {
             return qv4z::application::mismoSentido(a, b);
         }))
         return;

@@ -41,6 +41,9 @@
 
 namespace pruebas {
 
+// The catalogue's outside insulation of expanded polystyrene.
+inline const std::string kSeps = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
+
 // norv with a documents folder of its own; a job that does not end well fails the test.
 // What it printed on stdout.
 inline std::string lanzarNorv(const std::filesystem::path& documentos,
@@ -183,13 +186,11 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
             [&](const modelo::Model& f) { return noEsFachadaAlAire(f) || quitar(f); },
             "Aislamiento por el exterior (SATE)");
     }
-    // The plug-in from the host's menu, a new set named `nombre` and sateEn on every facade
-    // against the air but the North one: the product window, or null (with a failure).
-    norv::paneles::AsistenteArticulo* sateSinNorte(norv::paneles::AsistenteIndiceLotes*& lista,
-                                                   const std::string& nombre) {
-        lista = complementoDesdeElMenu();
-        EXPECT_NE(lista, nullptr);
-        auto* nuevo = lista ? conjuntoNuevo(*lista, nombre) : nullptr;
+    // From the set list, a new set named `nombre` and sateEn on every facade against the air
+    // but the North one: the product window, or null (with a failure).
+    static norv::paneles::AsistenteArticulo* sateSinNorte(norv::paneles::AsistenteIndiceLotes& lista,
+                                                          const std::string& nombre) {
+        auto* nuevo = conjuntoNuevo(lista, nombre);
         EXPECT_NE(nuevo, nullptr);
         if (!nuevo) return nullptr;
         return sateEn(*nuevo,

@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 using pruebas::abierta;
+using pruebas::kSeps;
 
 namespace {
 
-const std::string kSeps = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
 const std::string kIntegral = "Rehabilitación integral";
 
 struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
@@ -106,8 +106,9 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionDeUnaMedidaConservaLosCostesQueElUsuarioTe
 // again, a visit of the plug-in changes nothing and leaving the host asks nothing.
 TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas) {
     pruebas::RespondedorDialogos si(true);
-    AsistenteIndiceLotes* lista = nullptr;
-    auto* sate = sateSinNorte(lista, "Fachadas");
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* sate = sateSinNorte(*lista, "Fachadas");
     ASSERT_NE(sate, nullptr);
     pruebas::elegirYSeguir(*sate, "SEPS-080");
     auto* resultados = abierta<AsistenteBalances>();
@@ -163,8 +164,8 @@ TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas
 }
 
 // A road over the sample's own group «Rehabilitación integral», described in the host, which
-// the wizard makes anew: the bin on its first measure, a "+" road gone back over, the pencil on
-// a catalogue measure "+" gave it left by Atrás. The group keeps its texts and stays the
+// the wizard makes anew: the bin on its first measure, a "+" road gone back over, a "+" road,
+// then the pencil on the measure it gave left by Atrás. The group keeps its texts and stays the
 // host's; a road that ends with what the user had leaves the project unchanged.
 TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuienEs) {
     const std::string otros = "Obra en dos fases";
@@ -193,11 +194,11 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
                  if (dynamic_cast<AsistenteBalances*>(miWxBases::ventanaModal())) break;
              }
          }},
-        {"el lápiz dejado por Atrás", true,
+        {"un «+»", true, [&](AsistenteBalances& r) { ASSERT_NE(masSuelos(r), nullptr); }},
+        // On the floors' measure the "+" above gave it, in an earlier visit.
+        {"el lápiz dejado por Atrás", false,
          [&](AsistenteBalances& r) {
-             auto* otra = masSuelos(r);
-             ASSERT_NE(otra, nullptr);
-             botonDeFila(*otra, hoja(*otra).list_ctrl->GetItemCount() - 1, 3);
+             botonDeFila(r, hoja(r).list_ctrl->GetItemCount() - 1, 3);
              auto* producto = abierta<AsistenteArticulo>();
              ASSERT_NE(producto, nullptr);
              wxCommandEvent e;
@@ -205,16 +206,25 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
              pruebas::drenar();
          }},
     };
+    // Each road starts from the sample with the user's second text, or, for the pencil, from
+    // the project the "+" road left, saved.
+    const fs::path archivo = dir / "descrito.qiv";
     for (const auto& c : caminos) {
         SCOPED_TRACE(c.que);
-        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
-        // The user's second text, typed in the host.
+        const bool sobreElAnterior = &c == &caminos[std::size(caminos) - 1];
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(sobreElAnterior));
+        if (sobreElAnterior) {
+            ASSERT_TRUE(m->abrir(dir / "rehecho.qiv"));
+        } else {
+            // The user's second text, typed in the host.
+            auto grupo = grupoDe(m->ventana().listadoConjuntosMMUsuario, kIntegral);
+            ASSERT_NE(grupo, nullptr);
+            grupo->set("otrosDatos", ::qv4z::Valor(otros));
+        }
         auto grupo = grupoDe(m->ventana().listadoConjuntosMMUsuario, kIntegral);
         ASSERT_NE(grupo, nullptr);
         const std::string descripcion = grupo->get("caracteristicas", ::qv4z::Valor()).str();
         ASSERT_EQ(descripcion, "Envolvente y generación de calor");
-        grupo->set("otrosDatos", ::qv4z::Valor(otros));
-        const fs::path archivo = dir / "descrito.qiv";
         ASSERT_TRUE(m->guardar(archivo));
 
         pruebas::RespondedorDialogos si(true);

@@ -27,10 +27,9 @@ namespace fs = std::filesystem;
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 using pruebas::abierta;
+using pruebas::kSeps;
 
 namespace {
-
-const std::string kSeps = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
 
 struct CaminoTallas : pruebas::CaminoCatalogo {
     // The thicknesses the product window's table shows, row after row ("" for a row to type).
@@ -44,12 +43,7 @@ struct CaminoTallas : pruebas::CaminoCatalogo {
     // From the set list, a new set "Tallas": 70 mm typed on S-EPS for every facade but the North
     // one. Its results, or null (with a failure).
     static AsistenteBalances* setentaEnTallas(AsistenteIndiceLotes& lista) {
-        auto* nuevo = pruebas::conjuntoNuevo(lista, "Tallas");
-        EXPECT_NE(nuevo, nullptr);
-        if (!nuevo) return nullptr;
-        auto* sate = sateEn(
-            *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
-        EXPECT_NE(sate, nullptr);
+        auto* sate = sateSinNorte(lista, "Tallas");
         return sate ? teclearYSeguir(*sate, "70") : nullptr;
     }
     // The results window's "+", then S-EPS over every facade offered: its product window, or
