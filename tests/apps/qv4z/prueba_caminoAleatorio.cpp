@@ -1191,6 +1191,30 @@ struct CasoFijo {
     std::vector<std::string> pasos;
 };
 const CasoFijo kCasosFijos[] = {
+    // Written after the road that found it (90 seeds never typed costs and then edited that
+    // measure): the pencil with nothing changed made the measure anew with a new measure's
+    // costs, dropping those the user typed in the host.
+    {"los costes tecleados de una medida editada",
+     {
+         "anfitrión: complemento",
+         "lista: nuevo conjunto",
+         "nombre: siguiente «Uno»",
+         "tipos de elemento: siguiente «fachada»",
+         "elementos: desmarcar los que no dan al aire",
+         "elementos: siguiente",
+         "tipos de solución: pulsar «Aislamiento por el exterior (SATE)»",
+         "tipos de solución: siguiente",
+         "producto: talla «SEPS-080»",
+         "producto: siguiente",
+         "resultados: siguiente",
+         "lista: cerrar — Sí",
+         "anfitrión: costes «Uno · Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS "
+         "- CODIGO SEPS-080 · 12345.5»",
+         "anfitrión: complemento",
+         "lista: abrir «Uno»",
+         "resultados: lápiz «1» — Sí",
+         "producto: siguiente",
+     }},
     // Seed 49, with the typed size's name made without its thickness again: two thicknesses
     // typed on one size became one measure, which the copies agreed on.
     {"dos espesores tecleados de una talla",
