@@ -156,9 +156,10 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
     std::vector<qv4z::Valor> actuales;
     for (const auto& f : filas)
         if (conjuntoDeFila(f) == nombre) actuales.push_back(f);
-    if (std::ranges::is_permutation(actuales, nuevas, [](const qv4z::Valor& a, const qv4z::Valor& b) {
-            return qv4z::application::mismoSentido(a, b);
-        }))
+    if (std::ranges::is_permutation(actuales, nuevas,
+                                    [](const qv4z::Valor& a, const qv4z::Valor& b) {
+                                        return qv4z::application::mismoSentido(a, b);
+                                    }))
         return;
     const auto primera = std::ranges::find_if(
         filas, [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
@@ -177,8 +178,9 @@ qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
 // The stored text of the maker's sets once the host holds `grupos`: every maker set the
 // plug-in has in hand (these, then the shared copies'), by name, the first one of a name
 // holding, and the sets stored before that the host still has. A group of the host's own
-// that holds a catalogue measure is stored too, as the host's, so that its choice is read back. The sets stored before keep
-// their place, so that a visit that changes nothing writes the text it read; the others follow.
+// that holds a catalogue measure is stored too, as the host's, so that its choice is read back. The
+// sets stored before keep their place, so that a visit that changes nothing writes the text it
+// read; the others follow.
 std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& propios,
                                const std::shared_ptr<modelo::Model>& registroAnterior,
                                const qv4z::Lista& grupos) {
@@ -187,8 +189,7 @@ std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaM
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> enMano;
     auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
         for (const auto& c : lista)
-            if (c && (c->esNorv || !c->guardado().medidas.empty()) &&
-                enHost.contains(c->nombre()))
+            if (c && (c->esNorv || !c->guardado().medidas.empty()) && enHost.contains(c->nombre()))
                 enMano.push_back(c);
     };
     annadir(propios);

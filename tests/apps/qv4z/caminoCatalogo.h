@@ -188,16 +188,17 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
     }
     // From the set list, a new set named `nombre` and sateEn on every facade against the air
     // but the North one: the product window, or null (with a failure).
-    static norv::paneles::AsistenteArticulo* sateSinNorte(norv::paneles::AsistenteIndiceLotes& lista,
-                                                          const std::string& nombre) {
+    static norv::paneles::AsistenteArticulo* sateSinNorte(
+        norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre) {
         auto* nuevo = conjuntoNuevo(lista, nombre);
         EXPECT_NE(nuevo, nullptr);
         if (!nuevo) return nullptr;
-        return sateEn(*nuevo,
-                      [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
+        return sateEn(
+            *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
     }
     // `mm` typed into the editable row, then Next: the results, or null (with a failure).
-    static norv::paneles::AsistenteBalances* teclearYSeguir(norv::paneles::AsistenteArticulo& a, const std::string& mm) {
+    static norv::paneles::AsistenteBalances* teclearYSeguir(norv::paneles::AsistenteArticulo& a,
+                                                            const std::string& mm) {
         EXPECT_TRUE(teclearTalla(a, mm));
         wxCommandEvent e;
         a.OnButtonSiguiente(e);
@@ -216,8 +217,8 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         auto* mas = abierta<norv::paneles::AsistenteLoteReciente>();
         EXPECT_NE(mas, nullptr);
         if (!mas) return nullptr;
-        auto* producto =
-            productosDesde(*mas, casilla, [](const modelo::Model&) { return false; }, tipo);
+        auto* producto = productosDesde(
+            *mas, casilla, [](const modelo::Model&) { return false; }, tipo);
         if (!producto) return nullptr;
         elegirYSeguir(*producto, codigo);
         return abierta<norv::paneles::AsistenteBalances>();

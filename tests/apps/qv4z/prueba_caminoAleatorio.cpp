@@ -4,12 +4,12 @@
 // the bin, a catalogue size, a typed size, another product or type, fewer elements, a new set
 // or one opened from the list, leaving the plug-in and opening it again, a save and reopen, in
 // the host a measure's costs typed in its cost table or another building opened (one the host
-// cannot rate, one it rates with its default systems, or the sample again). A question is answered Yes or No, also as the seed says.
-// The walk keeps its own record of what the user chose, from its steps alone: each set's
-// measures by the catalogue size chosen (a typed thickness its own), their walls and costs (a
-// new measure's, those typed in the host, an edited measure's kept, two an edit merges added),
-// the texts of its host group and whose it is. After every step it checks what a user relies on
-// at that moment:
+// cannot rate, one it rates with its default systems, or the sample again). A question is answered
+// Yes or No, also as the seed says. The walk keeps its own record of what the user chose, from its
+// steps alone: each set's measures by the catalogue size chosen (a typed thickness its own), their
+// walls and costs (a new measure's, those typed in the host, an edited measure's kept, two an edit
+// merges added), the texts of its host group and whose it is. After every step it checks what a
+// user relies on at that moment:
 //   - each set of a file saved now holds what the record says, with those texts and costs; the
 //     plug-in's sets are its own (stored as such once it is left), a group of the host's is not;
 //   - the plug-in's sets are the host's groups, its main window's lines and a file saved now as
@@ -153,13 +153,8 @@ ConjuntoVisto vistaDe(const std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMej
         const ::qv4z::Valor& v = c.getValor(campo);
         return v.esTexto() ? v.str() : std::string();
     };
-    ConjuntoVisto r{c.getText("nombre"),
-                    texto("caracteristicas"),
-                    texto("otrosDatos"),
-                    {},
-                    c.medidas().size(),
-                    calificacionDe(c.resultados()),
-                    cifrasDe(conjunto)};
+    ConjuntoVisto r{c.getText("nombre"), texto("caracteristicas"),       texto("otrosDatos"), {},
+                    c.medidas().size(),  calificacionDe(c.resultados()), cifrasDe(conjunto)};
     for (const auto& x : c.listado_medidasMejora_aislamiento()) {
         MedidaVista v{x->getText("nombre"), mmDe(*x), {}, {}};
         for (const char* campo : {"vidaUtil", "inversion", "costeMantenimiento"})
@@ -188,8 +183,9 @@ bool avisoEsperado(const std::string& m) {
     // The building the walk opens that the host cannot rate: why, whatever the plug-in is asked;
     // the one it rates with its default systems: the host's notice, as the plug-in opens.
     if (m.find("falta la altura libre de planta") != std::string::npos) return true;
-    if (m == "No se ha definido ningún sistema de calefacción: se ha calculado con el sistema por "
-             "defecto.")
+    if (m ==
+        "No se ha definido ningún sistema de calefacción: se ha calculado con el sistema por "
+        "defecto.")
         return true;
     return m.starts_with("El espesor debe ser un número mayor que 0");
 }
@@ -819,8 +815,11 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
             const auto g = a.guardadosNorv.find(c.nombre);
             e.delAnfitrion = g == a.guardadosNorv.end() || !g->second;
             for (const auto& x : c.medidas)
-                e.medidas.push_back({++ultimaMedida, origenDe(x.nombre), x.mm,
-                                     {x.elementos.begin(), x.elementos.end()}, x.costes});
+                e.medidas.push_back({++ultimaMedida,
+                                     origenDe(x.nombre),
+                                     x.mm,
+                                     {x.elementos.begin(), x.elementos.end()},
+                                     x.costes});
             elegidos[c.nombre] = std::move(e);
         }
     }
@@ -937,9 +936,11 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
                             return c.id() == id;
                         });
                 if (!talla || !hoja.solucion || !vg().conjunto) return {};
-                MedidaElegida nueva{
-                    0, hoja.solucion->nombre() + " - CODIGO " + talla->codigo(), talla->espesor(),
-                    {}, {15, 0, 0}};
+                MedidaElegida nueva{0,
+                                    hoja.solucion->nombre() + " - CODIGO " + talla->codigo(),
+                                    talla->espesor(),
+                                    {},
+                                    {15, 0, 0}};
                 for (const auto& e : *a->listadoUtilizadoEnMedida)
                     nueva.elementos.insert(e->getText("nombre"));
                 return [this, a, nueva, conjunto = vg().conjunto->nombre()](bool) {
@@ -1055,8 +1056,8 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
             host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] =
                 ::qv4z::Valor("");
             ::qv4z::application::escribirArchivoProyectoHost(sinAltura(), host);
-            pruebas::copiaSinGeneradores("bloque-viviendas-medina-del-campo.qiv",
-                                         sinCalefaccion(), pruebas::kCalefaccionViviendas);
+            pruebas::copiaSinGeneradores("bloque-viviendas-medina-del-campo.qiv", sinCalefaccion(),
+                                         pruebas::kCalefaccionViviendas);
         }
         elegidosDelArchivo();
     }

@@ -52,7 +52,7 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
     }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
-                                                        const std::string& nombre) {
+                                                       const std::string& nombre) {
         for (const auto& g : grupos.comoLista())
             if (g.comoObjeto()->get("nombre", ::qv4z::Valor()).str() == nombre)
                 return g.comoObjeto();
@@ -246,9 +246,8 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         EXPECT_EQ(grupo->get("caracteristicas", ::qv4z::Valor()).str(), descripcion);
         EXPECT_EQ(grupo->get("otrosDatos", ::qv4z::Valor()).str(), otros);
         // The group is the host's: the maker's stored sets name it, if at all, as not theirs.
-        const auto* texto =
-            guardado.diccInformacionExtra.comoMapa().buscar(::qv4z::Valor(std::string(
-                norv::tablasPermanentes::fabricante)));
+        const auto* texto = guardado.diccInformacionExtra.comoMapa().buscar(
+            ::qv4z::Valor(std::string(norv::tablasPermanentes::fabricante)));
         if (texto) {
             const auto j = nlohmann::json::parse(texto->str());
             if (j.contains(kIntegral)) {
