@@ -334,8 +334,9 @@ void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
             c->convierteEnCasoBase();
             // The mean of the opaque elements the set insulates: a set of windows or services
             // only has none.
-            const auto [mejorada, superficie] = c->get_UcasoMejorado();
-            if (superficie <= 0.0) return std::string("el conjunto no aísla ningún cerramiento");
+            if (!c->aislaAlgunCerramiento())
+                return std::string("el conjunto no aísla ningún cerramiento");
+            const double mejorada = c->get_UcasoMejorado().first;
             return qv4z::formatoFijo(c->get_UcasoBase(), 2) + " → " +
                    qv4z::formatoFijo(mejorada, 2) + " W/m²K";
         });

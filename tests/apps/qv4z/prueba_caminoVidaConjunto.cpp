@@ -213,10 +213,10 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
     EXPECT_EQ(h->list_ctrl->GetItemText(0, 2).utf8_string(),
               " Aislamiento de Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS - "
-              "CODIGO SEPS-080 de 8.0 cm");
+              "CODIGO SEPS-080 de 8,0 cm");
     EXPECT_EQ(h->list_ctrl->GetItemText(1, 2).utf8_string(),
               " Aislamiento de Trasdosado interior con Trasdosado NORV T-EPS - CODIGO TEPS-040 de "
-              "4.0 cm");
+              "4,0 cm");
     pruebas::capturarEnDosTamanos(*resultados, "qv4zFachadasResultados");
     EXPECT_GT(h->list_ctrl->lineasTexto(0, 2).size(), 1u);
     // The set is in the host as soon as it is made, and the host's main window lists it with

@@ -293,7 +293,8 @@ void rechazarEspesor(AsistenteArticulo& articulo, const std::string& captura) {
     pruebas::drenar();
     ASSERT_TRUE(cerrar.caja.vista);
     EXPECT_EQ(cerrar.caja.texto,
-              "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros");
+              "El espesor debe ser un número mayor o igual que 0,001 y menor o igual que 1000, en "
+              "milímetros");
     EXPECT_EQ(sinMarca(cerrar.caja.boton), "Aceptar");
     EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo.GetHandle()))
         << "la caja no está sobre la ventana que la muestra";
