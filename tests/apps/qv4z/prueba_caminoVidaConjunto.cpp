@@ -332,3 +332,26 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     pruebas::drenar();
     EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
 }
+
+// The host's main window at its first width shows a rated set's line whole, to its last letter,
+// however long the set's name: the window grows to it.
+TEST_F(CaminoCatalogo, LaVentanaPrincipalMuestraEnteraLaLineaDeCadaConjunto) {
+    m->Show();
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    const std::string nombre = "Fachadas exteriores del bloque de viviendas";
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, nombre);
+    ASSERT_NE(nuevo, nullptr);
+    auto* sate = productosDeFachadas(*nuevo, false);
+    ASSERT_NE(sate, nullptr);
+    pruebas::elegirYSeguir(*sate, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    dejarComplemento(*resultados, *lista);
+    pruebas::drenar();
+    const std::string linea = lineaVentanaPrincipal(nombre);
+    ASSERT_TRUE(linea.ends_with(" (D)")) << linea;
+    EXPECT_GE(m->resumen()->GetSize().GetWidth(), m->resumen()->GetBestSize().GetWidth())
+        << m->resumen()->GetLabel().utf8_string();
+}
