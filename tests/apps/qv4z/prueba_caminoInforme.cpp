@@ -150,21 +150,37 @@ TEST_F(CaminoCatalogo, UnaSolucionQueElCatalogoNoTieneSeDiceEnUnaCaja) {
                   "informe del conjunto no nombra su producto");
 }
 
+namespace {
+
+// The plug-in from the host's menu and a new set of that name: the outside insulation at `codigo`
+// on the facades `quitar` leaves. Its results' body, or null (with a failure).
+template <class Quitar>
+HojaBalance* sateDeUnaMedida(CaminoCatalogo& camino, const std::string& nombre, Quitar quitar,
+                             const std::string& codigo) {
+    auto* lista = camino.complementoDesdeElMenu();
+    EXPECT_NE(lista, nullptr);
+    if (!lista) return nullptr;
+    auto* articulo =
+        pruebas::productosDeConjunto(*lista, nombre, &PanelNuevoConjuntoMM::fachadaCheck, quitar,
+                                     "Aislamiento por el exterior (SATE)");
+    if (!articulo) return nullptr;
+    pruebas::elegirYSeguir(*articulo, codigo);
+    auto* resultados = abierta<AsistenteBalances>();
+    EXPECT_NE(resultados, nullptr);
+    return resultados ? dynamic_cast<HojaBalance*>(resultados->panelCuerpo) : nullptr;
+}
+
+}  // namespace
+
 // A SATE on the party wall alone insulates nothing the rating counts: its row in the results
 // window and its line in the report's list of measures say so, as norv ejemplo's U line does.
 TEST_F(CaminoCatalogo, UnaMedidaQueNoAislaNingunCerramientoLoDiceEnLaVentanaYEnElInforme) {
     pruebas::RespondedorDialogos avisos(true);
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    auto* articulo = pruebas::productosDeConjunto(
-        *lista, "Medianera", &PanelNuevoConjuntoMM::fachadaCheck,
+    auto* h = sateDeUnaMedida(
+        *this, "Medianera",
         [](const modelo::Model& f) { return f.getText("enContactoCon") != "edificio"; },
-        "Aislamiento por el exterior (SATE)");
-    ASSERT_NE(articulo, nullptr);
-    pruebas::elegirYSeguir(*articulo, "SEPS-080");
-    auto* resultados = abierta<AsistenteBalances>();
-    ASSERT_NE(resultados, nullptr);
-    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+        "SEPS-080");
+    ASSERT_NE(h, nullptr);
     ASSERT_EQ(h->list_ctrl->GetItemCount(), 1);
     const std::string medida =
         "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS - CODIGO SEPS-080";
@@ -187,16 +203,8 @@ TEST_F(CaminoCatalogo, UnaMedidaQueNoAislaNingunCerramientoLoDiceEnLaVentanaYEnE
 // and says why, as the list's does for a set the host has not rated.
 TEST_F(CaminoCatalogo, UnConjuntoSinMedidasNoTieneInforme) {
     pruebas::RespondedorDialogos avisos(true);
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    auto* articulo = pruebas::productosDeConjunto(
-        *lista, "Sin medidas", &PanelNuevoConjuntoMM::fachadaCheck, pruebas::noEsFachadaAlAire,
-        "Aislamiento por el exterior (SATE)");
-    ASSERT_NE(articulo, nullptr);
-    pruebas::elegirYSeguir(*articulo, "SEPS-060");
-    auto* resultados = abierta<AsistenteBalances>();
-    ASSERT_NE(resultados, nullptr);
-    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    auto* h = sateDeUnaMedida(*this, "Sin medidas", pruebas::noEsFachadaAlAire, "SEPS-060");
+    ASSERT_NE(h, nullptr);
     avisos.vistos.clear();
     wxCommandEvent clic(wxEVT_BUTTON);
     clic.SetEventObject(h->list_ctrl->GetItemWindow(0, 4));
