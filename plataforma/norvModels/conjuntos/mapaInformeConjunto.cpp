@@ -183,6 +183,10 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
 
 }  // namespace
 
+bool sinMedidasQueInformar(const iq::ConjuntoMedidaMejora& c) {
+    return c.medidas().empty() && !c.getBool("grupoSinLeer");
+}
+
 json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& elecciones) {
     const iq::Proyecto& p = c.proyectoExigido();
     const std::string elConjunto = c.elConjunto();
@@ -191,10 +195,7 @@ json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& el
         throw modelo::ErrorModelo(*porque);
     const Resultados antes(p.resultados(), c.elConjunto("El caso base del conjunto"));
     const Resultados despues(c.resultados(), elConjunto);
-    // A set without measures (one whose last measure was deleted) reports nothing: its report
-    // would show the base case twice and name a set that goes when the run ends. A host group
-    // whose measures could not be read is rated all the same, and its report says so.
-    if (c.medidas().empty() && !c.getBool("grupoSinLeer"))
+    if (sinMedidasQueInformar(c))
         throw modelo::ErrorModelo(elConjunto + " no tiene ninguna medida de mejora");
 
     json mapa = json::object();
