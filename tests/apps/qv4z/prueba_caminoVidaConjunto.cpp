@@ -338,15 +338,9 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
 TEST_F(CaminoCatalogo, LaVentanaPrincipalMuestraEnteraLaLineaDeCadaConjunto) {
     m->Show();
     pruebas::RespondedorDialogos avisos(true);
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
+    AsistenteIndiceLotes* lista = nullptr;
     const std::string nombre = "Fachadas exteriores del bloque de viviendas";
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, nombre);
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = productosDeFachadas(*nuevo, false);
-    ASSERT_NE(sate, nullptr);
-    pruebas::elegirYSeguir(*sate, "SEPS-080");
-    auto* resultados = abierta<AsistenteBalances>();
+    auto* resultados = conjuntoDeFachadas(lista, nombre);
     ASSERT_NE(resultados, nullptr);
     dejarComplemento(*resultados, *lista);
     pruebas::drenar();
