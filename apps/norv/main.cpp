@@ -334,8 +334,9 @@ void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
             c->convierteEnCasoBase();
             // The mean of the opaque elements the set insulates: a set of windows or services
             // only has none.
-            const auto [mejorada, superficie] = c->get_UcasoMejorado();
-            if (superficie <= 0.0) return std::string("el conjunto no aísla ningún cerramiento");
+            if (!c->aislaAlgunCerramiento())
+                return std::string("el conjunto no aísla ningún cerramiento");
+            const double mejorada = c->get_UcasoMejorado().first;
             return qv4z::formatoFijo(c->get_UcasoBase(), 2) + " → " +
                    qv4z::formatoFijo(mejorada, 2) + " W/m²K";
         });
@@ -508,7 +509,8 @@ std::vector<Salida> conRegistro(const std::vector<Salida>& archivos,
 }
 
 // The report of each rated set, informe-<set>.pdf in `salida` (numbered where two sets' names
-// give one file name), as outputs to write; a set not rated gets its line and no file. False,
+// give one file name), as outputs to write; a set not rated, or without measures, gets its line
+// and no file. False,
 // with the reason on stderr, when a report cannot be kept where it goes.
 bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
                      std::vector<Salida>& salidas, const std::string& lead) {
@@ -517,12 +519,16 @@ bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
     for (const auto& c : norv::interfazQiv::conjuntosDe(p)) {
         const std::string nombre = textoDe(c->get("nombre"));
         const std::string que = "el informe del conjunto «" + nombre + "»";
-        if (!c->resultados()) {
-            salidas.push_back({{},
-                               que,
-                               {},
-                               "Informe del conjunto «" + nombre +
-                                   "»: no disponible (el conjunto no se ha calificado)"});
+        const char* sinInforme = !c->resultados() ? "el conjunto no se ha calificado"
+                                 : norvModels::sinMedidasQueInformar(*c)
+                                     ? "el conjunto no tiene medidas"
+                                     : nullptr;
+        if (sinInforme) {
+            salidas.push_back(
+                {{},
+                 que,
+                 {},
+                 "Informe del conjunto «" + nombre + "»: no disponible (" + sinInforme + ")"});
             continue;
         }
         const std::string archivo = norvModels::nombreArchivoInformeLibre(

@@ -1,6 +1,7 @@
 #include "apps/qv4z/marcoQv4z.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -35,6 +36,7 @@ RutinaComplemento& rutina() {
 }
 
 constexpr std::size_t kMaxHijos = 300;  // items shown per list in the tree
+constexpr int kMargenResumen = 8;       // px around the summary and the tree
 
 wxString corto(const std::string& t) {
     wxString s = wxString::FromUTF8(t);
@@ -227,8 +229,8 @@ MarcoQv4z::MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app)
     arbol_ = new wxTreeCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
     auto* caja = new wxBoxSizer(wxVERTICAL);
-    caja->Add(resumen_, 0, wxALL | wxEXPAND, 8);
-    caja->Add(arbol_, 1, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 8);
+    caja->Add(resumen_, 0, wxALL | wxEXPAND, kMargenResumen);
+    caja->Add(arbol_, 1, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, kMargenResumen);
     panel->SetSizer(caja);
 
     using norv::miWx::enlazar;
@@ -281,6 +283,22 @@ void MarcoQv4z::refrescar() {
     arbol_->Thaw();
     // The summary may have grown by a line: the panel places the tree below it again.
     resumen_->GetParent()->Layout();
+    ajustarAncho();
+}
+
+void MarcoQv4z::ajustarAncho() {
+    if (IsMaximized() || IsFullScreen()) return;
+    // The frame's width, not its panel's: the panel is laid out only once the frame is shown.
+    const int falta =
+        resumen_->GetBestSize().GetWidth() + 2 * kMargenResumen - GetClientSize().GetWidth();
+    if (falta <= 0) return;
+    const wxRect pantalla = wxDisplay(this).GetClientArea();
+    wxRect marco = GetRect();
+    marco.width = std::min(marco.width + falta, pantalla.width);
+    // Grown to the right as far as the screen allows, then to the left.
+    marco.x = std::max(pantalla.x, std::min(marco.x, pantalla.GetRight() + 1 - marco.width));
+    SetSize(marco);
+    resumen_->GetParent()->Layout();
 }
 
 void MarcoQv4z::actualizarConjuntos() {
@@ -289,6 +307,7 @@ void MarcoQv4z::actualizarConjuntos() {
     textoConjuntos_ = std::move(texto);
     resumen_->SetLabel(wxString::FromUTF8(textoProyecto_ + textoConjuntos_));
     resumen_->GetParent()->Layout();
+    ajustarAncho();
 }
 
 fs::path MarcoQv4z::carpetaDialogo() const {
@@ -310,8 +329,8 @@ std::string motivoGuardado(const std::exception& e, const fs::path& ruta) {
         return m::conDetalle(_C("el proyecto es demasiado grande para un archivo de proyecto"),
                              e.what(), {});
     if (dynamic_cast<const ::qv4z::application::ErrorProyectoHost*>(&e))
-        return m::conDetalle(
-            _C("el proyecto tiene datos que no se pueden guardar en el archivo"), e.what(), {});
+        return m::conDetalle(_C("el proyecto tiene datos que no se pueden guardar en el archivo"),
+                             e.what(), {});
     return m::explicado(e, ruta);
 }
 

@@ -52,6 +52,8 @@ class MarcoQv4z : public miWxBases::MiFrame {
     wxStaticText* resumen() { return resumen_; }
 
   private:
+    // The summary read whole: the frame grows to its widest line, within the screen.
+    void ajustarAncho();
     // What a save of the project writes now; none when it cannot be written.
     std::optional<std::string> contenidoProyecto();
     // Runs a file operation; a failure is a notice naming the file.

@@ -51,6 +51,14 @@ void BaseAsistente::_init_ctrls(miWxBases::MiFrame*, const FabricaCuerpo& PanelC
     SetSizer(vbox);
 }
 
+void BaseAsistente::ponerDelante() {
+    for (auto* v = dynamic_cast<BaseAsistente*>(parent); v;
+         v = dynamic_cast<BaseAsistente*>(v->parent))
+        v->Hide();
+    Show();
+    Raise();
+}
+
 void BaseAsistente::OnCloseWindow(wxEvent&) {
     funcionCerrarPantalla();
 }

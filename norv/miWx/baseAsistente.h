@@ -91,6 +91,11 @@ class BaseAsistente : public miWxBases::MiFrame {
     void construirPaneles(const FabricaPanel& cabeceraPorDefecto,
                           const FabricaPanel& botonesPorDefecto);
 
+    // Shown in front with the keyboard; the windows of the road that led to it (its owners up
+    // to the first that is no wizard window) leave the screen, so that no click reaches a
+    // window the user has gone past. Each comes back as it takes the modal state again.
+    void ponerDelante() override;
+
   protected:
     // Frame made, centred at its size, not shown; no panel yet. It floats on its owner: a
     // window manager keeps it above the owner, whichever of the two is raised.

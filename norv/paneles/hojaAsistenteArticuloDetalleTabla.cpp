@@ -8,6 +8,7 @@
 
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/dialogos.h"
+#include "norv/pdf/utilesDocumento.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -119,7 +120,8 @@ void HojaAsistenteArticuloDetalle::OnUpdate(wxListEvent& event) {
         // Refused: the cell shows what it showed before, and the choice stays as it was.
         list_ctrl->SetStringItem(row_id, col_id, wxString::FromUTF8(textoEspesor_[row_id]));
         std::string aviso = _C(std::string(kEspesorTecleadoRechazado));
-        sustituir(aviso, "{0}", qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
+        sustituir(aviso, "{0}", pdf::formateaNumero(kEspesorTecleadoMinimo, 3));
+        sustituir(aviso, "{1}", qv4z::formatoFijo(kEspesorTecleadoMaximo, 0));
         miWx::aviso(aviso);
         return;
     }

@@ -78,8 +78,8 @@ std::optional<double> leerEspesorTecleado(std::string_view texto) {
     errno = 0;
     char* fin = nullptr;
     const double v = std::strtod(t.c_str(), &fin);
-    if (fin != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v) || v <= 0 ||
-        v > kEspesorTecleadoMaximo)
+    if (fin != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v) ||
+        v < kEspesorTecleadoMinimo || v > kEspesorTecleadoMaximo)
         return std::nullopt;
     return v;
 }

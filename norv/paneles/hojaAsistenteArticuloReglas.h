@@ -40,9 +40,11 @@ bool hayEditable(const std::vector<DatosCaracteristica>& lista);
 
 // A typed thickness is held to the bound of a catalogue size, in mm.
 inline constexpr double kEspesorTecleadoMaximo = qv4z::espesorMaximoProducto * 1000.0;
+// And to what a size keeps of it, thousandths of a millimetre: less would be kept as 0.
+inline constexpr double kEspesorTecleadoMinimo = 0.001;
 
 // A typed thickness in mm: blanks around it, a decimal comma or point; none
-// unless it is a finite number above 0 and not above kEspesorTecleadoMaximo.
+// unless it is a finite number from kEspesorTecleadoMinimo to kEspesorTecleadoMaximo.
 std::optional<double> leerEspesorTecleado(std::string_view texto);
 
 // The characteristic a measure of `nuevoEspesor` m loads as the choice: its
@@ -59,9 +61,9 @@ std::string textoComprobacion(std::optional<long> elegida,
 inline constexpr std::string_view kSeleccioneEspesor = "Seleccione un espesor en la tabla";
 inline constexpr std::string_view kEditeEspesor =
     "Edite el espesor en la tabla haciendo doble clic";
-// A typed thickness refused; {0} is the bound.
+// A typed thickness refused; {0} and {1} are the bounds.
 inline constexpr std::string_view kEspesorTecleadoRechazado =
-    "El espesor debe ser un número mayor que 0 y menor o igual que {0}, en milímetros";
+    "El espesor debe ser un número mayor o igual que {0} y menor o igual que {1}, en milímetros";
 inline constexpr std::string_view kNoHayUrl = "No hay URL para este producto";
 inline constexpr std::string_view kSinConexionWeb =
     "No se ha podido establecer la conexión a la página web de Norv";

@@ -78,7 +78,7 @@ void HojaBalance::cargarMedidasMejora() {
             miWx::cargarImagen(ruta.parent_path(), ruta.filename().string()), 46, 46));
         list_ctrl->SetItemWindow(fila, 1, new wxStaticBitmap(list_ctrl, wxID_ANY, imagen), true);
         list_ctrl->SetStringItem(fila, 2,
-                                 wxString::FromUTF8(descripcionMedida(m.nombre, m.nuevoEspesor)));
+                                 wxString::FromUTF8(descripcionMedida(m)));
 
         auto* editarBoton = botonFila(*list_ctrl, modificar, modificarOver, m.id, "Editar");
         miWx::enlazar(*editarBoton, wxEVT_BUTTON, parent, [this](wxCommandEvent& e) { editar(e); });

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
@@ -81,9 +82,18 @@ std::string textoAvisosGuardado(std::size_t registros) {
 std::string descripcionMedida(const std::string& nombre, double nuevoEspesor) {
     // The template is what the catalogue knows; the filled text never is.
     std::string texto = _C(" Aislamiento de {0} de {1} cm");
-    // The number first: a name holding "{1}" is shown as it is.
-    sustituir(texto, "{1}", qv4z::textoNumero(nuevoEspesor * 100));
+    // The number first: a name holding "{1}" is shown as it is. The name may hold a typed
+    // size with a comma ("(45,5 mm)"): one decimal mark in one line.
+    std::string cifra = qv4z::textoNumero(nuevoEspesor * 100);
+    std::replace(cifra.begin(), cifra.end(), '.', ',');
+    sustituir(texto, "{1}", cifra);
     sustituir(texto, "{0}", nombre);
+    return texto;
+}
+
+std::string descripcionMedida(const MedidaBalance& m) {
+    std::string texto = descripcionMedida(m.nombre, m.nuevoEspesor);
+    if (!m.aislaAlgunCerramiento) texto += " (" + _C("no aísla ningún cerramiento") + ")";
     return texto;
 }
 

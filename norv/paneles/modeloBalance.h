@@ -50,6 +50,8 @@ struct MedidaBalance {
     std::string nombre;
     double nuevoEspesor = 0;  // m
     std::string rutaImagen;
+    // False for a measure that insulates nothing the rating counts (party walls alone).
+    bool aislaAlgunCerramiento = true;
 };
 
 // What the product step needs to edit a measure: its catalogue product
@@ -150,8 +152,11 @@ std::string textoFueraDeLaCalificacion(std::size_t registros);
 std::string textoAvisosGuardado(std::size_t registros);
 
 // The list's description of a measure: the translated template filled with
-// the name and the thickness in cm as plain number text (0.07 m -> "7.0").
+// the name and the thickness in cm as plain number text with the windows' decimal
+// comma (0.07 m -> "7,0").
 std::string descripcionMedida(const std::string& nombre, double nuevoEspesor);
+// The same for a row of the list, which also says when the measure insulates nothing.
+std::string descripcionMedida(const MedidaBalance& m);
 
 // Owner of the new-set window opened by the add button, from the class names
 // of the panel's owners 1 to 4 ("" for none): owner 2 below a results

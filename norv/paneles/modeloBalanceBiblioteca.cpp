@@ -266,17 +266,16 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
         const auto& lib = *c.conjunto();
         // A project the host cannot rate leaves results of zeros on its sets: none to show.
         if (const auto p = lib.proyecto())
-            if (const auto porque =
-                    iq::sinCalificarPorElCaso("El conjunto «" + c.nombre() + "»", *p))
+            if (const auto porque = iq::sinCalificarPorElCaso(lib.elConjunto(), *p))
                 throw std::runtime_error(*porque);
-        const Lectura despues(lib.resultados(), "El conjunto «" + c.nombre() + "»");
+        const Lectura despues(lib.resultados(), lib.elConjunto());
         ResultadosBalance r;
         r.mejorado = despues.calificacion();
         int i = 0;
         for (const char* l : {"AB", "BC", "CD", "DE", "EF", "FG"})
             r.limites[i++] = despues.numero(std::string("emisiones_limite") + l);
         if (const auto p = lib.proyecto()) {
-            r.casoBase = Lectura(p->resultados(), "El caso base del conjunto «" + c.nombre() + "»")
+            r.casoBase = Lectura(p->resultados(), lib.elConjunto("El caso base del conjunto"))
                              .calificacion();
             r.porcAhorroDdaCal = siSePuede([&] { return lib.porcAhorroDdaBrutaCal(); });
             r.porcAhorroDdaRef = siSePuede([&] { return lib.porcAhorroDdaBrutaRef(); });
@@ -293,6 +292,11 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             b.nombre = x->getText("nombre");
             // The library keeps centimetres.
             b.nuevoEspesor = x->getFloatOpt("nuevoEspesor").value_or(0.0) / 100.0;
+            try {
+                b.aislaAlgunCerramiento = x->aislaAlgunCerramiento();
+            } catch (const std::exception&) {
+                // A measure whose area cannot be read is listed without a word on it.
+            }
             const auto e = c.elecciones.find(b.nombre);
             if (e != c.elecciones.end() && e->second.solucion)
                 if (const auto p = e->second.solucion->producto(); p && !p->imagen().empty())

@@ -180,9 +180,14 @@ Story GeneraInforme::medidasMejoraAplicadas() const {
     Story s{titulo("3.    Medidas de mejora aplicadas"), espacioSeccion(0.8 * cm)};
     int n = 0;
     for (const auto& medida : raiz().listaMapas("medidas")) {
-        s.push_back(parrafo("<font color='black'>" + std::to_string(n + 1) + ".</font> " +
-                                medida.texto("nombreMMInforme"),
-                            ed::textoNormal));
+        // A measure that insulates nothing the rating counts says so, as the windows do.
+        const bool noAisla =
+            medida.tiene("aislaAlgunCerramiento") && medida.valor("aislaAlgunCerramiento") == false;
+        s.push_back(parrafo(
+            "<font color='black'>" + std::to_string(n + 1) + ".</font> " +
+                medida.texto("nombreMMInforme") +
+                (noAisla ? " (" + _C(std::string("no aísla ningún cerramiento")) + ")" : ""),
+            ed::textoNormal));
         s.push_back(espacioSeccion(n == 7 ? 1.8 * cm : 0.4 * cm));
         ++n;
     }

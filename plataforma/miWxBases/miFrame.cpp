@@ -34,7 +34,23 @@ void rehabilitar() {
 }  // namespace
 
 MiFrame::MiFrame(wxWindow* parent, const wxString& title, const wxSize& size, long style)
-    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, size, style) {}
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, size, style) {
+    Bind(wxEVT_ACTIVATE, &MiFrame::alActivarse, this);
+}
+
+void MiFrame::alActivarse(wxActivateEvent& e) {
+    e.Skip();
+    MiFrame* modal = ventanaModal();
+    if (!e.GetActive() || IsEnabled() || !modal || modal == this || !wxTheApp) return;
+    // After the window manager has done with the click.
+    wxTheApp->CallAfter([m = wxWeakRef<MiFrame>(modal)] {
+        if (m && ventanaModal() == m.get() && !m->destruccionPedida() && m->IsShown()) m->Raise();
+    });
+}
+
+void MiFrame::ponerDelante() {
+    if (IsShown()) Raise();
+}
 
 MiFrame::~MiFrame() {
     // A modal frame that goes away without giving its state back would leave
@@ -52,6 +68,7 @@ void MiFrame::MakeModal(bool modal) {
         w->Enable(false);
         e.deshabilitadas.emplace_back(w);
     }
+    ponerDelante();
     alTomarModal();
 }
 

@@ -23,6 +23,9 @@ class MiFrame : public wxFrame {
     // The frame that takes input again after another's turn is the one to show what changed.
     // Called by MakeModal(true), once the frame holds the state.
     virtual void alTomarModal() {}
+    // The frame that takes the state comes to the front with the keyboard, whatever window
+    // the user clicked last. Called by MakeModal(true) before alTomarModal.
+    virtual void ponerDelante();
     // Removal after the running handler returns; a second request does nothing.
     bool Destroy() override;
     bool destruccionPedida() const { return destruccionPedida_; }
@@ -31,6 +34,9 @@ class MiFrame : public wxFrame {
     std::string nombreClase() const;
 
   private:
+    // A click on a window that takes no input while another holds the modal state: the
+    // keyboard goes back to that one.
+    void alActivarse(wxActivateEvent& e);
     bool destruccionPedida_ = false;
 };
 

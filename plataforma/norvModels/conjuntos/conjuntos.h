@@ -40,9 +40,15 @@ using Elecciones = std::map<std::string, EleccionCatalogo>;
 // order (a measure with a catalogue choice takes its texts, pictures and figures from the
 // catalogue, any other its name, kind and host figures) and the results before and after.
 // Every text bound for paragraph markup comes escaped. Throws modelo::ErrorModelo naming the
-// set and the figure when the set has no project, has not been rated or lacks a figure.
+// set and the figure when the set has no project, has not been rated, has no measure to report
+// (sinMedidasQueInformar) or lacks a figure.
 nlohmann::json mapaInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto,
                                    const Elecciones& elecciones = {});
+
+// A set without measures (one whose last measure was deleted, an empty host group) has nothing
+// to report: its report would show the base case twice. A host group whose measures could not
+// be read is rated all the same, and its report says so.
+bool sinMedidasQueInformar(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto);
 
 // Writes the report of the set at `ruta` and opens nothing; an earlier report there stays as
 // it was when anything fails. Throws what the map and the generator throw.

@@ -138,6 +138,12 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
         // A measure without envelope area (or whose area cannot be read) says its kind alone.
     }
     d["ventajasInforme"] = ventajas;
+    // Said beside its name in the list of measures applied, as the windows say it.
+    if (auto* a = dynamic_cast<iq::MedidaMejoraAislamiento*>(&m)) try {
+            d["aislaAlgunCerramiento"] = a->aislaAlgunCerramiento();
+        } catch (const std::exception&) {
+            // As above: a measure whose area cannot be read says nothing of it.
+        }
 
     const auto eleccion = elecciones.find(nombre);
     if (eleccion == elecciones.end() || !eleccion->second.solucion) {
@@ -177,14 +183,20 @@ json medida(iq::MedidaMejora& m, const Elecciones& elecciones) {
 
 }  // namespace
 
+bool sinMedidasQueInformar(const iq::ConjuntoMedidaMejora& c) {
+    return c.medidas().empty() && !c.getBool("grupoSinLeer");
+}
+
 json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& elecciones) {
     const iq::Proyecto& p = c.proyectoExigido();
-    const std::string elConjunto = "El conjunto " + c.repr();
+    const std::string elConjunto = c.elConjunto();
     // A project the host cannot rate leaves results of zeros: a report of them says nothing.
     if (const auto porque = iq::sinCalificarPorElCaso(elConjunto, p))
         throw modelo::ErrorModelo(*porque);
-    const Resultados antes(p.resultados(), "El proyecto del conjunto " + c.repr());
+    const Resultados antes(p.resultados(), c.elConjunto("El caso base del conjunto"));
     const Resultados despues(c.resultados(), elConjunto);
+    if (sinMedidasQueInformar(c))
+        throw modelo::ErrorModelo(elConjunto + " no tiene ninguna medida de mejora");
 
     json mapa = json::object();
     mapa["datosEdificio"] = datosEdificio(edificioDelInforme(p));

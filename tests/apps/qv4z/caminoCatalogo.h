@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "anfitrionConCatalogo.h"
 #include "apps/qv4z/complemento.h"
 #include "apps/qv4z/idiomaToolkit.h"
-#include "anfitrionConCatalogo.h"
 #include "caminoQv4z.h"
 #include "comun/herramientasPdf.h"
 #include "comun/ventanas.h"
@@ -223,15 +223,15 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         elegirYSeguir(*producto, codigo);
         return abierta<norv::paneles::AsistenteBalances>();
     }
-    // The plug-in from the host's menu and a new set "Fachadas" in it: the walls against the air
-    // insulated from outside, SEPS-080. Its results, or null (with a failure); `lista` is the
-    // set list.
+    // The plug-in from the host's menu and a new set "Fachadas" (or `nombre`) in it: the walls
+    // against the air insulated from outside, SEPS-080. Its results, or null (with a failure);
+    // `lista` is the set list.
     norv::paneles::AsistenteBalances* conjuntoDeFachadas(
-        norv::paneles::AsistenteIndiceLotes*& lista) {
+        norv::paneles::AsistenteIndiceLotes*& lista, const std::string& nombre = "Fachadas") {
         lista = complementoDesdeElMenu();
         EXPECT_NE(lista, nullptr);
         if (!lista) return nullptr;
-        auto* nuevo = conjuntoNuevo(*lista, "Fachadas");
+        auto* nuevo = conjuntoNuevo(*lista, nombre);
         EXPECT_NE(nuevo, nullptr);
         if (!nuevo) return nullptr;
         auto* sate = productosDeFachadas(*nuevo, false);

@@ -187,7 +187,7 @@ bool avisoEsperado(const std::string& m) {
         "No se ha definido ningún sistema de calefacción: se ha calculado con el sistema por "
         "defecto.")
         return true;
-    return m.starts_with("El espesor debe ser un número mayor que 0");
+    return m.starts_with("El espesor debe ser un número mayor o igual que 0,001");
 }
 
 // A step as the walk prints it and a replay reads it: "ventana: acción", an argument in «»,
@@ -789,7 +789,7 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
             for (long f = 0; f < h.list_ctrl->GetItemCount(); ++f)
                 filasMedidas.push_back(h.list_ctrl->GetItemText(f, 2).utf8_string());
             for (const auto& x : modeloBalance().medidas(*vg().conjunto))
-                medidas.push_back(descripcionMedida(x.nombre, x.nuevoEspesor));
+                medidas.push_back(descripcionMedida(x));
             EXPECT_EQ(filasMedidas, medidas);
         }
     }

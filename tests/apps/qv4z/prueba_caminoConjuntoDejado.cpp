@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "caminoCatalogo.h"
+#include "norv/paneles/hojaBalance.h"
 
+namespace fs = std::filesystem;
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 using pruebas::abierta;
@@ -208,7 +211,8 @@ TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificad
 }
 
 // A group of the host's own that has no measure, opened from the list and left, is the user's
-// as it was: only a set the run made or emptied goes.
+// as it was: only a set the run made or emptied goes. It has no report, in the windows or from
+// norv ejemplo.
 TEST_F(CaminoCatalogo, UnGrupoVacioDelAnfitrionAbiertoYDejadoSeQueda) {
     auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
     auto& grupos = host.listadoConjuntosMMUsuario.comoLista();
@@ -231,6 +235,14 @@ TEST_F(CaminoCatalogo, UnGrupoVacioDelAnfitrionAbiertoYDejadoSeQueda) {
     ASSERT_NE(lista, nullptr);
     ASSERT_TRUE(filas(*lista).contains("Vacío"));
     if (auto* resultados = abrirDeLaLista(*lista, "Vacío")) {
+        // Nothing to report: the button says why and writes nothing.
+        avisos.vistos.clear();
+        dynamic_cast<HojaBalance&>(*resultados->panelCuerpo).OnButtonGenerarInforme();
+        ASSERT_EQ(avisos.vistos.size(), 1u);
+        EXPECT_TRUE(avisos.vistos[0].mensaje.ends_with(
+            ": El conjunto «Vacío» no tiene ninguna medida de mejora"))
+            << avisos.vistos[0].mensaje;
+        EXPECT_FALSE(fs::exists(vg().conjunto->rutaInforme));
         wxCommandEvent e;
         resultados->OnButtonSiguiente(e);
         pruebas::drenar();
@@ -242,4 +254,10 @@ TEST_F(CaminoCatalogo, UnGrupoVacioDelAnfitrionAbiertoYDejadoSeQueda) {
     pruebas::drenar();
     EXPECT_EQ(gruposHost(), (std::vector<std::string>{"Rehabilitación integral", "Vacío"}));
     EXPECT_FALSE(m->modificado);
+
+    // norv ejemplo on the same file reports the other set alone.
+    pruebas::lanzarNorv(dir / "documentos", {"ejemplo", "--proyecto", conVacio.string(), "--salida",
+                                             (dir / "e").string()});
+    EXPECT_TRUE(fs::exists(dir / "e" / "informe-rehabilitacion-integral.pdf"));
+    EXPECT_FALSE(fs::exists(dir / "e" / "informe-vacio.pdf"));
 }

@@ -1,8 +1,10 @@
 // A set's report from the windows against norv ejemplo's: the building named as the user's
 // project names it, and a maker's set saved by norv with its product named alike, or its
-// solution, gone from the catalogue, said at the start-up.
+// solution, gone from the catalogue, said at the start-up; a measure that insulates nothing
+// said so, and no report of a set without measures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/paneles/hojaBalance.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 
 namespace fs = std::filesystem;
@@ -90,9 +93,9 @@ TEST_F(CaminoCatalogo, ElInformeDaElEdificioDelProyectoComoNorvEjemplo) {
 TEST_F(CaminoCatalogo, ElInformeDeUnConjuntoGuardadoPorNorvNombraElProductoComoNorvEjemplo) {
     const fs::path guardado = dir / "f" / "proyecto-con-conjunto.qiv";
     pruebas::lanzarNorv(dir / "documentos",
-               {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
-    pruebas::lanzarNorv(dir / "documentos",
-               {"ejemplo", "--proyecto", guardado.string(), "--salida", (dir / "e").string()});
+                        {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
+    pruebas::lanzarNorv(dir / "documentos", {"ejemplo", "--proyecto", guardado.string(), "--salida",
+                                             (dir / "e").string()});
     const std::string seccion8 = "8. Sistemas Norv aplicados. Ventajas";
     const auto delEjemplo = pruebas::pdf::desdeEncabezado(
         dir / "e" / "informe-fachadas-con-producto-del-catalogo.pdf", seccion8);
@@ -130,7 +133,7 @@ TEST_F(CaminoCatalogo, ElInformeDeUnConjuntoGuardadoPorNorvNombraElProductoComoN
 TEST_F(CaminoCatalogo, UnaSolucionQueElCatalogoNoTieneSeDiceEnUnaCaja) {
     const fs::path guardado = dir / "f" / "proyecto-con-conjunto.qiv";
     pruebas::lanzarNorv(dir / "documentos",
-               {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
+                        {"fabricante", "--sin-servidor", "--salida", (dir / "f").string()});
     const std::string solucion = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
     auto s = norvModels::Solucion::objects.get(
         [&](const norvModels::Solucion& x) { return x.nombre() == solucion; });
@@ -145,4 +148,78 @@ TEST_F(CaminoCatalogo, UnaSolucionQueElCatalogoNoTieneSeDiceEnUnaCaja) {
               "El catálogo no tiene la solución «" + solucion + "» de la medida «" + solucion +
                   " - CODIGO SEPS-060» del conjunto «Fachadas con producto del catálogo»; el "
                   "informe del conjunto no nombra su producto");
+}
+
+namespace {
+
+// The plug-in from the host's menu and a new set of that name: the outside insulation at `codigo`
+// on the facades `quitar` leaves. Its results' body, or null (with a failure).
+template <class Quitar>
+HojaBalance* sateDeUnaMedida(CaminoCatalogo& camino, const std::string& nombre, Quitar quitar,
+                             const std::string& codigo) {
+    auto* lista = camino.complementoDesdeElMenu();
+    EXPECT_NE(lista, nullptr);
+    if (!lista) return nullptr;
+    auto* articulo =
+        pruebas::productosDeConjunto(*lista, nombre, &PanelNuevoConjuntoMM::fachadaCheck, quitar,
+                                     "Aislamiento por el exterior (SATE)");
+    if (!articulo) return nullptr;
+    pruebas::elegirYSeguir(*articulo, codigo);
+    auto* resultados = abierta<AsistenteBalances>();
+    EXPECT_NE(resultados, nullptr);
+    return resultados ? dynamic_cast<HojaBalance*>(resultados->panelCuerpo) : nullptr;
+}
+
+}  // namespace
+
+// A SATE on the party wall alone insulates nothing the rating counts: its row in the results
+// window and its line in the report's list of measures say so, as norv ejemplo's U line does.
+TEST_F(CaminoCatalogo, UnaMedidaQueNoAislaNingunCerramientoLoDiceEnLaVentanaYEnElInforme) {
+    pruebas::RespondedorDialogos avisos(true);
+    auto* h = sateDeUnaMedida(
+        *this, "Medianera",
+        [](const modelo::Model& f) { return f.getText("enContactoCon") != "edificio"; },
+        "SEPS-080");
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 1);
+    const std::string medida =
+        "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS - CODIGO SEPS-080";
+    EXPECT_EQ(h->list_ctrl->GetItemText(0, 2).utf8_string(),
+              " Aislamiento de " + medida + " de 8,0 cm (no aísla ningún cerramiento)");
+
+    const fs::path informe = dir / "informe-medianera.pdf";
+    vg().conjunto->rutaInforme = informe;
+    avisos.vistos.clear();
+    h->OnButtonGenerarInforme();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    // The line as it reads, wherever the page breaks it.
+    auto seccion3 = pruebas::pdf::desdeEncabezado(informe, "3. Medidas de mejora aplicadas").texto;
+    std::replace(seccion3.begin(), seccion3.end(), '\n', ' ');
+    EXPECT_NE(seccion3.find("1. " + medida + " (no aísla ningún cerramiento) "), std::string::npos)
+        << seccion3;
+}
+
+// A set whose only measure went to the bin: its results window's report button writes nothing
+// and says why, as the list's does for a set the host has not rated.
+TEST_F(CaminoCatalogo, UnConjuntoSinMedidasNoTieneInforme) {
+    pruebas::RespondedorDialogos avisos(true);
+    auto* h = sateDeUnaMedida(*this, "Sin medidas", pruebas::noEsFachadaAlAire, "SEPS-060");
+    ASSERT_NE(h, nullptr);
+    avisos.vistos.clear();
+    wxCommandEvent clic(wxEVT_BUTTON);
+    clic.SetEventObject(h->list_ctrl->GetItemWindow(0, 4));
+    h->eliminar(clic);
+    pruebas::drenar();
+    ASSERT_EQ(h->list_ctrl->GetItemCount(), 0);
+
+    const fs::path informe = dir / "informe-sin-medidas.pdf";
+    vg().conjunto->rutaInforme = informe;
+    avisos.vistos.clear();
+    h->OnButtonGenerarInforme();
+    ASSERT_EQ(avisos.vistos.size(), 1u);
+    EXPECT_EQ(avisos.vistos[0].mensaje,
+              "No se ha podido generar el informe del conjunto «Sin medidas» en " +
+                  informe.string() +
+                  ": El conjunto «Sin medidas» no tiene ninguna medida de mejora");
+    EXPECT_FALSE(fs::exists(informe));
 }

@@ -109,7 +109,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
         << h->calefaccion->GetLabel().utf8_string();
     EXPECT_NE(h->enPrimNoRen->GetLabel().Find('%'), wxNOT_FOUND);
     EXPECT_EQ(descripciones(*h),
-              std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P60 de 6.0 cm"});
+              std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P60 de 6,0 cm"});
     pruebas::comprobarDisposicion(*resultados, "qv4zResultados");
 
     // An edit: the product step in the results' place, a thicker size, the results again.
@@ -132,7 +132,7 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
     ASSERT_NE(resultados, nullptr);
     h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
     EXPECT_EQ(descripciones(*h),
-              std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P80 de 8.0 cm"});
+              std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P80 de 8,0 cm"});
     EXPECT_EQ(pruebas::tamanosRegistros(), registros);
 
     // The report of the set as it stands.

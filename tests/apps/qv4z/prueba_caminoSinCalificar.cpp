@@ -91,10 +91,15 @@ TEST_F(CaminoSinCalificar, UnConjuntoDeUnProyectoSinCalificarNoDaResultadosNiInf
     tabla.SetItemState(tabla.FindItem(-1, wxString::FromUTF8("Rehabilitación integral")),
                        wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     panelLista(*lista).informeConjunto();
+    // The set named as the user knows it, not by the record's inner name.
+    const fs::path informe = dir / "sin-altura_conjuntos" / "informe-rehabilitacion-integral.pdf";
     ASSERT_EQ(avisos.vistos.size(), 1u);
-    EXPECT_NE(avisos.vistos[0].mensaje.find("falta la altura libre de planta"), std::string::npos)
-        << avisos.vistos[0].mensaje;
-    EXPECT_FALSE(fs::exists(dir / "sin-altura_conjuntos" / "informe-rehabilitacion-integral.pdf"));
+    EXPECT_EQ(avisos.vistos[0].mensaje,
+              "No se ha podido generar el informe del conjunto «Rehabilitación integral» en " +
+                  informe.string() +
+                  ": El conjunto «Rehabilitación integral» no se ha calificado porque el caso no "
+                  "es válido: falta la altura libre de planta");
+    EXPECT_FALSE(fs::exists(informe));
 }
 
 // The dwelling sample without its heating (and without its hot water too), the office sample

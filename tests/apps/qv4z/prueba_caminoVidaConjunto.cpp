@@ -213,10 +213,10 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
     EXPECT_EQ(h->list_ctrl->GetItemText(0, 2).utf8_string(),
               " Aislamiento de Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS - "
-              "CODIGO SEPS-080 de 8.0 cm");
+              "CODIGO SEPS-080 de 8,0 cm");
     EXPECT_EQ(h->list_ctrl->GetItemText(1, 2).utf8_string(),
               " Aislamiento de Trasdosado interior con Trasdosado NORV T-EPS - CODIGO TEPS-040 de "
-              "4.0 cm");
+              "4,0 cm");
     pruebas::capturarEnDosTamanos(*resultados, "qv4zFachadasResultados");
     EXPECT_GT(h->list_ctrl->lineasTexto(0, 2).size(), 1u);
     // The set is in the host as soon as it is made, and the host's main window lists it with
@@ -331,4 +331,21 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     lista->OnCloseWindow(e);
     pruebas::drenar();
     EXPECT_EQ(conjuntosVentanaPrincipal(), delEjemplo);
+}
+
+// The host's main window at its first width shows a rated set's line whole, to its last letter,
+// however long the set's name: the window grows to it.
+TEST_F(CaminoCatalogo, LaVentanaPrincipalMuestraEnteraLaLineaDeCadaConjunto) {
+    m->Show();
+    pruebas::RespondedorDialogos avisos(true);
+    AsistenteIndiceLotes* lista = nullptr;
+    const std::string nombre = "Fachadas exteriores del bloque de viviendas";
+    auto* resultados = conjuntoDeFachadas(lista, nombre);
+    ASSERT_NE(resultados, nullptr);
+    dejarComplemento(*resultados, *lista);
+    pruebas::drenar();
+    const std::string linea = lineaVentanaPrincipal(nombre);
+    ASSERT_TRUE(linea.ends_with(" (D)")) << linea;
+    EXPECT_GE(m->resumen()->GetSize().GetWidth(), m->resumen()->GetBestSize().GetWidth())
+        << m->resumen()->GetLabel().utf8_string();
 }

@@ -2,8 +2,8 @@
 // is disabled while the plug-in is open: after the product step's refusal box, after its
 // close-box question answered No, through Next and Back to the end of a road. Each time the
 // window that asked is above the main window and is the active one; a click on the main window
-// raises it under the plug-in's window. Built once per screen size; the screen is captured
-// after each step.
+// raises it under the plug-in's window, which keeps the keyboard; no window the user has gone
+// past stays on screen. Built once per screen size; the screen is captured after each step.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -256,18 +256,45 @@ struct VentanasEncima : pruebas::AnfitrionConCatalogo {
             EXPECT_EQ(e.activa, ventanaX(v)) << "la ventana activa no es la del complemento";
         }
     }
-    // A click on what shows of the host's main window, as the window manager hears it.
-    void pulsarPrincipal() {
+    // A request of the user's to the window manager about `v`, as a click on it makes: through
+    // a pager, so that the manager does as asked.
+    static void pedirAlGestor(wxWindow& v, const char* mensaje) {
         XEvent e{};
         e.xclient.type = ClientMessage;
-        e.xclient.window = ventanaX(*m);
-        e.xclient.message_type = atomo("_NET_ACTIVE_WINDOW");
+        e.xclient.window = ventanaX(v);
+        e.xclient.message_type = atomo(mensaje);
         e.xclient.format = 32;
-        e.xclient.data.l[0] = 2;  // from the user, through a pager
-        e.xclient.data.l[1] = CurrentTime;
+        const bool cerrar = std::string(mensaje) == "_NET_CLOSE_WINDOW";
+        e.xclient.data.l[cerrar ? 1 : 0] = 2;  // from the user, through a pager
+        e.xclient.data.l[cerrar ? 0 : 1] = CurrentTime;
         XSendEvent(pantalla(), DefaultRootWindow(pantalla()), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &e);
         XFlush(pantalla());
+    }
+    // A click on what shows of a window: the window manager makes it the active one.
+    static void pulsar(wxWindow& v) { pedirAlGestor(v, "_NET_ACTIVE_WINDOW"); }
+    void pulsarPrincipal() { pulsar(*m); }
+    // A click on the close box of the host's main window: it comes up, and is asked to close.
+    void cerrarPrincipal() {
+        pulsarPrincipal();
+        esperarAlGestor();
+        pedirAlGestor(*m, "_NET_CLOSE_WINDOW");
+    }
+
+    // `v` has the keyboard and is the only window of the plug-in on screen: every other
+    // top-level window but the host's main window is not viewable.
+    void soloEsta(wxWindow& v, const std::string& paso) {
+        SCOPED_TRACE(paso);
+        esperarAlGestor();
+        capturarPantalla("ventanasEncima-" + paso + "-" + tamanoPantalla());
+        EXPECT_EQ(activa(), ventanaX(v)) << "la ventana activa no es la que toma la entrada";
+        for (wxWindow* w : wxTopLevelWindows) {
+            if (w == &v || w == m || !ventanaX(*w)) continue;
+            XWindowAttributes a{};
+            ASSERT_TRUE(XGetWindowAttributes(pantalla(), ventanaX(*w), &a));
+            EXPECT_NE(a.map_state, IsViewable) << "se ve todavía " << w->GetLabel().utf8_string()
+                                               << " bajo " << v.GetLabel().utf8_string();
+        }
     }
 };
 
@@ -293,7 +320,8 @@ void rechazarEspesor(AsistenteArticulo& articulo, const std::string& captura) {
     pruebas::drenar();
     ASSERT_TRUE(cerrar.caja.vista);
     EXPECT_EQ(cerrar.caja.texto,
-              "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros");
+              "El espesor debe ser un número mayor o igual que 0,001 y menor o igual que 1000, en "
+              "milímetros");
     EXPECT_EQ(sinMarca(cerrar.caja.boton), "Aceptar");
     EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo.GetHandle()))
         << "la caja no está sobre la ventana que la muestra";
@@ -368,7 +396,94 @@ TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante)
     rechazarEspesor(*articulo, "ventanasEncima-caja-rechazo-edicion-" + tamanoPantalla());
     comprobarEncima(*articulo, "tras-rechazo-edicion");
 
-    // The main window clicked: it comes up, but under the plug-in's window.
+    // The main window clicked: it comes up, but under the plug-in's window, which keeps the
+    // keyboard.
     pulsarPrincipal();
-    comprobarEncima(*articulo, "principal-pulsada", false);
+    comprobarEncima(*articulo, "principal-pulsada");
+}
+
+// Whatever the user clicked on the host's main window while the plug-in is open, the window that
+// takes input is the active one and the only one of the plug-in on screen: after a click on the
+// main window, after its close box, as a window closes and its owner takes input again, and on
+// the edit road, where the windows gone past would otherwise stay under the current one.
+TEST_F(VentanasEncima, LaVentanaQueTomaLaEntradaTieneElTecladoYEsLaUnicaALaVista) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    soloEsta(*lista, "solo-lista");
+
+    // A set opened from the list, the main window clicked beside it, the results clicked again,
+    // and their close box: the list has the keyboard.
+    auto* resultados = pruebas::abrirDeLaLista(*lista, "Rehabilitación integral");
+    ASSERT_NE(resultados, nullptr);
+    soloEsta(*resultados, "solo-resultados");
+    pulsarPrincipal();
+    soloEsta(*resultados, "solo-resultados-tras-la-principal");
+    pulsar(*resultados);
+    esperarAlGestor();
+    resultados->Close();
+    pruebas::drenar();
+    ASSERT_EQ(pruebas::abierta<AsistenteBalances>(), nullptr);
+    soloEsta(*lista, "solo-lista-tras-cerrar-resultados");
+
+    // The same, and Back.
+    resultados = pruebas::abrirDeLaLista(*lista, "Rehabilitación integral");
+    ASSERT_NE(resultados, nullptr);
+    pulsarPrincipal();
+    esperarAlGestor();
+    pulsar(*resultados);
+    esperarAlGestor();
+    wxCommandEvent e;
+    resultados->OnButtonAnterior(e);
+    pruebas::drenar();
+    ASSERT_EQ(pruebas::abierta<AsistenteBalances>(), nullptr);
+    soloEsta(*lista, "solo-lista-tras-atras");
+
+    // A "+" road up to the product window, the main window's close box clicked there: the
+    // host stays, the product window keeps the keyboard.
+    auto* articulo = pruebas::productosDeConjunto(
+        *lista, "Fachadas", &PanelNuevoConjuntoMM::fachadaCheck, pruebas::noEsFachadaAlAire, kSate);
+    ASSERT_NE(articulo, nullptr);
+    soloEsta(*articulo, "solo-producto");
+    cerrarPrincipal();
+    soloEsta(*articulo, "solo-producto-tras-cerrar-la-principal");
+    ASSERT_FALSE(m->destruccionPedida());
+
+    // Through to the results, Back to the product window and on again: the list.
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    resultados = pruebas::abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    soloEsta(*resultados, "solo-resultados-del-camino");
+    resultados->OnButtonAnterior(e);
+    pruebas::drenar();
+    ASSERT_EQ(pruebas::abierta<AsistenteArticulo>(), articulo);
+    soloEsta(*articulo, "solo-producto-tras-atras");
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    resultados = pruebas::abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    soloEsta(*lista, "solo-lista-fin-del-camino");
+
+    // The edit road: the pencil on the measure read back, Sí, another size and Next.
+    resultados = pruebas::abrirDeLaLista(*lista, "Fachadas");
+    ASSERT_NE(resultados, nullptr);
+    {
+        CerrarCaja cerrar(GTK_RESPONSE_YES, "ventanasEncima-caja-solo-editar-" + tamanoPantalla());
+        auto* medidas = dynamic_cast<HojaBalance*>(resultados->panelCuerpo)->list_ctrl;
+        pruebas::pulsar(*medidas->GetItemWindow(0, 3));
+        pruebas::drenar();
+        ASSERT_TRUE(cerrar.caja.vista);
+    }
+    articulo = pruebas::abierta<AsistenteArticulo>();
+    ASSERT_NE(articulo, nullptr);
+    soloEsta(*articulo, "solo-edicion");
+    pruebas::elegirYSeguir(*articulo, "SEPS-100");
+    resultados = pruebas::abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    soloEsta(*resultados, "solo-resultados-de-la-edicion");
+    pulsarPrincipal();
+    soloEsta(*resultados, "solo-resultados-de-la-edicion-tras-la-principal");
+    resultados->Close();
+    pruebas::drenar();
+    soloEsta(*lista, "solo-lista-tras-la-edicion");
 }

@@ -561,7 +561,8 @@ TEST_F(Articulo, ATextThatIsNoThicknessCreatesNothingAndKeepsTheCell) {
     auto& h = hoja(*v);
     const long e = fila(*v, "MP-E");
     const std::string rechazo =
-        "El espesor debe ser un número mayor que 0 y menor o igual que 1000, en milímetros";
+        "El espesor debe ser un número mayor o igual que 0,001 y menor o igual que 1000, en "
+        "milímetros";
     // Refused with nothing chosen, then with a catalogue size chosen: the choice and its tick
     // stay as they were.
     const long f60 = fila(*v, "MP-60");
@@ -570,7 +571,7 @@ TEST_F(Articulo, ATextThatIsNoThicknessCreatesNothingAndKeepsTheCell) {
         std::vector<bool> ticks(h.list_ctrl->GetItemCount(), false);
         if (conEleccion) ticks[f60] = true;
         const auto elegida = h.caracteristicaSeleccionada;
-        for (const std::string t : {"", "0", "-5", "doce", "1e999", "1000,5", "50000"}) {
+        for (const std::string t : {"", "0", "0,0004", "-5", "doce", "1e999", "1000,5", "50000"}) {
             SCOPED_TRACE(t);
             const auto antes = Caracteristicas::objects.listadoObjetos().size();
             pruebas::RespondedorDialogos r;
@@ -587,7 +588,7 @@ TEST_F(Articulo, ATextThatIsNoThicknessCreatesNothingAndKeepsTheCell) {
     marcar(*v, f60, false);
     // After a good thickness a bad one leaves the good one shown and chosen; the bound itself
     // is a good one.
-    for (const std::string t : {"30", "1000"}) {
+    for (const std::string t : {"0,001", "30", "1000"}) {
         SCOPED_TRACE(t);
         teclear(*v, e, t);
         const auto elegida = h.caracteristicaSeleccionada;

@@ -375,10 +375,10 @@ TEST_F(Balance, BuiltWithTheSetsNameTheScaleTheSavingsAndTheList) {
     EXPECT_EQ(celda(h, h.enPrimNoRen), std::make_pair(5, 9));
 
     EXPECT_EQ(descripciones(h),
-              (std::vector<std::string>{" Aislamiento de SATE fachadas - CODIGO S-80 de 8.0 cm",
+              (std::vector<std::string>{" Aislamiento de SATE fachadas - CODIGO S-80 de 8,0 cm",
                                         " Aislamiento de Trasdosado con lana mineral - CODIGO "
-                                        "LM-60 de 6.0 cm",
-                                        " Aislamiento de Cubierta - CODIGO C-45 de 4.5 cm"}));
+                                        "LM-60 de 6,0 cm",
+                                        " Aislamiento de Cubierta - CODIGO C-45 de 4,5 cm"}));
     for (long f = 0; f < 3; ++f) {
         for (int col : {3, 4}) {
             auto* b =

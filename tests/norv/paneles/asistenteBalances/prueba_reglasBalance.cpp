@@ -34,14 +34,23 @@ TEST(ReglasBalance, SavingsShowADashBelowZeroOrWithoutAValue) {
     for (const auto& [valor, texto] : casos) EXPECT_EQ(textoAhorro("Ahorro:", valor), texto);
 }
 
-TEST(ReglasBalance, TheDescriptionGivesTheThicknessInCentimetresAsPlainNumberText) {
-    const std::pair<double, const char*> casos[] = {{0.04, " Aislamiento de Panel de 4.0 cm"},
-                                                    {0.07, " Aislamiento de Panel de 7.0 cm"},
-                                                    {0.045, " Aislamiento de Panel de 4.5 cm"}};
+TEST(ReglasBalance, TheDescriptionGivesTheThicknessInCentimetresWithTheWindowsComma) {
+    const std::pair<double, const char*> casos[] = {{0.04, " Aislamiento de Panel de 4,0 cm"},
+                                                    {0.07, " Aislamiento de Panel de 7,0 cm"},
+                                                    {0.045, " Aislamiento de Panel de 4,5 cm"}};
     for (const auto& [espesor, texto] : casos)
         EXPECT_EQ(descripcionMedida("Panel", espesor), texto) << espesor;
     // A name is shown as it is, even one that looks like the template's marks.
-    EXPECT_EQ(descripcionMedida("Lana {1}", 0.05), " Aislamiento de Lana {1} de 5.0 cm");
+    EXPECT_EQ(descripcionMedida("Lana {1}", 0.05), " Aislamiento de Lana {1} de 5,0 cm");
+    // A typed size's name holds a comma: the line has one decimal mark.
+    EXPECT_EQ(descripcionMedida("S-EPS (45,5 mm)", 0.0455),
+              " Aislamiento de S-EPS (45,5 mm) de 4,55 cm");
+    // A measure that insulates nothing the rating counts says so in its row.
+    norv::paneles::MedidaBalance m;
+    m.nombre = "SATE";
+    m.nuevoEspesor = 0.08;
+    m.aislaAlgunCerramiento = false;
+    EXPECT_EQ(descripcionMedida(m), " Aislamiento de SATE de 8,0 cm (no aísla ningún cerramiento)");
 }
 
 TEST(ReglasBalance, TheNewSetWindowsOwnerFollowsTheClassNamesOfTheChain) {

@@ -207,8 +207,10 @@ double Cerramiento::getCTE2020_HE1_ULimite() {
     const auto limite =
         uLimiteCTE2020(getText("tipo"), getText("enContactoCon"), letra.value_or(""));
     if (!limite)
-        throw modelo::ErrorModelo("No hay U límite para " + repr() + " (" + getText("tipo") + ", " +
-                                  getText("enContactoCon") + ", zona " + letra.value_or("?") + ")");
+        throw modelo::ErrorModelo("No hay U límite para el cerramiento «" +
+                                  get("nombre").valor().strEnMensaje() + "» (" + getText("tipo") +
+                                  ", " + getText("enContactoCon") + ", zona " +
+                                  letra.value_or("?") + ")");
     return *limite;
 }
 

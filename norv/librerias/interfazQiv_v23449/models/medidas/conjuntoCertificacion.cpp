@@ -19,7 +19,7 @@ namespace {
 Valor edificioMejorado(const ConjuntoMedidaMejora& c) {
     const Valor g = c.conjuntoQiv();
     if (!g.esObjeto() || !g.comoObjeto()->has("datosNuevoEdificio"))
-        throw modelo::ErrorModelo("El conjunto " + c.repr() + " no se ha calificado");
+        throw modelo::ErrorModelo(c.elConjunto() + " no se ha calificado");
     return g.comoObjeto()->get("datosNuevoEdificio");
 }
 
@@ -64,7 +64,7 @@ void ConjuntoMedidaMejora::generarXMLCertificacion(const std::string& nombreArch
 nlohmann::ordered_json ConjuntoMedidaMejora::getDiccParaJson_datosResultados() const {
     auto r = resultados();
     if (!r)
-        throw modelo::ErrorModelo("El conjunto " + repr() + " no tiene resultados de calificación");
+        throw modelo::ErrorModelo(elConjunto() + " no tiene resultados de calificación");
     nlohmann::ordered_json res = nlohmann::ordered_json::object();
     for (const char* clave : {"emisiones", "emisiones_nota", "enPrimNoRen", "enPrimNoRen_nota"})
         res[clave] = modelo::aJson(modelo::Dato(r->get(clave)));

@@ -32,9 +32,7 @@ void filasDe(const ConjuntoMedidaMejora& c, Valor& filas) {
 
 const datosResultados& resultadosDe(const ConjuntoMedidaMejora& c) {
     auto r = std::dynamic_pointer_cast<datosResultados>(c.resultados());
-    if (!r)
-        throw modelo::ErrorModelo("El conjunto " + c.repr() +
-                                  " no tiene resultados: no se ha calificado");
+    if (!r) throw modelo::ErrorModelo(c.elConjunto() + " no tiene resultados: no se ha calificado");
     return *r;
 }
 

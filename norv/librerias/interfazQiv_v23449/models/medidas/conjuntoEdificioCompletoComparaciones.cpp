@@ -160,6 +160,11 @@ std::pair<double, double> ConjuntoMedidaMejoraEdificioCompleto::get_UcasoMejorad
     return mediaU(true);
 }
 
+bool ConjuntoMedidaMejoraEdificioCompleto::aislaAlgunCerramiento() {
+    if (!proyectoMejorado()) convierteEnCasoBase();
+    return get_UcasoMejorado().second > 0.0;
+}
+
 std::string ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase_justificacion() {
     return justificacionU(false);
 }

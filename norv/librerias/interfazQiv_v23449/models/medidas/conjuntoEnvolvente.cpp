@@ -4,6 +4,7 @@
 // measure narrowed to some elements counts those alone, and party walls
 // (facades against another building) never count: they are no thermal
 // envelope. An empty selection gives 0.0, not a division error.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -403,6 +404,12 @@ double ConjuntoMedidaMejora::get_UcasoBase() {
 
 std::pair<double, double> ConjuntoMedidaMejora::get_UcasoMejorado() {
     return media(contados(*this, proyectoMejoradoExigido()));
+}
+
+bool ConjuntoMedidaMejora::aislaAlgunCerramiento() {
+    const auto medidas = listado_medidasMejora_aislamiento();
+    return std::any_of(medidas.begin(), medidas.end(),
+                       [](const auto& m) { return m->aislaAlgunCerramiento(); });
 }
 
 std::string ConjuntoMedidaMejora::get_UcasoBase_justificacion() {

@@ -93,6 +93,10 @@ std::string ConjuntoMedidaMejora::repr() const {
     return soloAscii(nombreClase() + ": " + texto(get("nombre")));
 }
 
+std::string ConjuntoMedidaMejora::elConjunto(std::string_view quien) const {
+    return std::string(quien) + " «" + texto(get("nombre")) + "»";
+}
+
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyecto() const {
     return getRegistro<Proyecto>("proyecto");
 }
@@ -103,13 +107,13 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejorado() const {
 
 Proyecto& ConjuntoMedidaMejora::proyectoExigido() const {
     auto p = proyecto();
-    if (!p) throw modelo::ErrorModelo("El conjunto " + repr() + " no tiene proyecto");
+    if (!p) throw modelo::ErrorModelo(elConjunto() + " no tiene proyecto");
     return *p;
 }
 
 Proyecto& ConjuntoMedidaMejora::proyectoMejoradoExigido() const {
     auto p = proyectoMejorado();
-    if (!p) throw modelo::ErrorModelo("El conjunto " + repr() + " no tiene proyecto mejorado");
+    if (!p) throw modelo::ErrorModelo(elConjunto() + " no tiene proyecto mejorado");
     return *p;
 }
 

@@ -43,6 +43,9 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     ConjuntoMedidaMejora();
     // "<Class>: <nombre>", ASCII only (other characters dropped).
     virtual std::string repr() const;
+    // "El conjunto «<nombre>»" (or what `quien` says of it): how a message the user reads
+    // names the set.
+    std::string elConjunto(std::string_view quien = "El conjunto") const;
     std::shared_ptr<Proyecto> proyecto() const;
     std::shared_ptr<Proyecto> proyectoMejorado() const;
     // The same, modelo::ErrorModelo naming the set when there is none.
@@ -164,6 +167,9 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     virtual double get_UcasoBase();
     // (mean U, summed net area)
     virtual std::pair<double, double> get_UcasoMejorado();
+    // Whether any of its measures insulates an opaque element the rating counts (a set of
+    // windows alone, or of insulation on party walls alone, does not).
+    virtual bool aislaAlgunCerramiento();
     virtual std::string get_UcasoBase_justificacion();
     virtual std::string get_UcasoMejorado_justificacion();
 
@@ -243,6 +249,9 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
     double get_UcasoBase() override;
     // (mean U of their counterparts, summed net area of the counterparts)
     std::pair<double, double> get_UcasoMejorado() override;
+    // Whether the counterparts of its opaque elements have any area (builds the improved
+    // project when it is missing).
+    bool aislaAlgunCerramiento() override;
     std::string get_UcasoBase_justificacion() override;
     std::string get_UcasoMejorado_justificacion() override;
     // The host's global UA of the opaque envelope, else of the bridges, falls.

@@ -91,6 +91,9 @@ class MedidaMejoraAislamiento : public MedidaMejora {
     qv4z::Valor exportarAAplicacionQiv() override;
     // Net area of the base project's elements the measure insulates.
     double superficie_rehabilitada() override;
+    // Whether that area is any: a measure on party walls alone insulates nothing the rating
+    // counts.
+    bool aislaAlgunCerramiento() { return superficie_rehabilitada() > 0.0; }
     // The elements of `p` the measure insulates, in the project's order: those of its ticked
     // kinds (party walls never) and, for a measure narrowed to some elements, only those,
     // matched by name as the host's rating matches them, so that `p` may also be the set's

@@ -515,6 +515,22 @@ TEST_F(CTE2020, RelacionDeCambioDeAire) {
 
 // --- element roll-ups --------------------------------------------------------------------
 
+// An element of a kind without a limit is named as the user named it, accents and all.
+TEST_F(CTE2020, UnCerramientoSinULimiteSeNombraPorSuNombre) {
+    auto e = elemento("Cubierta del salón", "Cubierta", "otro", 10.0, 0.5);
+    try {
+        e->getCTE2020_HE1_ULimite();
+        ADD_FAILURE() << "sin error";
+    } catch (const modelo::ErrorModelo& x) {
+        EXPECT_EQ(std::string(x.what()).rfind(
+                      "No hay U límite para el cerramiento «Cubierta del salón» (Cubierta, otro, "
+                      "zona ",
+                      0),
+                  0u)
+            << x.what();
+    }
+}
+
 TEST_F(CTE2020, LimitesDeUDeCerramientosYHuecos) {
     calculoCumple_CTE2020_HE1_ULimite(*p_);
     EXPECT_TRUE(p_->get("CTE2020_cumpleHE1_ULimite").esNone());
