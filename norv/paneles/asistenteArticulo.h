@@ -75,6 +75,8 @@ class AsistenteArticulo : public miWx::BaseAsistente {
     bool volverAResultados = false;
     // The window edits a measure of the set (the results window's edit).
     bool editaMedida = false;
+    // The edited measure's costs, which the measure Next makes keeps.
+    std::optional<CostesMedida> costesMedidaEditada;
 
     // What the window's last Next left in the set, while the run can come back to the window
     // (Back from the results): the next Next puts its choice in its place, the same choice

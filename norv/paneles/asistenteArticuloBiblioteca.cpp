@@ -42,7 +42,10 @@ std::optional<const char*> banderaDe(const ConjuntoMedidaMejora& c,
 
 // What the step changes of a measure it finds.
 using Campos = std::map<std::string, modelo::Dato>;
-constexpr std::array<const char*, 11> kCamposCopiados{"elementos",
+constexpr std::array<const char*, 14> kCamposCopiados{"elementos",
+                                                      "vidaUtil",
+                                                      "inversion",
+                                                      "costeMantenimiento",
                                                       "nuevoEspesor",
                                                       "conductividadAislamiento",
                                                       "nuevaU",
@@ -62,6 +65,42 @@ Campos camposDe(const iq::MedidaMejora& m) {
 
 void ponerCampos(iq::MedidaMejora& m, const Campos& campos) {
     for (const auto& [f, v] : campos) m.set(f, v);
+}
+
+// The costs a measure takes from a request: a new one the request's own; one that another joins
+// (two measures become one) what both cost, investments and maintenance added, and the longer
+// of the two lives, so that neither's figures go in silence.
+void ponerCostes(iq::MedidaMejora& m, const CostesMedida& costes, bool sumar) {
+    const auto poner = [&](const char* campo, std::optional<double> v) {
+        m.set(campo, v ? modelo::Dato(*v) : modelo::Dato());
+    };
+    const CostesMedida suyos = costesDeMedida(m);
+    const auto juntar = [&](std::optional<double> a, std::optional<double> b, auto op) {
+        if (!sumar || !a) return b;
+        return b ? std::optional<double>(op(*a, *b)) : a;
+    };
+    const auto mas = [](double a, double b) { return a + b; };
+    const auto mayor = [](double a, double b) { return std::max(a, b); };
+    poner("vidaUtil", juntar(suyos.vidaUtil, costes.vidaUtil, mayor));
+    poner("inversion", juntar(suyos.inversion, costes.inversion, mas));
+    poner("costeMantenimiento", juntar(suyos.costeMantenimiento, costes.costeMantenimiento, mas));
+}
+
+// The element ids in the order of the set's project, so that a measure that takes more
+// elements later stores them as one made on all of them at once, and as its restore reads them.
+qv4z::Valor enOrdenDelProyecto(const ConjuntoMedidaMejora& c, const qv4z::Valor& ids) {
+    auto r = qv4z::Valor::lista();
+    std::vector<qv4z::Valor> quedan(ids.comoLista().begin(), ids.comoLista().end());
+    for (const auto& e : c.cerramientos()) {
+        const qv4z::Valor id(static_cast<std::int64_t>(e->id()));
+        if (const auto it = std::ranges::find(quedan, id); it != quedan.end()) {
+            r.push(id);
+            quedan.erase(it);
+        }
+    }
+    // An id the project lacks keeps its place after the others.
+    for (auto& v : quedan) r.push(std::move(v));
+    return r;
 }
 
 // The set's catalogue choice under a measure name, or none.
@@ -102,7 +141,6 @@ ModeloArticulo modeloArticuloBiblioteca() {
         auto lib = modelo::crear<iq::ConjuntoMedidaMejora>({{"nombre", nombre}});
         lib->set("proyecto", proyecto);
         auto c = std::make_shared<ConjuntoMedidaMejora>(lib);
-        c->esNorv = true;
         // The set list and the project's export read the projects' lists: it takes the place of
         // the set it replaces, which leaves them next.
         annadirAProyectos(c, actual.get());
@@ -116,9 +154,8 @@ ModeloArticulo modeloArticuloBiblioteca() {
     m.moverMedidas = [](ConjuntoMedidaMejora& desde, ConjuntoMedidaMejora& hacia) {
         for (const auto& medida : desde.conjunto()->medidas())
             medida->set("conjunto", hacia.conjunto());
-        hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
-        // The report's place goes with the measures to the set that takes the other's place.
-        hacia.rutaInforme = desde.rutaInforme;
+        // Undone by moving the measures back, which gives `desde` the same again.
+        norvModels::heredarConjunto(hacia, desde);
     };
     m.soltarConjunto = [estado](ConjuntoMedidaMejora& c) {
         std::erase_if(estado->proyectos, [](const auto& e) { return e.second.proyecto.expired(); });
@@ -167,7 +204,8 @@ ModeloArticulo modeloArticuloBiblioteca() {
             if (!esta) ids.push(id);
             if (const auto b = banderaDe(c, e)) medida->set(*b, true);
         }
-        medida->set("elementos", ids);
+        medida->set("elementos", enOrdenDelProyecto(c, ids));
+        if (p.costes) ponerCostes(*medida, *p.costes, antes.has_value());
         // By layer: no U of its own, the size's thickness in cm and the product's conductivity.
         medida->set("nuevaU", modelo::Dato());
         medida->set("nuevoEspesor", datosDe(*p.caracteristica).espesor / 10.0);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,13 +27,21 @@ namespace norv::paneles {
 
 using Conjunto = norvModels::ConjuntoMedidaMejora;
 
+// What the host holds of a measure's costs, which the user may have typed there: each none
+// where the host's cell is empty.
+struct CostesMedida {
+    std::optional<double> vidaUtil, inversion, costeMantenimiento;
+};
+
 // The measure of a product step: "{solución} - CODIGO {código}" on the
-// chosen elements, with the chosen product size.
+// chosen elements, with the chosen product size. An edited measure's costs go with it
+// (`costes`); a new measure has a new measure's.
 struct PeticionMedida {
     std::string nombre;
     std::shared_ptr<norvModels::Solucion> solucion;
     std::shared_ptr<norvModels::Caracteristicas> caracteristica;
     std::vector<std::shared_ptr<modelo::Model>> elementos;
+    std::optional<CostesMedida> costes = {};
 };
 
 // What takes a step's measure out of the set that holds it then: a measure the step made leaves
@@ -51,13 +60,13 @@ struct ModeloArticulo {
     std::function<std::string(const Conjunto&)> nombre;
     // The set's name; its group in the host keeps the name the user gave.
     std::function<void(Conjunto&, const std::string& nombre)> renombrar;
-    // A new set of that name, created in the host, ours (esNorv), one of the
-    // auxiliary project's sets.
+    // A new set of that name, created in the host, one of the auxiliary project's sets.
     std::function<std::shared_ptr<Conjunto>(const std::string& nombre)> crearConjunto;
     // Takes the set out of the host and the auxiliary project (undo of crearConjunto), and
     // frees it with what hangs from it: called once its measures are back in the old set.
     std::function<void(Conjunto&)> eliminarConjunto;
-    // Every measure of `desde` moves to `hacia`, with its elements.
+    // Every measure of `desde` moves to `hacia`, with its elements, and `hacia` takes what else
+    // `desde` held (norvModels::heredarConjunto).
     std::function<void(Conjunto& desde, Conjunto& hacia)> moverMedidas;
     // The set leaves its project and the working and auxiliary projects' sets; its group stays
     // in the host until the new set's export takes its place.
@@ -68,7 +77,8 @@ struct ModeloArticulo {
     // hangs from it alone: the measures it gave away are another set's now.
     std::function<void(Conjunto&)> descartarConjunto;
     // Finds the set's measure of that name and size, or makes it on the
-    // elements; a found one also takes the elements it lacks. Then the
+    // elements; a found one also takes the elements it lacks, and the costs of the request
+    // join its own (investments and maintenance added, the longer life). Then the
     // measure takes the size's thickness (nuevoEspesor = espesor / 1000 m).
     // Gives what takes it out again: at once to undo the step, or later, from
     // whichever set holds the measure by then, when the user goes back over it.

@@ -98,7 +98,7 @@ bool HojaAsistenteArticuloComun::crearMedida(
             }
             PeticionMedida peticion{
                 nombreMedida(hoja->solucion->nombre(), datosDe(*caracteristica)), hoja->solucion,
-                caracteristica, *parent->listadoUtilizadoEnMedida};
+                caracteristica, *parent->listadoUtilizadoEnMedida, parent->costesMedidaEditada};
             retirar = operacionArticulo(m.ponerMedida, "ponerMedida")(*nuevo, peticion);
             deshacer.poner([retirar, nuevo] {
                 auto retirada = retirar(*nuevo);

@@ -41,7 +41,6 @@ bool HojaBalance::recrearConjuntoSin(long id, const std::string& siFalla) {
     const auto& quitar = operacionBalance(m.quitarConjunto, "remove");
     const auto& crear = operacionBalance(m.crearOModificarConjunto, "crearOModificarConjunto");
     const auto& mover = operacionBalance(m.moverMedidas, "actualizarElementos");
-    const auto& esNorv = operacionBalance(m.marcarEsNorv, "esNorv");
     const auto& nombre = operacionBalance(m.nombre, "nombre");
     const auto& descartar = operacionBalance(m.descartarConjunto, "descartarConjunto");
 
@@ -79,7 +78,6 @@ bool HojaBalance::recrearConjuntoSin(long id, const std::string& siFalla) {
         });
         vg().conjunto = nuevo;
         deshacer.poner([viejo] { vg().conjunto = viejo; });
-        esNorv(*nuevo);
     } catch (const std::exception& e) {
         spdlog::error("el conjunto «{}» sin la medida {}: {}", nombreConjunto, id, e.what());
         deshacer.ejecutar();
@@ -154,6 +152,7 @@ void HojaBalance::editar(wxCommandEvent& event) {
         std::make_shared<ListadoElementos>(medida->elementos));
     articulo->volverAResultados = camino.lista != nullptr;
     articulo->editaMedida = true;
+    articulo->costesMedidaEditada = medida->costes;
     // Left without Next, the step gives the measure back to the set, in its place.
     articulo->reponerMedidaEditada = [reponer, colocar, id = *id] {
         if (!vg().conjunto) return;

@@ -56,7 +56,7 @@ struct MedidaBalance {
 
 // What the product step needs to edit a measure: its catalogue product
 // (none for a measure that does not come from the catalogue), its size and
-// thickness and the elements it insulates.
+// thickness, the elements it insulates and the costs the host holds for it.
 struct MedidaEdicion {
     std::shared_ptr<norvModels::Solucion> solucion;
     std::shared_ptr<norvModels::Caracteristicas> caracteristica;
@@ -64,6 +64,7 @@ struct MedidaEdicion {
     ListaElementos elementos;
     // The same elements by the wizard's element kind ("fachada", ...).
     std::map<std::string, ListaElementos> elementosPorTipo;
+    CostesMedida costes;
 };
 
 struct ModeloBalance {
@@ -104,11 +105,10 @@ struct ModeloBalance {
         std::function<void()> deshacer;
     };
     std::function<ConjuntoCreado(const std::string& nombre)> crearOModificarConjunto;
-    // Every measure of `desde` moves to `hacia`, keeping its elements. Gives
-    // what moves those measures back.
+    // Every measure of `desde` moves to `hacia`, keeping its elements, and `hacia` takes what
+    // else `desde` held (its texts, whose it is). Gives what undoes both.
     std::function<std::function<void()>(ConjuntoBalance& desde, ConjuntoBalance& hacia)>
         moverMedidas;
-    std::function<void(ConjuntoBalance&)> marcarEsNorv;
     // Hands the set to the host, which rates it.
     std::function<void(ConjuntoBalance&)> exportarAInterfazQiv;
     // (ok, (text, caption)); never throws.

@@ -199,6 +199,11 @@ void descartarMedidaSuelta(const std::shared_ptr<iq::MedidaMejora>& x) {
         iq::borrarConColgantes(std::vector<std::shared_ptr<modelo::Model>>{x});
 }
 
+CostesMedida costesDeMedida(const iq::MedidaMejora& m) {
+    return {m.getFloatOpt("vidaUtil"), m.getFloatOpt("inversion"),
+            m.getFloatOpt("costeMantenimiento")};
+}
+
 void descartarConjuntoSoltado(ConjuntoBalance& c) {
     const auto lib = c.conjunto();
     if (lib->proyecto())
@@ -313,6 +318,7 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
         }
         d.nuevoEspesor = x->getFloatOpt("nuevoEspesor").value_or(0.0) / 100.0;
         d.elementosPorTipo = elementosPorTipo(c, *x);
+        d.costes = costesDeMedida(*x);
         for (const auto& [tipo, lista] : d.elementosPorTipo)
             d.elementos.insert(d.elementos.end(), lista.begin(), lista.end());
         return d;
@@ -386,20 +392,15 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.moverMedidas = [](ConjuntoMedidaMejora& desde,
                         ConjuntoMedidaMejora& hacia) -> std::function<void()> {
         const auto movidas = desde.conjunto()->medidas();
-        auto vuelta = [&hacia, movidas, origen = desde.conjunto(), destino = hacia.conjunto(),
-                       elecciones = hacia.elecciones, ruta = hacia.rutaInforme] {
-            for (const auto& x : movidas)
-                if (x->get("conjunto").registro() == destino) x->set("conjunto", origen);
-            hacia.elecciones = elecciones;
-            hacia.rutaInforme = ruta;
-        };
         // Each measure keeps its record, so it keeps its elements.
         for (const auto& x : movidas) x->set("conjunto", hacia.conjunto());
-        hacia.elecciones.insert(desde.elecciones.begin(), desde.elecciones.end());
-        hacia.rutaInforme = desde.rutaInforme;
-        return vuelta;
+        return [movidas, origen = desde.conjunto(), destino = hacia.conjunto(),
+                heredado = norvModels::heredarConjunto(hacia, desde)] {
+            for (const auto& x : movidas)
+                if (x->get("conjunto").registro() == destino) x->set("conjunto", origen);
+            heredado();
+        };
     };
-    m.marcarEsNorv = [](ConjuntoMedidaMejora& c) { c.esNorv = true; };
     m.exportarAInterfazQiv = [](ConjuntoMedidaMejora& c) { c.exportarAInterfazQiv(); };
     m.generarInforme = [abrir](ConjuntoMedidaMejora& c) { return c.generarInforme(abrir); };
     return m;

@@ -51,6 +51,8 @@ void annadirAProyectos(const std::shared_ptr<ConjuntoBalance>& c,
 // among that set's measures (nothing for a measure in no set).
 std::function<void()> soltarMedidaDeSuConjunto(
     const std::shared_ptr<norv::interfazQiv::MedidaMejora>& medida);
+// What the host holds of the measure's costs (its cost row, as read or as the plug-in made it).
+CostesMedida costesDeMedida(const norv::interfazQiv::MedidaMejora& m);
 // A measure in no set is freed with what hangs from it; one in a set stays.
 void descartarMedidaSuelta(const std::shared_ptr<norv::interfazQiv::MedidaMejora>& medida);
 // Frees a set that left its project, with what hangs from it alone (its

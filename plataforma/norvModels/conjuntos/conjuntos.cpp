@@ -267,6 +267,26 @@ ConjuntoGuardado ConjuntoMedidaMejora::guardado() const {
     return g;
 }
 
+std::function<void()> heredarConjunto(ConjuntoMedidaMejora& nuevo,
+                                      const ConjuntoMedidaMejora& viejo) {
+    static constexpr const char* kTextos[] = {"caracteristicas", "otrosDatos"};
+    std::vector<modelo::Dato> textos;
+    for (const char* t : kTextos) textos.push_back(nuevo.conjunto()->get(t));
+    auto deshacer = [&nuevo, textos, elecciones = nuevo.elecciones, ruta = nuevo.rutaInforme,
+                     esNorv = nuevo.esNorv] {
+        for (std::size_t i = 0; i < std::size(kTextos); ++i)
+            nuevo.conjunto()->set(kTextos[i], textos[i]);
+        nuevo.elecciones = elecciones;
+        nuevo.rutaInforme = ruta;
+        nuevo.esNorv = esNorv;
+    };
+    for (const char* t : kTextos) nuevo.conjunto()->set(t, viejo.conjunto()->get(t));
+    nuevo.elecciones.insert(viejo.elecciones.begin(), viejo.elecciones.end());
+    nuevo.rutaInforme = viejo.rutaInforme;
+    nuevo.esNorv = viejo.esNorv;
+    return deshacer;
+}
+
 void ConjuntoMedidaMejora::exportarAInterfazQiv() {
     auto p = conjunto_->proyecto();
     if (!p) throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no tiene proyecto");

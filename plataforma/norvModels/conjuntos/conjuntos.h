@@ -179,4 +179,12 @@ class ConjuntoMedidaMejora {
     std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora> conjunto_;
 };
 
+// A set made anew in the place of `viejo` (an edit, a deletion, a product step) keeps what the
+// step does not change, besides the measures that move to it: the texts the user gave the
+// host's group (caracteristicas, otrosDatos), whose it is (esNorv: the host's own or the
+// plug-in's), the catalogue choices and the report's place. Gives what puts `nuevo` back as it
+// was.
+std::function<void()> heredarConjunto(ConjuntoMedidaMejora& nuevo,
+                                      const ConjuntoMedidaMejora& viejo);
+
 }  // namespace norvModels

@@ -147,17 +147,19 @@ std::string conjuntoDeFila(const qv4z::Valor& f) {
 }
 
 // The cost rows of the set `nombre` in `filas` are `nuevas` afterwards. Rows that say the same
-// as the ones there stay as they are, so that a visit that changes nothing changes no byte the
-// host saves; other rows take the place of the set's first row (or go at the end), so that the
-// sets keep their order.
+// as the ones there, in whatever order, stay as they are, so that a visit that changes nothing
+// changes no byte the host saves (a set read back lists its measures kind by kind, where the
+// host keeps a row added later at the end); other rows take the place of the set's first row (or
+// go at the end), so that the sets keep their order.
 void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                         const std::vector<qv4z::Valor>& nuevas) {
     std::vector<qv4z::Valor> actuales;
     for (const auto& f : filas)
         if (conjuntoDeFila(f) == nombre) actuales.push_back(f);
-    if (std::ranges::equal(actuales, nuevas, [](const qv4z::Valor& a, const qv4z::Valor& b) {
-            return qv4z::application::mismoSentido(a, b);
-        }))
+    if (std::ranges::is_permutation(actuales, nuevas,
+                                    [](const qv4z::Valor& a, const qv4z::Valor& b) {
+                                        return qv4z::application::mismoSentido(a, b);
+                                    }))
         return;
     const auto primera = std::ranges::find_if(
         filas, [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
@@ -175,8 +177,10 @@ qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
 
 // The stored text of the maker's sets once the host holds `grupos`: every maker set the
 // plug-in has in hand (these, then the shared copies'), by name, the first one of a name
-// holding, and the sets stored before that the host still has. The sets stored before keep
-// their place, so that a visit that changes nothing writes the text it read; the others follow.
+// holding, and the sets stored before that the host still has. A group of the host's own
+// that holds a catalogue measure is stored too, as the host's, so that its choice is read back. The
+// sets stored before keep their place, so that a visit that changes nothing writes the text it
+// read; the others follow.
 std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& propios,
                                const std::shared_ptr<modelo::Model>& registroAnterior,
                                const qv4z::Lista& grupos) {
@@ -185,7 +189,8 @@ std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaM
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> enMano;
     auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
         for (const auto& c : lista)
-            if (c && c->esNorv && enHost.contains(c->nombre())) enMano.push_back(c);
+            if (c && (c->esNorv || !c->guardado().medidas.empty()) && enHost.contains(c->nombre()))
+                enMano.push_back(c);
     };
     annadir(propios);
     const auto& vg = norv::estadoComun::vg();

@@ -69,24 +69,22 @@ struct AnfitrionConCatalogo : ::testing::Test {
     }
 };
 
-// From the set list, a new set named `nombre` up to its product window: the kind's box ticked
-// (`casilla` of the new-set window), every element offered chosen but those for which `quitar`
-// holds, and the solution type `tipo` where the wizard asks for one. The product window, or
-// null (with a failure).
+// From a new-set or "+" window up to the product window: the kind's box ticked (`casilla` of
+// the new-set window), every element offered chosen but those for which `quitar` holds, and the
+// solution type `tipo` where the wizard asks for one. The product window, or null (with a
+// failure).
 template <class Quitar>
-norv::paneles::AsistenteArticulo* productosDeConjunto(
-    norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre,
+norv::paneles::AsistenteArticulo* productosDesde(
+    norv::paneles::AsistenteLoteReciente& nuevo,
     miWxBases::MiCheckBox* norv::paneles::PanelNuevoConjuntoMM::*casilla, Quitar quitar,
     const std::string& tipo) {
     using namespace norv::paneles;
-    auto* nuevo = conjuntoNuevo(lista, nombre);
-    if (!nuevo) return nullptr;
     wxCommandEvent e;
-    (nuevo->cuerpoNuevoConjunto()->*casilla)->SetValue(true);
-    nuevo->OnButtonSiguiente(e);
+    (nuevo.cuerpoNuevoConjunto()->*casilla)->SetValue(true);
+    nuevo.OnButtonSiguiente(e);
     drenar();
     auto* marcado = abierta<AsistenteMarcadoPiezas>();
-    EXPECT_NE(marcado, nullptr) << nombre;
+    EXPECT_NE(marcado, nullptr) << tipo;
     if (!marcado) return nullptr;
     desmarcarElementos(*marcado, quitar);
     marcado->OnButtonSiguiente(e);
@@ -103,8 +101,18 @@ norv::paneles::AsistenteArticulo* productosDeConjunto(
         drenar();
     }
     auto* articulo = abierta<AsistenteArticulo>();
-    EXPECT_NE(articulo, nullptr) << nombre;
+    EXPECT_NE(articulo, nullptr) << tipo;
     return articulo;
+}
+
+// The same from the set list, for a new set named `nombre`.
+template <class Quitar>
+norv::paneles::AsistenteArticulo* productosDeConjunto(
+    norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre,
+    miWxBases::MiCheckBox* norv::paneles::PanelNuevoConjuntoMM::*casilla, Quitar quitar,
+    const std::string& tipo) {
+    auto* nuevo = conjuntoNuevo(lista, nombre);
+    return nuevo ? productosDesde(*nuevo, casilla, quitar, tipo) : nullptr;
 }
 
 // The set of that name opened from the set list, as a double click opens it: its results, or

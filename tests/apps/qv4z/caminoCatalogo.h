@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,14 +41,19 @@
 
 namespace pruebas {
 
+// The catalogue's outside insulation of expanded polystyrene.
+inline const std::string kSeps = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
+
 // norv with a documents folder of its own; a job that does not end well fails the test.
-inline void lanzarNorv(const std::filesystem::path& documentos,
-                       const std::vector<std::string>& argumentos) {
+// What it printed on stdout.
+inline std::string lanzarNorv(const std::filesystem::path& documentos,
+                              const std::vector<std::string>& argumentos) {
     std::vector<std::string> orden = {"QV4Z_DIRECTORIO_DOC=" + documentos.string(),
                                       NORV_EJECUTABLE};
     orden.insert(orden.end(), argumentos.begin(), argumentos.end());
     const auto r = pdf::ejecutar("env", orden);
     EXPECT_EQ(r.estado, 0) << argumentos.front() << ": " << r.salida << r.errores;
+    return r.salida;
 }
 
 // The desktop host with a copy of the sample and the shipped catalogue in a database of its own.
@@ -81,6 +87,41 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         return static_cast<std::size_t>(
             std::count_if(filas.comoLista().begin(), filas.comoLista().end(),
                           [&](const ::qv4z::Valor& f) { return f[1].str() == conjunto; }));
+    }
+    // The host's cost row of that measure of that set: its useful life, investment and
+    // maintenance; empty when the host has no such row.
+    std::vector<double> costesHost(const std::string& conjunto, const std::string& medida) const {
+        return costesDeFilas(m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos(),
+                             conjunto, medida);
+    }
+    static std::vector<double> costesDeFilas(const ::qv4z::Valor& filas,
+                                             const std::string& conjunto,
+                                             const std::string& medida) {
+        for (const auto& f : filas.comoLista())
+            if (f[0].str() == medida && f[1].str() == conjunto)
+                return {std::stod(f[3].str()), std::stod(f[4].str()), std::stod(f[5].str())};
+        return {};
+    }
+    // Those figures typed in the host's cost table over the row of that measure, as a user
+    // edits them there: the table takes the rows anew, and the project is changed.
+    void teclearCostes(const std::string& conjunto, const std::string& medida,
+                       const std::vector<std::string>& vidaInversionMantenimiento) {
+        auto& tabla = *m->ventana().panelAnalisisEconomico->panelCosteMedidas;
+        auto filas = ::qv4z::Valor::lista();
+        bool hecho = false;
+        for (const auto& f : tabla.datos().comoLista()) {
+            auto fila = ::qv4z::Valor::lista();
+            for (std::size_t i = 0; i < f.size(); ++i) fila.push(f[i]);
+            if (f[0].str() == medida && f[1].str() == conjunto) {
+                for (std::size_t i = 0; i < 3; ++i)
+                    fila[3 + i] = ::qv4z::Valor(vidaInversionMantenimiento.at(i));
+                hecho = true;
+            }
+            filas.push(std::move(fila));
+        }
+        ASSERT_TRUE(hecho) << conjunto << ": " << medida;
+        tabla.cargarDatos(filas);
+        m->modificado = true;
     }
     // The names of the sets the host's main window shows, in its order.
     std::vector<std::string> conjuntosVentanaPrincipal() const {
@@ -133,6 +174,54 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         clase->OnButtonSiguiente(e);
         drenar();
         return abierta<norv::paneles::AsistenteArticulo>();
+    }
+    // From a new-set or "+" window, the facades with those for which `quitar` holds unticked
+    // (and always the party wall and the walls against the ground), the outside insulation: its
+    // first product window (S-EPS), or null (with a failure).
+    static norv::paneles::AsistenteArticulo* sateEn(
+        norv::paneles::AsistenteLoteReciente& nuevo,
+        const std::function<bool(const modelo::Model&)>& quitar) {
+        return productosDesde(
+            nuevo, &norv::paneles::PanelNuevoConjuntoMM::fachadaCheck,
+            [&](const modelo::Model& f) { return noEsFachadaAlAire(f) || quitar(f); },
+            "Aislamiento por el exterior (SATE)");
+    }
+    // From the set list, a new set named `nombre` and sateEn on every facade against the air
+    // but the North one: the product window, or null (with a failure).
+    static norv::paneles::AsistenteArticulo* sateSinNorte(
+        norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre) {
+        auto* nuevo = conjuntoNuevo(lista, nombre);
+        EXPECT_NE(nuevo, nullptr);
+        if (!nuevo) return nullptr;
+        return sateEn(
+            *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
+    }
+    // `mm` typed into the editable row, then Next: the results, or null (with a failure).
+    static norv::paneles::AsistenteBalances* teclearYSeguir(norv::paneles::AsistenteArticulo& a,
+                                                            const std::string& mm) {
+        EXPECT_TRUE(teclearTalla(a, mm));
+        wxCommandEvent e;
+        a.OnButtonSiguiente(e);
+        drenar();
+        return abierta<norv::paneles::AsistenteBalances>();
+    }
+    // The results window's "+" over the kind of that check box, every element offered, the
+    // solution type `tipo` where the wizard asks for one and the size `codigo`: the results
+    // again, or null (with a failure).
+    static norv::paneles::AsistenteBalances* masYElegir(
+        norv::paneles::HojaBalance& h,
+        miWxBases::MiCheckBox* norv::paneles::PanelNuevoConjuntoMM::*casilla,
+        const std::string& tipo, const std::string& codigo) {
+        pulsar(*h.anadirBoton);
+        drenar();
+        auto* mas = abierta<norv::paneles::AsistenteLoteReciente>();
+        EXPECT_NE(mas, nullptr);
+        if (!mas) return nullptr;
+        auto* producto = productosDesde(
+            *mas, casilla, [](const modelo::Model&) { return false; }, tipo);
+        if (!producto) return nullptr;
+        elegirYSeguir(*producto, codigo);
+        return abierta<norv::paneles::AsistenteBalances>();
     }
     // The plug-in from the host's menu and a new set "Fachadas" (or `nombre`) in it: the walls
     // against the air insulated from outside, SEPS-080. Its results, or null (with a failure);
@@ -257,30 +346,8 @@ struct CaminoReabierto : CaminoCatalogo {
     // results again, or null (with a failure).
     static norv::paneles::AsistenteBalances* masCubiertas(norv::paneles::HojaBalance& h,
                                                           const std::string& codigo) {
-        wxCommandEvent e;
-        pulsar(*h.anadirBoton);
-        drenar();
-        auto* mas = abierta<norv::paneles::AsistenteLoteReciente>();
-        EXPECT_NE(mas, nullptr);
-        if (!mas) return nullptr;
-        mas->cuerpoNuevoConjunto()->cubiertaCheck->SetValue(true);
-        mas->OnButtonSiguiente(e);
-        auto* cubiertas = abierta<norv::paneles::AsistenteMarcadoPiezas>();
-        EXPECT_NE(cubiertas, nullptr);
-        if (!cubiertas) return nullptr;
-        cubiertas->OnButtonSiguiente(e);
-        drenar();
-        auto* clase = abierta<norv::paneles::AsistenteClaseRemedio>();
-        EXPECT_NE(clase, nullptr);
-        if (!clase) return nullptr;
-        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Cubierta plana por el interior");
-        clase->OnButtonSiguiente(e);
-        drenar();
-        auto* pir = abierta<norv::paneles::AsistenteArticulo>();
-        EXPECT_NE(pir, nullptr);
-        if (!pir) return nullptr;
-        elegirYSeguir(*pir, codigo);
-        return abierta<norv::paneles::AsistenteBalances>();
+        return masYElegir(h, &norv::paneles::PanelNuevoConjuntoMM::cubiertaCheck,
+                          "Cubierta plana por el interior", codigo);
     }
     // conjuntoDeFachadas, then with "+" every roof, P022-080; with `reabrir` the plug-in is then
     // left (the question answered by `avisos`, which forgets it) and opened again, and the set

@@ -2,9 +2,16 @@
 // catalogue. At each step the walker takes the window that takes input and picks, as its seed
 // says, one of the events that window offers: Siguiente, Atrás, the close box, "+", the pencil,
 // the bin, a catalogue size, a typed size, another product or type, fewer elements, a new set
-// or one opened from the list, leaving the plug-in and opening it again, a save and reopen. A
-// question is answered Yes or No, also as the seed says. After every step it checks what a user
-// relies on at that moment:
+// or one opened from the list, leaving the plug-in and opening it again, a save and reopen, in
+// the host a measure's costs typed in its cost table or another building opened (one the host
+// cannot rate, one it rates with its default systems, or the sample again). A question is answered
+// Yes or No, also as the seed says. The walk keeps its own record of what the user chose, from its
+// steps alone: each set's measures by the catalogue size chosen (a typed thickness its own), their
+// walls and costs (a new measure's, those typed in the host, an edited measure's kept, two an edit
+// merges added), the texts of its host group and whose it is. After every step it checks what a
+// user relies on at that moment:
+//   - each set of a file saved now holds what the record says, with those texts and costs; the
+//     plug-in's sets are its own (stored as such once it is left), a group of the host's is not;
 //   - the plug-in's sets are the host's groups, its main window's lines and a file saved now as
 //     norv ejemplo reads it: the same sets in the same order, each with the same measures,
 //     thicknesses and elements, the same rating, cost rows and element choice (not while a
@@ -14,8 +21,10 @@
 //   - once a run has ended (the set list or the host takes input), no set is without a measure;
 //   - every figure shown comes from a rating: the results window's scale, figures and savings,
 //     the set list's letters and the host's lines are those of the saved file's rating, and no
-//     results window stands on a set the host has not rated;
-//   - no box but the wizard's own refusals of an incomplete choice.
+//     results window stands on a set the host has not rated; a building the host cannot rate
+//     shows none;
+//   - no box but the wizard's own refusals of an incomplete choice, and the reason a building
+//     cannot be rated.
 //
 // The test command walks the seeds of kSemillas, kPasos steps each. Longer walks by hand (seeds
 // as a list and ranges), in the build folder:
@@ -31,6 +40,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -41,6 +51,7 @@
 #include <vector>
 
 #include "caminoCatalogo.h"
+#include "comun/muestrasSinSistemas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -50,7 +61,10 @@
 #include "norv/paneles/hojaAsistenteArticulo.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
@@ -62,15 +76,19 @@ namespace {
 constexpr unsigned kSemillas[] = {1, 2, 3};
 constexpr int kPasos = 100;
 
-// One measure as a user sees it anywhere: its name, thickness and elements.
+// One measure as a user sees it anywhere: its name, thickness, elements and what the host holds
+// of its costs (useful life, investment, maintenance; -1 for an empty cell).
 struct MedidaVista {
     std::string nombre;
     double mm = 0;
     std::vector<std::string> elementos;
-    bool operator==(const MedidaVista&) const = default;
+    std::vector<double> costes;
+    auto operator<=>(const MedidaVista&) const = default;
 };
 struct ConjuntoVisto {
     std::string nombre;
+    // The texts the user gave the host's group: its description and other data.
+    std::string caracteristicas, otrosDatos;
     // Its insulation measures, and how many measures of every kind it has.
     std::vector<MedidaVista> medidas;
     std::size_t todas = 0;
@@ -81,13 +99,16 @@ struct ConjuntoVisto {
     std::vector<std::string> cifras;
     bool operator==(const ConjuntoVisto&) const = default;
 };
+void PrintTo(const MedidaVista& x, std::ostream* os) {
+    *os << " " << x.nombre << " " << x.mm << " mm (";
+    for (const auto& e : x.elementos) *os << e << "; ";
+    *os << ") costes";
+    for (const auto c : x.costes) *os << " " << c;
+}
 void PrintTo(const ConjuntoVisto& c, std::ostream* os) {
-    *os << "«" << c.nombre << "» " << c.calificacion << ", " << c.todas << " medidas [";
-    for (const auto& x : c.medidas) {
-        *os << " " << x.nombre << " " << x.mm << " mm (";
-        for (const auto& e : x.elementos) *os << e << "; ";
-        *os << ")";
-    }
+    *os << "«" << c.nombre << "» «" << c.caracteristicas << "» «" << c.otrosDatos << "» "
+        << c.calificacion << ", " << c.todas << " medidas [";
+    for (const auto& x : c.medidas) PrintTo(x, os);
     *os << " ]";
     for (const auto& t : c.cifras) *os << " |" << t;
 }
@@ -128,13 +149,16 @@ std::vector<std::string> cifrasDe(
 
 ConjuntoVisto vistaDe(const std::shared_ptr<norv::interfazQiv::ConjuntoMedidaMejora>& conjunto) {
     const auto& c = *conjunto;
-    ConjuntoVisto r{c.getText("nombre"),
-                    {},
-                    c.medidas().size(),
-                    calificacionDe(c.resultados()),
-                    cifrasDe(conjunto)};
+    const auto texto = [&](const char* campo) {
+        const ::qv4z::Valor& v = c.getValor(campo);
+        return v.esTexto() ? v.str() : std::string();
+    };
+    ConjuntoVisto r{c.getText("nombre"), texto("caracteristicas"),       texto("otrosDatos"), {},
+                    c.medidas().size(),  calificacionDe(c.resultados()), cifrasDe(conjunto)};
     for (const auto& x : c.listado_medidasMejora_aislamiento()) {
-        MedidaVista v{x->getText("nombre"), mmDe(*x), {}};
+        MedidaVista v{x->getText("nombre"), mmDe(*x), {}, {}};
+        for (const char* campo : {"vidaUtil", "inversion", "costeMantenimiento"})
+            v.costes.push_back(x->getFloatOpt(campo).value_or(-1));
         for (const auto& e : norvModels::elementosDeMedida(*x))
             v.elementos.push_back(e->getText("nombre"));
         std::sort(v.elementos.begin(), v.elementos.end());
@@ -156,6 +180,13 @@ bool avisoEsperado(const std::string& m) {
         "Esta medida no procede del catálogo de productos y no se puede editar",
     };
     if (std::find(esperados.begin(), esperados.end(), m) != esperados.end()) return true;
+    // The building the walk opens that the host cannot rate: why, whatever the plug-in is asked;
+    // the one it rates with its default systems: the host's notice, as the plug-in opens.
+    if (m.find("falta la altura libre de planta") != std::string::npos) return true;
+    if (m ==
+        "No se ha definido ningún sistema de calefacción: se ha calculado con el sistema por "
+        "defecto.")
+        return true;
     return m.starts_with("El espesor debe ser un número mayor o igual que 0,001");
 }
 
@@ -223,6 +254,77 @@ struct Opcion {
     Paso paso;
 };
 
+// --- what the user chose, as the walk records it from its own steps
+
+// A measure's name without a typed thickness's " (45,5 mm)": the solution and the size's code,
+// or the host's own measure's name.
+std::string origenDe(const std::string& nombre) {
+    if (nombre.ends_with(" mm)"))
+        if (const auto p = nombre.rfind(" ("); p != std::string::npos) return nombre.substr(0, p);
+    return nombre;
+}
+
+// A measure as the user made it: the catalogue size chosen (or the host's own measure it is),
+// its thickness, the walls chosen for it and the costs the host holds for it. Two typed
+// thicknesses of one size are two measures here, whatever names the plug-in gives them.
+struct MedidaElegida {
+    int id = 0;
+    std::string origen;
+    double mm = 0;
+    std::set<std::string> elementos;
+    std::vector<double> costes;
+};
+struct ConjuntoElegido {
+    std::vector<MedidaElegida> medidas;
+    // The measures of other kinds (openings, services), which the wizard does not touch.
+    std::size_t otras = 0;
+    std::string caracteristicas, otrosDatos;
+    // A group of the host's own, or one the plug-in made.
+    bool delAnfitrion = false;
+};
+// What a product window's Next put in a set, so that Back over it takes it out again: a new
+// measure, or the walls and costs it gave one the set had.
+struct Puesta {
+    std::string conjunto;
+    int medida = 0;
+    bool nueva = true;
+    std::set<std::string> elementosAnnadidos;
+    std::vector<double> costesAntes;
+};
+// A measure the pencil took out, held by its product window until Next makes it anew or the
+// window is left without Next, which puts it back.
+struct Edicion {
+    std::string conjunto;
+    MedidaElegida medida;
+    bool hecha = false;
+};
+
+// The way a set is compared with what the user chose: its measures by origin, thickness,
+// walls and costs, in one order.
+std::vector<MedidaVista> clavesDe(const std::vector<MedidaVista>& medidas) {
+    std::vector<MedidaVista> r;
+    for (const auto& x : medidas) r.push_back({origenDe(x.nombre), x.mm, x.elementos, x.costes});
+    std::sort(r.begin(), r.end());
+    return r;
+}
+std::vector<MedidaVista> clavesDe(const ConjuntoElegido& c) {
+    std::vector<MedidaVista> r;
+    for (const auto& x : c.medidas)
+        r.push_back({x.origen, std::round(x.mm * 1e3) / 1e3,
+                     std::vector<std::string>(x.elementos.begin(), x.elementos.end()), x.costes});
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// The thickness a typed size's name gives, " (45,5 mm)"; none for another name.
+std::optional<double> mmDelNombre(const std::string& nombre) {
+    if (origenDe(nombre) == nombre) return std::nullopt;
+    std::string cifra = nombre.substr(origenDe(nombre).size() + 2);
+    cifra.resize(cifra.size() - std::string(" mm)").size());
+    std::replace(cifra.begin(), cifra.end(), ',', '.');
+    return std::stod(cifra);
+}
+
 struct CaminoAleatorio : pruebas::CaminoCatalogo {
     pruebas::RespondedorDialogos avisos{true};
     std::mt19937 azar;
@@ -249,6 +351,18 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
         if (ventana == "anfitrión") {
             poner(6, "complemento");
             poner(1, "guardar y abrir");
+            // Now and then the user types a measure's costs in the host's cost table, or opens
+            // another building: one the host cannot rate, or the sample again.
+            std::vector<std::string> costes;
+            for (const auto& f :
+                 m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos().comoLista())
+                if (medidaElegida(f[1].str(), f[0].str()))
+                    for (const char* inversion : {"5000", "12345.5"})
+                        costes.push_back(f[1].str() + " · " + f[0].str() + " · " + inversion);
+            cadaUno(3, "costes", costes);
+            poner(0.3, "abrir", "sin altura");
+            poner(0.3, "abrir", "sin calefacción");
+            poner(0.3, "abrir", "la muestra");
         } else if (ventana == "lista") {
             auto* lista = dynamic_cast<AsistenteIndiceLotes*>(modal);
             std::vector<std::string> nombres;
@@ -375,6 +489,17 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
                 if (!complementoDesdeElMenu()) return no();
             } else if (p.accion == "guardar y abrir") {
                 if (!m->guardar(guardado()) || !m->abrir(guardado())) return no();
+            } else if (p.accion == "costes") {
+                const auto c = costesDePaso(p.argumento);
+                std::ostringstream inversion;
+                inversion << c.inversion;
+                teclearCostes(c.conjunto, c.medida, {"33.0", inversion.str(), "105.0"});
+            } else if (p.accion == "abrir" && p.argumento == "sin altura") {
+                if (!m->abrir(sinAltura())) return no();
+            } else if (p.accion == "abrir" && p.argumento == "sin calefacción") {
+                if (!m->abrir(sinCalefaccion())) return no();
+            } else if (p.accion == "abrir" && p.argumento == "la muestra") {
+                if (!m->abrir(ejemplo)) return no();
             } else {
                 return no();
             }
@@ -470,13 +595,20 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
     struct Archivo {
         std::string casoBase;
         std::vector<ConjuntoVisto> conjuntos;
+        // The sets the maker's stored text holds: whether each is the plug-in's (esNorv).
+        std::map<std::string, bool> guardadosNorv;
     };
     Archivo leidoDelArchivo() const {
         const fs::path archivo = dir / "comprobado.qiv";
         ::qv4z::application::escribirArchivoProyectoHost(archivo, m->ventana().proyecto());
         auto p = norv::interfazQiv::Proyecto::crear();
         norv::interfazQiv::importarDeArchivoQiv(*p, archivo);
-        Archivo r{calificacionDe(p->resultados()), {}};
+        Archivo r{calificacionDe(p->resultados()), {}, {}};
+        const auto host = ::qv4z::application::leerArchivoProyectoHost(archivo);
+        if (const auto* texto = host.diccInformacionExtra.comoMapa().buscar(
+                ::qv4z::Valor(std::string(norv::tablasPermanentes::fabricante))))
+            for (const auto& c : norvModels::leerConjuntosGuardados(texto->str()).conjuntos)
+                r.guardadosNorv[c.nombre] = c.esNorv;
         for (const auto& c : norv::interfazQiv::conjuntosDe(*p)) r.conjuntos.push_back(vistaDe(c));
         norv::interfazQiv::descartarProyecto(*p);
         return r;
@@ -556,12 +688,18 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
         }
         EXPECT_EQ(gruposHost(), nombres);
         EXPECT_EQ(conjuntosVentanaPrincipal(), nombres);
+        comprobarElegidos(archivo, enAnfitrion);
+        // A building the host cannot rate has no rating to show anywhere.
+        const bool calificable = !archivo.casoBase.empty();
         const std::string resumen = m->resumen()->GetLabel().utf8_string();
         const auto espacio = archivo.casoBase.rfind(' ');
-        EXPECT_NE(resumen.find("\nCalificación: emisiones " + archivo.casoBase.substr(0, espacio) +
-                               " kgCO2/m²·año (" + archivo.casoBase.substr(espacio + 1) + ")"),
-                  std::string::npos)
-            << resumen;
+        if (calificable) {
+            EXPECT_NE(
+                resumen.find("\nCalificación: emisiones " + archivo.casoBase.substr(0, espacio) +
+                             " kgCO2/m²·año (" + archivo.casoBase.substr(espacio + 1) + ")"),
+                std::string::npos)
+                << resumen;
+        }
         if (!enAnfitrion) {
             // A set named for this run has no measure, and is not in the host, until the run
             // gives it one.
@@ -577,7 +715,7 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
             if (enAnfitrion || ventana == "lista") {
                 EXPECT_NE(c.todas, 0u) << "el conjunto «" << c.nombre << "» sin medidas";
             }
-            EXPECT_FALSE(c.calificacion.empty()) << "«" << c.nombre << "» sin calificar";
+            EXPECT_EQ(c.calificacion.empty(), !calificable) << "«" << c.nombre << "»";
             // The host's main window shows the set's rating, or none before the host rates it.
             const auto r = resultadosHost(c.nombre);
             const std::string linea = lineaVentanaPrincipal(c.nombre);
@@ -656,23 +794,297 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
         }
     }
 
+    // --- the record of what the user chose, from the walk's own steps
+
+    std::map<std::string, ConjuntoElegido> elegidos;
+    std::map<const wxWindow*, Puesta> puestas;
+    std::map<const wxWindow*, Edicion> ediciones;
+    int ultimaMedida = 0;
+
+    // The record as the project opened holds it: its sets as norv ejemplo reads them.
+    void elegidosDelArchivo() {
+        elegidos.clear();
+        puestas.clear();
+        ediciones.clear();
+        const Archivo a = leidoDelArchivo();
+        for (const auto& c : a.conjuntos) {
+            ConjuntoElegido e;
+            e.otras = c.todas - c.medidas.size();
+            e.caracteristicas = c.caracteristicas;
+            e.otrosDatos = c.otrosDatos;
+            const auto g = a.guardadosNorv.find(c.nombre);
+            e.delAnfitrion = g == a.guardadosNorv.end() || !g->second;
+            for (const auto& x : c.medidas)
+                e.medidas.push_back({++ultimaMedida,
+                                     origenDe(x.nombre),
+                                     x.mm,
+                                     {x.elementos.begin(), x.elementos.end()},
+                                     x.costes});
+            elegidos[c.nombre] = std::move(e);
+        }
+    }
+    // The record's measure of the set that the plug-in or the host names so (a typed size's
+    // name says its thickness), at that thickness when given.
+    MedidaElegida* medidaElegida(const std::string& conjunto, const std::string& nombre,
+                                 std::optional<double> mm = std::nullopt) {
+        const auto c = elegidos.find(conjunto);
+        if (c == elegidos.end()) return nullptr;
+        if (!mm) mm = mmDelNombre(nombre);
+        for (auto& x : c->second.medidas)
+            if (x.origen == origenDe(nombre) && (!mm || std::abs(x.mm - *mm) < 1e-3)) return &x;
+        return nullptr;
+    }
+    std::optional<MedidaElegida> quitarElegida(const std::string& conjunto,
+                                               const std::string& nombre, double mm) {
+        const auto* x = medidaElegida(conjunto, nombre, mm);
+        if (!x) return std::nullopt;
+        const MedidaElegida copia = *x;
+        std::erase_if(elegidos[conjunto].medidas, [&](const auto& y) { return y.id == copia.id; });
+        return copia;
+    }
+    // What a product window's last Next put in a set goes (a measure the set lost meanwhile
+    // stays lost).
+    void retirar(const wxWindow* ventana) {
+        const auto p = puestas.find(ventana);
+        if (p == puestas.end()) return;
+        const Puesta puesta = p->second;
+        puestas.erase(p);
+        const auto c = elegidos.find(puesta.conjunto);
+        if (c == elegidos.end()) return;
+        auto& medidas = c->second.medidas;
+        const auto x = std::find_if(medidas.begin(), medidas.end(),
+                                    [&](const auto& y) { return y.id == puesta.medida; });
+        if (x == medidas.end()) return;
+        if (puesta.nueva) {
+            medidas.erase(x);
+            return;
+        }
+        for (const auto& e : puesta.elementosAnnadidos) x->elementos.erase(e);
+        x->costes = puesta.costesAntes;
+    }
+    // A product window's Next: its choice in the set, in the place of what its last Next put
+    // there. The size chosen again joins the measure of that size; an edited measure's costs go
+    // with the choice, added to those of a measure it joins (the longer life).
+    void poner(const wxWindow* ventana, const std::string& conjunto, MedidaElegida nueva) {
+        retirar(ventana);
+        const auto c = elegidos.find(conjunto);
+        if (c == elegidos.end()) return;
+        std::optional<std::vector<double>> costes;
+        if (const auto e = ediciones.find(ventana); e != ediciones.end()) {
+            costes = e->second.medida.costes;
+            e->second.hecha = true;
+        }
+        Puesta p{conjunto, 0, true, {}, {}};
+        for (auto& x : c->second.medidas)
+            if (x.origen == nueva.origen && std::abs(x.mm - nueva.mm) < 1e-3) {
+                p.medida = x.id;
+                p.nueva = false;
+                p.costesAntes = x.costes;
+                for (const auto& e : nueva.elementos)
+                    if (x.elementos.insert(e).second) p.elementosAnnadidos.insert(e);
+                if (costes)
+                    x.costes = {std::max(x.costes[0], (*costes)[0]), x.costes[1] + (*costes)[1],
+                                x.costes[2] + (*costes)[2]};
+                puestas[ventana] = p;
+                return;
+            }
+        nueva.id = p.medida = ++ultimaMedida;
+        if (costes) nueva.costes = *costes;
+        c->second.medidas.push_back(std::move(nueva));
+        puestas[ventana] = p;
+    }
+    // Left without Next, an edit's window gives its measure back.
+    void devolverEditada(const wxWindow* ventana) {
+        const auto e = ediciones.find(ventana);
+        if (e == ediciones.end()) return;
+        if (!e->second.hecha)
+            if (const auto c = elegidos.find(e->second.conjunto); c != elegidos.end())
+                c->second.medidas.push_back(e->second.medida);
+        ediciones.erase(e);
+    }
+
+    // What the step `p` changes of the record, read before it is done and kept once it is
+    // (told whether its question was answered Yes); none when it changes nothing.
+    std::function<void(bool)> eleccion(const Paso& p) {
+        auto* modal = miWxBases::ventanaModal();
+        const std::string ventana = nombreVentana(modal);
+        if (ventana != p.ventana) return {};
+        if (ventana == "nombre" && p.accion == "siguiente")
+            return [this, n = p.argumento](bool) {
+                if (nombreVentana(miWxBases::ventanaModal()) == "tipos de elemento")
+                    elegidos.try_emplace(n);
+            };
+        if (ventana == "lista" && p.accion == "eliminar")
+            return [this, n = p.argumento](bool si) {
+                if (si) elegidos.erase(n);
+            };
+        if (ventana == "anfitrión" && p.accion == "costes") {
+            const auto costes = costesDePaso(p.argumento);
+            return [this, costes](bool) {
+                if (auto* x = medidaElegida(costes.conjunto, costes.medida))
+                    x->costes = {33, costes.inversion, 105};
+            };
+        }
+        if (ventana == "producto") {
+            auto* a = dynamic_cast<AsistenteArticulo*>(modal);
+            if (p.accion == "siguiente") {
+                auto& hoja = *a->cuerpo()->panelEspecifico;
+                std::shared_ptr<norvModels::Caracteristicas> talla;
+                if (hoja.caracteristicaSeleccionada)
+                    talla = norvModels::Caracteristicas::objects.get(
+                        [id = *hoja.caracteristicaSeleccionada](const auto& c) {
+                            return c.id() == id;
+                        });
+                if (!talla || !hoja.solucion || !vg().conjunto) return {};
+                MedidaElegida nueva{0,
+                                    hoja.solucion->nombre() + " - CODIGO " + talla->codigo(),
+                                    talla->espesor(),
+                                    {},
+                                    {15, 0, 0}};
+                for (const auto& e : *a->listadoUtilizadoEnMedida)
+                    nueva.elementos.insert(e->getText("nombre"));
+                return [this, a, nueva, conjunto = vg().conjunto->nombre()](bool) {
+                    // Refused: the window still takes input.
+                    if (miWxBases::ventanaModal() != a) poner(a, conjunto, nueva);
+                };
+            }
+            if (p.accion == "atrás")
+                return [this, a, edita = a->editaMedida](bool) {
+                    if (!edita) retirar(a);
+                    devolverEditada(a);
+                };
+            if (p.accion == "cerrar")
+                return [this, a](bool) {
+                    if (miWxBases::ventanaModal() != a) devolverEditada(a);
+                };
+        }
+        if (ventana == "resultados" && (p.accion == "lápiz" || p.accion == "papelera")) {
+            const long fila = std::stol(p.argumento) - 1;
+            const auto medidas = modeloBalance().medidas(*vg().conjunto);
+            if (fila < 0 || fila >= static_cast<long>(medidas.size())) return {};
+            const auto x = medidas[static_cast<std::size_t>(fila)];
+            const std::string conjunto = vg().conjunto->nombre();
+            const double mm = std::round(x.nuevoEspesor * 1e6) / 1e3;
+            if (p.accion == "papelera")
+                return [this, x, conjunto, mm](bool si) {
+                    if (si) quitarElegida(conjunto, x.nombre, mm);
+                };
+            return [this, x, conjunto, mm](bool) {
+                auto* a = dynamic_cast<AsistenteArticulo*>(miWxBases::ventanaModal());
+                if (!a || !a->editaMedida) return;
+                if (auto quitada = quitarElegida(conjunto, x.nombre, mm))
+                    ediciones[a] = {conjunto, *quitada, false};
+            };
+        }
+        return {};
+    }
+    // Once a run has ended, a set left without a measure goes; a window gone takes with it what
+    // it could have taken back.
+    void trasElPaso() {
+        const std::string ventana = nombreVentana(miWxBases::ventanaModal());
+        if (ventana == "lista" || ventana == "anfitrión")
+            std::erase_if(elegidos, [](const auto& e) {
+                return e.second.medidas.empty() && e.second.otras == 0;
+            });
+        const auto abiertas = pruebas::abiertas<AsistenteArticulo>();
+        const auto cerrada = [&](const auto& e) {
+            return std::none_of(abiertas.begin(), abiertas.end(), [&](const AsistenteArticulo* a) {
+                return static_cast<const wxWindow*>(a) == e.first;
+            });
+        };
+        std::erase_if(puestas, cerrada);
+        std::erase_if(ediciones, cerrada);
+    }
+    // Each set of a file saved now holds what the user chose, with its texts and its owner.
+    void comprobarElegidos(const Archivo& archivo, bool enAnfitrion) {
+        std::set<std::string> enArchivo;
+        for (const auto& c : archivo.conjuntos) {
+            enArchivo.insert(c.nombre);
+            const auto e = elegidos.find(c.nombre);
+            if (e == elegidos.end()) {
+                ADD_FAILURE() << "«" << c.nombre << "» no es un conjunto que el usuario hiciera";
+                continue;
+            }
+            EXPECT_EQ(clavesDe(c.medidas), clavesDe(e->second)) << c.nombre;
+            EXPECT_EQ(c.todas - c.medidas.size(), e->second.otras) << c.nombre;
+            EXPECT_EQ(c.caracteristicas, e->second.caracteristicas) << c.nombre;
+            EXPECT_EQ(c.otrosDatos, e->second.otrosDatos) << c.nombre;
+            // The plug-in's sets are its own, and stored as such once it is left; a group of the
+            // host's is not.
+            std::optional<bool> comoNorv;
+            if (enAnfitrion) {
+                const auto g = archivo.guardadosNorv.find(c.nombre);
+                if (!c.medidas.empty()) comoNorv = g != archivo.guardadosNorv.end() && g->second;
+            } else if (vg().proyectoAuxiliar) {
+                for (const auto& x : vg().proyectoAuxiliar->conjuntos)
+                    if (x->nombre() == c.nombre) comoNorv = x->esNorv;
+            }
+            if (comoNorv) {
+                EXPECT_EQ(*comoNorv, !e->second.delAnfitrion) << c.nombre;
+            }
+        }
+        for (const auto& [nombre, e] : elegidos)
+            if (!e.medidas.empty() || e.otras) {
+                EXPECT_TRUE(enArchivo.contains(nombre)) << "«" << nombre << "» falta";
+            }
+    }
+
+    // A host step that types costs: "set · measure · investment".
+    struct CostesPaso {
+        std::string conjunto, medida;
+        double inversion = 0;
+    };
+    static CostesPaso costesDePaso(const std::string& argumento) {
+        const std::string sep = " · ";
+        const auto a = argumento.find(sep), b = argumento.rfind(sep);
+        return {argumento.substr(0, a), argumento.substr(a + sep.size(), b - a - sep.size()),
+                std::stod(argumento.substr(b + sep.size()))};
+    }
+
     // --- the walk
+
+    // The sample with its floor height taken away: a building the host cannot rate; and with
+    // its two heating groups emptied: one it rates with its default systems.
+    fs::path sinAltura() const { return dir / "sin-altura.qiv"; }
+    fs::path sinCalefaccion() const { return dir / "sin-calefaccion.qiv"; }
 
     void empezar() {
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
         hechos.clear();
+        if (!fs::exists(sinAltura())) {
+            auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+            host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] =
+                ::qv4z::Valor("");
+            ::qv4z::application::escribirArchivoProyectoHost(sinAltura(), host);
+            pruebas::copiaSinGeneradores("bloque-viviendas-medina-del-campo.qiv", sinCalefaccion(),
+                                         pruebas::kCalefaccionViviendas);
+        }
+        elegidosDelArchivo();
     }
 
-    // One step done and checked, its text kept (with the answer when it asked a question);
-    // false when the walk is to stop: the step was not offered, or something failed.
-    bool darPaso(Paso p) {
-        avisos.vistos.clear();
+    // The step done as hacer does it, and what it changes of the record of the user's choices
+    // kept; `p` then holds the answer to its question, or none when it asked none.
+    std::string hacerYAnotar(Paso& p) {
+        const auto elegir = eleccion(p);
         const std::string noOfrecido = hacer(p);
         if (std::any_of(avisos.vistos.begin(), avisos.vistos.end(),
                         [](const auto& d) { return d.tipo == norv::miWx::TipoDialogo::Pregunta; }))
             p.respuesta = avisos.respuesta;
         else
             p.respuesta.reset();
+        if (noOfrecido.empty()) {
+            if (elegir) elegir(p.respuesta.value_or(false));
+            if (p.ventana == "anfitrión" && p.accion == "abrir") elegidosDelArchivo();
+        }
+        trasElPaso();
+        return noOfrecido;
+    }
+
+    // One step done and checked, its text kept (with the answer when it asked a question);
+    // false when the walk is to stop: the step was not offered, or something failed.
+    bool darPaso(Paso p) {
+        avisos.vistos.clear();
+        const std::string noOfrecido = hacerYAnotar(p);
         hechos.push_back(p.texto());
         if (!noOfrecido.empty()) {
             ADD_FAILURE() << noOfrecido;
@@ -737,7 +1149,8 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
             empezar();
             for (const auto& t : pasos) {
                 avisos.vistos.clear();
-                if (hacer(Paso::leer(t)).empty()) hechosAqui.push_back(t);
+                Paso p = Paso::leer(t);
+                if (hacerYAnotar(p).empty()) hechosAqui.push_back(t);
             }
             if (fallos.size() == 0) comprobar();
         }
@@ -779,6 +1192,47 @@ struct CasoFijo {
     std::vector<std::string> pasos;
 };
 const CasoFijo kCasosFijos[] = {
+    // Written after the road that found it (90 seeds never typed costs and then edited that
+    // measure): the pencil with nothing changed made the measure anew with a new measure's
+    // costs, dropping those the user typed in the host.
+    {"los costes tecleados de una medida editada",
+     {
+         "anfitrión: complemento",
+         "lista: nuevo conjunto",
+         "nombre: siguiente «Uno»",
+         "tipos de elemento: siguiente «fachada»",
+         "elementos: desmarcar los que no dan al aire",
+         "elementos: siguiente",
+         "tipos de solución: pulsar «Aislamiento por el exterior (SATE)»",
+         "tipos de solución: siguiente",
+         "producto: talla «SEPS-080»",
+         "producto: siguiente",
+         "resultados: siguiente",
+         "lista: cerrar — Sí",
+         "anfitrión: costes «Uno · Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS "
+         "- CODIGO SEPS-080 · 12345.5»",
+         "anfitrión: complemento",
+         "lista: abrir «Uno»",
+         "resultados: lápiz «1» — Sí",
+         "producto: siguiente",
+     }},
+    // Seed 49, with the typed size's name made without its thickness again: two thicknesses
+    // typed on one size became one measure, which the copies agreed on.
+    {"dos espesores tecleados de una talla",
+     {
+         "anfitrión: complemento",
+         "lista: nuevo conjunto",
+         "nombre: siguiente «Uno»",
+         "tipos de elemento: siguiente «particionVertical»",
+         "elementos: siguiente",
+         "producto: teclear «120»",
+         "producto: siguiente",
+         "resultados: más",
+         "tipos de elemento: siguiente «fachada»",
+         "elementos: siguiente",
+         "producto: teclear «45,5»",
+         "producto: siguiente",
+     }},
     // Seed 16: the bin re-made the set at the end of the plug-in's lists, the host and the file
     // keeping its place.
     {"la papelera en un conjunto que no es el último",

@@ -27,39 +27,11 @@ namespace fs = std::filesystem;
 using namespace norv::paneles;
 using norv::estadoComun::vg;
 using pruebas::abierta;
+using pruebas::kSeps;
 
 namespace {
 
-const std::string kSeps = "Aislamiento por el exterior (SATE) con Sistema SATE NORV S-EPS";
-
 struct CaminoTallas : pruebas::CaminoCatalogo {
-    // From a new-set or "+" window, the facades with those for which `quitar` holds unticked
-    // (and always the party wall and the walls against the ground), the outside insulation: its
-    // first product window (S-EPS), or null (with a failure).
-    static AsistenteArticulo* sateEn(AsistenteLoteReciente& nuevo,
-                                     const std::function<bool(const modelo::Model&)>& quitar) {
-        wxCommandEvent e;
-        nuevo.cuerpoNuevoConjunto()->fachadaCheck->SetValue(true);
-        nuevo.OnButtonSiguiente(e);
-        auto* marcado = abierta<AsistenteMarcadoPiezas>();
-        EXPECT_NE(marcado, nullptr);
-        if (!marcado) return nullptr;
-        pruebas::desmarcarElementos(*marcado, [&](const modelo::Model& f) {
-            const std::string contacto = f.getText("enContactoCon");
-            return contacto == "terreno" || contacto == "edificio" || quitar(f);
-        });
-        marcado->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* clase = abierta<AsistenteClaseRemedio>();
-        EXPECT_NE(clase, nullptr);
-        if (!clase) return nullptr;
-        pulsarTipo(*clase->cuerpoClaseRemedio()->panelComun, "Aislamiento por el exterior (SATE)");
-        clase->OnButtonSiguiente(e);
-        pruebas::drenar();
-        auto* sate = abierta<AsistenteArticulo>();
-        EXPECT_NE(sate, nullptr);
-        return sate;
-    }
     // The thicknesses the product window's table shows, row after row ("" for a row to type).
     static std::vector<std::string> espesoresTabla(AsistenteArticulo& a) {
         auto& lista = *a.cuerpo()->panelEspecifico->list_ctrl;
@@ -68,23 +40,10 @@ struct CaminoTallas : pruebas::CaminoCatalogo {
             r.push_back(lista.GetItemText(f, 1).utf8_string());
         return r;
     }
-    // `mm` typed into the editable row, then Next: the results, or null (with a failure).
-    static AsistenteBalances* teclearYSeguir(AsistenteArticulo& a, const std::string& mm) {
-        EXPECT_TRUE(pruebas::teclearTalla(a, mm));
-        wxCommandEvent e;
-        a.OnButtonSiguiente(e);
-        pruebas::drenar();
-        return abierta<AsistenteBalances>();
-    }
     // From the set list, a new set "Tallas": 70 mm typed on S-EPS for every facade but the North
     // one. Its results, or null (with a failure).
     static AsistenteBalances* setentaEnTallas(AsistenteIndiceLotes& lista) {
-        auto* nuevo = pruebas::conjuntoNuevo(lista, "Tallas");
-        EXPECT_NE(nuevo, nullptr);
-        if (!nuevo) return nullptr;
-        auto* sate = sateEn(
-            *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
-        EXPECT_NE(sate, nullptr);
+        auto* sate = sateSinNorte(lista, "Tallas");
         return sate ? teclearYSeguir(*sate, "70") : nullptr;
     }
     // The results window's "+", then S-EPS over every facade offered: its product window, or

@@ -48,6 +48,7 @@ struct ArticuloBiblioteca : ::testing::Test {
         auto lib = modelo::crear<iq::ConjuntoMedidaMejora>({{"nombre", "Fachadas"}});
         lib->set("proyecto", p);
         vg().conjunto = std::make_shared<norvModels::ConjuntoMedidaMejora>(lib);
+        vg().conjunto->esNorv = true;  // named in the plug-in's window
         // The facades chosen in the element step (their kinds come with the envelope's own
         // records; the measure needs only which kind they were chosen under).
         for (const char* n : {"Fachada norte", "Fachada sur"})

@@ -118,7 +118,8 @@ struct HostBalance {
                                          x->caracteristica,
                                          x->nuevoEspesor,
                                          x->elementos,
-                                         {{"fachada", x->elementos}}};
+                                         {{"fachada", x->elementos}},
+                                         {}};
             return std::nullopt;
         };
         m.soltarMedida = [this](Conjunto& c, long id) -> std::function<void()> {
@@ -176,6 +177,7 @@ struct HostBalance {
                 hacia.medidas.push_back(x);
             }
             desde.medidas.clear();
+            hacia.esNorv = desde.esNorv;
             return [movidas, &desde, &hacia] {
                 for (const auto& x : movidas) {
                     std::erase(hacia.medidas, x);
@@ -183,10 +185,6 @@ struct HostBalance {
                     desde.medidas.push_back(x);
                 }
             };
-        };
-        m.marcarEsNorv = [this](Conjunto& c) {
-            fallarSiToca("esNorv");
-            c.esNorv = true;
         };
         m.exportarAInterfazQiv = [this](Conjunto& c) {
             if (fallarExportacion) throw std::runtime_error("el host no califica el conjunto");
@@ -261,6 +259,7 @@ struct Balance : ::testing::Test {
         dibujar(carpeta / "sate.png", 90, 140, 200);
         dibujar(carpeta / "trasdosado.png", 220, 180, 60);
         conjunto->nombre = "Rehabilitación fachadas";
+        conjunto->esNorv = true;
         conjunto->resultados = calificacion("D", 35.04);
         hostBalance.auxiliares = {conjunto};
         poner(11, "SATE fachadas - CODIGO S-80", 0.08, (carpeta / "sate.png").string());
@@ -557,7 +556,7 @@ TEST_P(Recreacion, AFailedStepPutsTheOldSetBackAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Pasos, Recreacion,
                          ::testing::Combine(::testing::Values("soltarMedida", "remove",
                                                               "crearOModificarConjunto",
-                                                              "actualizarElementos", "esNorv"),
+                                                              "actualizarElementos"),
                                             ::testing::Bool()),
                          [](const auto& i) {
                              return std::string(std::get<0>(i.param)) +

@@ -1,0 +1,260 @@
+// What the user gave the host stays through the wizard's roads: the costs typed in the host's
+// cost table for a measure the pencil edits (with the same size or another, or merged into
+// another measure of the set), and the texts and owner of a group of the host's own that the
+// bin, "+" and the pencil make anew; a road that ends with what the user had changes nothing.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "caminoCatalogo.h"
+#include "norv/miWx/baseAsistente.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+using norv::estadoComun::vg;
+using pruebas::abierta;
+using pruebas::kSeps;
+
+namespace {
+
+const std::string kIntegral = "Rehabilitación integral";
+
+struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
+    static HojaBalance& hoja(AsistenteBalances& r) {
+        return *dynamic_cast<HojaBalance*>(r.panelCuerpo);
+    }
+    // The pencil (column 3) or the bin (4) of that row of the results, its question answered
+    // Yes by the caller's responder.
+    static void botonDeFila(AsistenteBalances& r, long fila, int columna) {
+        pruebas::pulsar(*hoja(r).list_ctrl->GetItemWindow(fila, columna));
+        pruebas::drenar();
+    }
+    // The set's rows in a file saved now, as the host writes them.
+    ::qv4z::application::ProyectoHost guardadoAhora(const std::string& archivo) {
+        const fs::path ruta = dir / archivo;
+        EXPECT_TRUE(m->guardar(ruta));
+        return ::qv4z::application::leerArchivoProyectoHost(ruta);
+    }
+    // norv ejemplo's lines of the set of that name on a saved file.
+    std::string lineasNorvEjemplo(const std::string& archivo, const std::string& conjunto) {
+        const std::string salida = pruebas::lanzarNorv(
+            dir / "documentos",
+            {"ejemplo", "--proyecto", (dir / archivo).string(), "--salida", (dir / "e").string()});
+        const std::string inicio = "Conjunto de medidas «" + conjunto + "»:\n";
+        const auto desde = salida.find(inicio);
+        if (desde == std::string::npos) return "sin el conjunto: " + salida;
+        return salida.substr(desde, salida.find("\nConjunto", desde + 1) - desde);
+    }
+    // The host's group of that name in a project.
+    static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
+                                                       const std::string& nombre) {
+        for (const auto& g : grupos.comoLista())
+            if (g.comoObjeto()->get("nombre", ::qv4z::Valor()).str() == nombre)
+                return g.comoObjeto();
+        return nullptr;
+    }
+};
+
+// The pencil on a measure whose costs the user typed in the host, then Next on the same size or
+// on another: the measure Next makes keeps its useful life, investment and maintenance, in the
+// host's row, a saved file and norv ejemplo's reading of it.
+TEST_F(CaminoDatosAnfitrion, LaEdicionDeUnaMedidaConservaLosCostesQueElUsuarioTecleo) {
+    for (const std::string codigo : {"SEPS-080", "SEPS-100"}) {
+        SCOPED_TRACE(codigo);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        pruebas::RespondedorDialogos si(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = conjuntoDeFachadas(lista);
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        ASSERT_NO_FATAL_FAILURE(
+            teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"33.0", "12345.0", "105.0"}));
+
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        resultados = abrirDeLaLista(*lista, "Fachadas");
+        ASSERT_NE(resultados, nullptr);
+        botonDeFila(*resultados, 0, 3);
+        auto* producto = abierta<AsistenteArticulo>();
+        ASSERT_NE(producto, nullptr);
+        pruebas::elegirYSeguir(*producto, codigo);
+        resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+
+        const std::string medida = kSeps + " - CODIGO " + codigo;
+        const std::vector<double> tecleados = {33, 12345, 105};
+        EXPECT_EQ(costesHost("Fachadas", medida), tecleados);
+        EXPECT_EQ(filasCosteHost("Fachadas"), 1u);
+        const auto archivo = guardadoAhora("editado.qiv");
+        EXPECT_EQ(costesDeFilas(archivo.datosAnalisis[2], "Fachadas", medida), tecleados);
+        const std::string lineas = lineasNorvEjemplo("editado.qiv", "Fachadas");
+        EXPECT_NE(lineas.find("\n  inversión: 12345.00 €, "), std::string::npos) << lineas;
+    }
+}
+
+// SEPS-080 on seven facades and, by "+", 80 mm typed on the North one, each with costs the user
+// typed; the pencil on the typed one › SEPS-080 makes one measure of eight facades: it costs
+// what both did (investments and maintenance added, the longer life). Left, saved and opened
+// again, a visit of the plug-in changes nothing and leaving the host asks nothing.
+TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas) {
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* sate = sateSinNorte(*lista, "Fachadas");
+    ASSERT_NE(sate, nullptr);
+    pruebas::elegirYSeguir(*sate, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    pruebas::pulsar(*hoja(*resultados).anadirBoton);
+    pruebas::drenar();
+    auto* mas = abierta<AsistenteLoteReciente>();
+    ASSERT_NE(mas, nullptr);
+    sate = sateEn(*mas, [](const modelo::Model&) { return false; });
+    ASSERT_NE(sate, nullptr);
+    resultados = teclearYSeguir(*sate, "80");
+    ASSERT_NE(resultados, nullptr);
+    dejarComplemento(*resultados, *lista);
+    const std::string fija = kSeps + " - CODIGO SEPS-080";
+    const std::string tecleada = kSeps + " - CODIGO SEPS-MED (80 mm)";
+    ASSERT_EQ(filasCosteHost("Fachadas"), 2u);
+    ASSERT_NO_FATAL_FAILURE(teclearCostes("Fachadas", fija, {"20.0", "1000.0", "10.0"}));
+    ASSERT_NO_FATAL_FAILURE(teclearCostes("Fachadas", tecleada, {"40.0", "2000.0", "5.0"}));
+    const fs::path archivo = dir / "unidas.qiv";
+    ASSERT_TRUE(m->guardar(archivo));
+    ASSERT_TRUE(m->abrir(archivo));
+
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    resultados = abrirDeLaLista(*lista, "Fachadas");
+    ASSERT_NE(resultados, nullptr);
+    ASSERT_EQ(hoja(*resultados).list_ctrl->GetItemCount(), 2);
+    botonDeFila(*resultados, 1, 3);
+    auto* producto = abierta<AsistenteArticulo>();
+    ASSERT_NE(producto, nullptr);
+    pruebas::elegirYSeguir(*producto, "SEPS-080");
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    const auto medidas = vg().conjunto->conjunto()->listado_medidasMejora_aislamiento();
+    ASSERT_EQ(medidas.size(), 1u);
+    EXPECT_EQ(norvModels::elementosDeMedida(*medidas[0]).size(), 8u);
+    dejarComplemento(*resultados, *lista);
+    for (const auto& d : si.vistos)
+        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+    EXPECT_EQ(filasCosteHost("Fachadas"), 1u);
+    EXPECT_EQ(costesHost("Fachadas", fija), (std::vector<double>{40, 3000, 15}));
+
+    ASSERT_TRUE(m->guardar(archivo));
+    ASSERT_TRUE(m->abrir(archivo));
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    lista->Close();
+    pruebas::drenar();
+    EXPECT_FALSE(m->modificado);
+    pruebas::RespondedorDialogos no(false);
+    menu("Archivo", "Salir");
+    EXPECT_TRUE(no.vistos.empty());
+}
+
+// A road over the sample's own group «Rehabilitación integral», described in the host, which
+// the wizard makes anew: the bin on its first measure, a "+" road gone back over, a "+" road,
+// then the pencil on the measure it gave left by Atrás. The group keeps its texts and stays the
+// host's; a road that ends with what the user had leaves the project unchanged.
+TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuienEs) {
+    const std::string otros = "Obra en dos fases";
+    // The floors by "+" from the group's results, the size X034-040 and Next.
+    const auto masSuelos = [&](AsistenteBalances& r) {
+        return masYElegir(hoja(r), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+    };
+    struct Camino {
+        const char* que;
+        bool cambia;  // the road ends with something else than the user had
+        std::function<void(AsistenteBalances&)> recorrer;
+    };
+    const Camino caminos[] = {
+        {"la papelera en su primera medida", true,
+         [&](AsistenteBalances& r) { botonDeFila(r, 0, 4); }},
+        {"un «+» desandado", false,
+         [&](AsistenteBalances& r) {
+             ASSERT_NE(masSuelos(r), nullptr);
+             // Atrás window after window, back to the group's results.
+             wxCommandEvent e;
+             for (int vez = 0; vez < 5; ++vez) {
+                 auto* v = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
+                 ASSERT_NE(v, nullptr);
+                 v->OnButtonAnterior(e);
+                 pruebas::drenar();
+                 if (dynamic_cast<AsistenteBalances*>(miWxBases::ventanaModal())) break;
+             }
+         }},
+        {"un «+»", true, [&](AsistenteBalances& r) { ASSERT_NE(masSuelos(r), nullptr); }},
+        // On the floors' measure the "+" above gave it, in an earlier visit.
+        {"el lápiz dejado por Atrás", false,
+         [&](AsistenteBalances& r) {
+             botonDeFila(r, hoja(r).list_ctrl->GetItemCount() - 1, 3);
+             auto* producto = abierta<AsistenteArticulo>();
+             ASSERT_NE(producto, nullptr);
+             wxCommandEvent e;
+             producto->OnButtonAnterior(e);
+             pruebas::drenar();
+         }},
+    };
+    // Each road starts from the sample with the user's second text, or, for the pencil, from
+    // the project the "+" road left, saved.
+    const fs::path archivo = dir / "descrito.qiv";
+    for (const auto& c : caminos) {
+        SCOPED_TRACE(c.que);
+        const bool sobreElAnterior = &c == &caminos[std::size(caminos) - 1];
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(sobreElAnterior));
+        if (sobreElAnterior) {
+            ASSERT_TRUE(m->abrir(dir / "rehecho.qiv"));
+        } else {
+            // The user's second text, typed in the host.
+            auto grupo = grupoDe(m->ventana().listadoConjuntosMMUsuario, kIntegral);
+            ASSERT_NE(grupo, nullptr);
+            grupo->set("otrosDatos", ::qv4z::Valor(otros));
+        }
+        auto grupo = grupoDe(m->ventana().listadoConjuntosMMUsuario, kIntegral);
+        ASSERT_NE(grupo, nullptr);
+        const std::string descripcion = grupo->get("caracteristicas", ::qv4z::Valor()).str();
+        ASSERT_EQ(descripcion, "Envolvente y generación de calor");
+        ASSERT_TRUE(m->guardar(archivo));
+
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* resultados = abrirDeLaLista(*lista, kIntegral);
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_NO_FATAL_FAILURE(c.recorrer(*resultados));
+        resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        EXPECT_EQ(m->modificado, c.cambia);
+
+        const auto guardado = guardadoAhora("rehecho.qiv");
+        grupo = grupoDe(guardado.listadoConjuntosMMUsuario, kIntegral);
+        ASSERT_NE(grupo, nullptr);
+        EXPECT_EQ(grupo->get("caracteristicas", ::qv4z::Valor()).str(), descripcion);
+        EXPECT_EQ(grupo->get("otrosDatos", ::qv4z::Valor()).str(), otros);
+        // The group is the host's: the maker's stored sets name it, if at all, as not theirs.
+        const auto* texto = guardado.diccInformacionExtra.comoMapa().buscar(
+            ::qv4z::Valor(std::string(norv::tablasPermanentes::fabricante)));
+        if (texto) {
+            const auto j = nlohmann::json::parse(texto->str());
+            if (j.contains(kIntegral)) {
+                EXPECT_FALSE(j[kIntegral]["esNorv"].get<bool>()) << texto->str();
+            }
+        }
+    }
+}
+
+}  // namespace
