@@ -754,14 +754,18 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     // The local catalogue read and checked whole first: one that cannot be used is put back
     // before anything else is asked of it. A first use finds no database, or one without a
     // table (a blank file), which holds nothing to keep; any other lack (a table, a row of the
-    // version) is damage.
+    // version) is damage, and so is a file of tables none of which is the catalogue's.
     bool primerUso = false;
     std::string danoLocal;
     std::optional<std::string> versionLocal;
     try {
         const auto clases = clasesCargadas();
-        primerUso = std::none_of(clases.begin(), clases.end(),
-                                 [](const modelo::Clase* c) { return c->existeTablaSqlite(); });
+        const bool sinTablasDelCatalogo =
+            std::none_of(clases.begin(), clases.end(),
+                         [](const modelo::Clase* c) { return c->existeTablaSqlite(); });
+        primerUso = sinTablasDelCatalogo && !modelo::tieneAlgunaTabla(a.rutaBD);
+        if (sinTablasDelCatalogo && !primerUso)
+            throw bd::ErrorDatos("no es un catálogo: no tiene ninguna de sus tablas");
         if (!primerUso) {
             if (VersionActual::claseModelo().existeTablaSqlite()) {
                 leerVersionLocal(a);
