@@ -178,6 +178,11 @@ std::string motivoProyecto(const std::exception& e, const fs::path& archivo) {
                          std::to_string(l.pesoLibre) + ", y " + std::to_string(l.pesoPorByte) +
                          " más por cada uno de sus bytes";
                 break;
+            case Limite::entradas:
+                cuanto = n + " entradas de diccionario que se pueden leer en ese registro: " +
+                         std::to_string(l.entradasLibres) + ", y una más por cada " +
+                         std::to_string(l.bytesPorEntrada) + " de sus bytes";
+                break;
             case Limite::bytes:
                 cuanto = n + " bytes que se pueden leer";
                 break;

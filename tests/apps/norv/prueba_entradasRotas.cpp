@@ -75,6 +75,13 @@ std::string copiasDeTexto(int veces) {
     return s + ".";
 }
 
+// A version record, then a map of `entradas` small entries: a few bytes each in the file.
+std::string mapaDeEntradas(int entradas) {
+    std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n";
+    for (int i = 0; i < entradas; ++i) s += "S'k" + std::to_string(i) + "'\r\nI1\r\ns";
+    return s + ".";
+}
+
 // The sample project with its building name given as a text holding a lone surrogate.
 void nombreConSustituto(const fs::path& ruta) {
     qv4z::application::registrarClasesHost();
@@ -176,6 +183,16 @@ const Caso kCasos[] = {
      "el archivo de proyecto supera el límite de 1136712 elementos y bytes de texto que se "
      "pueden leer en ese registro: 1048576, y 8 más por cada uno de sus bytes",
      "record 2 (datosAdmin): shared references copy texts beyond 1136712"},
+    // Each entry could become a record of its own: bounded by the record's bytes.
+    {"MapaDeMuchasEntradas",
+     [](const fs::path& d) {
+         escribir(d / "mapa.qiv", mapaDeEntradas(100000));
+         return d / "mapa.qiv";
+     },
+     1, 1,
+     "el archivo de proyecto supera el límite de 77949 entradas de diccionario que se pueden "
+     "leer en ese registro: 65536, y una más por cada 128 de sus bytes",
+     "record 2 (datosAdmin): a record sets more than 77949 map entries"},
     {"SuperficieDeTexto",
      [](const fs::path& d) {
          superficieDeTexto(d / "superficie.qiv");
