@@ -447,8 +447,9 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
         const auto errores = creaUnQivDesdeUnJson(descripcion, plantillaGranTerciario(), salida);
+        // Our own notes, each field named whole.
         for (const auto& e : errores)
-            std::cerr << lead << "Aviso: " << qv4z::extracto(e, 400) << "\n";
+            std::cerr << lead << "Aviso: " << qv4z::extracto(e, e.size()) << "\n";
         std::cout << "Proyecto del anfitrión: " << salida.string() << "\n";
         return 0;
     } catch (const ErrorDescripcionJson& e) {

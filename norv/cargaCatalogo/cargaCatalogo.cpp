@@ -310,6 +310,8 @@ class Descarga {
     }
 
     int imagenesFallidas() const { return fallidas_; }
+    // Why each picture that failed did: the user's warnings once the download has ended well.
+    const std::vector<std::string>& avisosImagenes() const { return avisos_; }
 
   private:
     void avanzar(int v) {
@@ -335,7 +337,7 @@ class Descarga {
                     a_.serverImagenes);
                 if (!motivo.empty()) {
                     ++fallidas_;
-                    consola_ << motivo << std::endl;
+                    avisos_.push_back(std::move(motivo));
                 }
             }
         }
@@ -384,6 +386,7 @@ class Descarga {
     std::ostream& consola_;
     fs::path* danado_;
     int fallidas_ = 0;
+    std::vector<std::string> avisos_;
 };
 
 // This machine's fault, not the server's: a file or folder that cannot be written (a full disk,
@@ -639,6 +642,8 @@ int descargar(const AjustesCatalogo& a, Progreso& progreso, fs::path* danado) {
     std::ostringstream consola;
     const auto terminada = [&](const Descarga& d) {
         std::cout << consola.str() << std::flush;
+        for (const auto& aviso : d.avisosImagenes())
+            spdlog::warn("No se ha descargado una imagen del catálogo: {}", aviso);
         // The catalogue in use is the one downloaded.
         const auto version = VersionActual::objects.last();
         vg().versionActualBD = version ? version->version() : "";

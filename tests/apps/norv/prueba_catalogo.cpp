@@ -160,6 +160,33 @@ std::vector<std::string> lineas(const std::string& texto) {
     return r;
 }
 
+// A picture the server names with no plain file name is not fetched: said as the command's
+// own warning, and the rest of the catalogue downloaded.
+TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    std::ifstream f(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo" / "producto.json");
+    auto filas = nlohmann::json::parse(f);
+    filas[0]["fields"]["imagen"] = "../fuera.png";
+    s.fijarFilas("descargaProducto", filas);
+    const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
+                            s.serverImagenes() + " --ca '" + s.certificados().ca.string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(r.estandar.starts_with("Catálogo: versión 2027.1, descargado del servidor\n"))
+        << r.estandar;
+    std::vector<std::string> avisos;
+    for (const auto& x : lineas(r.errores))
+        if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) avisos.push_back(x);
+    ASSERT_FALSE(avisos.empty()) << r.errores;
+    EXPECT_EQ(avisos[0],
+              "norv catalogo: Aviso: No se ha descargado una imagen del catálogo: ../fuera.png: "
+              "el nombre de la imagen sale de su carpeta (..)");
+    for (const auto& a : avisos)
+        EXPECT_TRUE(a.starts_with("norv catalogo: Aviso: No se ha descargado una imagen")) << a;
+    EXPECT_FALSE(fs::exists(dir / "documentos" / "norv" / "fuera.png"));
+}
+
 // A catalogue that cannot be used, on each road, as the user meets it: the command, its exit
 // code and the whole line that says why and what to do. A local one of the shipped version is
 // put back; a downloaded one with the server out of reach is refused with the way out; the

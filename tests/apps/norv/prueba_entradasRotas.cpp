@@ -724,6 +724,17 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
                 << r.errores;
         }
     for (const char* carpeta : {"s", "f", "g"}) EXPECT_FALSE(fs::exists(dir / carpeta)) << carpeta;
+
+    // A job that fails on its own, or a wrong command line, says its one line and no more.
+    auto r = pruebasNorv::ejecutarNorv("volcar " + q(dir / "no.qiv") + " >&-");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, "norv volcar: No se puede leer el proyecto «" + (dir / "no.qiv").string() +
+                             "»: no existe (detalle: No such file or directory)\n");
+    r = pruebasNorv::ejecutarNorv("volcar >&-");
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_EQ(r.errores,
+              "norv volcar: falta el argumento «archivo»; uso: norv volcar [OPCIONES] archivo "
+              "(véase «norv volcar --help»)\n");
 }
 
 // A job that fails takes away the output folder it made for itself, parents included, and
