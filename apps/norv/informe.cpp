@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
@@ -26,10 +27,12 @@ struct Opciones {
     std::string salida = "informe.pdf";
 };
 
-// A picture of the map that cannot be drawn: why, and its name when the folder lacks it.
+// A picture of the map that cannot be drawn: why, its name when the folder lacks it, and
+// whether the map itself is at fault (a name no folder can hold), which no catalogue mends.
 struct ImagenQueFalta {
     std::string motivo;
     std::string ausente;
+    bool delMapa = false;
 };
 
 // Empty when every picture the map's measures name can be drawn from `carpeta`; else which one
@@ -49,7 +52,8 @@ ImagenQueFalta imagenQueFalta(const nlohmann::json& mapa, const fs::path& carpet
             // The report takes a plain file name of the folder only.
             if (nombre.empty() || nombre == "." || nombre == ".." ||
                 nombre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
-                return {"el nombre de imagen " + donde + " no es un nombre de archivo simple", ""};
+                return {"el nombre de imagen " + donde + " no es un nombre de archivo simple", "",
+                        true};
             const fs::path ruta = carpeta / nombre;
             std::error_code ec;
             if (!fs::exists(ruta, ec))
@@ -106,10 +110,29 @@ int ejecutar(const Opciones& o) {
         std::cerr << noSePuede << ": " << explicado(e) << "\n";
         return kFallo;
     }
+    // The report's own pictures, each one the plug-in's folder lacks named.
+    std::vector<fs::path> fijasQueFaltan;
+    for (const auto nombre : norv::tablasPermanentes::imagenesFijasInforme) {
+        const fs::path imagen = entorno.directorioImagenes / "informe" / nombre;
+        std::error_code ec;
+        if (!fs::is_regular_file(imagen, ec)) fijasQueFaltan.push_back(imagen);
+    }
+    if (!fijasQueFaltan.empty()) {
+        std::cerr << noSePuede << ": "
+                  << norv::cargaCatalogo::InstalacionDanada(
+                         norv::tablasPermanentes::textoImagenesQueFaltan(
+                             fijasQueFaltan, entorno.directorioImagenes.parent_path()))
+                         .what()
+                  << "\n";
+        return kFallo;
+    }
     if (auto falta = imagenQueFalta(mapa, entorno.directorioImagenesInforme);
         !falta.motivo.empty()) {
         std::cerr << noSePuede << ": " << falta.motivo;
-        if (const auto instalacion = faltaEnLaInstalacion(falta.ausente); !instalacion.empty()) {
+        if (falta.delMapa) {
+            std::cerr << "\n";
+        } else if (const auto instalacion = faltaEnLaInstalacion(falta.ausente);
+                   !instalacion.empty()) {
             std::cerr << "; "
                       << norv::cargaCatalogo::InstalacionDanada(
                              norv::cargaCatalogo::textoImagenQueFalta(instalacion))

@@ -75,6 +75,7 @@ std::vector<modelo::Clase*> clasesCargadas() {
 namespace {
 
 using qv4z::motivos::sinPuntoFinal;
+using tablasPermanentes::textoImagenesQueFaltan;
 using tablasPermanentes::textoInstalacionDanada;
 
 const char* kArchivoVersion = "versionActual.json";
@@ -677,23 +678,6 @@ bool esCatalogoDanado(const std::exception& e) {
     if (dynamic_cast<const bd::ErrorDatos*>(&e)) return true;
     const auto* f = dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
     return f && f->danado();
-}
-
-// The pictures the plug-in's folder lacks: one by its path, more by their places in the folder,
-// the first three named and the others counted.
-std::string textoImagenesQueFaltan(const std::vector<fs::path>& faltan, const fs::path& carpeta) {
-    if (faltan.size() == 1) return textoImagenQueFalta(faltan[0]);
-    constexpr std::size_t kNombradas = 3;
-    std::string t = "faltan " + std::to_string(faltan.size()) +
-                    " imágenes de la carpeta del complemento " + qv4z::motivos::nombrado(carpeta) +
-                    ": ";
-    const std::size_t nombradas = std::min(faltan.size(), kNombradas);
-    for (std::size_t i = 0; i < nombradas; ++i) {
-        if (i > 0) t += i + 1 == faltan.size() ? " y " : ", ";
-        t += qv4z::motivos::nombrado(faltan[i].lexically_relative(carpeta));
-    }
-    if (faltan.size() > nombradas) t += " y " + std::to_string(faltan.size() - nombradas) + " más";
-    return t;
 }
 
 // The user is told, and the log keeps it.

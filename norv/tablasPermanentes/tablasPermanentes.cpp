@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 
@@ -97,6 +98,21 @@ InstalacionDanada::InstalacionDanada(const std::string& detalle)
 
 std::string textoImagenQueFalta(const fs::path& imagen) {
     return "falta la imagen " + qv4z::motivos::nombrado(imagen);
+}
+
+std::string textoImagenesQueFaltan(const std::vector<fs::path>& faltan, const fs::path& carpeta) {
+    if (faltan.size() == 1) return textoImagenQueFalta(faltan[0]);
+    constexpr std::size_t kNombradas = 3;
+    std::string t = "faltan " + std::to_string(faltan.size()) +
+                    " imágenes de la carpeta del complemento " + qv4z::motivos::nombrado(carpeta) +
+                    ": ";
+    const std::size_t nombradas = std::min(faltan.size(), kNombradas);
+    for (std::size_t i = 0; i < nombradas; ++i) {
+        if (i > 0) t += i + 1 == faltan.size() ? " y " : ", ";
+        t += qv4z::motivos::nombrado(faltan[i].lexically_relative(carpeta));
+    }
+    if (faltan.size() > nombradas) t += " y " + std::to_string(faltan.size() - nombradas) + " más";
+    return t;
 }
 
 CarpetasImagenesDocumentos carpetasImagenesDocumentos(const fs::path& directorioDoc) {

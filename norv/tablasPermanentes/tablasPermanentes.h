@@ -67,6 +67,15 @@ class InstalacionDanada : public std::runtime_error {
 std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle);
 // "falta la imagen «<imagen>»", a damaged installation's detail.
 std::string textoImagenQueFalta(const std::filesystem::path& imagen);
+// The pictures `faltan` of the plug-in's folder `carpeta`: one by its path, more by their
+// places in the folder, the first three named and the others counted.
+std::string textoImagenesQueFaltan(const std::vector<std::filesystem::path>& faltan,
+                                   const std::filesystem::path& carpeta);
+
+// The report's own pictures, in imagenes/informe of the plug-in's folder: its cover, the page
+// header and the two figures of its sections.
+inline constexpr std::array<std::string_view, 4> imagenesFijasInforme = {
+    "portada.png", "cabecera.png", "perdidas.png", "ahorroAnual.png"};
 
 using FuncionBuscaDirectorios = std::function<qv4z::directorios::BuscaDirectorios()>;
 

@@ -338,6 +338,19 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
              "»; vuelva a instalar el complemento y cargue después el catálogo con «norv "
              "catalogo»"},
+        // The report's own pictures: each one missing named.
+        {"la portada y la cabecera del informe",
+         [&] {
+             for (const char* imagen : {"portada.png", "cabecera.png"})
+                 fs::remove(complemento / "imagenes" / "informe" / imagen);
+         },
+         "informe '" + mapaInforme + "' --salida '" + (dir / "i.pdf").string() + "'", 1,
+         "norv informe: No se puede escribir el informe «" + (dir / "i.pdf").string() +
+             "»: la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
+             "complemento «" +
+             complemento.string() +
+             "»: «imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a "
+             "instalar el complemento"},
         // Each table the catalogue needs counts: an empty one is put back, on every command.
         {"tallas vaciadas", [&] { editar("delete from caracteristicas"); },
          "catalogo " + sinServidor, 0,

@@ -838,6 +838,20 @@ TEST_F(Norv, InformeSoloConLasImagenesDelCatalogo) {
     EXPECT_EQ(r.estandar, "Informe: " + (dir / "i.pdf").string() + "\n");
     EXPECT_EQ(r.errores, "");
     EXPECT_TRUE(fs::is_regular_file(dir / "i.pdf"));
+
+    // A map naming a picture by no plain file name is the map's fault: said so, and no catalogue
+    // offered as the way out.
+    std::string malo = leer(kMapaInforme);
+    malo.replace(malo.find("\"tipo_sate.png\""), 15, "\"../tipo_sate.png\"");
+    escribir(dir / "malo.json", malo);
+    r = pruebasNorv::ejecutarNorv("informe " + q(dir / "malo.json") + " --salida " +
+                                  q(dir / "m.pdf"));
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_EQ(r.errores, "norv informe: No se puede escribir el informe «" +
+                             (dir / "m.pdf").string() +
+                             "»: el nombre de imagen «../tipo_sate.png» de medidas[0].imagen no "
+                             "es un nombre de archivo simple\n");
+    EXPECT_FALSE(fs::exists(dir / "m.pdf"));
 }
 
 }  // namespace
