@@ -444,10 +444,40 @@ bool mismosBytes(const fs::path& a, const fs::path& b) {
                       std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
 }
 
+// The pictures a load copied where there was none, and the folders it made for them: taken
+// away again unless the load keeps them, so that a load that fails leaves none of its own.
+class ImagenesNuevas {
+  public:
+    ImagenesNuevas() = default;
+    ImagenesNuevas(const ImagenesNuevas&) = delete;
+    ImagenesNuevas& operator=(const ImagenesNuevas&) = delete;
+    ~ImagenesNuevas() {
+        if (conservar_) return;
+        std::error_code e;
+        for (const auto& f : archivos_) fs::remove(f, e);
+        for (auto it = carpetas_.rbegin(); it != carpetas_.rend(); ++it)
+            qv4z::archivoAtomico::quitarCarpetasVacias(*it);
+    }
+    // Copies `desde` to `hasta`, noting what was not there.
+    void copiar(const fs::path& desde, const fs::path& hasta) {
+        carpetas_.push_back(qv4z::archivoAtomico::crearCarpetas(hasta.parent_path()));
+        std::error_code e;
+        const bool estaba = fs::exists(fs::symlink_status(hasta, e));
+        copiarImagen(desde, hasta);
+        if (!estaba) archivos_.push_back(hasta);
+    }
+    void conservar() { conservar_ = true; }
+
+  private:
+    std::vector<fs::path> archivos_;
+    std::vector<std::vector<fs::path>> carpetas_;
+    bool conservar_ = false;
+};
+
 // Copies the snapshot's pictures into the picture folders: every one, or only those missing
 // there or not the shipped ones any more (emptied, cut short, overwritten: a picture the report
-// could not read). How many were copied.
-int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
+// could not read), what was not there noted in `nuevas`. How many were copied.
+int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas, ImagenesNuevas& nuevas) {
     const std::pair<const char*, fs::path> carpetas[] = {
         {"qiv", a.DirectorioImagenesLibreriaMateriales},
         {"vistas", a.DirectorioImagenesVistas},
@@ -461,8 +491,7 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
             if (!e.is_regular_file()) continue;
             const fs::path hasta = destino / fs::relative(e.path(), desde);
             if (!todas && fs::is_regular_file(hasta) && mismosBytes(e.path(), hasta)) continue;
-            fs::create_directories(hasta.parent_path());
-            copiarImagen(e.path(), hasta);
+            nuevas.copiar(e.path(), hasta);
             ++copiadas;
         }
     }
@@ -526,7 +555,10 @@ int completarImagenesInstantanea(const AjustesCatalogo& a) {
         return 0;
     }
     if (version != vg().versionActualBD) return 0;
-    return copiarImagenesInstantanea(a, false);
+    ImagenesNuevas nuevas;
+    const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
+    nuevas.conservar();
+    return copiadas;
 }
 
 // One start-up at a time on a documents folder: another process's waits until this one ends.
@@ -618,9 +650,12 @@ void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
                 bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
                 (a.DirectorioComplemento / kArchivoVersion).string());
         });
-        // The pictures before the database: a catalogue in place has them.
-        copiarImagenesInstantanea(a, true);
+        // The pictures before the database: a catalogue in place has them. A load that fails
+        // takes away those it brought.
+        ImagenesNuevas nuevas;
+        copiarImagenesInstantanea(a, true, nuevas);
         copia.confirmar();
+        nuevas.conservar();
     } catch (const bd::ErrorDatos& e) {
         throw InstalacionDanada(e.what());
     }

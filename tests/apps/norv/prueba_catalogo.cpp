@@ -472,6 +472,26 @@ TEST_F(CatalogoNorv, UnDiscoLlenoAlCopiarUnaImagenSeDiceComoTal) {
     EXPECT_TRUE(fs::is_regular_file(imagen));
 }
 
+// A first load that cannot write one of its pictures (a full disk, or here a folder in its
+// place) fails and takes away every picture it had copied, in the documents folder and in the
+// host's, and the folders it made for them.
+TEST_F(CatalogoNorv, UnaPrimeraCargaQueFallaNoDejaSusImagenes) {
+    const fs::path informe = dir / "documentos" / "norv" / "informe";
+    fs::create_directories(informe / "tipo_suelo.png");
+    const auto r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.errores.find("tipo_suelo.png"), std::string::npos) << r.errores;
+    std::vector<fs::path> quedan;
+    for (const auto& e : fs::recursive_directory_iterator(dir / "documentos"))
+        quedan.push_back(e.path());
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<fs::path>{dir / "documentos" / "norv", informe,
+                                             informe / "tipo_suelo.png"}));
+    if (const char* anfitrion = std::getenv("QV4Z_DIRECTORIO")) {
+        EXPECT_FALSE(fs::exists(fs::path(anfitrion) / "Imagenes" / "Fotos_Materiales"));
+    }
+}
+
 // Two loads at once on a new documents folder: both end well, one loads the snapshot and the
 // other, having waited for it, finds the catalogue in place.
 TEST_F(CatalogoNorv, DosCargasALaVez) {
