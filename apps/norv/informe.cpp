@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/pdf/generaDocumento.h"
@@ -147,20 +148,28 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     }
     // The report's notes about what it left out are for developers; a report that needed
-    // them is not the one asked for.
+    // them is not the one asked for, and is not put in place.
     std::ostringstream notas;
     entorno.salida = &notas;
+    struct FaltaImagen {};
     try {
-        // The command line opens no viewer.
-        norv::pdf::GeneraInforme g(std::nullopt, mapa, o.salida, {}, entorno);
-        std::cout << "Informe: " << g.rutaInforme.string() << "\n";
-    } catch (const std::exception& e) {
-        std::cerr << noSePuede << ": " << explicado(e, o.salida) << "\n";
-        return kFallo;
-    }
-    if (const std::string n = notas.str(); !n.empty()) {
+        escribirTrasLaSalida(
+            o.salida,
+            [&](const fs::path& t) {
+                // The command line opens no viewer.
+                norv::pdf::GeneraInforme g(std::nullopt, mapa, t, {}, entorno);
+                if (!notas.str().empty()) throw FaltaImagen();
+            },
+            [&] { std::cout << "Informe: " << fs::path(o.salida).string() << "\n"; });
+    } catch (const FaltaImagen&) {
+        const std::string n = notas.str();
         std::cerr << lead << "Aviso: al informe le falta una imagen: " << n.substr(0, n.find('\n'))
                   << "\n";
+        return kFallo;
+    } catch (const SalidaPerdida&) {
+        return kFallo;  // said once the program ends
+    } catch (const std::exception& e) {
+        std::cerr << noSePuede << ": " << explicado(e, o.salida) << "\n";
         return kFallo;
     }
     return 0;

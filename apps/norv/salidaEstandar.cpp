@@ -1,5 +1,7 @@
 #include "apps/norv/salidaEstandar.h"
 
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
 #include "plataforma/qv4z/motivos/motivos.h"
 
 #include <fcntl.h>
@@ -116,6 +118,19 @@ std::string motivoSalidaPerdida() {
         return qv4z::motivos::conDetalle("no está abierta para escribir",
                                          std::generic_category().message(error));
     return qv4z::motivos::motivoDelSistema(error);
+}
+
+void escribirTrasLaSalida(const std::filesystem::path& ruta,
+                          const std::function<void(const std::filesystem::path&)>& escribir,
+                          const std::function<void()>& anunciar) {
+    const auto ec =
+        qv4z::archivoAtomico::escribirAtomico(ruta, [&](const std::filesystem::path& temporal) {
+            escribir(temporal);
+            anunciar();
+            if (!motivoSalidaPerdida().empty()) throw SalidaPerdida();
+            return true;
+        });
+    if (ec) qv4z::archivoAtomico::lanzarFallo(ruta, ec);
 }
 
 }  // namespace norvApps

@@ -673,9 +673,8 @@ TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
 }
 
 // A standard output that cannot take what a job prints (a full disk, /dev/full; one that is
-// closed) fails every subcommand and the help alike: one line with the reason, code 1. norv
-// ejemplo, norv fabricante and norv importar-gbxml then write none of their files, and take away
-// the folder they made.
+// closed) fails every subcommand and the help alike: one line with the reason, code 1. Those
+// that write files then put none in place, and take away the folder they made.
 TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
     pruebas::Entorno entorno;
     entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
@@ -723,7 +722,9 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
                       r.errores.rfind("no se puede escribir la salida"))
                 << r.errores;
         }
-    for (const char* carpeta : {"s", "f", "g"}) EXPECT_FALSE(fs::exists(dir / carpeta)) << carpeta;
+    // A failed run leaves nothing new: no output folder, no document, project or report.
+    for (const char* nuevo : {"s", "f", "g", "o.xml", "o.gbxml", "o.qiv", "i.pdf"})
+        EXPECT_FALSE(fs::exists(dir / nuevo)) << nuevo;
 
     // A job that fails on its own, or a wrong command line, says its one line and no more.
     auto r = pruebasNorv::ejecutarNorv("volcar " + q(dir / "no.qiv") + " >&-");
