@@ -112,17 +112,12 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     }
     // The report's own pictures, each one the plug-in's folder lacks named.
-    std::vector<fs::path> fijasQueFaltan;
-    for (const auto nombre : norv::tablasPermanentes::imagenesFijasInforme) {
-        const fs::path imagen = entorno.directorioImagenes / "informe" / nombre;
-        std::error_code ec;
-        if (!fs::is_regular_file(imagen, ec)) fijasQueFaltan.push_back(imagen);
-    }
-    if (!fijasQueFaltan.empty()) {
+    const fs::path complemento = entorno.directorioImagenes.parent_path();
+    if (const auto faltan = norv::tablasPermanentes::imagenesFijasQueFaltan(complemento);
+        !faltan.empty()) {
         std::cerr << noSePuede << ": "
                   << norv::cargaCatalogo::InstalacionDanada(
-                         norv::tablasPermanentes::textoImagenesQueFaltan(
-                             fijasQueFaltan, entorno.directorioImagenes.parent_path()))
+                         norv::tablasPermanentes::textoImagenesQueFaltan(faltan, complemento))
                          .what()
                   << "\n";
         return kFallo;

@@ -100,6 +100,16 @@ std::string textoImagenQueFalta(const fs::path& imagen) {
     return "falta la imagen " + qv4z::motivos::nombrado(imagen);
 }
 
+std::vector<fs::path> imagenesFijasQueFaltan(const fs::path& directorioComplemento) {
+    std::vector<fs::path> faltan;
+    for (const auto nombre : imagenesFijasInforme) {
+        const fs::path imagen = directorioComplemento / "imagenes" / "informe" / nombre;
+        std::error_code ec;
+        if (!fs::is_regular_file(imagen, ec)) faltan.push_back(imagen);
+    }
+    return faltan;
+}
+
 std::string textoImagenesQueFaltan(const std::vector<fs::path>& faltan, const fs::path& carpeta) {
     if (faltan.size() == 1) return textoImagenQueFalta(faltan[0]);
     constexpr std::size_t kNombradas = 3;

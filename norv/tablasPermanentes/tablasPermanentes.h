@@ -76,6 +76,9 @@ std::string textoImagenesQueFaltan(const std::vector<std::filesystem::path>& fal
 // header and the two figures of its sections.
 inline constexpr std::array<std::string_view, 4> imagenesFijasInforme = {
     "portada.png", "cabecera.png", "perdidas.png", "ahorroAnual.png"};
+// Those the plug-in's folder `directorioComplemento` lacks.
+std::vector<std::filesystem::path> imagenesFijasQueFaltan(
+    const std::filesystem::path& directorioComplemento);
 
 using FuncionBuscaDirectorios = std::function<qv4z::directorios::BuscaDirectorios()>;
 

@@ -338,7 +338,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
              "»; vuelva a instalar el complemento y cargue después el catálogo con «norv "
              "catalogo»"},
-        // The report's own pictures: each one missing named.
+        // The report's own pictures: each one missing named, by the report and by the load.
         {"la portada y la cabecera del informe",
          [&] {
              for (const char* imagen : {"portada.png", "cabecera.png"})
@@ -348,6 +348,17 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "norv informe: No se puede escribir el informe «" + (dir / "i.pdf").string() +
              "»: la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
              "complemento «" +
+             complemento.string() +
+             "»: «imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a "
+             "instalar el complemento"},
+        {"la portada y la cabecera, al cargar el catálogo",
+         [&] {
+             for (const char* imagen : {"portada.png", "cabecera.png"})
+                 fs::remove(complemento / "imagenes" / "informe" / imagen);
+         },
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 2 imágenes de "
+         "la carpeta del complemento «" +
              complemento.string() +
              "»: «imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a "
              "instalar el complemento"},
