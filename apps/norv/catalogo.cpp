@@ -95,8 +95,9 @@ int ejecutar(const Opciones& o) {
         namespace tp = norv::tablasPermanentes;
         if (const auto faltan = tp::imagenesFijasQueFaltan(a.DirectorioComplemento);
             !faltan.empty())
-            spdlog::warn("{}", tp::textoInstalacionDanada(
-                                   "La", tp::textoImagenesQueFaltan(faltan, a.DirectorioComplemento)));
+            spdlog::warn("{}",
+                         tp::textoInstalacionDanada(
+                             "La", tp::textoImagenesQueFaltan(faltan, a.DirectorioComplemento)));
         std::cout << textoCatalogo(a, r);
     } catch (const std::exception& e) {
         std::cerr << lead

@@ -392,7 +392,8 @@ bool guardarDocumento(const Documento& d, const std::string& lead) {
         norvApps::escribirTrasLaSalida(
             d.ruta, [&](const fs::path& t) { norv::interfazQiv::guardarDocumentoXML(*d.xml, t); },
             [&] {
-                std::cout << (d.gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
+                std::cout << (d.gbXML ? "Documento gbXML: "
+                                      : "Documento XML de datos energéticos: ")
                           << d.ruta.string() << "\n";
             });
     } catch (const norvApps::SalidaPerdida&) {

@@ -23,7 +23,7 @@ namespace {
 // only when it holds that folder alone, so never from under another job about to fill them.
 struct CarpetasDelProceso {
     struct EnUso {
-        int fd;                      // -1: no lock (the plug-in's folder is not a folder)
+        int fd;                        // -1: no lock (the plug-in's folder is not a folder)
         std::vector<fs::path> hechas;  // the outermost first
     };
     std::mutex m;
@@ -49,7 +49,8 @@ int bloquearEnUso(const fs::path& carpeta, std::vector<fs::path>& hechas) {
             if (errno == ENOENT) continue;
             return -1;
         }
-        struct stat abierta {}, ahora {};
+        struct stat abierta {};
+        struct stat ahora {};
         if (::flock(fd, LOCK_SH) == 0 && ::fstat(fd, &abierta) == 0 &&
             ::stat(carpeta.c_str(), &ahora) == 0 && abierta.st_dev == ahora.st_dev &&
             abierta.st_ino == ahora.st_ino)

@@ -313,8 +313,7 @@ class Lector {
     // One more entry set in a map of the record.
     void contarEntrada() {
         if (++entradas_ > entradasTope_)
-            errorTamano("a record sets more than " + std::to_string(entradasTope_) +
-                            " map entries",
+            errorTamano("a record sets more than " + std::to_string(entradasTope_) + " map entries",
                         entradas_, entradasTope_, ErrorTamanoPickle::Limite::entradas);
     }
 
@@ -819,7 +818,7 @@ class Lector {
     std::uint64_t pesoTope_ = 0;       // what this record may weigh
     std::uint64_t expansionTope_ = 0;  // what its values may expand to
     std::uint64_t entradasTope_ = 0;   // the map entries it may set
-    std::uint64_t entradas_ = 0;
+    std::uint64_t entradas_ = 0;       // those it has set so far
     std::vector<bool> usados_;         // memo keys some GET of the record names
     std::unordered_set<std::int64_t> usadosGrandes_;
     bool todosUsados_ = false;
@@ -1333,7 +1332,9 @@ std::uint64_t entradasMemo(const Valor& v, std::uint64_t tope,
     const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
     if (id && !hechos.insert(id).second) return 0;
     std::uint64_t n = 0;
-    const auto sumar = [&](const Valor& x) { n = std::min(n + entradasMemo(x, tope, hechos), tope + 1); };
+    const auto sumar = [&](const Valor& x) {
+        n = std::min(n + entradasMemo(x, tope, hechos), tope + 1);
+    };
     const auto sumarMapa = [&](const Mapa& m) {
         n = std::min(n + m.size(), tope + 1);
         for (const auto& [k, x] : m) {

@@ -710,8 +710,8 @@ class Importacion {
                 const auto modo = e.atributo("calculationType");
                 const Clase* c = buscarModo(*filas, modo);
                 if (!c) {
-                    aviso(e.ruta() + ": " + que + ": calculationType \"" +
-                          modo.value_or("") + "\" no es de ningún tipo");
+                    aviso(e.ruta() + ": " + que + ": calculationType \"" + modo.value_or("") +
+                          "\" no es de ningún tipo");
                     continue;
                 }
                 instalacion(*c, e);
