@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/norv/mensajes.h"
+#include "apps/norv/productosInforme.h"
 #include "apps/norv/subcomando.h"
 #include "norv/librerias/interfazQiv_v23449/caes/models.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -42,8 +43,7 @@ int ejecutar(const Opciones& o) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        p = Proyecto::crear();
-        importarDeArchivoQiv(*p, o.proyecto);
+        p = norvApps::importarComoElComplemento(o.proyecto, lead);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(o.proyecto) << ": "
                   << motivoProyecto(e, o.proyecto) << "\n";

@@ -160,7 +160,7 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
         auto& proyecto = *vg().proyecto->proyecto();
         // A set is rated against its project's own rating: none here, and a copy saved now
         // would also lose what the host leaves out.
-        if (!proyecto.casoValido()) {
+        if (!proyecto.casoValidoAFaltaInstalaciones()) {
             std::ostringstream fuera;
             imprimirExportacion(fuera, proyecto);
             std::cerr << lead << "No se puede calificar el conjunto del fabricante en el proyecto "
@@ -170,6 +170,8 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
                       << fuera.str();
             return kFallo;
         }
+        if (const auto aviso = norv::interfazQiv::avisoSistemasPorDefecto(proyecto))
+            std::cerr << lead << "Aviso: " << *aviso << "\n";
 
         const auto [solucion, talla] = productoDeFachada();
         auto c = vg().proyecto->crearOModificarConjunto(kNombreConjunto);

@@ -414,8 +414,7 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        p = Proyecto::crear();
-        importarDeArchivoQiv(*p, archivo);
+        p = norvApps::importarComoElComplemento(archivo, lead);
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(archivo) << ": "
                   << norvApps::motivoProyecto(e, archivo) << "\n";
@@ -599,9 +598,12 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
     for (const auto& c : conjuntosDe(p))
         for (const auto& aviso : c->avisosElementos())
             std::cerr << lead << "Aviso: " << qv4z::extracto(aviso, 400) << "\n";
+    // Rated with the host's default systems: its notice, once, and the figures as for any other.
+    if (const auto aviso = avisoSistemasPorDefecto(p))
+        std::cerr << lead << "Aviso: " << *aviso << "\n";
     imprimirInstalaciones(o, p);
 
-    if (p.casoValido()) {
+    if (p.casoValidoAFaltaInstalaciones()) {
         auto r = p.resultados();
         o << "Calificación: emisiones " << qv4z::formatoFijo(r->get("emisiones").comoFloat(), 1)
           << " kgCO2/m²·año (" << r->get("emisiones_nota").str()
@@ -659,15 +661,13 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        norvApps::catalogoParaInformes(archivo, lead);
-        auto p = Proyecto::crear();
-        importarDeArchivoQiv(*p, archivo);
+        auto p = norvApps::importarComoElComplemento(archivo, lead, true);
         abierto = true;
         fase = "No se puede completar el trabajo con el proyecto ";
         const std::string informe = informeProyecto(*p, lead);
         // A project the host cannot rate has no results to give: the report says why and which
         // records the host leaves out, and nothing is written.
-        if (!p->casoValido()) {
+        if (!p->casoValidoAFaltaInstalaciones()) {
             std::cout << informe;
             std::cerr << lead << "No se puede calificar el proyecto " << nombrado(archivo)
                       << ": el caso no es válido: " << norvApps::motivoCasoNoValido(*p)

@@ -1,11 +1,14 @@
 #include "apps/norv/productosInforme.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <vector>
 
 #include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
@@ -17,30 +20,28 @@ namespace norvApps {
 
 namespace {
 
-// Whether the file stores a measure of a maker's set. Read quietly: the import reads the same
-// text again and says what in it cannot be read.
-bool guardaMedidasDelFabricante(const std::filesystem::path& archivo) {
+// The maker's sets the file stores. Read quietly: the import reads the same text again and says
+// what in it cannot be read; a file that cannot be read is left to its import to tell.
+std::vector<norvModels::ConjuntoGuardado> conjuntosDelArchivo(
+    const std::filesystem::path& archivo) {
     qv4z::Valor texto;
     try {
         namespace app = qv4z::application;
         const auto host = app::leerRegistrosProyectoHost(app::leerContenidoArchivo(archivo));
-        if (!host.diccInformacionExtra.esMapa()) return false;
+        if (!host.diccInformacionExtra.esMapa()) return {};
         if (const auto* v = host.diccInformacionExtra.comoMapa().buscarTexto(
                 norv::tablasPermanentes::fabricante))
             texto = *v;
     } catch (const std::exception&) {
-        return false;
+        return {};
     }
-    if (!texto.esTexto()) return false;
-    for (const auto& c : norvModels::leerConjuntosGuardados(texto.comoTexto()).conjuntos)
-        if (!c.medidas.empty()) return true;
-    return false;
+    if (!texto.esTexto()) return {};
+    return norvModels::leerConjuntosGuardados(texto.comoTexto()).conjuntos;
 }
 
-}  // namespace
-
-void catalogoParaInformes(const std::filesystem::path& archivo, const std::string& lead) {
-    if (!guardaMedidasDelFabricante(archivo)) return;
+// The local catalogue in memory; `sinCatalogo` says, after a warning that it cannot be, what
+// the job then lacks.
+void cargarCatalogoLocal(const std::string& lead, const std::string& sinCatalogo) {
     std::filesystem::path rutaBD;
     try {
         auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
@@ -53,8 +54,29 @@ void catalogoParaInformes(const std::filesystem::path& archivo, const std::strin
         std::cerr << lead << "Aviso: "
                   << (rutaBD.empty() ? "No se puede cargar el catálogo: " + explicado(e)
                                      : norv::cargaCatalogo::mensajeFalloCatalogo(rutaBD, e))
-                  << "; los informes de los conjuntos del fabricante no nombran sus productos\n";
+                  << "; " << sinCatalogo << "\n";
     }
+}
+
+}  // namespace
+
+std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
+    const std::filesystem::path& archivo, const std::string& lead, bool conInformes) {
+    const auto guardados = conjuntosDelArchivo(archivo);
+    const bool conMedidas = std::any_of(guardados.begin(), guardados.end(),
+                                        [](const auto& c) { return !c.medidas.empty(); });
+    if (conInformes && conMedidas)
+        cargarCatalogoLocal(lead,
+                            "los informes de los conjuntos del fabricante no nombran sus "
+                            "productos");
+    else if (norvModels::guardaMedidasDeUnNombre(guardados))
+        cargarCatalogoLocal(lead,
+                            "los conjuntos del fabricante se leen como los guarda el archivo");
+    auto p = norv::interfazQiv::Proyecto::crear();
+    norv::interfazQiv::importarDeArchivoQiv(*p, archivo);
+    if (norvModels::Solucion::objects.count() != 0)
+        norv::preparativos::leerConjuntosComoAlArrancar(*p);
+    return p;
 }
 
 norvModels::Elecciones eleccionesDeConjunto(const norv::interfazQiv::Proyecto& p,

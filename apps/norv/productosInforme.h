@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
@@ -14,12 +15,15 @@ class Proyecto;
 
 namespace norvApps {
 
-// To run before the host project file `archivo` is imported: when the file stores a maker's set
-// with a measure, the local catalogue is put in memory (as «norv fabricante --sin-servidor»
-// takes it), before the import, since a load replaces the construction library an import
-// fills. A catalogue that cannot be loaded is one warning, and the reports name no product; a
-// file that cannot be read is left to its import to tell.
-void catalogoParaInformes(const std::filesystem::path& archivo, const std::string& lead);
+// The host project file `archivo` imported into a new project as the windows read it. The local
+// catalogue first (as «norv fabricante --sin-servidor» takes it; before the import, since a load
+// replaces the construction library an import fills; one that cannot be loaded is one warning),
+// where the file stores a maker's set with a measure and the job writes the sets' reports
+// (`conInformes`), or where a stored set holds two measures under one name; then the import
+// and, with a catalogue in memory, the maker's sets read back as the plug-in's start-up reads
+// them (norv::preparativos::leerConjuntosComoAlArrancar), in memory. Throws as the import does.
+std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
+    const std::filesystem::path& archivo, const std::string& lead, bool conInformes = false);
 
 // The choices the project stores for its set of that name, as the plug-in's start-up takes
 // them, each measure whose solution the catalogue lacks said once as a warning; none for a set

@@ -127,7 +127,7 @@ std::vector<ResumenConjunto> resumenConjuntos() {
 std::optional<std::string> avisoSinCalificar() {
     if (!vg().proyecto) return std::nullopt;
     auto aviso = interfazQiv::avisoCasoNoValido(*vg().proyecto->proyecto());
-    if (aviso) *aviso += ". " + _C(kCorregirParaCalificar);
+    if (aviso) *aviso = interfazQiv::seguidoDeFrase(*aviso, _C(kCorregirParaCalificar));
     return aviso;
 }
 
@@ -209,6 +209,11 @@ AsistenteIndiceLotes* abrirComplemento(miWxBases::MiFrame& ventanaHost) {
     auto* v = AsistenteIndiceLotes::crear(&ventanaHost);
     abrirPaso(ventanaHost, *v);
     if (const auto aviso = avisoSinCalificar()) miWx::aviso(*aviso);
+    // Rated with the host's default systems: said once, in the host's words; the user goes on.
+    if (const auto aviso = vg().proyecto
+                               ? interfazQiv::avisoSistemasPorDefecto(*vg().proyecto->proyecto())
+                               : std::nullopt)
+        miWx::aviso(*aviso);
     // The sets' elements the project lacks, said over the list that shows them.
     if (const auto avisos = vg().proyectoAuxiliar ? vg().proyectoAuxiliar->avisosElementos()
                                                   : std::vector<std::string>{};

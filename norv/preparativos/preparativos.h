@@ -46,6 +46,14 @@ void actualizacionPreciosEnergia(modelo::Model& instanciaAActualizar);
 // are logged as warnings naming set and measure; the rest is restored.
 bool getDiccInformacionExtra();
 
+// A project read from its file without the plug-in (the command line), its maker's sets read
+// back as the plug-in's start-up reads them: where a stored set holds two measures under one
+// name (norvModels::guardaMedidasDeUnNombre), the restore puts
+// each measure apart on the project's own sets and their host snapshot, and the project's
+// stored text becomes the one the plug-in would keep; all in memory, the file is not touched.
+// Any other project is left as it is. The catalogue must be in memory.
+void leerConjuntosComoAlArrancar(interfazQiv::Proyecto& p);
+
 // Each measure of the auxiliary copy's sets whose stored solution the catalogue lacks, in the
 // words of the start-up's warning about it: what the user is to be told.
 std::vector<std::string> solucionesQueFaltan();

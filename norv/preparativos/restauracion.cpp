@@ -10,10 +10,12 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
+#include "plataforma/norvModels/conjuntosGuardados/conjuntosGuardados.h"
 
 namespace norv::preparativos {
 
@@ -25,6 +27,7 @@ using norvModels::Caracteristicas;
 using norvModels::ConjuntoMedidaMejora;
 using norvModels::MedidaGuardada;
 using norvModels::Solucion;
+using Conjuntos = std::vector<std::shared_ptr<ConjuntoMedidaMejora>>;
 
 std::string deMedida(const std::string& conjunto, const std::string& medida) {
     return "la medida «" + medida + "» del conjunto «" + conjunto + "»";
@@ -39,9 +42,9 @@ std::string textoSolucionQueFalta(const std::string& conjunto, const std::string
            "; el informe del conjunto no nombra su producto";
 }
 
-std::shared_ptr<ConjuntoMedidaMejora> conjuntoAuxiliar(const std::string& nombre) {
-    if (!vg().proyectoAuxiliar) return nullptr;
-    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+std::shared_ptr<ConjuntoMedidaMejora> conjuntoDeNombre(const Conjuntos& conjuntos,
+                                                       const std::string& nombre) {
+    for (const auto& c : conjuntos)
         if (c->nombre() == nombre) return c;
     return nullptr;
 }
@@ -165,24 +168,34 @@ std::vector<std::string> solucionesQueFaltan() {
     return r;
 }
 
-std::vector<norvModels::ConjuntoGuardado> conjuntosGuardados(const iq::Proyecto& p) {
+namespace {
+// The project's stored text of the maker's sets, read; nothing is logged.
+norvModels::LecturaConjuntos lecturaGuardada(const iq::Proyecto& p) {
     const auto registro = norvModels::informacionExtraDe(p, tablasPermanentes::fabricante);
     if (!registro) return {};
     const qv4z::Valor texto = registro->getValor("informacion");
-    if (!texto.esTexto()) {
-        spdlog::warn("La información guardada de los conjuntos del fabricante no es un texto");
-        return {};
-    }
+    if (!texto.esTexto())
+        return {{}, {"La información guardada de los conjuntos del fabricante no es un texto"}};
     auto lectura = norvModels::leerConjuntosGuardados(texto.comoTexto());
-    for (const auto& a : lectura.avisos) spdlog::warn("Conjuntos guardados: {}", a);
+    for (auto& a : lectura.avisos) a = "Conjuntos guardados: " + a;
+    return lectura;
+}
+}  // namespace
+
+std::vector<norvModels::ConjuntoGuardado> conjuntosGuardados(const iq::Proyecto& p) {
+    auto lectura = lecturaGuardada(p);
+    for (const auto& a : lectura.avisos) spdlog::warn("{}", a);
     return std::move(lectura.conjuntos);
 }
 
-bool getDiccInformacionExtra() {
+namespace {
+
+// The maker's sets stored in `guardadoEn` put back onto the sets of `conjuntos` of the same
+// names, each handed to its project's host snapshot; true when a measure raises the flag.
+bool restaurarConjuntosGuardados(const iq::Proyecto& guardadoEn, const Conjuntos& conjuntos) {
     bool aviso = false;
-    if (!vg().proyecto) return aviso;
-    for (const auto& guardado : conjuntosGuardados(*vg().proyecto->proyecto())) {
-        auto c = conjuntoAuxiliar(guardado.nombre);
+    for (const auto& guardado : conjuntosGuardados(guardadoEn)) {
+        auto c = conjuntoDeNombre(conjuntos, guardado.nombre);
         if (!c) continue;
         c->esNorv = guardado.esNorv;
         Restauracion restauracion(*c);
@@ -195,6 +208,29 @@ bool getDiccInformacionExtra() {
         }
     }
     return aviso;
+}
+
+}  // namespace
+
+bool getDiccInformacionExtra() {
+    if (!vg().proyecto || !vg().proyectoAuxiliar) return false;
+    return restaurarConjuntosGuardados(*vg().proyecto->proyecto(),
+                                       vg().proyectoAuxiliar->conjuntos);
+}
+
+void leerConjuntosComoAlArrancar(iq::Proyecto& p) {
+    // The restore says what of the text it cannot read, as the start-up does; not this look.
+    if (!norvModels::guardaMedidasDeUnNombre(lecturaGuardada(p).conjuntos)) return;
+    Conjuntos conjuntos;
+    for (const auto& c : iq::conjuntosDe(p))
+        conjuntos.push_back(std::make_shared<ConjuntoMedidaMejora>(c));
+    (void)restaurarConjuntosGuardados(p, conjuntos);
+    // The stored text the plug-in would keep: each restored set under the names it now has.
+    auto guardados = lecturaGuardada(p).conjuntos;
+    for (auto& g : guardados)
+        if (const auto c = conjuntoDeNombre(conjuntos, g.nombre)) g = c->guardado();
+    if (const auto registro = norvModels::informacionExtraDe(p, tablasPermanentes::fabricante))
+        registro->set("informacion", norvModels::escribirConjuntosGuardados(guardados));
 }
 
 }  // namespace norv::preparativos

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <string_view>
 
 namespace norvModels {
 
@@ -109,6 +111,15 @@ LecturaConjuntos leerConjuntosGuardados(std::string_view texto) {
         r.conjuntos.push_back(std::move(c));
     }
     return r;
+}
+
+bool guardaMedidasDeUnNombre(const std::vector<ConjuntoGuardado>& conjuntos) {
+    for (const auto& c : conjuntos) {
+        std::set<std::string_view> nombres;
+        for (const auto& m : c.medidas)
+            if (!nombres.insert(m.nombre).second) return true;
+    }
+    return false;
 }
 
 std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conjuntos) {

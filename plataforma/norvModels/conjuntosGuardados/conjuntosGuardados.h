@@ -35,6 +35,10 @@ struct LecturaConjuntos {
 // with a notice naming it, and the rest is read. Never throws for bad input.
 LecturaConjuntos leerConjuntosGuardados(std::string_view texto);
 
+// Whether a set holds two measures under one name, as an earlier version stored two thicknesses
+// typed on one size (the plug-in's start-up reads them apart).
+bool guardaMedidasDeUnNombre(const std::vector<ConjuntoGuardado>& conjuntos);
+
 // The text for these sets, in their order; `diccElementos` maps each element to "".
 // Names that are not valid UTF-8 get U+FFFD for each broken sequence.
 std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conjuntos);

@@ -5,6 +5,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
+#include "tests/comun/muestrasSinSistemas.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/herramientasPdf.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -262,6 +264,67 @@ TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
             << r.errores;
         EXPECT_EQ(r.errores.find("calificación: emisiones 0.0"), std::string::npos);
         EXPECT_FALSE(fs::exists(dir / "salida")) << r.salida;
+    }
+}
+
+// Buildings the host rates with its default systems (the dwelling sample without its heating,
+// without its heating and hot water, the office sample without its boiler): norv ejemplo rates
+// them and their sets and writes every output, norv fabricante makes and saves its set, each
+// saying once, in the host's words, that the default systems were used.
+TEST_F(Fabricante, UnEdificioCalificadoConLosSistemasPorDefectoSeCalificaYLoDiceUnaVez) {
+    const std::string calefaccion =
+        "No se ha definido ningún sistema de calefacción: se ha calculado con el sistema por "
+        "defecto.";
+    const std::string acs =
+        "No se ha definido ningún sistema de ACS: se ha calculado con el sistema por defecto.";
+    const struct {
+        const char* nombre;
+        const char* muestra;
+        const std::set<std::string>& sin;
+        std::string aviso;
+    } casos[] = {
+        {"sin-calefaccion", "bloque-viviendas-medina-del-campo.qiv", pruebas::kCalefaccionViviendas,
+         calefaccion},
+        {"sin-calefaccion-ni-acs", "bloque-viviendas-medina-del-campo.qiv",
+         pruebas::kCalefaccionYACSViviendas, acs + " " + calefaccion},
+        {"oficinas-sin-caldera", "oficinas-madrid.qiv", pruebas::kCalderaOficinas, calefaccion},
+    };
+    const auto contar = [](const std::string& texto, const std::string& trozo) {
+        std::size_t n = 0;
+        for (auto i = texto.find(trozo); i != std::string::npos; i = texto.find(trozo, i + 1)) ++n;
+        return n;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path proyecto = dir / (std::string(c.nombre) + ".qiv");
+        pruebas::copiaSinGeneradores(c.muestra, proyecto, c.sin);
+        const fs::path salida = dir / c.nombre;
+        const auto e = pruebasNorv::ejecutarNorv("ejemplo --proyecto " + q(proyecto) +
+                                                 " --salida " + q(salida / "ejemplo"));
+        EXPECT_EQ(e.codigo, 0) << e.salida;
+        EXPECT_EQ(contar(e.errores, "norv ejemplo: Aviso: " + c.aviso + "\n"), 1u) << e.errores;
+        // Nowhere else: not in the report, not as a refusal.
+        EXPECT_EQ(contar(e.salida, "por defecto"), contar(c.aviso, "por defecto")) << e.salida;
+        EXPECT_EQ(e.salida.find("no es válido"), std::string::npos) << e.salida;
+        EXPECT_NE(e.estandar.find("Calificación: emisiones "), std::string::npos) << e.estandar;
+        for (const char* archivo : {"resumen.json", "datosEnergeticos.xml", "proyecto.gbxml"})
+            EXPECT_TRUE(fs::exists(salida / "ejemplo" / archivo)) << archivo;
+        // The dwelling's own set is rated and reported like any other.
+        if (std::string(c.muestra).starts_with("bloque")) {
+            EXPECT_NE(e.estandar.find("Informe del conjunto «Rehabilitación integral»: " +
+                                      (salida / "ejemplo").string()),
+                      std::string::npos)
+                << e.estandar;
+            EXPECT_TRUE(fs::exists(salida / "ejemplo" / "informe-rehabilitacion-integral.pdf"));
+        }
+
+        const auto f = fabricante("--proyecto " + q(proyecto) + " --salida " + q(salida));
+        EXPECT_EQ(f.codigo, 0) << f.salida;
+        EXPECT_EQ(contar(f.errores, "norv fabricante: Aviso: " + c.aviso + "\n"), 1u) << f.errores;
+        EXPECT_EQ(contar(f.salida, "por defecto"), contar(c.aviso, "por defecto")) << f.salida;
+        EXPECT_NE(f.estandar.find("recuperado:"), std::string::npos) << f.estandar;
+        EXPECT_EQ(f.estandar.find("sin calificar"), std::string::npos) << f.estandar;
+        EXPECT_TRUE(fs::exists(salida / "proyecto-con-conjunto.qiv"));
     }
 }
 

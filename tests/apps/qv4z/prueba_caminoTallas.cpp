@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,26 @@ struct CaminoTallas : pruebas::CaminoCatalogo {
         pruebas::drenar();
         return abierta<AsistenteBalances>();
     }
+    // From the set list, a new set "Tallas": 70 mm typed on S-EPS for every facade but the North
+    // one. Its results, or null (with a failure).
+    static AsistenteBalances* setentaEnTallas(AsistenteIndiceLotes& lista) {
+        auto* nuevo = pruebas::conjuntoNuevo(lista, "Tallas");
+        EXPECT_NE(nuevo, nullptr);
+        if (!nuevo) return nullptr;
+        auto* sate = sateEn(
+            *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
+        EXPECT_NE(sate, nullptr);
+        return sate ? teclearYSeguir(*sate, "70") : nullptr;
+    }
+    // The results window's "+", then S-EPS over every facade offered: its product window, or
+    // null (with a failure).
+    static AsistenteArticulo* masSateEnTodas(AsistenteBalances& resultados) {
+        pruebas::pulsar(*dynamic_cast<HojaBalance*>(resultados.panelCuerpo)->anadirBoton);
+        pruebas::drenar();
+        auto* mas = abierta<AsistenteLoteReciente>();
+        EXPECT_NE(mas, nullptr);
+        return mas ? sateEn(*mas, [](const modelo::Model&) { return false; }) : nullptr;
+    }
     // The host's group of that name.
     std::shared_ptr<::qv4z::ObjetoHost> grupoHost(const std::string& nombre) const {
         for (const auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista())
@@ -114,21 +135,11 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     pruebas::RespondedorDialogos avisos(true);
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
-    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Tallas");
-    ASSERT_NE(nuevo, nullptr);
-    auto* sate = sateEn(
-        *nuevo, [](const modelo::Model& f) { return f.getText("nombre") == "Fachada Norte"; });
-    ASSERT_NE(sate, nullptr);
-    auto* resultados = teclearYSeguir(*sate, "70");
+    auto* resultados = setentaEnTallas(*lista);
     ASSERT_NE(resultados, nullptr);
     const auto solo70 = comprobarConjuntos({"Rehabilitación integral", "Tallas"}, "Tallas");
 
-    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
-    pruebas::pulsar(*h->anadirBoton);
-    pruebas::drenar();
-    auto* mas = abierta<AsistenteLoteReciente>();
-    ASSERT_NE(mas, nullptr);
-    sate = sateEn(*mas, [](const modelo::Model&) { return false; });
+    auto* sate = masSateEnTodas(*resultados);
     ASSERT_NE(sate, nullptr);
     // The 70 mm is the other measure's: this one's table offers the catalogue's sizes alone.
     EXPECT_EQ(espesoresTabla(*sate), (std::vector<std::string>{"", "60", "80", "100"}));
@@ -153,7 +164,7 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     }
     // The results list names each by its thickness.
     pruebas::capturarEnDosTamanos(*resultados, "qv4zDosEspesoresTecleados");
-    h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
+    auto* h = dynamic_cast<HojaBalance*>(resultados->panelCuerpo);
     ASSERT_EQ(h->list_ctrl->GetItemCount(), 2);
     EXPECT_NE(h->list_ctrl->GetItemText(0, 2).Find("(70 mm)"), wxNOT_FOUND);
     EXPECT_NE(h->list_ctrl->GetItemText(1, 2).Find("(120 mm)"), wxNOT_FOUND);
@@ -192,7 +203,7 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     // A new set's S-EPS table: the catalogue's sizes, none typed for "Tallas".
     resultados->OnButtonSiguiente(e);
     pruebas::drenar();
-    nuevo = pruebas::conjuntoNuevo(*lista, "Otro");
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Otro");
     ASSERT_NE(nuevo, nullptr);
     sate = sateEn(*nuevo, [](const modelo::Model&) { return false; });
     ASSERT_NE(sate, nullptr);
@@ -222,4 +233,96 @@ TEST_F(CaminoTallas, DosEspesoresTecleadosDeUnProductoSonDosMedidas) {
     const auto delEjemplo =
         pruebas::pdf::desdeEncabezado(dir / "e" / "informe-tallas.pdf", seccion8);
     EXPECT_EQ(delEjemplo.texto, deLaVentana.texto);
+}
+
+// A file saved by the earlier version, which named two thicknesses typed on one size alike (both
+// "… - CODIGO SEPS-MED", each with its own thickness and walls in the stored set): the windows
+// read the set back as two measures, the second under the name its size has now, and norv
+// ejemplo reads the same file alike, in memory: the same measures, rating, report section and
+// energy-data XML as of the file the windows save once they have read it; the file itself is
+// left as it was.
+TEST_F(CaminoTallas, UnArchivoAnteriorConDosEspesoresDeUnNombreSeLeeIgualEnNorvQueEnLasVentanas) {
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* resultados = setentaEnTallas(*lista);
+    ASSERT_NE(resultados, nullptr);
+    auto* sate = masSateEnTodas(*resultados);
+    ASSERT_NE(sate, nullptr);
+    resultados = teclearYSeguir(*sate, "120");
+    ASSERT_NE(resultados, nullptr);
+
+    // The earlier version's names: both measures under the size's code alone.
+    const std::string viejo = kSeps + " - CODIGO SEPS-MED";
+    auto& tallas = *vg().conjunto;
+    const auto eleccion = tallas.elecciones.begin()->second;
+    tallas.elecciones.clear();
+    tallas.elecciones[viejo] = eleccion;
+    for (const auto& x : tallas.conjunto()->listado_medidasMejora_aislamiento())
+        x->set("nombre", viejo);
+    dejarComplemento(*resultados, *lista);
+    const fs::path anterior = dir / "anterior.qiv";
+    ASSERT_TRUE(m->guardar(anterior));
+    const std::string bytesAnterior = pruebas::pdf::ejecutar("cat", {anterior.string()}).salida;
+
+    // The windows read it back.
+    empezarDeNuevo(true);
+    ASSERT_TRUE(m->abrir(anterior));
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    resultados = abrirDeLaLista(*lista, "Tallas");
+    ASSERT_NE(resultados, nullptr);
+    const std::vector<Medida> esperadas = {{viejo, 70, 7}, {viejo + " (120 mm)", 120, 1}};
+    EXPECT_EQ(medidasDe(*vg().conjunto->conjunto()), esperadas);
+    const auto enVentanas =
+        comprobarConjuntos({"Rehabilitación integral", "Tallas"}, "Tallas").emisiones;
+    wxCommandEvent e;
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    tabla.SetItemState(tabla.FindItem(-1, "Tallas"), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    avisos.vistos.clear();
+    panelLista(*lista).informeConjunto();
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    const std::string seccion8 = "8. Sistemas Norv aplicados. Ventajas";
+    const auto deLaVentana =
+        pruebas::pdf::desdeEncabezado(dir / "anterior_conjuntos" / "informe-tallas.pdf", seccion8);
+    // The file the windows save once they have read it.
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    const fs::path leido = dir / "leido.qiv";
+    ASSERT_TRUE(m->guardar(leido));
+
+    // norv ejemplo on the earlier file: the windows' measures, figures, report and XML.
+    const auto ejemploDe = [&](const fs::path& proyecto, const fs::path& salida) {
+        const auto r = pruebas::pdf::ejecutar(
+            "env", {"QV4Z_DIRECTORIO_DOC=" + (dir / "documentos").string(), NORV_EJECUTABLE,
+                    "ejemplo", "--proyecto", proyecto.string(), "--salida", salida.string()});
+        EXPECT_EQ(r.estado, 0) << r.salida << r.errores;
+        return r.salida;
+    };
+    const std::string delAnterior = ejemploDe(anterior, dir / "e");
+    ejemploDe(leido, dir / "l");
+    EXPECT_EQ(pruebas::pdf::ejecutar("cat", {anterior.string()}).salida, bytesAnterior);
+    const auto tallasEn = delAnterior.find("Conjunto de medidas «Tallas»:\n  calificación: ");
+    ASSERT_NE(tallasEn, std::string::npos) << delAnterior;
+    const auto finTallas = delAnterior.find("\n", delAnterior.find("calificación", tallasEn));
+    const std::string lineaTallas = delAnterior.substr(tallasEn, finTallas - tallasEn);
+    EXPECT_NE(lineaTallas.find("→ " + ::qv4z::formatoFijo(enVentanas, 1) + " kgCO2"),
+              std::string::npos)
+        << lineaTallas;
+    EXPECT_EQ(pruebas::pdf::desdeEncabezado(dir / "e" / "informe-tallas.pdf", seccion8).texto,
+              deLaVentana.texto);
+    for (const char* mm : {"70.0", "120.0"})
+        EXPECT_NE(deLaVentana.texto.find("Sistema SATE NORV S-EPS - " + std::string(mm) + " mm"),
+                  std::string::npos)
+            << deLaVentana.texto;
+    // The XML alike but for the records' ids and references to them, which each run numbers its
+    // own way.
+    const auto sinIds = [](const fs::path& xml) {
+        return std::regex_replace(pruebas::pdf::ejecutar("cat", {xml.string()}).salida,
+                                  std::regex(R"( \w*(id|Id|IdRef)="[^"]*")"), "");
+    };
+    EXPECT_EQ(sinIds(dir / "e" / "datosEnergeticos.xml"),
+              sinIds(dir / "l" / "datosEnergeticos.xml"));
 }
