@@ -33,13 +33,10 @@ done
 # shell's end of the pipe closes, however it ends. It knows the folder by its name, which
 # holds this shell's number; what it must stop, and whether the trap ran, it is told by lines.
 # Nothing long-lived keeps the pipe open: the server and the program are started without it.
-# It runs in a session of its own and is no child of the launcher, so that a kill of the
-# launcher's whole process group or of its process tree (ctest's, at a timeout) does not take it
-# too.
 raiz=${TMPDIR:-/tmp}
 vigilar() {
   trap '' INT TERM HUP
-  local raiz=$1 lanzador=$2 clave valor grupo= servidor= fin=
+  local clave valor grupo= servidor= fin=
   while read -r clave valor; do
     case $clave in
       grupo) grupo=$valor ;;
@@ -49,12 +46,9 @@ vigilar() {
   done
   [ -n "$grupo" ] && kill -KILL -- "-$grupo" 2>/dev/null
   [ -z "$fin" ] && [ -n "$servidor" ] && kill -KILL "$servidor" 2>/dev/null
-  rm -rf "$raiz/pantalla-propia.$lanzador."*
+  rm -rf "$raiz/pantalla-propia.$$."*
 }
-aparte=()
-setsid -f true >/dev/null 2>&1 && aparte=(setsid -f)
-exec 9> >(exec "${aparte[@]}" bash -c "$(declare -f vigilar); vigilar \"\$@\"" vigilar "$raiz" "$$" \
-  >/dev/null 2>&1)
+exec 9> >(vigilar >/dev/null 2>&1)
 
 carpeta=$(mktemp -d "$raiz/pantalla-propia.$$.XXXXXX") || falta "no se puede crear una carpeta temporal"
 servidor=
