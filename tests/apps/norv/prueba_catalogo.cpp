@@ -229,6 +229,15 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
         (fs::path(NORV_RAIZ_FUENTE) / "tests" / "fixtures" / "pdf" / "informe-muestra.json")
             .string();
 
+    // The report's own cover and header gone from the plug-in's folder, and how a line names them.
+    const auto sinPortadaNiCabecera = [&] {
+        for (const char* imagen : {"portada.png", "cabecera.png"})
+            fs::remove(complemento / "imagenes" / "informe" / imagen);
+    };
+    const std::string portadaYCabecera =
+        "«imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a instalar el "
+        "complemento";
+
     const struct {
         const char* nombre;
         std::function<void()> antes;
@@ -339,29 +348,17 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              "»; vuelva a instalar el complemento y cargue después el catálogo con «norv "
              "catalogo»"},
         // The report's own pictures: each one missing named, by the report and by the load.
-        {"la portada y la cabecera del informe",
-         [&] {
-             for (const char* imagen : {"portada.png", "cabecera.png"})
-                 fs::remove(complemento / "imagenes" / "informe" / imagen);
-         },
+        {"la portada y la cabecera del informe", sinPortadaNiCabecera,
          "informe '" + mapaInforme + "' --salida '" + (dir / "i.pdf").string() + "'", 1,
          "norv informe: No se puede escribir el informe «" + (dir / "i.pdf").string() +
              "»: la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
              "complemento «" +
-             complemento.string() +
-             "»: «imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a "
-             "instalar el complemento"},
-        {"la portada y la cabecera, al cargar el catálogo",
-         [&] {
-             for (const char* imagen : {"portada.png", "cabecera.png"})
-                 fs::remove(complemento / "imagenes" / "informe" / imagen);
-         },
+             complemento.string() + "»: " + portadaYCabecera},
+        {"la portada y la cabecera, al cargar el catálogo", sinPortadaNiCabecera,
          "catalogo " + sinServidor, 0,
          "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 2 imágenes de "
          "la carpeta del complemento «" +
-             complemento.string() +
-             "»: «imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a "
-             "instalar el complemento"},
+             complemento.string() + "»: " + portadaYCabecera},
         // Each table the catalogue needs counts: an empty one is put back, on every command.
         {"tallas vaciadas", [&] { editar("delete from caracteristicas"); },
          "catalogo " + sinServidor, 0,
