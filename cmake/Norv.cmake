@@ -83,6 +83,10 @@ function(norv_biblioteca nombre)
   endif()
 endfunction()
 
+# Every test runs through this launcher: a home, documents, host and temporary folder of its
+# own under the build (scripts/carpetas-propias.sh), never the runner's.
+set(NORV_LANZADOR_PRUEBA ${NORV_RAIZ}/scripts/carpetas-propias.sh ${CMAKE_BINARY_DIR}/pruebas)
+
 # The test program both kinds of tests share.
 function(norv_programa_prueba nombre)
   cmake_parse_arguments(A "" "" "DEPENDE" ${ARGN})
@@ -94,6 +98,7 @@ function(norv_programa_prueba nombre)
   # (the libraries under test keep the build's own flags).
   target_compile_options(${nombre} PRIVATE -O0 -g1)
   norv_avisos(${nombre})
+  set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR "${NORV_LANZADOR_PRUEBA}")
 endfunction()
 
 # norv_prueba(nombre fuente... [DEPENDE lib...])
@@ -125,7 +130,7 @@ function(norv_prueba_wx nombre)
   # The variables go on the launcher's command line (ctest's ENVIRONMENT keeps only one
   # through test discovery).
   set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;QV4Z_DIRECTORIO=${CMAKE_BINARY_DIR}/qv4z;QV4Z_DIRECTORIO_DOC=${CMAKE_BINARY_DIR}/documentosPruebas;${NORV_LANZADOR_PANTALLA};-s;-screen 0 ${pantalla}x24")
+    "${NORV_LANZADOR_PRUEBA};env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;${NORV_LANZADOR_PANTALLA};-s;-screen 0 ${pantalla}x24")
   # Starting a display can take seconds on a busy machine.
   # Labelled so that they can be run alone: ctest -L ventanas.
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${sufijo}
@@ -177,6 +182,7 @@ function(norv_fuzz nombre)
       norv_avisos(reproducirFuzz)
     endif()
     target_sources(${nombre} PRIVATE $<TARGET_OBJECTS:reproducirFuzz>)
+    set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR "${NORV_LANZADOR_PRUEBA}")
     add_test(NAME ${nombre} COMMAND ${nombre} ${corpus} ${semillas})
     set(limite 1)
     if(NORV_SANITIZE)

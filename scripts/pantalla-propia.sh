@@ -51,6 +51,13 @@ vigilar() {
 exec 9> >(vigilar >/dev/null 2>&1)
 
 carpeta=$(mktemp -d "$raiz/pantalla-propia.$$.XXXXXX") || falta "no se puede crear una carpeta temporal"
+# A kill of the launcher's whole process group or process tree (ctest's, at a timeout) takes the
+# guard too: the folder is then taken away by a watcher that is no child of the launcher, in a
+# session of its own, once the launcher has gone.
+if setsid -f true >/dev/null 2>&1; then
+  setsid -f sh -c 'while kill -0 "$1" 2>/dev/null; do sleep 0.5; done; rm -rf "$2"' \
+    vigilarCarpeta "$$" "$carpeta" </dev/null >/dev/null 2>&1 9>&-
+fi
 servidor=
 programa=
 grupo=

@@ -1,5 +1,7 @@
 #include "apps/norv/catalogo.h"
 
+#include <spdlog/spdlog.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/directorios/directorios.h"
 
 namespace norvApps {
@@ -88,6 +91,13 @@ int ejecutar(const Opciones& o) {
             ConsolaDesviada consola;
             return cc::getInformacionBD(a, progreso);
         }();
+        // The report's own pictures too: every report needs them.
+        namespace tp = norv::tablasPermanentes;
+        if (const auto faltan = tp::imagenesFijasQueFaltan(a.DirectorioComplemento);
+            !faltan.empty())
+            spdlog::warn("{}",
+                         tp::textoInstalacionDanada(
+                             "La", tp::textoImagenesQueFaltan(faltan, a.DirectorioComplemento)));
         std::cout << textoCatalogo(a, r);
     } catch (const std::exception& e) {
         std::cerr << lead

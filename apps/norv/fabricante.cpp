@@ -120,9 +120,6 @@ std::string recuperarConjunto(const fs::path& guardado, const fs::path& archivo)
            textoConjunto(*recuperado);
 }
 
-// The standard output lost while the project was being saved.
-struct SalidaPerdida {};
-
 // The job; nothing is written under `archivo` unless the set was made, saved and found again
 // and what it made reached the standard output.
 int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& archivo) {

@@ -7,8 +7,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/pdf/generaDocumento.h"
@@ -26,10 +28,12 @@ struct Opciones {
     std::string salida = "informe.pdf";
 };
 
-// A picture of the map that cannot be drawn: why, and its name when the folder lacks it.
+// A picture of the map that cannot be drawn: why, its name when the folder lacks it, and
+// whether the map itself is at fault (a name no folder can hold), which no catalogue mends.
 struct ImagenQueFalta {
     std::string motivo;
     std::string ausente;
+    bool delMapa = false;
 };
 
 // Empty when every picture the map's measures name can be drawn from `carpeta`; else which one
@@ -49,7 +53,8 @@ ImagenQueFalta imagenQueFalta(const nlohmann::json& mapa, const fs::path& carpet
             // The report takes a plain file name of the folder only.
             if (nombre.empty() || nombre == "." || nombre == ".." ||
                 nombre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
-                return {"el nombre de imagen " + donde + " no es un nombre de archivo simple", ""};
+                return {"el nombre de imagen " + donde + " no es un nombre de archivo simple", "",
+                        true};
             const fs::path ruta = carpeta / nombre;
             std::error_code ec;
             if (!fs::exists(ruta, ec))
@@ -106,10 +111,24 @@ int ejecutar(const Opciones& o) {
         std::cerr << noSePuede << ": " << explicado(e) << "\n";
         return kFallo;
     }
+    // The report's own pictures, each one the plug-in's folder lacks named.
+    const fs::path complemento = entorno.directorioImagenes.parent_path();
+    if (const auto faltan = norv::tablasPermanentes::imagenesFijasQueFaltan(complemento);
+        !faltan.empty()) {
+        std::cerr << noSePuede << ": "
+                  << norv::cargaCatalogo::InstalacionDanada(
+                         norv::tablasPermanentes::textoImagenesQueFaltan(faltan, complemento))
+                         .what()
+                  << "\n";
+        return kFallo;
+    }
     if (auto falta = imagenQueFalta(mapa, entorno.directorioImagenesInforme);
         !falta.motivo.empty()) {
         std::cerr << noSePuede << ": " << falta.motivo;
-        if (const auto instalacion = faltaEnLaInstalacion(falta.ausente); !instalacion.empty()) {
+        if (falta.delMapa) {
+            std::cerr << "\n";
+        } else if (const auto instalacion = faltaEnLaInstalacion(falta.ausente);
+                   !instalacion.empty()) {
             std::cerr << "; "
                       << norv::cargaCatalogo::InstalacionDanada(
                              norv::cargaCatalogo::textoImagenQueFalta(instalacion))
@@ -124,20 +143,28 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     }
     // The report's notes about what it left out are for developers; a report that needed
-    // them is not the one asked for.
+    // them is not the one asked for, and is not put in place.
     std::ostringstream notas;
     entorno.salida = &notas;
+    struct FaltaImagen {};
     try {
-        // The command line opens no viewer.
-        norv::pdf::GeneraInforme g(std::nullopt, mapa, o.salida, {}, entorno);
-        std::cout << "Informe: " << g.rutaInforme.string() << "\n";
-    } catch (const std::exception& e) {
-        std::cerr << noSePuede << ": " << explicado(e, o.salida) << "\n";
-        return kFallo;
-    }
-    if (const std::string n = notas.str(); !n.empty()) {
+        escribirTrasLaSalida(
+            o.salida,
+            [&](const fs::path& t) {
+                // The command line opens no viewer.
+                norv::pdf::GeneraInforme g(std::nullopt, mapa, t, {}, entorno);
+                if (!notas.str().empty()) throw FaltaImagen();
+            },
+            [&] { std::cout << "Informe: " << fs::path(o.salida).string() << "\n"; });
+    } catch (const FaltaImagen&) {
+        const std::string n = notas.str();
         std::cerr << lead << "Aviso: al informe le falta una imagen: " << n.substr(0, n.find('\n'))
                   << "\n";
+        return kFallo;
+    } catch (const SalidaPerdida&) {
+        return kFallo;  // said once the program ends
+    } catch (const std::exception& e) {
+        std::cerr << noSePuede << ": " << explicado(e, o.salida) << "\n";
         return kFallo;
     }
     return 0;

@@ -386,16 +386,22 @@ std::optional<Documento> hacerDocumento(const norv::interfazQiv::Proyecto& p, co
     }
 }
 
-// Writes a document made whole, replacing an earlier file only once complete; false, with the
-// reason on stderr, when it cannot.
+// Writes a document made whole, replacing an earlier file only once complete and its line
+// printed; false, with the reason on stderr, when it cannot.
 bool guardarDocumento(const Documento& d, const std::string& lead) {
     try {
-        norv::interfazQiv::guardarDocumentoXML(*d.xml, d.ruta);
+        norvApps::escribirTrasLaSalida(
+            d.ruta, [&](const fs::path& t) { norv::interfazQiv::guardarDocumentoXML(*d.xml, t); },
+            [&] {
+                std::cout << (d.gbXML ? "Documento gbXML: "
+                                      : "Documento XML de datos energéticos: ")
+                          << d.ruta.string() << "\n";
+            });
+    } catch (const norvApps::SalidaPerdida&) {
+        return false;  // said once the program ends
     } catch (const std::exception& e) {
         return documentoEscribible(d.ruta, d.gbXML, lead, norvApps::explicado(e, d.ruta));
     }
-    std::cout << (d.gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ")
-              << d.ruta.string() << "\n";
     return true;
 }
 
@@ -446,11 +452,18 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        const auto errores = creaUnQivDesdeUnJson(descripcion, plantillaGranTerciario(), salida);
-        for (const auto& e : errores)
-            std::cerr << lead << "Aviso: " << qv4z::extracto(e, 400) << "\n";
-        std::cout << "Proyecto del anfitrión: " << salida.string() << "\n";
+        norvApps::escribirTrasLaSalida(
+            salida,
+            [&](const fs::path& t) {
+                const auto errores = creaUnQivDesdeUnJson(descripcion, plantillaGranTerciario(), t);
+                // Our own notes, each field named whole.
+                for (const auto& e : errores)
+                    std::cerr << lead << "Aviso: " << qv4z::extracto(e, e.size()) << "\n";
+            },
+            [&] { std::cout << "Proyecto del anfitrión: " << salida.string() << "\n"; });
         return 0;
+    } catch (const norvApps::SalidaPerdida&) {
+        // Said once the program ends.
     } catch (const ErrorDescripcionJson& e) {
         std::cerr << lead << "La descripción " << nombrado(descripcion) << " no es válida:\n";
         for (const auto& x : e.errores()) std::cerr << "  " << qv4z::extracto(x, 400) << "\n";

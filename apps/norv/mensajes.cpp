@@ -2,6 +2,7 @@
 
 #include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -97,8 +98,7 @@ void CarpetasQueFaltan::quitarVacias() const {
     }
 }
 
-CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta)
-    : hechas_(carpeta.empty() ? std::vector<fs::path>{} : std::vector<fs::path>{carpeta}) {
+CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
     if (carpeta.empty()) {
         motivo_ = "no se ha indicado ninguna carpeta";
         return;
@@ -108,17 +108,19 @@ CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta)
         motivo_ = "es un archivo, no una carpeta";
         return;
     }
-    fs::create_directories(carpeta, ec);
-    if (ec) {
-        motivo_ =
-            "no se puede crear la carpeta: " + motivoDelSistema(ec.value(), "no tiene permiso");
-    } else if (::access(carpeta.c_str(), W_OK | X_OK) != 0) {
-        motivo_ = motivoDelSistema(errno, "no tiene permiso para escribir en ella");
+    try {
+        hechas_ = qv4z::archivoAtomico::crearCarpetas(carpeta);
+    } catch (const fs::filesystem_error& e) {
+        motivo_ = "no se puede crear la carpeta: " +
+                  motivoDelSistema(e.code().value(), "no tiene permiso");
+        return;
     }
+    if (::access(carpeta.c_str(), W_OK | X_OK) != 0)
+        motivo_ = motivoDelSistema(errno, "no tiene permiso para escribir en ella");
 }
 
 CarpetaDeSalida::~CarpetaDeSalida() {
-    hechas_.quitarVacias();
+    qv4z::archivoAtomico::quitarCarpetasVacias(hechas_);
 }
 
 std::string motivoArchivoNoEscribible(const fs::path& archivo) {
@@ -175,6 +177,11 @@ std::string motivoProyecto(const std::exception& e, const fs::path& archivo) {
                 cuanto = n + " elementos y bytes de texto que se pueden leer en ese registro: " +
                          std::to_string(l.pesoLibre) + ", y " + std::to_string(l.pesoPorByte) +
                          " más por cada uno de sus bytes";
+                break;
+            case Limite::entradas:
+                cuanto = n + " entradas de diccionario que se pueden leer en ese registro: " +
+                         std::to_string(l.entradasLibres) + ", y una más por cada " +
+                         std::to_string(l.bytesPorEntrada) + " de sus bytes";
                 break;
             case Limite::bytes:
                 cuanto = n + " bytes que se pueden leer";

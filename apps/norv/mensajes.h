@@ -41,7 +41,7 @@ class CarpetasQueFaltan {
 };
 
 // A job's output folder: made when missing, with its missing parents, and removed again with
-// them when the job ends leaving it empty. A folder that was there before is never removed.
+// them when the job ends leaving it empty. Only a folder this job made is removed.
 class CarpetaDeSalida {
   public:
     explicit CarpetaDeSalida(const std::filesystem::path& carpeta);
@@ -53,7 +53,7 @@ class CarpetaDeSalida {
     const std::string& motivo() const { return motivo_; }
 
   private:
-    CarpetasQueFaltan hechas_;
+    std::vector<std::filesystem::path> hechas_;
     std::string motivo_;
 };
 

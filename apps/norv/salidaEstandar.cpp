@@ -1,5 +1,7 @@
 #include "apps/norv/salidaEstandar.h"
 
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
 #include "plataforma/qv4z/motivos/motivos.h"
 
 #include <fcntl.h>
@@ -16,10 +18,11 @@ namespace norvApps {
 
 // Holds what is printed and writes it to the descriptor when full, at a flush, and at each end
 // of line on a terminal. The first failed write is kept with its error number; from then on
-// nothing is written and every write fails, so the stream stops at once.
+// nothing is written and every write fails, so the stream stops at once. A closed descriptor
+// fails the first write: a job that prints nothing has lost nothing.
 class SalidaEstandar::Buffer : public std::streambuf {
   public:
-    Buffer(int fd, int error) : fd_(fd), error_(error), lineas_(::isatty(fd) == 1) {
+    Buffer(int fd, bool cerrado) : fd_(fd), cerrado_(cerrado), lineas_(::isatty(fd) == 1) {
         setp(datos_.data(), datos_.data() + datos_.size());
     }
     int error() const { return error_; }
@@ -48,6 +51,10 @@ class SalidaEstandar::Buffer : public std::streambuf {
         std::size_t n = static_cast<std::size_t>(pptr() - pbase());
         setp(datos_.data(), datos_.data() + datos_.size());
         if (error_) return false;
+        if (cerrado_ && n > 0) {
+            error_ = EBADF;
+            return false;
+        }
         while (n > 0) {
             const ssize_t k = ::write(fd_, p, n);
             if (k < 0 && errno == EINTR) continue;
@@ -62,7 +69,8 @@ class SalidaEstandar::Buffer : public std::streambuf {
     }
 
     int fd_;
-    int error_;
+    bool cerrado_;
+    int error_ = 0;
     bool lineas_;
     std::array<char, 64 * 1024> datos_{};
 };
@@ -89,7 +97,7 @@ SalidaEstandar::SalidaEstandar() {
     const bool cerrada = taparSiCerrado(STDOUT_FILENO);
     taparSiCerrado(STDERR_FILENO);
     std::cout.flush();
-    buffer_ = std::make_unique<Buffer>(STDOUT_FILENO, cerrada ? EBADF : 0);
+    buffer_ = std::make_unique<Buffer>(STDOUT_FILENO, cerrada);
     anterior_ = std::cout.rdbuf(buffer_.get());
     activo = buffer_.get();
 }
@@ -110,6 +118,19 @@ std::string motivoSalidaPerdida() {
         return qv4z::motivos::conDetalle("no está abierta para escribir",
                                          std::generic_category().message(error));
     return qv4z::motivos::motivoDelSistema(error);
+}
+
+void escribirTrasLaSalida(const std::filesystem::path& ruta,
+                          const std::function<void(const std::filesystem::path&)>& escribir,
+                          const std::function<void()>& anunciar) {
+    const auto ec =
+        qv4z::archivoAtomico::escribirAtomico(ruta, [&](const std::filesystem::path& temporal) {
+            escribir(temporal);
+            anunciar();
+            if (!motivoSalidaPerdida().empty()) throw SalidaPerdida();
+            return true;
+        });
+    if (ec) qv4z::archivoAtomico::lanzarFallo(ruta, ec);
 }
 
 }  // namespace norvApps

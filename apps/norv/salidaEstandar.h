@@ -3,6 +3,8 @@
 // when it happens, with its reason, and nothing more is written after it.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -30,5 +32,16 @@ class SalidaEstandar {
 // else why not, as the system's reasons are said ("no queda espacio en el disco (detalle:
 // ...)"). Empty while no SalidaEstandar lives.
 std::string motivoSalidaPerdida();
+
+// The standard output lost while a job's output was being put in place.
+struct SalidaPerdida {};
+
+// One output file, written so that a run that fails leaves nothing new: `escribir` fills a
+// temporary file beside `ruta` (a failure throws), `anunciar` prints its line, and the file
+// goes in place only once the standard output has taken that line. SalidaPerdida when it has
+// not (said once the program ends); other failures propagate, the temporary file gone.
+void escribirTrasLaSalida(const std::filesystem::path& ruta,
+                          const std::function<void(const std::filesystem::path&)>& escribir,
+                          const std::function<void()>& anunciar);
 
 }  // namespace norvApps

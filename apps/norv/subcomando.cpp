@@ -3,7 +3,6 @@
 #include "apps/norv/mensajes.h"
 #include "apps/norv/salidaEstandar.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
-#include "plataforma/qv4z/directorios/directorios.h"
 #include "plataforma/qv4z/motivos/registroUsuario.h"
 
 #include <iostream>
@@ -20,18 +19,6 @@ namespace {
 // so the standard output holds the job's output alone. Notes for developers are not shown.
 void registroEnErrorEstandar(const std::string& orden) {
     qv4z::motivos::registroEnErrorEstandar("norv " + orden);
-}
-
-// The plug-in's folders on the documents side, which its settings make at first use: a job
-// that fails takes away those it made and left empty. None when the documents folder is not
-// known; the job says why.
-CarpetasQueFaltan carpetasDelComplemento() {
-    try {
-        const auto doc = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
-        return CarpetasQueFaltan(norv::tablasPermanentes::carpetasImagenesDocumentos(doc).todas());
-    } catch (const std::exception&) {
-        return CarpetasQueFaltan({});
-    }
 }
 
 // "norv volcar [OPCIONES] archivo".
@@ -168,13 +155,13 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
             std::cerr << "norv " << sub.get_name() << ": " << porque << "\n";
             throw CLI::RuntimeError(kFallo);
         }
-        const CarpetasQueFaltan delComplemento = carpetasDelComplemento();
         int codigo = ejecutar();
         // A job whose output did not reach the standard output has failed; the program says
         // why once it ends.
         if (!codigo && !motivoSalidaPerdida().empty()) codigo = kFallo;
         if (codigo) {
-            delComplemento.quitarVacias();
+            // The plug-in's picture folders its settings made at first use go again.
+            norv::tablasPermanentes::quitarCarpetasHechasVacias();
             throw CLI::RuntimeError(codigo);
         }
         throw CLI::Success();

@@ -75,6 +75,7 @@ std::vector<modelo::Clase*> clasesCargadas() {
 namespace {
 
 using qv4z::motivos::sinPuntoFinal;
+using tablasPermanentes::textoImagenesQueFaltan;
 using tablasPermanentes::textoInstalacionDanada;
 
 const char* kArchivoVersion = "versionActual.json";
@@ -310,6 +311,8 @@ class Descarga {
     }
 
     int imagenesFallidas() const { return fallidas_; }
+    // Why each picture that failed did: the user's warnings once the download has ended well.
+    const std::vector<std::string>& avisosImagenes() const { return avisos_; }
 
   private:
     void avanzar(int v) {
@@ -335,7 +338,7 @@ class Descarga {
                     a_.serverImagenes);
                 if (!motivo.empty()) {
                     ++fallidas_;
-                    consola_ << motivo << std::endl;
+                    avisos_.push_back(std::move(motivo));
                 }
             }
         }
@@ -384,6 +387,7 @@ class Descarga {
     std::ostream& consola_;
     fs::path* danado_;
     int fallidas_ = 0;
+    std::vector<std::string> avisos_;
 };
 
 // This machine's fault, not the server's: a file or folder that cannot be written (a full disk,
@@ -440,10 +444,40 @@ bool mismosBytes(const fs::path& a, const fs::path& b) {
                       std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
 }
 
+// The pictures a load copied where there was none, and the folders it made for them: taken
+// away again unless the load keeps them, so that a load that fails leaves none of its own.
+class ImagenesNuevas {
+  public:
+    ImagenesNuevas() = default;
+    ImagenesNuevas(const ImagenesNuevas&) = delete;
+    ImagenesNuevas& operator=(const ImagenesNuevas&) = delete;
+    ~ImagenesNuevas() {
+        if (conservar_) return;
+        std::error_code e;
+        for (const auto& f : archivos_) fs::remove(f, e);
+        for (auto it = carpetas_.rbegin(); it != carpetas_.rend(); ++it)
+            qv4z::archivoAtomico::quitarCarpetasVacias(*it);
+    }
+    // Copies `desde` to `hasta`, noting what was not there.
+    void copiar(const fs::path& desde, const fs::path& hasta) {
+        carpetas_.push_back(qv4z::archivoAtomico::crearCarpetas(hasta.parent_path()));
+        std::error_code e;
+        const bool estaba = fs::exists(fs::symlink_status(hasta, e));
+        copiarImagen(desde, hasta);
+        if (!estaba) archivos_.push_back(hasta);
+    }
+    void conservar() { conservar_ = true; }
+
+  private:
+    std::vector<fs::path> archivos_;
+    std::vector<std::vector<fs::path>> carpetas_;
+    bool conservar_ = false;
+};
+
 // Copies the snapshot's pictures into the picture folders: every one, or only those missing
 // there or not the shipped ones any more (emptied, cut short, overwritten: a picture the report
-// could not read). How many were copied.
-int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
+// could not read), what was not there noted in `nuevas`. How many were copied.
+int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas, ImagenesNuevas& nuevas) {
     const std::pair<const char*, fs::path> carpetas[] = {
         {"qiv", a.DirectorioImagenesLibreriaMateriales},
         {"vistas", a.DirectorioImagenesVistas},
@@ -457,8 +491,7 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas) {
             if (!e.is_regular_file()) continue;
             const fs::path hasta = destino / fs::relative(e.path(), desde);
             if (!todas && fs::is_regular_file(hasta) && mismosBytes(e.path(), hasta)) continue;
-            fs::create_directories(hasta.parent_path());
-            copiarImagen(e.path(), hasta);
+            nuevas.copiar(e.path(), hasta);
             ++copiadas;
         }
     }
@@ -522,7 +555,10 @@ int completarImagenesInstantanea(const AjustesCatalogo& a) {
         return 0;
     }
     if (version != vg().versionActualBD) return 0;
-    return copiarImagenesInstantanea(a, false);
+    ImagenesNuevas nuevas;
+    const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
+    nuevas.conservar();
+    return copiadas;
 }
 
 // One start-up at a time on a documents folder: another process's waits until this one ends.
@@ -614,9 +650,12 @@ void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
                 bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
                 (a.DirectorioComplemento / kArchivoVersion).string());
         });
-        // The pictures before the database: a catalogue in place has them.
-        copiarImagenesInstantanea(a, true);
+        // The pictures before the database: a catalogue in place has them. A load that fails
+        // takes away those it brought.
+        ImagenesNuevas nuevas;
+        copiarImagenesInstantanea(a, true, nuevas);
         copia.confirmar();
+        nuevas.conservar();
     } catch (const bd::ErrorDatos& e) {
         throw InstalacionDanada(e.what());
     }
@@ -639,6 +678,8 @@ int descargar(const AjustesCatalogo& a, Progreso& progreso, fs::path* danado) {
     std::ostringstream consola;
     const auto terminada = [&](const Descarga& d) {
         std::cout << consola.str() << std::flush;
+        for (const auto& aviso : d.avisosImagenes())
+            spdlog::warn("No se ha descargado una imagen del catálogo: {}", aviso);
         // The catalogue in use is the one downloaded.
         const auto version = VersionActual::objects.last();
         vg().versionActualBD = version ? version->version() : "";
@@ -672,23 +713,6 @@ bool esCatalogoDanado(const std::exception& e) {
     if (dynamic_cast<const bd::ErrorDatos*>(&e)) return true;
     const auto* f = dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
     return f && f->danado();
-}
-
-// The pictures the plug-in's folder lacks: one by its path, more by their places in the folder,
-// the first three named and the others counted.
-std::string textoImagenesQueFaltan(const std::vector<fs::path>& faltan, const fs::path& carpeta) {
-    if (faltan.size() == 1) return textoImagenQueFalta(faltan[0]);
-    constexpr std::size_t kNombradas = 3;
-    std::string t = "faltan " + std::to_string(faltan.size()) +
-                    " imágenes de la carpeta del complemento " + qv4z::motivos::nombrado(carpeta) +
-                    ": ";
-    const std::size_t nombradas = std::min(faltan.size(), kNombradas);
-    for (std::size_t i = 0; i < nombradas; ++i) {
-        if (i > 0) t += i + 1 == faltan.size() ? " y " : ", ";
-        t += qv4z::motivos::nombrado(faltan[i].lexically_relative(carpeta));
-    }
-    if (faltan.size() > nombradas) t += " y " + std::to_string(faltan.size() - nombradas) + " más";
-    return t;
 }
 
 // The user is told, and the log keeps it.
@@ -754,14 +778,18 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     // The local catalogue read and checked whole first: one that cannot be used is put back
     // before anything else is asked of it. A first use finds no database, or one without a
     // table (a blank file), which holds nothing to keep; any other lack (a table, a row of the
-    // version) is damage.
+    // version) is damage, and so is a file of tables none of which is the catalogue's.
     bool primerUso = false;
     std::string danoLocal;
     std::optional<std::string> versionLocal;
     try {
         const auto clases = clasesCargadas();
-        primerUso = std::none_of(clases.begin(), clases.end(),
-                                 [](const modelo::Clase* c) { return c->existeTablaSqlite(); });
+        const bool sinTablasDelCatalogo =
+            std::none_of(clases.begin(), clases.end(),
+                         [](const modelo::Clase* c) { return c->existeTablaSqlite(); });
+        primerUso = sinTablasDelCatalogo && !modelo::tieneAlgunaTabla(a.rutaBD);
+        if (sinTablasDelCatalogo && !primerUso)
+            throw bd::ErrorDatos("no es un catálogo: no tiene ninguna de sus tablas");
         if (!primerUso) {
             if (VersionActual::claseModelo().existeTablaSqlite()) {
                 leerVersionLocal(a);

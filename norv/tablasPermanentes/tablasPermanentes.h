@@ -67,6 +67,18 @@ class InstalacionDanada : public std::runtime_error {
 std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle);
 // "falta la imagen «<imagen>»", a damaged installation's detail.
 std::string textoImagenQueFalta(const std::filesystem::path& imagen);
+// The pictures `faltan` of the plug-in's folder `carpeta`: one by its path, more by their
+// places in the folder, the first three named and the others counted.
+std::string textoImagenesQueFaltan(const std::vector<std::filesystem::path>& faltan,
+                                   const std::filesystem::path& carpeta);
+
+// The report's own pictures, in imagenes/informe of the plug-in's folder: its cover, the page
+// header and the two figures of its sections.
+inline constexpr std::array<std::string_view, 4> imagenesFijasInforme = {
+    "portada.png", "cabecera.png", "perdidas.png", "ahorroAnual.png"};
+// Those the plug-in's folder `directorioComplemento` lacks.
+std::vector<std::filesystem::path> imagenesFijasQueFaltan(
+    const std::filesystem::path& directorioComplemento);
 
 using FuncionBuscaDirectorios = std::function<qv4z::directorios::BuscaDirectorios()>;
 
@@ -82,11 +94,16 @@ CarpetasImagenesDocumentos carpetasImagenesDocumentos(const std::filesystem::pat
 
 // Works the values out from the settings, the host's developer flag and its folder lookup
 // (asked twice: installation folder, then documents folder), and creates the four picture
-// folders that are missing, parents included. A path that exists, folder or file, is left as
-// it is. Failures of the lookup or of a folder creation propagate.
+// folders that are missing, parents included, held in use by this process while it lives. A
+// path that exists, folder or file, is left as it is. Failures of the lookup or of a folder
+// creation propagate.
 TablasPermanentes construirTablas(const Configuracion& configuracion,
                                   std::optional<bool> modoDesarrollador,
                                   const FuncionBuscaDirectorios& buscaDirectorios);
+
+// For a job that failed: takes away the picture folders (and their parents) this process made
+// and left empty, unless another process holds them in use.
+void quitarCarpetasHechasVacias();
 
 // The process's values: built at first use from configuracion() and the host, then kept.
 const TablasPermanentes& tablas();

@@ -57,6 +57,10 @@ void copiarBaseDatos(const std::filesystem::path& desde, const std::filesystem::
 std::size_t filasQueFaltan(const std::filesystem::path& desde, const std::filesystem::path& hasta,
                            const std::string& tabla);
 
+// Whether the file holds any table; false for a missing or empty file. A file that cannot be
+// read throws as copiarBaseDatos does.
+bool tieneAlgunaTabla(const std::filesystem::path& archivo);
+
 void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo);
 
 // Waits until the file's content is on the disk; false when it cannot.

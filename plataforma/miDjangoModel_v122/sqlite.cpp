@@ -325,6 +325,20 @@ std::size_t filasQueFaltan(const std::filesystem::path& desde, const std::filesy
     return faltan;
 }
 
+bool tieneAlgunaTabla(const std::filesystem::path& archivo) {
+    std::error_code e;
+    if (!std::filesystem::exists(archivo, e) || std::filesystem::file_size(archivo, e) == 0)
+        return false;
+    try {
+        SQLite::Database db = abrirBaseDatosLectura(archivo.string());
+        SQLite::Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1");
+        return q.executeStep();
+    } catch (const SQLite::Exception& x) {
+        lanzarSiFalloDelArchivo(x, archivo.string());
+        throw ErrorSqlite(motivoDatosRechazados(x));
+    }
+}
+
 void marcarArchivoDeTrabajo(const std::string& ruta, bool esDeTrabajo) {
     auto& t = archivosDeTrabajo();
     std::lock_guard l(t.m);

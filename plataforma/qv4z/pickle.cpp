@@ -100,7 +100,9 @@ class Lector {
 
     Valor leer() {
         if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
-        pesoTope_ = pesoMaximoRegistro(lim_, buscarReferencias() - pos_);
+        const std::size_t bytesRegistro = buscarReferencias() - pos_;
+        pesoTope_ = pesoMaximoRegistro(lim_, bytesRegistro);
+        entradasTope_ = entradasMaximasRegistro(lim_, bytesRegistro);
         expansionTope_ = expansionMaximaRegistro(lim_, pesoTope_);
         for (;;) {
             if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
@@ -308,6 +310,13 @@ class Lector {
                         expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
+    // One more entry set in a map of the record.
+    void contarEntrada() {
+        if (++entradas_ > entradasTope_)
+            errorTamano("a record sets more than " + std::to_string(entradasTope_) + " map entries",
+                        entradas_, entradasTope_, ErrorTamanoPickle::Limite::entradas);
+    }
+
     // Checks that `hijo` may go into the container of `receptor` and notes it.
     void colocar(Ranura& hijo, Info* receptor, const void* idReceptor) {
         if (esGlobal(hijo.v) || (hijo.info && hijo.info->conClases))
@@ -464,6 +473,7 @@ class Lector {
                 Info* info = nuevaInfo();
                 m.comoMapa().reserve((pila_.size() - items) / 2);
                 for (std::size_t k = items; k < pila_.size(); k += 2) {
+                    contarEntrada();
                     comprobarClave(pila_[k]);
                     colocar(pila_[k], info, m.identidad());
                     colocar(pila_[k + 1], info, m.identidad());
@@ -495,6 +505,7 @@ class Lector {
                 Ranura k = sacar();
                 Ranura& m = cima();
                 if (!m.v.esMapa()) error("SETITEM to a " + std::string(m.v.nombreTipo()));
+                contarEntrada();
                 comprobarClave(k);
                 colocar(k, m.info, m.v.identidad());
                 colocar(v, m.info, m.v.identidad());
@@ -509,6 +520,7 @@ class Lector {
                 Ranura& m = bajoMarca(items);
                 if (!m.v.esMapa()) error("SETITEMS to a " + std::string(m.v.nombreTipo()));
                 for (std::size_t k = items; k < pila_.size(); k += 2) {
+                    contarEntrada();
                     comprobarClave(pila_[k]);
                     colocar(pila_[k], m.info, m.v.identidad());
                     colocar(pila_[k + 1], m.info, m.v.identidad());
@@ -805,6 +817,8 @@ class Lector {
     std::uint64_t copiados_ = 0;
     std::uint64_t pesoTope_ = 0;       // what this record may weigh
     std::uint64_t expansionTope_ = 0;  // what its values may expand to
+    std::uint64_t entradasTope_ = 0;   // the map entries it may set
+    std::uint64_t entradas_ = 0;       // those it has set so far
     std::vector<bool> usados_;         // memo keys some GET of the record names
     std::unordered_set<std::int64_t> usadosGrandes_;
     bool todosUsados_ = false;
@@ -1310,6 +1324,37 @@ void registrarClasesArchivoHost() {
 
 namespace {
 
+// The map entries a value holds, as the reader counts them: a shared container once, an
+// object's state among them; saturated at `tope` + 1.
+std::uint64_t entradasMemo(const Valor& v, std::uint64_t tope,
+                           std::unordered_set<const void*>& hechos) {
+    if (!(v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto())) return 0;
+    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
+    if (id && !hechos.insert(id).second) return 0;
+    std::uint64_t n = 0;
+    const auto sumar = [&](const Valor& x) {
+        n = std::min(n + entradasMemo(x, tope, hechos), tope + 1);
+    };
+    const auto sumarMapa = [&](const Mapa& m) {
+        n = std::min(n + m.size(), tope + 1);
+        for (const auto& [k, x] : m) {
+            sumar(k);
+            sumar(x);
+        }
+    };
+    if (v.esLista() || v.esTupla()) {
+        for (const Valor& x : v.comoLista()) sumar(x);
+    } else if (v.esMapa()) {
+        sumarMapa(v.comoMapa());
+    } else {
+        const auto o = v.comoObjeto();
+        sumar(o->estadoBase());
+        for (const Valor& a : o->argumentosInst()) sumar(a);
+        sumarMapa(o->estado());
+    }
+    return n;
+}
+
 std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope, bool expandido,
                               std::unordered_map<const void*, std::uint64_t>& hechos) {
     const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
@@ -1350,6 +1395,10 @@ std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t byt
     const std::uint64_t margen = limites.pesoMaximo - limites.pesoLibre;
     if (limites.pesoPorByte && bytes > margen / limites.pesoPorByte) return limites.pesoMaximo;
     return limites.pesoLibre + limites.pesoPorByte * bytes;
+}
+
+std::uint64_t entradasMaximasRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
+    return limites.entradasLibres + (limites.bytesPorEntrada ? bytes / limites.bytesPorEntrada : 0);
 }
 
 std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro) {
@@ -1394,6 +1443,12 @@ void EscritorArchivoHost::escribir(const Valor& v) {
         throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
                                     " items and text bytes a reader takes",
                                 peso, tope, ErrorTamanoPickle::Limite::peso);
+    const std::uint64_t maximas = entradasMaximasRegistro(limites, bytesRegistro);
+    std::unordered_set<const void*> hechos;
+    if (const auto n = entradasMemo(v, maximas, hechos); n > maximas)
+        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(maximas) +
+                                    " map entries a reader takes",
+                                n, maximas, ErrorTamanoPickle::Limite::entradas);
 }
 
 std::string EscritorArchivoHost::contenido() const {

@@ -61,10 +61,18 @@ struct LimitesPickle {
     // a walk, are not. Never below the record's own weight bound, never above pesoMaximo. A
     // map's key, hashed and compared whole, is held to the weight bound itself.
     std::uint64_t expansionMaxima = std::uint64_t{1} << 22;
+    // The map entries one record may set: entradasLibres, and one more for each bytesPorEntrada
+    // of its bytes. An entry is a few bytes of the file, but what reads the project may make of
+    // it a record of its own, a hundred times heavier; the host's projects hold one entry in a
+    // few hundred bytes.
+    std::uint64_t entradasLibres = std::uint64_t{1} << 16;
+    std::uint64_t bytesPorEntrada = 128;
 };
 
 // What a record of `bytes` bytes (as they stand in the input) may weigh under `limites`.
 std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t bytes);
+// The map entries a record of `bytes` bytes may set under `limites`.
+std::uint64_t entradasMaximasRegistro(const LimitesPickle& limites, std::uint64_t bytes);
 // What its values may expand to, `pesoRegistro` being what it may weigh.
 std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro);
 
@@ -207,8 +215,8 @@ class ErrorTamanoPickle : public ErrorPickle {
     // What the limit counts: the input's bytes; the items and text bytes shared references
     // expand a value to (expansionMaximaRegistro); nesting levels; what one record may hold by
     // its own bytes (pesoMaximoRegistro: its items and text bytes, a map key expanded, the
-    // texts its shared references copy).
-    enum class Limite { bytes, elementos, niveles, peso };
+    // texts its shared references copy); the map entries it sets (entradasMaximasRegistro).
+    enum class Limite { bytes, elementos, niveles, peso, entradas };
     ErrorTamanoPickle(const std::string& mensaje, std::uint64_t tamano, std::uint64_t maximo,
                       Limite limite = Limite::bytes, std::size_t posicion = 0)
         : ErrorPickle(mensaje, posicion), tamano_(tamano), maximo_(maximo), limite_(limite) {}

@@ -6,39 +6,11 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "comun/ventanas.h"
-
-namespace {
-
-// ctest runs the window tests in parallel, one process each, and many draw pictures into the
-// documents folder the build names: each process gets its own subfolder, so one test never
-// reads a picture another is writing. Removed at the end. (The install folder is only read.)
-struct CarpetasDelProceso {
-    std::vector<std::filesystem::path> carpetas;
-    CarpetasDelProceso() {
-        for (const char* variable : {"QV4Z_DIRECTORIO_DOC"}) {
-            const char* base = std::getenv(variable);
-            if (!base || !*base) continue;
-            auto propia = std::filesystem::path(base) / ("proceso-" + std::to_string(getpid()));
-            setenv(variable, propia.c_str(), 1);
-            carpetas.push_back(std::move(propia));
-        }
-    }
-    ~CarpetasDelProceso() {
-        std::error_code ec;
-        for (const auto& c : carpetas) std::filesystem::remove_all(c, ec);
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -66,7 +38,6 @@ int main(int argc, char** argv) {
         nullptr, nullptr);
     // No host configuration of the user's leaks into a test.
     setenv("LANGUAGE", "es", 0);
-    const CarpetasDelProceso carpetas;
     wxApp::SetInstance(new pruebas::AppPrueba());
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "no se pudo iniciar el entorno de ventanas (¿hay DISPLAY?)\n");

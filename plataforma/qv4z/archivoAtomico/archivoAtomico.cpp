@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -164,6 +165,32 @@ void copiarBytes(const fs::path& desde, const fs::path& hasta) {
     // A delayed write fails at the latest here (a full disk on some file systems).
     const int fd = std::exchange(destino.fd, -1);
     if (::close(fd) != 0) fallo(hasta, "no se puede escribir el archivo");
+}
+
+std::vector<fs::path> crearCarpetas(const fs::path& carpeta) {
+    std::vector<fs::path> faltan;  // the innermost first
+    std::error_code ec;
+    fs::path c = carpeta.lexically_normal();
+    if (c.filename().empty()) c = c.parent_path();
+    for (; !c.empty() && !fs::exists(fs::symlink_status(c, ec)); c = c.parent_path()) {
+        faltan.push_back(c);
+        if (c == c.parent_path()) break;
+    }
+    std::vector<fs::path> hechas;
+    for (auto it = faltan.rbegin(); it != faltan.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0777) == 0) {
+            hechas.push_back(*it);
+        } else if (const int e = errno; e != EEXIST || !fs::is_directory(*it, ec)) {
+            quitarCarpetasVacias(hechas);
+            lanzarFallo(*it, {e == EEXIST ? ENOTDIR : e, std::generic_category()},
+                        "no se puede crear la carpeta");
+        }
+    }
+    return hechas;
+}
+
+void quitarCarpetasVacias(const std::vector<fs::path>& hechas) {
+    for (auto it = hechas.rbegin(); it != hechas.rend(); ++it) ::rmdir(it->c_str());
 }
 
 void lanzarFallo(const fs::path& ruta, std::error_code ec, const std::string& que) {

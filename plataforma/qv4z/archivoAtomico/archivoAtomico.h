@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace qv4z::archivoAtomico {
 
@@ -31,6 +32,14 @@ namespace qv4z::archivoAtomico {
 // error naming the file at fault with the system's own reason (a full disk is said as such,
 // not as an input/output error).
 void copiarBytes(const std::filesystem::path& desde, const std::filesystem::path& hasta);
+
+// Makes `carpeta` with its missing parents. The folders this call made itself (its own mkdir
+// succeeded, not another process's made meanwhile), the outermost first. A failure throws a
+// file system error naming the folder, after taking away again what the call made.
+std::vector<std::filesystem::path> crearCarpetas(const std::filesystem::path& carpeta);
+
+// Removes those of `hechas` (as crearCarpetas gives them) that are empty, the innermost first.
+void quitarCarpetasVacias(const std::vector<std::filesystem::path>& hechas);
 
 // Throws the failure of a write of ruta as a file system error that names it.
 [[noreturn]] void lanzarFallo(const std::filesystem::path& ruta, std::error_code ec,

@@ -160,6 +160,33 @@ std::vector<std::string> lineas(const std::string& texto) {
     return r;
 }
 
+// A picture the server names with no plain file name is not fetched: said as the command's
+// own warning, and the rest of the catalogue downloaded.
+TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    std::ifstream f(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo" / "producto.json");
+    auto filas = nlohmann::json::parse(f);
+    filas[0]["fields"]["imagen"] = "../fuera.png";
+    s.fijarFilas("descargaProducto", filas);
+    const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
+                            s.serverImagenes() + " --ca '" + s.certificados().ca.string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(r.estandar.starts_with("Catálogo: versión 2027.1, descargado del servidor\n"))
+        << r.estandar;
+    std::vector<std::string> avisos;
+    for (const auto& x : lineas(r.errores))
+        if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) avisos.push_back(x);
+    ASSERT_FALSE(avisos.empty()) << r.errores;
+    EXPECT_EQ(avisos[0],
+              "norv catalogo: Aviso: No se ha descargado una imagen del catálogo: ../fuera.png: "
+              "el nombre de la imagen sale de su carpeta (..)");
+    for (const auto& a : avisos)
+        EXPECT_TRUE(a.starts_with("norv catalogo: Aviso: No se ha descargado una imagen")) << a;
+    EXPECT_FALSE(fs::exists(dir / "documentos" / "norv" / "fuera.png"));
+}
+
 // A catalogue that cannot be used, on each road, as the user meets it: the command, its exit
 // code and the whole line that says why and what to do. A local one of the shipped version is
 // put back; a downloaded one with the server out of reach is refused with the way out; the
@@ -201,6 +228,15 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     const std::string mapaInforme =
         (fs::path(NORV_RAIZ_FUENTE) / "tests" / "fixtures" / "pdf" / "informe-muestra.json")
             .string();
+
+    // The report's own cover and header gone from the plug-in's folder, and how a line names them.
+    const auto sinPortadaNiCabecera = [&] {
+        for (const char* imagen : {"portada.png", "cabecera.png"})
+            fs::remove(complemento / "imagenes" / "informe" / imagen);
+    };
+    const std::string portadaYCabecera =
+        "«imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a instalar el "
+        "complemento";
 
     const struct {
         const char* nombre;
@@ -311,6 +347,18 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
              "»; vuelva a instalar el complemento y cargue después el catálogo con «norv "
              "catalogo»"},
+        // The report's own pictures: each one missing named, by the report and by the load.
+        {"la portada y la cabecera del informe", sinPortadaNiCabecera,
+         "informe '" + mapaInforme + "' --salida '" + (dir / "i.pdf").string() + "'", 1,
+         "norv informe: No se puede escribir el informe «" + (dir / "i.pdf").string() +
+             "»: la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
+             "complemento «" +
+             complemento.string() + "»: " + portadaYCabecera},
+        {"la portada y la cabecera, al cargar el catálogo", sinPortadaNiCabecera,
+         "catalogo " + sinServidor, 0,
+         "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 2 imágenes de "
+         "la carpeta del complemento «" +
+             complemento.string() + "»: " + portadaYCabecera},
         // Each table the catalogue needs counts: an empty one is put back, on every command.
         {"tallas vaciadas", [&] { editar("delete from caracteristicas"); },
          "catalogo " + sinServidor, 0,
@@ -430,6 +478,26 @@ TEST_F(CatalogoNorv, UnDiscoLlenoAlCopiarUnaImagenSeDiceComoTal) {
     EXPECT_EQ(fs::last_write_time(rutaBD), antes);
     EXPECT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
     EXPECT_TRUE(fs::is_regular_file(imagen));
+}
+
+// A first load that cannot write one of its pictures (a full disk, or here a folder in its
+// place) fails and takes away every picture it had copied, in the documents folder and in the
+// host's, and the folders it made for them.
+TEST_F(CatalogoNorv, UnaPrimeraCargaQueFallaNoDejaSusImagenes) {
+    const fs::path informe = dir / "documentos" / "norv" / "informe";
+    fs::create_directories(informe / "tipo_suelo.png");
+    const auto r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.errores.find("tipo_suelo.png"), std::string::npos) << r.errores;
+    std::vector<fs::path> quedan;
+    for (const auto& e : fs::recursive_directory_iterator(dir / "documentos"))
+        quedan.push_back(e.path());
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<fs::path>{dir / "documentos" / "norv", informe,
+                                             informe / "tipo_suelo.png"}));
+    if (const char* anfitrion = std::getenv("QV4Z_DIRECTORIO")) {
+        EXPECT_FALSE(fs::exists(fs::path(anfitrion) / "Imagenes" / "Fotos_Materiales"));
+    }
 }
 
 // Two loads at once on a new documents folder: both end well, one loads the snapshot and the

@@ -129,6 +129,27 @@ TEST_F(Ejemplo, SubordenesDeDocumentosYDescripcionJson) {
                               "espacios[0].superficie: falta el miembro"})
         EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
     EXPECT_FALSE(fs::exists(dir / "p.qiv"));
+
+    // The example of docs/descripcionJson.md: written, each note of the blank general data
+    // whole, every field it misses named.
+    std::ifstream doc(fs::path(NORV_RAIZ_FUENTE) / "docs" / "descripcionJson.md");
+    const std::string texto((std::istreambuf_iterator<char>(doc)), {});
+    const auto inicio = texto.find("```json\n") + 8;
+    std::ofstream(dir / "oficina.json")
+        << texto.substr(inicio, texto.find("\n```", inicio) - inicio);
+    r = pruebasNorv::ejecutarNorv("json '" + (dir / "oficina.json").string() + "' '" +
+                                  (dir / "o.qiv").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    std::istringstream lineas(r.errores);
+    int notas = 0;
+    for (std::string l; std::getline(lineas, l); ++notas) {
+        EXPECT_TRUE(l.starts_with("norv json: Aviso: ")) << l;
+        EXPECT_TRUE(l.ends_with(" Se ha exportado al anfitrión con estos errores.")) << l;
+    }
+    EXPECT_EQ(notas, 4) << r.errores;
+    EXPECT_NE(r.errores.find("«Titulación habilitante según normativa vigente» es obligatorio."),
+              std::string::npos)
+        << r.errores;
 }
 
 // UTF-16LE with its byte-order mark, as some tools write their documents.

@@ -75,6 +75,13 @@ std::string copiasDeTexto(int veces) {
     return s + ".";
 }
 
+// A version record, then a map of `entradas` small entries: a few bytes each in the file.
+std::string mapaDeEntradas(int entradas) {
+    std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n";
+    for (int i = 0; i < entradas; ++i) s += "S'k" + std::to_string(i) + "'\r\nI1\r\ns";
+    return s + ".";
+}
+
 // The sample project with its building name given as a text holding a lone surrogate.
 void nombreConSustituto(const fs::path& ruta) {
     qv4z::application::registrarClasesHost();
@@ -176,6 +183,16 @@ const Caso kCasos[] = {
      "el archivo de proyecto supera el límite de 1136712 elementos y bytes de texto que se "
      "pueden leer en ese registro: 1048576, y 8 más por cada uno de sus bytes",
      "record 2 (datosAdmin): shared references copy texts beyond 1136712"},
+    // Each entry could become a record of its own: bounded by the record's bytes.
+    {"MapaDeMuchasEntradas",
+     [](const fs::path& d) {
+         escribir(d / "mapa.qiv", mapaDeEntradas(100000));
+         return d / "mapa.qiv";
+     },
+     1, 1,
+     "el archivo de proyecto supera el límite de 77949 entradas de diccionario que se pueden "
+     "leer en ese registro: 65536, y una más por cada 128 de sus bytes",
+     "record 2 (datosAdmin): a record sets more than 77949 map entries"},
     {"SuperficieDeTexto",
      [](const fs::path& d) {
          superficieDeTexto(d / "superficie.qiv");
@@ -656,9 +673,8 @@ TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
 }
 
 // A standard output that cannot take what a job prints (a full disk, /dev/full; one that is
-// closed) fails every subcommand and the help alike: one line with the reason, code 1. norv
-// ejemplo, norv fabricante and norv importar-gbxml then write none of their files, and take away
-// the folder they made.
+// closed) fails every subcommand and the help alike: one line with the reason, code 1. Those
+// that write files then put none in place, and take away the folder they made.
 TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
     pruebas::Entorno entorno;
     entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
@@ -706,7 +722,20 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
                       r.errores.rfind("no se puede escribir la salida"))
                 << r.errores;
         }
-    for (const char* carpeta : {"s", "f", "g"}) EXPECT_FALSE(fs::exists(dir / carpeta)) << carpeta;
+    // A failed run leaves nothing new: no output folder, no document, project or report.
+    for (const char* nuevo : {"s", "f", "g", "o.xml", "o.gbxml", "o.qiv", "i.pdf"})
+        EXPECT_FALSE(fs::exists(dir / nuevo)) << nuevo;
+
+    // A job that fails on its own, or a wrong command line, says its one line and no more.
+    auto r = pruebasNorv::ejecutarNorv("volcar " + q(dir / "no.qiv") + " >&-");
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.errores, "norv volcar: No se puede leer el proyecto «" + (dir / "no.qiv").string() +
+                             "»: no existe (detalle: No such file or directory)\n");
+    r = pruebasNorv::ejecutarNorv("volcar >&-");
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_EQ(r.errores,
+              "norv volcar: falta el argumento «archivo»; uso: norv volcar [OPCIONES] archivo "
+              "(véase «norv volcar --help»)\n");
 }
 
 // A job that fails takes away the output folder it made for itself, parents included, and
@@ -810,6 +839,20 @@ TEST_F(Norv, InformeSoloConLasImagenesDelCatalogo) {
     EXPECT_EQ(r.estandar, "Informe: " + (dir / "i.pdf").string() + "\n");
     EXPECT_EQ(r.errores, "");
     EXPECT_TRUE(fs::is_regular_file(dir / "i.pdf"));
+
+    // A map naming a picture by no plain file name is the map's fault: said so, and no catalogue
+    // offered as the way out.
+    std::string malo = leer(kMapaInforme);
+    malo.replace(malo.find("\"tipo_sate.png\""), 15, "\"../tipo_sate.png\"");
+    escribir(dir / "malo.json", malo);
+    r = pruebasNorv::ejecutarNorv("informe " + q(dir / "malo.json") + " --salida " +
+                                  q(dir / "m.pdf"));
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_EQ(r.errores, "norv informe: No se puede escribir el informe «" +
+                             (dir / "m.pdf").string() +
+                             "»: el nombre de imagen «../tipo_sate.png» de medidas[0].imagen no "
+                             "es un nombre de archivo simple\n");
+    EXPECT_FALSE(fs::exists(dir / "m.pdf"));
 }
 
 }  // namespace

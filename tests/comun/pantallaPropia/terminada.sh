@@ -7,7 +7,14 @@ lanzador=$1
 fuera=$(mktemp -d)
 export TMPDIR
 TMPDIR=$(mktemp -d)
-trap 'rm -rf "$TMPDIR" "$fuera"' EXIT
+# A program the launcher started and was killed before it could hand it over (the kernel's
+# parent-death signal set a moment too late) would hold the caller's output for its 300 s: every
+# program noted its number, and each goes at the end.
+terminarProgramas() {
+  local f
+  for f in "$fuera"/*; do [ -s "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null; done
+}
+trap 'terminarProgramas; rm -rf "$TMPDIR" "$fuera"' EXIT
 # A zombie waiting for a reaper has gone too.
 vivo() {
   local estado
@@ -72,4 +79,17 @@ for espera in 0 0.005 0.01 0.02 0.03 0.05 0.08 0.15; do
   hasta sinCarpeta || { echo "KILL a los $espera s: queda la carpeta temporal: $(ls "$TMPDIR")" >&2; fallos=$((fallos + 1)); }
   [ -s "$programa" ] && kill "$(cat "$programa")" 2>/dev/null
 done
+# The launcher's whole process group killed outright, as ctest does at a timeout, once the
+# program runs: no server, no program and no folder stay.
+programa="$fuera/grupo"
+setsid "$lanzador" -s "-screen 0 640x480x24" sh -c 'echo $$ >"$0"; exec sleep 300' "$programa" &
+lanzamiento=$!
+hasta test -s "$programa" || { echo "grupo: el programa no arrancó" >&2; fallos=$((fallos + 1)); }
+kill -KILL -- "-$lanzamiento" 2>/dev/null
+wait "$lanzamiento" 2>/dev/null
+if [ -s "$programa" ]; then
+  hasta sinHijo "$programa" || { echo "grupo: el programa sigue vivo" >&2; fallos=$((fallos + 1)); }
+fi
+hasta sinServidor || { echo "grupo: queda el servidor" >&2; fallos=$((fallos + 1)); }
+hasta sinCarpeta || { echo "grupo: queda la carpeta temporal: $(ls "$TMPDIR")" >&2; fallos=$((fallos + 1)); }
 [ "$fallos" -eq 0 ]

@@ -624,6 +624,41 @@ TEST_F(Catalogo, UnaReposicionGuardaElDanadoConLasFilasDelUsuario) {
     EXPECT_EQ(db.execAndGet("select NAME from material where id = 100").getString(), "Corcho");
 }
 
+// A file of the user's own tables, none of the catalogue's, is no first use: it is kept beside
+// the catalogue put in its place and named in the line. A blank file is a first use, said
+// nowhere.
+TEST_F(Catalogo, UnArchivoConSoloTablasDelUsuarioSeGuardaComoDanado) {
+    ProgresoAnotado p;
+    fs::create_directories(a.rutaBD.parent_path());
+    {
+        SQLite::Database db(a.rutaBD.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("create table misNotas (texto text); insert into misNotas values ('obra 12')");
+    }
+    const std::string suyo = bytes(a.rutaBD);
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::instantanea);
+    const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
+    ASSERT_EQ(r.incidencias.size(), 1u);
+    EXPECT_EQ(r.incidencias[0],
+              "El catálogo local «" + a.rutaBD.string() +
+                  "» estaba dañado y se ha repuesto el incluido en el complemento (versión "
+                  "2026.1): no es un catálogo: no tiene ninguna de sus tablas; el dañado se "
+                  "guarda en «" +
+                  copia.string() +
+                  "», sin filas propias de la librería (grupos, materiales, capas y "
+                  "cerramientos)");
+    EXPECT_EQ(bytes(copia), suyo);
+    esperarInstantanea();
+
+    fs::remove(a.rutaBD);
+    fs::remove(copia);
+    std::ofstream(a.rutaBD, std::ios::binary).flush();
+    const auto enBlanco = cc::getInformacionBD(a, p);
+    EXPECT_EQ(enBlanco.via, Via::instantanea);
+    EXPECT_TRUE(enBlanco.incidencias.empty());
+    EXPECT_FALSE(fs::exists(copia));
+}
+
 // A downloaded catalogue that cannot be used is downloaded again, whole, when the server can be
 // reached, and said so: the same catalogue as a download into an empty folder; the damaged file
 // is kept beside it, with the user's row the download has not.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "tests/comun/entornoPrueba.h"
@@ -115,4 +118,50 @@ TEST(TablasPermanentes, PrimerUsoDesdeElEntornoYLuegoNadaMas) {
     EXPECT_EQ(&tp::tablas(), &t);
     EXPECT_EQ(tp::tablas().DirectorioDoc, tmp.ruta() / "docs");
     EXPECT_FALSE(fs::exists(tmp.ruta() / "docs"));  // a later use creates nothing
+}
+
+// Two jobs at a first use: the first makes the picture folders, the second finds them and is
+// about to fill them when the first fails. The failing one takes away nothing the other holds;
+// once that one has ended, it takes away what it made itself and nothing else.
+TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
+    pruebas::CarpetaTemporal tmp;
+    const fs::path usuario = tmp.ruta() / "usuario";
+    fs::create_directories(usuario);
+    HostFalso host{tmp.ruta() / "inst", usuario / "QV4Z"};
+    const auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    ASSERT_TRUE(fs::is_directory(t.DirectorioImagenesProductos));
+
+    int listo[2], seguir[2];
+    ASSERT_EQ(pipe(listo), 0);
+    ASSERT_EQ(pipe(seguir), 0);
+    const pid_t otro = fork();
+    ASSERT_GE(otro, 0);
+    if (otro == 0) {
+        // The other job: its own start-up finds the folders there, then it writes a picture.
+        const auto suyas =
+            tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+        char c = 'x';
+        if (write(listo[1], &c, 1) != 1 || read(seguir[0], &c, 1) != 1) _exit(2);
+        std::ofstream f(suyas.DirectorioImagenesProductos / "foto.png");
+        f << "png";
+        _exit(f.good() ? 0 : 1);
+    }
+    char c;
+    ASSERT_EQ(read(listo[0], &c, 1), 1);
+    tp::quitarCarpetasHechasVacias();  // this job fails
+    EXPECT_TRUE(fs::is_directory(t.DirectorioImagenesProductos));
+    ASSERT_EQ(write(seguir[1], "x", 1), 1);
+    int estado = -1;
+    ASSERT_EQ(waitpid(otro, &estado, 0), otro);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_TRUE(fs::is_regular_file(t.DirectorioImagenesProductos / "foto.png"));
+    for (int fd : {listo[0], listo[1], seguir[0], seguir[1]}) close(fd);
+
+    // Alone now: the empty folders it made go, the one holding the other's picture and those
+    // above it stay, and so does the user's folder that was there before.
+    tp::quitarCarpetasHechasVacias();
+    EXPECT_FALSE(fs::exists(t.DirectorioImagenesVistas));
+    EXPECT_FALSE(fs::exists(t.DirectorioImagenesInforme));
+    EXPECT_TRUE(fs::is_regular_file(t.DirectorioImagenesProductos / "foto.png"));
+    EXPECT_TRUE(fs::is_directory(usuario));
 }

@@ -489,6 +489,64 @@ TEST_F(Pickle, UnRegistroPesaPocasVecesSusBytes) {
     }
 }
 
+// The map entries a record sets are bounded by its bytes: many short entries are refused as
+// beyond a limit, by the writer of host files and by the reader alike; as many entries with
+// keys long enough for their bytes, a map shared in many places (its entries set once) and an
+// object's state are read.
+TEST_F(Pickle, UnRegistroFijaPocasEntradasPorSusBytes) {
+    LimitesPickle lim;
+    lim.entradasLibres = 10;
+    lim.bytesPorEntrada = 100;
+    const auto mapa = [](int entradas, std::size_t largoClave) {
+        Valor m = Valor::mapa();
+        for (int i = 0; i < entradas; ++i) {
+            std::string clave = std::to_string(i);
+            clave.resize(std::max(largoClave, clave.size()), 'x');
+            m[Valor(clave)] = 1;
+        }
+        return m;
+    };
+    auto o = std::make_shared<ObjetoHost>(kGrupo, FormaPickle::Inst);
+    for (int i = 0; i < 40; ++i) o->set("k" + std::to_string(i), 1);
+    const Valor diez = mapa(10, 1);
+    const struct {
+        const char* nombre;
+        Valor registro;
+        bool cabe;
+    } casos[] = {
+        {"las libres", mapa(10, 1), true},
+        {"claves cortas", mapa(40, 1), false},
+        {"claves largas", mapa(40, 120), true},
+        {"un mapa compartido", Valor::lista({diez, diez, diez, diez}), true},
+        {"dos mapas", Valor::lista({mapa(6, 1), mapa(6, 1)}), false},
+        {"el estado de un objeto", Valor(o), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EscritorArchivoHost libre;
+        libre.escribir(c.registro);
+        EscritorArchivoHost w(lim);
+        if (c.cabe) {
+            EXPECT_NO_THROW(w.escribir(c.registro));
+            EXPECT_EQ(LectorArchivoHost(libre.contenido(), lim).leer(), c.registro);
+            continue;
+        }
+        try {
+            w.escribir(c.registro);
+            ADD_FAILURE() << "written";
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::entradas);
+        }
+        try {
+            LectorArchivoHost(libre.contenido(), lim).leer();
+            ADD_FAILURE() << "read";
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::entradas);
+            EXPECT_NE(std::string(e.what()).find("map entries"), std::string::npos) << e.what();
+        }
+    }
+}
+
 // One list of a year's hours shared by 200 profiles (written once, 199 references) is read
 // whole, its items counted once where they are stored: a file the host's own runtime reads at
 // once. Shared 500 times, it expands beyond what a walk of the value may go through: refused,

@@ -702,15 +702,16 @@ class Importacion {
             else
                 aviso(e.ruta() + ": aire primario omitido: el registro está vacío");
         }
+        // The participle agrees with its noun.
         for (const auto& [etiqueta, filas, que] :
-             {std::tuple{"d:VentilationFan", &filasVentilador(), "ventilador"},
-              std::tuple{"d:Pump", &filasBomba(), "bomba"}}) {
+             {std::tuple{"d:VentilationFan", &filasVentilador(), "ventilador omitido"},
+              std::tuple{"d:Pump", &filasBomba(), "bomba omitida"}}) {
             for (const NodoDrelk& e : x_.descendientes(etiqueta)) {
                 const auto modo = e.atributo("calculationType");
                 const Clase* c = buscarModo(*filas, modo);
                 if (!c) {
-                    aviso(e.ruta() + ": " + que + " omitido: calculationType \"" +
-                          modo.value_or("") + "\" no es de ningún tipo");
+                    aviso(e.ruta() + ": " + que + ": calculationType \"" + modo.value_or("") +
+                          "\" no es de ningún tipo");
                     continue;
                 }
                 instalacion(*c, e);

@@ -253,7 +253,7 @@ TEST(ImportacionDrelk, LosDiezPasosSobreUnParPequeno) {
     EXPECT_EQ(clases, (std::vector<std::string>{"CalderaElectricaEstimada", "IluminacionEstimada",
                                                 "VentiladorEstimado"}));
     EXPECT_TRUE(contiene(avisos, "generador omitido: sin d:HydronicLoopEquipment gemelo"));
-    EXPECT_TRUE(contiene(avisos, "bomba omitido: calculationType \"Otro\""));
+    EXPECT_TRUE(contiene(avisos, "bomba omitida: calculationType \"Otro\" no es de ningún tipo"));
 }
 
 // Input that ends the import: the project keeps what it had and no record is
