@@ -70,6 +70,13 @@ terminar() {
   fi
   if [ -n "$servidor" ]; then
     kill "$servidor" 2>/dev/null
+    # A server can miss its TERM (it came just before the server went to sleep on its
+    # sockets, seen under load): it is not waited for without end.
+    for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+      kill -0 "$servidor" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$servidor" 2>/dev/null
     wait "$servidor" 2>/dev/null
   fi
   rm -rf "$carpeta"
@@ -89,9 +96,11 @@ xauth -q -f "$carpeta/servidor" add :0 MIT-MAGIC-COOKIE-1 "$galleta" 2>/dev/null
   || falta "xauth no pudo escribir la galleta de la pantalla"
 
 # A launcher killed outright (a test's timeout) runs no trap: the kernel then stops the
-# server and the program, which die with it.
+# server and the program, which die with it. One killed between the fork and the signal's
+# arming is found gone by the check after it: the child no longer has it as its parent.
 conPadre=()
-command -v setpriv >/dev/null 2>&1 && conPadre=(setpriv --pdeathsig KILL --)
+command -v setpriv >/dev/null 2>&1 &&
+  conPadre=(setpriv --pdeathsig KILL -- sh -c '[ "$PPID" = "$0" ] || exit 125; exec "$@"' "$$")
 
 mkfifo "$carpeta/numero" || falta "no se puede crear la tubería del número de pantalla"
 # -noreset: else the server resets whenever its last client leaves, and a reset that finds
@@ -99,7 +108,7 @@ mkfifo "$carpeta/numero" || falta "no se puede crear la tubería del número de 
 # (a hang) or drops it ("unable to open display"). The file is not the server's alone: a
 # server ending on a number that another one has just taken removes the newcomer's.
 "${conPadre[@]}" Xvfb -displayfd 3 -auth "$carpeta/servidor" -nolisten tcp -noreset \
-  "${opcionesServidor[@]}" 3>"$carpeta/numero" </dev/null >"$carpeta/registro" 2>&1 9>&- &
+  "${opcionesServidor[@]}" 9>&- </dev/null >"$carpeta/registro" 2>&1 3<>"$carpeta/numero" &
 servidor=$!
 echo "servidor $servidor" >&9
 
