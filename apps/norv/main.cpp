@@ -448,7 +448,7 @@ int desdeJson(const fs::path& descripcion, const fs::path& salida) {
         inicializarModels();
         const auto errores = creaUnQivDesdeUnJson(descripcion, plantillaGranTerciario(), salida);
         for (const auto& e : errores)
-            std::cerr << lead << "Aviso: " << qv4z::extracto(e, 400) << "\n";
+            std::cerr << lead << "Aviso: " << qv4z::extracto(e, kMaximoAvisoJson) << "\n";
         std::cout << "Proyecto del anfitrión: " << salida.string() << "\n";
         return 0;
     } catch (const ErrorDescripcionJson& e) {

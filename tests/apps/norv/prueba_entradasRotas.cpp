@@ -813,3 +813,34 @@ TEST_F(Norv, InformeSoloConLasImagenesDelCatalogo) {
 }
 
 }  // namespace
+
+// The example of docs/descripcionJson.md leaves many fields of its certifier blank: each warning
+// names the fields it names whole, within the line's bound, and how many more there are, never a
+// field cut mid-word.
+TEST_F(Norv, JsonNombraEnteroCadaCampoQueFalta) {
+    std::ifstream doc(fs::path(NORV_RAIZ_FUENTE) / "docs" / "descripcionJson.md");
+    const std::string texto((std::istreambuf_iterator<char>(doc)), {});
+    const auto inicio = texto.find("```json\n");
+    ASSERT_NE(inicio, std::string::npos);
+    const auto fin = texto.find("\n```", inicio + 8);
+    escribir(dir / "d.json", texto.substr(inicio + 8, fin - inicio - 8));
+    const auto r = pruebasNorv::ejecutarNorv("json " + q(dir / "d.json") + " " + q(dir / "p.qiv"));
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    std::istringstream errores(r.errores);
+    bool alguna = false;
+    for (std::string linea; std::getline(errores, linea);) {
+        SCOPED_TRACE(linea);
+        EXPECT_TRUE(linea.starts_with("norv json: Aviso: "));
+        EXPECT_TRUE(linea.ends_with(" Se ha exportado al anfitrión con estos errores.") ||
+                    linea.ends_with(" No se ha exportado al anfitrión."));
+        EXPECT_EQ(linea.find("..."), std::string::npos);
+        std::size_t abiertas = 0, cerradas = 0;
+        for (auto p = linea.find("«"); p != std::string::npos; p = linea.find("«", p + 1))
+            ++abiertas;
+        for (auto p = linea.find("»"); p != std::string::npos; p = linea.find("»", p + 1))
+            ++cerradas;
+        EXPECT_EQ(abiertas, cerradas);
+        alguna = alguna || linea.find(" más. Se ha exportado") != std::string::npos;
+    }
+    EXPECT_TRUE(alguna) << "ningún aviso dice cuántos campos más faltan: " << r.errores;
+}

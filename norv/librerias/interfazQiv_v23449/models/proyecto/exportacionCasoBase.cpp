@@ -339,11 +339,20 @@ std::string cabeceraRegistro(const ErrorExportacion& e) {
 
 }  // namespace
 
-std::string textoErrorExportacion(const ErrorExportacion& e) {
-    std::string linea = cabeceraRegistro(e);
+std::string textoErrorExportacion(const ErrorExportacion& e, std::size_t maximo) {
+    std::vector<std::string> textos;
     for (const auto& [campo, errores] : e.errores)
-        for (const auto& texto : errores) linea += " " + texto;
-    if (e.errores.empty()) linea += " no ha pasado sus comprobaciones.";
+        for (const auto& texto : errores) textos.push_back(" " + texto);
+    std::string linea = cabeceraRegistro(e);
+    if (e.errores.empty()) return linea + " no ha pasado sus comprobaciones.";
+    std::size_t todo = linea.size();
+    for (const auto& t : textos) todo += t.size();
+    // Else as many whole errors as leave room for the count of the others.
+    const std::size_t sitio = todo <= maximo ? todo : maximo - std::min<std::size_t>(maximo, 16);
+    std::size_t dichos = 0;
+    while (dichos < textos.size() && linea.size() + textos[dichos].size() <= sitio)
+        linea += textos[dichos++];
+    if (dichos < textos.size()) linea += " Y " + std::to_string(textos.size() - dichos) + " más.";
     return linea;
 }
 

@@ -116,8 +116,10 @@ bool seDejaFueraDelAnfitrion(const modelo::Model& r);
 bool fueraDelAnfitrion(const ErrorExportacion& e);
 // "Fachada (aire, Estimadas) «Fachada ático»: «Tipos de cámara de aire» es
 // obligatorio.": the record's kind as the user reads it, the name when the record has one,
-// every error.
-std::string textoErrorExportacion(const ErrorExportacion& e);
+// every error; with `maximo`, the errors that keep the line within that many bytes, each
+// whole, and how many more there are.
+std::string textoErrorExportacion(const ErrorExportacion& e,
+                                  std::size_t maximo = std::string::npos);
 // The line of each record the last export left out of the host data or could
 // not write whole: what the host's rating will not include. The project's and
 // its data records' own checks are not repeated (they are exported all the same).

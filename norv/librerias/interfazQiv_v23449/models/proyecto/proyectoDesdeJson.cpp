@@ -556,11 +556,12 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
                         std::to_string(e.maximo()) + " elementos y bytes de texto)");
     }
     errores.clear();
-    for (const auto& e : getErroresExportacion(*p))
-        errores.push_back(textoErrorExportacion(e) +
-                          (fueraDelAnfitrion(e)
-                               ? " No se ha exportado al anfitrión."
-                               : " Se ha exportado al anfitrión con estos errores."));
+    for (const auto& e : getErroresExportacion(*p)) {
+        const std::string fin = fueraDelAnfitrion(e)
+                                    ? " No se ha exportado al anfitrión."
+                                    : " Se ha exportado al anfitrión con estos errores.";
+        errores.push_back(textoErrorExportacion(e, kMaximoAvisoJson - fin.size()) + fin);
+    }
     return errores;
 }
 

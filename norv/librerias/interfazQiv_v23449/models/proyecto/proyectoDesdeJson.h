@@ -55,6 +55,9 @@ CotaProyectoJson cotaProyectoJson(const nlohmann::json& descripcion, std::uint64
 // record) is such a failure, found before writing; so is a description larger
 // than a project file may be, found before reading it, and one whose project
 // could be, by cotaProyectoJson, found before making it.
+// The bytes of a returned error at most: it names its record's errors whole, as many as fit,
+// and how many more there are.
+inline constexpr std::size_t kMaximoAvisoJson = 400;
 std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& ficheroJson,
                                               const std::filesystem::path& plantilla,
                                               const std::filesystem::path& salida);
