@@ -204,12 +204,6 @@ void fijarRutinaComplemento(RutinaComplemento r) {
 
 MarcoQv4z::MarcoQv4z(std::shared_ptr<::qv4z::application::Aplicacion> app)
     : miWxBases::MiFrame(nullptr, "QV4Z", wxSize(900, 700)), app_(std::move(app)) {
-#ifdef __WXGTK__
-    // Shown at once, not once the window manager has told the frame's size: that deferred
-    // first show lays the window out at the 2 × 1 pixels it was realized with, too narrow for
-    // the menu bar, which complains on stderr at every start.
-    m_deferShow = false;
-#endif
     auto* archivo = new wxMenu;
     archivo->Append(wxID_OPEN, wxString::FromUTF8(_C("Abrir...")) + "\tCtrl+O");
     archivo->Append(wxID_SAVE, wxString::FromUTF8(_C("Guardar")) + "\tCtrl+S");

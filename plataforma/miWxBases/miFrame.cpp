@@ -35,6 +35,14 @@ void rehabilitar() {
 
 MiFrame::MiFrame(wxWindow* parent, const wxString& title, const wxSize& size, long style)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, size, style) {
+#ifdef __WXGTK__
+    // Shown at once, not once the window manager has told the frame's size: until that
+    // deferred first show the frame is not mapped, so a box shown over it at once (the
+    // plug-in's notice as it opens) is placed by the window manager, at the screen's corner;
+    // and the frame is laid out at the 2 x 1 pixels it was realized with, too narrow for the
+    // host's menu bar, which complains on stderr at every start.
+    m_deferShow = false;
+#endif
     Bind(wxEVT_ACTIVATE, &MiFrame::alActivarse, this);
 }
 

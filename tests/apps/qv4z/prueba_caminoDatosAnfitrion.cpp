@@ -13,6 +13,7 @@
 #include "norv/miWx/baseAsistente.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
@@ -153,6 +154,50 @@ TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas
 
     ASSERT_TRUE(m->guardar(archivo));
     ASSERT_TRUE(m->abrir(archivo));
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    lista->Close();
+    pruebas::drenar();
+    EXPECT_FALSE(m->modificado);
+    pruebas::RespondedorDialogos no(false);
+    menu("Archivo", "Salir");
+    EXPECT_TRUE(no.vistos.empty());
+}
+
+// A file of the earlier version stored a merged measure's walls in the order they were added,
+// not the project's: made here by moving the first wall of the measure of a set on every facade
+// but the North one to the end of its list. A visit of the plug-in on that file changes nothing
+// and leaving the host asks nothing.
+TEST_F(CaminoDatosAnfitrion, UnaVisitaDejaLosCerramientosDeUnaMedidaEnElOrdenDelArchivo) {
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* sate = sateSinNorte(*lista, "Fachadas");
+    ASSERT_NE(sate, nullptr);
+    pruebas::elegirYSeguir(*sate, "SEPS-080");
+    auto* resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    dejarComplemento(*resultados, *lista);
+
+    namespace grupos = ::qv4z::MedidasDeMejora::objetoGrupoMejoras;
+    auto grupo = grupoDe(m->ventana().listadoConjuntosMMUsuario, "Fachadas");
+    ASSERT_NE(grupo, nullptr);
+    const ::qv4z::Valor alcance = grupo->get(grupos::kElementosPorMedida, ::qv4z::Valor());
+    ASSERT_TRUE(alcance.esMapa());
+    ASSERT_EQ(alcance.size(), 1u);
+    ::qv4z::Valor comoSeAnadieron = ::qv4z::Valor::mapa();
+    for (const auto& [medida, nombres] : alcance.comoMapa()) {
+        ASSERT_EQ(nombres.size(), 7u);
+        ::qv4z::Valor otroOrden = ::qv4z::Valor::lista();
+        for (std::size_t i = 1; i < nombres.size(); ++i) otroOrden.push(nombres[i]);
+        otroOrden.push(nombres[0]);
+        comoSeAnadieron[medida] = otroOrden;
+    }
+    grupo->set(grupos::kElementosPorMedida, comoSeAnadieron);
+    const fs::path archivo = dir / "anterior.qiv";
+    ASSERT_TRUE(m->guardar(archivo));
+    ASSERT_TRUE(m->abrir(archivo));
+
     lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
     lista->Close();

@@ -16,10 +16,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "anfitrionConCatalogo.h"
 #include "norv/paneles/hojaBalance.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 // Last: Xlib's macros (None, Bool, Status) would rename what the headers above declare.
 #include <X11/Xatom.h>
@@ -162,7 +165,15 @@ struct Caja {
     std::string boton;
     GtkWindow* sobre = nullptr;  // the window it is transient for
     bool vista = false;
+    // On the screen, with the window manager's frame: the box and the window it is over.
+    GdkRectangle marco{}, marcoSobre{};
 };
+
+GdkRectangle marcoEnPantalla(GtkWidget* w) {
+    GdkRectangle r{};
+    if (GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr) gdk_window_get_frame_extents(g, &r);
+    return r;
+}
 
 class CerrarCaja {
   public:
@@ -193,6 +204,8 @@ class CerrarCaja {
         if (++c.pintada_ < 10) return G_SOURCE_CONTINUE;
         c.caja.vista = true;
         c.caja.sobre = gtk_window_get_transient_for(GTK_WINDOW(dialogo));
+        c.caja.marco = marcoEnPantalla(dialogo);
+        c.caja.marcoSobre = marcoEnPantalla(GTK_WIDGET(c.caja.sobre));
         gchar* texto = nullptr;
         g_object_get(dialogo, "text", &texto, nullptr);
         c.caja.texto = texto ? texto : "";
@@ -297,6 +310,22 @@ struct VentanasEncima : pruebas::AnfitrionConCatalogo {
         }
     }
 };
+
+// The box's centre over the middle of the window it is over, not where the window manager
+// puts a window of its own.
+void centradaSobre(const Caja& caja, const std::string& paso) {
+    SCOPED_TRACE(paso);
+    ASSERT_TRUE(caja.vista);
+    const auto centro = [](const GdkRectangle& r) {
+        return std::pair{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const auto [x, y] = centro(caja.marco);
+    const auto [xs, ys] = centro(caja.marcoSobre);
+    EXPECT_LE(std::abs(x - xs), 30)
+        << "la caja está en x = " << caja.marco.x << ", la ventana en " << caja.marcoSobre.x;
+    EXPECT_LE(std::abs(y - ys), 30)
+        << "la caja está en y = " << caja.marco.y << ", la ventana en " << caja.marcoSobre.y;
+}
 
 // The product window's row of that size code.
 long fila(AsistenteArticulo& a, const std::string& codigo) {
@@ -486,4 +515,43 @@ TEST_F(VentanasEncima, LaVentanaQueTomaLaEntradaTieneElTecladoYEsLaUnicaALaVista
     resultados->Close();
     pruebas::drenar();
     soloEsta(*lista, "solo-lista-tras-la-edicion");
+}
+
+// On a project the host cannot rate, the box that says so as the plug-in opens, and again at
+// «Nuevo conjunto», stands over the middle of the set list: at the first opening, and at one
+// after the plug-in was left, when the list is placed once the window manager has framed it.
+TEST_F(VentanasEncima, LaCajaDeUnProyectoSinCalificarSeAbreSobreLaLista) {
+    auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+    host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] = ::qv4z::Valor("");
+    const fs::path sinAltura = dir / "sin-altura.qiv";
+    ::qv4z::application::escribirArchivoProyectoHost(sinAltura, host);
+    ASSERT_TRUE(m->abrir(sinAltura));
+    esperarAlGestor();
+    for (const std::string vez : {"primera", "segunda"}) {
+        SCOPED_TRACE(vez);
+        AsistenteIndiceLotes* lista = nullptr;
+        {
+            CerrarCaja cerrar(GTK_RESPONSE_OK,
+                              "ventanasEncima-caja-sin-calificar-" + vez + "-" + tamanoPantalla());
+            lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(cerrar.caja.sobre, GTK_WINDOW(lista->GetHandle()));
+            centradaSobre(cerrar.caja, "al abrir");
+        }
+        esperarAlGestor();
+        {
+            CerrarCaja cerrar(GTK_RESPONSE_OK, "ventanasEncima-caja-sin-calificar-nuevo-" + vez +
+                                                   "-" + tamanoPantalla());
+            wxCommandEvent e;
+            lista->OnButtonCrearConjunto(e);
+            pruebas::drenar();
+            centradaSobre(cerrar.caja, "al crear un conjunto");
+        }
+        pruebas::RespondedorDialogos si(true);
+        wxCommandEvent e;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        ASSERT_EQ(pruebas::abierta<AsistenteIndiceLotes>(), nullptr);
+        esperarAlGestor();
+    }
 }

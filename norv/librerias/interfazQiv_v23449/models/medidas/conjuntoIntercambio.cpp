@@ -1,4 +1,5 @@
 // Reading a set from its host group, handing it back and rating it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 
 namespace norv::interfazQiv {
@@ -240,11 +242,25 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionQiv() {
     g->datosEdificioOriginal = edificio;
     g->setMejoras(Valor::lista({envolvente, servicios}));
     // The elements a measure was narrowed to go with the group, so that the host
-    // rates it on them, and a project read again has them.
+    // rates it on them, and a project read again has them. A list the group holds with the
+    // same elements in another order (a file of the earlier version kept them as they were
+    // added) stays as it is, so that a visit that changes nothing changes no byte.
+    const Valor alcanceAnterior = g->get(grupos::kElementosPorMedida, Valor());
     Valor alcance = Valor::mapa();
-    for (const auto& m : listado_medidasMejora_aislamiento())
-        if (const Valor nombres = m->nombresElementosElegidos(); !nombres.esNone())
-            alcance[m->getValor("nombre")] = nombres;
+    for (const auto& m : listado_medidasMejora_aislamiento()) {
+        const Valor nombres = m->nombresElementosElegidos();
+        if (nombres.esNone()) continue;
+        const Valor& nombre = m->getValor("nombre");
+        const Valor* anteriores =
+            alcanceAnterior.esMapa() ? alcanceAnterior.comoMapa().buscar(nombre) : nullptr;
+        const bool mismos =
+            anteriores && anteriores->esSecuencia() &&
+            std::ranges::is_permutation(anteriores->comoLista(), nombres.comoLista(),
+                                        [](const Valor& a, const Valor& b) {
+                                            return qv4z::application::mismoSentido(a, b);
+                                        });
+        alcance[nombre] = mismos ? *anteriores : nombres;
+    }
     if (alcance.empty())
         g->borrar(grupos::kElementosPorMedida);
     else
