@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include <exception>
+#include <iostream>
 
 #include "apps/qv4z/complemento.h"
 #include "apps/qv4z/idiomaToolkit.h"
@@ -22,6 +23,16 @@ namespace {
 class AppQv4z : public wxApp {
   public:
     bool OnInit() override {
+        // A damaged installation (the plug-in's message catalogue missing) is said in its own
+        // words before the program ends, not as wx's "unknown exception".
+        try {
+            return iniciar();
+        } catch (const std::exception& e) {
+            std::cerr << "qv4z: Error: " << e.what() << "\n";
+            return false;
+        }
+    }
+    bool iniciar() {
         qv4z::motivos::escriturasSinSenalDeTamano();
         // The plug-in's warnings in the form the command line gives them.
         qv4z::motivos::registroEnErrorEstandar("norv");

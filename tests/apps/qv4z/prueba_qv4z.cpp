@@ -3,8 +3,12 @@
 // first show under a window manager.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "apps/qv4z/marcoQv4z.h"
@@ -192,6 +196,27 @@ class GestorDeVentanas {
 };
 
 }  // namespace
+
+// A host folder without the plug-in (a damaged installation) ends the program with its reason,
+// in Spanish, and a failing code, not with the toolkit's "unknown exception".
+TEST(Qv4zInstalacion, SinElComplementoDiceElMotivoYTermina) {
+    pruebas::CarpetaTemporal carpeta;
+    const std::string orden = "QV4Z_DIRECTORIO='" + (carpeta.ruta() / "anfitrion").string() +
+                              "' '" QV4Z_EJECUTABLE "' 2>&1";
+    FILE* p = popen(orden.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string salida;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) salida.append(buf, n);
+    const int estado = pclose(p);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) != 0) << salida;
+    EXPECT_EQ(salida.rfind("qv4z: Error: No se puede cargar el catálogo de mensajes \"es\" del "
+                           "complemento, que es obligatorio: ",
+                           0),
+              0u)
+        << salida;
+    EXPECT_EQ(salida.find("unknown exception"), std::string::npos) << salida;
+}
 
 TEST(Qv4zConGestorDeVentanas, ElPrimerArranqueNoHaceQuejarseAlToolkit) {
     GestorDeVentanas gestor;
