@@ -35,6 +35,18 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         pruebas::pulsar(*hoja(r).list_ctrl->GetItemWindow(fila, columna));
         pruebas::drenar();
     }
+    // The plug-in opened on the project as it is and closed: nothing changes, and leaving the
+    // host asks nothing.
+    void visitaQueNoCambiaNada() {
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        lista->Close();
+        pruebas::drenar();
+        EXPECT_FALSE(m->modificado);
+        pruebas::RespondedorDialogos no(false);
+        menu("Archivo", "Salir");
+        EXPECT_TRUE(no.vistos.empty());
+    }
     // The set's rows in a file saved now, as the host writes them.
     ::qv4z::application::ProyectoHost guardadoAhora(const std::string& archivo) {
         const fs::path ruta = dir / archivo;
@@ -154,14 +166,7 @@ TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas
 
     ASSERT_TRUE(m->guardar(archivo));
     ASSERT_TRUE(m->abrir(archivo));
-    lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    lista->Close();
-    pruebas::drenar();
-    EXPECT_FALSE(m->modificado);
-    pruebas::RespondedorDialogos no(false);
-    menu("Archivo", "Salir");
-    EXPECT_TRUE(no.vistos.empty());
+    visitaQueNoCambiaNada();
 }
 
 // A file of the earlier version stored a merged measure's walls in the order they were added,
@@ -198,14 +203,7 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaDejaLosCerramientosDeUnaMedidaEnElOrdenDel
     ASSERT_TRUE(m->guardar(archivo));
     ASSERT_TRUE(m->abrir(archivo));
 
-    lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    lista->Close();
-    pruebas::drenar();
-    EXPECT_FALSE(m->modificado);
-    pruebas::RespondedorDialogos no(false);
-    menu("Archivo", "Salir");
-    EXPECT_TRUE(no.vistos.empty());
+    visitaQueNoCambiaNada();
 }
 
 // A road over the sample's own group «Rehabilitación integral», described in the host, which
