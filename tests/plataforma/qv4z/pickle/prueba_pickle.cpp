@@ -547,6 +547,65 @@ TEST_F(Pickle, UnRegistroFijaPocasEntradasPorSusBytes) {
     }
 }
 
+// The values a record holds are bounded by its bytes: a None, an empty list or a mark is a byte
+// or two of the file, but a value of 16 bytes and more as it is read. Lists of many of them are
+// refused as beyond a limit, by the writer of host files and by the reader alike, and so are
+// marks alone, which the writer never writes; as many values written long enough for their
+// bytes, and a list shared by many, are read.
+TEST_F(Pickle, UnRegistroTienePocosValoresPorSusBytes) {
+    LimitesPickle lim;
+    lim.valoresLibres = 40;
+    lim.bytesPorValor = 4;
+    const auto lista = [](int n, const std::function<Valor(int)>& item) {
+        Valor l = Valor::lista();
+        for (int i = 0; i < n; ++i) l.push(item(i));
+        return l;
+    };
+    const Valor diez = lista(10, [](int) { return Valor(1); });
+    const struct {
+        const char* nombre;
+        Valor registro;
+        bool cabe;
+    } casos[] = {
+        {"los libres", lista(30, [](int) { return Valor(); }), true},
+        {"muchos None", lista(200, [](int) { return Valor(); }), false},
+        {"muchas listas vacías", lista(60, [](int) { return Valor::lista(); }), false},
+        {"textos largos",
+         lista(200, [](int i) { return Valor(std::string(20, 'x') + std::to_string(i)); }), true},
+        {"una lista compartida", lista(8, [&](int) { return diez; }), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EscritorArchivoHost libre;
+        libre.escribir(c.registro);
+        EscritorArchivoHost w(lim);
+        if (c.cabe) {
+            EXPECT_NO_THROW(w.escribir(c.registro));
+            EXPECT_EQ(LectorArchivoHost(libre.contenido(), lim).leer(), c.registro);
+            continue;
+        }
+        try {
+            w.escribir(c.registro);
+            ADD_FAILURE() << "written";
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::valores);
+        }
+        try {
+            LectorArchivoHost(libre.contenido(), lim).leer();
+            ADD_FAILURE() << "read";
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::valores);
+            EXPECT_NE(std::string(e.what()).find("values"), std::string::npos) << e.what();
+        }
+    }
+    try {
+        LectorArchivoHost(std::string(1000, '(') + ".", lim).leer();
+        ADD_FAILURE() << "read";
+    } catch (const ErrorTamanoPickle& e) {
+        EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::valores);
+    }
+}
+
 // One list of a year's hours shared by 200 profiles (written once, 199 references) is read
 // whole, its items counted once where they are stored: a file the host's own runtime reads at
 // once. Shared 500 times, it expands beyond what a walk of the value may go through: refused,

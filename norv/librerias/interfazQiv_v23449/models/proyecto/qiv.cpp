@@ -192,8 +192,7 @@ void Qiv::importarDeArchivo(const std::filesystem::path& filename) {
     try {
         cargarContenido(contenido, &ruta);
     } catch (const app::ErrorLimiteProyectoHost& e) {
-        throw app::ErrorLimiteProyectoHost(filename.string() + ": " + e.what(), e.maximo(),
-                                           e.limite());
+        throw e.en(filename.string());
     } catch (const app::ErrorProyectoHost& e) {
         throw app::ErrorProyectoHost(filename.string() + ": " + e.what());
     }
