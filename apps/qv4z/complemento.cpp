@@ -55,10 +55,12 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         // A stored set's solution the catalogue lacks is a catalogue fault too: said in a box.
         avisarLineas(norv::preparativos::solucionesQueFaltan());
     } catch (const std::exception& e) {
-        spdlog::error("importación del proyecto del anfitrión: {}", e.what());
+        // stderr says it in the box's words.
+        const std::string motivo = ::qv4z::motivos::explicadoEnVentana(e);
+        spdlog::error("importación del proyecto del anfitrión: {}", motivo);
         vg.proyecto = vg.proyectoAuxiliar = nullptr;
         norv::miWx::aviso(norv::lenguaExtension::_C("No se ha podido leer el proyecto:") + "\n" +
-                          ::qv4z::motivos::explicadoEnVentana(e));
+                          motivo);
         return nullptr;
     }
     vg.conjunto = nullptr;

@@ -12,6 +12,7 @@
 #include "apps/qv4z/complemento.h"
 #include "caminoQv4z.h"
 #include "comun/catalogoPrueba.h"
+#include "comun/proyectosGrandes.h"
 #include "comun/ventanas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -208,6 +209,43 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
 
 // The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
 // host rates every saved project as it rated the sample, to the last digit.
+// A project the host takes but the plug-in could not rate within its memory (its measure
+// groups each rated on a copy of the building): the plug-in says the bound in a box, and in the
+// same words as an error on the log, and does not open.
+TEST(ComplementoQv4z, UnProyectoQueNoCabeEnMemoriaSeDiceEnUnaCajaYNoSeAbre) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    const fs::path archivo = carpeta.ruta() / "conjuntos.qiv";
+    pruebas::edificioConMuchosConjuntos(archivo);
+    ASSERT_TRUE(m->abrir(archivo));
+    panelesExternos::registrarPanelesExternos();
+    pruebas::RespondedorDialogos cajas;
+    std::ostringstream log;
+    const auto anterior = spdlog::default_logger();
+    auto registro = std::make_shared<spdlog::logger>(
+        "prueba", std::make_shared<spdlog::sinks::ostream_sink_mt>(log));
+    registro->set_pattern("%l: %v");
+    spdlog::set_default_logger(registro);
+    EXPECT_EQ(apps::qv4z::ejecutarNorv(*m), nullptr);
+    spdlog::set_default_logger(anterior);
+    pruebas::drenar();
+    EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+    ASSERT_EQ(cajas.vistos.size(), 1u);
+    const std::string& caja = cajas.vistos[0].mensaje;
+    EXPECT_TRUE(
+        caja.starts_with("No se ha podido leer el proyecto:\nel proyecto supera el límite "
+                         "de 1,75 GB de memoria con que se puede calificar: "))
+        << caja;
+    EXPECT_NE(caja.find("81 conjuntos de medidas"), std::string::npos) << caja;
+    const std::string motivo = caja.substr(caja.find('\n') + 1);
+    EXPECT_NE(log.str().find("error: importación del proyecto del anfitrión: " + motivo),
+              std::string::npos)
+        << log.str();
+    m->modificado = false;
+    m->Destroy();
+    pruebas::drenar();
+}
+
 TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
     const pruebas::CarpetaTemporal carpeta;
