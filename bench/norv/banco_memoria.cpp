@@ -21,24 +21,15 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/norv/carpetaBanco.h"
 #include "bench/norv/copiasEnvolvente.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Carpeta {
-    fs::path ruta = fs::temp_directory_path() / ("banco_memoria-" + std::to_string(::getpid()));
-    Carpeta() { fs::create_directories(ruta); }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
-};
-
 const fs::path& carpeta() {
-    static const Carpeta c;
-    return c.ruta;
+    return bancoNorv::carpetaBanco("banco_memoria");
 }
 
 const fs::path kMuestra =

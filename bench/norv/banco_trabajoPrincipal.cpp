@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/norv/carpetaBanco.h"
 #include "bench/norv/copiasEnvolvente.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -43,19 +44,8 @@ namespace fs = std::filesystem;
 using namespace norv::interfazQiv;
 
 // The buildings and the documents of the runs, removed at exit.
-struct Carpeta {
-    fs::path ruta =
-        fs::temp_directory_path() / ("banco_trabajoPrincipal-" + std::to_string(::getpid()));
-    Carpeta() { fs::create_directories(ruta); }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
-};
-
 const fs::path& carpeta() {
-    static const Carpeta c;
-    return c.ruta;
+    return bancoNorv::carpetaBanco("banco_trabajoPrincipal");
 }
 
 struct Edificio {
