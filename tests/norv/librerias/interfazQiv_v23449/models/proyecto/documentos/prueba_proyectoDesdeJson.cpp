@@ -385,8 +385,9 @@ TEST(ProyectoDesdeJson, UnaDescripcionMayorQueUnProyectoSeRechazaSinLeerla) {
 // A description whose project could be larger than a project file may be is refused from the
 // description alone: nothing is made or written, and the template is not read (here there is
 // none, and it counts for nothing). At the edge the estimate draws for windows of short names
-// and figures: 92,878 make a file of 134,202,057 bytes (the benchmark of refused descriptions
-// runs them), one more is refused.
+// and figures: 92,878 would make a file of 134,202,057 bytes (the benchmark of refused
+// descriptions runs them), one more is refused for it. Fewer, within a file, are refused for
+// the memory rating their project would take.
 TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
     pruebas::CarpetaTemporal carpeta;
     const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
