@@ -3,7 +3,8 @@
 // close-box question answered No, through Next and Back to the end of a road. Each time the
 // window that asked is above the main window and is the active one; a click on the main window
 // raises it under the plug-in's window, which keeps the keyboard; no window the user has gone
-// past stays on screen. Built once per screen size; the screen is captured after each step.
+// past stays on screen. Keys pressed as a person presses them reach the window that takes input:
+// the set list's table. Built once per screen size; the screen is captured after each step.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +23,7 @@
 
 #include "anfitrionConCatalogo.h"
 #include "norv/paneles/hojaBalance.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
@@ -356,6 +359,23 @@ void rechazarEspesor(AsistenteArticulo& articulo, const std::string& captura) {
         << "la caja no está sobre la ventana que la muestra";
 }
 
+// Keys pressed as a person presses them, through the X server to the window that has the
+// keyboard: xdotool's arguments (`key Down Return`, `type Fachadas`). Empty when it ran; else
+// why not.
+std::string teclear(std::vector<const char*> argumentos) {
+    argumentos.insert(argumentos.begin() + 1, {"--delay", "60"});
+    argumentos.insert(argumentos.begin(), "xdotool");
+    argumentos.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, const_cast<char**>(argumentos.data()),
+                     environ) != 0)
+        return "no está instalado xdotool (paquete xdotool de Debian)";
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return "xdotool terminó con un error";
+    return {};
+}
+
 }  // namespace
 
 TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante) {
@@ -554,4 +574,118 @@ TEST_F(VentanasEncima, LaCajaDeUnProyectoSinCalificarSeAbreSobreLaLista) {
         ASSERT_EQ(pruebas::abierta<AsistenteIndiceLotes>(), nullptr);
         esperarAlGestor();
     }
+}
+
+// The set list answers the keyboard as it comes up, with no Tab or click first: after a road,
+// at an opening of the plug-in and after every way back to it, Down and Enter open the second
+// set.
+TEST_F(VentanasEncima, LaListaTomaElTecladoAlVolverDeCadaCamino) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    // Down and Enter pressed on the list: the results of the set `nombre` open over it.
+    const auto abrirConTeclas = [&](const std::string& nombre, const std::string& paso) {
+        SCOPED_TRACE(paso);
+        esperarAlGestor();
+        capturarPantalla("ventanasEncima-teclado-" + paso + "-" + tamanoPantalla());
+        ASSERT_EQ(pruebas::abierta<AsistenteBalances>(), nullptr);
+        ASSERT_EQ(teclear({"key", "Down", "Return"}), "");
+        esperarAlGestor();
+        auto* resultados = pruebas::abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr) << "las teclas no abren ningún conjunto";
+        ASSERT_NE(norv::estadoComun::vg().conjunto, nullptr);
+        EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), nombre);
+        soloEsta(*resultados, "teclado-resultados-" + paso);
+    };
+    wxCommandEvent e;
+    const auto siguienteResultados = [&] {
+        pruebas::abierta<AsistenteBalances>()->OnButtonSiguiente(e);
+        pruebas::drenar();
+    };
+
+    // A road that makes a second set ends at the list, its first row chosen.
+    auto* articulo = pruebas::productosDeConjunto(
+        *lista, "Fachadas", &PanelNuevoConjuntoMM::fachadaCheck, pruebas::noEsFachadaAlAire, kSate);
+    ASSERT_NE(articulo, nullptr);
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    ASSERT_NE(pruebas::abierta<AsistenteBalances>(), nullptr);
+    siguienteResultados();
+    abrirConTeclas("Fachadas", "tras-un-camino");
+    if (HasFatalFailure()) return;
+
+    // The plug-in left and opened again from the menu.
+    siguienteResultados();
+    {
+        pruebas::RespondedorDialogos si(true);
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+    }
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    abrirConTeclas("Fachadas", "al-abrir");
+    if (HasFatalFailure()) return;
+
+    // The results the keys opened left for the list, and the name window opened there.
+    const auto nombreAbierto = [&] {
+        siguienteResultados();
+        lista->OnButtonCrearConjunto(e);
+        esperarAlGestor();
+        return pruebas::abierta<AsistenteRotuloLoteReciente>();
+    };
+    // Each way back from the window the keys opened, or from the name window.
+    const std::vector<std::pair<std::string, std::function<void()>>> vueltas = {
+        {"cierre-resultados",
+         [&] { pedirAlGestor(*pruebas::abierta<AsistenteBalances>(), "_NET_CLOSE_WINDOW"); }},
+        {"atras-resultados", [&] { pruebas::abierta<AsistenteBalances>()->OnButtonAnterior(e); }},
+        {"siguiente-resultados", siguienteResultados},
+        {"atras-nombre", [&] { nombreAbierto()->OnButtonAnterior(e); }},
+        {"cierre-nombre", [&] { pedirAlGestor(*nombreAbierto(), "_NET_CLOSE_WINDOW"); }},
+        // A new set given up at its product window: the close box, and Sí to its question.
+        {"caja-producto",
+         [&] {
+             siguienteResultados();
+             auto* producto =
+                 pruebas::productosDeConjunto(*lista, "Dejado", &PanelNuevoConjuntoMM::fachadaCheck,
+                                              pruebas::noEsFachadaAlAire, kSate);
+             ASSERT_NE(producto, nullptr);
+             esperarAlGestor();
+             CerrarCaja si(GTK_RESPONSE_YES,
+                           "ventanasEncima-caja-teclado-producto-" + tamanoPantalla());
+             pedirAlGestor(*producto, "_NET_CLOSE_WINDOW");
+             esperarAlGestor();
+             ASSERT_TRUE(si.caja.vista);
+         }},
+    };
+    for (const auto& [paso, volver] : vueltas) {
+        volver();
+        if (HasFatalFailure()) return;
+        esperarAlGestor();
+        ASSERT_EQ(pruebas::abierta<AsistenteRotuloLoteReciente>(), nullptr) << paso;
+        abrirConTeclas("Fachadas", paso);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// With no set left in the list, Enter starts a new one: the only set deleted (Eliminar, Sí to
+// its box), Enter opens the name window.
+TEST_F(VentanasEncima, EnLaListaVaciaEnterEmpiezaUnConjunto) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    esperarAlGestor();
+    auto& cuerpo = dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista->panelCuerpo);
+    {
+        CerrarCaja si(GTK_RESPONSE_YES, "ventanasEncima-caja-teclado-eliminar-" + tamanoPantalla());
+        wxCommandEvent clic(wxEVT_BUTTON, cuerpo.botonEliminar->GetId());
+        clic.SetEventObject(cuerpo.botonEliminar);
+        cuerpo.botonEliminar->ProcessWindowEvent(clic);
+        pruebas::drenar();
+        ASSERT_TRUE(si.caja.vista);
+    }
+    ASSERT_EQ(cuerpo.listaConjuntos->GetItemCount(), 0);
+    esperarAlGestor();
+    capturarPantalla("ventanasEncima-teclado-lista-vacia-" + tamanoPantalla());
+    ASSERT_EQ(teclear({"key", "Return"}), "");
+    esperarAlGestor();
+    auto* nombre = pruebas::abierta<AsistenteRotuloLoteReciente>();
+    ASSERT_NE(nombre, nullptr) << "Enter no empieza un conjunto";
+    soloEsta(*nombre, "nombre-desde-la-lista-vacia");
 }
