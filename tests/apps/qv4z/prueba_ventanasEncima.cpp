@@ -4,7 +4,8 @@
 // window that asked is above the main window and is the active one; a click on the main window
 // raises it under the plug-in's window, which keeps the keyboard; no window the user has gone
 // past stays on screen. Keys pressed as a person presses them reach the window that takes input:
-// the set list's table. Built once per screen size; the screen is captured after each step.
+// the set list's table and the set-name entry. Built once per screen size; the screen is captured
+// after each step.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -688,4 +689,53 @@ TEST_F(VentanasEncima, EnLaListaVaciaEnterEmpiezaUnConjunto) {
     auto* nombre = pruebas::abierta<AsistenteRotuloLoteReciente>();
     ASSERT_NE(nombre, nullptr) << "Enter no empieza un conjunto";
     soloEsta(*nombre, "nombre-desde-la-lista-vacia");
+}
+
+// Enter after the name goes on as Siguiente does: a blank name and one in use are refused with
+// the same box, the window keeping the keyboard; a new name opens the new-set window for it.
+TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreSigueComoSiguiente) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    wxCommandEvent e;
+    lista->OnButtonCrearConjunto(e);
+    auto* ventana = pruebas::abierta<AsistenteRotuloLoteReciente>();
+    ASSERT_NE(ventana, nullptr);
+    auto* cuadro = dynamic_cast<HojaRotuloLoteReciente&>(*ventana->panelCuerpo).nombreCuadro;
+    struct Rechazo {
+        const char* paso;
+        const char* escrito;
+        const char* aviso;
+    };
+    for (const Rechazo& r : {
+             Rechazo{"en-uso", "Rehabilitación integral",
+                     "El nombre del conjunto de medidas de mejora ya existe"},
+             Rechazo{"en-blanco", "  ", "Introduzca un nombre que no esté vacío"},
+         }) {
+        SCOPED_TRACE(r.paso);
+        cuadro->SetValue(wxString::FromUTF8(r.escrito));
+        cuadro->SetInsertionPointEnd();
+        esperarAlGestor();
+        CerrarCaja cerrar(GTK_RESPONSE_OK, std::string("ventanasEncima-caja-nombre-") + r.paso +
+                                               "-" + tamanoPantalla());
+        ASSERT_EQ(teclear({"key", "Return"}), "");
+        esperarAlGestor();
+        ASSERT_TRUE(cerrar.caja.vista) << "Enter no comprueba el nombre";
+        EXPECT_EQ(cerrar.caja.texto, r.aviso);
+        ASSERT_EQ(pruebas::abierta<AsistenteRotuloLoteReciente>(), ventana);
+        EXPECT_EQ(pruebas::abierta<AsistenteLoteReciente>(), nullptr);
+        EXPECT_EQ(cuadro->GetValue().utf8_string(), r.escrito) << "Enter cambia lo escrito";
+        soloEsta(*ventana, std::string("nombre-tras-") + r.paso);
+    }
+    // Typed after the boxes: the entry has the keyboard again.
+    cuadro->SetValue("");
+    esperarAlGestor();
+    ASSERT_EQ(teclear({"type", "Fachadas"}), "");
+    ASSERT_EQ(teclear({"key", "Return"}), "");
+    esperarAlGestor();
+    auto* nuevo = pruebas::abierta<AsistenteLoteReciente>();
+    ASSERT_NE(nuevo, nullptr) << "Enter no sigue";
+    EXPECT_EQ(pruebas::abierta<AsistenteRotuloLoteReciente>(), nullptr);
+    ASSERT_NE(norv::estadoComun::vg().conjunto, nullptr);
+    EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), "Fachadas");
+    soloEsta(*nuevo, "nuevo-tras-enter");
 }
