@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "apps/norv/casoProyecto.h"
 #include "apps/norv/mensajes.h"
 #include "apps/norv/productosInforme.h"
 #include "apps/norv/subcomando.h"
@@ -49,6 +50,10 @@ int ejecutar(const Opciones& o) {
                   << motivoProyecto(e, o.proyecto) << "\n";
         return kFallo;
     }
+    // No sheet of a project the host cannot rate: its figures would be zeros.
+    if (rechazaSinCalificar(lead, o.proyecto, *p, "no se imprime ni se envía ninguna ficha"))
+        return kFallo;
+    avisarSistemasPorDefecto(lead, *p);
     try {
         std::shared_ptr<ConjuntoMedidaMejora> conjunto;
         std::string nombres;
@@ -68,7 +73,7 @@ int ejecutar(const Opciones& o) {
         if (conjunto->tiene("grupoSinLeer") && conjunto->getBool("grupoSinLeer"))
             for (const auto& aviso : avisosImportacion(*p))
                 if (aviso.find(o.conjunto) != std::string::npos)
-                    std::cerr << "norv cae: aviso: " << aviso << "\n";
+                    std::cerr << lead << "Aviso: " << aviso << "\n";
         auto a = modelo::crear<caes::Actuacion>();
         a->set("conjunto", conjunto);
         a->calculo();
