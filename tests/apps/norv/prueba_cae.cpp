@@ -1,5 +1,7 @@
-// norv cae against loopback certificate servers of the test's own: a sheet certified, and a
-// project the host cannot rate, of which nothing is printed or sent.
+// norv cae against loopback certificate servers of the test's own: a sheet certified, each way a
+// submission fails (the job's failure, said once on stderr in the command's words), a project
+// the host cannot rate and a set no sheet fits, of which nothing is sent.
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -11,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -24,6 +28,12 @@ const std::string kCertificada = R"({"precioCAEkWh": 0.115, "ahorroEnergetico": 
 
 std::string q(const fs::path& p) {
     return "'" + p.string() + "'";
+}
+
+std::size_t veces(const std::string& texto, const std::string& trozo) {
+    std::size_t n = 0;
+    for (auto i = texto.find(trozo); i != std::string::npos; i = texto.find(trozo, i + 1)) ++n;
+    return n;
 }
 
 // The settings point at the servers, the secrets at the test's own variables; public, for the
@@ -58,6 +68,127 @@ class Cae : public pruebasNorv::ConCarpetaTemporal {
     pruebas::Entorno entorno;
     pruebasNorv::ServidoresCaes s{dir / "ca"};
 };
+
+// Each way a submission ends without a certified sheet: the job fails, no figure of the sheet
+// nor the action's totals on stdout, and stderr says why once, in the command's own words, a
+// server's words only as a detail.
+TEST_F(Cae, CadaEnvioFallidoTerminaConUnoYLoDiceUnaVez) {
+    const struct {
+        const char* nombre;
+        std::function<void(Cae&)> preparar;
+        std::function<std::string(Cae&)> motivo;  // what stderr says, after the line's lead
+        bool algoEnviado;                         // the certificate server got the sheet
+    } casos[] = {
+        {"AccesoRechazado",
+         [](Cae& c) {
+             c.s.estadoToken = 401;
+             c.s.respuestaToken =
+                 R"({"error": "invalid_grant", "error_description": "Invalid credentials given."})";
+         },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de cuentas rechaza la cuenta "
+                 "de consulta; revise las credenciales de los ajustes caes.* (detalle: Invalid "
+                 "credentials given.)\n");
+         },
+         false},
+        {"AccesoQueNoEsJson", [](Cae& c) { c.s.respuestaToken = "<html>mantenimiento</html>"; },
+         [](Cae& c) {
+             return "No se ha certificado la ficha RES080: el servidor de cuentas no ha dado token "
+                    "de acceso: " +
+                    c.s.server() + "o/token/: la respuesta del servidor no es JSON (estado HTTP " +
+                    "200)\n";
+         },
+         false},
+        {"SinToken", [](Cae& c) { c.s.respuestaToken = R"({"token_type": "Bearer"})"; },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de cuentas no ha dado token de "
+                 "acceso: su respuesta no trae «access_token»\n");
+         },
+         false},
+        {"FichaRechazada",
+         [](Cae& c) {
+             c.s.acciones = {{400, R"({"error": "Sheet RES080 is incomplete."})"}};
+         },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de certificados rechaza la "
+                 "ficha (detalle: Sheet RES080 is incomplete.)\n");
+         },
+         true},
+        {"Error500",
+         [](Cae& c) {
+             c.s.acciones = {{500, "<html>Internal Server Error</html>"}};
+         },
+         [](Cae& c) {
+             return "No se ha certificado la ficha RES080: " + c.s.serverCaes() +
+                    "creacionActuacionCaeDesdeQiv/: la respuesta del servidor no es JSON (estado "
+                    "HTTP 500)\n";
+         },
+         true},
+        {"RespuestaSinCifras",
+         [](Cae& c) {
+             c.s.acciones = {{200, R"({"precioCAEkWh": 0.1})"}};
+         },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de certificados no ha dado las "
+                 "cifras de la ficha: la respuesta no trae ahorroEnergetico\n");
+         },
+         true},
+        {"SinServidorDeCuentas",
+         [](Cae& c) { c.ajustes("https://127.0.0.1:1/", c.s.serverCaes()); },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de cuentas no ha dado token de "
+                 "acceso: https://127.0.0.1:1/o/token/: el servidor no acepta la conexión "
+                 "(detalle: ");
+         },
+         false},
+        {"SinServidorDeCertificados",
+         [](Cae& c) { c.ajustes(c.s.server(), "https://127.0.0.1:1/gestion/"); },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: "
+                 "https://127.0.0.1:1/gestion/creacionActuacionCaeDesdeQiv/: el servidor no "
+                 "acepta la conexión (detalle: ");
+         },
+         false},
+        {"SecretoSinDefinir", [](Cae& c) { c.entorno.fijar("PRUEBA_CAE_PASSWORD", std::nullopt); },
+         [](Cae&) {
+             return std::string(
+                 "No se pueden preparar o enviar las fichas del conjunto «Rehabilitación "
+                 "integral»: Falta el secreto \"caes.passwordConsulta\": la variable de entorno "
+                 "PRUEBA_CAE_PASSWORD no está definida\n");
+         },
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        comoAlEmpezar();
+        c.preparar(*this);
+        const auto antes = s.peticiones().size();
+        const auto r = enviar(kEjemplo);
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        // The sheet as it was made, and nothing of a submission.
+        EXPECT_NE(r.estandar.find("Ficha RES080: Rehabilitación profunda"), std::string::npos);
+        for (const char* nada : {"precio ", "no certificada", "Actuación:", "Error"})
+            EXPECT_EQ(r.estandar.find(nada), std::string::npos) << nada << "\n" << r.estandar;
+        const std::string motivo = "norv cae: " + c.motivo(*this);
+        EXPECT_EQ(veces(r.errores, motivo), 1u) << r.errores;
+        EXPECT_EQ(veces(r.errores, "No se "), 1u) << r.errores;
+        EXPECT_EQ(veces(r.errores, "Invalid credentials"), veces(motivo, "Invalid credentials"));
+        std::istringstream lineas(r.errores);
+        for (std::string l; std::getline(lineas, l);) EXPECT_TRUE(l.starts_with("norv cae: ")) << l;
+        const auto v = s.peticiones();
+        bool enviado = false;
+        for (auto i = antes; i < v.size(); ++i)
+            enviado = enviado || v[i].ruta == "/caes/gestion/creacionActuacionCaeDesdeQiv/";
+        EXPECT_EQ(enviado, c.algoEnviado);
+        EXPECT_EQ(r.salida.find(kPassword), std::string::npos);
+    }
+}
 
 // The sample's sheet, certified by the servers, and the sample without its floor height, as a
 // user can leave it in the host: the host cannot rate it, so there are no figures for a sheet.
@@ -97,6 +228,26 @@ TEST_F(Cae, UnaFichaSeCertificaYUnProyectoSinCalificarNoDaNiEnviaNada) {
         EXPECT_EQ(r.errores, rechazo);
     }
     EXPECT_EQ(s.peticiones().size(), v.size());
+}
+
+// A set no standard sheet fits (a group the import could not read): its listing says so, and a
+// submission is refused before anything is sent.
+TEST_F(Cae, UnConjuntoSinFichasNoSeEnvia) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.listadoConjuntosMMUsuario.push(
+        qv4z::Valor(qv4z::MedidasDeMejora::objetoGrupoMejoras::grupoMedidasMejora::crear(
+            {.nombre = qv4z::Valor::bytesDesdeUtf8("Vacío")})));
+    const fs::path vacio = dir / "vacio.qiv";
+    qv4z::application::escribirArchivoProyectoHost(vacio, host);
+    const auto r =
+        pruebasNorv::ejecutarNorv("cae " + q(vacio) + " 'Vacío' --enviar --ca " + q(s.cert.ca));
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_EQ(r.estandar, "Ninguna ficha estándar se ajusta al conjunto\n");
+    EXPECT_TRUE(r.errores.ends_with(
+        "norv cae: No se envía nada: ninguna ficha estándar se ajusta al conjunto «Vacío»\n"))
+        << r.errores;
+    EXPECT_TRUE(s.peticiones().empty());
 }
 
 }  // namespace

@@ -379,4 +379,35 @@ TEST_F(Envio, NoSheetsOrNoCadastralReferencePostNothing) {
     EXPECT_TRUE(s->peticiones().empty());  // not even a token
 }
 
+// A time-out at either step leaves the sheet uncertified, and says which server did not answer
+// in time, once (norv cae's own test covers the other failing answers through the program).
+TEST_F(Envio, ATimeOutAtEitherStepLeavesTheSheetUncertifiedAndSaysWhere) {
+    ficha("RES010");
+    a.opciones.segundosTotal = 1;
+    const struct {
+        const char* paso;
+        std::chrono::milliseconds Servidores::*demora;
+        std::string motivo;
+    } casos[] = {
+        {"token", &Servidores::demoraToken,
+         "el servidor de cuentas no ha dado token de acceso: " + s->server() +
+             "o/token/: el servidor no ha respondido a tiempo (detalle: "},
+        {"acción", &Servidores::demora,
+         s->serverCaes() +
+             "creacionActuacionCaeDesdeQiv/: el servidor no ha respondido a tiempo (detalle: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.paso);
+        s->demoraToken = s->demora = {};
+        (*s).*c.demora = std::chrono::milliseconds(1500);
+        const ResultadoEnvio r =
+            actuacion->conexionServidorCaes(nullptr, std::nullopt, false, std::nullopt, a);
+        ASSERT_EQ(r.sinCertificar.size(), 1u);
+        EXPECT_EQ(r.sinCertificar[0].codigo, "RES010");
+        EXPECT_TRUE(r.sinCertificar[0].motivo.starts_with(c.motivo)) << r.sinCertificar[0].motivo;
+        EXPECT_EQ(r.sinCertificar[0].motivo.find("a tiempo", c.motivo.size()), std::string::npos);
+        sinSecretos(r.sinCertificar[0].motivo);
+    }
+}
+
 }  // namespace
