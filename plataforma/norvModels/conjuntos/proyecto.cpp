@@ -178,19 +178,24 @@ qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
 // The stored text of the maker's sets once the host holds `grupos`: every maker set the
 // plug-in has in hand (these, then the shared copies'), by name, the first one of a name
 // holding, and the sets stored before that the host still has. A group of the host's own
-// that holds a catalogue measure is stored too, as the host's, so that its choice is read back. The
-// sets stored before keep their place, so that a visit that changes nothing writes the text it
-// read; the others follow.
+// that holds a catalogue measure is stored too, as the host's, so that its choice is read back;
+// one in hand that holds none is not, whatever was stored for it, or the next start-up would make
+// the measures the user took away again. The sets stored before keep their place, so that a
+// visit that changes nothing writes the text it read; the others follow.
 std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& propios,
                                const std::shared_ptr<modelo::Model>& registroAnterior,
                                const qv4z::Lista& grupos) {
-    std::set<std::string> enHost, escritos;
+    std::set<std::string> enHost, escritos, sinGuardar;
     for (const auto& g : grupos) enHost.insert(nombreGrupo(g));
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> enMano;
     auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
         for (const auto& c : lista)
-            if (c && (c->esNorv || !c->guardado().medidas.empty()) && enHost.contains(c->nombre()))
-                enMano.push_back(c);
+            if (c && enHost.contains(c->nombre())) {
+                if (c->esNorv || !c->guardado().medidas.empty())
+                    enMano.push_back(c);
+                else
+                    sinGuardar.insert(c->nombre());
+            }
     };
     annadir(propios);
     const auto& vg = norv::estadoComun::vg();
@@ -207,8 +212,10 @@ std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaM
         if (anterior.esTexto())
             for (auto& c : leerConjuntosGuardados(anterior.comoTexto()).conjuntos) {
                 if (!enHost.contains(c.nombre) || !escritos.insert(c.nombre).second) continue;
-                const auto propio = deMano(c.nombre);
-                salida.push_back(propio ? propio->guardado() : std::move(c));
+                if (const auto propio = deMano(c.nombre))
+                    salida.push_back(propio->guardado());
+                else if (!sinGuardar.contains(c.nombre))
+                    salida.push_back(std::move(c));
             }
     }
     for (const auto& c : enMano)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +63,13 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         const auto desde = salida.find(inicio);
         if (desde == std::string::npos) return "sin el conjunto: " + salida;
         return salida.substr(desde, salida.find("\nConjunto", desde + 1) - desde);
+    }
+    // The results' row of the measure whose name holds `codigo`; -1 when there is none.
+    static long filaDeMedida(AsistenteBalances& r, const std::string& codigo) {
+        auto& lista = *hoja(r).list_ctrl;
+        for (long f = 0; f < lista.GetItemCount(); ++f)
+            if (lista.GetItemText(f, 2).utf8_string().find(codigo) != std::string::npos) return f;
+        return -1;
     }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
@@ -167,6 +175,72 @@ TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas
     ASSERT_TRUE(m->guardar(archivo));
     ASSERT_TRUE(m->abrir(archivo));
     visitaQueNoCambiaNada();
+}
+
+// "+" gives the sample's own group its one catalogue measure, X034-040 on the floors, and the
+// bin takes it away at the next opening. Saved, and opened again in the same session or from
+// the file, the group is as the bin left it: the measure does not come back, a visit changes
+// nothing, and norv ejemplo on the file gives the windows' figure.
+TEST_F(CaminoDatosAnfitrion, UnaMedidaDelCatalogoQueQuitoLaPapeleraNoVuelve) {
+    for (const bool reabrir : {false, true}) {
+        SCOPED_TRACE(reabrir ? "guardado y abierto de nuevo" : "en la misma sesión");
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* resultados = abrirDeLaLista(*lista, kIntegral);
+        ASSERT_NE(resultados, nullptr);
+        resultados =
+            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_GE(filaDeMedida(*resultados, "X034-040"), 0);
+        dejarComplemento(*resultados, *lista);
+
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        resultados = abrirDeLaLista(*lista, kIntegral);
+        ASSERT_NE(resultados, nullptr);
+        const long fila = filaDeMedida(*resultados, "X034-040");
+        ASSERT_GE(fila, 0);
+        botonDeFila(*resultados, fila, 4);
+        EXPECT_EQ(filaDeMedida(*resultados, "X034-040"), -1);
+        const std::string cifra =
+            hoja(*resultados).resultadoEdificioMMText->GetLabel().utf8_string();
+        dejarComplemento(*resultados, *lista);
+        const auto filasTrasLaPapelera =
+            m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos().copiaProfunda();
+        const fs::path archivo = dir / "sin-suelos.qiv";
+        ASSERT_TRUE(m->guardar(archivo));
+        if (reabrir) {
+            ASSERT_TRUE(m->abrir(archivo));
+        }
+
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        resultados = abrirDeLaLista(*lista, kIntegral);
+        ASSERT_NE(resultados, nullptr);
+        EXPECT_EQ(filaDeMedida(*resultados, "X034-040"), -1);
+        EXPECT_EQ(hoja(*resultados).resultadoEdificioMMText->GetLabel().utf8_string(), cifra);
+        dejarComplemento(*resultados, *lista);
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        EXPECT_FALSE(m->modificado);
+        EXPECT_TRUE(::qv4z::application::mismoSentido(
+            m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos(), filasTrasLaPapelera));
+
+        // "12,3 B" in the windows is "→ 12.3 kgCO2/m²·año (F → B)" on the command line.
+        ASSERT_TRUE(m->guardar(archivo));
+        std::string numero = cifra.substr(0, cifra.rfind(' '));
+        std::replace(numero.begin(), numero.end(), ',', '.');
+        const std::string lineas = lineasNorvEjemplo(archivo.filename().string(), kIntegral);
+        EXPECT_NE(lineas.find("→ " + numero + " kgCO2/m²·año ("), std::string::npos)
+            << cifra << "\n"
+            << lineas;
+        EXPECT_NE(lineas.find(" → " + cifra.substr(cifra.rfind(' ') + 1) + "), "),
+                  std::string::npos)
+            << cifra << "\n"
+            << lineas;
+    }
 }
 
 // A file of the earlier version stored a merged measure's walls in the order they were added,
