@@ -282,38 +282,44 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaDejaLosCerramientosDeUnaMedidaEnElOrdenDel
 
 // A road over the sample's own group «Rehabilitación integral», described in the host, which
 // the wizard makes anew: the bin on its first measure, a "+" road gone back over, a "+" road,
-// then the pencil on the measure it gave left by Atrás. The group keeps its texts and stays the
-// host's; a road that ends with what the user had leaves the project unchanged.
+// then, on the project that road left, where the host keeps the catalogue measure's cost row
+// after its own, the pencil on that measure left by Atrás and a "+" road gone back over. The
+// group keeps its texts and stays the host's; a road that ends with what the user had leaves
+// the project unchanged, its cost rows in their order.
 TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuienEs) {
     const std::string otros = "Obra en dos fases";
     // The floors by "+" from the group's results, the size X034-040 and Next.
     const auto masSuelos = [&](AsistenteBalances& r) {
         return masYElegir(hoja(r), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
     };
+    // Atrás window after window, back to the group's results.
+    const auto atrasHastaLosResultados = [] {
+        wxCommandEvent e;
+        for (int vez = 0; vez < 5; ++vez) {
+            auto* v = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
+            ASSERT_NE(v, nullptr);
+            v->OnButtonAnterior(e);
+            pruebas::drenar();
+            if (dynamic_cast<AsistenteBalances*>(miWxBases::ventanaModal())) break;
+        }
+    };
     struct Camino {
         const char* que;
-        bool cambia;  // the road ends with something else than the user had
+        bool cambia;          // the road ends with something else than the user had
+        bool sobreElRehecho;  // from the project the "+" road left, saved
         std::function<void(AsistenteBalances&)> recorrer;
     };
     const Camino caminos[] = {
-        {"la papelera en su primera medida", true,
+        {"la papelera en su primera medida", true, false,
          [&](AsistenteBalances& r) { botonDeFila(r, 0, 4); }},
-        {"un «+» desandado", false,
+        {"un «+» desandado", false, false,
          [&](AsistenteBalances& r) {
              ASSERT_NE(masSuelos(r), nullptr);
-             // Atrás window after window, back to the group's results.
-             wxCommandEvent e;
-             for (int vez = 0; vez < 5; ++vez) {
-                 auto* v = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
-                 ASSERT_NE(v, nullptr);
-                 v->OnButtonAnterior(e);
-                 pruebas::drenar();
-                 if (dynamic_cast<AsistenteBalances*>(miWxBases::ventanaModal())) break;
-             }
+             atrasHastaLosResultados();
          }},
-        {"un «+»", true, [&](AsistenteBalances& r) { ASSERT_NE(masSuelos(r), nullptr); }},
+        {"un «+»", true, false, [&](AsistenteBalances& r) { ASSERT_NE(masSuelos(r), nullptr); }},
         // On the floors' measure the "+" above gave it, in an earlier visit.
-        {"el lápiz dejado por Atrás", false,
+        {"el lápiz dejado por Atrás", false, true,
          [&](AsistenteBalances& r) {
              botonDeFila(r, hoja(r).list_ctrl->GetItemCount() - 1, 3);
              auto* producto = abierta<AsistenteArticulo>();
@@ -322,13 +328,27 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
              producto->OnButtonAnterior(e);
              pruebas::drenar();
          }},
+        {"un «+» desandado tras el de los suelos", false, true,
+         [&](AsistenteBalances& r) {
+             ASSERT_NE(
+                 masYElegir(hoja(r), &PanelNuevoConjuntoMM::particionVerticalCheck, "", "TEPS-030"),
+                 nullptr);
+             atrasHastaLosResultados();
+         }},
     };
-    // Each road starts from the sample with the user's second text, or, for the pencil, from
-    // the project the "+" road left, saved.
+    // The measures of the group's cost rows, in the host's order.
+    const auto filasDelGrupo = [&](const ::qv4z::Valor& filas) {
+        std::vector<std::string> r;
+        for (const auto& f : filas.comoLista())
+            if (f[1].str() == kIntegral) r.push_back(f[0].str());
+        return r;
+    };
+    // Each road starts from the sample with the user's second text, or from the project the "+"
+    // road left, saved.
     const fs::path archivo = dir / "descrito.qiv";
     for (const auto& c : caminos) {
         SCOPED_TRACE(c.que);
-        const bool sobreElAnterior = &c == &caminos[std::size(caminos) - 1];
+        const bool sobreElAnterior = c.sobreElRehecho;
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(sobreElAnterior));
         if (sobreElAnterior) {
             ASSERT_TRUE(m->abrir(dir / "rehecho.qiv"));
@@ -343,6 +363,8 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         const std::string descripcion = grupo->get("caracteristicas", ::qv4z::Valor()).str();
         ASSERT_EQ(descripcion, "Envolvente y generación de calor");
         ASSERT_TRUE(m->guardar(archivo));
+        const auto filasAntes =
+            filasDelGrupo(m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos());
 
         pruebas::RespondedorDialogos si(true);
         auto* lista = complementoDesdeElMenu();
@@ -358,6 +380,9 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         EXPECT_EQ(m->modificado, c.cambia);
 
         const auto guardado = guardadoAhora("rehecho.qiv");
+        if (!c.cambia) {
+            EXPECT_EQ(filasDelGrupo(guardado.datosAnalisis[2]), filasAntes);
+        }
         grupo = grupoDe(guardado.listadoConjuntosMMUsuario, kIntegral);
         ASSERT_NE(grupo, nullptr);
         EXPECT_EQ(grupo->get("caracteristicas", ::qv4z::Valor()).str(), descripcion);
