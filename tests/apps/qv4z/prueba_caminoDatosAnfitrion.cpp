@@ -1,7 +1,8 @@
 // What the user gave the host stays through the wizard's roads: the costs typed in the host's
 // cost table for a measure the pencil edits (with the same size or another, or merged into
-// another measure of the set), and the texts and owner of a group of the host's own that the
-// bin, "+" and the pencil make anew; a road that ends with what the user had changes nothing.
+// another measure of the set), the texts and owner of a group of the host's own that the bin,
+// "+" and the pencil make anew, and a set the bin empties; what the bin takes away stays away;
+// a road that ends with what the user had changes nothing.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -241,6 +242,125 @@ TEST_F(CaminoDatosAnfitrion, UnaMedidaDelCatalogoQueQuitoLaPapeleraNoVuelve) {
             << cifra << "\n"
             << lineas;
     }
+}
+
+// A set the list had when the run began, emptied by the bin, stays with its name, its texts and
+// whose it is, in the list, the host and a file saved and opened again, its report refused with
+// the reason: the plug-in's set of roofs and floors made at an earlier opening, and a group the
+// user made in the host whose one measure "+" gave it; each described in the host and read back
+// from the file. A new set emptied in its own run goes.
+TEST_F(CaminoDatosAnfitrion, UnConjuntoQueYaEstabaSeQuedaVacioTrasLaPapelera) {
+    const std::string descripcion = "Cubierta y suelo";
+    const std::string nota = "Nota del usuario: suelo sobre porche";
+    struct Caso {
+        const char* que;
+        std::string nombre;
+        bool delAnfitrion;
+    };
+    const Caso casos[] = {
+        {"un conjunto del complemento", "Cubierta y suelo", false},
+        {"un grupo del anfitrión", "Suelos del usuario", true},
+    };
+    const fs::path archivo = dir / "vaciado.qiv";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        pruebas::RespondedorDialogos si(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        AsistenteBalances* resultados = nullptr;
+        if (c.delAnfitrion) {
+            ASSERT_NO_FATAL_FAILURE(guardarConGrupoVacio(c.nombre, archivo));
+            ASSERT_TRUE(m->abrir(archivo));
+            lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            resultados = abrirDeLaLista(*lista, c.nombre);
+        } else {
+            lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            auto* cubiertas = pruebas::productosDeConjunto(
+                *lista, c.nombre, &PanelNuevoConjuntoMM::cubiertaCheck,
+                [](const modelo::Model&) { return false; }, "Cubierta plana por el interior");
+            ASSERT_NE(cubiertas, nullptr);
+            pruebas::elegirYSeguir(*cubiertas, "P022-050");
+            resultados = abierta<AsistenteBalances>();
+        }
+        ASSERT_NE(resultados, nullptr);
+        resultados =
+            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        auto grupo = grupoDe(m->ventana().listadoConjuntosMMUsuario, c.nombre);
+        ASSERT_NE(grupo, nullptr);
+        grupo->set("caracteristicas", ::qv4z::Valor(descripcion));
+        grupo->set("otrosDatos", ::qv4z::Valor(nota));
+        ASSERT_TRUE(m->guardar(archivo));
+        ASSERT_TRUE(m->abrir(archivo));
+
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        resultados = abrirDeLaLista(*lista, c.nombre);
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_GT(hoja(*resultados).list_ctrl->GetItemCount(), 0);
+        for (int vez = 0; vez < 4 && hoja(*resultados).list_ctrl->GetItemCount() > 0; ++vez)
+            botonDeFila(*resultados, 0, 4);
+        ASSERT_EQ(hoja(*resultados).list_ctrl->GetItemCount(), 0);
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+        ASSERT_TRUE(filas(*lista).contains(c.nombre));
+        // Nothing to report: the list's button says why.
+        auto& tabla = *panelLista(*lista).listaConjuntos;
+        tabla.SetItemState(tabla.FindItem(-1, wxString::FromUTF8(c.nombre)), wxLIST_STATE_SELECTED,
+                           wxLIST_STATE_SELECTED);
+        si.vistos.clear();
+        panelLista(*lista).informeConjunto();
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_TRUE(si.vistos[0].mensaje.ends_with(": El conjunto «" + c.nombre +
+                                                   "» no tiene ninguna medida de mejora"))
+            << si.vistos[0].mensaje;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+
+        const auto guardado = guardadoAhora("vaciado.qiv");
+        grupo = grupoDe(guardado.listadoConjuntosMMUsuario, c.nombre);
+        ASSERT_NE(grupo, nullptr);
+        EXPECT_EQ(grupo->get("caracteristicas", ::qv4z::Valor()).str(), descripcion);
+        EXPECT_EQ(grupo->get("otrosDatos", ::qv4z::Valor()).str(), nota);
+        EXPECT_EQ(filasCosteHost(c.nombre), 0u);
+        EXPECT_TRUE(
+            std::ranges::none_of(guardado.datosAnalisis[2].comoLista(),
+                                 [&](const ::qv4z::Valor& f) { return f[1].str() == c.nombre; }));
+        ASSERT_TRUE(m->abrir(archivo));
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_TRUE(filas(*lista).contains(c.nombre));
+        bool esNorv = c.delAnfitrion;
+        for (const auto& x : vg().proyectoAuxiliar->conjuntos)
+            if (x->nombre() == c.nombre) {
+                EXPECT_TRUE(x->conjunto()->medidas().empty());
+                esNorv = x->esNorv;
+            }
+        EXPECT_EQ(esNorv, !c.delAnfitrion);
+        lista->Close();
+        pruebas::drenar();
+    }
+
+    // A set begun in this run and emptied there goes, its name free.
+    pruebas::RespondedorDialogos si(true);
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* resultados = conjuntoDeFachadas(lista, "Nuevo");
+    ASSERT_NE(resultados, nullptr);
+    botonDeFila(*resultados, 0, 4);
+    wxCommandEvent e;
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_FALSE(filas(*lista).contains("Nuevo"));
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    const auto grupos = gruposHost();
+    EXPECT_EQ(std::count(grupos.begin(), grupos.end(), "Nuevo"), 0);
 }
 
 // A file of the earlier version stored a merged measure's walls in the order they were added,
