@@ -164,11 +164,12 @@ void AsistenteIndiceLotes::alTomarModal() {
     // The run has ended: the new set it left without a measure (given up, or its measures all
     // deleted) is nothing to rate, save or report, and its name is free.
     const std::string nombre = std::exchange(conjuntoDelRecorrido, {});
-    if (const auto c = nombre.empty() ? nullptr : conjuntoDeNombre(nombre)) try {
-            if (c->conjunto()->medidas().empty()) eliminarConjunto(nombre);
-        } catch (const std::exception& e) {
-            spdlog::error("el conjunto «{}» sin medidas: {}", nombre, e.what());
-        }
+    const auto c = nombre.empty() ? nullptr : conjuntoDeNombre(nombre);
+    try {
+        if (c && c->conjunto()->medidas().empty()) eliminarConjunto(nombre);
+    } catch (const std::exception& e) {
+        spdlog::error("el conjunto «{}» sin medidas: {}", nombre, e.what());
+    }
     if (auto* cuerpo = dynamic_cast<PanelPrincipal*>(panelCuerpo))
         cuerpo->OnCargarListadoConjuntosMM();
 }
