@@ -55,6 +55,8 @@ std::string textoCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInici
       << " características, " << cc::Solucion::objects.count() << " soluciones\n";
     if (r.imagenesFallidas)
         o << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
+    if (r.imagenesDescargadas)
+        o << "  imágenes que faltaban, descargadas del servidor: " << r.imagenesDescargadas << "\n";
     if (r.imagenesRepuestas)
         o << "  imágenes que faltaban o estaban dañadas, repuestas desde el catálogo incluido: "
           << r.imagenesRepuestas << "\n";

@@ -170,8 +170,7 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
                       << fuera.str();
             return kFallo;
         }
-        if (const auto aviso = norv::interfazQiv::avisoSistemasPorDefecto(proyecto))
-            std::cerr << lead << "Aviso: " << *aviso << "\n";
+        avisarSistemasPorDefecto(lead, proyecto);
 
         const auto [solucion, talla] = productoDeFachada();
         auto c = vg().proyecto->crearOModificarConjunto(kNombreConjunto);

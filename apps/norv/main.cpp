@@ -421,6 +421,10 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
                   << norvApps::motivoProyecto(e, archivo) << "\n";
         return 1;
     }
+    // The energy-data document carries the host's rating: none to give here. A gbXML document
+    // needs none, only the building's data.
+    if (!gbXML && norvApps::rechazaSinCalificar(lead, archivo, *p, "no se escribe nada")) return 1;
+    norvApps::avisarSistemasPorDefecto(lead, *p);
     const auto d = hacerDocumento(*p, ruta, gbXML, lead);
     return d && guardarDocumento(*d, lead) ? 0 : 1;
 }
@@ -605,8 +609,7 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
         for (const auto& aviso : c->avisosElementos())
             std::cerr << lead << "Aviso: " << qv4z::extracto(aviso, 400) << "\n";
     // Rated with the host's default systems: its notice, once, and the figures as for any other.
-    if (const auto aviso = avisoSistemasPorDefecto(p))
-        std::cerr << lead << "Aviso: " << *aviso << "\n";
+    norvApps::avisarSistemasPorDefecto(lead, p);
     imprimirInstalaciones(o, p);
 
     if (p.casoValidoAFaltaInstalaciones()) {
@@ -673,11 +676,9 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         const std::string informe = informeProyecto(*p, lead);
         // A project the host cannot rate has no results to give: the report says why and which
         // records the host leaves out, and nothing is written.
-        if (!p->casoValidoAFaltaInstalaciones()) {
+        if (norv::interfazQiv::casoSinCalificar(*p)) {
             std::cout << informe;
-            std::cerr << lead << "No se puede calificar el proyecto " << nombrado(archivo)
-                      << ": el caso no es válido: " << norvApps::motivoCasoNoValido(*p)
-                      << "; no se escribe nada\n";
+            norvApps::rechazaSinCalificar(lead, archivo, *p, "no se escribe nada");
             return 1;
         }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <iterator>
@@ -72,6 +73,34 @@ std::filesystem::path carpetaArchivosConjuntos(const std::filesystem::path& arch
     return archivoProyecto.parent_path() / (archivoProyecto.stem().string() + "_conjuntos");
 }
 
+std::string salidaCarpetaConjuntos(int numero, const std::filesystem::path& sinPermiso) {
+    const std::string otra = "guarde el proyecto en una carpeta donde pueda escribir";
+    if (numero != EACCES && numero != EPERM) return otra;
+    return otra + " o dé permiso de escritura a " +
+           (sinPermiso.empty() ? std::string("esa carpeta") : qv4z::motivos::nombrado(sinPermiso));
+}
+
+void crearCarpetaConjuntos(const std::filesystem::path& carpeta) {
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    if (!ec) return;
+    // The folder where a new one was refused: the innermost that is there.
+    std::filesystem::path padre = carpeta.parent_path();
+    std::error_code e;
+    while (padre.has_relative_path() && !std::filesystem::exists(padre, e))
+        padre = padre.parent_path();
+    if (padre.empty()) padre = ".";
+    const int numero =
+        ec.category() == std::generic_category() || ec.category() == std::system_category()
+            ? ec.value()
+            : EIO;
+    throw CarpetaConjuntosNoEscribible("no se puede crear la carpeta de los conjuntos de medidas " +
+                                       qv4z::motivos::nombrado(carpeta) + ": " +
+                                       qv4z::motivos::motivoDelSistemaSinDetalle(
+                                           numero, "no tiene permiso para escribir en su carpeta") +
+                                       "; " + salidaCarpetaConjuntos(numero, padre));
+}
+
 std::string nombreArchivoInformeLibre(std::string_view nombre,
                                       const std::function<bool(const std::string&)>& ocupado) {
     const std::string base = nombreArchivoInforme(nombre);
@@ -103,14 +132,19 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     const std::filesystem::path ruta =
         rutaInforme.empty() ? carpetaArchivosConjuntos({}) / nombreArchivoInforme(nombre())
                             : rutaInforme;
-    try {
-        if (ruta.has_parent_path()) std::filesystem::create_directories(ruta.parent_path());
-        escribirInformeConjunto(*conjunto_, elecciones, ruta, std::move(entorno));
-    } catch (const std::exception& e) {
+    const auto noGenerado = [&](const std::string& motivo) -> std::pair<bool, Mensaje> {
         return {false,
                 {"No se ha podido generar el informe del conjunto «" + nombre() + "» en " +
-                     ruta.string() + ": " + qv4z::motivos::explicadoEnVentana(e),
+                     ruta.string() + ": " + motivo,
                  "Error al generar el informe"}};
+    };
+    try {
+        if (ruta.has_parent_path()) crearCarpetaConjuntos(ruta.parent_path());
+        escribirInformeConjunto(*conjunto_, elecciones, ruta, std::move(entorno));
+    } catch (const norv::pdf::CarpetaInformeNoEscribible& e) {
+        return noGenerado(e.what() + std::string("; ") + salidaCarpetaConjuntos(e.numero()));
+    } catch (const std::exception& e) {
+        return noGenerado(qv4z::motivos::explicadoEnVentana(e));
     }
     const Mensaje hecho{"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"};
     if (!abrir) return {true, hecho};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,20 @@ void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conj
 // Folder of a project's set files (their reports): "<name>_conjuntos" beside the host project
 // file, or "conjuntos" in the plug-in's documents folder for a project never saved (empty).
 std::filesystem::path carpetaArchivosConjuntos(const std::filesystem::path& archivoProyecto);
+
+// A sets folder that cannot be made: what() names it, says why (in the user's words alone: the
+// windows show it) and the way out.
+class CarpetaConjuntosNoEscribible : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+// Makes the sets folder `carpeta` with its missing parents (nothing when it is there);
+// CarpetaConjuntosNoEscribible when it cannot be made.
+void crearCarpetaConjuntos(const std::filesystem::path& carpeta);
+// What the user can do about a sets folder where files cannot be made (the system's error
+// `numero`): save the project where they can be, or give the folder `sinPermiso` permission
+// ("esa carpeta" when empty: the one the message named).
+std::string salidaCarpetaConjuntos(int numero, const std::filesystem::path& sinPermiso = {});
 
 // "informe-<slug>.pdf": the set's name in lower case, Spanish accented letters without their
 // accent, every other run of characters a single "-"; "conjunto" when nothing is left.

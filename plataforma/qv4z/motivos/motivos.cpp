@@ -32,7 +32,7 @@ std::string conDetalle(std::string motivo, std::string_view tecnico, const fs::p
     return motivo + " (detalle: " + sinNombreDeArchivo(tecnico, archivo) + ")";
 }
 
-std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::string_view detalle) {
+std::string motivoDelSistemaSinDetalle(int numero, std::string_view sinPermiso) {
     std::string_view motivo;
     switch (numero) {
         case ENOENT:
@@ -82,7 +82,11 @@ std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::strin
             motivo = "el sistema lo impide";
             break;
     }
-    return conDetalle(std::string(motivo),
+    return std::string(motivo);
+}
+
+std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::string_view detalle) {
+    return conDetalle(motivoDelSistemaSinDetalle(numero, sinPermiso),
                       detalle.empty() ? std::generic_category().message(numero) : detalle);
 }
 

@@ -35,6 +35,10 @@ std::string motivoDelSistema(int numero,
 // The same for an error code; one that is not a system error number is said as it is.
 std::string motivoDelSistema(std::error_code ec,
                              std::string_view sinPermiso = "no tiene permiso para usarlo");
+// The plain reason alone: for a window, where the system's own words come in the desktop's
+// language (its letters lost to a locale without them) and add nothing to the reason.
+std::string motivoDelSistemaSinDetalle(
+    int numero, std::string_view sinPermiso = "no tiene permiso para usarlo");
 
 // Why a file of that mode (st_mode) cannot be read whole as one: a folder, a device, a pipe or a
 // socket; empty for a regular file.

@@ -160,8 +160,9 @@ std::vector<std::string> lineas(const std::string& texto) {
     return r;
 }
 
-// A picture the server names with no plain file name is not fetched: said as the command's
-// own warning, and the rest of the catalogue downloaded.
+// A picture the server names with no plain file name is not fetched, and a catalogue without it
+// is not taken: the command says so in its one warning, naming the picture and why, and goes on
+// with the shipped catalogue.
 TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
     pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
                                     dir / "certificados");
@@ -173,17 +174,19 @@ TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
     const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
                             s.serverImagenes() + " --ca '" + s.certificados().ca.string() + "'");
     ASSERT_EQ(r.codigo, 0) << r.salida;
-    EXPECT_TRUE(r.estandar.starts_with("Catálogo: versión 2027.1, descargado del servidor\n"))
+    EXPECT_TRUE(r.estandar.starts_with(
+        "Catálogo: versión 2026.1, cargado del catálogo incluido en el complemento\n"))
         << r.estandar;
     std::vector<std::string> avisos;
     for (const auto& x : lineas(r.errores))
         if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) avisos.push_back(x);
-    ASSERT_FALSE(avisos.empty()) << r.errores;
-    EXPECT_EQ(avisos[0],
-              "norv catalogo: Aviso: No se ha descargado una imagen del catálogo: ../fuera.png: "
-              "el nombre de la imagen sale de su carpeta (..)");
-    for (const auto& a : avisos)
-        EXPECT_TRUE(a.starts_with("norv catalogo: Aviso: No se ha descargado una imagen")) << a;
+    // The product's three pictures, which the reduced sequence could not fetch either.
+    EXPECT_EQ(avisos,
+              std::vector<std::string>{
+                  "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
+                  ": no han llegado 3 de las 57 imágenes del catálogo (la primera: "
+                  "../fuera.png: el nombre de la imagen sale de su carpeta (..)); se usa "
+                  "el catálogo incluido en el complemento"});
     EXPECT_FALSE(fs::exists(dir / "documentos" / "norv" / "fuera.png"));
 }
 

@@ -627,7 +627,8 @@ TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
 // A project the host cannot rate (a thermal bridge of negative length, the blank template) ends
 // as norv fabricante ends it: the report says why, rates none of the sets and lists the records
 // the host leaves out; the run refuses it, writes nothing over an earlier output, makes no new
-// folder, and ends with 1.
+// folder, and ends with 1. norv xml, whose document carries the rating, refuses it in the same
+// words.
 TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
     namespace pt = qv4z::posiciones::puenteTermico;
     qv4z::application::registrarClasesHost();
@@ -673,6 +674,16 @@ TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
         }
         EXPECT_EQ(archivos(dir / "salida"), previos);
         EXPECT_FALSE(fs::exists(dir / "nueva"));
+
+        const auto r = pruebasNorv::ejecutarNorv("xml '" + c.proyecto.string() + "' '" +
+                                                 (dir / "p.xml").string() + "'");
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_NE(r.errores.find("norv xml: No se puede calificar el proyecto «" +
+                                 c.proyecto.string() + "»: el caso no es válido: " + c.motivo),
+                  std::string::npos)
+            << r.errores;
+        EXPECT_TRUE(r.errores.ends_with("; no se escribe nada\n")) << r.errores;
+        EXPECT_FALSE(fs::exists(dir / "p.xml"));
     }
 }
 

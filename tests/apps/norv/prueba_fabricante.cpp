@@ -30,6 +30,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -269,8 +270,9 @@ TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
 
 // Buildings the host rates with its default systems (the dwelling sample without its heating,
 // without its heating and hot water, the office sample without its boiler): norv ejemplo rates
-// them and their sets and writes every output, norv fabricante makes and saves its set, each
-// saying once, in the host's words, that the default systems were used.
+// them and their sets and writes every output, norv fabricante makes and saves its set, norv
+// xml and gbxml write their documents and norv cae gives the dwelling's sheet, each saying once,
+// in the host's words, that the default systems were used.
 TEST_F(Fabricante, UnEdificioCalificadoConLosSistemasPorDefectoSeCalificaYLoDiceUnaVez) {
     const std::string calefaccion =
         "No se ha definido ningún sistema de calefacción: se ha calculado con el sistema por "
@@ -325,6 +327,20 @@ TEST_F(Fabricante, UnEdificioCalificadoConLosSistemasPorDefectoSeCalificaYLoDice
         EXPECT_NE(f.estandar.find("recuperado:"), std::string::npos) << f.estandar;
         EXPECT_EQ(f.estandar.find("sin calificar"), std::string::npos) << f.estandar;
         EXPECT_TRUE(fs::exists(salida / "proyecto-con-conjunto.qiv"));
+
+        std::vector<std::pair<std::string, std::string>> otras = {
+            {"xml", "xml " + q(proyecto) + " " + q(salida / "p.xml")},
+            {"gbxml", "gbxml " + q(proyecto) + " " + q(salida / "p.gbxml")}};
+        if (std::string(c.muestra).starts_with("bloque"))
+            otras.push_back({"cae", "cae " + q(proyecto) + " 'Rehabilitación integral'"});
+        for (const auto& [orden, argumentos] : otras) {
+            SCOPED_TRACE(orden);
+            const auto o = pruebasNorv::ejecutarNorv(argumentos);
+            EXPECT_EQ(o.codigo, 0) << o.salida;
+            EXPECT_EQ(contar(o.errores, "norv " + orden + ": Aviso: " + c.aviso + "\n"), 1u)
+                << o.errores;
+            EXPECT_EQ(contar(o.salida, "por defecto"), contar(c.aviso, "por defecto")) << o.salida;
+        }
     }
 }
 
