@@ -739,3 +739,175 @@ TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreSigueComoSiguiente) {
     EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), "Fachadas");
     soloEsta(*nuevo, "nuevo-tras-enter");
 }
+
+// Each window of a new set's road has the keyboard on a control as it comes up, at its first
+// showing and on the way back to it, so that a key acts at once: on the control the user had
+// last in it, else on its first field, never on its banner; the product window of an edit, on
+// the size the measure has. The product window's size table keeps it when a tick refills the
+// table and when a typed thickness is ended with Enter. (The results window has no control the
+// keyboard reaches: its buttons are pictures.)
+TEST_F(VentanasEncima, CadaVentanaDelCaminoTomaElTecladoEnUnMando) {
+    // No box is expected; one a stray key brings up is recorded, not left waiting.
+    pruebas::RespondedorDialogos cajas;
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    auto& tipos = *nuevo->cuerpoNuevoConjunto();
+    wxCommandEvent e;
+    AsistenteMarcadoPiezas* marcado = nullptr;
+    AsistenteArticulo* articulo = nullptr;
+    const auto abrirMarcado = [&] {
+        nuevo->OnButtonSiguiente(e);
+        pruebas::drenar();
+        marcado = pruebas::abierta<AsistenteMarcadoPiezas>();
+        ASSERT_NE(marcado, nullptr);
+    };
+    const auto primeraCasilla = [&] {
+        return dynamic_cast<wxCheckBox*>(marcado->cuerpoMarcado()->list_ctrl->GetItemWindow(0, 0));
+    };
+    // The product window's size of that code, and the one chosen (0: none).
+    const auto talla = [&](const std::string& codigo) {
+        return static_cast<long>(
+            articulo->cuerpo()->panelEspecifico->myRow.at(fila(*articulo, codigo))->id());
+    };
+    const auto elegida = [&] {
+        return articulo->cuerpo()->panelEspecifico->caracteristicaSeleccionada.value_or(0);
+    };
+    struct Paso {
+        std::string paso;
+        std::function<void()> llegar;  // to the window that takes input
+        std::vector<const char*> teclas;
+        std::function<void()> comprobar;
+    };
+    const std::vector<Paso> pasos = {
+        // Space ticks the first kind; Tab goes on to the second.
+        {"nuevo-al-abrir",
+         [] {},
+         {"key", "space", "Tab"},
+         [&] {
+             EXPECT_TRUE(tipos.fachadaCheck->GetValue());
+             EXPECT_FALSE(tipos.cubiertaCheck->GetValue());
+         }},
+        {"elementos-al-abrir",
+         abrirMarcado,
+         {"key", "space"},
+         [&] {
+             ASSERT_NE(primeraCasilla(), nullptr);
+             EXPECT_FALSE(primeraCasilla()->GetValue());
+             EXPECT_EQ(marcado->cuerpoMarcado()->listadoID.size(),
+                       marcado->cuerpoMarcado()->listadoElementos.size() - 1);
+         }},
+        // Back: the keyboard is on the second kind, where the user left it.
+        {"nuevo-tras-atras",
+         [&] {
+             marcado->OnButtonAtras(nullptr);
+             pruebas::drenar();
+         },
+         {"key", "space"},
+         [&] {
+             EXPECT_TRUE(tipos.cubiertaCheck->GetValue());
+             EXPECT_TRUE(tipos.fachadaCheck->GetValue());
+             tipos.cubiertaCheck->SetValue(false);
+         }},
+        // The solution types are pressed with the mouse only: the keyboard is on the first.
+        {"tipo-al-abrir",
+         [&] {
+             abrirMarcado();
+             pruebas::desmarcarElementos(*marcado, pruebas::noEsFachadaAlAire);
+             marcado->OnButtonSiguiente(e);
+             pruebas::drenar();
+         },
+         {},
+         [&] {
+             auto* clase = pruebas::abierta<AsistenteClaseRemedio>();
+             ASSERT_NE(clase, nullptr);
+             const auto botones = clase->cuerpoClaseRemedio()->panelComun->botones();
+             ASSERT_FALSE(botones.empty());
+             EXPECT_EQ(wxWindow::FindFocus(), botones.front());
+         }},
+        {"producto-al-abrir",
+         [&] {
+             pruebas::elegirTipoYSeguir(*pruebas::abierta<AsistenteClaseRemedio>(), kSate);
+             articulo = pruebas::abierta<AsistenteArticulo>();
+             ASSERT_NE(articulo, nullptr);
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), talla("SEPS-MED")); }},
+        // The tick refilled the table: the keyboard is on the new box of the same row.
+        {"producto-tras-marcar",
+         [] {},
+         {"key", "Tab", "Tab", "space"},
+         [&] { ASSERT_EQ(elegida(), talla("SEPS-080")); }},
+        // Back from the results: on the size the user ticked, which Space unticks.
+        {"producto-tras-atras",
+         [&] {
+             articulo->OnButtonSiguiente(e);
+             pruebas::drenar();
+             auto* resultados = pruebas::abierta<AsistenteBalances>();
+             ASSERT_NE(resultados, nullptr);
+             resultados->OnButtonAnterior(e);
+             pruebas::drenar();
+             ASSERT_EQ(pruebas::abierta<AsistenteArticulo>(), articulo);
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), 0); }},
+        // A thickness typed on the editable row and Enter: its box, ticked, has the keyboard.
+        {"producto-tras-teclear-espesor",
+         [&] {
+             ASSERT_TRUE(articulo->cuerpo()->panelEspecifico->list_ctrl->editar(
+                 fila(*articulo, "SEPS-MED"), 1));
+             esperarAlGestor();
+             ASSERT_EQ(teclear({"type", "75"}), "");
+             ASSERT_EQ(teclear({"key", "Return"}), "");
+             esperarAlGestor();
+             ASSERT_NE(elegida(), 0);
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), 0); }},
+        // The set's measure edited from its results (the pencil, Sí): on the size it has.
+        {"producto-al-editar",
+         [&] {
+             pruebas::elegirYSeguir(*articulo, "SEPS-080");
+             pruebas::abierta<AsistenteBalances>()->OnButtonSiguiente(e);
+             pruebas::drenar();
+             auto* resultados = pruebas::abrirDeLaLista(*lista, "Fachadas");
+             ASSERT_NE(resultados, nullptr);
+             cajas.respuesta = true;
+             pruebas::pulsar(*dynamic_cast<HojaBalance&>(*resultados->panelCuerpo)
+                                  .list_ctrl->GetItemWindow(0, 3));
+             pruebas::drenar();
+             cajas.respuesta = false;
+             ASSERT_EQ(cajas.vistos.size(), 1u);
+             EXPECT_EQ(cajas.vistos[0].mensaje, "¿Desea editar la medida de mejora seleccionada?");
+             cajas.vistos.clear();
+             articulo = pruebas::abierta<AsistenteArticulo>();
+             ASSERT_NE(articulo, nullptr);
+             ASSERT_EQ(elegida(), talla("SEPS-080"));
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), 0); }},
+    };
+    for (const auto& [paso, llegar, teclas, comprobar] : pasos) {
+        SCOPED_TRACE(paso);
+        llegar();
+        if (HasFatalFailure()) return;
+        esperarAlGestor();
+        capturarPantalla("ventanasEncima-mando-" + paso + "-" + tamanoPantalla());
+        auto* ventana = miWxBases::ventanaModal();
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(activa(), ventanaX(*ventana));
+        wxWindow* foco = wxWindow::FindFocus();
+        ASSERT_NE(foco, nullptr) << "nada tiene el teclado en " << ventana->nombreClase();
+        EXPECT_EQ(wxGetTopLevelParent(foco), ventana);
+        EXPECT_NE(dynamic_cast<wxControl*>(foco), nullptr)
+            << "el teclado está en " << miWxBases::nombreClaseDinamica(typeid(*foco));
+        if (!teclas.empty()) {
+            ASSERT_EQ(teclear(teclas), "");
+            esperarAlGestor();
+        }
+        comprobar();
+        for (const auto& c : cajas.vistos) ADD_FAILURE() << "caja: " << c.mensaje;
+        if (HasFatalFailure() || !cajas.vistos.empty()) return;
+    }
+}
