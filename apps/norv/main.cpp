@@ -558,14 +558,13 @@ bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
                       << porque << "\n";
             return false;
         }
-        auto escribir = [c, elecciones =
-                                norvApps::eleccionesDeConjunto(p, nombre)](const fs::path& t) {
-            // Pictures a measure has not got are left out of the report; its notes about them
-            // are not the job's output.
-            std::ostringstream notas;
-            auto entorno = norv::pdf::entornoProceso();
-            entorno.salida = &notas;
-            norvModels::escribirInformeConjunto(*c, elecciones, t, entorno);
+        auto escribir = [c, elecciones = norvApps::eleccionesDeConjunto(p, nombre), lead,
+                         nombre](const fs::path& t) {
+            // A picture the local catalogue lacks is left out of the report, and said.
+            for (const auto& falta : norvModels::escribirInformeConjunto(
+                     *c, elecciones, t, norv::pdf::entornoProceso()))
+                std::cerr << lead << "Aviso: El informe del conjunto «" << nombre << "» sale "
+                          << falta << "; cargue el catálogo con «norv catalogo» para traerla\n";
         };
         salidas.push_back(
             {ruta, que + " en " + nombrado(ruta), escribir,

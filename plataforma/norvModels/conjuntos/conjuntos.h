@@ -52,10 +52,13 @@ nlohmann::json mapaInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora
 bool sinMedidasQueInformar(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto);
 
 // Writes the report of the set at `ruta` and opens nothing; an earlier report there stays as
-// it was when anything fails. Throws what the map and the generator throw.
-void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto,
-                             const Elecciones& elecciones, const std::filesystem::path& ruta,
-                             norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
+// it was when anything fails. Throws what the map and the generator throw. Gives, one text
+// each, the measures' pictures the report left out («sin la imagen «…» de la medida «…»: …»):
+// the local catalogue lacks them, and its next load brings them.
+std::vector<std::string> escribirInformeConjunto(
+    const norv::interfazQiv::ConjuntoMedidaMejora& conjunto, const Elecciones& elecciones,
+    const std::filesystem::path& ruta,
+    norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
 
 // Folder of a project's set files (their reports): "<name>_conjuntos" beside the host project
 // file, or "conjuntos" in the plug-in's documents folder for a project never saved (empty).
@@ -167,7 +170,8 @@ class ConjuntoMedidaMejora {
     using Mensaje = std::pair<std::string, std::string>;
     // Writes the set's report, making its folder when missing, and opens it with `abrir`
     // (nothing when empty). Never throws: false with why when the report could not be written,
-    // and false with where it is when it was written but could not be opened.
+    // and false with where it is when it was written but could not be opened or left out a
+    // measure's picture (which the text names).
     std::pair<bool, Mensaje> generarInforme(
         const norv::pdf::Abridor& abrir = norv::pdf::abrirConVisor,
         norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());

@@ -416,6 +416,16 @@ const CasoInformeGuardado kInformesGuardados[] = {
      "SATE NORV S-EPS - CODIGO SEPS-060» del conjunto «Fachadas con producto del catálogo»; el "
      "informe del conjunto no nombra su producto\n",
      "\n"},
+    // A downloaded catalogue whose product picture is not on disk, with no server to bring it.
+    {"ImagenDelProductoQueFalta",
+     "update producto set imagen='sin-descargar.png' where id=7; "
+     "update versionActual set version='2027.1'",
+     "1. Aislamiento térmico por el exterior",
+     "Producto seleccionado: Sistema SATE NORV S-EPS - 60.0 mm - λ: 0.031 W/mK", 1,
+     "norv ejemplo: Aviso: El informe del conjunto «Fachadas con producto del catálogo» sale sin "
+     "la imagen «sin-descargar.png» de la medida «Aislamiento por el exterior (SATE) con Sistema "
+     "SATE NORV S-EPS - CODIGO SEPS-060»: no está en la carpeta de imágenes del informe «",
+     "»; cargue el catálogo con «norv catalogo» para traerla\n"},
     {"CatalogoQueNoSeCarga",
      "update producto set conductividad=-1 where id=7; "
      "update versionActual set version='2027.1'",
