@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace norvApps {
 
@@ -27,33 +26,17 @@ std::string motivoAjustes();
 // Empty when `archivo` is a regular file that can be read; else why not.
 std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
 
-// The folders missing now on the way to each of `carpetas` (they and their missing parents),
-// so that those a job then makes can be taken away again once they stay empty. A folder that
-// was there before is never taken away.
-class CarpetasQueFaltan {
-  public:
-    explicit CarpetasQueFaltan(const std::vector<std::filesystem::path>& carpetas);
-    // Removes those that are empty now, the deepest first.
-    void quitarVacias() const;
-
-  private:
-    std::vector<std::filesystem::path> faltan_;  // the deepest first
-};
-
-// A job's output folder: made when missing, with its missing parents, and removed again with
-// them when the job ends leaving it empty. Only a folder this job made is removed.
+// A job's output folder: made when missing, with its missing parents, and held in use while the
+// job runs (qv4z::archivoAtomico::usarCarpeta): a job that fails takes away again what it made,
+// unless another job uses it.
 class CarpetaDeSalida {
   public:
     explicit CarpetaDeSalida(const std::filesystem::path& carpeta);
-    ~CarpetaDeSalida();
-    CarpetaDeSalida(const CarpetaDeSalida&) = delete;
-    CarpetaDeSalida& operator=(const CarpetaDeSalida&) = delete;
 
     // Empty when files can be written into the folder; else why not.
     const std::string& motivo() const { return motivo_; }
 
   private:
-    std::vector<std::filesystem::path> hechas_;
     std::string motivo_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "apps/norv/mensajes.h"
 #include "apps/norv/salidaEstandar.h"
-#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/motivos/registroUsuario.h"
 
 #include <iostream>
@@ -160,8 +160,9 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
         // why once it ends.
         if (!codigo && !motivoSalidaPerdida().empty()) codigo = kFallo;
         if (codigo) {
-            // The plug-in's picture folders its settings made at first use go again.
-            norv::tablasPermanentes::quitarCarpetasHechasVacias();
+            // The folders the job made go again: its output folders, and the plug-in's picture
+            // folders its settings made at first use.
+            qv4z::archivoAtomico::quitarCarpetasHechasVacias();
             throw CLI::RuntimeError(codigo);
         }
         throw CLI::Success();

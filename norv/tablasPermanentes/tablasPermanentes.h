@@ -94,16 +94,12 @@ CarpetasImagenesDocumentos carpetasImagenesDocumentos(const std::filesystem::pat
 
 // Works the values out from the settings, the host's developer flag and its folder lookup
 // (asked twice: installation folder, then documents folder), and creates the four picture
-// folders that are missing, parents included, held in use by this process while it lives. A
-// path that exists, folder or file, is left as it is. Failures of the lookup or of a folder
-// creation propagate.
+// folders that are missing, parents included, held in use by this process while it lives
+// (qv4z::archivoAtomico::usarCarpeta). A path that exists, folder or file, is left as it is.
+// Failures of the lookup or of a folder creation propagate.
 TablasPermanentes construirTablas(const Configuracion& configuracion,
                                   std::optional<bool> modoDesarrollador,
                                   const FuncionBuscaDirectorios& buscaDirectorios);
-
-// For a job that failed: takes away the picture folders (and their parents) this process made
-// and left empty, unless another process holds them in use.
-void quitarCarpetasHechasVacias();
 
 // The process's values: built at first use from configuracion() and the host, then kept.
 const TablasPermanentes& tablas();

@@ -168,25 +168,33 @@ void copiarBytes(const fs::path& desde, const fs::path& hasta) {
 }
 
 std::vector<fs::path> crearCarpetas(const fs::path& carpeta) {
-    std::vector<fs::path> faltan;  // the innermost first
-    std::error_code ec;
-    fs::path c = carpeta.lexically_normal();
-    if (c.filename().empty()) c = c.parent_path();
-    for (; !c.empty() && !fs::exists(fs::symlink_status(c, ec)); c = c.parent_path()) {
-        faltan.push_back(c);
-        if (c == c.parent_path()) break;
-    }
     std::vector<fs::path> hechas;
-    for (auto it = faltan.rbegin(); it != faltan.rend(); ++it) {
-        if (::mkdir(it->c_str(), 0777) == 0) {
-            hechas.push_back(*it);
-        } else if (const int e = errno; e != EEXIST || !fs::is_directory(*it, ec)) {
-            quitarCarpetasVacias(hechas);
-            lanzarFallo(*it, {e == EEXIST ? ENOTDIR : e, std::generic_category()},
-                        "no se puede crear la carpeta");
+    std::error_code ec;
+    fs::path destino = carpeta.lexically_normal();
+    if (destino.filename().empty()) destino = destino.parent_path();
+    // A parent that another job takes away meanwhile (it failed and left it empty) is made
+    // again.
+    for (int intento = 0;; ++intento) {
+        std::vector<fs::path> faltan;  // the innermost first
+        for (fs::path c = destino; !c.empty() && !fs::exists(fs::symlink_status(c, ec));
+             c = c.parent_path()) {
+            faltan.push_back(c);
+            if (c == c.parent_path()) break;
         }
+        bool otraVez = false;
+        for (auto it = faltan.rbegin(); it != faltan.rend() && !otraVez; ++it) {
+            if (::mkdir(it->c_str(), 0777) == 0) {
+                hechas.push_back(*it);
+            } else if (const int e = errno; e == ENOENT && intento < 100) {
+                otraVez = true;
+            } else if (e != EEXIST || !fs::is_directory(*it, ec)) {
+                quitarCarpetasVacias(hechas);
+                lanzarFallo(*it, {e == EEXIST ? ENOTDIR : e, std::generic_category()},
+                            "no se puede crear la carpeta");
+            }
+        }
+        if (!otraVez) return hechas;
     }
-    return hechas;
 }
 
 void quitarCarpetasVacias(const std::vector<fs::path>& hechas) {

@@ -500,6 +500,21 @@ TEST_F(CatalogoNorv, UnaPrimeraCargaQueFallaNoDejaSusImagenes) {
     }
 }
 
+// A first load that fails on a full disk (the database does not fit) takes away the documents
+// folder it made, with its parents, once the picture folders it made inside it are gone.
+TEST_F(CatalogoNorv, UnaPrimeraCargaEnUnDiscoLlenoNoDejaLaCarpetaDeDocumentos) {
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "usuario" / "QV4Z").string());
+    pruebasNorv::Resultado r;
+    {
+        const pruebas::LimiteTamanoArchivo limite(1024);
+        r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    }
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.errores.find("no queda espacio en el disco"), std::string::npos) << r.errores;
+    EXPECT_FALSE(fs::exists(dir / "usuario")) << r.salida;
+}
+
 // Two loads at once on a new documents folder: both end well, one loads the snapshot and the
 // other, having waited for it, finds the catalogue in place.
 TEST_F(CatalogoNorv, DosCargasALaVez) {

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -604,10 +608,10 @@ INSTANTIATE_TEST_SUITE_P(Norv, AjustesRotos, ::testing::ValuesIn(kAjustesRotos),
 
 class Norv : public pruebasNorv::ConCarpetaTemporal {};
 
-// The import's notes go to the standard error as warnings, without the places in the program its
-// diagnostic lines name; the standard output holds the job's own output alone.
-TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
-    escribir(dir / "p.gbxml", R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c">
+// A gbXML document of one wall whose material has a conductivity that is no number, and the
+// energy-data document to import it with: p.gbxml and p.xml in `carpeta`.
+void escribirDocumentosImportacion(const fs::path& carpeta) {
+    escribir(carpeta / "p.gbxml", R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c">
  <Building id="b"><Name>Casa</Name><Area>100</Area></Building>
  <Surface id="Surface_1" surfaceType="ExteriorWall" exposedToSun="true" constructionIdRef="Muro_Defecto">
   <Name>Muro norte</Name><RectangularGeometry><Azimuth>0</Azimuth><Tilt>90</Tilt><Width>4</Width><Height>2.5</Height></RectangularGeometry></Surface></Campus>
@@ -616,8 +620,14 @@ TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
  <Material id="M1"><Name>Ladrillo</Name><Thickness>0.24</Thickness><Conductivity>mucha</Conductivity><Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>
 </gbXML>)");
     escribir(
-        dir / "p.xml",
+        carpeta / "p.xml",
         R"(<Drelkxml xmlns="https://qv4z.example/esquemas/DatosEnergeticos"><EPC><ProgramType>Residencial</ProgramType><QIV><CustomerData><Name>C</Name></CustomerData></QIV></EPC></Drelkxml>)");
+}
+
+// The import's notes go to the standard error as warnings, without the places in the program its
+// diagnostic lines name; the standard output holds the job's own output alone.
+TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
+    escribirDocumentosImportacion(dir);
     pruebas::Entorno entorno;
     entorno.fijar("NORV_CONFIGURACION",
                   (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
@@ -755,6 +765,112 @@ TEST_F(Norv, UnFalloNoDejaLaCarpetaDeSalidaQueHizo) {
                                   q(nueva));
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_TRUE(fs::is_directory(nueva));
+}
+
+// A pipe that holds up its writer at its first write: full, its write end blocking again.
+class TuberiaLlena {
+  public:
+    TuberiaLlena() {
+        if (pipe2(fd_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        const std::string bloque(4096, 'x');
+        for (ssize_t n; (n = write(fd_[1], bloque.data(), bloque.size())) > 0;) llena_ += n;
+        fcntl(fd_[0], F_SETFL, 0);
+        fcntl(fd_[1], F_SETFL, 0);
+    }
+    ~TuberiaLlena() {
+        for (int fd : fd_)
+            if (fd >= 0) close(fd);
+    }
+    int escritura() const { return fd_[1]; }
+    // What the writer wrote, read until every writer has closed its end.
+    std::string vaciar() {
+        close(std::exchange(fd_[1], -1));
+        std::string todo;
+        char buf[4096];
+        for (ssize_t n; (n = read(fd_[0], buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            todo.append(buf, static_cast<std::size_t>(n));
+        }
+        return todo.substr(std::min(todo.size(), static_cast<std::size_t>(llena_)));
+    }
+
+  private:
+    int fd_[2] = {-1, -1};
+    ssize_t llena_ = 0;
+};
+
+// norv with `argumentos`, its standard output and error on those descriptors.
+pid_t lanzarNorv(const std::string& argumentos, int salida, int errores) {
+    const std::string orden = "exec " + std::string(NORV_EJECUTABLE) + " " + argumentos;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(salida, STDOUT_FILENO);
+        dup2(errores, STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Whether the process sleeps writing to its standard output, a pipe.
+bool detenidoAlEscribir(pid_t pid) {
+    std::string espera, llamada;
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/wchan"), espera);
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/syscall"), llamada);
+    return espera.find("pipe_write") != std::string::npos ||
+           llamada.starts_with(std::to_string(SYS_write) + " 0x1 ");
+}
+
+int codigoDe(pid_t pid) {
+    int estado = 0;
+    if (waitpid(pid, &estado, 0) != pid) return -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// Two jobs into one new output folder, the failing one ahead: it has made the folder, the other
+// has found it there and is about to write into it when the first one fails. The failing one
+// says its own reason and leaves the folder; the other writes its summary. Each is held where it
+// must be by a full pipe: the failing one at its message, the other at its output, which it
+// prints before writing its files.
+TEST_F(Norv, UnTrabajoQueFallaNoQuitaLaCarpetaDeSalidaQueOtroUsa) {
+    pruebas::Entorno entorno;
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    escribir(dir / "notas.txt", "unas notas, no un proyecto\n");
+    escribirDocumentosImportacion(dir);
+    const struct {
+        const char* nombre;
+        std::string falla, bien;  // the jobs, but for their output folder
+    } casos[] = {
+        {"ejemplo", "ejemplo --proyecto " + q(dir / "notas.txt"), "ejemplo"},
+        {"importar-gbxml", "importar-gbxml " + q(dir / "notas.txt") + " " + q(dir / "notas.txt"),
+         "importar-gbxml " + q(dir / "p.gbxml") + " " + q(dir / "p.xml")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path salida = dir / c.nombre / "salida";
+        const std::string enSalida = " --salida " + q(salida);
+        const int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int erroresBien =
+            open((dir / "errores").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        TuberiaLlena mensajeFalla, salidaBien;
+        const pid_t falla = lanzarNorv(c.falla + enSalida, nulo, mensajeFalla.escritura());
+        for (int i = 0; i < 6000 && !fs::exists(salida); ++i) usleep(10000);
+        ASSERT_TRUE(fs::is_directory(salida));
+        const pid_t bien = lanzarNorv(c.bien + enSalida, salidaBien.escritura(), erroresBien);
+        bool detenido = false;
+        for (int i = 0; i < 6000 && !(detenido = detenidoAlEscribir(bien)); ++i) usleep(10000);
+        EXPECT_TRUE(detenido);
+        const std::string mensaje = mensajeFalla.vaciar();
+        EXPECT_EQ(codigoDe(falla), 1) << mensaje;
+        EXPECT_NE(mensaje.find("notas.txt"), std::string::npos) << mensaje;
+        const std::string impreso = salidaBien.vaciar();
+        EXPECT_EQ(codigoDe(bien), 0) << impreso << leer(dir / "errores");
+        EXPECT_TRUE(fs::is_regular_file(salida / "resumen.json")) << leer(dir / "errores");
+        close(nulo);
+        close(erroresBien);
+    }
 }
 
 // The plug-in's picture folders that its settings make on the documents side at first use go

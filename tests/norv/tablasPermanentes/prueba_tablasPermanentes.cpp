@@ -1,4 +1,5 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
     }
     char c;
     ASSERT_EQ(read(listo[0], &c, 1), 1);
-    tp::quitarCarpetasHechasVacias();  // this job fails
+    qv4z::archivoAtomico::quitarCarpetasHechasVacias();  // this job fails
     EXPECT_TRUE(fs::is_directory(t.DirectorioImagenesProductos));
     ASSERT_EQ(write(seguir[1], "x", 1), 1);
     int estado = -1;
@@ -159,7 +160,7 @@ TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
 
     // Alone now: the empty folders it made go, the one holding the other's picture and those
     // above it stay, and so does the user's folder that was there before.
-    tp::quitarCarpetasHechasVacias();
+    qv4z::archivoAtomico::quitarCarpetasHechasVacias();
     EXPECT_FALSE(fs::exists(t.DirectorioImagenesVistas));
     EXPECT_FALSE(fs::exists(t.DirectorioImagenesInforme));
     EXPECT_TRUE(fs::is_regular_file(t.DirectorioImagenesProductos / "foto.png"));
