@@ -5,6 +5,7 @@
 // of an earlier run is left byte for byte when the run fails.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 
@@ -31,6 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
@@ -277,8 +279,7 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
                   std::string::npos)
             << r.salida;
         if (archivo.string().find('\xff') == std::string::npos) {
-            EXPECT_NE(r.errores.find("«" + archivo.string() + "»: "), std::string::npos)
-                << r.salida;
+            EXPECT_NE(r.errores.find(nombrado(archivo) + ": "), std::string::npos) << r.salida;
         }
         // The file is named once, in the lead; one line, nothing on the standard output.
         EXPECT_EQ(r.salida.find(archivo.string() + ": "), std::string::npos) << r.salida;
@@ -375,67 +376,67 @@ const UsoErroneo kUsosErroneos[] = {
     {"ProyectoQueNoExiste", 1,
      [](const fs::path& d) -> Orden {
          return {"gbxml " + q(d / "no.qiv") + " " + q(d / "p.gbxml"),
-                 {"norv gbxml: No se puede abrir el proyecto «" + (d / "no.qiv").string() +
-                  "»: no existe (detalle: "}};
+                 {"norv gbxml: No se puede abrir el proyecto " + nombrado(d / "no.qiv") +
+                  ": no existe (detalle: "}};
      }},
     {"NoEsUnProyecto", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "texto.qiv", "hola\n");
          return {"cae " + q(d / "texto.qiv") + " X",
-                 {"norv cae: No se puede abrir el proyecto «" + (d / "texto.qiv").string() +
-                  "»: no es un archivo de proyecto del anfitrión (detalle: "}};
+                 {"norv cae: No se puede abrir el proyecto " + nombrado(d / "texto.qiv") +
+                  ": no es un archivo de proyecto del anfitrión (detalle: "}};
      }},
     {"ConjuntoQueNoExiste", 1,
      [](const fs::path&) -> Orden {
          return {"cae " + q(kEjemplo) + " Otro",
-                 {"norv cae: El proyecto «" + kEjemplo.string() +
-                  "» no tiene el conjunto de medidas «Otro»; los que tiene son: «Rehabilitación "
+                 {"norv cae: El proyecto " + nombrado(kEjemplo) +
+                  " no tiene el conjunto de medidas «Otro»; los que tiene son: «Rehabilitación "
                   "integral»"}};
      }},
     {"FabricanteSinProyecto", 1,
      [](const fs::path& d) -> Orden {
          return {"fabricante --sin-servidor --proyecto " + q(d / "no.qiv") + " --salida " +
                      q(d / "fab"),
-                 {"norv fabricante: No se puede leer el proyecto «" + (d / "no.qiv").string() +
-                  "»: no existe (detalle: "}};
+                 {"norv fabricante: No se puede leer el proyecto " + nombrado(d / "no.qiv") +
+                  ": no existe (detalle: "}};
      }},
     {"DescripcionQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
          return {"json " + q(d) + " " + q(d / "p.qiv"),
-                 {"norv json: No se puede leer la descripción «" + d.string() +
-                  "»: es una carpeta, no un archivo"}};
+                 {"norv json: No se puede leer la descripción " + nombrado(d) +
+                  ": es una carpeta, no un archivo"}};
      }},
     {"DescripcionQueNoEsJson", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "d.json", "{x");
          return {"json " + q(d / "d.json") + " " + q(d / "p.qiv"),
-                 {"norv json: No se puede crear el proyecto desde «" + (d / "d.json").string() +
-                  "»: no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "}};
+                 {"norv json: No se puede crear el proyecto desde " + nombrado(d / "d.json") +
+                  ": no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "}};
      }},
     {"MapaQueNoExiste", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(d / "no.json"),
-                 {"norv informe: No se puede leer el mapa del informe «" +
-                  (d / "no.json").string() + "»: no existe (detalle: "}};
+                 {"norv informe: No se puede leer el mapa del informe " + nombrado(d / "no.json") +
+                  ": no existe (detalle: "}};
      }},
     {"MapaQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(d),
-                 {"norv informe: No se puede leer el mapa del informe «" + d.string() +
-                  "»: es una carpeta, no un archivo"}};
+                 {"norv informe: No se puede leer el mapa del informe " + nombrado(d) +
+                  ": es una carpeta, no un archivo"}};
      }},
     {"MapaQueNoEsJson", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "m.json", "[1,");
          return {"informe " + q(d / "m.json") + " --salida " + q(d / "i.pdf"),
-                 {"norv informe: El mapa del informe «" + (d / "m.json").string() +
-                  "» no es JSON válido: error de sintaxis en la línea 1, columna 4 (detalle: "}};
+                 {"norv informe: El mapa del informe " + nombrado(d / "m.json") +
+                  " no es JSON válido: error de sintaxis en la línea 1, columna 4 (detalle: "}};
      }},
     {"InformeSinLasImagenesDelCatalogo", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(kMapaInforme) + " --salida " + q(d / "i.pdf"),
-                 {"norv informe: No se puede escribir el informe «" + (d / "i.pdf").string() +
-                      "»: la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta "
+                 {"norv informe: No se puede escribir el informe " + nombrado(d / "i.pdf") +
+                      ": la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta "
                       "de imágenes del informe «",
                   "; cargue antes el catálogo con «norv catalogo» o indique con "
                   "QV4Z_DIRECTORIO_DOC la carpeta de documentos que lo tiene"}};
@@ -444,14 +445,14 @@ const UsoErroneo kUsosErroneos[] = {
      [](const fs::path& d) -> Orden {
          return {
              "xml " + q(kEjemplo) + " " + q(d / "no" / "p.xml"),
-             {"norv xml: No se puede escribir el documento XML «" + (d / "no" / "p.xml").string() +
-              "»: no existe la carpeta «" + (d / "no").string() + "»; créela antes"}};
+             {"norv xml: No se puede escribir el documento XML " + nombrado(d / "no" / "p.xml") +
+              ": no existe la carpeta " + nombrado(d / "no") + "; créela antes"}};
      }},
     {"SalidaQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(kMapaInforme) + " --salida " + q(d),
-                 {"norv informe: No se puede escribir el informe «" + d.string() +
-                  "»: es una carpeta, no un archivo"}};
+                 {"norv informe: No se puede escribir el informe " + nombrado(d) +
+                  ": es una carpeta, no un archivo"}};
      }},
     {"CarpetaDeSalidaSinPermiso", 1,
      [](const fs::path& d) -> Orden {
@@ -459,29 +460,29 @@ const UsoErroneo kUsosErroneos[] = {
          fs::permissions(d / "cerrada", fs::perms::owner_read | fs::perms::owner_exec);
          return {
              "importar-gbxml " + q(kEjemplo) + " " + q(kEjemplo) + " --salida " + q(d / "cerrada"),
-             {"norv importar-gbxml: No se puede escribir en la carpeta de salida «" +
-              (d / "cerrada").string() + "»: no tiene permiso para escribir en ella"}};
+             {"norv importar-gbxml: No se puede escribir en la carpeta de salida " +
+              nombrado(d / "cerrada") + ": no tiene permiso para escribir en ella"}};
      },
      true},
     {"DocumentoQueNoExiste", 1,
      [](const fs::path& d) -> Orden {
          return {"importar-gbxml " + q(d / "no.gbxml") + " " + q(d / "no.xml"),
-                 {"norv importar-gbxml: No se puede leer el documento gbXML «" +
-                  (d / "no.gbxml").string() + "»: no existe (detalle: "}};
+                 {"norv importar-gbxml: No se puede leer el documento gbXML " +
+                  nombrado(d / "no.gbxml") + ": no existe (detalle: "}};
      }},
     {"AutoridadesQueNoExisten", 1,
      [](const fs::path& d) -> Orden {
          return {"catalogo --ca " + q(d / "no.pem"),
-                 {"norv catalogo: No se puede leer el archivo de autoridades «" +
-                  (d / "no.pem").string() + "»: no existe (detalle: "}};
+                 {"norv catalogo: No se puede leer el archivo de autoridades " +
+                  nombrado(d / "no.pem") + ": no existe (detalle: "}};
      }},
     {"DocumentosQueEsUnArchivo", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "documentos", "x");
          return {"catalogo",
-                 {"norv catalogo: No se puede guardar el catálogo en la carpeta de documentos «" +
-                  (d / "documentos").string() +
-                  "»: es un archivo, no una carpeta; indique otra con QV4Z_DIRECTORIO_DOC"}};
+                 {"norv catalogo: No se puede guardar el catálogo en la carpeta de documentos " +
+                  nombrado(d / "documentos") +
+                  ": es un archivo, no una carpeta; indique otra con QV4Z_DIRECTORIO_DOC"}};
      }},
 };
 
@@ -589,8 +590,8 @@ TEST_P(AjustesRotos, ParanAntesDeEscribirNada) {
         EXPECT_EQ(r.codigo, 1) << orden << "\n" << r.salida;
         EXPECT_EQ(r.estandar, "") << orden;
         EXPECT_TRUE(r.errores.starts_with(std::string("norv ") + sub +
-                                          ": Error en el archivo de configuración «" +
-                                          ajustes.string() + "»: "))
+                                          ": Error en el archivo de configuración " +
+                                          nombrado(ajustes) + ": "))
             << orden << "\n"
             << r.errores;
         EXPECT_NE(r.errores.find(c.motivo), std::string::npos) << orden << "\n" << r.errores;
@@ -739,8 +740,8 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
     // A job that fails on its own, or a wrong command line, says its one line and no more.
     auto r = pruebasNorv::ejecutarNorv("volcar " + q(dir / "no.qiv") + " >&-");
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_EQ(r.errores, "norv volcar: No se puede leer el proyecto «" + (dir / "no.qiv").string() +
-                             "»: no existe (detalle: No such file or directory)\n");
+    EXPECT_EQ(r.errores, "norv volcar: No se puede leer el proyecto " + nombrado(dir / "no.qiv") +
+                             ": no existe (detalle: No such file or directory)\n");
     r = pruebasNorv::ejecutarNorv("volcar >&-");
     EXPECT_EQ(r.codigo, 2);
     EXPECT_EQ(r.errores,
@@ -873,6 +874,43 @@ TEST_F(Norv, UnTrabajoQueFallaNoQuitaLaCarpetaDeSalidaQueOtroUsa) {
     }
 }
 
+// The last line a job wrote.
+std::string ultimaLinea(const std::string& texto) {
+    const std::string sinFin = texto.ends_with('\n') ? texto.substr(0, texto.size() - 1) : texto;
+    return sinFin.substr(sinFin.rfind('\n') + 1);
+}
+
+// A file under a folder deeper than a message names whole: the line keeps the file's name, and
+// the start of the path, cut in its middle.
+TEST_F(Norv, UnArchivoBajoUnaCarpetaHondaSeNombraEntero) {
+    fs::path hondo = dir;
+    for (int i = 0; i < 6; ++i) hondo /= "una-carpeta-de-cuarenta-caracteres-" + std::to_string(i);
+    fs::create_directories(hondo);
+    const struct {
+        std::string orden, linea, nombre;
+    } casos[] = {
+        {"volcar " + q(hondo / "no-existe.qiv"),
+         "norv volcar: No se puede leer el proyecto " + nombrado(hondo / "no-existe.qiv") +
+             ": no existe (detalle: No such file or directory)",
+         "/no-existe.qiv»"},
+        {"xml " + q(kEjemplo) + " " + q(hondo / "falta" / "datos.xml"),
+         "norv xml: No se puede escribir el documento XML " +
+             nombrado(hondo / "falta" / "datos.xml") + ": no existe la carpeta " +
+             nombrado(hondo / "falta") + "; créela antes",
+         "/falta/datos.xml»"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        const auto r = pruebasNorv::ejecutarNorv(c.orden);
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        const std::string linea = ultimaLinea(r.errores);
+        EXPECT_EQ(linea, c.linea);
+        for (const std::string& trozo :
+             {"«" + dir.string().substr(0, 20), std::string("..."), "-5" + c.nombre})
+            EXPECT_NE(linea.find(trozo), std::string::npos) << trozo << "\n" << linea;
+    }
+}
+
 // The plug-in's picture folders that its settings make on the documents side at first use go
 // too when the job then fails, with the missing folders above them; a documents folder that was
 // there stays, and a job that succeeds keeps them.
@@ -964,9 +1002,9 @@ TEST_F(Norv, InformeSoloConLasImagenesDelCatalogo) {
     r = pruebasNorv::ejecutarNorv("informe " + q(dir / "malo.json") + " --salida " +
                                   q(dir / "m.pdf"));
     EXPECT_EQ(r.codigo, 1) << r.salida;
-    EXPECT_EQ(r.errores, "norv informe: No se puede escribir el informe «" +
-                             (dir / "m.pdf").string() +
-                             "»: el nombre de imagen «../tipo_sate.png» de medidas[0].imagen no "
+    EXPECT_EQ(r.errores, "norv informe: No se puede escribir el informe " +
+                             nombrado(dir / "m.pdf") +
+                             ": el nombre de imagen «../tipo_sate.png» de medidas[0].imagen no "
                              "es un nombre de archivo simple\n");
     EXPECT_FALSE(fs::exists(dir / "m.pdf"));
 }
