@@ -1,6 +1,7 @@
 #include "apps/norv/mensajes.h"
 
 #include "norv/tablasPermanentes/configuracion.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/pickle.h"
@@ -43,6 +44,19 @@ bool empiezaComoProyecto(const fs::path& archivo) {
 }
 
 }  // namespace
+
+std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
+    if (const auto* d = dynamic_cast<const norv::tablasPermanentes::ErrorCarpetaDocumentos*>(&e))
+        return "no se puede escribir " +
+               textoCarpetaDocumentos(d->documentos(),
+                                      qv4z::motivos::explicado(e, d->documentos()));
+    return qv4z::motivos::explicado(e, yaNombrado);
+}
+
+std::string textoCarpetaDocumentos(const fs::path& documentos, const std::string& porque) {
+    return "en la carpeta de documentos " + nombrado(documentos) + ": " + porque +
+           "; indique otra con QV4Z_DIRECTORIO_DOC";
+}
 
 std::string motivoAjustes() {
     namespace tp = norv::tablasPermanentes;

@@ -14,10 +14,18 @@ namespace norvApps {
 // The plain reasons shared with the windows.
 using qv4z::motivos::conDetalle;
 using qv4z::motivos::errorJsonLegible;
-using qv4z::motivos::explicado;
 using qv4z::motivos::motivoDelSistema;
 using qv4z::motivos::nombrado;
 using qv4z::motivos::sinNombreDeArchivo;
+
+// An error as qv4z::motivos::explicado says it; a documents folder that cannot take the plug-in's
+// files as textoCarpetaDocumentos says it, with the way out.
+std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
+
+// "en la carpeta de documentos «<documentos>»: <porque>; indique otra con QV4Z_DIRECTORIO_DOC":
+// every subcommand says so a documents folder it cannot write in.
+std::string textoCarpetaDocumentos(const std::filesystem::path& documentos,
+                                   const std::string& porque);
 
 // Empty when the settings (docs/configuracion.md) read and check out, the files their paths
 // name among them; else why not, naming the settings file, the key and the fault.

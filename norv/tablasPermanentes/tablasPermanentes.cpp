@@ -6,6 +6,7 @@
 #include "plataforma/qv4z/valor/valor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace norv::tablasPermanentes {
 namespace fs = std::filesystem;
@@ -16,14 +17,22 @@ namespace {
 // the process lives, so that a job that fails takes away the folders it made only when no other
 // job is about to fill them.
 void crearCarpetasEnUso(const CarpetasImagenesDocumentos& carpetas) {
-    qv4z::archivoAtomico::usarCarpeta(carpetas.enDocumentos);
-    for (const auto& c : {carpetas.vistas, carpetas.productos, carpetas.informe}) {
-        qv4z::archivoAtomico::anotarCarpetasQueFaltan(c);
-        qv4z::archivoAtomico::crearCarpetas(c);
+    try {
+        qv4z::archivoAtomico::usarCarpeta(carpetas.enDocumentos);
+        for (const auto& c : {carpetas.vistas, carpetas.productos, carpetas.informe}) {
+            qv4z::archivoAtomico::anotarCarpetasQueFaltan(c);
+            qv4z::archivoAtomico::crearCarpetas(c);
+        }
+    } catch (const fs::filesystem_error& e) {
+        throw ErrorCarpetaDocumentos(e, carpetas.enDocumentos.parent_path());
     }
 }
 
 }  // namespace
+
+ErrorCarpetaDocumentos::ErrorCarpetaDocumentos(const fs::filesystem_error& e, fs::path documentos)
+    : fs::filesystem_error("no se puede crear la carpeta", e.path1(), e.code()),
+      documentos_(std::move(documentos)) {}
 
 std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
     return std::string(articulo) + " instalación del complemento está dañada: " +

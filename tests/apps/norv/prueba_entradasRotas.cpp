@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -909,6 +910,89 @@ TEST_F(Norv, UnArchivoBajoUnaCarpetaHondaSeNombraEntero) {
              {"«" + dir.string().substr(0, 20), std::string("..."), "-5" + c.nombre})
             EXPECT_NE(linea.find(trozo), std::string::npos) << trozo << "\n" << linea;
     }
+}
+
+// An output name of 250 characters, as long as a folder takes but for the extension: written, its
+// line whole, no temporary file left beside it.
+TEST_F(Norv, UnNombreDeSalidaLargoSeEscribe) {
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    ASSERT_EQ(pruebasNorv::ejecutarNorv("catalogo --servidor https://127.0.0.1:1/norv").codigo, 0);
+    const std::string nombre(246, 'n');
+    const struct {
+        std::string orden;
+        fs::path salida;
+        std::string linea;
+    } casos[] = {
+        {"xml " + q(kEjemplo) + " " + q(dir / "xml" / (nombre + ".xml")),
+         dir / "xml" / (nombre + ".xml"), "Documento XML de datos energéticos: "},
+        {"informe " + q(kMapaInforme) + " --salida " + q(dir / "pdf" / (nombre + ".pdf")),
+         dir / "pdf" / (nombre + ".pdf"), "Informe: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        fs::create_directories(c.salida.parent_path());
+        const auto r = pruebasNorv::ejecutarNorv(c.orden);
+        EXPECT_EQ(r.codigo, 0) << r.salida;
+        EXPECT_EQ(ultimaLinea(r.estandar), c.linea + c.salida.string()) << r.salida;
+        std::vector<fs::path> hay;
+        for (const auto& e : fs::directory_iterator(c.salida.parent_path()))
+            hay.push_back(e.path());
+        EXPECT_EQ(hay, std::vector<fs::path>{c.salida});
+    }
+}
+
+// The words that run a command with `carpeta` read-only for it alone: a mount of its own, which
+// binds root too.
+std::string conCarpetaDeSoloLectura(const fs::path& carpeta) {
+    return "unshare -rm sh -c 'mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+           "exec \"$@\"' " +
+           q(carpeta) + " ";
+}
+
+// A documents folder that cannot be written in (read-only here) stops every job that needs it
+// with one line: the folder, why, and the way out, as norv catalogo says it.
+TEST_F(Norv, UnaCarpetaDeDocumentosDeSoloLecturaSeDiceConSuSalida) {
+    const fs::path documentos = dir / "documentos";
+    fs::create_directories(documentos);
+    const std::string antes = conCarpetaDeSoloLectura(documentos);
+    if (std::system((antes + "sh -c '! touch \"$0\"/x 2>/dev/null' " + q(documentos)).c_str()) != 0)
+        GTEST_SKIP() << "no se puede montar una carpeta de solo lectura";
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", documentos.string());
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    const std::string porque = nombrado(documentos / "norv") +
+                               ": el disco es de solo lectura (detalle: Read-only file system)";
+    const std::string enDocumentos = "en la carpeta de documentos " + nombrado(documentos) + ": ";
+    const std::string salida = "; indique otra con QV4Z_DIRECTORIO_DOC";
+    const struct {
+        std::string orden, linea;
+    } casos[] = {
+        {"ejemplo --salida " + q(dir / "s"),
+         "norv ejemplo: No se puede escribir el informe del conjunto «Rehabilitación integral» "
+         "en " +
+             nombrado(dir / "s" / "informe-rehabilitacion-integral.pdf") +
+             ": no se puede escribir " + enDocumentos + porque + salida},
+        {"fabricante --sin-servidor --salida " + q(dir / "f"),
+         "norv fabricante: No se puede cargar el catálogo: no se puede escribir " + enDocumentos +
+             porque + salida},
+        {"informe " + q(kMapaInforme) + " --salida " + q(dir / "i.pdf"),
+         "norv informe: No se puede escribir el informe " + nombrado(dir / "i.pdf") +
+             ": no se puede escribir " + enDocumentos + porque + salida},
+        {"catalogo --servidor https://127.0.0.1:1/norv",
+         "norv catalogo: No se puede guardar el catálogo " + enDocumentos +
+             "el disco es de solo lectura (detalle: Read-only file system)" + salida},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        const auto r = pruebasNorv::ejecutarNorv(c.orden, antes);
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_EQ(ultimaLinea(r.errores), c.linea) << r.errores;
+    }
+    EXPECT_TRUE(fs::is_empty(documentos));
 }
 
 // The plug-in's picture folders that its settings make on the documents side at first use go
