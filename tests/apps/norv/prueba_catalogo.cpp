@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <sys/wait.h>
 
@@ -375,11 +376,14 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              "tabla compone no tiene ninguna fila" +
              guardado},
     };
+    // The launcher's host folder comes back after the cases: the loads below must not write in
+    // the build's.
+    std::optional<pruebas::Entorno> anfitrion(std::in_place);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         fs::remove_all(dir / "documentos");
         copiarInstalacion();
-        setenv("QV4Z_DIRECTORIO", instalacion.c_str(), 1);
+        anfitrion->fijar("QV4Z_DIRECTORIO", instalacion.string());
         ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
         c.antes();
         const auto r = pruebasNorv::ejecutarNorv(c.orden);
@@ -394,7 +398,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
             EXPECT_EQ(otra.errores.find("estaba dañado"), std::string::npos) << otra.errores;
         }
     }
-    unsetenv("QV4Z_DIRECTORIO");
+    anfitrion.reset();
 
     // Rows the server sends that their record refuses: the local catalogue stays in use.
     ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
