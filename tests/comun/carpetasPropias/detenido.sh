@@ -9,19 +9,7 @@ base="$raiz/pruebas"
 fuera="$raiz/numeros"
 mkdir -p "$base" "$fuera"
 trap 'for f in "$fuera"/*; do [ -s "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null; done; rm -rf "$raiz"' EXIT
-vivo() {
-  local estado
-  estado=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${estado#Z}" = "$estado" ]
-}
-# Up to 10 s for what goes on its own.
-hasta() {
-  local i
-  for i in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../esperas.sh"
 muerto() { ! vivo "$(cat "$1")"; }
 carpetaDe() { compgen -G "$base/prueba.$1.*" >/dev/null; }
 sinCarpeta() { ! carpetaDe "$1"; }
