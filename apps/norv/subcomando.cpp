@@ -155,7 +155,14 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
             std::cerr << "norv " << sub.get_name() << ": " << porque << "\n";
             throw CLI::RuntimeError(kFallo);
         }
-        int codigo = ejecutar();
+        // A job ended by an exception takes away what it made too.
+        int codigo = kFallo;
+        try {
+            codigo = ejecutar();
+        } catch (...) {
+            qv4z::archivoAtomico::quitarCarpetasHechasVacias();
+            throw;
+        }
         // A job whose output did not reach the standard output has failed; the program says
         // why once it ends.
         if (!codigo && !motivoSalidaPerdida().empty()) codigo = kFallo;
