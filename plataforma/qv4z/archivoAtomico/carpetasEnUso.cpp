@@ -35,8 +35,11 @@ Registro& registro() {
     return r;
 }
 
+// Absolute, so that a folder given relative and one under it given whole are seen as such.
 fs::path normal(const fs::path& carpeta) {
-    fs::path c = carpeta.lexically_normal();
+    std::error_code ec;
+    const fs::path absoluta = fs::absolute(carpeta, ec);
+    fs::path c = (ec ? carpeta : absoluta).lexically_normal();
     if (c.filename().empty() && c.has_parent_path() && c != c.root_path()) c = c.parent_path();
     return c;
 }

@@ -27,7 +27,8 @@ std::size_t caracteres(std::string_view t) {
 }  // namespace
 
 std::string rutaAcotada(const fs::path& ruta, std::size_t maximo) {
-    // The longest name a file system takes: a longer last part is no file's, and is cut.
+    // The longest name a file system takes: a path ending in a longer one names no file, and is
+    // cut as any text.
     constexpr std::size_t kNombreMaximo = 255;
     const std::string texto = ruta.string();
     if (caracteres(texto) <= maximo) return extracto(texto, maximo);
