@@ -36,7 +36,8 @@ ErrorCarpetaDocumentos::ErrorCarpetaDocumentos(const fs::filesystem_error& e, fs
 
 std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
     return std::string(articulo) + " instalación del complemento está dañada: " +
-           qv4z::motivos::sinPuntoFinal(qv4z::extracto(detalle, 300)) +
+           qv4z::motivos::sinPuntoFinal(
+               qv4z::extracto(detalle, qv4z::motivos::kMaximoMotivoConNombres)) +
            "; vuelva a instalar el complemento";
 }
 

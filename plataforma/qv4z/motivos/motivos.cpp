@@ -62,7 +62,7 @@ std::string sinNombreDeArchivo(std::string_view texto, const fs::path& archivo) 
         const std::string prefijo = archivo.string() + ": ";
         if (texto.starts_with(prefijo)) texto.remove_prefix(prefijo.size());
     }
-    return extracto(texto, 400);
+    return extracto(texto, kMaximoMotivoConNombres);
 }
 
 std::string conDetalle(std::string motivo, std::string_view tecnico, const fs::path& archivo) {

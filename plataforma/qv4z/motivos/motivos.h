@@ -18,7 +18,13 @@ std::string rutaAcotada(const std::filesystem::path& ruta, std::size_t maximo = 
 // A file name as the user reads it in a message: quoted, bounded as rutaAcotada bounds it.
 std::string nombrado(const std::filesystem::path& archivo);
 
-// The text of an error about `archivo`, cut, without the file name the readers put in front.
+// The bound of a reason that names files, where a message takes one whole from elsewhere: room
+// for two paths as messages name them, and its words. A shorter bound would cut the names or
+// what the reason says after them.
+inline constexpr std::size_t kMaximoMotivoConNombres = 1000;
+
+// The text of an error about `archivo`, bounded as a reason that names files, without the file
+// name the readers put in front.
 std::string sinNombreDeArchivo(std::string_view texto, const std::filesystem::path& archivo);
 
 // "<motivo> (detalle: <tecnico>)", the technical text cut and without the file name the

@@ -1,5 +1,6 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/comun/entornoPrueba.h"
 
@@ -165,4 +168,19 @@ TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
     EXPECT_FALSE(fs::exists(t.DirectorioImagenesInforme));
     EXPECT_TRUE(fs::is_regular_file(t.DirectorioImagenesProductos / "foto.png"));
     EXPECT_TRUE(fs::is_directory(usuario));
+}
+
+// A damaged installation under a deep folder is said whole: the folder, each picture missing,
+// and the way out.
+TEST(TablasPermanentes, UnaInstalacionDanadaBajoUnaCarpetaHondaSeDiceEntera) {
+    fs::path hondo = "/opt";
+    for (int i = 0; i < 6; ++i) hondo /= "una-carpeta-de-cuarenta-caracteres-" + std::to_string(i);
+    const std::vector<fs::path> faltan = {hondo / "imagenes" / "informe" / "portada.png",
+                                          hondo / "imagenes" / "informe" / "cabecera.png"};
+    EXPECT_EQ(std::string(tp::InstalacionDanada(tp::textoImagenesQueFaltan(faltan, hondo)).what()),
+              "la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
+              "complemento " +
+                  qv4z::motivos::nombrado(hondo) +
+                  ": «imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a "
+                  "instalar el complemento");
 }
