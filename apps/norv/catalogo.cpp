@@ -78,9 +78,8 @@ int ejecutar(const Opciones& o) {
         const fs::path documentos = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
         const CarpetaDeSalida carpeta(documentos);
         if (const auto& porque = carpeta.motivo(); !porque.empty()) {
-            std::cerr << lead << "No se puede guardar el catálogo en la carpeta de documentos "
-                      << nombrado(documentos) << ": " << porque
-                      << "; indique otra con QV4Z_DIRECTORIO_DOC\n";
+            std::cerr << lead << "No se puede guardar el catálogo "
+                      << textoCarpetaDocumentos(documentos, porque) << "\n";
             return kFallo;
         }
         auto a = cc::ajustesDeTablas();

@@ -25,6 +25,7 @@
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norvApps {
@@ -253,10 +254,8 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     }
     // The sets' folder the start-up makes beside the result goes again when the job fails.
-    const CarpetasQueFaltan carpetaConjuntos({norvModels::carpetaArchivosConjuntos(archivo)});
-    const int codigo = hacerConjunto(o, origen, archivo);
-    if (codigo) carpetaConjuntos.quitarVacias();
-    return codigo;
+    qv4z::archivoAtomico::anotarCarpetasQueFaltan(norvModels::carpetaArchivosConjuntos(archivo));
+    return hacerConjunto(o, origen, archivo);
 }
 
 }  // namespace

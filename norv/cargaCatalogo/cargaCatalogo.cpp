@@ -910,7 +910,8 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         }
     } catch (const std::exception& e) {
         if (!esCatalogoDanado(e)) throw;
-        danoLocal = qv4z::extracto(qv4z::motivos::explicado(e, a.rutaBD), 300);
+        danoLocal = qv4z::extracto(qv4z::motivos::explicado(e, a.rutaBD),
+                                   qv4z::motivos::kMaximoMotivoConNombres);
     }
     // The database as every message names it.
     const std::string bd = qv4z::motivos::nombrado(a.rutaBD);

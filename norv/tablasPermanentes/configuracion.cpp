@@ -39,7 +39,8 @@ constexpr std::size_t kMaximoNombreVariable = 255;
 constexpr std::size_t kMaximoTextoLegal = 400;
 
 [[noreturn]] void fallo(const fs::path& origen, const std::string& texto) {
-    std::string donde = origen.empty() ? std::string("configuración") : "«" + origen.string() + "»";
+    std::string donde =
+        origen.empty() ? std::string("configuración") : qv4z::motivos::nombrado(origen);
     throw ErrorConfiguracion("Error en el archivo de configuración " + donde + ": " + texto);
 }
 

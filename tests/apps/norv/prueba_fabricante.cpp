@@ -3,6 +3,7 @@
 // is written.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/comun/muestrasSinSistemas.h"
@@ -36,6 +37,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
@@ -257,8 +259,8 @@ TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
         EXPECT_EQ(r.codigo, 1) << r.salida;
         EXPECT_EQ(r.estandar, "") << r.salida;
         EXPECT_NE(r.errores.find("norv fabricante: No se puede calificar el conjunto del "
-                                 "fabricante en el proyecto «" +
-                                 c.proyecto.string() + "»: " + c.motivo),
+                                 "fabricante en el proyecto " +
+                                 nombrado(c.proyecto) + ": " + c.motivo),
                   std::string::npos)
             << r.errores;
         EXPECT_NE(r.errores.find("; no se guarda nada\n" + c.fuera), std::string::npos)

@@ -15,10 +15,13 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/norv/cargaCatalogo/entornoCatalogo.h"
 
 namespace pruebasNorv {
 namespace {
+
+using qv4z::motivos::nombrado;
 
 namespace cc = norv::cargaCatalogo;
 using norv::estadoComun::vg;
@@ -407,7 +410,7 @@ TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
         db.exec("update versionActual set version = '2027.1'");
     }
     const std::string bien = bytes(a.rutaBD);
-    const std::string bd = "«" + a.rutaBD.string() + "»";
+    const std::string bd = nombrado(a.rutaBD);
     for (const auto& c : kEdiciones) {
         SCOPED_TRACE(c.sql);
         {
@@ -588,11 +591,11 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
         EXPECT_EQ(bytes(copia), danado);
         const std::string motivo =
             c.motivo.ends_with('.') ? c.motivo.substr(0, c.motivo.size() - 1) : c.motivo;
-        const std::string esperada = "El catálogo local «" + a.rutaBD.string() +
-                                     "» estaba dañado y se ha repuesto el incluido en el "
+        const std::string esperada = "El catálogo local " + nombrado(a.rutaBD) +
+                                     " estaba dañado y se ha repuesto el incluido en el "
                                      "complemento (versión 2026.1): " +
                                      motivo;
-        const std::string guardado = "; el dañado se guarda en «" + copia.string() + "»";
+        const std::string guardado = "; el dañado se guarda en " + nombrado(copia);
         if (c.motivo == sqlite) {
             EXPECT_TRUE(linea.starts_with(esperada)) << linea;
             EXPECT_TRUE(linea.ends_with(guardado + ilegible)) << linea;
@@ -624,14 +627,13 @@ TEST_F(Catalogo, UnaReposicionGuardaElDanadoConLasFilasDelUsuario) {
     EXPECT_EQ(r.via, Via::instantanea);
     const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
     ASSERT_EQ(r.incidencias.size(), 1u);
-    EXPECT_EQ(
-        r.incidencias[0],
-        "El catálogo local «" + a.rutaBD.string() +
-            "» estaba dañado y se ha repuesto el incluido en el complemento (versión "
-            "2026.1): la tabla versionActual no tiene ninguna fila; el dañado se guarda en «" +
-            copia.string() +
-            "», con sus 3 filas propias de la librería (grupos, materiales, capas y "
-            "cerramientos), que el catálogo repuesto no tiene");
+    EXPECT_EQ(r.incidencias[0],
+              "El catálogo local " + nombrado(a.rutaBD) +
+                  " estaba dañado y se ha repuesto el incluido en el complemento (versión "
+                  "2026.1): la tabla versionActual no tiene ninguna fila; el dañado se guarda en " +
+                  nombrado(copia) +
+                  ", con sus 3 filas propias de la librería (grupos, materiales, capas y "
+                  "cerramientos), que el catálogo repuesto no tiene");
     EXPECT_EQ(volcado(a.rutaBD), fresca);
     EXPECT_EQ(bytes(copia), danado);
     SQLite::Database db(copia.string(), SQLite::OPEN_READONLY);
@@ -654,12 +656,12 @@ TEST_F(Catalogo, UnArchivoConSoloTablasDelUsuarioSeGuardaComoDanado) {
     const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
     ASSERT_EQ(r.incidencias.size(), 1u);
     EXPECT_EQ(r.incidencias[0],
-              "El catálogo local «" + a.rutaBD.string() +
-                  "» estaba dañado y se ha repuesto el incluido en el complemento (versión "
+              "El catálogo local " + nombrado(a.rutaBD) +
+                  " estaba dañado y se ha repuesto el incluido en el complemento (versión "
                   "2026.1): no es un catálogo: no tiene ninguna de sus tablas; el dañado se "
-                  "guarda en «" +
-                  copia.string() +
-                  "», sin filas propias de la librería (grupos, materiales, capas y "
+                  "guarda en " +
+                  nombrado(copia) +
+                  ", sin filas propias de la librería (grupos, materiales, capas y "
                   "cerramientos)");
     EXPECT_EQ(bytes(copia), suyo);
     esperarInstantanea();
@@ -695,12 +697,12 @@ TEST_F(Catalogo, UnCatalogoDescargadoDanadoSeDescargaDeNuevo) {
     const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
     ASSERT_EQ(r.incidencias.size(), 1u);
     EXPECT_EQ(r.incidencias[0],
-              "El catálogo local «" + a.rutaBD.string() +
-                  "» estaba dañado y se ha descargado de nuevo del servidor: tabla producto, fila "
+              "El catálogo local " + nombrado(a.rutaBD) +
+                  " estaba dañado y se ha descargado de nuevo del servidor: tabla producto, fila "
                   "7, columna conductividad (381): «Conductividad (W/mK)» debe ser menor o igual "
-                  "que 380; el dañado se guarda en «" +
-                  copia.string() +
-                  "», con su fila propia de la librería (grupos, materiales, capas y "
+                  "que 380; el dañado se guarda en " +
+                  nombrado(copia) +
+                  ", con su fila propia de la librería (grupos, materiales, capas y "
                   "cerramientos), que el catálogo repuesto no tiene");
     EXPECT_EQ(volcado(a.rutaBD), fresca);
     EXPECT_EQ(bytes(copia), danado);

@@ -30,6 +30,7 @@
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 using json = nlohmann::json;
 using namespace norv::pdf;
 using namespace norv::pdf::maquetacion;
@@ -547,11 +548,10 @@ TEST_F(Informe, UnaImagenFijaQueFaltaEsUnaInstalacionDanada) {
     };
     std::vector<Caso> casos;
     for (const char* imagen : {"portada.png", "cabecera.png", "perdidas.png", "ahorroAnual.png"})
-        casos.push_back(
-            {imagen, false, danada("falta la imagen «" + (fijas / imagen).string() + "»")});
+        casos.push_back({imagen, false, danada("falta la imagen " + nombrado(fijas / imagen))});
     casos.push_back({"portada.png", true,
-                     danada("no se puede leer la imagen «" + (fijas / "portada.png").string() +
-                            "»: no es PNG ni JPEG")});
+                     danada("no se puede leer la imagen " + nombrado(fijas / "portada.png") +
+                            ": no es PNG ni JPEG")});
     for (const auto& c : casos) {
         SCOPED_TRACE(c.imagen + (c.rota ? " rota" : ""));
         fs::remove_all(complemento);
