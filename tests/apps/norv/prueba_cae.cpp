@@ -4,6 +4,7 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
@@ -20,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
@@ -215,9 +217,9 @@ TEST_F(Cae, UnaFichaSeCertificaYUnProyectoSinCalificarNoDaNiEnviaNada) {
     host.datosGen[qv4z::posiciones::datosGen::alturaLibre] = qv4z::Valor("");
     const fs::path sinAltura = dir / "sin-altura.qiv";
     qv4z::application::escribirArchivoProyectoHost(sinAltura, host);
-    const std::string rechazo = "norv cae: No se puede calificar el proyecto «" +
-                                sinAltura.string() +
-                                "»: el caso no es válido: falta la altura libre de planta; no se "
+    const std::string rechazo = "norv cae: No se puede calificar el proyecto " +
+                                nombrado(sinAltura) +
+                                ": el caso no es válido: falta la altura libre de planta; no se "
                                 "imprime ni se envía ninguna ficha\n";
     for (const char* enviar : {"", " --enviar"}) {
         SCOPED_TRACE(enviar);

@@ -679,8 +679,8 @@ TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
         const auto r = pruebasNorv::ejecutarNorv("xml '" + c.proyecto.string() + "' '" +
                                                  (dir / "p.xml").string() + "'");
         EXPECT_EQ(r.codigo, 1) << r.salida;
-        EXPECT_NE(r.errores.find("norv xml: No se puede calificar el proyecto «" +
-                                 c.proyecto.string() + "»: el caso no es válido: " + c.motivo),
+        EXPECT_NE(r.errores.find("norv xml: No se puede calificar el proyecto " +
+                                 nombrado(c.proyecto) + ": el caso no es válido: " + c.motivo),
                   std::string::npos)
             << r.errores;
         EXPECT_TRUE(r.errores.ends_with("; no se escribe nada\n")) << r.errores;
