@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/qv4z/application/application.h"
 
 namespace norvApps {
@@ -118,6 +119,12 @@ int ejecutar(const Opciones& o) {
             std::cerr << lead << "No se ha certificado la ficha " << f.codigo << ": " << f.motivo
                       << "\n";
         return r.sinCertificar.empty() ? 0 : kFallo;
+    } catch (const norv::tablasPermanentes::ErrorConfiguracion& e) {
+        // Only the secrets are read here: the settings file was read before the job began.
+        std::cerr << lead << "No se envía ninguna ficha del conjunto «" << o.conjunto
+                  << "»: " << e.what()
+                  << "; docs/configuracion.md dice cómo dar los secretos de los ajustes caes.*\n";
+        return kFallo;
     } catch (const std::exception& e) {
         std::cerr << lead << "No se pueden preparar o enviar las fichas del conjunto «"
                   << o.conjunto << "»: " << explicado(e) << "\n";

@@ -206,9 +206,8 @@ std::string Secreto::valor() const {
     if (!variable_.empty()) {
         const char* v = std::getenv(variable_.c_str());
         if (v == nullptr || *v == '\0')
-            throw ErrorConfiguracion("Falta el secreto \"" + clave_ +
-                                     "\": la variable de entorno " + variable_ +
-                                     " no está definida");
+            throw ErrorConfiguracion("falta el secreto «" + clave_ + "»: la variable de entorno " +
+                                     variable_ + " no está definida");
         return v;
     }
     if (!archivo_.empty()) {
@@ -216,14 +215,15 @@ std::string Secreto::valor() const {
         std::ostringstream s;
         if (f) s << f.rdbuf();
         if (!f || s.str().empty())
-            throw ErrorConfiguracion("Falta el secreto \"" + clave_ +
-                                     "\": no se puede leer el archivo " + archivo_.string());
+            throw ErrorConfiguracion("falta el secreto «" + clave_ +
+                                     "»: no se puede leer el archivo " +
+                                     qv4z::motivos::nombrado(archivo_));
         std::string r = s.str();
         while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
         return r;
     }
-    throw ErrorConfiguracion("Falta el secreto \"" + clave_ +
-                             "\": la configuración no dice de dónde leerlo");
+    throw ErrorConfiguracion("falta el secreto «" + clave_ +
+                             "»: la configuración no dice de dónde leerlo");
 }
 
 // A placeholder that says so: an installation puts the maker's own data here.

@@ -160,9 +160,10 @@ TEST_F(Cae, CadaEnvioFallidoTerminaConUnoYLoDiceUnaVez) {
         {"SecretoSinDefinir", [](Cae& c) { c.entorno.fijar("PRUEBA_CAE_PASSWORD", std::nullopt); },
          [](Cae&) {
              return std::string(
-                 "No se pueden preparar o enviar las fichas del conjunto «Rehabilitación "
-                 "integral»: Falta el secreto \"caes.passwordConsulta\": la variable de entorno "
-                 "PRUEBA_CAE_PASSWORD no está definida\n");
+                 "No se envía ninguna ficha del conjunto «Rehabilitación integral»: falta el "
+                 "secreto «caes.passwordConsulta»: la variable de entorno PRUEBA_CAE_PASSWORD no "
+                 "está definida; docs/configuracion.md dice cómo dar los secretos de los ajustes "
+                 "caes.*\n");
          },
          false},
     };

@@ -156,7 +156,7 @@ TEST(Configuracion, SecretosDeEntornoYDeArchivo) {
             ADD_FAILURE() << "sin error: " << s->origen();
         } catch (const tp::ErrorConfiguracion& err) {
             std::string m = err.what();
-            EXPECT_NE(m.find("Falta el secreto"), std::string::npos) << m;
+            EXPECT_TRUE(m.starts_with("falta el secreto «caes.")) << m;
             EXPECT_EQ(m.find("s3creto"), std::string::npos) << m;
         }
     }
