@@ -19,8 +19,9 @@ paquetes=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   # the display launcher's tests look for the processes a launch leaves behind
   procps
-  # a window manager for the tests of which window stays in front
-  openbox
+  # a window manager for the tests of which window stays in front, and the keys those tests
+  # press as a person does
+  openbox xdotool
 )
 
 faltan=()

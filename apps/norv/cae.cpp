@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "apps/norv/casoProyecto.h"
 #include "apps/norv/mensajes.h"
 #include "apps/norv/productosInforme.h"
 #include "apps/norv/subcomando.h"
@@ -14,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/qv4z/application/application.h"
 
 namespace norvApps {
@@ -49,6 +51,10 @@ int ejecutar(const Opciones& o) {
                   << motivoProyecto(e, o.proyecto) << "\n";
         return kFallo;
     }
+    // No sheet of a project the host cannot rate: its figures would be zeros.
+    if (rechazaSinCalificar(lead, o.proyecto, *p, "no se imprime ni se envía ninguna ficha"))
+        return kFallo;
+    avisarSistemasPorDefecto(lead, *p);
     try {
         std::shared_ptr<ConjuntoMedidaMejora> conjunto;
         std::string nombres;
@@ -68,7 +74,7 @@ int ejecutar(const Opciones& o) {
         if (conjunto->tiene("grupoSinLeer") && conjunto->getBool("grupoSinLeer"))
             for (const auto& aviso : avisosImportacion(*p))
                 if (aviso.find(o.conjunto) != std::string::npos)
-                    std::cerr << "norv cae: aviso: " << aviso << "\n";
+                    std::cerr << lead << "Aviso: " << aviso << "\n";
         auto a = modelo::crear<caes::Actuacion>();
         a->set("conjunto", conjunto);
         a->calculo();
@@ -85,32 +91,45 @@ int ejecutar(const Opciones& o) {
         }
         std::cout << hojas.str();
         if (!o.enviar) return 0;
+        if (fichas.empty()) {
+            std::cerr << lead << "No se envía nada: ninguna ficha estándar se ajusta al conjunto «"
+                      << o.conjunto << "»\n";
+            return kFallo;
+        }
         auto ajustes = caes::ajustesPorDefecto();
         if (!o.ca.empty()) ajustes.opciones.ficheroCA = o.ca;
         std::optional<std::filesystem::path> informe;
         if (!o.informe.empty()) informe = o.informe;
         const auto r = a->conexionServidorCaes(nullptr, std::nullopt, o.aceptado, informe, ajustes);
+        // stdout holds what was certified; a sheet that was not is a failure of the job.
         std::ostringstream envio;
-        for (const auto& l : r.lineas) envio << l << "\n";
-        if (fichas.empty() && r.respuesta) envio << r.respuesta->dump() << "\n";
         for (const auto& f : fichas) {
             const auto economico = f->ahorroEconomico();
-            envio << "Ficha " << caes::texto(*f, "codigo") << ": ";
-            if (economico.esValor() && economico.valor().esTexto())
-                envio << "no certificada\n";
-            else
-                envio << "precio " << f->getFloat("preciokWh") << " €/kWh, ahorro "
-                      << f->getFloat("ahorroEnergetico") << " kWh\n";
+            if (economico.esValor() && economico.valor().esTexto()) continue;
+            envio << "Ficha " << caes::texto(*f, "codigo") << ": precio "
+                  << f->getFloat("preciokWh") << " €/kWh, ahorro "
+                  << f->getFloat("ahorroEnergetico") << " kWh\n";
         }
-        envio << "Actuación: ahorro energético " << a->ahorroEnergetico()
-              << " kWh, ahorro económico " << a->ahorroEconomico() << " €\n";
+        // The action's totals only when they are the whole action's.
+        if (r.sinCertificar.empty())
+            envio << "Actuación: ahorro energético " << a->ahorroEnergetico()
+                  << " kWh, ahorro económico " << a->ahorroEconomico() << " €\n";
         std::cout << envio.str();
+        for (const auto& f : r.sinCertificar)
+            std::cerr << lead << "No se ha certificado la ficha " << f.codigo << ": " << f.motivo
+                      << "\n";
+        return r.sinCertificar.empty() ? 0 : kFallo;
+    } catch (const norv::tablasPermanentes::ErrorConfiguracion& e) {
+        // Only the secrets are read here: the settings file was read before the job began.
+        std::cerr << lead << "No se envía ninguna ficha del conjunto «" << o.conjunto
+                  << "»: " << e.what()
+                  << "; docs/configuracion.md dice cómo dar los secretos de los ajustes caes.*\n";
+        return kFallo;
     } catch (const std::exception& e) {
         std::cerr << lead << "No se pueden preparar o enviar las fichas del conjunto «"
                   << o.conjunto << "»: " << explicado(e) << "\n";
         return kFallo;
     }
-    return 0;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "apps/norv/casoProyecto.h"
 
+#include <iostream>
 #include <new>
 #include <stdexcept>
 
 #include "apps/norv/mensajes.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/valor.h"
@@ -40,6 +42,20 @@ void imprimirExportacion(std::ostream& o, norv::interfazQiv::Proyecto& p) {
               : std::to_string(guardado.size()) + " registros no se guardan enteros:")
       << "\n";
     for (const auto& l : guardado) o << "  " << qv4z::extracto(l, 400) << "\n";
+}
+
+bool rechazaSinCalificar(const std::string& lead, const std::filesystem::path& archivo,
+                         const norv::interfazQiv::Proyecto& p, const std::string& consecuencia) {
+    if (!norv::interfazQiv::casoSinCalificar(p)) return false;
+    std::cerr << lead << "No se puede calificar el proyecto " << nombrado(archivo)
+              << ": el caso no es válido: " << motivoCasoNoValido(p) << "; " << consecuencia
+              << "\n";
+    return true;
+}
+
+void avisarSistemasPorDefecto(const std::string& lead, const norv::interfazQiv::Proyecto& p) {
+    if (const auto aviso = norv::interfazQiv::avisoSistemasPorDefecto(p))
+        std::cerr << lead << "Aviso: " << *aviso << "\n";
 }
 
 }  // namespace norvApps

@@ -55,6 +55,8 @@ std::string textoCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInici
       << " características, " << cc::Solucion::objects.count() << " soluciones\n";
     if (r.imagenesFallidas)
         o << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
+    if (r.imagenesDescargadas)
+        o << "  imágenes que faltaban, descargadas del servidor: " << r.imagenesDescargadas << "\n";
     if (r.imagenesRepuestas)
         o << "  imágenes que faltaban o estaban dañadas, repuestas desde el catálogo incluido: "
           << r.imagenesRepuestas << "\n";
@@ -76,9 +78,8 @@ int ejecutar(const Opciones& o) {
         const fs::path documentos = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
         const CarpetaDeSalida carpeta(documentos);
         if (const auto& porque = carpeta.motivo(); !porque.empty()) {
-            std::cerr << lead << "No se puede guardar el catálogo en la carpeta de documentos "
-                      << nombrado(documentos) << ": " << porque
-                      << "; indique otra con QV4Z_DIRECTORIO_DOC\n";
+            std::cerr << lead << "No se puede guardar el catálogo "
+                      << textoCarpetaDocumentos(documentos, porque) << "\n";
             return kFallo;
         }
         auto a = cc::ajustesDeTablas();

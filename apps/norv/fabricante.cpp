@@ -27,6 +27,7 @@
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norvApps {
@@ -181,8 +182,7 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
                       << fuera.str();
             return kFallo;
         }
-        if (const auto aviso = norv::interfazQiv::avisoSistemasPorDefecto(proyecto))
-            std::cerr << lead << "Aviso: " << *aviso << "\n";
+        avisarSistemasPorDefecto(lead, proyecto);
 
         const auto [solucion, talla] = productoDeFachada();
         auto c = vg().proyecto->crearOModificarConjunto(kNombreConjunto);
@@ -265,10 +265,8 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     }
     // The sets' folder the start-up makes beside the result goes again when the job fails.
-    const CarpetasQueFaltan carpetaConjuntos({norvModels::carpetaArchivosConjuntos(archivo)});
-    const int codigo = hacerConjunto(o, origen, archivo);
-    if (codigo) carpetaConjuntos.quitarVacias();
-    return codigo;
+    qv4z::archivoAtomico::anotarCarpetasQueFaltan(norvModels::carpetaArchivosConjuntos(archivo));
+    return hacerConjunto(o, origen, archivo);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/pdf/generaDocumento.h"
-#include "norv/pdf/maquetacion/imagen.h"
+#include "norv/pdf/imagenesQueFaltan.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 
 namespace norvApps {
@@ -39,38 +39,24 @@ struct ImagenQueFalta {
 // Empty when every picture the map's measures name can be drawn from `carpeta`; else which one
 // cannot and why, so that no report goes out without its pictures.
 ImagenQueFalta imagenQueFalta(const nlohmann::json& mapa, const fs::path& carpeta) {
-    const auto medidas = mapa.find("medidas");
-    if (medidas == mapa.end() || !medidas->is_array()) return {};  // the report names the fault
-    for (std::size_t i = 0; i < medidas->size(); ++i) {
-        const auto& medida = (*medidas)[i];
-        if (!medida.is_object()) continue;
-        for (const char* clave : {"imagen", "imagenProducto"}) {
-            const auto v = medida.find(clave);
-            if (v == medida.end() || !v->is_string()) continue;
-            const std::string nombre = v->get<std::string>();
-            const std::string donde =
-                nombrado(nombre) + " de medidas[" + std::to_string(i) + "]." + clave;
-            // The report takes a plain file name of the folder only.
-            if (nombre.empty() || nombre == "." || nombre == ".." ||
-                nombre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
-                return {"el nombre de imagen " + donde + " no es un nombre de archivo simple", "",
-                        true};
-            const fs::path ruta = carpeta / nombre;
-            std::error_code ec;
-            if (!fs::exists(ruta, ec))
-                return {"la imagen " + donde + " no está en la carpeta de imágenes del informe " +
-                            nombrado(carpeta),
-                        nombre};
-            try {
-                norv::pdf::maquetacion::Imagen::abrir(ruta);
-            } catch (const std::exception& e) {
-                return {
-                    "la imagen " + donde + " no se puede usar: " + sinNombreDeArchivo(e.what(), {}),
-                    ""};
-            }
-        }
+    const auto faltan = norv::pdf::imagenesQueFaltan(mapa, carpeta);
+    if (faltan.empty()) return {};
+    const auto& f = faltan.front();
+    const std::string donde =
+        nombrado(f.nombre) + " de medidas[" + std::to_string(f.medida) + "]." + f.clave;
+    using Por = norv::pdf::ImagenQueFalta::Por;
+    switch (f.por) {
+        case Por::nombreNoSimple:
+            return {"el nombre de imagen " + donde + " no es un nombre de archivo simple", "",
+                    true};
+        case Por::ausente:
+            return {"la imagen " + donde + " no está en la carpeta de imágenes del informe " +
+                        nombrado(carpeta),
+                    f.nombre};
+        case Por::inservible:
+            break;
     }
-    return {};
+    return {"la imagen " + donde + " no se puede usar: " + sinNombreDeArchivo(f.detalle, {}), ""};
 }
 
 // The plug-in's own copy of a report picture, when the catalogue names it and the plug-in's

@@ -421,6 +421,10 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
                   << norvApps::motivoProyecto(e, archivo) << "\n";
         return 1;
     }
+    // The energy-data document carries the host's rating: none to give here. A gbXML document
+    // needs none, only the building's data.
+    if (!gbXML && norvApps::rechazaSinCalificar(lead, archivo, *p, "no se escribe nada")) return 1;
+    norvApps::avisarSistemasPorDefecto(lead, *p);
     const auto d = hacerDocumento(*p, ruta, gbXML, lead);
     return d && guardarDocumento(*d, lead) ? 0 : 1;
 }
@@ -554,14 +558,13 @@ bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
                       << porque << "\n";
             return false;
         }
-        auto escribir = [c, elecciones =
-                                norvApps::eleccionesDeConjunto(p, nombre)](const fs::path& t) {
-            // Pictures a measure has not got are left out of the report; its notes about them
-            // are not the job's output.
-            std::ostringstream notas;
-            auto entorno = norv::pdf::entornoProceso();
-            entorno.salida = &notas;
-            norvModels::escribirInformeConjunto(*c, elecciones, t, entorno);
+        auto escribir = [c, elecciones = norvApps::eleccionesDeConjunto(p, nombre), lead,
+                         nombre](const fs::path& t) {
+            // A picture the local catalogue lacks is left out of the report, and said.
+            for (const auto& falta : norvModels::escribirInformeConjunto(
+                     *c, elecciones, t, norv::pdf::entornoProceso()))
+                std::cerr << lead << "Aviso: El informe del conjunto «" << nombre << "» sale "
+                          << falta << "; cargue el catálogo con «norv catalogo» para traerla\n";
         };
         salidas.push_back(
             {ruta, que + " en " + nombrado(ruta), escribir,
@@ -605,8 +608,7 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
         for (const auto& aviso : c->avisosElementos())
             std::cerr << lead << "Aviso: " << qv4z::extracto(aviso, 400) << "\n";
     // Rated with the host's default systems: its notice, once, and the figures as for any other.
-    if (const auto aviso = avisoSistemasPorDefecto(p))
-        std::cerr << lead << "Aviso: " << *aviso << "\n";
+    norvApps::avisarSistemasPorDefecto(lead, p);
     imprimirInstalaciones(o, p);
 
     if (p.casoValidoAFaltaInstalaciones()) {
@@ -673,11 +675,9 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         const std::string informe = informeProyecto(*p, lead);
         // A project the host cannot rate has no results to give: the report says why and which
         // records the host leaves out, and nothing is written.
-        if (!p->casoValidoAFaltaInstalaciones()) {
+        if (norv::interfazQiv::casoSinCalificar(*p)) {
             std::cout << informe;
-            std::cerr << lead << "No se puede calificar el proyecto " << nombrado(archivo)
-                      << ": el caso no es válido: " << norvApps::motivoCasoNoValido(*p)
-                      << "; no se escribe nada\n";
+            norvApps::rechazaSinCalificar(lead, archivo, *p, "no se escribe nada");
             return 1;
         }
 

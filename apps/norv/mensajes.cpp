@@ -1,8 +1,9 @@
 #include "apps/norv/mensajes.h"
 
 #include "norv/tablasPermanentes/configuracion.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
-#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -10,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <new>
@@ -45,6 +45,19 @@ bool empiezaComoProyecto(const fs::path& archivo) {
 
 }  // namespace
 
+std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
+    if (const auto* d = dynamic_cast<const norv::tablasPermanentes::ErrorCarpetaDocumentos*>(&e))
+        return "no se puede escribir " +
+               textoCarpetaDocumentos(d->documentos(),
+                                      qv4z::motivos::explicado(e, d->documentos()));
+    return qv4z::motivos::explicado(e, yaNombrado);
+}
+
+std::string textoCarpetaDocumentos(const fs::path& documentos, const std::string& porque) {
+    return "en la carpeta de documentos " + nombrado(documentos) + ": " + porque +
+           "; indique otra con QV4Z_DIRECTORIO_DOC";
+}
+
 std::string motivoAjustes() {
     namespace tp = norv::tablasPermanentes;
     try {
@@ -72,32 +85,6 @@ std::string motivoArchivoIlegible(const fs::path& archivo) {
     return qv4z::motivos::motivoNoArchivoNormal(st.st_mode);
 }
 
-CarpetasQueFaltan::CarpetasQueFaltan(const std::vector<fs::path>& carpetas) {
-    std::error_code ec;
-    for (const auto& carpeta : carpetas) {
-        fs::path falta = carpeta.lexically_normal();
-        if (falta.filename().empty()) falta = falta.parent_path();
-        for (; !falta.empty() && !fs::exists(falta, ec); falta = falta.parent_path()) {
-            faltan_.push_back(falta);
-            if (falta == falta.parent_path()) break;
-        }
-    }
-    // A folder comes after every one inside it.
-    std::sort(faltan_.begin(), faltan_.end(), [](const fs::path& a, const fs::path& b) {
-        const auto na = std::distance(a.begin(), a.end()), nb = std::distance(b.begin(), b.end());
-        return na != nb ? na > nb : a < b;
-    });
-    faltan_.erase(std::unique(faltan_.begin(), faltan_.end()), faltan_.end());
-}
-
-void CarpetasQueFaltan::quitarVacias() const {
-    for (const auto& c : faltan_) {
-        std::error_code ec;
-        if (fs::is_directory(fs::symlink_status(c, ec)) && fs::is_empty(c, ec) && !ec)
-            fs::remove(c, ec);
-    }
-}
-
 CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
     if (carpeta.empty()) {
         motivo_ = "no se ha indicado ninguna carpeta";
@@ -109,7 +96,7 @@ CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
         return;
     }
     try {
-        hechas_ = qv4z::archivoAtomico::crearCarpetas(carpeta);
+        qv4z::archivoAtomico::usarCarpeta(carpeta);
     } catch (const fs::filesystem_error& e) {
         motivo_ = "no se puede crear la carpeta: " +
                   motivoDelSistema(e.code().value(), "no tiene permiso");
@@ -117,10 +104,6 @@ CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
     }
     if (::access(carpeta.c_str(), W_OK | X_OK) != 0)
         motivo_ = motivoDelSistema(errno, "no tiene permiso para escribir en ella");
-}
-
-CarpetaDeSalida::~CarpetaDeSalida() {
-    qv4z::archivoAtomico::quitarCarpetasVacias(hechas_);
 }
 
 std::string motivoArchivoNoEscribible(const fs::path& archivo) {

@@ -8,17 +8,24 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace norvApps {
 
 // The plain reasons shared with the windows.
 using qv4z::motivos::conDetalle;
 using qv4z::motivos::errorJsonLegible;
-using qv4z::motivos::explicado;
 using qv4z::motivos::motivoDelSistema;
 using qv4z::motivos::nombrado;
 using qv4z::motivos::sinNombreDeArchivo;
+
+// An error as qv4z::motivos::explicado says it; a documents folder that cannot take the plug-in's
+// files as textoCarpetaDocumentos says it, with the way out.
+std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
+
+// "en la carpeta de documentos «<documentos>»: <porque>; indique otra con QV4Z_DIRECTORIO_DOC":
+// every subcommand says so a documents folder it cannot write in.
+std::string textoCarpetaDocumentos(const std::filesystem::path& documentos,
+                                   const std::string& porque);
 
 // Empty when the settings (docs/configuracion.md) read and check out, the files their paths
 // name among them; else why not, naming the settings file, the key and the fault.
@@ -27,33 +34,17 @@ std::string motivoAjustes();
 // Empty when `archivo` is a regular file that can be read; else why not.
 std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
 
-// The folders missing now on the way to each of `carpetas` (they and their missing parents),
-// so that those a job then makes can be taken away again once they stay empty. A folder that
-// was there before is never taken away.
-class CarpetasQueFaltan {
-  public:
-    explicit CarpetasQueFaltan(const std::vector<std::filesystem::path>& carpetas);
-    // Removes those that are empty now, the deepest first.
-    void quitarVacias() const;
-
-  private:
-    std::vector<std::filesystem::path> faltan_;  // the deepest first
-};
-
-// A job's output folder: made when missing, with its missing parents, and removed again with
-// them when the job ends leaving it empty. Only a folder this job made is removed.
+// A job's output folder: made when missing, with its missing parents, and held in use while the
+// job runs (qv4z::archivoAtomico::usarCarpeta): a job that fails takes away again what it made,
+// unless another job uses it.
 class CarpetaDeSalida {
   public:
     explicit CarpetaDeSalida(const std::filesystem::path& carpeta);
-    ~CarpetaDeSalida();
-    CarpetaDeSalida(const CarpetaDeSalida&) = delete;
-    CarpetaDeSalida& operator=(const CarpetaDeSalida&) = delete;
 
     // Empty when files can be written into the folder; else why not.
     const std::string& motivo() const { return motivo_; }
 
   private:
-    std::vector<std::filesystem::path> hechas_;
     std::string motivo_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "apps/norv/mensajes.h"
 #include "apps/norv/salidaEstandar.h"
-#include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/motivos/registroUsuario.h"
 
 #include <iostream>
@@ -155,13 +155,21 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
             std::cerr << "norv " << sub.get_name() << ": " << porque << "\n";
             throw CLI::RuntimeError(kFallo);
         }
-        int codigo = ejecutar();
+        // A job ended by an exception takes away what it made too.
+        int codigo = kFallo;
+        try {
+            codigo = ejecutar();
+        } catch (...) {
+            qv4z::archivoAtomico::quitarCarpetasHechasVacias();
+            throw;
+        }
         // A job whose output did not reach the standard output has failed; the program says
         // why once it ends.
         if (!codigo && !motivoSalidaPerdida().empty()) codigo = kFallo;
         if (codigo) {
-            // The plug-in's picture folders its settings made at first use go again.
-            norv::tablasPermanentes::quitarCarpetasHechasVacias();
+            // The folders the job made go again: its output folders, and the plug-in's picture
+            // folders its settings made at first use.
+            qv4z::archivoAtomico::quitarCarpetasHechasVacias();
             throw CLI::RuntimeError(codigo);
         }
         throw CLI::Success();

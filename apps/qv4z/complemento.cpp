@@ -14,6 +14,7 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/preparativos/preparativos.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace apps::qv4z {
@@ -54,6 +55,13 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         norv::preparativos::inicializarProyecto();
         // A stored set's solution the catalogue lacks is a catalogue fault too: said in a box.
         avisarLineas(norv::preparativos::solucionesQueFaltan());
+    } catch (const norvModels::CarpetaConjuntosNoEscribible& e) {
+        // The project was read: where its sets go is what stops the plug-in.
+        const std::string mensaje = "No se puede abrir el complemento: " + std::string(e.what());
+        spdlog::error("{}", mensaje);
+        vg.proyecto = vg.proyectoAuxiliar = nullptr;
+        norv::miWx::aviso(mensaje);
+        return nullptr;
     } catch (const std::exception& e) {
         // stderr says it in the box's words.
         const std::string motivo = ::qv4z::motivos::explicadoEnVentana(e);

@@ -232,13 +232,96 @@ std::string textoCampo(const bd::Fila& f, std::string_view campo) {
 }
 
 // ---------------------------------------------------------------------------
-// Download
+// Pictures
 
+// One picture of each row of a table: its folder here, its folder on the server (and in the
+// snapshot, under "imagenes"), the prefix of its name.
 struct Imagen {
     fs::path AjustesCatalogo::*directorio;
     const char* carpetaUrl;
     const char* prefijo;
+    bool enLaReducida;  // the reduced sequence of a download fetches it whatever is here
 };
+
+// The tables whose rows name pictures, with the pictures of each row in the order they are
+// fetched.
+struct ImagenesDeTabla {
+    const char* archivo;  // the snapshot's file
+    modelo::Clase& (*clase)();
+    std::vector<Imagen> imagenes;
+};
+
+const std::vector<ImagenesDeTabla>& imagenesPorTabla() {
+    using A = AjustesCatalogo;
+    static const std::vector<ImagenesDeTabla> t = {
+        {"material.json",
+         &MaterialInterfazQiv::claseModelo,
+         {{&A::DirectorioImagenesLibreriaMateriales, "qiv", "", true}}},
+        {"tipoSolucion.json",
+         &TipoSolucion::claseModelo,
+         {{&A::DirectorioImagenesVistas, "vistas", "", true},
+          {&A::DirectorioImagenesInforme, "informe", "", false}}},
+        {"producto.json",
+         &Producto::claseModelo,
+         {{&A::DirectorioImagenesProductos, "productos", "", true},
+          {&A::DirectorioImagenesProductos, "productos", "mini_", false},
+          {&A::DirectorioImagenesInforme, "informe", "", false}}},
+    };
+    return t;
+}
+
+const ImagenesDeTabla& imagenesDe(modelo::Clase& c) {
+    for (const auto& t : imagenesPorTabla())
+        if (&t.clase() == &c) return t;
+    throw std::logic_error("la tabla " + c.nombreTablaSqlite() + " no tiene imágenes");
+}
+
+// Whether a picture the report can read is at `ruta`: a file that begins as one.
+bool hayImagen(const fs::path& ruta) {
+    std::error_code e;
+    if (!fs::is_regular_file(ruta, e)) return false;
+    std::ifstream f(ruta, std::ios::binary);
+    char inicio[32];
+    f.read(inicio, sizeof inicio);
+    return conexionServidorZenbrova::motivoNoEsImagen(
+               std::string_view(inicio, static_cast<std::size_t>(f.gcount())))
+        .empty();
+}
+
+// The pictures fetched from the server, and why each one that did not come whole did not.
+class ImagenesDelServidor {
+  public:
+    explicit ImagenesDelServidor(const AjustesCatalogo& a) : a_(a) {}
+    // `imagen` of a row, for the picture `i`; unless `siFalta` finds it here already.
+    void traer(const std::string& imagen, const Imagen& i, bool siFalta) {
+        ++pedidas_;
+        if (siFalta && hayImagen(a_.*i.directorio / (i.prefijo + imagen))) return;
+        auto motivo = conexionServidorZenbrova::descargarImagen(
+            i.prefijo + imagen, a_.*i.directorio, i.carpetaUrl, a_.fabricante, a_.serverImagenes);
+        if (motivo.empty())
+            ++traidas_;
+        else
+            fallos_.push_back(std::move(motivo));
+    }
+    int pedidas() const { return pedidas_; }
+    int traidas() const { return traidas_; }
+    const std::vector<std::string>& fallos() const { return fallos_; }
+    // What the user reads of the pictures that did not come: how many, and why the first.
+    std::string texto() const {
+        return "no han llegado " + std::to_string(fallos_.size()) + " de las " +
+               std::to_string(pedidas_) +
+               " imágenes del catálogo (la primera: " + qv4z::extracto(fallos_.front(), 300) + ")";
+    }
+
+  private:
+    const AjustesCatalogo& a_;
+    int pedidas_ = 0;
+    int traidas_ = 0;
+    std::vector<std::string> fallos_;
+};
+
+// ---------------------------------------------------------------------------
+// Download
 
 class Descarga {
   public:
@@ -251,7 +334,8 @@ class Descarga {
         : a_(a), p_(p), consola_(consola), danado_(danado) {}
 
     // Runs one sequence over a fresh copy of the database; the reduced one shows no progress
-    // and fetches one picture per solution type and product.
+    // and fetches one picture per solution type and product, and the others only where they
+    // are missing here. Taken only with every picture.
     void ejecutar() {
         const bool principal = p_ != nullptr;
         if (principal)
@@ -283,36 +367,24 @@ class Descarga {
             avanzar(60);
             tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", {});
             avanzar(65);
-            std::vector<Imagen> tipos = {
-                {&AjustesCatalogo::DirectorioImagenesVistas, "vistas", ""}};
-            if (principal)
-                tipos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
-            tablaCatalogo(TipoSolucion::claseModelo(), "descargaTipoSolucion", tipos);
+            tablaCatalogo(TipoSolucion::claseModelo(), "descargaTipoSolucion", true);
             avanzar(70);
-            std::vector<Imagen> productos = {
-                {&AjustesCatalogo::DirectorioImagenesProductos, "productos", ""}};
-            if (principal) {
-                productos.push_back(
-                    {&AjustesCatalogo::DirectorioImagenesProductos, "productos", "mini_"});
-                productos.push_back({&AjustesCatalogo::DirectorioImagenesInforme, "informe", ""});
-            }
-            tablaCatalogo(Producto::claseModelo(), "descargaProducto", productos);
+            tablaCatalogo(Producto::claseModelo(), "descargaProducto", true);
             avanzar(80);
-            tablaCatalogo(Caracteristicas::claseModelo(), "descargaCaracteristicas", {});
+            tablaCatalogo(Caracteristicas::claseModelo(), "descargaCaracteristicas");
             avanzar(90);
-            tablaCatalogo(Solucion::claseModelo(), "descargaSolucion", {});
+            tablaCatalogo(Solucion::claseModelo(), "descargaSolucion");
             // The version last: a database is current only once everything else is in it.
             VersionActual::claseModelo().eliminarTablaSqlite();
             escribir(VersionActual::claseModelo(), version);
         });
+        // A catalogue without its pictures would be kept for good: the next start-up finds it
+        // current. The server's fault, as a table it does not give.
+        if (!imagenes_.fallos().empty()) throw std::runtime_error(imagenes_.texto());
         copia.confirmar();
         avanzar(100);
         if (p_) p_->cerrar();
     }
-
-    int imagenesFallidas() const { return fallidas_; }
-    // Why each picture that failed did: the user's warnings once the download has ended well.
-    const std::vector<std::string>& avisosImagenes() const { return avisos_; }
 
   private:
     void avanzar(int v) {
@@ -329,18 +401,13 @@ class Descarga {
         return bd::escribirElementosBD(c, filas, "tabla " + c.nombreTablaSqlite());
     }
 
-    void imagenes(const std::vector<bd::Fila>& filas, const std::vector<Imagen>& tipos) {
+    // The pictures of the rows of `c`.
+    void imagenes(modelo::Clase& c, const std::vector<bd::Fila>& filas) {
+        const bool principal = p_ != nullptr;
         for (const auto& f : filas) {
             const std::string imagen = textoCampo(f, "imagen");
-            for (const auto& t : tipos) {
-                auto motivo = conexionServidorZenbrova::descargarImagen(
-                    std::string(t.prefijo) + imagen, a_.*t.directorio, t.carpetaUrl, a_.fabricante,
-                    a_.serverImagenes);
-                if (!motivo.empty()) {
-                    ++fallidas_;
-                    avisos_.push_back(std::move(motivo));
-                }
-            }
+            for (const auto& i : imagenesDe(c).imagenes)
+                imagenes_.traer(imagen, i, !principal && !i.enLaReducida);
         }
     }
 
@@ -367,8 +434,7 @@ class Descarga {
         avanzar(25);
         const json filasMateriales = descargar("descargaMaterial");
         avanzar(30);
-        imagenes(escribir(materiales, filasMateriales),
-                 {{&AjustesCatalogo::DirectorioImagenesLibreriaMateriales, "qiv", ""}});
+        imagenes(materiales, escribir(materiales, filasMateriales));
         avanzar(35);
         escribir(ComponeInterfazQiv::claseModelo(), descargar("descargaCompone"));
         avanzar(40);
@@ -376,18 +442,17 @@ class Descarga {
         avanzar(50);
     }
 
-    void tablaCatalogo(modelo::Clase& c, const char* funcion, const std::vector<Imagen>& tipos) {
+    void tablaCatalogo(modelo::Clase& c, const char* funcion, bool conImagenes = false) {
         c.eliminarTablaSqlite();
         auto filas = escribir(c, descargar(funcion));
-        imagenes(filas, tipos);
+        if (conImagenes) imagenes(c, filas);
     }
 
     const AjustesCatalogo& a_;
     Progreso* p_;
     std::ostream& consola_;
     fs::path* danado_;
-    int fallidas_ = 0;
-    std::vector<std::string> avisos_;
+    ImagenesDelServidor imagenes_{a_};
 };
 
 // This machine's fault, not the server's: a file or folder that cannot be written (a full disk,
@@ -397,25 +462,60 @@ bool esFalloLocal(const std::exception& e) {
            dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
 }
 
-// Long transfers show how far they got, every megabyte.
-class DetalleTransferencias {
+// While the server is asked, from the version check on: the download's dialog shown
+// (Progreso::esperar) and kept alive through every transfer, however slowly the server answers,
+// until the last request; long transfers say how far they got, every megabyte. What is done
+// meanwhile goes through it: a download's start takes the dialog shown, its close waits for the
+// end of the wait (the reduced sequence runs under it too).
+class EsperaServidor : public Progreso {
   public:
-    explicit DetalleTransferencias(Progreso& p) : anteriores_(https::opciones()) {
+    explicit EsperaServidor(Progreso& p) : p_(p), anteriores_(https::opciones()) {
         auto o = anteriores_;
-        o.progreso = [&p, ultimo = std::uint64_t{0}](std::uint64_t recibidos,
-                                                     std::uint64_t) mutable {
+        o.progreso = [this, ultimo = std::uint64_t{0}](std::uint64_t recibidos,
+                                                       std::uint64_t) mutable {
+            latido();
             const std::uint64_t mb = recibidos >> 20;
             if (mb > ultimo) {
                 ultimo = mb;
-                p.detalle(std::to_string(mb) + " MB recibidos");
+                detalle(std::to_string(mb) + " MB recibidos");
             }
         };
         https::fijarOpciones(std::move(o));
+        esperar(lenguaExtension::_C("Descargando base de datos del servidor..."),
+                lenguaExtension::_C("Espere mientras se descargan los datos..."));
     }
-    ~DetalleTransferencias() { https::fijarOpciones(anteriores_); }
+    EsperaServidor(const EsperaServidor&) = delete;
+    EsperaServidor& operator=(const EsperaServidor&) = delete;
+    ~EsperaServidor() override {
+        https::fijarOpciones(anteriores_);
+        if (abierto_) p_.cerrar();
+    }
+
+    void iniciar(const std::string& titulo, const std::string& mensaje) override {
+        abierto_ = true;
+        p_.iniciar(titulo, mensaje);
+    }
+    void actualizar(int valor) override { p_.actualizar(valor); }
+    void detalle(const std::string& texto) override { p_.detalle(texto); }
+    void cerrar() override {}
+    void esperar(const std::string& titulo, const std::string& mensaje) override {
+        abierto_ = true;
+        p_.esperar(titulo, mensaje);
+    }
+    // A transfer calls back many times a second while data flows: the dialog repaints at
+    // most every 50 ms.
+    void latido() override {
+        const auto ahora = std::chrono::steady_clock::now();
+        if (ahora - ultimoLatido_ < std::chrono::milliseconds(50)) return;
+        ultimoLatido_ = ahora;
+        p_.latido();
+    }
 
   private:
+    Progreso& p_;
     https::Opciones anteriores_;
+    bool abierto_ = false;
+    std::chrono::steady_clock::time_point ultimoLatido_{};
 };
 
 // One picture copied whole or not at all; a file that cannot be written (a full disk) throws,
@@ -512,15 +612,7 @@ std::string versionInstantanea(const AjustesCatalogo& a) {
 
 std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directorioComplemento) {
     std::vector<fs::path> faltan;
-    const struct {
-        const char* archivo;
-        std::vector<std::pair<const char*, const char*>> carpetas;  // folder, prefix
-    } tablas[] = {
-        {"material.json", {{"qiv", ""}}},
-        {"tipoSolucion.json", {{"vistas", ""}, {"informe", ""}}},
-        {"producto.json", {{"productos", ""}, {"productos", "mini_"}, {"informe", ""}}},
-    };
-    for (const auto& t : tablas) {
+    for (const auto& t : imagenesPorTabla()) {
         json filas;
         try {
             filas = bd::extraeInformacionJsonDB(directorioComplemento, t.archivo);
@@ -532,9 +624,9 @@ std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directori
             const auto i = f["fields"].find("imagen");
             if (i == f["fields"].end() || !i->is_string() || i->get<std::string>().empty())
                 continue;
-            for (const auto& [carpeta, prefijo] : t.carpetas) {
-                const fs::path imagen = directorioComplemento / "imagenes" / carpeta /
-                                        (std::string(prefijo) + i->get<std::string>());
+            for (const auto& imagenes : t.imagenes) {
+                const fs::path imagen = directorioComplemento / "imagenes" / imagenes.carpetaUrl /
+                                        (imagenes.prefijo + i->get<std::string>());
                 std::error_code e;
                 if (!fs::is_regular_file(imagen, e)) faltan.push_back(imagen);
             }
@@ -559,6 +651,27 @@ int completarImagenesInstantanea(const AjustesCatalogo& a) {
     const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
     nuevas.conservar();
     return copiadas;
+}
+
+// The pictures a downloaded catalogue in use lacks (taken without them by an earlier version of
+// this program, or deleted since), fetched from the server that holds it as current; each one
+// that does not come is warned of. Nothing for the snapshot's version, whose pictures are
+// shipped.
+void completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) {
+    std::string instantanea;
+    try {
+        instantanea = versionInstantanea(a);
+    } catch (const InstalacionDanada&) {
+    }
+    if (vg().versionActualBD == instantanea) return;
+    ImagenesDelServidor imagenes(a);
+    for (const auto& t : imagenesPorTabla())
+        for (const auto& registro : t.clase().registros())
+            for (const auto& i : t.imagenes) imagenes.traer(registro->getText("imagen"), i, true);
+    r.imagenesDescargadas = imagenes.traidas();
+    r.imagenesFallidas = static_cast<int>(imagenes.fallos().size());
+    for (const auto& f : imagenes.fallos())
+        spdlog::warn("No se ha descargado una imagen del catálogo: {}", f);
 }
 
 // One start-up at a time on a documents folder: another process's waits until this one ends.
@@ -673,32 +786,29 @@ namespace {
 // The console lines of the sequences reach the standard output once the download has ended
 // well; a download that fails is told by its caller, with its reason, and its lines are only
 // logged.
-int descargar(const AjustesCatalogo& a, Progreso& progreso, fs::path* danado) {
-    DetalleTransferencias detalle(progreso);
+// `progreso` is the wait's (EsperaServidor).
+void descargar(const AjustesCatalogo& a, EsperaServidor& progreso, fs::path* danado) {
     std::ostringstream consola;
-    const auto terminada = [&](const Descarga& d) {
+    const auto terminada = [&] {
         std::cout << consola.str() << std::flush;
-        for (const auto& aviso : d.avisosImagenes())
-            spdlog::warn("No se ha descargado una imagen del catálogo: {}", aviso);
         // The catalogue in use is the one downloaded.
         const auto version = VersionActual::objects.last();
         vg().versionActualBD = version ? version->version() : "";
-        return d.imagenesFallidas();
     };
     try {
         try {
             Descarga d(a, &progreso, consola, danado);
             d.ejecutar();
-            return terminada(d);
+            return terminada();
         } catch (const std::exception& e) {
-            progreso.cerrar();
-            // The reduced sequence would meet this machine's fault too.
+            // The dialog stays up: the reduced sequence waits on the server too. It would meet
+            // this machine's fault too.
             if (esFalloLocal(e)) throw;
             consola << e.what() << std::endl;
         }
         Descarga d(a, nullptr, consola, danado);
         d.ejecutar();
-        return terminada(d);
+        terminada();
     } catch (...) {
         if (const std::string lineas = consola.str(); !lineas.empty())
             spdlog::info("Descarga del catálogo fallida:\n{}", lineas);
@@ -762,8 +872,9 @@ std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e
     return "No se puede cargar el catálogo en " + qv4z::motivos::nombrado(rutaBD) + ": " + motivo;
 }
 
-int descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
-    return descargar(a, progreso, nullptr);
+void descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
+    EsperaServidor espera(progreso);
+    descargar(a, espera, nullptr);
 }
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
@@ -799,7 +910,8 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         }
     } catch (const std::exception& e) {
         if (!esCatalogoDanado(e)) throw;
-        danoLocal = qv4z::extracto(qv4z::motivos::explicado(e, a.rutaBD), 300);
+        danoLocal = qv4z::extracto(qv4z::motivos::explicado(e, a.rutaBD),
+                                   qv4z::motivos::kMaximoMotivoConNombres);
     }
     // The database as every message names it.
     const std::string bd = qv4z::motivos::nombrado(a.rutaBD);
@@ -837,11 +949,12 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             if (a.consultarServidor) {
                 try {
                     vg().versionActualBD = *versionLocal;
+                    EsperaServidor espera(progreso);
                     // Asked first: a server out of reach is said in its own words, without
                     // the download's attempts.
                     (void)preguntarServidor(a);
                     fs::path danado;
-                    r.imagenesFallidas = descargar(a, progreso, &danado);
+                    descargar(a, espera, &danado);
                     r.via = ResultadoInicio::Via::descarga;
                     anotarIncidencia(r, "El catálogo local " + bd +
                                             " estaba dañado y se ha descargado de nuevo del "
@@ -868,9 +981,13 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         }
     }
     std::optional<bool> esVersionActual;
+    std::optional<EsperaServidor> espera;
     try {
         if (primerUso) vg().versionActualBD = versionInstantanea(a);
-        if (a.consultarServidor) esVersionActual = preguntarServidor(a);
+        if (a.consultarServidor) {
+            espera.emplace(progreso);
+            esVersionActual = preguntarServidor(a);
+        }
     } catch (const https::ErrorConexion& e) {
         sinServidor(e);
     } catch (const bd::ErrorDatos& e) {
@@ -879,7 +996,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     bool descargado = false;
     if (esVersionActual == false) {
         try {
-            r.imagenesFallidas = descargarDatos(a, progreso);
+            descargar(a, *espera, nullptr);
             descargado = true;
             r.via = ResultadoInicio::Via::descarga;
         } catch (const std::exception& e) {
@@ -889,7 +1006,10 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             // memory: those of the local catalogue, read whole a moment ago, come back.
             if (!primerUso) reconstruirRegistros(clasesCargadas(), a.rutaBD.string());
         }
+    } else if (esVersionActual == true && !primerUso) {
+        completarImagenesDescargadas(a, r);
     }
+    espera.reset();
     if (!descargado) {
         if (primerUso) {
             cargarJsonBD(a);

@@ -12,8 +12,13 @@
 // folders before the database does, and a start-up on the snapshot's catalogue puts back any of
 // its pictures that is missing (a run killed by an earlier version of this program) or is not
 // the shipped one any more (emptied, damaged): a catalogue in place has its pictures. A picture
-// that cannot be written here (a full disk) fails the start-up; one the server cannot give is
-// counted.
+// that cannot be written here (a full disk) fails the start-up; a download one of whose
+// pictures the server does not give whole is not taken (the catalogue in use stays), and a
+// start-up on a downloaded catalogue that the server holds as current fetches the pictures it
+// lacks.
+//
+// From the version check on, the user sees that the plug-in is waiting for the server
+// (Progreso::esperar), however slowly it answers.
 //
 // A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
 // or empty table, the version's too) is put back from the snapshot when it is the snapshot's
@@ -82,14 +87,23 @@ class Progreso {
     // A long transfer under way ("descargaProducto: 2.0 MB").
     virtual void detalle(const std::string& /*texto*/) {}
     virtual void cerrar() {}
+    // The server is being waited for, before any download (the version check): the windows
+    // show the download's dialog already; the command line says nothing until one starts.
+    virtual void esperar(const std::string& /*titulo*/, const std::string& /*mensaje*/) {}
+    // A transfer is still under way, also while the server sends nothing (about once a
+    // second then): the dialog repaints.
+    virtual void latido() {}
 };
 
 // How a start-up ended.
 struct ResultadoInicio {
     enum class Via { local, instantanea, descarga } via = Via::local;
     std::string aviso;  // why the server was not used (also logged), empty when it was
+    // Pictures a downloaded local catalogue lacked that the server did not give whole now.
     int imagenesFallidas = 0;
     int imagenesRepuestas = 0;  // snapshot pictures missing or damaged, back in place
+    // Pictures a downloaded local catalogue lacked, fetched from the server now.
+    int imagenesDescargadas = 0;
     // What the user is to be told beside the counts (also logged): a damaged local catalogue
     // put back, a damaged installation.
     std::vector<std::string> incidencias;
@@ -143,10 +157,12 @@ const std::vector<TablaInstantanea>& tablasInstantanea();
 void cargarJsonBD(const AjustesCatalogo& a);
 
 // Replaces the catalogue with the server's: the main sequence behind the progress, and on a
-// failure a reduced one without progress. Throws when the reduced one fails too. Once done, the
-// shared state's version is the downloaded one. Returns how many pictures could not be fetched
-// (each written to the standard output).
-int descargarDatos(const AjustesCatalogo& a, Progreso& progreso);
+// failure a reduced one without progress values (the dialog stays while it runs). The reduced
+// one fetches of the pictures the main one adds (the report's, the thumbnails) only those
+// missing here. A picture the server does not give whole fails a sequence: the catalogue is
+// taken only with all of them. Throws when the reduced one fails too. Once done, the shared
+// state's version is the downloaded one.
+void descargarDatos(const AjustesCatalogo& a, Progreso& progreso);
 
 // U-value (W/m²K, layers' e/λ only, no surface resistances) and mass per m² of the layers of
 // one construction; air cavities ("Cámaras de aire") add no mass. Throws ErrorConstruccion

@@ -9,9 +9,22 @@ ProgresoVentana::~ProgresoVentana() {
 }
 
 void ProgresoVentana::iniciar(const std::string& titulo, const std::string& mensaje) {
-    cerrar();
     valor_ = 0;
+    if (dialogo_ && dialogo_->GetTitle() == wxString::FromUTF8(titulo) &&
+        dialogo_->GetMessage() == wxString::FromUTF8(mensaje)) {
+        dialogo_->Update(valor_);
+        return;
+    }
+    cerrar();
     dialogo_ = new wxProgressDialog(wxString::FromUTF8(titulo), wxString::FromUTF8(mensaje));
+}
+
+void ProgresoVentana::esperar(const std::string& titulo, const std::string& mensaje) {
+    iniciar(titulo, mensaje);
+}
+
+void ProgresoVentana::latido() {
+    if (dialogo_) dialogo_->Update(valor_);
 }
 
 void ProgresoVentana::actualizar(int valor) {
@@ -20,7 +33,7 @@ void ProgresoVentana::actualizar(int valor) {
 }
 
 void ProgresoVentana::detalle(const std::string&) {
-    if (dialogo_) dialogo_->Update(valor_);
+    latido();
 }
 
 void ProgresoVentana::cerrar() {

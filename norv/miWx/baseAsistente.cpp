@@ -1,11 +1,39 @@
 #include "norv/miWx/baseAsistente.h"
 
 #include <spdlog/spdlog.h>
+#include <wx/anybutton.h>
+#include <wx/control.h>
 #include <wx/dialog.h>
 
 #include "norv/miWx/manejadores.h"
 
 namespace norv::miWx {
+
+namespace {
+
+// A control the keyboard can act on now: no panel, picture or label.
+bool tomaEntrada(const wxWindow& w) {
+    return dynamic_cast<const wxControl*>(&w) && w.IsShownOnScreen() && w.IsEnabled() &&
+           w.AcceptsFocusFromKeyboard();
+}
+
+// In the order Tab goes.
+wxWindow* primerMando(wxWindow& raiz, bool botones) {
+    for (wxWindow* hijo : raiz.GetChildren()) {
+        if (hijo->IsTopLevel() || !hijo->IsShownOnScreen()) continue;
+        if (tomaEntrada(*hijo) && (botones || !dynamic_cast<wxAnyButton*>(hijo))) return hijo;
+        if (wxWindow* w = primerMando(*hijo, botones)) return w;
+    }
+    return nullptr;
+}
+
+// A field (check box, entry, list, ...) before a button, where Enter or Space would act at once.
+wxWindow* primerMandoConTeclado(wxWindow& raiz) {
+    wxWindow* w = primerMando(raiz, false);
+    return w ? w : primerMando(raiz, true);
+}
+
+}  // namespace
 
 BaseAsistente::BaseAsistente(miWxBases::MiFrame* parent_, OpcionesAsistente opciones)
     : miWxBases::MiFrame(parent_, opciones.title, opciones.size,
@@ -15,6 +43,18 @@ BaseAsistente::BaseAsistente(miWxBases::MiFrame* parent_, OpcionesAsistente opci
       parent(parent_),
       opciones_(std::move(opciones)) {
     Centre(wxBOTH);
+    // The control the user is on, whichever way it got the keyboard (a click, Tab, a window's
+    // own choice); a list has it on a window of its own inside.
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& e) {
+        e.Skip();
+        wxWindow* w = wxWindow::FindFocus();
+        if (!w || wxGetTopLevelParent(w) != this) return;
+        for (; !w->IsTopLevel(); w = w->GetParent())
+            if (tomaEntrada(*w)) {
+                ultimoMando_ = w;
+                return;
+            }
+    });
 }
 
 void BaseAsistente::construirPaneles(const FabricaPanel& cabeceraPorDefecto,
@@ -57,6 +97,17 @@ void BaseAsistente::ponerDelante() {
         v->Hide();
     Show();
     Raise();
+    darTeclado();
+}
+
+void BaseAsistente::darTeclado() {
+    const auto valido = [this](wxWindow* w) {
+        return w && wxGetTopLevelParent(w) == this && tomaEntrada(*w);
+    };
+    wxWindow* w = ultimoMando_.get();
+    if (!valido(w)) w = mandoInicial();
+    if (!valido(w)) w = primerMandoConTeclado(*this);
+    if (w) w->SetFocus();
 }
 
 void BaseAsistente::OnCloseWindow(wxEvent&) {

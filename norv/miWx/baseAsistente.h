@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include <concepts>
 #include <functional>
@@ -94,6 +95,9 @@ class BaseAsistente : public miWxBases::MiFrame {
     // Shown in front with the keyboard; the windows of the road that led to it (its owners up
     // to the first that is no wizard window) leave the screen, so that no click reaches a
     // window the user has gone past. Each comes back as it takes the modal state again.
+    // The keyboard is on the control the user had last in it, else on its first control that
+    // takes input, never on its banner: a frame shown the first time gives it to its first
+    // panel, and one the modal state disabled has lost it.
     void ponerDelante() override;
 
   protected:
@@ -101,8 +105,14 @@ class BaseAsistente : public miWxBases::MiFrame {
     // window manager keeps it above the owner, whichever of the two is raised.
     BaseAsistente(miWxBases::MiFrame* parent, OpcionesAsistente opciones);
 
+    // The control a window gives the keyboard to while the user has had none in it; none: its
+    // first field.
+    virtual wxWindow* mandoInicial() { return nullptr; }
+
   private:
+    void darTeclado();
     OpcionesAsistente opciones_;
+    wxWeakRef<wxWindow> ultimoMando_;
 };
 
 }  // namespace norv::miWx

@@ -91,6 +91,11 @@ void AsistenteArticulo::OnButtonSiguiente(wxEvent& event) {
     if (auto* c = cuerpo()) c->OnButtonSiguiente(event);
 }
 
+wxWindow* AsistenteArticulo::mandoInicial() {
+    auto* c = cuerpo();
+    return c && c->panelEspecifico ? c->panelEspecifico->casillaElegida() : nullptr;
+}
+
 namespace {
 // Left without Next: the edited measure goes back to the set, and a set the steps before
 // re-created with measures (an edit, the first of two product steps) is rated as it stands,

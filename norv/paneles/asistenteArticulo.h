@@ -102,6 +102,10 @@ class AsistenteArticulo : public miWx::BaseAsistente {
     // yet, so that closing loses it. A measure in the set stays.
     void OnCloseWindow(wxEvent& event) override;
 
+  protected:
+    // The chosen size's box: the row of a measure being edited may have been scrolled into view.
+    wxWindow* mandoInicial() override;
+
   private:
     // The measure of medidaDelPaso out of the current set, which is rated again; false, with
     // the set as it was and the reason shown, when a step fails.

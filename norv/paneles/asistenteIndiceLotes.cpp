@@ -83,10 +83,7 @@ void AsistenteIndiceLotes::OnButtonCrearConjunto(wxEvent& event) {
 void AsistenteIndiceLotes::cargarWizardNuevoConjunto(
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> c) {
     // The set-name window has just made the set.
-    if (c) {
-        conjuntoDelRecorrido = c->nombre();
-        recorridoVaciaElConjunto = true;
-    }
+    if (c) conjuntoDelRecorrido = c->nombre();
     auto* v =
         AsistenteLoteReciente::crear(this, std::move(c), wxString(), cuerpoPanelNuevoConjuntoMM());
     abrirPaso(*this, *v);
@@ -139,10 +136,8 @@ void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
     }
     vg().conjunto = c;
     vg().listadoElementos.clear();
-    if (auto* l = dynamic_cast<AsistenteIndiceLotes*>(&lista)) {
-        l->conjuntoDelRecorrido = nombre;
-        l->recorridoVaciaElConjunto = !c->conjunto()->medidas().empty();
-    }
+    // A run on a set the list has begins no new set.
+    if (auto* l = dynamic_cast<AsistenteIndiceLotes*>(&lista)) l->conjuntoDelRecorrido.clear();
     ponerRutaInforme(*c);
     // A set the host has not rated in this session is rated first.
     calificarSiNoLoEsta(*c);
@@ -166,16 +161,15 @@ std::pair<bool, std::pair<std::string, std::string>> informeConjunto(const std::
 }  // namespace
 
 void AsistenteIndiceLotes::alTomarModal() {
-    // The run has ended: a set it left without a measure (a new one given up, one whose
-    // measures were all deleted) is nothing to rate, save or report, and its name is free.
+    // The run has ended: the new set it left without a measure (given up, or its measures all
+    // deleted) is nothing to rate, save or report, and its name is free.
     const std::string nombre = std::exchange(conjuntoDelRecorrido, {});
-    if (const auto c =
-            std::exchange(recorridoVaciaElConjunto, false) ? conjuntoDeNombre(nombre) : nullptr)
-        try {
-            if (c->conjunto()->medidas().empty()) eliminarConjunto(nombre);
-        } catch (const std::exception& e) {
-            spdlog::error("el conjunto «{}» sin medidas: {}", nombre, e.what());
-        }
+    const auto c = nombre.empty() ? nullptr : conjuntoDeNombre(nombre);
+    try {
+        if (c && c->conjunto()->medidas().empty()) eliminarConjunto(nombre);
+    } catch (const std::exception& e) {
+        spdlog::error("el conjunto «{}» sin medidas: {}", nombre, e.what());
+    }
     if (auto* cuerpo = dynamic_cast<PanelPrincipal*>(panelCuerpo))
         cuerpo->OnCargarListadoConjuntosMM();
 }

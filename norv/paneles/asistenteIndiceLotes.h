@@ -27,11 +27,10 @@ class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearCo
                                        miWx::FabricaCuerpo PanelCuerpo = cuerpoPanelPrincipal());
 
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
-    // The set of the run begun here (a new one, or one opened from the list): once the run has
-    // ended, back at the list, a set it left without a measure goes from everywhere. One that
-    // had none when it was opened (a group of the host's own, empty) is the user's as it was.
+    // The new set of the run begun here: once the run has ended, back at the list, left without
+    // a measure it goes from everywhere. A set the list already had (read back, a group of the
+    // host's own, one an earlier run made) is the user's, emptied by the bin or not.
     std::string conjuntoDelRecorrido;
-    bool recorridoVaciaElConjunto = false;
 
     // Asks before leaving; on Yes the window goes, its owner is modal again
     // and the working project is exported (a failure is shown, not lost).
@@ -41,8 +40,8 @@ class AsistenteIndiceLotes : public miWx::BaseAsistente, public miWx::ConCrearCo
     void cargarWizardNuevoConjunto(std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {});
 
   protected:
-    // Every road back to the list ends here: the run's set goes if it has no measure, and the
-    // list shows the sets as they are now.
+    // Every road back to the list ends here: the run's new set goes if it has no measure, and
+    // the list shows the sets as they are now.
     void alTomarModal() override;
 };
 

@@ -71,6 +71,8 @@ class HojaAsistenteArticuloDetalle : public miWxBases::MiPanel {
     void OnCheckBox(wxCommandEvent& event);
     // The end of an edit of the thickness column.
     void OnUpdate(wxListEvent& event);
+    // The box of the chosen size, or nullptr.
+    wxWindow* casillaElegida() const;
     // The check before Next, translated; empty when the choice is complete.
     std::string comprobarDatos() const;
 
@@ -87,6 +89,8 @@ class HojaAsistenteArticuloDetalle : public miWxBases::MiPanel {
 
   private:
     bool hayPorCuatroSoluciones() const;
+    // The table's box of that name (a size's id), or nullptr.
+    wxWindow* casilla(const wxString& nombre) const;
     // Row -> the text its thickness cell shows.
     std::map<long, std::string> textoEspesor_;
     // The typed sizes this measure has: typed in this window, or the edited measure's own.

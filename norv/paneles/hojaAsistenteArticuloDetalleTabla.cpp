@@ -59,6 +59,11 @@ void HojaAsistenteArticuloDetalle::tallaPropia(long id) {
 }
 
 bool HojaAsistenteArticuloDetalle::onCargarListado() {
+    // The refill replaces every box: the keyboard on one of them goes to the new box of the
+    // same size, else of the chosen one, else the first, not nowhere.
+    wxWindow* foco = wxWindow::FindFocus();
+    const std::optional<wxString> nombreFoco =
+        foco && list_ctrl->IsDescendant(foco) ? std::optional(foco->GetName()) : std::nullopt;
     list_ctrl->DeleteAllItems();
     myRow.clear();
     textoEspesor_.clear();
@@ -93,7 +98,25 @@ bool HojaAsistenteArticuloDetalle::onCargarListado() {
     list_ctrl->Layout();
     list_ctrl->Thaw();
     list_ctrl->Update();
+    if (nombreFoco) {
+        wxWindow* nueva = casilla(*nombreFoco);
+        if (!nueva) nueva = casillaElegida();
+        if (!nueva) nueva = list_ctrl->GetItemWindow(0, 0);
+        if (nueva) nueva->SetFocus();
+    }
     return editable;
+}
+
+wxWindow* HojaAsistenteArticuloDetalle::casilla(const wxString& nombre) const {
+    for (long f = 0; f < list_ctrl->GetItemCount(); ++f)
+        if (wxWindow* w = list_ctrl->GetItemWindow(f, 0); w && w->GetName() == nombre) return w;
+    return nullptr;
+}
+
+wxWindow* HojaAsistenteArticuloDetalle::casillaElegida() const {
+    return caracteristicaSeleccionada
+               ? casilla(wxString::Format("%ld", *caracteristicaSeleccionada))
+               : nullptr;
 }
 
 void HojaAsistenteArticuloDetalle::OnCheckBox(wxCommandEvent& event) {

@@ -76,11 +76,13 @@ void HojaRotuloLoteReciente::_init_ctrls(miWx::BaseAsistente&) {
     nombreCuadro = new miWxBases::MiTextCtrl(this, o);
     nombreCuadro->SetFormatoTextoTitulo();
     nombreCuadro->SetFocus();
-    // The box wraps long names over its lines, but a name has no line breaks:
-    // Enter adds none.
-    nombreCuadro->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& e) {
+    // The box wraps long names over its lines, but a name has no line breaks: Enter adds none
+    // and goes on as Siguiente does, through the same checks.
+    miWx::enlazar(*nombreCuadro, wxEVT_KEY_DOWN, parent, [this](wxKeyEvent& e) {
         const int k = e.GetKeyCode();
-        if (k != WXK_RETURN && k != WXK_NUMPAD_ENTER) e.Skip();
+        if (k != WXK_RETURN && k != WXK_NUMPAD_ENTER) return e.Skip();
+        wxCommandEvent siguiente(wxEVT_BUTTON);
+        parent->OnButtonSiguiente(siguiente);
     });
     interior->Add(nombreCuadro, 1, wxEXPAND);
     vbox->Add(interior, 0, wxLEFT | wxRIGHT | wxEXPAND, 50);

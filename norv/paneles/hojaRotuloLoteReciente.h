@@ -1,4 +1,4 @@
-// Body of the set-name window: a title and the name entry. "Siguiente"
+// Body of the set-name window: a title and the name entry. "Siguiente" (or Enter)
 // refuses a blank or used name; otherwise it makes the set, marks it ours,
 // and only then closes the window and opens the new-set window.
 #pragma once

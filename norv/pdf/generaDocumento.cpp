@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -57,6 +58,24 @@ void abrirConVisor(const fs::path& archivo) {
         throw InformeSinAbrir(archivo, motivo);
     }
 }
+
+namespace {
+
+std::string textoCarpetaNoEscribible(const fs::path& carpeta, int numero) {
+    const std::string nombre = qv4z::motivos::nombrado(carpeta);
+    if (numero == ENOENT) return "no existe la carpeta " + nombre;
+    if (numero == ENOTDIR) return nombre + " no es una carpeta";
+    return "no se puede escribir en la carpeta " + nombre + ": " +
+           qv4z::motivos::motivoDelSistemaSinDetalle(numero,
+                                                     "no tiene permiso para escribir en ella");
+}
+
+}  // namespace
+
+CarpetaInformeNoEscribible::CarpetaInformeNoEscribible(const fs::path& carpeta, int numero)
+    : std::runtime_error(textoCarpetaNoEscribible(carpeta, numero)),
+      carpeta_(carpeta),
+      numero_(numero) {}
 
 // ---- picture with text
 
@@ -172,20 +191,22 @@ void GeneraInforme::leerImagenesFijas() {
 
 void GeneraInforme::comprobarRuta() const {
     if (rutaInforme.empty()) throw std::invalid_argument("No se ha indicado la ruta del informe");
-    std::string motivo;
     std::error_code ec;
     auto estado = fs::symlink_status(rutaInforme, ec);
     fs::path carpeta =
         rutaInforme.parent_path().empty() ? fs::path(".") : rutaInforme.parent_path();
-    if (fs::exists(estado) && !fs::is_regular_file(estado))
-        motivo = "hay algo que no es un archivo en " + rutaInforme.string();
-    else if (!fs::is_directory(carpeta, ec))
-        motivo = "no existe la carpeta " + carpeta.string();
-    else if (::access(carpeta.c_str(), W_OK | X_OK) != 0)
-        motivo = "no se puede escribir en la carpeta " + carpeta.string();
-    if (motivo.empty()) return;
-    spdlog::info("Exception: el informe no puede ocupar {}: {}", rutaInforme.string(), motivo);
-    throw BorradoInformeCertificacion();
+    if (fs::exists(estado) && !fs::is_regular_file(estado)) {
+        spdlog::info("Exception: el informe no puede ocupar {}: hay algo que no es un archivo",
+                     rutaInforme.string());
+        throw BorradoInformeCertificacion();
+    }
+    // The folder's fault is said as such: no open document of the same name is to blame.
+    if (!fs::is_directory(carpeta, ec))
+        throw CarpetaInformeNoEscribible(carpeta, fs::exists(carpeta, ec) ? ENOTDIR : ENOENT);
+    if (::access(carpeta.c_str(), W_OK | X_OK) != 0) {
+        const int numero = errno;
+        throw CarpetaInformeNoEscribible(carpeta, numero);
+    }
 }
 
 void GeneraInforme::ejecutar(const Abridor& abrir) {

@@ -69,6 +69,20 @@ class InformeSinAbrir : public std::runtime_error {
     std::string motivo_;
 };
 
+// The report's folder cannot take it: there is none, or no file can be written in it. what()
+// names the folder and says why, in the user's words alone (the windows show it); numero() is
+// the system's error number.
+class CarpetaInformeNoEscribible : public std::runtime_error {
+  public:
+    CarpetaInformeNoEscribible(const std::filesystem::path& carpeta, int numero);
+    const std::filesystem::path& carpeta() const { return carpeta_; }
+    int numero() const { return numero_; }
+
+  private:
+    std::filesystem::path carpeta_;
+    int numero_;
+};
+
 // A picture drawn at its pixel size with a white text over it: "Ahorro" and "ANUAL" on the
 // left and the amount after them for a text holding "Ahorro ANUAL"; the caption and the
 // amount on one line for one holding "Inversión"; any other text on one line.
@@ -100,9 +114,9 @@ class GeneraInforme {
   public:
     // Writes the report of the map `dicc` at the set's report path, or at `ruta` when the set
     // has none, numbers its pages and opens it with `abrir` (nothing when empty).
-    // Throws FuenteAusente, BorradoInformeCertificacion (the path cannot take the report),
-    // ErrorMapaInforme, maquetacion::ErrorImagen (a fixed picture) or the layout's errors,
-    // each before the file at the path is touched.
+    // Throws FuenteAusente, BorradoInformeCertificacion (something that is not a file is at
+    // the path), CarpetaInformeNoEscribible, ErrorMapaInforme, maquetacion::ErrorImagen (a
+    // fixed picture) or the layout's errors, each before the file at the path is touched.
     GeneraInforme(std::optional<std::filesystem::path> rutaInformeConjunto,
                   const nlohmann::json& dicc, std::filesystem::path ruta = {},
                   Abridor abrir = abrirConVisor, EntornoInforme entorno = entornoProceso());
@@ -119,8 +133,8 @@ class GeneraInforme {
                        const std::filesystem::path& imagen_path,
                        const std::string& texto = "Ahorro ANUAL 2025") const;
 
-    // The whole story; throws BorradoInformeCertificacion when the path cannot take the
-    // report, before any section is built.
+    // The whole story; throws BorradoInformeCertificacion or CarpetaInformeNoEscribible when
+    // the path cannot take the report, before any section is built.
     maquetacion::Story generarInforme();
     maquetacion::Story textosPortada() const;
     maquetacion::Story objetivosRehabilitacion() const;
@@ -159,7 +173,8 @@ class GeneraInforme {
     // damaged installation (tablasPermanentes::InstalacionDanada): only a new one mends it.
     std::shared_ptr<const maquetacion::Imagen> imagenFija(const char* nombre) const;
     NodoMapa raiz() const { return NodoMapa(dicc); }
-    // The path can take the report: nothing there but a regular file, in a writable folder.
+    // The path can take the report: nothing there but a regular file, in a folder where files
+    // can be written.
     void comprobarRuta() const;
     // The fixed pictures, read once before anything is laid out.
     void leerImagenesFijas();

@@ -30,7 +30,7 @@ void inicializarProyecto() {
     vg().proyectoAuxiliar = Proyecto::importarDeInterfazDeQiv(true);
     if (auto admin = vg().proyectoAuxiliar->datosAdministrativos())
         admin->set("nombre", "proyecto auxiliar");
-    std::filesystem::create_directories(vg().proyecto->rutaArchivosConjuntos);
+    norvModels::crearCarpetaConjuntos(vg().proyecto->rutaArchivosConjuntos);
     (void)getDiccInformacionExtra();
     comprobarConjuntos();
     for (const auto& a : vg().proyectoAuxiliar->avisosElementos()) spdlog::warn("{}", a);

@@ -23,8 +23,9 @@ namespace norv::preparativos {
 
 // Empties the registries, imports the host's project as the working copy (without its measure
 // sets) and as the auxiliary copy (with them, named "proyecto auxiliar"), creates the sets'
-// folder, restores the maker's sets and puts the host's own in place of restored ones of the
-// same name. Failures propagate; the shared state then holds what the steps before assigned.
+// folder (norvModels::CarpetaConjuntosNoEscribible when it cannot), restores the maker's sets
+// and puts the host's own in place of restored ones of the same name. Failures propagate; the
+// shared state then holds what the steps before assigned.
 void inicializarProyecto();
 
 // Imports the working copy alone; nothing else changes.

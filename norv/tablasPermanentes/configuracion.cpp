@@ -39,7 +39,8 @@ constexpr std::size_t kMaximoNombreVariable = 255;
 constexpr std::size_t kMaximoTextoLegal = 400;
 
 [[noreturn]] void fallo(const fs::path& origen, const std::string& texto) {
-    std::string donde = origen.empty() ? std::string("configuración") : "«" + origen.string() + "»";
+    std::string donde =
+        origen.empty() ? std::string("configuración") : qv4z::motivos::nombrado(origen);
     throw ErrorConfiguracion("Error en el archivo de configuración " + donde + ": " + texto);
 }
 
@@ -205,9 +206,8 @@ std::string Secreto::valor() const {
     if (!variable_.empty()) {
         const char* v = std::getenv(variable_.c_str());
         if (v == nullptr || *v == '\0')
-            throw ErrorConfiguracion("Falta el secreto \"" + clave_ +
-                                     "\": la variable de entorno " + variable_ +
-                                     " no está definida");
+            throw ErrorConfiguracion("falta el secreto «" + clave_ + "»: la variable de entorno " +
+                                     variable_ + " no está definida");
         return v;
     }
     if (!archivo_.empty()) {
@@ -215,14 +215,15 @@ std::string Secreto::valor() const {
         std::ostringstream s;
         if (f) s << f.rdbuf();
         if (!f || s.str().empty())
-            throw ErrorConfiguracion("Falta el secreto \"" + clave_ +
-                                     "\": no se puede leer el archivo " + archivo_.string());
+            throw ErrorConfiguracion("falta el secreto «" + clave_ +
+                                     "»: no se puede leer el archivo " +
+                                     qv4z::motivos::nombrado(archivo_));
         std::string r = s.str();
         while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
         return r;
     }
-    throw ErrorConfiguracion("Falta el secreto \"" + clave_ +
-                             "\": la configuración no dice de dónde leerlo");
+    throw ErrorConfiguracion("falta el secreto «" + clave_ +
+                             "»: la configuración no dice de dónde leerlo");
 }
 
 // A placeholder that says so: an installation puts the maker's own data here.

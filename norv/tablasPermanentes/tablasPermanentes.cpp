@@ -1,96 +1,43 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/valor.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <mutex>
+#include <utility>
 
 namespace norv::tablasPermanentes {
 namespace fs = std::filesystem;
 
 namespace {
 
-// The picture folders this process made, and on the plug-in's folder of each documents folder
-// it uses a shared lock, held while the process lives: a job that fails takes folders away
-// only when it holds that folder alone, so never from under another job about to fill them.
-struct CarpetasDelProceso {
-    struct EnUso {
-        int fd;                        // -1: no lock (the plug-in's folder is not a folder)
-        std::vector<fs::path> hechas;  // the outermost first
-    };
-    std::mutex m;
-    std::vector<EnUso> enUso;
-};
-
-CarpetasDelProceso& carpetasDelProceso() {
-    static CarpetasDelProceso c;
-    return c;
-}
-
-// The shared lock on `carpeta`, made when missing (what was made added to `hechas`). A folder
-// taken away by another job between its making and its lock is made again.
-int bloquearEnUso(const fs::path& carpeta, std::vector<fs::path>& hechas) {
-    for (int intento = 0; intento < 100; ++intento) {
-        std::error_code e;
-        if (!fs::exists(fs::symlink_status(carpeta, e))) {
-            auto h = qv4z::archivoAtomico::crearCarpetas(carpeta);
-            hechas.insert(hechas.end(), h.begin(), h.end());
-        }
-        const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ENOENT) continue;
-            return -1;
-        }
-        struct stat abierta {};
-        struct stat ahora {};
-        if (::flock(fd, LOCK_SH) == 0 && ::fstat(fd, &abierta) == 0 &&
-            ::stat(carpeta.c_str(), &ahora) == 0 && abierta.st_dev == ahora.st_dev &&
-            abierta.st_ino == ahora.st_ino)
-            return fd;
-        ::close(fd);
-    }
-    return -1;
-}
-
-// Makes the four folders where missing, parents included, holding them in use.
+// Makes the four folders where missing, parents included: the plug-in's folder held in use while
+// the process lives, so that a job that fails takes away the folders it made only when no other
+// job is about to fill them.
 void crearCarpetasEnUso(const CarpetasImagenesDocumentos& carpetas) {
-    auto& p = carpetasDelProceso();
-    std::lock_guard l(p.m);
-    auto& u = p.enUso.emplace_back();
-    u.fd = bloquearEnUso(carpetas.enDocumentos, u.hechas);
-    for (const auto& c : {carpetas.vistas, carpetas.productos, carpetas.informe}) {
-        std::error_code e;
-        if (fs::exists(fs::symlink_status(c, e))) continue;
-        auto h = qv4z::archivoAtomico::crearCarpetas(c);
-        u.hechas.insert(u.hechas.end(), h.begin(), h.end());
+    try {
+        qv4z::archivoAtomico::usarCarpeta(carpetas.enDocumentos);
+        for (const auto& c : {carpetas.vistas, carpetas.productos, carpetas.informe}) {
+            qv4z::archivoAtomico::anotarCarpetasQueFaltan(c);
+            qv4z::archivoAtomico::crearCarpetas(c);
+        }
+    } catch (const fs::filesystem_error& e) {
+        throw ErrorCarpetaDocumentos(e, carpetas.enDocumentos.parent_path());
     }
 }
 
 }  // namespace
 
-void quitarCarpetasHechasVacias() {
-    auto& p = carpetasDelProceso();
-    std::lock_guard l(p.m);
-    for (auto& u : p.enUso) {
-        if (u.fd >= 0 && ::flock(u.fd, LOCK_EX | LOCK_NB) != 0) continue;  // in use elsewhere
-        qv4z::archivoAtomico::quitarCarpetasVacias(u.hechas);
-        u.hechas.clear();
-        if (u.fd >= 0) ::close(u.fd);
-        u.fd = -1;
-    }
-}
+ErrorCarpetaDocumentos::ErrorCarpetaDocumentos(const fs::filesystem_error& e, fs::path documentos)
+    : fs::filesystem_error("no se puede crear la carpeta", e.path1(), e.code()),
+      documentos_(std::move(documentos)) {}
 
 std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
     return std::string(articulo) + " instalación del complemento está dañada: " +
-           qv4z::motivos::sinPuntoFinal(qv4z::extracto(detalle, 300)) +
+           qv4z::motivos::sinPuntoFinal(
+               qv4z::extracto(detalle, qv4z::motivos::kMaximoMotivoConNombres)) +
            "; vuelva a instalar el complemento";
 }
 

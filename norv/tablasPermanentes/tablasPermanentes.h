@@ -57,6 +57,19 @@ struct TablasPermanentes {
     std::filesystem::path DirectorioImagenesLibreriaMateriales;
 };
 
+// The documents folder cannot take the plug-in's picture folders (read-only, full, not
+// allowed): the file system's error about the folder that could not be made, with the documents
+// folder, which the user can name another.
+class ErrorCarpetaDocumentos : public std::filesystem::filesystem_error {
+  public:
+    ErrorCarpetaDocumentos(const std::filesystem::filesystem_error& e,
+                           std::filesystem::path documentos);
+    const std::filesystem::path& documentos() const { return documentos_; }
+
+  private:
+    std::filesystem::path documentos_;
+};
+
 // The plug-in's own files (the shipped catalogue, a picture of its folder) cannot be used: "la
 // instalación del complemento está dañada: <what is wrong>; vuelva a instalar el complemento".
 class InstalacionDanada : public std::runtime_error {
@@ -94,16 +107,12 @@ CarpetasImagenesDocumentos carpetasImagenesDocumentos(const std::filesystem::pat
 
 // Works the values out from the settings, the host's developer flag and its folder lookup
 // (asked twice: installation folder, then documents folder), and creates the four picture
-// folders that are missing, parents included, held in use by this process while it lives. A
-// path that exists, folder or file, is left as it is. Failures of the lookup or of a folder
-// creation propagate.
+// folders that are missing, parents included, held in use by this process while it lives
+// (qv4z::archivoAtomico::usarCarpeta). A path that exists, folder or file, is left as it is.
+// Failures of the lookup propagate; a folder that cannot be made, as ErrorCarpetaDocumentos.
 TablasPermanentes construirTablas(const Configuracion& configuracion,
                                   std::optional<bool> modoDesarrollador,
                                   const FuncionBuscaDirectorios& buscaDirectorios);
-
-// For a job that failed: takes away the picture folders (and their parents) this process made
-// and left empty, unless another process holds them in use.
-void quitarCarpetasHechasVacias();
 
 // The process's values: built at first use from configuracion() and the host, then kept.
 const TablasPermanentes& tablas();

@@ -105,7 +105,8 @@ size_t escribir(char* datos, size_t tam, size_t n, void* usuario) {
 
 int progreso(void* usuario, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transferencia*>(usuario);
-    if (t->o->progreso && recibidos > 0)
+    // Also before anything has come: a caller keeps its window alive while a server is silent.
+    if (t->o->progreso)
         t->o->progreso(static_cast<std::uint64_t>(recibidos), static_cast<std::uint64_t>(total));
     return 0;
 }

@@ -45,7 +45,8 @@ struct Opciones {
     long segundosTotal = 120;    // the whole transfer
     // Largest body accepted; a bigger one is a failure and nothing is kept.
     std::size_t limiteCuerpo = std::size_t{64} << 20;
-    // Bytes received so far and the total announced (0 when unknown), called during transfers.
+    // Bytes received so far and the total announced (0 when unknown), called during transfers,
+    // also while nothing arrives (about once a second then).
     std::function<void(std::uint64_t recibidos, std::uint64_t total)> progreso;
 };
 

@@ -477,11 +477,23 @@ void MiEditableListCtrl::terminar(bool aceptar) {
     const wxString texto = e->GetValue();
     const long fila = filaEditada_;
     const int col = colEditada_;
+    // Hidden, the editor takes the keyboard away with it: it goes back to the row's control,
+    // else to the list, before anything the end of the edit shows.
+    const bool conTeclado = wxWindow::FindFocus() == e;
     e->Hide();
     if (wxTheApp)
         wxTheApp->ScheduleForDestruction(e);
     else
         e->Destroy();
+    if (conTeclado) {
+        wxWindow* destino = this;
+        for (int c = 0; c < GetColumnCount(); ++c)
+            if (wxWindow* w = GetItemWindow(fila, c); w && w->IsShown() && w->AcceptsFocus()) {
+                destino = w;
+                break;
+            }
+        destino->SetFocus();
+    }
     if (!aceptar || !celda(fila, col)) return;
     SetStringItem(fila, col, texto);
     wxListEvent ev(wxEVT_LIST_END_LABEL_EDIT, GetId());

@@ -78,11 +78,15 @@ void PanelPrincipalExterno::OnCargarListadoConjuntosMM() {
                     : (c.notaAntes.empty() ? "?" : c.notaAntes) + " \u2192 " + c.notaDespues;
             listaConjuntos->SetItem(fila, 1, wx(notas));
         }
-    // The first set is ready for Enter.
-    if (listaConjuntos->GetItemCount() > 0)
+    // The first set is ready for the arrows and Enter; without a set, Enter starts one. The
+    // keyboard is given each time: the toolkit drops a window's focus while another holds the
+    // modal state, and a frame shown the first time gives it to the first of its panels.
+    const bool hay = listaConjuntos->GetItemCount() > 0;
+    if (hay)
         listaConjuntos->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     actualizarBotones();
+    (hay ? static_cast<wxWindow*>(listaConjuntos) : botonNuevoConjunto)->SetFocus();
 }
 
 void PanelPrincipalExterno::actualizarBotones() {

@@ -56,7 +56,12 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
     srv_->Get(R"(/norv/esLaVersionActual/([^/]+)/([^/]+))", [this](const httplib::Request& q,
                                                                    httplib::Response& r) {
         anotar(q.path);
-        std::lock_guard l(m_);
+        std::unique_lock l(m_);
+        if (retener_) {
+            esperandoVersion_ = true;
+            cambioRetencion_.wait_for(l, std::chrono::minutes(1), [this] { return !retener_; });
+            esperandoVersion_ = false;
+        }
         r.set_content(nlohmann::json{{"esVersionActual", q.matches[2] == version_}}.dump(),
                       "application/json");
     });
@@ -97,23 +102,37 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
             }
             r.set_content(nlohmann::json::array({filas}).dump(), "application/json");
         });
-    srv_->Get(R"(/static/media/librerias/([^/]+)/([^/]+)/(.+))",
-              [this](const httplib::Request& q, httplib::Response& r) {
-                  anotar(q.path);
-                  const std::string carpeta = q.matches[2];
-                  const std::string imagen = q.matches[3];
-                  if (imagen.find("..") != std::string::npos) {
-                      r.status = 400;
-                      return;
-                  }
-                  auto bytes = leerArchivo(catalogo_ / "imagenes" / carpeta / imagen);
-                  if (bytes.empty()) {
-                      r.status = 404;
-                      return;
-                  }
-                  bytes.append(relleno_, '\0');
-                  r.set_content(bytes, "image/png");
-              });
+    srv_->Get(R"(/static/media/librerias/([^/]+)/([^/]+)/(.+))", [this](const httplib::Request& q,
+                                                                        httplib::Response& r) {
+        anotar(q.path);
+        const std::string carpeta = q.matches[2];
+        const std::string imagen = q.matches[3];
+        if (imagen.find("..") != std::string::npos) {
+            r.status = 400;
+            return;
+        }
+        auto bytes = leerArchivo(catalogo_ / "imagenes" / carpeta / imagen);
+        if (bytes.empty()) {
+            r.status = 404;
+            return;
+        }
+        bytes.append(relleno_, '\0');
+        switch (respuestaImagenes_.load()) {
+            case RespuestaImagenes::normal:
+                r.set_content(bytes, "image/png");
+                return;
+            case RespuestaImagenes::html:
+                r.set_content("<html><body>Mantenimiento</body></html>", "text/html");
+                return;
+            case RespuestaImagenes::cortada:
+                r.set_content_provider(bytes.size(), "image/png",
+                                       [bytes](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                           sink.write(bytes.data(), bytes.size() / 2);
+                                           return false;  // the connection goes
+                                       });
+                return;
+        }
+    });
     puerto_ = srv_->bind_to_any_port("127.0.0.1");
     if (puerto_ <= 0) throw std::runtime_error("el servidor de pruebas no abre un puerto");
     hilo_ = std::thread([this] { srv_->listen_after_bind(); });
@@ -121,6 +140,7 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
 }
 
 ServidorCatalogo::~ServidorCatalogo() {
+    soltar();
     srv_->stop();
     if (hilo_.joinable()) hilo_.join();
 }
@@ -138,6 +158,19 @@ void ServidorCatalogo::fijarVersion(std::string v) {
     version_ = std::move(v);
     filas_["descargaVersionActual"] =
         nlohmann::json::array({{{"pk", 1}, {"fields", {{"version", version_}}}}});
+}
+
+void ServidorCatalogo::retenerVersion() {
+    std::lock_guard l(m_);
+    retener_ = true;
+}
+
+void ServidorCatalogo::soltar() {
+    {
+        std::lock_guard l(m_);
+        retener_ = false;
+    }
+    cambioRetencion_.notify_all();
 }
 
 void ServidorCatalogo::fijarFilas(const std::string& funcion, nlohmann::json filas) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,6 +33,13 @@ enum class Respuesta {
     lenta,     // answers after `demora`
 };
 
+// What the picture requests answer.
+enum class RespuestaImagenes {
+    normal,
+    html,     // a web page, as a proxy's or a maintenance page
+    cortada,  // half the picture, then the connection closed (a network hiccup)
+};
+
 class ServidorCatalogo {
   public:
     // Serves the tables and pictures of `catalogo` (its *.json and imagenes/) with a
@@ -55,6 +63,13 @@ class ServidorCatalogo {
     void alPedir(const std::string& funcion, std::function<void()> antes);
     // Extra bytes appended to every picture (to make a large catalogue).
     void fijarRellenoImagenes(std::size_t bytes) { relleno_ = bytes; }
+    void fijarRespuestaImagenes(RespuestaImagenes r) { respuestaImagenes_ = r; }
+    // The version check answers only once `soltar` is called (or after a minute): a server
+    // that has taken the connection and says nothing.
+    void retenerVersion();
+    void soltar();
+    // Whether a version check waits to be answered.
+    bool versionRetenida() const { return esperandoVersion_; }
 
     // Request paths in arrival order.
     std::vector<std::string> peticiones() const;
@@ -74,7 +89,11 @@ class ServidorCatalogo {
     std::map<std::string, std::function<void()>> antes_;
     std::vector<std::string> peticiones_;
     std::chrono::milliseconds demora_{2500};
-    std::size_t relleno_ = 0;
+    std::atomic<std::size_t> relleno_ = 0;
+    std::atomic<RespuestaImagenes> respuestaImagenes_ = RespuestaImagenes::normal;
+    std::condition_variable cambioRetencion_;
+    bool retener_ = false;  // under m_
+    std::atomic<bool> esperandoVersion_ = false;
 };
 
 // The table functions and the snapshot file each serves.

@@ -3,18 +3,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <span>
+#include <sstream>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "norv/pdf/imagenesQueFaltan.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
@@ -72,6 +75,34 @@ std::filesystem::path carpetaArchivosConjuntos(const std::filesystem::path& arch
     return archivoProyecto.parent_path() / (archivoProyecto.stem().string() + "_conjuntos");
 }
 
+std::string salidaCarpetaConjuntos(int numero, const std::filesystem::path& sinPermiso) {
+    const std::string otra = "guarde el proyecto en una carpeta donde pueda escribir";
+    if (numero != EACCES && numero != EPERM) return otra;
+    return otra + " o dé permiso de escritura a " +
+           (sinPermiso.empty() ? std::string("esa carpeta") : qv4z::motivos::nombrado(sinPermiso));
+}
+
+void crearCarpetaConjuntos(const std::filesystem::path& carpeta) {
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    if (!ec) return;
+    // The folder where a new one was refused: the innermost that is there.
+    std::filesystem::path padre = carpeta.parent_path();
+    std::error_code e;
+    while (padre.has_relative_path() && !std::filesystem::exists(padre, e))
+        padre = padre.parent_path();
+    if (padre.empty()) padre = ".";
+    const int numero =
+        ec.category() == std::generic_category() || ec.category() == std::system_category()
+            ? ec.value()
+            : EIO;
+    throw CarpetaConjuntosNoEscribible("no se puede crear la carpeta de los conjuntos de medidas " +
+                                       qv4z::motivos::nombrado(carpeta) + ": " +
+                                       qv4z::motivos::motivoDelSistemaSinDetalle(
+                                           numero, "no tiene permiso para escribir en su carpeta") +
+                                       "; " + salidaCarpetaConjuntos(numero, padre));
+}
+
 std::string nombreArchivoInformeLibre(std::string_view nombre,
                                       const std::function<bool(const std::string&)>& ocupado) {
     const std::string base = nombreArchivoInforme(nombre);
@@ -81,11 +112,39 @@ std::string nombreArchivoInformeLibre(std::string_view nombre,
     return archivo;
 }
 
-void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& c,
-                             const Elecciones& elecciones, const std::filesystem::path& ruta,
-                             norv::pdf::EntornoInforme entorno) {
+std::vector<std::string> escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& c,
+                                                 const Elecciones& elecciones,
+                                                 const std::filesystem::path& ruta,
+                                                 norv::pdf::EntornoInforme entorno) {
     const auto mapa = mapaInformeConjunto(c, elecciones);
+    std::vector<std::string> sinImagen;
+    const auto medidas = c.medidas();
+    using Por = norv::pdf::ImagenQueFalta::Por;
+    for (const auto& f : norv::pdf::imagenesQueFaltan(mapa, entorno.directorioImagenesInforme)) {
+        const std::string medida =
+            f.medida < medidas.size() ? medidas[f.medida]->getText("nombre") : std::string();
+        std::string t = "sin la imagen " + qv4z::motivos::nombrado(f.nombre) + " de la medida «" +
+                        medida + "»: ";
+        switch (f.por) {
+            case Por::ausente:
+                t += "no está en la carpeta de imágenes del informe " +
+                     qv4z::motivos::nombrado(entorno.directorioImagenesInforme);
+                break;
+            case Por::inservible:
+                t += "no se puede usar (detalle: " +
+                     qv4z::motivos::sinNombreDeArchivo(f.detalle, {}) + ")";
+                break;
+            case Por::nombreNoSimple:
+                t += "el catálogo no la nombra por un nombre de archivo simple";
+                break;
+        }
+        sinImagen.push_back(std::move(t));
+    }
+    // The report's own notes of what it left out are for developers: the texts above say it.
+    std::ostringstream notas;
+    if (!entorno.salida) entorno.salida = &notas;
     norv::pdf::GeneraInforme(std::nullopt, mapa, ruta, {}, std::move(entorno));
+    return sinImagen;
 }
 
 ConjuntoMedidaMejora::ConjuntoMedidaMejora(
@@ -103,22 +162,37 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     const std::filesystem::path ruta =
         rutaInforme.empty() ? carpetaArchivosConjuntos({}) / nombreArchivoInforme(nombre())
                             : rutaInforme;
-    try {
-        if (ruta.has_parent_path()) std::filesystem::create_directories(ruta.parent_path());
-        escribirInformeConjunto(*conjunto_, elecciones, ruta, std::move(entorno));
-    } catch (const std::exception& e) {
+    const auto noGenerado = [&](const std::string& motivo) -> std::pair<bool, Mensaje> {
         return {false,
                 {"No se ha podido generar el informe del conjunto «" + nombre() + "» en " +
-                     ruta.string() + ": " + qv4z::motivos::explicadoEnVentana(e),
+                     ruta.string() + ": " + motivo,
                  "Error al generar el informe"}};
+    };
+    std::vector<std::string> sinImagen;
+    try {
+        if (ruta.has_parent_path()) crearCarpetaConjuntos(ruta.parent_path());
+        sinImagen = escribirInformeConjunto(*conjunto_, elecciones, ruta, std::move(entorno));
+    } catch (const norv::pdf::CarpetaInformeNoEscribible& e) {
+        return noGenerado(e.what() + std::string("; ") + salidaCarpetaConjuntos(e.numero()));
+    } catch (const std::exception& e) {
+        return noGenerado(qv4z::motivos::explicadoEnVentana(e));
     }
-    const Mensaje hecho{"Informe generado en " + ruta.string(), "Informe del conjunto de medidas"};
-    if (!abrir) return {true, hecho};
+    // A picture the local catalogue lacks is said with the report, and how it comes back.
+    std::string faltan;
+    for (const auto& t : sinImagen) faltan += (faltan.empty() ? "\n\nSale " : "; ") + t;
+    if (!faltan.empty())
+        faltan +=
+            ". Cierre el complemento y ábralo de nuevo para que la carga del catálogo las "
+            "traiga, y genere otra vez el informe";
+    const Mensaje hecho{"Informe generado en " + ruta.string() + faltan,
+                        "Informe del conjunto de medidas"};
+    // A report without a picture is said even when it opens: not said is not the same.
+    if (!abrir) return {faltan.empty(), hecho};
     // Written all the same: the user is told where to find it, once.
     const auto sinAbrir = [&](const std::string& motivo) -> std::pair<bool, Mensaje> {
         return {false,
                 {"El informe del conjunto «" + nombre() + "» se ha generado en " + ruta.string() +
-                     ", pero no se ha podido abrir: " + motivo,
+                     ", pero no se ha podido abrir: " + motivo + faltan,
                  hecho.second}};
     };
     try {
@@ -128,7 +202,7 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     } catch (const std::exception& e) {
         return sinAbrir(qv4z::motivos::explicadoEnVentana(e));
     }
-    return {true, hecho};
+    return {faltan.empty(), hecho};
 }
 
 std::vector<std::shared_ptr<modelo::Model>> ElementosAislados::elementos() const {

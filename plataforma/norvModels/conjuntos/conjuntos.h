@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,14 +52,31 @@ nlohmann::json mapaInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora
 bool sinMedidasQueInformar(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto);
 
 // Writes the report of the set at `ruta` and opens nothing; an earlier report there stays as
-// it was when anything fails. Throws what the map and the generator throw.
-void escribirInformeConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& conjunto,
-                             const Elecciones& elecciones, const std::filesystem::path& ruta,
-                             norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
+// it was when anything fails. Throws what the map and the generator throw. Gives, one text
+// each, the measures' pictures the report left out («sin la imagen «…» de la medida «…»: …»):
+// the local catalogue lacks them, and its next load brings them.
+std::vector<std::string> escribirInformeConjunto(
+    const norv::interfazQiv::ConjuntoMedidaMejora& conjunto, const Elecciones& elecciones,
+    const std::filesystem::path& ruta,
+    norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());
 
 // Folder of a project's set files (their reports): "<name>_conjuntos" beside the host project
 // file, or "conjuntos" in the plug-in's documents folder for a project never saved (empty).
 std::filesystem::path carpetaArchivosConjuntos(const std::filesystem::path& archivoProyecto);
+
+// A sets folder that cannot be made: what() names it, says why (in the user's words alone: the
+// windows show it) and the way out.
+class CarpetaConjuntosNoEscribible : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+// Makes the sets folder `carpeta` with its missing parents (nothing when it is there);
+// CarpetaConjuntosNoEscribible when it cannot be made.
+void crearCarpetaConjuntos(const std::filesystem::path& carpeta);
+// What the user can do about a sets folder where files cannot be made (the system's error
+// `numero`): save the project where they can be, or give the folder `sinPermiso` permission
+// ("esa carpeta" when empty: the one the message named).
+std::string salidaCarpetaConjuntos(int numero, const std::filesystem::path& sinPermiso = {});
 
 // "informe-<slug>.pdf": the set's name in lower case, Spanish accented letters without their
 // accent, every other run of characters a single "-"; "conjunto" when nothing is left.
@@ -152,7 +170,8 @@ class ConjuntoMedidaMejora {
     using Mensaje = std::pair<std::string, std::string>;
     // Writes the set's report, making its folder when missing, and opens it with `abrir`
     // (nothing when empty). Never throws: false with why when the report could not be written,
-    // and false with where it is when it was written but could not be opened.
+    // and false with where it is when it was written but could not be opened or left out a
+    // measure's picture (which the text names).
     std::pair<bool, Mensaje> generarInforme(
         const norv::pdf::Abridor& abrir = norv::pdf::abrirConVisor,
         norv::pdf::EntornoInforme entorno = norv::pdf::entornoProceso());

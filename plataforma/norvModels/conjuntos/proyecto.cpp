@@ -1,6 +1,7 @@
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -146,24 +147,50 @@ std::string conjuntoDeFila(const qv4z::Valor& f) {
     return f.esSecuencia() && f.size() > 1 ? f[1].str() : std::string();
 }
 
+// The measure name of a measure-cost row.
+std::string medidaDeFila(const qv4z::Valor& f) {
+    return f.esSecuencia() && f.size() > 0 ? f[0].str() : std::string();
+}
+
 // The cost rows of the set `nombre` in `filas` are `nuevas` afterwards. Rows that say the same
 // as the ones there, in whatever order, stay as they are, so that a visit that changes nothing
 // changes no byte the host saves (a set read back lists its measures kind by kind, where the
-// host keeps a row added later at the end); other rows take the place of the set's first row (or
-// go at the end), so that the sets keep their order.
+// host keeps a row added later at the end). Otherwise the set's rows take the place of its first
+// row (or go at the end), so that the sets keep their order: a measure that had a row keeps its
+// place among them, as the host keeps it, and a new one follows, as the host adds it; so a road
+// that takes a measure in and out again leaves the rows as they were.
 void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                         const std::vector<qv4z::Valor>& nuevas) {
     std::vector<qv4z::Valor> actuales;
     for (const auto& f : filas)
         if (conjuntoDeFila(f) == nombre) actuales.push_back(f);
-    if (std::ranges::is_permutation(actuales, nuevas,
-                                    [](const qv4z::Valor& a, const qv4z::Valor& b) {
-                                        return qv4z::application::mismoSentido(a, b);
-                                    }))
-        return;
+    const auto mismoSentido = [](const qv4z::Valor& a, const qv4z::Valor& b) {
+        return qv4z::application::mismoSentido(a, b);
+    };
+    if (std::ranges::is_permutation(actuales, nuevas, mismoSentido)) return;
+    // Each row there is given the first new row unused of its measure, one that says the same
+    // before any other; it stays as it is where they say the same.
+    constexpr std::size_t ninguna = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> dada(actuales.size(), ninguna);
+    std::vector<bool> usada(nuevas.size(), false);
+    for (const bool igual : {true, false})
+        for (std::size_t a = 0; a < actuales.size(); ++a)
+            for (std::size_t i = 0; dada[a] == ninguna && i < nuevas.size(); ++i)
+                if (!usada[i] && medidaDeFila(nuevas[i]) == medidaDeFila(actuales[a]) &&
+                    (!igual || mismoSentido(nuevas[i], actuales[a]))) {
+                    usada[i] = true;
+                    dada[a] = i;
+                }
+    std::vector<qv4z::Valor> puestas;
+    for (std::size_t a = 0; a < actuales.size(); ++a)
+        if (dada[a] != ninguna)
+            puestas.push_back(mismoSentido(nuevas[dada[a]], actuales[a]) ? actuales[a]
+                                                                         : nuevas[dada[a]]);
+    for (std::size_t i = 0; i < nuevas.size(); ++i)
+        if (!usada[i]) puestas.push_back(nuevas[i]);
     const auto primera = std::ranges::find_if(
         filas, [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
-    const auto sitio = filas.insert(primera, nuevas.begin(), nuevas.end()) + nuevas.size();
+    const auto sitio = filas.insert(primera, puestas.begin(), puestas.end()) + puestas.size();
     filas.erase(std::remove_if(sitio, filas.end(),
                                [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; }),
                 filas.end());
@@ -178,19 +205,24 @@ qv4z::Lista costes(const qv4z::Valor& datosAnalisis) {
 // The stored text of the maker's sets once the host holds `grupos`: every maker set the
 // plug-in has in hand (these, then the shared copies'), by name, the first one of a name
 // holding, and the sets stored before that the host still has. A group of the host's own
-// that holds a catalogue measure is stored too, as the host's, so that its choice is read back. The
-// sets stored before keep their place, so that a visit that changes nothing writes the text it
-// read; the others follow.
+// that holds a catalogue measure is stored too, as the host's, so that its choice is read back;
+// one in hand that holds none is not, whatever was stored for it, or the next start-up would make
+// the measures the user took away again. The sets stored before keep their place, so that a
+// visit that changes nothing writes the text it read; the others follow.
 std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& propios,
                                const std::shared_ptr<modelo::Model>& registroAnterior,
                                const qv4z::Lista& grupos) {
-    std::set<std::string> enHost, escritos;
+    std::set<std::string> enHost, escritos, sinGuardar;
     for (const auto& g : grupos) enHost.insert(nombreGrupo(g));
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> enMano;
     auto annadir = [&](const std::vector<std::shared_ptr<ConjuntoMedidaMejora>>& lista) {
         for (const auto& c : lista)
-            if (c && (c->esNorv || !c->guardado().medidas.empty()) && enHost.contains(c->nombre()))
-                enMano.push_back(c);
+            if (c && enHost.contains(c->nombre())) {
+                if (c->esNorv || !c->guardado().medidas.empty())
+                    enMano.push_back(c);
+                else
+                    sinGuardar.insert(c->nombre());
+            }
     };
     annadir(propios);
     const auto& vg = norv::estadoComun::vg();
@@ -207,8 +239,10 @@ std::string textoConjuntosNorv(const std::vector<std::shared_ptr<ConjuntoMedidaM
         if (anterior.esTexto())
             for (auto& c : leerConjuntosGuardados(anterior.comoTexto()).conjuntos) {
                 if (!enHost.contains(c.nombre) || !escritos.insert(c.nombre).second) continue;
-                const auto propio = deMano(c.nombre);
-                salida.push_back(propio ? propio->guardado() : std::move(c));
+                if (const auto propio = deMano(c.nombre))
+                    salida.push_back(propio->guardado());
+                else if (!sinGuardar.contains(c.nombre))
+                    salida.push_back(std::move(c));
             }
     }
     for (const auto& c : enMano)

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -20,6 +22,26 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kMarcaTemporal = ".tmp";
+
+// What the marks of a temporary file add to a name at most: ".tmp<pid>-<n>".
+constexpr std::size_t kMarcasMaximas = 4 + 10 + 1 + 10;
+// The longest name a file system takes, in bytes.
+constexpr std::size_t kNombreMaximo = 255;
+
+// The start of the names of the temporary files of `nombre`: the name itself, or, where the marks
+// would take it past the longest name, as much of its start as leaves room and a hash of it whole
+// (another long name with the same start has temporaries of its own).
+std::string raizTemporal(const std::string& nombre) {
+    if (nombre.size() + kMarcasMaximas <= kNombreMaximo) return nombre;
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const unsigned char c : nombre) hash = (hash ^ c) * 1099511628211ull;
+    char cola[18];
+    std::snprintf(cola, sizeof cola, "~%016llx", static_cast<unsigned long long>(hash));
+    std::size_t n = kNombreMaximo - kMarcasMaximas - (sizeof cola - 1);
+    // Not in the middle of a character.
+    while (n > 0 && (static_cast<unsigned char>(nombre[n]) & 0xc0) == 0x80) --n;
+    return nombre.substr(0, n) + cola;
+}
 
 std::optional<long> numeroAlInicio(std::string_view& s) {
     std::size_t n = 0;
@@ -58,7 +80,7 @@ bool procesoVivo(long pid) {
 // them into place. A live writer's file, this process's included, is kept.
 void limpiarRestos(const fs::path& ruta) {
     const fs::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
-    const std::string nombre = ruta.filename().string();
+    const std::string nombre = raizTemporal(ruta.filename().string());
     if (nombre.empty()) return;
     std::error_code ec;
     fs::directory_iterator it(carpeta, ec);
@@ -81,6 +103,12 @@ std::error_code motivoEscritura(int numero) {
         case EACCES:
         case EPERM:
         case EIO:
+        // The temporary file could not be made: its folder is gone, or the path is too long.
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case EMFILE:
+        case ENFILE:
             return {numero, std::generic_category()};
         default:
             return std::make_error_code(std::errc::io_error);
@@ -95,8 +123,9 @@ std::error_code escribirAtomico(const fs::path& ruta,
     // Process and call counter in the name: concurrent writers never share a temporary.
     static std::atomic<unsigned> contador{0};
     fs::path temporal = ruta;
-    temporal += kMarcaTemporal + std::to_string(static_cast<unsigned long>(::getpid())) + "-" +
-                std::to_string(contador++);
+    temporal.replace_filename(raizTemporal(ruta.filename().string()) + kMarcaTemporal +
+                              std::to_string(static_cast<unsigned long>(::getpid())) + "-" +
+                              std::to_string(contador++));
     bool completo = false;
     errno = 0;
     try {
@@ -168,25 +197,33 @@ void copiarBytes(const fs::path& desde, const fs::path& hasta) {
 }
 
 std::vector<fs::path> crearCarpetas(const fs::path& carpeta) {
-    std::vector<fs::path> faltan;  // the innermost first
-    std::error_code ec;
-    fs::path c = carpeta.lexically_normal();
-    if (c.filename().empty()) c = c.parent_path();
-    for (; !c.empty() && !fs::exists(fs::symlink_status(c, ec)); c = c.parent_path()) {
-        faltan.push_back(c);
-        if (c == c.parent_path()) break;
-    }
     std::vector<fs::path> hechas;
-    for (auto it = faltan.rbegin(); it != faltan.rend(); ++it) {
-        if (::mkdir(it->c_str(), 0777) == 0) {
-            hechas.push_back(*it);
-        } else if (const int e = errno; e != EEXIST || !fs::is_directory(*it, ec)) {
-            quitarCarpetasVacias(hechas);
-            lanzarFallo(*it, {e == EEXIST ? ENOTDIR : e, std::generic_category()},
-                        "no se puede crear la carpeta");
+    std::error_code ec;
+    fs::path destino = carpeta.lexically_normal();
+    if (destino.filename().empty()) destino = destino.parent_path();
+    // A parent that another job takes away meanwhile (it failed and left it empty) is made
+    // again.
+    for (int intento = 0;; ++intento) {
+        std::vector<fs::path> faltan;  // the innermost first
+        for (fs::path c = destino; !c.empty() && !fs::exists(fs::symlink_status(c, ec));
+             c = c.parent_path()) {
+            faltan.push_back(c);
+            if (c == c.parent_path()) break;
         }
+        bool otraVez = false;
+        for (auto it = faltan.rbegin(); it != faltan.rend() && !otraVez; ++it) {
+            if (::mkdir(it->c_str(), 0777) == 0) {
+                hechas.push_back(*it);
+            } else if (const int e = errno; e == ENOENT && intento < 100) {
+                otraVez = true;
+            } else if (e != EEXIST || !fs::is_directory(*it, ec)) {
+                quitarCarpetasVacias(hechas);
+                lanzarFallo(*it, {e == EEXIST ? ENOTDIR : e, std::generic_category()},
+                            "no se puede crear la carpeta");
+            }
+        }
+        if (!otraVez) return hechas;
     }
-    return hechas;
 }
 
 void quitarCarpetasVacias(const std::vector<fs::path>& hechas) {

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <new>
@@ -15,8 +16,45 @@ namespace qv4z::motivos {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Characters as extracto counts them (near enough: a code point each).
+std::size_t caracteres(std::string_view t) {
+    return static_cast<std::size_t>(std::count_if(
+        t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string rutaAcotada(const fs::path& ruta, std::size_t maximo) {
+    // The longest name a file system takes: a path ending in a longer one names no file, and is
+    // cut as any text.
+    constexpr std::size_t kNombreMaximo = 255;
+    const std::string texto = ruta.string();
+    if (caracteres(texto) <= maximo) return extracto(texto, maximo);
+    // The end kept: the file's name, and the folders above it that fit in half the bound.
+    std::string_view sinBarras = texto;
+    while (sinBarras.size() > 1 && sinBarras.ends_with('/')) sinBarras.remove_suffix(1);
+    std::size_t corte = sinBarras.rfind('/');
+    if (corte == std::string_view::npos || corte == 0)
+        return extracto(texto, std::max(maximo, kNombreMaximo));
+    for (std::size_t antes = corte; antes > 0;) {
+        antes = sinBarras.rfind('/', antes - 1);
+        if (antes == std::string_view::npos || antes == 0 ||
+            caracteres(sinBarras.substr(antes)) > maximo / 2)
+            break;
+        corte = antes;
+    }
+    const std::string_view inicio = std::string_view(texto).substr(0, corte);
+    const std::string_view final = std::string_view(texto).substr(corte);
+    // The start as far as the bound leaves room ("..." too), a little of it at least.
+    const std::size_t n = caracteres(final);
+    const std::size_t lugar = maximo > n + 23 ? maximo - n - 3 : 20;
+    return extracto(inicio, lugar) + extracto(final, std::max(maximo / 2, kNombreMaximo + 2));
+}
+
 std::string nombrado(const fs::path& archivo) {
-    return "«" + extracto(archivo.string(), 200) + "»";
+    return "«" + rutaAcotada(archivo) + "»";
 }
 
 std::string sinNombreDeArchivo(std::string_view texto, const fs::path& archivo) {
@@ -24,7 +62,7 @@ std::string sinNombreDeArchivo(std::string_view texto, const fs::path& archivo) 
         const std::string prefijo = archivo.string() + ": ";
         if (texto.starts_with(prefijo)) texto.remove_prefix(prefijo.size());
     }
-    return extracto(texto, 400);
+    return extracto(texto, kMaximoMotivoConNombres);
 }
 
 std::string conDetalle(std::string motivo, std::string_view tecnico, const fs::path& archivo) {
@@ -32,7 +70,7 @@ std::string conDetalle(std::string motivo, std::string_view tecnico, const fs::p
     return motivo + " (detalle: " + sinNombreDeArchivo(tecnico, archivo) + ")";
 }
 
-std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::string_view detalle) {
+std::string motivoDelSistemaSinDetalle(int numero, std::string_view sinPermiso) {
     std::string_view motivo;
     switch (numero) {
         case ENOENT:
@@ -82,7 +120,11 @@ std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::strin
             motivo = "el sistema lo impide";
             break;
     }
-    return conDetalle(std::string(motivo),
+    return std::string(motivo);
+}
+
+std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::string_view detalle) {
+    return conDetalle(motivoDelSistemaSinDetalle(numero, sinPermiso),
                       detalle.empty() ? std::generic_category().message(numero) : detalle);
 }
 
@@ -133,8 +175,9 @@ std::optional<std::string> motivoDeErrorConocido(const std::exception& e,
     const auto* f = dynamic_cast<const fs::filesystem_error*>(&e);
     if (f && (f->code().category() == std::generic_category() ||
               f->code().category() == std::system_category())) {
-        const std::string motivo =
-            motivoDelSistema(f->code().value(), "no tiene permiso", f->what());
+        // The system's own words as detail: the library's text would name the path again, in
+        // English around it.
+        const std::string motivo = motivoDelSistema(f->code().value(), "no tiene permiso");
         return f->path1().empty() || f->path1() == yaNombrado
                    ? motivo
                    : nombrado(f->path1()) + ": " + motivo;

@@ -11,10 +11,20 @@
 
 namespace qv4z::motivos {
 
-// A file name as the user reads it in a message: quoted, cut, nothing raw.
+// A path as a message shows it, nothing raw: whole up to `maximo` characters, else cut in its
+// middle, its start and its last folders kept and the file's name always whole.
+std::string rutaAcotada(const std::filesystem::path& ruta, std::size_t maximo = 200);
+
+// A file name as the user reads it in a message: quoted, bounded as rutaAcotada bounds it.
 std::string nombrado(const std::filesystem::path& archivo);
 
-// The text of an error about `archivo`, cut, without the file name the readers put in front.
+// The bound of a reason that names files, where a message takes one whole from elsewhere: room
+// for two paths as messages name them, and its words. A shorter bound would cut the names or
+// what the reason says after them.
+inline constexpr std::size_t kMaximoMotivoConNombres = 1000;
+
+// The text of an error about `archivo`, bounded as a reason that names files, without the file
+// name the readers put in front.
 std::string sinNombreDeArchivo(std::string_view texto, const std::filesystem::path& archivo);
 
 // "<motivo> (detalle: <tecnico>)", the technical text cut and without the file name the
@@ -35,6 +45,10 @@ std::string motivoDelSistema(int numero,
 // The same for an error code; one that is not a system error number is said as it is.
 std::string motivoDelSistema(std::error_code ec,
                              std::string_view sinPermiso = "no tiene permiso para usarlo");
+// The plain reason alone: for a window, where the system's own words come in the desktop's
+// language (its letters lost to a locale without them) and add nothing to the reason.
+std::string motivoDelSistemaSinDetalle(
+    int numero, std::string_view sinPermiso = "no tiene permiso para usarlo");
 
 // Why a file of that mode (st_mode) cannot be read whole as one: a folder, a device, a pipe or a
 // socket; empty for a regular file.
@@ -47,9 +61,9 @@ void escriturasSinSenalDeTamano();
 
 // An error's text as the user reads it, the plain reason first and the library's own words as
 // detail: a file system error says which path (left out when it is `yaNombrado`, the file the
-// message names already) and why, a JSON reader's error what is wrong with the document, a
-// lack of memory so; any other error as it is, cut, without the name of `yaNombrado` the
-// readers put in front.
+// message names already) and why, the system's words as detail, a JSON reader's error what is
+// wrong with the document, a lack of memory so; any other error as it is, cut, without the name
+// of `yaNombrado` the readers put in front.
 std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
 // Whether `e` is a host calculation's refusal of one of its data, which `explicado` says as "el
 // cálculo no admite uno de sus datos" with the calculation's words, without its function's

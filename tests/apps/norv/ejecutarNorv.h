@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace pruebasNorv {
@@ -24,26 +23,55 @@ struct Resultado {
     std::string errores;   // stderr alone: messages, warnings, progress
 };
 
-// `argumentos` goes to the shell as it stands: quote paths in it.
-inline Resultado ejecutarNorv(const std::string& argumentos) {
+// `argumentos` goes to the shell as it stands: quote paths in it; `antes`, a command that runs
+// the program (its words, then a space), when given. Both outputs are read through pipes, never
+// files: a file-size limit a test sets around the job caps the files it writes, not its
+// messages, however long the test folder's paths make them.
+inline Resultado ejecutarNorv(const std::string& argumentos, const std::string& antes = "") {
     Resultado r{-1, "", "", ""};
-    std::string errores = (std::filesystem::temp_directory_path() / "norv-errores-XXXXXX").string();
-    const int fd = mkstemp(errores.data());
-    if (fd < 0) return r;
-    close(fd);
-    const std::string orden =
-        std::string(NORV_EJECUTABLE) + " " + argumentos + " 2>'" + errores + "'";
-    FILE* p = popen(orden.c_str(), "r");
-    if (p) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.estandar.append(buf, n);
-        const int estado = pclose(p);
-        r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    const std::string orden = antes + std::string(NORV_EJECUTABLE) + " " + argumentos;
+    int salida[2], errores[2];
+    if (pipe2(salida, O_CLOEXEC) != 0) return r;
+    if (pipe2(errores, O_CLOEXEC) != 0) {
+        close(salida[0]);
+        close(salida[1]);
+        return r;
     }
-    std::ifstream f(errores, std::ios::binary);
-    r.errores.assign(std::istreambuf_iterator<char>(f), {});
-    std::filesystem::remove(errores);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        dup2(salida[1], STDOUT_FILENO);
+        dup2(errores[1], STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(salida[1]);
+    close(errores[1]);
+    pollfd abiertas[2] = {{salida[0], POLLIN, 0}, {errores[0], POLLIN, 0}};
+    std::string* destino[2] = {&r.estandar, &r.errores};
+    for (int quedan = hijo > 0 ? 2 : 0; quedan > 0;) {
+        if (poll(abiertas, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (abiertas[i].fd < 0 || !abiertas[i].revents) continue;
+            char buf[4096];
+            const ssize_t n = read(abiertas[i].fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n > 0) {
+                destino[i]->append(buf, static_cast<std::size_t>(n));
+            } else {
+                close(abiertas[i].fd);
+                abiertas[i].fd = -1;
+                --quedan;
+            }
+        }
+    }
+    for (const auto& a : abiertas)
+        if (a.fd >= 0) close(a.fd);
+    int estado = 0;
+    if (hijo > 0 && waitpid(hijo, &estado, 0) == hijo)
+        r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     r.salida = r.estandar + r.errores;
     return r;
 }

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <sys/wait.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/comun/servidorCatalogo.h"
@@ -20,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 class CatalogoNorv : public pruebasNorv::ConCarpetaTemporal {
   protected:
@@ -160,8 +163,9 @@ std::vector<std::string> lineas(const std::string& texto) {
     return r;
 }
 
-// A picture the server names with no plain file name is not fetched: said as the command's
-// own warning, and the rest of the catalogue downloaded.
+// A picture the server names with no plain file name is not fetched, and a catalogue without it
+// is not taken: the command says so in its one warning, naming the picture and why, and goes on
+// with the shipped catalogue.
 TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
     pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
                                     dir / "certificados");
@@ -173,17 +177,19 @@ TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
     const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
                             s.serverImagenes() + " --ca '" + s.certificados().ca.string() + "'");
     ASSERT_EQ(r.codigo, 0) << r.salida;
-    EXPECT_TRUE(r.estandar.starts_with("Catálogo: versión 2027.1, descargado del servidor\n"))
+    EXPECT_TRUE(r.estandar.starts_with(
+        "Catálogo: versión 2026.1, cargado del catálogo incluido en el complemento\n"))
         << r.estandar;
     std::vector<std::string> avisos;
     for (const auto& x : lineas(r.errores))
         if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) avisos.push_back(x);
-    ASSERT_FALSE(avisos.empty()) << r.errores;
-    EXPECT_EQ(avisos[0],
-              "norv catalogo: Aviso: No se ha descargado una imagen del catálogo: ../fuera.png: "
-              "el nombre de la imagen sale de su carpeta (..)");
-    for (const auto& a : avisos)
-        EXPECT_TRUE(a.starts_with("norv catalogo: Aviso: No se ha descargado una imagen")) << a;
+    // The product's three pictures, which the reduced sequence could not fetch either.
+    EXPECT_EQ(avisos,
+              std::vector<std::string>{
+                  "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
+                  ": no han llegado 3 de las 57 imágenes del catálogo (la primera: "
+                  "../fuera.png: el nombre de la imagen sale de su carpeta (..)); se usa "
+                  "el catálogo incluido en el complemento"});
     EXPECT_FALSE(fs::exists(dir / "documentos" / "norv" / "fuera.png"));
 }
 
@@ -195,7 +201,7 @@ TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
 TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     const std::string sinServidor = "--servidor https://127.0.0.1:1/norv";
     const fs::path rutaBD = dir / "documentos" / "bbdd.dat";
-    const std::string bd = "«" + rutaBD.string() + "»";
+    const std::string bd = nombrado(rutaBD);
     const auto editar = [&](const char* sql) {
         SQLite::Database db(rutaBD.string(), SQLite::OPEN_READWRITE);
         db.exec(sql);
@@ -208,9 +214,9 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
         "vuelva a intentarlo cuando se pueda usar, o borre el archivo para usar el catálogo "
         "incluido en el complemento (versión 2026.1)";
     // A heal's line names the damaged file it kept.
-    const std::string guardado = "; el dañado se guarda en «" +
-                                 (dir / "documentos" / "bbdd-dañado.dat").string() +
-                                 "», sin filas propias de la librería (grupos, materiales, capas "
+    const std::string guardado = "; el dañado se guarda en " +
+                                 nombrado(dir / "documentos" / "bbdd-dañado.dat") +
+                                 ", sin filas propias de la librería (grupos, materiales, capas "
                                  "y cerramientos)";
     // The plug-in's folders as the build installs them, to break. Not the host's picture
     // folder: the other tests' catalogue loads rewrite it while this one copies.
@@ -304,9 +310,9 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
         {"imagen que falta en la carpeta del complemento",
          [&] { fs::remove(complemento / "imagenes" / "informe" / "tipo_sate.png"); },
          "catalogo " + sinServidor, 0,
-         "norv catalogo: Aviso: La instalación del complemento está dañada: falta la imagen «" +
-             (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
-             "»; vuelva a instalar el complemento"},
+         "norv catalogo: Aviso: La instalación del complemento está dañada: falta la imagen " +
+             nombrado(complemento / "imagenes" / "informe" / "tipo_sate.png") +
+             "; vuelva a instalar el complemento"},
         // Each one the folder lacks, not the first alone.
         {"dos imágenes que faltan en la carpeta del complemento",
          [&] {
@@ -315,9 +321,9 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          },
          "catalogo " + sinServidor, 0,
          "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 2 imágenes de "
-         "la carpeta del complemento «" +
-             complemento.string() +
-             "»: «imagenes/informe/tipo_sate.png» y «imagenes/productos/mini_lm35.png»; vuelva a "
+         "la carpeta del complemento " +
+             nombrado(complemento) +
+             ": «imagenes/informe/tipo_sate.png» y «imagenes/productos/mini_lm35.png»; vuelva a "
              "instalar el complemento"},
         {"cinco imágenes que faltan: tres nombradas",
          [&] {
@@ -328,9 +334,9 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          },
          "catalogo " + sinServidor, 0,
          "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 5 imágenes de "
-         "la carpeta del complemento «" +
-             complemento.string() +
-             "»: «imagenes/informe/tipo_sate.png», «imagenes/informe/tipo_trasdosado.png», "
+         "la carpeta del complemento " +
+             nombrado(complemento) +
+             ": «imagenes/informe/tipo_sate.png», «imagenes/informe/tipo_trasdosado.png», "
              "«imagenes/productos/mini_lm35.png» y 2 más; vuelva a instalar el complemento"},
         // No load of the catalogue brings it: the report says what does.
         {"la misma, en el informe",
@@ -339,26 +345,26 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              fs::remove(dir / "documentos" / "norv" / "informe" / "tipo_sate.png");
          },
          "informe '" + mapaInforme + "' --salida '" + (dir / "i.pdf").string() + "'", 1,
-         "norv informe: No se puede escribir el informe «" + (dir / "i.pdf").string() +
-             "»: la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta de imágenes "
-             "del informe «" +
-             (dir / "documentos" / "norv" / "informe").string() +
-             "»; la instalación del complemento está dañada: falta la imagen «" +
-             (complemento / "imagenes" / "informe" / "tipo_sate.png").string() +
-             "»; vuelva a instalar el complemento y cargue después el catálogo con «norv "
+         "norv informe: No se puede escribir el informe " + nombrado(dir / "i.pdf") +
+             ": la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta de imágenes "
+             "del informe " +
+             nombrado(dir / "documentos" / "norv" / "informe") +
+             "; la instalación del complemento está dañada: falta la imagen " +
+             nombrado(complemento / "imagenes" / "informe" / "tipo_sate.png") +
+             "; vuelva a instalar el complemento y cargue después el catálogo con «norv "
              "catalogo»"},
         // The report's own pictures: each one missing named, by the report and by the load.
         {"la portada y la cabecera del informe", sinPortadaNiCabecera,
          "informe '" + mapaInforme + "' --salida '" + (dir / "i.pdf").string() + "'", 1,
-         "norv informe: No se puede escribir el informe «" + (dir / "i.pdf").string() +
-             "»: la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
-             "complemento «" +
-             complemento.string() + "»: " + portadaYCabecera},
+         "norv informe: No se puede escribir el informe " + nombrado(dir / "i.pdf") +
+             ": la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
+             "complemento " +
+             nombrado(complemento) + ": " + portadaYCabecera},
         {"la portada y la cabecera, al cargar el catálogo", sinPortadaNiCabecera,
          "catalogo " + sinServidor, 0,
          "norv catalogo: Aviso: La instalación del complemento está dañada: faltan 2 imágenes de "
-         "la carpeta del complemento «" +
-             complemento.string() + "»: " + portadaYCabecera},
+         "la carpeta del complemento " +
+             nombrado(complemento) + ": " + portadaYCabecera},
         // Each table the catalogue needs counts: an empty one is put back, on every command.
         {"tallas vaciadas", [&] { editar("delete from caracteristicas"); },
          "catalogo " + sinServidor, 0,
@@ -373,11 +379,14 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              "tabla compone no tiene ninguna fila" +
              guardado},
     };
+    // The launcher's host folder comes back after the cases: the loads below must not write in
+    // the build's.
+    std::optional<pruebas::Entorno> anfitrion(std::in_place);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         fs::remove_all(dir / "documentos");
         copiarInstalacion();
-        setenv("QV4Z_DIRECTORIO", instalacion.c_str(), 1);
+        anfitrion->fijar("QV4Z_DIRECTORIO", instalacion.string());
         ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
         c.antes();
         const auto r = pruebasNorv::ejecutarNorv(c.orden);
@@ -392,7 +401,7 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
             EXPECT_EQ(otra.errores.find("estaba dañado"), std::string::npos) << otra.errores;
         }
     }
-    unsetenv("QV4Z_DIRECTORIO");
+    anfitrion.reset();
 
     // Rows the server sends that their record refuses: the local catalogue stays in use.
     ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
@@ -470,11 +479,9 @@ TEST_F(CatalogoNorv, UnDiscoLlenoAlCopiarUnaImagenSeDiceComoTal) {
     EXPECT_EQ(r.codigo, 1) << r.salida;
     const auto l = lineas(r.errores);
     ASSERT_FALSE(l.empty()) << r.salida;
-    EXPECT_EQ(l.back(), "norv catalogo: No se puede cargar el catálogo en «" + rutaBD.string() +
-                            "»: «" + imagen.string() +
-                            "»: no queda espacio en el disco (detalle: filesystem error: no se "
-                            "puede copiar la imagen: File too large [" +
-                            imagen.string() + "])");
+    EXPECT_EQ(l.back(), "norv catalogo: No se puede cargar el catálogo en " + nombrado(rutaBD) +
+                            ": " + nombrado(imagen) +
+                            ": no queda espacio en el disco (detalle: File too large)");
     EXPECT_EQ(fs::last_write_time(rutaBD), antes);
     EXPECT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
     EXPECT_TRUE(fs::is_regular_file(imagen));
@@ -498,6 +505,21 @@ TEST_F(CatalogoNorv, UnaPrimeraCargaQueFallaNoDejaSusImagenes) {
     if (const char* anfitrion = std::getenv("QV4Z_DIRECTORIO")) {
         EXPECT_FALSE(fs::exists(fs::path(anfitrion) / "Imagenes" / "Fotos_Materiales"));
     }
+}
+
+// A first load that fails on a full disk (the database does not fit) takes away the documents
+// folder it made, with its parents, once the picture folders it made inside it are gone.
+TEST_F(CatalogoNorv, UnaPrimeraCargaEnUnDiscoLlenoNoDejaLaCarpetaDeDocumentos) {
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "usuario" / "QV4Z").string());
+    pruebasNorv::Resultado r;
+    {
+        const pruebas::LimiteTamanoArchivo limite(1024);
+        r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    }
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.errores.find("no queda espacio en el disco"), std::string::npos) << r.errores;
+    EXPECT_FALSE(fs::exists(dir / "usuario")) << r.salida;
 }
 
 // Two loads at once on a new documents folder: both end well, one loads the snapshot and the

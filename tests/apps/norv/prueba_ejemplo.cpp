@@ -1,6 +1,7 @@
 // norv ejemplo: the sample project end to end, and host projects it must refuse.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
@@ -24,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
@@ -245,9 +247,9 @@ TEST_F(Ejemplo, UnInformeQueNoSePuedeEscribirNoDejaNingunArchivo) {
     auto r = ejecutar("--salida '" + (dir / "salida").string() + "'");
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_NE(r.errores.find("norv ejemplo: No se puede escribir el informe del conjunto "
-                             "«Rehabilitación integral» en «" +
-                             (dir / "salida" / "informe-rehabilitacion-integral.pdf").string() +
-                             "»: es una carpeta, no un archivo\n"),
+                             "«Rehabilitación integral» en " +
+                             nombrado(dir / "salida" / "informe-rehabilitacion-integral.pdf") +
+                             ": es una carpeta, no un archivo\n"),
               std::string::npos)
         << r.salida;
     EXPECT_FALSE(fs::exists(dir / "salida" / "resumen.json"));
@@ -343,9 +345,8 @@ TEST_F(Ejemplo, UnaCarpetaUsadaDeNuevo) {
     };
     const auto ilegible = [&](const std::string& motivo) {
         return "norv ejemplo: Aviso: no se puede leer el registro de lo que escribió antes en la "
-               "carpeta, «{carpeta}/" +
-               registro + "»: " + motivo +
-               "; no se quita ningún archivo de una ejecución anterior\n";
+               "carpeta, {registro}: " +
+               motivo + "; no se quita ningún archivo de una ejecución anterior\n";
     };
     const struct {
         const char* nombre;
@@ -353,7 +354,7 @@ TEST_F(Ejemplo, UnaCarpetaUsadaDeNuevo) {
         std::function<void(const fs::path& carpeta)> entre;  // done to the folder between the runs
         std::set<std::string> escritos;  // what the second run writes, its record apart
         std::set<std::string> ajenos;    // what stays as it was
-        std::string aviso;               // a warning line, {carpeta} standing for the folder
+        std::string aviso;               // a warning line, {registro} standing for the record
     } casos[] = {
         {"OtroProyecto",
          oficinas,
@@ -443,8 +444,8 @@ TEST_F(Ejemplo, UnaCarpetaUsadaDeNuevo) {
         for (const auto& a : suyo["archivos"]) registrados.insert(a["nombre"].get<std::string>());
         EXPECT_EQ(registrados, c.escritos);
         std::string aviso = c.aviso;
-        if (const auto i = aviso.find("{carpeta}"); i != std::string::npos)
-            aviso.replace(i, 9, carpeta.string());
+        if (const auto i = aviso.find("{registro}"); i != std::string::npos)
+            aviso.replace(i, 10, nombrado(carpeta / registro));
         if (aviso.empty())
             EXPECT_EQ(r.errores.find("Aviso: no se"), std::string::npos) << r.errores;
         else
@@ -627,7 +628,8 @@ TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
 // A project the host cannot rate (a thermal bridge of negative length, the blank template) ends
 // as norv fabricante ends it: the report says why, rates none of the sets and lists the records
 // the host leaves out; the run refuses it, writes nothing over an earlier output, makes no new
-// folder, and ends with 1.
+// folder, and ends with 1. norv xml, whose document carries the rating, refuses it in the same
+// words.
 TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
     namespace pt = qv4z::posiciones::puenteTermico;
     qv4z::application::registrarClasesHost();
@@ -663,8 +665,8 @@ TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
             EXPECT_EQ(r.codigo, 1) << r.salida;
             EXPECT_NE(r.estandar.find(c.informe), std::string::npos) << r.estandar;
             EXPECT_NE(r.estandar.find(c.fuera), std::string::npos) << r.estandar;
-            EXPECT_NE(r.errores.find("norv ejemplo: No se puede calificar el proyecto «" +
-                                     c.proyecto.string() + "»: el caso no es válido: " + c.motivo),
+            EXPECT_NE(r.errores.find("norv ejemplo: No se puede calificar el proyecto " +
+                                     nombrado(c.proyecto) + ": el caso no es válido: " + c.motivo),
                       std::string::npos)
                 << r.errores;
             EXPECT_NE(r.errores.find("; no se escribe nada\n"), std::string::npos) << r.errores;
@@ -673,6 +675,16 @@ TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
         }
         EXPECT_EQ(archivos(dir / "salida"), previos);
         EXPECT_FALSE(fs::exists(dir / "nueva"));
+
+        const auto r = pruebasNorv::ejecutarNorv("xml '" + c.proyecto.string() + "' '" +
+                                                 (dir / "p.xml").string() + "'");
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_NE(r.errores.find("norv xml: No se puede calificar el proyecto " +
+                                 nombrado(c.proyecto) + ": el caso no es válido: " + c.motivo),
+                  std::string::npos)
+            << r.errores;
+        EXPECT_TRUE(r.errores.ends_with("; no se escribe nada\n")) << r.errores;
+        EXPECT_FALSE(fs::exists(dir / "p.xml"));
     }
 }
 

@@ -5,6 +5,7 @@
 // of an earlier run is left byte for byte when the run fails.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 
@@ -12,21 +13,27 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
@@ -273,8 +280,7 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
                   std::string::npos)
             << r.salida;
         if (archivo.string().find('\xff') == std::string::npos) {
-            EXPECT_NE(r.errores.find("«" + archivo.string() + "»: "), std::string::npos)
-                << r.salida;
+            EXPECT_NE(r.errores.find(nombrado(archivo) + ": "), std::string::npos) << r.salida;
         }
         // The file is named once, in the lead; one line, nothing on the standard output.
         EXPECT_EQ(r.salida.find(archivo.string() + ": "), std::string::npos) << r.salida;
@@ -371,67 +377,67 @@ const UsoErroneo kUsosErroneos[] = {
     {"ProyectoQueNoExiste", 1,
      [](const fs::path& d) -> Orden {
          return {"gbxml " + q(d / "no.qiv") + " " + q(d / "p.gbxml"),
-                 {"norv gbxml: No se puede abrir el proyecto «" + (d / "no.qiv").string() +
-                  "»: no existe (detalle: "}};
+                 {"norv gbxml: No se puede abrir el proyecto " + nombrado(d / "no.qiv") +
+                  ": no existe (detalle: "}};
      }},
     {"NoEsUnProyecto", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "texto.qiv", "hola\n");
          return {"cae " + q(d / "texto.qiv") + " X",
-                 {"norv cae: No se puede abrir el proyecto «" + (d / "texto.qiv").string() +
-                  "»: no es un archivo de proyecto del anfitrión (detalle: "}};
+                 {"norv cae: No se puede abrir el proyecto " + nombrado(d / "texto.qiv") +
+                  ": no es un archivo de proyecto del anfitrión (detalle: "}};
      }},
     {"ConjuntoQueNoExiste", 1,
      [](const fs::path&) -> Orden {
          return {"cae " + q(kEjemplo) + " Otro",
-                 {"norv cae: El proyecto «" + kEjemplo.string() +
-                  "» no tiene el conjunto de medidas «Otro»; los que tiene son: «Rehabilitación "
+                 {"norv cae: El proyecto " + nombrado(kEjemplo) +
+                  " no tiene el conjunto de medidas «Otro»; los que tiene son: «Rehabilitación "
                   "integral»"}};
      }},
     {"FabricanteSinProyecto", 1,
      [](const fs::path& d) -> Orden {
          return {"fabricante --sin-servidor --proyecto " + q(d / "no.qiv") + " --salida " +
                      q(d / "fab"),
-                 {"norv fabricante: No se puede leer el proyecto «" + (d / "no.qiv").string() +
-                  "»: no existe (detalle: "}};
+                 {"norv fabricante: No se puede leer el proyecto " + nombrado(d / "no.qiv") +
+                  ": no existe (detalle: "}};
      }},
     {"DescripcionQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
          return {"json " + q(d) + " " + q(d / "p.qiv"),
-                 {"norv json: No se puede leer la descripción «" + d.string() +
-                  "»: es una carpeta, no un archivo"}};
+                 {"norv json: No se puede leer la descripción " + nombrado(d) +
+                  ": es una carpeta, no un archivo"}};
      }},
     {"DescripcionQueNoEsJson", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "d.json", "{x");
          return {"json " + q(d / "d.json") + " " + q(d / "p.qiv"),
-                 {"norv json: No se puede crear el proyecto desde «" + (d / "d.json").string() +
-                  "»: no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "}};
+                 {"norv json: No se puede crear el proyecto desde " + nombrado(d / "d.json") +
+                  ": no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "}};
      }},
     {"MapaQueNoExiste", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(d / "no.json"),
-                 {"norv informe: No se puede leer el mapa del informe «" +
-                  (d / "no.json").string() + "»: no existe (detalle: "}};
+                 {"norv informe: No se puede leer el mapa del informe " + nombrado(d / "no.json") +
+                  ": no existe (detalle: "}};
      }},
     {"MapaQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(d),
-                 {"norv informe: No se puede leer el mapa del informe «" + d.string() +
-                  "»: es una carpeta, no un archivo"}};
+                 {"norv informe: No se puede leer el mapa del informe " + nombrado(d) +
+                  ": es una carpeta, no un archivo"}};
      }},
     {"MapaQueNoEsJson", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "m.json", "[1,");
          return {"informe " + q(d / "m.json") + " --salida " + q(d / "i.pdf"),
-                 {"norv informe: El mapa del informe «" + (d / "m.json").string() +
-                  "» no es JSON válido: error de sintaxis en la línea 1, columna 4 (detalle: "}};
+                 {"norv informe: El mapa del informe " + nombrado(d / "m.json") +
+                  " no es JSON válido: error de sintaxis en la línea 1, columna 4 (detalle: "}};
      }},
     {"InformeSinLasImagenesDelCatalogo", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(kMapaInforme) + " --salida " + q(d / "i.pdf"),
-                 {"norv informe: No se puede escribir el informe «" + (d / "i.pdf").string() +
-                      "»: la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta "
+                 {"norv informe: No se puede escribir el informe " + nombrado(d / "i.pdf") +
+                      ": la imagen «tipo_sate.png» de medidas[0].imagen no está en la carpeta "
                       "de imágenes del informe «",
                   "; cargue antes el catálogo con «norv catalogo» o indique con "
                   "QV4Z_DIRECTORIO_DOC la carpeta de documentos que lo tiene"}};
@@ -440,14 +446,14 @@ const UsoErroneo kUsosErroneos[] = {
      [](const fs::path& d) -> Orden {
          return {
              "xml " + q(kEjemplo) + " " + q(d / "no" / "p.xml"),
-             {"norv xml: No se puede escribir el documento XML «" + (d / "no" / "p.xml").string() +
-              "»: no existe la carpeta «" + (d / "no").string() + "»; créela antes"}};
+             {"norv xml: No se puede escribir el documento XML " + nombrado(d / "no" / "p.xml") +
+              ": no existe la carpeta " + nombrado(d / "no") + "; créela antes"}};
      }},
     {"SalidaQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
          return {"informe " + q(kMapaInforme) + " --salida " + q(d),
-                 {"norv informe: No se puede escribir el informe «" + d.string() +
-                  "»: es una carpeta, no un archivo"}};
+                 {"norv informe: No se puede escribir el informe " + nombrado(d) +
+                  ": es una carpeta, no un archivo"}};
      }},
     {"CarpetaDeSalidaSinPermiso", 1,
      [](const fs::path& d) -> Orden {
@@ -455,29 +461,29 @@ const UsoErroneo kUsosErroneos[] = {
          fs::permissions(d / "cerrada", fs::perms::owner_read | fs::perms::owner_exec);
          return {
              "importar-gbxml " + q(kEjemplo) + " " + q(kEjemplo) + " --salida " + q(d / "cerrada"),
-             {"norv importar-gbxml: No se puede escribir en la carpeta de salida «" +
-              (d / "cerrada").string() + "»: no tiene permiso para escribir en ella"}};
+             {"norv importar-gbxml: No se puede escribir en la carpeta de salida " +
+              nombrado(d / "cerrada") + ": no tiene permiso para escribir en ella"}};
      },
      true},
     {"DocumentoQueNoExiste", 1,
      [](const fs::path& d) -> Orden {
          return {"importar-gbxml " + q(d / "no.gbxml") + " " + q(d / "no.xml"),
-                 {"norv importar-gbxml: No se puede leer el documento gbXML «" +
-                  (d / "no.gbxml").string() + "»: no existe (detalle: "}};
+                 {"norv importar-gbxml: No se puede leer el documento gbXML " +
+                  nombrado(d / "no.gbxml") + ": no existe (detalle: "}};
      }},
     {"AutoridadesQueNoExisten", 1,
      [](const fs::path& d) -> Orden {
          return {"catalogo --ca " + q(d / "no.pem"),
-                 {"norv catalogo: No se puede leer el archivo de autoridades «" +
-                  (d / "no.pem").string() + "»: no existe (detalle: "}};
+                 {"norv catalogo: No se puede leer el archivo de autoridades " +
+                  nombrado(d / "no.pem") + ": no existe (detalle: "}};
      }},
     {"DocumentosQueEsUnArchivo", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "documentos", "x");
          return {"catalogo",
-                 {"norv catalogo: No se puede guardar el catálogo en la carpeta de documentos «" +
-                  (d / "documentos").string() +
-                  "»: es un archivo, no una carpeta; indique otra con QV4Z_DIRECTORIO_DOC"}};
+                 {"norv catalogo: No se puede guardar el catálogo en la carpeta de documentos " +
+                  nombrado(d / "documentos") +
+                  ": es un archivo, no una carpeta; indique otra con QV4Z_DIRECTORIO_DOC"}};
      }},
 };
 
@@ -585,8 +591,8 @@ TEST_P(AjustesRotos, ParanAntesDeEscribirNada) {
         EXPECT_EQ(r.codigo, 1) << orden << "\n" << r.salida;
         EXPECT_EQ(r.estandar, "") << orden;
         EXPECT_TRUE(r.errores.starts_with(std::string("norv ") + sub +
-                                          ": Error en el archivo de configuración «" +
-                                          ajustes.string() + "»: "))
+                                          ": Error en el archivo de configuración " +
+                                          nombrado(ajustes) + ": "))
             << orden << "\n"
             << r.errores;
         EXPECT_NE(r.errores.find(c.motivo), std::string::npos) << orden << "\n" << r.errores;
@@ -604,10 +610,10 @@ INSTANTIATE_TEST_SUITE_P(Norv, AjustesRotos, ::testing::ValuesIn(kAjustesRotos),
 
 class Norv : public pruebasNorv::ConCarpetaTemporal {};
 
-// The import's notes go to the standard error as warnings, without the places in the program its
-// diagnostic lines name; the standard output holds the job's own output alone.
-TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
-    escribir(dir / "p.gbxml", R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c">
+// A gbXML document of one wall whose material has a conductivity that is no number, and the
+// energy-data document to import it with: p.gbxml and p.xml in `carpeta`.
+void escribirDocumentosImportacion(const fs::path& carpeta) {
+    escribir(carpeta / "p.gbxml", R"(<gbXML xmlns="http://www.gbxml.org/schema"><Campus id="c">
  <Building id="b"><Name>Casa</Name><Area>100</Area></Building>
  <Surface id="Surface_1" surfaceType="ExteriorWall" exposedToSun="true" constructionIdRef="Muro_Defecto">
   <Name>Muro norte</Name><RectangularGeometry><Azimuth>0</Azimuth><Tilt>90</Tilt><Width>4</Width><Height>2.5</Height></RectangularGeometry></Surface></Campus>
@@ -616,8 +622,14 @@ TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
  <Material id="M1"><Name>Ladrillo</Name><Thickness>0.24</Thickness><Conductivity>mucha</Conductivity><Density>1000</Density><SpecificHeat>1000</SpecificHeat></Material>
 </gbXML>)");
     escribir(
-        dir / "p.xml",
+        carpeta / "p.xml",
         R"(<Drelkxml xmlns="https://qv4z.example/esquemas/DatosEnergeticos"><EPC><ProgramType>Residencial</ProgramType><QIV><CustomerData><Name>C</Name></CustomerData></QIV></EPC></Drelkxml>)");
+}
+
+// The import's notes go to the standard error as warnings, without the places in the program its
+// diagnostic lines name; the standard output holds the job's own output alone.
+TEST_F(Norv, ImportarGbXMLDaSusNotasComoAvisos) {
+    escribirDocumentosImportacion(dir);
     pruebas::Entorno entorno;
     entorno.fijar("NORV_CONFIGURACION",
                   (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
@@ -729,8 +741,8 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
     // A job that fails on its own, or a wrong command line, says its one line and no more.
     auto r = pruebasNorv::ejecutarNorv("volcar " + q(dir / "no.qiv") + " >&-");
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_EQ(r.errores, "norv volcar: No se puede leer el proyecto «" + (dir / "no.qiv").string() +
-                             "»: no existe (detalle: No such file or directory)\n");
+    EXPECT_EQ(r.errores, "norv volcar: No se puede leer el proyecto " + nombrado(dir / "no.qiv") +
+                             ": no existe (detalle: No such file or directory)\n");
     r = pruebasNorv::ejecutarNorv("volcar >&-");
     EXPECT_EQ(r.codigo, 2);
     EXPECT_EQ(r.errores,
@@ -755,6 +767,232 @@ TEST_F(Norv, UnFalloNoDejaLaCarpetaDeSalidaQueHizo) {
                                   q(nueva));
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_TRUE(fs::is_directory(nueva));
+}
+
+// A pipe that holds up its writer at its first write: full, its write end blocking again.
+class TuberiaLlena {
+  public:
+    TuberiaLlena() {
+        if (pipe2(fd_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        const std::string bloque(4096, 'x');
+        for (ssize_t n; (n = write(fd_[1], bloque.data(), bloque.size())) > 0;) llena_ += n;
+        fcntl(fd_[0], F_SETFL, 0);
+        fcntl(fd_[1], F_SETFL, 0);
+    }
+    ~TuberiaLlena() {
+        for (int fd : fd_)
+            if (fd >= 0) close(fd);
+    }
+    int escritura() const { return fd_[1]; }
+    // What the writer wrote, read until every writer has closed its end.
+    std::string vaciar() {
+        close(std::exchange(fd_[1], -1));
+        std::string todo;
+        char buf[4096];
+        for (ssize_t n; (n = read(fd_[0], buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            todo.append(buf, static_cast<std::size_t>(n));
+        }
+        return todo.substr(std::min(todo.size(), static_cast<std::size_t>(llena_)));
+    }
+
+  private:
+    int fd_[2] = {-1, -1};
+    ssize_t llena_ = 0;
+};
+
+// norv with `argumentos`, its standard output and error on those descriptors.
+pid_t lanzarNorv(const std::string& argumentos, int salida, int errores) {
+    const std::string orden = "exec " + std::string(NORV_EJECUTABLE) + " " + argumentos;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(salida, STDOUT_FILENO);
+        dup2(errores, STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Whether the process sleeps writing to its standard output, a pipe.
+bool detenidoAlEscribir(pid_t pid) {
+    std::string espera, llamada;
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/wchan"), espera);
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/syscall"), llamada);
+    return espera.find("pipe_write") != std::string::npos ||
+           llamada.starts_with(std::to_string(SYS_write) + " 0x1 ");
+}
+
+int codigoDe(pid_t pid) {
+    int estado = 0;
+    if (waitpid(pid, &estado, 0) != pid) return -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// Two jobs into one new output folder, the failing one ahead: it has made the folder, the other
+// has found it there and is about to write into it when the first one fails. The failing one
+// says its own reason and leaves the folder; the other writes its summary. Each is held where it
+// must be by a full pipe: the failing one at its message, the other at its output, which it
+// prints before writing its files.
+TEST_F(Norv, UnTrabajoQueFallaNoQuitaLaCarpetaDeSalidaQueOtroUsa) {
+    pruebas::Entorno entorno;
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    escribir(dir / "notas.txt", "unas notas, no un proyecto\n");
+    escribirDocumentosImportacion(dir);
+    const struct {
+        const char* nombre;
+        std::string falla, bien;  // the jobs, but for their output folder
+    } casos[] = {
+        {"ejemplo", "ejemplo --proyecto " + q(dir / "notas.txt"), "ejemplo"},
+        {"importar-gbxml", "importar-gbxml " + q(dir / "notas.txt") + " " + q(dir / "notas.txt"),
+         "importar-gbxml " + q(dir / "p.gbxml") + " " + q(dir / "p.xml")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path salida = dir / c.nombre / "salida";
+        const std::string enSalida = " --salida " + q(salida);
+        const int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int erroresBien =
+            open((dir / "errores").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        TuberiaLlena mensajeFalla, salidaBien;
+        const pid_t falla = lanzarNorv(c.falla + enSalida, nulo, mensajeFalla.escritura());
+        for (int i = 0; i < 6000 && !fs::exists(salida); ++i) usleep(10000);
+        ASSERT_TRUE(fs::is_directory(salida));
+        const pid_t bien = lanzarNorv(c.bien + enSalida, salidaBien.escritura(), erroresBien);
+        bool detenido = false;
+        for (int i = 0; i < 6000 && !(detenido = detenidoAlEscribir(bien)); ++i) usleep(10000);
+        EXPECT_TRUE(detenido);
+        const std::string mensaje = mensajeFalla.vaciar();
+        EXPECT_EQ(codigoDe(falla), 1) << mensaje;
+        EXPECT_NE(mensaje.find("notas.txt"), std::string::npos) << mensaje;
+        const std::string impreso = salidaBien.vaciar();
+        EXPECT_EQ(codigoDe(bien), 0) << impreso << leer(dir / "errores");
+        EXPECT_TRUE(fs::is_regular_file(salida / "resumen.json")) << leer(dir / "errores");
+        close(nulo);
+        close(erroresBien);
+    }
+}
+
+// The last line a job wrote.
+std::string ultimaLinea(const std::string& texto) {
+    const std::string sinFin = texto.ends_with('\n') ? texto.substr(0, texto.size() - 1) : texto;
+    return sinFin.substr(sinFin.rfind('\n') + 1);
+}
+
+// A file under a folder deeper than a message names whole: the line keeps the file's name, and
+// the start of the path, cut in its middle.
+TEST_F(Norv, UnArchivoBajoUnaCarpetaHondaSeNombraEntero) {
+    fs::path hondo = dir;
+    for (int i = 0; i < 6; ++i) hondo /= "una-carpeta-de-cuarenta-caracteres-" + std::to_string(i);
+    fs::create_directories(hondo);
+    const struct {
+        std::string orden, linea, nombre;
+    } casos[] = {
+        {"volcar " + q(hondo / "no-existe.qiv"),
+         "norv volcar: No se puede leer el proyecto " + nombrado(hondo / "no-existe.qiv") +
+             ": no existe (detalle: No such file or directory)",
+         "/no-existe.qiv»"},
+        {"xml " + q(kEjemplo) + " " + q(hondo / "falta" / "datos.xml"),
+         "norv xml: No se puede escribir el documento XML " +
+             nombrado(hondo / "falta" / "datos.xml") + ": no existe la carpeta " +
+             nombrado(hondo / "falta") + "; créela antes",
+         "/falta/datos.xml»"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        const auto r = pruebasNorv::ejecutarNorv(c.orden);
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        const std::string linea = ultimaLinea(r.errores);
+        EXPECT_EQ(linea, c.linea);
+        for (const std::string& trozo :
+             {"«" + dir.string().substr(0, 20), std::string("..."), "-5" + c.nombre})
+            EXPECT_NE(linea.find(trozo), std::string::npos) << trozo << "\n" << linea;
+    }
+}
+
+// An output name of 250 characters, as long as a folder takes but for the extension: written, its
+// line whole, no temporary file left beside it.
+TEST_F(Norv, UnNombreDeSalidaLargoSeEscribe) {
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    ASSERT_EQ(pruebasNorv::ejecutarNorv("catalogo --servidor https://127.0.0.1:1/norv").codigo, 0);
+    const std::string nombre(246, 'n');
+    const struct {
+        std::string orden;
+        fs::path salida;
+        std::string linea;
+    } casos[] = {
+        {"xml " + q(kEjemplo) + " " + q(dir / "xml" / (nombre + ".xml")),
+         dir / "xml" / (nombre + ".xml"), "Documento XML de datos energéticos: "},
+        {"informe " + q(kMapaInforme) + " --salida " + q(dir / "pdf" / (nombre + ".pdf")),
+         dir / "pdf" / (nombre + ".pdf"), "Informe: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        fs::create_directories(c.salida.parent_path());
+        const auto r = pruebasNorv::ejecutarNorv(c.orden);
+        EXPECT_EQ(r.codigo, 0) << r.salida;
+        EXPECT_EQ(ultimaLinea(r.estandar), c.linea + c.salida.string()) << r.salida;
+        std::vector<fs::path> hay;
+        for (const auto& e : fs::directory_iterator(c.salida.parent_path()))
+            hay.push_back(e.path());
+        EXPECT_EQ(hay, std::vector<fs::path>{c.salida});
+    }
+}
+
+// The words that run a command with `carpeta` read-only for it alone: a mount of its own, which
+// binds root too.
+std::string conCarpetaDeSoloLectura(const fs::path& carpeta) {
+    return "unshare -rm sh -c 'mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+           "exec \"$@\"' " +
+           q(carpeta) + " ";
+}
+
+// A documents folder that cannot be written in (read-only here) stops every job that needs it
+// with one line: the folder, why, and the way out, as norv catalogo says it.
+TEST_F(Norv, UnaCarpetaDeDocumentosDeSoloLecturaSeDiceConSuSalida) {
+    const fs::path documentos = dir / "documentos";
+    fs::create_directories(documentos);
+    const std::string antes = conCarpetaDeSoloLectura(documentos);
+    if (std::system((antes + "sh -c '! touch \"$0\"/x 2>/dev/null' " + q(documentos)).c_str()) != 0)
+        GTEST_SKIP() << "no se puede montar una carpeta de solo lectura";
+    pruebas::Entorno entorno;
+    entorno.fijar("QV4Z_DIRECTORIO_DOC", documentos.string());
+    entorno.fijar("NORV_CONFIGURACION",
+                  (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+    const std::string porque = nombrado(documentos / "norv") +
+                               ": el disco es de solo lectura (detalle: Read-only file system)";
+    const std::string enDocumentos = "en la carpeta de documentos " + nombrado(documentos) + ": ";
+    const std::string salida = "; indique otra con QV4Z_DIRECTORIO_DOC";
+    const struct {
+        std::string orden, linea;
+    } casos[] = {
+        {"ejemplo --salida " + q(dir / "s"),
+         "norv ejemplo: No se puede escribir el informe del conjunto «Rehabilitación integral» "
+         "en " +
+             nombrado(dir / "s" / "informe-rehabilitacion-integral.pdf") +
+             ": no se puede escribir " + enDocumentos + porque + salida},
+        {"fabricante --sin-servidor --salida " + q(dir / "f"),
+         "norv fabricante: No se puede cargar el catálogo: no se puede escribir " + enDocumentos +
+             porque + salida},
+        {"informe " + q(kMapaInforme) + " --salida " + q(dir / "i.pdf"),
+         "norv informe: No se puede escribir el informe " + nombrado(dir / "i.pdf") +
+             ": no se puede escribir " + enDocumentos + porque + salida},
+        {"catalogo --servidor https://127.0.0.1:1/norv",
+         "norv catalogo: No se puede guardar el catálogo " + enDocumentos +
+             "el disco es de solo lectura (detalle: Read-only file system)" + salida},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        const auto r = pruebasNorv::ejecutarNorv(c.orden, antes);
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_EQ(ultimaLinea(r.errores), c.linea) << r.errores;
+    }
+    EXPECT_TRUE(fs::is_empty(documentos));
 }
 
 // The plug-in's picture folders that its settings make on the documents side at first use go
@@ -848,9 +1086,9 @@ TEST_F(Norv, InformeSoloConLasImagenesDelCatalogo) {
     r = pruebasNorv::ejecutarNorv("informe " + q(dir / "malo.json") + " --salida " +
                                   q(dir / "m.pdf"));
     EXPECT_EQ(r.codigo, 1) << r.salida;
-    EXPECT_EQ(r.errores, "norv informe: No se puede escribir el informe «" +
-                             (dir / "m.pdf").string() +
-                             "»: el nombre de imagen «../tipo_sate.png» de medidas[0].imagen no "
+    EXPECT_EQ(r.errores, "norv informe: No se puede escribir el informe " +
+                             nombrado(dir / "m.pdf") +
+                             ": el nombre de imagen «../tipo_sate.png» de medidas[0].imagen no "
                              "es un nombre de archivo simple\n");
     EXPECT_FALSE(fs::exists(dir / "m.pdf"));
 }

@@ -3,6 +3,7 @@
 // is written.
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/comun/muestrasSinSistemas.h"
@@ -30,11 +31,13 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 const fs::path kEjemplo =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
@@ -256,8 +259,8 @@ TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
         EXPECT_EQ(r.codigo, 1) << r.salida;
         EXPECT_EQ(r.estandar, "") << r.salida;
         EXPECT_NE(r.errores.find("norv fabricante: No se puede calificar el conjunto del "
-                                 "fabricante en el proyecto «" +
-                                 c.proyecto.string() + "»: " + c.motivo),
+                                 "fabricante en el proyecto " +
+                                 nombrado(c.proyecto) + ": " + c.motivo),
                   std::string::npos)
             << r.errores;
         EXPECT_NE(r.errores.find("; no se guarda nada\n" + c.fuera), std::string::npos)
@@ -269,8 +272,9 @@ TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
 
 // Buildings the host rates with its default systems (the dwelling sample without its heating,
 // without its heating and hot water, the office sample without its boiler): norv ejemplo rates
-// them and their sets and writes every output, norv fabricante makes and saves its set, each
-// saying once, in the host's words, that the default systems were used.
+// them and their sets and writes every output, norv fabricante makes and saves its set, norv
+// xml and gbxml write their documents and norv cae gives the dwelling's sheet, each saying once,
+// in the host's words, that the default systems were used.
 TEST_F(Fabricante, UnEdificioCalificadoConLosSistemasPorDefectoSeCalificaYLoDiceUnaVez) {
     const std::string calefaccion =
         "No se ha definido ningún sistema de calefacción: se ha calculado con el sistema por "
@@ -325,6 +329,20 @@ TEST_F(Fabricante, UnEdificioCalificadoConLosSistemasPorDefectoSeCalificaYLoDice
         EXPECT_NE(f.estandar.find("recuperado:"), std::string::npos) << f.estandar;
         EXPECT_EQ(f.estandar.find("sin calificar"), std::string::npos) << f.estandar;
         EXPECT_TRUE(fs::exists(salida / "proyecto-con-conjunto.qiv"));
+
+        std::vector<std::pair<std::string, std::string>> otras = {
+            {"xml", "xml " + q(proyecto) + " " + q(salida / "p.xml")},
+            {"gbxml", "gbxml " + q(proyecto) + " " + q(salida / "p.gbxml")}};
+        if (std::string(c.muestra).starts_with("bloque"))
+            otras.push_back({"cae", "cae " + q(proyecto) + " 'Rehabilitación integral'"});
+        for (const auto& [orden, argumentos] : otras) {
+            SCOPED_TRACE(orden);
+            const auto o = pruebasNorv::ejecutarNorv(argumentos);
+            EXPECT_EQ(o.codigo, 0) << o.salida;
+            EXPECT_EQ(contar(o.errores, "norv " + orden + ": Aviso: " + c.aviso + "\n"), 1u)
+                << o.errores;
+            EXPECT_EQ(contar(o.salida, "por defecto"), contar(c.aviso, "por defecto")) << o.salida;
+        }
     }
 }
 
@@ -400,6 +418,16 @@ const CasoInformeGuardado kInformesGuardados[] = {
      "SATE NORV S-EPS - CODIGO SEPS-060» del conjunto «Fachadas con producto del catálogo»; el "
      "informe del conjunto no nombra su producto\n",
      "\n"},
+    // A downloaded catalogue whose product picture is not on disk, with no server to bring it.
+    {"ImagenDelProductoQueFalta",
+     "update producto set imagen='sin-descargar.png' where id=7; "
+     "update versionActual set version='2027.1'",
+     "1. Aislamiento térmico por el exterior",
+     "Producto seleccionado: Sistema SATE NORV S-EPS - 60.0 mm - λ: 0.031 W/mK", 1,
+     "norv ejemplo: Aviso: El informe del conjunto «Fachadas con producto del catálogo» sale sin "
+     "la imagen «sin-descargar.png» de la medida «Aislamiento por el exterior (SATE) con Sistema "
+     "SATE NORV S-EPS - CODIGO SEPS-060»: no está en la carpeta de imágenes del informe «",
+     "»; cargue el catálogo con «norv catalogo» para traerla\n"},
     {"CatalogoQueNoSeCarga",
      "update producto set conductividad=-1 where id=7; "
      "update versionActual set version='2027.1'",

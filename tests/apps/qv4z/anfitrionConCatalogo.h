@@ -69,6 +69,21 @@ struct AnfitrionConCatalogo : ::testing::Test {
     }
 };
 
+// In the solution-type window, the type of that name pressed, then Next.
+inline void elegirTipoYSeguir(norv::paneles::AsistenteClaseRemedio& clase,
+                              const std::string& tipo) {
+    auto& radios = *clase.cuerpoClaseRemedio()->panelComun;
+    for (auto* b : radios.botones())
+        for (const auto& t : radios.listadoTipoSolucion)
+            if (t->nombre() == tipo &&
+                b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
+                radios.pulsar(*b);
+    EXPECT_NE(radios.tipoSolucion, nullptr) << tipo;
+    wxCommandEvent e;
+    clase.OnButtonSiguiente(e);
+    drenar();
+}
+
 // From a new-set or "+" window up to the product window: the kind's box ticked (`casilla` of
 // the new-set window), every element offered chosen but those for which `quitar` holds, and the
 // solution type `tipo` where the wizard asks for one. The product window, or null (with a
@@ -89,17 +104,7 @@ norv::paneles::AsistenteArticulo* productosDesde(
     desmarcarElementos(*marcado, quitar);
     marcado->OnButtonSiguiente(e);
     drenar();
-    if (auto* clase = abierta<AsistenteClaseRemedio>()) {
-        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
-        for (auto* b : radios.botones())
-            for (const auto& t : radios.listadoTipoSolucion)
-                if (t->nombre() == tipo &&
-                    b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
-                    radios.pulsar(*b);
-        EXPECT_NE(radios.tipoSolucion, nullptr) << tipo;
-        clase->OnButtonSiguiente(e);
-        drenar();
-    }
+    if (auto* clase = abierta<AsistenteClaseRemedio>()) elegirTipoYSeguir(*clase, tipo);
     auto* articulo = abierta<AsistenteArticulo>();
     EXPECT_NE(articulo, nullptr) << tipo;
     return articulo;

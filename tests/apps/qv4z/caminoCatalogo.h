@@ -261,6 +261,23 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
             r.push_back(g.comoObjeto()->get("nombre", ::qv4z::Valor()).str());
         return r;
     }
+    // A copy of the sample with a group of the host's own named `nombre` after the sample's,
+    // that has no measure (no envelope measure, and the services' one not in use), saved at
+    // `archivo`.
+    void guardarConGrupoVacio(const std::string& nombre, const std::filesystem::path& archivo) {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        auto& grupos = host.listadoConjuntosMMUsuario.comoLista();
+        ASSERT_FALSE(grupos.empty());
+        auto vacio = grupos[0].copiaProfunda();
+        vacio.comoObjeto()->set("nombre", ::qv4z::Valor(nombre));
+        auto mejoras = vacio.comoObjeto()->get("mejoras", ::qv4z::Valor());
+        ASSERT_TRUE(mejoras.esSecuencia());
+        mejoras.comoLista()[0] = ::qv4z::Valor::lista();
+        mejoras.comoLista()[1].comoLista()[2] = ::qv4z::Valor(false);
+        vacio.comoObjeto()->set("mejoras", mejoras);
+        grupos.push_back(vacio);
+        ::qv4z::application::escribirArchivoProyectoHost(archivo, host);
+    }
     // The host's groups, the main window's lines, the plug-in's sets and a file saved now hold
     // `nombres` in that order, each once; the host's group of `conjunto` holds the plug-in's
     // rating of it, which the main window shows. That rating.

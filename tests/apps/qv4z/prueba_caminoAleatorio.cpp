@@ -8,8 +8,9 @@
 // Yes or No, also as the seed says. The walk keeps its own record of what the user chose, from its
 // steps alone: each set's measures by the catalogue size chosen (a typed thickness its own), their
 // walls and costs (a new measure's, those typed in the host, an edited measure's kept, two an edit
-// merges added), the texts of its host group and whose it is. After every step it checks what a
-// user relies on at that moment:
+// merges added), the texts of its host group and whose it is; a set begun in a run and left
+// without a measure goes when the run ends, and one the list had when the run began stays, emptied
+// by the bin or not. After every step it checks what a user relies on at that moment:
 //   - each set of a file saved now holds what the record says, with those texts and costs; the
 //     plug-in's sets are its own (stored as such once it is left), a group of the host's is not;
 //   - the plug-in's sets are the host's groups, its main window's lines and a file saved now as
@@ -18,7 +19,8 @@
 //     product step is half done, nor for a set named for the run before it has a measure);
 //   - no two measures of a set share a name, each has the thickness of its size, and no wall is
 //     in two measures but a main type and its lining;
-//   - once a run has ended (the set list or the host takes input), no set is without a measure;
+//   - once a run has ended (the set list or the host takes input), a set without a measure is one
+//     the list had when its run began;
 //   - every figure shown comes from a rating: the results window's scale, figures and savings,
 //     the set list's letters and the host's lines are those of the saved file's rating, and no
 //     results window stands on a set the host has not rated; a building the host cannot rate
@@ -281,6 +283,8 @@ struct ConjuntoElegido {
     std::string caracteristicas, otrosDatos;
     // A group of the host's own, or one the plug-in made.
     bool delAnfitrion = false;
+    // Named in the run under way: it goes if the run ends with no measure in it.
+    bool delRecorrido = false;
 };
 // What a product window's Next put in a set, so that Back over it takes it out again: a new
 // measure, or the walls and costs it gave one the set had.
@@ -711,9 +715,12 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
             EXPECT_EQ(propios, archivo.conjuntos);
         }
         for (const auto& c : archivo.conjuntos) {
-            // Once a run has ended, no set is left without a measure.
-            if (enAnfitrion || ventana == "lista") {
-                EXPECT_NE(c.todas, 0u) << "el conjunto «" << c.nombre << "» sin medidas";
+            // Once a run has ended, a set without a measure is one the list had when its run
+            // began.
+            if ((enAnfitrion || ventana == "lista") && c.todas == 0) {
+                const auto e = elegidos.find(c.nombre);
+                EXPECT_TRUE(e != elegidos.end() && !e->second.delRecorrido)
+                    << "el conjunto «" << c.nombre << "» sin medidas";
             }
             EXPECT_EQ(c.calificacion.empty(), !calificable) << "«" << c.nombre << "»";
             // The host's main window shows the set's rating, or none before the host rates it.
@@ -912,7 +919,7 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
         if (ventana == "nombre" && p.accion == "siguiente")
             return [this, n = p.argumento](bool) {
                 if (nombreVentana(miWxBases::ventanaModal()) == "tipos de elemento")
-                    elegidos.try_emplace(n);
+                    elegidos[n].delRecorrido = true;
             };
         if (ventana == "lista" && p.accion == "eliminar")
             return [this, n = p.argumento](bool si) {
@@ -978,14 +985,16 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
         }
         return {};
     }
-    // Once a run has ended, a set left without a measure goes; a window gone takes with it what
-    // it could have taken back.
+    // Once a run has ended, the set it began goes if it has no measure (one the list had stays);
+    // a window gone takes with it what it could have taken back.
     void trasElPaso() {
         const std::string ventana = nombreVentana(miWxBases::ventanaModal());
-        if (ventana == "lista" || ventana == "anfitrión")
+        if (ventana == "lista" || ventana == "anfitrión") {
             std::erase_if(elegidos, [](const auto& e) {
-                return e.second.medidas.empty() && e.second.otras == 0;
+                return e.second.delRecorrido && e.second.medidas.empty() && e.second.otras == 0;
             });
+            for (auto& [nombre, e] : elegidos) e.delRecorrido = false;
+        }
         const auto abiertas = pruebas::abiertas<AsistenteArticulo>();
         const auto cerrada = [&](const auto& e) {
             return std::none_of(abiertas.begin(), abiertas.end(), [&](const AsistenteArticulo* a) {
@@ -1014,7 +1023,8 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
             std::optional<bool> comoNorv;
             if (enAnfitrion) {
                 const auto g = archivo.guardadosNorv.find(c.nombre);
-                if (!c.medidas.empty()) comoNorv = g != archivo.guardadosNorv.end() && g->second;
+                if (!c.medidas.empty() || !e->second.delAnfitrion)
+                    comoNorv = g != archivo.guardadosNorv.end() && g->second;
             } else if (vg().proyectoAuxiliar) {
                 for (const auto& x : vg().proyectoAuxiliar->conjuntos)
                     if (x->nombre() == c.nombre) comoNorv = x->esNorv;
@@ -1023,8 +1033,9 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
                 EXPECT_EQ(*comoNorv, !e->second.delAnfitrion) << c.nombre;
             }
         }
+        // A set named for the run under way is not there before it has a measure.
         for (const auto& [nombre, e] : elegidos)
-            if (!e.medidas.empty() || e.otras) {
+            if (!e.medidas.empty() || e.otras || !e.delRecorrido) {
                 EXPECT_TRUE(enArchivo.contains(nombre)) << "«" << nombre << "» falta";
             }
     }
@@ -1320,8 +1331,9 @@ const CasoFijo kCasosFijos[] = {
          "resultados: papelera «1» — Sí",
          "resultados: siguiente",
      }},
-    // Seed 16 on to the list: a set opened from it and emptied by the bin stayed, empty, in the
-    // plug-in, the host and the file.
+    // Seed 16 on to the list: a set opened from it and emptied by the bin. The list had it when
+    // the run began: it stays, empty, in the plug-in, the host and the file, where the plug-in
+    // took it away.
     {"un conjunto abierto de la lista, vaciado y dejado",
      {
          "anfitrión: complemento",
@@ -1364,6 +1376,46 @@ const CasoFijo kCasosFijos[] = {
          "tipos de solución: siguiente",
          "producto: teclear «45,5»",
          "producto: siguiente",
+     }},
+    // Seeds 620 and 637 (300 steps): the bin took the last catalogue measure out of the sample's
+    // own group, and the next opening of the plug-in made it again, from the maker's stored text.
+    {"la papelera en la única medida del catálogo de un grupo del anfitrión",
+     {
+         "anfitrión: complemento",
+         "lista: abrir «Rehabilitación integral»",
+         "resultados: más",
+         "tipos de elemento: siguiente «suelo»",
+         "elementos: siguiente",
+         "producto: teclear «45,5»",
+         "producto: siguiente",
+         "resultados: papelera «1» — Sí",
+         "resultados: siguiente",
+         "lista: cerrar — Sí",
+         "anfitrión: complemento",
+         "lista: abrir «Rehabilitación integral»",
+         "resultados: papelera «2» — Sí",
+         "resultados: atrás",
+         "lista: cerrar — Sí",
+         "anfitrión: complemento",
+     }},
+    {"la papelera en la medida del catálogo y en otra de un grupo del anfitrión",
+     {
+         "anfitrión: complemento",
+         "lista: abrir «Rehabilitación integral»",
+         "resultados: más",
+         "tipos de elemento: siguiente «particionVertical»",
+         "elementos: siguiente",
+         "producto: talla «TEPS-030»",
+         "producto: siguiente",
+         "resultados: siguiente",
+         "lista: cerrar — Sí",
+         "anfitrión: complemento",
+         "lista: abrir «Rehabilitación integral»",
+         "resultados: papelera «1» — Sí",
+         "resultados: papelera «2» — Sí",
+         "resultados: siguiente",
+         "lista: cerrar — Sí",
+         "anfitrión: complemento",
      }},
 };
 

@@ -214,20 +214,8 @@ TEST_F(CaminoCatalogo, UnPasoDeProductoDejadoSinSiguienteDejaElConjuntoCalificad
 // as it was: only a set the run made or emptied goes. It has no report, in the windows or from
 // norv ejemplo.
 TEST_F(CaminoCatalogo, UnGrupoVacioDelAnfitrionAbiertoYDejadoSeQueda) {
-    auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
-    auto& grupos = host.listadoConjuntosMMUsuario.comoLista();
-    ASSERT_FALSE(grupos.empty());
-    auto vacio = grupos[0].copiaProfunda();
-    vacio.comoObjeto()->set("nombre", ::qv4z::Valor("Vacío"));
-    auto mejoras = vacio.comoObjeto()->get("mejoras", ::qv4z::Valor());
-    ASSERT_TRUE(mejoras.esSecuencia());
-    // No envelope measure, and the services' one not in use.
-    mejoras.comoLista()[0] = ::qv4z::Valor::lista();
-    mejoras.comoLista()[1].comoLista()[2] = ::qv4z::Valor(false);
-    vacio.comoObjeto()->set("mejoras", mejoras);
-    grupos.push_back(vacio);
     const auto conVacio = dir / "con-vacio.qiv";
-    ::qv4z::application::escribirArchivoProyectoHost(conVacio, host);
+    ASSERT_NO_FATAL_FAILURE(guardarConGrupoVacio("Vacío", conVacio));
     ASSERT_TRUE(m->abrir(conVacio));
 
     pruebas::RespondedorDialogos avisos(true);

@@ -1,10 +1,12 @@
 // What the user gave the host stays through the wizard's roads: the costs typed in the host's
 // cost table for a measure the pencil edits (with the same size or another, or merged into
-// another measure of the set), and the texts and owner of a group of the host's own that the
-// bin, "+" and the pencil make anew; a road that ends with what the user had changes nothing.
+// another measure of the set), the texts and owner of a group of the host's own that the bin,
+// "+" and the pencil make anew, and a set the bin empties; what the bin takes away stays away;
+// a road that ends with what the user had changes nothing.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +64,13 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         const auto desde = salida.find(inicio);
         if (desde == std::string::npos) return "sin el conjunto: " + salida;
         return salida.substr(desde, salida.find("\nConjunto", desde + 1) - desde);
+    }
+    // The results' row of the measure whose name holds `codigo`; -1 when there is none.
+    static long filaDeMedida(AsistenteBalances& r, const std::string& codigo) {
+        auto& lista = *hoja(r).list_ctrl;
+        for (long f = 0; f < lista.GetItemCount(); ++f)
+            if (lista.GetItemText(f, 2).utf8_string().find(codigo) != std::string::npos) return f;
+        return -1;
     }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
@@ -169,6 +178,191 @@ TEST_F(CaminoDatosAnfitrion, DosMedidasQueUneUnaEdicionGuardanLoQueCostabanAmbas
     visitaQueNoCambiaNada();
 }
 
+// "+" gives the sample's own group its one catalogue measure, X034-040 on the floors, and the
+// bin takes it away at the next opening. Saved, and opened again in the same session or from
+// the file, the group is as the bin left it: the measure does not come back, a visit changes
+// nothing, and norv ejemplo on the file gives the windows' figure.
+TEST_F(CaminoDatosAnfitrion, UnaMedidaDelCatalogoQueQuitoLaPapeleraNoVuelve) {
+    for (const bool reabrir : {false, true}) {
+        SCOPED_TRACE(reabrir ? "guardado y abierto de nuevo" : "en la misma sesión");
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* resultados = abrirDeLaLista(*lista, kIntegral);
+        ASSERT_NE(resultados, nullptr);
+        resultados =
+            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_GE(filaDeMedida(*resultados, "X034-040"), 0);
+        dejarComplemento(*resultados, *lista);
+
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        resultados = abrirDeLaLista(*lista, kIntegral);
+        ASSERT_NE(resultados, nullptr);
+        const long fila = filaDeMedida(*resultados, "X034-040");
+        ASSERT_GE(fila, 0);
+        botonDeFila(*resultados, fila, 4);
+        EXPECT_EQ(filaDeMedida(*resultados, "X034-040"), -1);
+        const std::string cifra =
+            hoja(*resultados).resultadoEdificioMMText->GetLabel().utf8_string();
+        dejarComplemento(*resultados, *lista);
+        const auto filasTrasLaPapelera =
+            m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos().copiaProfunda();
+        const fs::path archivo = dir / "sin-suelos.qiv";
+        ASSERT_TRUE(m->guardar(archivo));
+        if (reabrir) {
+            ASSERT_TRUE(m->abrir(archivo));
+        }
+
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        resultados = abrirDeLaLista(*lista, kIntegral);
+        ASSERT_NE(resultados, nullptr);
+        EXPECT_EQ(filaDeMedida(*resultados, "X034-040"), -1);
+        EXPECT_EQ(hoja(*resultados).resultadoEdificioMMText->GetLabel().utf8_string(), cifra);
+        dejarComplemento(*resultados, *lista);
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        EXPECT_FALSE(m->modificado);
+        EXPECT_TRUE(::qv4z::application::mismoSentido(
+            m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos(), filasTrasLaPapelera));
+
+        // "12,3 B" in the windows is "→ 12.3 kgCO2/m²·año (F → B)" on the command line.
+        ASSERT_TRUE(m->guardar(archivo));
+        std::string numero = cifra.substr(0, cifra.rfind(' '));
+        std::replace(numero.begin(), numero.end(), ',', '.');
+        const std::string lineas = lineasNorvEjemplo(archivo.filename().string(), kIntegral);
+        EXPECT_NE(lineas.find("→ " + numero + " kgCO2/m²·año ("), std::string::npos)
+            << cifra << "\n"
+            << lineas;
+        EXPECT_NE(lineas.find(" → " + cifra.substr(cifra.rfind(' ') + 1) + "), "),
+                  std::string::npos)
+            << cifra << "\n"
+            << lineas;
+    }
+}
+
+// A set the list had when the run began, emptied by the bin, stays with its name, its texts and
+// whose it is, in the list, the host and a file saved and opened again, its report refused with
+// the reason: the plug-in's set of roofs and floors made at an earlier opening, and a group the
+// user made in the host whose one measure "+" gave it; each described in the host and read back
+// from the file. A new set emptied in its own run goes.
+TEST_F(CaminoDatosAnfitrion, UnConjuntoQueYaEstabaSeQuedaVacioTrasLaPapelera) {
+    const std::string descripcion = "Cubierta y suelo";
+    const std::string nota = "Nota del usuario: suelo sobre porche";
+    struct Caso {
+        const char* que;
+        std::string nombre;
+        bool delAnfitrion;
+    };
+    const Caso casos[] = {
+        {"un conjunto del complemento", "Cubierta y suelo", false},
+        {"un grupo del anfitrión", "Suelos del usuario", true},
+    };
+    const fs::path archivo = dir / "vaciado.qiv";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        pruebas::RespondedorDialogos si(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        AsistenteBalances* resultados = nullptr;
+        if (c.delAnfitrion) {
+            ASSERT_NO_FATAL_FAILURE(guardarConGrupoVacio(c.nombre, archivo));
+            ASSERT_TRUE(m->abrir(archivo));
+            lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            resultados = abrirDeLaLista(*lista, c.nombre);
+        } else {
+            lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            auto* cubiertas = pruebas::productosDeConjunto(
+                *lista, c.nombre, &PanelNuevoConjuntoMM::cubiertaCheck,
+                [](const modelo::Model&) { return false; }, "Cubierta plana por el interior");
+            ASSERT_NE(cubiertas, nullptr);
+            pruebas::elegirYSeguir(*cubiertas, "P022-050");
+            resultados = abierta<AsistenteBalances>();
+        }
+        ASSERT_NE(resultados, nullptr);
+        resultados =
+            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        auto grupo = grupoDe(m->ventana().listadoConjuntosMMUsuario, c.nombre);
+        ASSERT_NE(grupo, nullptr);
+        grupo->set("caracteristicas", ::qv4z::Valor(descripcion));
+        grupo->set("otrosDatos", ::qv4z::Valor(nota));
+        ASSERT_TRUE(m->guardar(archivo));
+        ASSERT_TRUE(m->abrir(archivo));
+
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        resultados = abrirDeLaLista(*lista, c.nombre);
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_GT(hoja(*resultados).list_ctrl->GetItemCount(), 0);
+        for (int vez = 0; vez < 4 && hoja(*resultados).list_ctrl->GetItemCount() > 0; ++vez)
+            botonDeFila(*resultados, 0, 4);
+        ASSERT_EQ(hoja(*resultados).list_ctrl->GetItemCount(), 0);
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+        ASSERT_TRUE(filas(*lista).contains(c.nombre));
+        // Nothing to report: the list's button says why.
+        auto& tabla = *panelLista(*lista).listaConjuntos;
+        tabla.SetItemState(tabla.FindItem(-1, wxString::FromUTF8(c.nombre)), wxLIST_STATE_SELECTED,
+                           wxLIST_STATE_SELECTED);
+        si.vistos.clear();
+        panelLista(*lista).informeConjunto();
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_TRUE(si.vistos[0].mensaje.ends_with(": El conjunto «" + c.nombre +
+                                                   "» no tiene ninguna medida de mejora"))
+            << si.vistos[0].mensaje;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+
+        const auto guardado = guardadoAhora("vaciado.qiv");
+        grupo = grupoDe(guardado.listadoConjuntosMMUsuario, c.nombre);
+        ASSERT_NE(grupo, nullptr);
+        EXPECT_EQ(grupo->get("caracteristicas", ::qv4z::Valor()).str(), descripcion);
+        EXPECT_EQ(grupo->get("otrosDatos", ::qv4z::Valor()).str(), nota);
+        EXPECT_EQ(filasCosteHost(c.nombre), 0u);
+        EXPECT_TRUE(
+            std::ranges::none_of(guardado.datosAnalisis[2].comoLista(),
+                                 [&](const ::qv4z::Valor& f) { return f[1].str() == c.nombre; }));
+        ASSERT_TRUE(m->abrir(archivo));
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_TRUE(filas(*lista).contains(c.nombre));
+        bool esNorv = c.delAnfitrion;
+        for (const auto& x : vg().proyectoAuxiliar->conjuntos)
+            if (x->nombre() == c.nombre) {
+                EXPECT_TRUE(x->conjunto()->medidas().empty());
+                esNorv = x->esNorv;
+            }
+        EXPECT_EQ(esNorv, !c.delAnfitrion);
+        lista->Close();
+        pruebas::drenar();
+    }
+
+    // A set begun in this run and emptied there goes, its name free.
+    pruebas::RespondedorDialogos si(true);
+    AsistenteIndiceLotes* lista = nullptr;
+    auto* resultados = conjuntoDeFachadas(lista, "Nuevo");
+    ASSERT_NE(resultados, nullptr);
+    botonDeFila(*resultados, 0, 4);
+    wxCommandEvent e;
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    ASSERT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_FALSE(filas(*lista).contains("Nuevo"));
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    const auto grupos = gruposHost();
+    EXPECT_EQ(std::count(grupos.begin(), grupos.end(), "Nuevo"), 0);
+}
+
 // A file of the earlier version stored a merged measure's walls in the order they were added,
 // not the project's: made here by moving the first wall of the measure of a set on every facade
 // but the North one to the end of its list. A visit of the plug-in on that file changes nothing
@@ -208,38 +402,44 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaDejaLosCerramientosDeUnaMedidaEnElOrdenDel
 
 // A road over the sample's own group «Rehabilitación integral», described in the host, which
 // the wizard makes anew: the bin on its first measure, a "+" road gone back over, a "+" road,
-// then the pencil on the measure it gave left by Atrás. The group keeps its texts and stays the
-// host's; a road that ends with what the user had leaves the project unchanged.
+// then, on the project that road left, where the host keeps the catalogue measure's cost row
+// after its own, the pencil on that measure left by Atrás and a "+" road gone back over. The
+// group keeps its texts and stays the host's; a road that ends with what the user had leaves
+// the project unchanged, its cost rows in their order.
 TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuienEs) {
     const std::string otros = "Obra en dos fases";
     // The floors by "+" from the group's results, the size X034-040 and Next.
     const auto masSuelos = [&](AsistenteBalances& r) {
         return masYElegir(hoja(r), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
     };
+    // Atrás window after window, back to the group's results.
+    const auto atrasHastaLosResultados = [] {
+        wxCommandEvent e;
+        for (int vez = 0; vez < 5; ++vez) {
+            auto* v = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
+            ASSERT_NE(v, nullptr);
+            v->OnButtonAnterior(e);
+            pruebas::drenar();
+            if (dynamic_cast<AsistenteBalances*>(miWxBases::ventanaModal())) break;
+        }
+    };
     struct Camino {
         const char* que;
-        bool cambia;  // the road ends with something else than the user had
+        bool cambia;          // the road ends with something else than the user had
+        bool sobreElRehecho;  // from the project the "+" road left, saved
         std::function<void(AsistenteBalances&)> recorrer;
     };
     const Camino caminos[] = {
-        {"la papelera en su primera medida", true,
+        {"la papelera en su primera medida", true, false,
          [&](AsistenteBalances& r) { botonDeFila(r, 0, 4); }},
-        {"un «+» desandado", false,
+        {"un «+» desandado", false, false,
          [&](AsistenteBalances& r) {
              ASSERT_NE(masSuelos(r), nullptr);
-             // Atrás window after window, back to the group's results.
-             wxCommandEvent e;
-             for (int vez = 0; vez < 5; ++vez) {
-                 auto* v = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
-                 ASSERT_NE(v, nullptr);
-                 v->OnButtonAnterior(e);
-                 pruebas::drenar();
-                 if (dynamic_cast<AsistenteBalances*>(miWxBases::ventanaModal())) break;
-             }
+             atrasHastaLosResultados();
          }},
-        {"un «+»", true, [&](AsistenteBalances& r) { ASSERT_NE(masSuelos(r), nullptr); }},
+        {"un «+»", true, false, [&](AsistenteBalances& r) { ASSERT_NE(masSuelos(r), nullptr); }},
         // On the floors' measure the "+" above gave it, in an earlier visit.
-        {"el lápiz dejado por Atrás", false,
+        {"el lápiz dejado por Atrás", false, true,
          [&](AsistenteBalances& r) {
              botonDeFila(r, hoja(r).list_ctrl->GetItemCount() - 1, 3);
              auto* producto = abierta<AsistenteArticulo>();
@@ -248,13 +448,27 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
              producto->OnButtonAnterior(e);
              pruebas::drenar();
          }},
+        {"un «+» desandado tras el de los suelos", false, true,
+         [&](AsistenteBalances& r) {
+             ASSERT_NE(
+                 masYElegir(hoja(r), &PanelNuevoConjuntoMM::particionVerticalCheck, "", "TEPS-030"),
+                 nullptr);
+             atrasHastaLosResultados();
+         }},
     };
-    // Each road starts from the sample with the user's second text, or, for the pencil, from
-    // the project the "+" road left, saved.
+    // The measures of the group's cost rows, in the host's order.
+    const auto filasDelGrupo = [&](const ::qv4z::Valor& filas) {
+        std::vector<std::string> r;
+        for (const auto& f : filas.comoLista())
+            if (f[1].str() == kIntegral) r.push_back(f[0].str());
+        return r;
+    };
+    // Each road starts from the sample with the user's second text, or from the project the "+"
+    // road left, saved.
     const fs::path archivo = dir / "descrito.qiv";
     for (const auto& c : caminos) {
         SCOPED_TRACE(c.que);
-        const bool sobreElAnterior = &c == &caminos[std::size(caminos) - 1];
+        const bool sobreElAnterior = c.sobreElRehecho;
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(sobreElAnterior));
         if (sobreElAnterior) {
             ASSERT_TRUE(m->abrir(dir / "rehecho.qiv"));
@@ -269,6 +483,8 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         const std::string descripcion = grupo->get("caracteristicas", ::qv4z::Valor()).str();
         ASSERT_EQ(descripcion, "Envolvente y generación de calor");
         ASSERT_TRUE(m->guardar(archivo));
+        const auto filasAntes =
+            filasDelGrupo(m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos());
 
         pruebas::RespondedorDialogos si(true);
         auto* lista = complementoDesdeElMenu();
@@ -284,6 +500,9 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         EXPECT_EQ(m->modificado, c.cambia);
 
         const auto guardado = guardadoAhora("rehecho.qiv");
+        if (!c.cambia) {
+            EXPECT_EQ(filasDelGrupo(guardado.datosAnalisis[2]), filasAntes);
+        }
         grupo = grupoDe(guardado.listadoConjuntosMMUsuario, kIntegral);
         ASSERT_NE(grupo, nullptr);
         EXPECT_EQ(grupo->get("caracteristicas", ::qv4z::Valor()).str(), descripcion);

@@ -27,6 +27,7 @@
 #include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
 #include "norv/paneles/hojaBalance.h"
 #include "norv/paneles/modeloBalanceBiblioteca.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace fs = std::filesystem;
@@ -135,7 +136,12 @@ TEST(CaminoResultados, DelConjuntoNuevoAlInforme) {
               std::vector<std::string>{" Aislamiento de SATE con panel - CODIGO P80 de 8,0 cm"});
     EXPECT_EQ(pruebas::tamanosRegistros(), registros);
 
-    // The report of the set as it stands.
+    // The report of the set as it stands, with its type's picture where a catalogue load leaves
+    // it (a missing one is said in a box).
+    const fs::path imagenes = norv::tablasPermanentes::tablas().DirectorioImagenesInforme;
+    fs::create_directories(imagenes);
+    fs::copy_file(fs::path(NORV_RAIZ_FUENTE) / "datos/catalogo/imagenes/informe/tipo_sate.png",
+                  imagenes / "tipo_sate.png", fs::copy_options::overwrite_existing);
     h->OnButtonGenerarInforme();
     for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
     avisos.vistos.clear();

@@ -3,7 +3,9 @@
 // close-box question answered No, through Next and Back to the end of a road. Each time the
 // window that asked is above the main window and is the active one; a click on the main window
 // raises it under the plug-in's window, which keeps the keyboard; no window the user has gone
-// past stays on screen. Built once per screen size; the screen is captured after each step.
+// past stays on screen. Keys pressed as a person presses them reach the window that takes input:
+// the set list's table and the set-name entry. Built once per screen size; the screen is captured
+// after each step.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +24,7 @@
 
 #include "anfitrionConCatalogo.h"
 #include "norv/paneles/hojaBalance.h"
+#include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
@@ -356,6 +360,23 @@ void rechazarEspesor(AsistenteArticulo& articulo, const std::string& captura) {
         << "la caja no está sobre la ventana que la muestra";
 }
 
+// Keys pressed as a person presses them, through the X server to the window that has the
+// keyboard: xdotool's arguments (`key Down Return`, `type Fachadas`). Empty when it ran; else
+// why not.
+std::string teclear(std::vector<const char*> argumentos) {
+    argumentos.insert(argumentos.begin() + 1, {"--delay", "60"});
+    argumentos.insert(argumentos.begin(), "xdotool");
+    argumentos.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, const_cast<char**>(argumentos.data()),
+                     environ) != 0)
+        return "no está instalado xdotool (paquete xdotool de Debian)";
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return "xdotool terminó con un error";
+    return {};
+}
+
 }  // namespace
 
 TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante) {
@@ -553,5 +574,340 @@ TEST_F(VentanasEncima, LaCajaDeUnProyectoSinCalificarSeAbreSobreLaLista) {
         pruebas::drenar();
         ASSERT_EQ(pruebas::abierta<AsistenteIndiceLotes>(), nullptr);
         esperarAlGestor();
+    }
+}
+
+// The set list answers the keyboard as it comes up, with no Tab or click first: after a road,
+// at an opening of the plug-in and after every way back to it, Down and Enter open the second
+// set.
+TEST_F(VentanasEncima, LaListaTomaElTecladoAlVolverDeCadaCamino) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    // Down and Enter pressed on the list: the results of the set `nombre` open over it.
+    const auto abrirConTeclas = [&](const std::string& nombre, const std::string& paso) {
+        SCOPED_TRACE(paso);
+        esperarAlGestor();
+        capturarPantalla("ventanasEncima-teclado-" + paso + "-" + tamanoPantalla());
+        ASSERT_EQ(pruebas::abierta<AsistenteBalances>(), nullptr);
+        ASSERT_EQ(teclear({"key", "Down", "Return"}), "");
+        esperarAlGestor();
+        auto* resultados = pruebas::abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr) << "las teclas no abren ningún conjunto";
+        ASSERT_NE(norv::estadoComun::vg().conjunto, nullptr);
+        EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), nombre);
+        soloEsta(*resultados, "teclado-resultados-" + paso);
+    };
+    wxCommandEvent e;
+    const auto siguienteResultados = [&] {
+        pruebas::abierta<AsistenteBalances>()->OnButtonSiguiente(e);
+        pruebas::drenar();
+    };
+
+    // A road that makes a second set ends at the list, its first row chosen.
+    auto* articulo = pruebas::productosDeConjunto(
+        *lista, "Fachadas", &PanelNuevoConjuntoMM::fachadaCheck, pruebas::noEsFachadaAlAire, kSate);
+    ASSERT_NE(articulo, nullptr);
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    ASSERT_NE(pruebas::abierta<AsistenteBalances>(), nullptr);
+    siguienteResultados();
+    abrirConTeclas("Fachadas", "tras-un-camino");
+    if (HasFatalFailure()) return;
+
+    // The plug-in left and opened again from the menu.
+    siguienteResultados();
+    {
+        pruebas::RespondedorDialogos si(true);
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+    }
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    abrirConTeclas("Fachadas", "al-abrir");
+    if (HasFatalFailure()) return;
+
+    // The results the keys opened left for the list, and the name window opened there.
+    const auto nombreAbierto = [&] {
+        siguienteResultados();
+        lista->OnButtonCrearConjunto(e);
+        esperarAlGestor();
+        return pruebas::abierta<AsistenteRotuloLoteReciente>();
+    };
+    // Each way back from the window the keys opened, or from the name window.
+    const std::vector<std::pair<std::string, std::function<void()>>> vueltas = {
+        {"cierre-resultados",
+         [&] { pedirAlGestor(*pruebas::abierta<AsistenteBalances>(), "_NET_CLOSE_WINDOW"); }},
+        {"atras-resultados", [&] { pruebas::abierta<AsistenteBalances>()->OnButtonAnterior(e); }},
+        {"siguiente-resultados", siguienteResultados},
+        {"atras-nombre", [&] { nombreAbierto()->OnButtonAnterior(e); }},
+        {"cierre-nombre", [&] { pedirAlGestor(*nombreAbierto(), "_NET_CLOSE_WINDOW"); }},
+        // A new set given up at its product window: the close box, and Sí to its question.
+        {"caja-producto",
+         [&] {
+             siguienteResultados();
+             auto* producto =
+                 pruebas::productosDeConjunto(*lista, "Dejado", &PanelNuevoConjuntoMM::fachadaCheck,
+                                              pruebas::noEsFachadaAlAire, kSate);
+             ASSERT_NE(producto, nullptr);
+             esperarAlGestor();
+             CerrarCaja si(GTK_RESPONSE_YES,
+                           "ventanasEncima-caja-teclado-producto-" + tamanoPantalla());
+             pedirAlGestor(*producto, "_NET_CLOSE_WINDOW");
+             esperarAlGestor();
+             ASSERT_TRUE(si.caja.vista);
+         }},
+    };
+    for (const auto& [paso, volver] : vueltas) {
+        volver();
+        if (HasFatalFailure()) return;
+        esperarAlGestor();
+        ASSERT_EQ(pruebas::abierta<AsistenteRotuloLoteReciente>(), nullptr) << paso;
+        abrirConTeclas("Fachadas", paso);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// With no set left in the list, Enter starts a new one: the only set deleted (Eliminar, Sí to
+// its box), Enter opens the name window.
+TEST_F(VentanasEncima, EnLaListaVaciaEnterEmpiezaUnConjunto) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    esperarAlGestor();
+    auto& cuerpo = dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista->panelCuerpo);
+    {
+        CerrarCaja si(GTK_RESPONSE_YES, "ventanasEncima-caja-teclado-eliminar-" + tamanoPantalla());
+        wxCommandEvent clic(wxEVT_BUTTON, cuerpo.botonEliminar->GetId());
+        clic.SetEventObject(cuerpo.botonEliminar);
+        cuerpo.botonEliminar->ProcessWindowEvent(clic);
+        pruebas::drenar();
+        ASSERT_TRUE(si.caja.vista);
+    }
+    ASSERT_EQ(cuerpo.listaConjuntos->GetItemCount(), 0);
+    esperarAlGestor();
+    capturarPantalla("ventanasEncima-teclado-lista-vacia-" + tamanoPantalla());
+    ASSERT_EQ(teclear({"key", "Return"}), "");
+    esperarAlGestor();
+    auto* nombre = pruebas::abierta<AsistenteRotuloLoteReciente>();
+    ASSERT_NE(nombre, nullptr) << "Enter no empieza un conjunto";
+    soloEsta(*nombre, "nombre-desde-la-lista-vacia");
+}
+
+// Enter after the name goes on as Siguiente does: a blank name and one in use are refused with
+// the same box, the window keeping the keyboard; a new name opens the new-set window for it.
+TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreSigueComoSiguiente) {
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    wxCommandEvent e;
+    lista->OnButtonCrearConjunto(e);
+    auto* ventana = pruebas::abierta<AsistenteRotuloLoteReciente>();
+    ASSERT_NE(ventana, nullptr);
+    auto* cuadro = dynamic_cast<HojaRotuloLoteReciente&>(*ventana->panelCuerpo).nombreCuadro;
+    struct Rechazo {
+        const char* paso;
+        const char* escrito;
+        const char* aviso;
+    };
+    for (const Rechazo& r : {
+             Rechazo{"en-uso", "Rehabilitación integral",
+                     "El nombre del conjunto de medidas de mejora ya existe"},
+             Rechazo{"en-blanco", "  ", "Introduzca un nombre que no esté vacío"},
+         }) {
+        SCOPED_TRACE(r.paso);
+        cuadro->SetValue(wxString::FromUTF8(r.escrito));
+        cuadro->SetInsertionPointEnd();
+        esperarAlGestor();
+        CerrarCaja cerrar(GTK_RESPONSE_OK, std::string("ventanasEncima-caja-nombre-") + r.paso +
+                                               "-" + tamanoPantalla());
+        ASSERT_EQ(teclear({"key", "Return"}), "");
+        esperarAlGestor();
+        ASSERT_TRUE(cerrar.caja.vista) << "Enter no comprueba el nombre";
+        EXPECT_EQ(cerrar.caja.texto, r.aviso);
+        ASSERT_EQ(pruebas::abierta<AsistenteRotuloLoteReciente>(), ventana);
+        EXPECT_EQ(pruebas::abierta<AsistenteLoteReciente>(), nullptr);
+        EXPECT_EQ(cuadro->GetValue().utf8_string(), r.escrito) << "Enter cambia lo escrito";
+        soloEsta(*ventana, std::string("nombre-tras-") + r.paso);
+    }
+    // Typed after the boxes: the entry has the keyboard again.
+    cuadro->SetValue("");
+    esperarAlGestor();
+    ASSERT_EQ(teclear({"type", "Fachadas"}), "");
+    ASSERT_EQ(teclear({"key", "Return"}), "");
+    esperarAlGestor();
+    auto* nuevo = pruebas::abierta<AsistenteLoteReciente>();
+    ASSERT_NE(nuevo, nullptr) << "Enter no sigue";
+    EXPECT_EQ(pruebas::abierta<AsistenteRotuloLoteReciente>(), nullptr);
+    ASSERT_NE(norv::estadoComun::vg().conjunto, nullptr);
+    EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), "Fachadas");
+    soloEsta(*nuevo, "nuevo-tras-enter");
+}
+
+// Each window of a new set's road has the keyboard on a control as it comes up, at its first
+// showing and on the way back to it, so that a key acts at once: on the control the user had
+// last in it, else on its first field, never on its banner; the product window of an edit, on
+// the size the measure has. The product window's size table keeps it when a tick refills the
+// table and when a typed thickness is ended with Enter. (The results window has no control the
+// keyboard reaches: its buttons are pictures.)
+TEST_F(VentanasEncima, CadaVentanaDelCaminoTomaElTecladoEnUnMando) {
+    // No box is expected; one a stray key brings up is recorded, not left waiting.
+    pruebas::RespondedorDialogos cajas;
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
+    ASSERT_NE(nuevo, nullptr);
+    auto& tipos = *nuevo->cuerpoNuevoConjunto();
+    wxCommandEvent e;
+    AsistenteMarcadoPiezas* marcado = nullptr;
+    AsistenteArticulo* articulo = nullptr;
+    const auto abrirMarcado = [&] {
+        nuevo->OnButtonSiguiente(e);
+        pruebas::drenar();
+        marcado = pruebas::abierta<AsistenteMarcadoPiezas>();
+        ASSERT_NE(marcado, nullptr);
+    };
+    const auto primeraCasilla = [&] {
+        return dynamic_cast<wxCheckBox*>(marcado->cuerpoMarcado()->list_ctrl->GetItemWindow(0, 0));
+    };
+    // The product window's size of that code, and the one chosen (0: none).
+    const auto talla = [&](const std::string& codigo) {
+        return static_cast<long>(
+            articulo->cuerpo()->panelEspecifico->myRow.at(fila(*articulo, codigo))->id());
+    };
+    const auto elegida = [&] {
+        return articulo->cuerpo()->panelEspecifico->caracteristicaSeleccionada.value_or(0);
+    };
+    struct Paso {
+        std::string paso;
+        std::function<void()> llegar;  // to the window that takes input
+        std::vector<const char*> teclas;
+        std::function<void()> comprobar;
+    };
+    const std::vector<Paso> pasos = {
+        // Space ticks the first kind; Tab goes on to the second.
+        {"nuevo-al-abrir",
+         [] {},
+         {"key", "space", "Tab"},
+         [&] {
+             EXPECT_TRUE(tipos.fachadaCheck->GetValue());
+             EXPECT_FALSE(tipos.cubiertaCheck->GetValue());
+         }},
+        {"elementos-al-abrir",
+         abrirMarcado,
+         {"key", "space"},
+         [&] {
+             ASSERT_NE(primeraCasilla(), nullptr);
+             EXPECT_FALSE(primeraCasilla()->GetValue());
+             EXPECT_EQ(marcado->cuerpoMarcado()->listadoID.size(),
+                       marcado->cuerpoMarcado()->listadoElementos.size() - 1);
+         }},
+        // Back: the keyboard is on the second kind, where the user left it.
+        {"nuevo-tras-atras",
+         [&] {
+             marcado->OnButtonAtras(nullptr);
+             pruebas::drenar();
+         },
+         {"key", "space"},
+         [&] {
+             EXPECT_TRUE(tipos.cubiertaCheck->GetValue());
+             EXPECT_TRUE(tipos.fachadaCheck->GetValue());
+             tipos.cubiertaCheck->SetValue(false);
+         }},
+        // The solution types are pressed with the mouse only: the keyboard is on the first.
+        {"tipo-al-abrir",
+         [&] {
+             abrirMarcado();
+             pruebas::desmarcarElementos(*marcado, pruebas::noEsFachadaAlAire);
+             marcado->OnButtonSiguiente(e);
+             pruebas::drenar();
+         },
+         {},
+         [&] {
+             auto* clase = pruebas::abierta<AsistenteClaseRemedio>();
+             ASSERT_NE(clase, nullptr);
+             const auto botones = clase->cuerpoClaseRemedio()->panelComun->botones();
+             ASSERT_FALSE(botones.empty());
+             EXPECT_EQ(wxWindow::FindFocus(), botones.front());
+         }},
+        {"producto-al-abrir",
+         [&] {
+             pruebas::elegirTipoYSeguir(*pruebas::abierta<AsistenteClaseRemedio>(), kSate);
+             articulo = pruebas::abierta<AsistenteArticulo>();
+             ASSERT_NE(articulo, nullptr);
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), talla("SEPS-MED")); }},
+        // The tick refilled the table: the keyboard is on the new box of the same row.
+        {"producto-tras-marcar",
+         [] {},
+         {"key", "Tab", "Tab", "space"},
+         [&] { ASSERT_EQ(elegida(), talla("SEPS-080")); }},
+        // Back from the results: on the size the user ticked, which Space unticks.
+        {"producto-tras-atras",
+         [&] {
+             articulo->OnButtonSiguiente(e);
+             pruebas::drenar();
+             auto* resultados = pruebas::abierta<AsistenteBalances>();
+             ASSERT_NE(resultados, nullptr);
+             resultados->OnButtonAnterior(e);
+             pruebas::drenar();
+             ASSERT_EQ(pruebas::abierta<AsistenteArticulo>(), articulo);
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), 0); }},
+        // A thickness typed on the editable row and Enter: its box, ticked, has the keyboard.
+        {"producto-tras-teclear-espesor",
+         [&] {
+             ASSERT_TRUE(articulo->cuerpo()->panelEspecifico->list_ctrl->editar(
+                 fila(*articulo, "SEPS-MED"), 1));
+             esperarAlGestor();
+             ASSERT_EQ(teclear({"type", "75"}), "");
+             ASSERT_EQ(teclear({"key", "Return"}), "");
+             esperarAlGestor();
+             ASSERT_NE(elegida(), 0);
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), 0); }},
+        // The set's measure edited from its results (the pencil, Sí): on the size it has.
+        {"producto-al-editar",
+         [&] {
+             pruebas::elegirYSeguir(*articulo, "SEPS-080");
+             pruebas::abierta<AsistenteBalances>()->OnButtonSiguiente(e);
+             pruebas::drenar();
+             auto* resultados = pruebas::abrirDeLaLista(*lista, "Fachadas");
+             ASSERT_NE(resultados, nullptr);
+             cajas.respuesta = true;
+             pruebas::pulsar(*dynamic_cast<HojaBalance&>(*resultados->panelCuerpo)
+                                  .list_ctrl->GetItemWindow(0, 3));
+             pruebas::drenar();
+             cajas.respuesta = false;
+             ASSERT_EQ(cajas.vistos.size(), 1u);
+             EXPECT_EQ(cajas.vistos[0].mensaje, "¿Desea editar la medida de mejora seleccionada?");
+             cajas.vistos.clear();
+             articulo = pruebas::abierta<AsistenteArticulo>();
+             ASSERT_NE(articulo, nullptr);
+             ASSERT_EQ(elegida(), talla("SEPS-080"));
+         },
+         {"key", "space"},
+         [&] { EXPECT_EQ(elegida(), 0); }},
+    };
+    for (const auto& [paso, llegar, teclas, comprobar] : pasos) {
+        SCOPED_TRACE(paso);
+        llegar();
+        if (HasFatalFailure()) return;
+        esperarAlGestor();
+        capturarPantalla("ventanasEncima-mando-" + paso + "-" + tamanoPantalla());
+        auto* ventana = miWxBases::ventanaModal();
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(activa(), ventanaX(*ventana));
+        wxWindow* foco = wxWindow::FindFocus();
+        ASSERT_NE(foco, nullptr) << "nada tiene el teclado en " << ventana->nombreClase();
+        EXPECT_EQ(wxGetTopLevelParent(foco), ventana);
+        EXPECT_NE(dynamic_cast<wxControl*>(foco), nullptr)
+            << "el teclado está en " << miWxBases::nombreClaseDinamica(typeid(*foco));
+        if (!teclas.empty()) {
+            ASSERT_EQ(teclear(teclas), "");
+            esperarAlGestor();
+        }
+        comprobar();
+        for (const auto& c : cajas.vistos) ADD_FAILURE() << "caja: " << c.mensaje;
+        if (HasFatalFailure() || !cajas.vistos.empty()) return;
     }
 }

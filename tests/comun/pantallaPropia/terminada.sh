@@ -15,20 +15,7 @@ terminarProgramas() {
   for f in "$fuera"/*; do [ -s "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null; done
 }
 trap 'terminarProgramas; rm -rf "$TMPDIR" "$fuera"' EXIT
-# A zombie waiting for a reaper has gone too.
-vivo() {
-  local estado
-  estado=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${estado#Z}" = "$estado" ]
-}
-# Up to 10 s for what goes on its own after the launcher.
-hasta() {
-  local i
-  for i in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../esperas.sh"
 sinHijo() { ! vivo "$(cat "$1")"; }
 sinServidor() { ! pgrep -f -- "-auth $TMPDIR/" >/dev/null; }
 sinCarpeta() { [ -z "$(ls -A "$TMPDIR")" ]; }

@@ -15,10 +15,13 @@
 #include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/norv/cargaCatalogo/entornoCatalogo.h"
 
 namespace pruebasNorv {
 namespace {
+
+using qv4z::motivos::nombrado;
 
 namespace cc = norv::cargaCatalogo;
 using norv::estadoComun::vg;
@@ -42,9 +45,10 @@ class Catalogo : public EntornoCatalogo {
     }
     // A catalogue loaded from the snapshot while the server held its version, and the server
     // now holding a newer one: the database's bytes before the next start-up.
-    std::string localYServidorMasNuevo(ProgresoAnotado& p) {
+    std::string localYServidorMasNuevo() {
         auto& s = conServidor();
-        EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+        ProgresoAnotado primera;
+        EXPECT_EQ(cc::getInformacionBD(a, primera).via, Via::instantanea);
         s.fijarVersion("2027.1");
         return bytes(a.rutaBD);
     }
@@ -66,6 +70,19 @@ class Catalogo : public EntornoCatalogo {
             R"([{"pk": 100, "fields": {"name_cerr": "Mi muro", "name_mat": "Corcho", "orden": 1,
                     "espesor": 0.1}}])"_json,
             "");
+    }
+    // Every picture of the catalogue in its folder: the snapshot's bytes with `relleno` zero
+    // bytes after (those the test server adds).
+    void esperarImagenes(std::size_t relleno) {
+        for (const auto& [carpeta, destino] :
+             {std::pair{"qiv", a.DirectorioImagenesLibreriaMateriales},
+              {"vistas", a.DirectorioImagenesVistas},
+              {"productos", a.DirectorioImagenesProductos},
+              {"informe", a.DirectorioImagenesInforme}})
+            for (const auto& e : fs::directory_iterator(kInstantanea / "imagenes" / carpeta))
+                EXPECT_EQ(bytes(destino / e.path().filename()),
+                          bytes(e.path()) + std::string(relleno, '\0'))
+                    << destino / e.path().filename();
     }
     int imagenesPedidas(const std::string& carpeta) const {
         int n = 0;
@@ -226,8 +243,8 @@ class FallosDescarga : public Catalogo, public ::testing::WithParamInterface<Fal
 
 TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
     auto& s = conServidor();
-    ProgresoAnotado p;
-    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    ProgresoAnotado primera, p;
+    ASSERT_EQ(cc::getInformacionBD(a, primera).via, Via::instantanea);
     const std::string antes = bytes(a.rutaBD);
     libreriaQV4Z::https::Opciones o = libreriaQV4Z::https::opciones();
     o.segundosTotal = 1;
@@ -261,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
 // knows it and the row, says the server once, and nothing changes.
 TEST_F(Catalogo, FilasMalasDelServidorDanUnErrorClaroYNadaCambia) {
     ProgresoAnotado p;
-    const std::string antes = localYServidorMasNuevo(p);
+    const std::string antes = localYServidorMasNuevo();
     const struct {
         const char* funcion;
         const char* filas;
@@ -393,7 +410,7 @@ TEST_F(Catalogo, CadaFilaRotaSeRechazaEnLosTresCaminos) {
         db.exec("update versionActual set version = '2027.1'");
     }
     const std::string bien = bytes(a.rutaBD);
-    const std::string bd = "«" + a.rutaBD.string() + "»";
+    const std::string bd = nombrado(a.rutaBD);
     for (const auto& c : kEdiciones) {
         SCOPED_TRACE(c.sql);
         {
@@ -574,11 +591,11 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
         EXPECT_EQ(bytes(copia), danado);
         const std::string motivo =
             c.motivo.ends_with('.') ? c.motivo.substr(0, c.motivo.size() - 1) : c.motivo;
-        const std::string esperada = "El catálogo local «" + a.rutaBD.string() +
-                                     "» estaba dañado y se ha repuesto el incluido en el "
+        const std::string esperada = "El catálogo local " + nombrado(a.rutaBD) +
+                                     " estaba dañado y se ha repuesto el incluido en el "
                                      "complemento (versión 2026.1): " +
                                      motivo;
-        const std::string guardado = "; el dañado se guarda en «" + copia.string() + "»";
+        const std::string guardado = "; el dañado se guarda en " + nombrado(copia);
         if (c.motivo == sqlite) {
             EXPECT_TRUE(linea.starts_with(esperada)) << linea;
             EXPECT_TRUE(linea.ends_with(guardado + ilegible)) << linea;
@@ -610,14 +627,13 @@ TEST_F(Catalogo, UnaReposicionGuardaElDanadoConLasFilasDelUsuario) {
     EXPECT_EQ(r.via, Via::instantanea);
     const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
     ASSERT_EQ(r.incidencias.size(), 1u);
-    EXPECT_EQ(
-        r.incidencias[0],
-        "El catálogo local «" + a.rutaBD.string() +
-            "» estaba dañado y se ha repuesto el incluido en el complemento (versión "
-            "2026.1): la tabla versionActual no tiene ninguna fila; el dañado se guarda en «" +
-            copia.string() +
-            "», con sus 3 filas propias de la librería (grupos, materiales, capas y "
-            "cerramientos), que el catálogo repuesto no tiene");
+    EXPECT_EQ(r.incidencias[0],
+              "El catálogo local " + nombrado(a.rutaBD) +
+                  " estaba dañado y se ha repuesto el incluido en el complemento (versión "
+                  "2026.1): la tabla versionActual no tiene ninguna fila; el dañado se guarda en " +
+                  nombrado(copia) +
+                  ", con sus 3 filas propias de la librería (grupos, materiales, capas y "
+                  "cerramientos), que el catálogo repuesto no tiene");
     EXPECT_EQ(volcado(a.rutaBD), fresca);
     EXPECT_EQ(bytes(copia), danado);
     SQLite::Database db(copia.string(), SQLite::OPEN_READONLY);
@@ -640,12 +656,12 @@ TEST_F(Catalogo, UnArchivoConSoloTablasDelUsuarioSeGuardaComoDanado) {
     const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
     ASSERT_EQ(r.incidencias.size(), 1u);
     EXPECT_EQ(r.incidencias[0],
-              "El catálogo local «" + a.rutaBD.string() +
-                  "» estaba dañado y se ha repuesto el incluido en el complemento (versión "
+              "El catálogo local " + nombrado(a.rutaBD) +
+                  " estaba dañado y se ha repuesto el incluido en el complemento (versión "
                   "2026.1): no es un catálogo: no tiene ninguna de sus tablas; el dañado se "
-                  "guarda en «" +
-                  copia.string() +
-                  "», sin filas propias de la librería (grupos, materiales, capas y "
+                  "guarda en " +
+                  nombrado(copia) +
+                  ", sin filas propias de la librería (grupos, materiales, capas y "
                   "cerramientos)");
     EXPECT_EQ(bytes(copia), suyo);
     esperarInstantanea();
@@ -681,12 +697,12 @@ TEST_F(Catalogo, UnCatalogoDescargadoDanadoSeDescargaDeNuevo) {
     const fs::path copia = dir / "doc" / "bbdd-dañado.dat";
     ASSERT_EQ(r.incidencias.size(), 1u);
     EXPECT_EQ(r.incidencias[0],
-              "El catálogo local «" + a.rutaBD.string() +
-                  "» estaba dañado y se ha descargado de nuevo del servidor: tabla producto, fila "
+              "El catálogo local " + nombrado(a.rutaBD) +
+                  " estaba dañado y se ha descargado de nuevo del servidor: tabla producto, fila "
                   "7, columna conductividad (381): «Conductividad (W/mK)» debe ser menor o igual "
-                  "que 380; el dañado se guarda en «" +
-                  copia.string() +
-                  "», con su fila propia de la librería (grupos, materiales, capas y "
+                  "que 380; el dañado se guarda en " +
+                  nombrado(copia) +
+                  ", con su fila propia de la librería (grupos, materiales, capas y "
                   "cerramientos), que el catálogo repuesto no tiene");
     EXPECT_EQ(volcado(a.rutaBD), fresca);
     EXPECT_EQ(bytes(copia), danado);
@@ -789,6 +805,147 @@ TEST_F(Catalogo, LasImagenesQueFaltanSeReponen) {
     EXPECT_EQ(cc::getInformacionBD(a, p).imagenesRepuestas, 0);
 }
 
+struct ImagenesRotas {
+    const char* nombre;
+    bool primerUso;  // else a catalogue downloaded before, whole
+    RespuestaImagenes respuesta;
+    int noLlegaron;      // of the 57, in the reduced sequence's attempt
+    const char* motivo;  // the first picture's, after its address
+};
+
+void PrintTo(const ImagenesRotas& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class DescargaSinImagenes : public Catalogo, public ::testing::WithParamInterface<ImagenesRotas> {};
+
+// A download whose pictures do not come whole (a web page in their place, or cut halfway) is not
+// taken: the catalogue in use stays with its pictures (the shipped one on first use, the earlier
+// download after one) and the server's warning says how many did not come and why the first; a
+// catalogue taken without them would be found current and never completed. The next start-up
+// with a sound server downloads it, with every picture.
+TEST_P(DescargaSinImagenes, NoSeTomaYLaSiguienteLasTrae) {
+    const auto& c = GetParam();
+    auto& s = conServidor();
+    ProgresoAnotado p;
+    if (!c.primerUso) {
+        s.fijarVersion("2027.1");
+        ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+    }
+    const std::string enUso = c.primerUso ? "2026.1" : "2027.1";
+    const std::string nueva = c.primerUso ? "2027.1" : "2028.1";
+    const std::string antes = c.primerUso ? "" : bytes(a.rutaBD);
+    s.fijarVersion(nueva);
+    s.fijarRespuestaImagenes(c.respuesta);
+    // The server's pictures differ from the shipped ones: those on disk say where they came
+    // from.
+    s.fijarRellenoImagenes(8);
+    auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, c.primerUso ? Via::instantanea : Via::local);
+    EXPECT_EQ(vg().versionActualBD, enUso);
+    EXPECT_EQ(cc::VersionActual::objects.last()->version(), enUso);
+    const std::string inicio = "No se pudo usar el servidor del catálogo " + a.server +
+                               ": no han llegado " + std::to_string(c.noLlegaron) +
+                               " de las 57 imágenes del catálogo (la primera: " + a.serverImagenes +
+                               "static/media/librerias/norv/qiv/norv_lm35.png: " + c.motivo;
+    const std::string fin = c.primerUso ? "); se usa el catálogo incluido en el complemento"
+                                        : "); se sigue usando el catálogo local";
+    EXPECT_TRUE(r.aviso.starts_with(inicio) && r.aviso.ends_with(fin)) << r.aviso;
+    EXPECT_EQ(avisos(), 1) << log.str();
+    if (!c.primerUso) {
+        EXPECT_EQ(bytes(a.rutaBD), antes);
+    }
+    esperarImagenes(0);
+    esperarInstantanea();
+
+    s.fijarRespuestaImagenes(RespuestaImagenes::normal);
+    log.str("");
+    r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::descarga);
+    EXPECT_EQ(vg().versionActualBD, nueva);
+    EXPECT_EQ(r.aviso, "");
+    EXPECT_EQ(avisos(), 0) << log.str();
+    esperarImagenes(8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogo, DescargaSinImagenes,
+    ::testing::Values(
+        ImagenesRotas{"PrimerUsoConUnaPagina", true, RespuestaImagenes::html, 57,
+                      "la respuesta no es una imagen PNG, JPEG, GIF o BMP)"},
+        ImagenesRotas{"PrimerUsoConImagenesCortadas", true, RespuestaImagenes::cortada, 57,
+                      "la conexión con el servidor se ha cortado (detalle: "},
+        // The reduced sequence leaves the report's pictures and the thumbnails that are here.
+        ImagenesRotas{"DescargadoConUnaPagina", false, RespuestaImagenes::html, 31,
+                      "la respuesta no es una imagen PNG, JPEG, GIF o BMP)"},
+        ImagenesRotas{"DescargadoConImagenesCortadas", false, RespuestaImagenes::cortada, 31,
+                      "la conexión con el servidor se ha cortado (detalle: "}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// The reduced sequence, after the main one failed before the pictures, fetches the report's
+// pictures and the thumbnails it skips when they are not here: the catalogue it takes has them
+// all.
+TEST_F(Catalogo, LaSecuenciaReducidaTraeLasImagenesQueFaltan) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    // The main sequence's request fails, the reduced one's is answered.
+    s.fijarRespuesta("descargaElementoAsociado", Respuesta::error500);
+    s.alPedir("descargaElementoAsociado",
+              [&s] { s.fijarRespuesta("descargaElementoAsociado", Respuesta::normal); });
+    ProgresoAnotado p;
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::descarga) << log.str();
+    EXPECT_EQ(vg().versionActualBD, "2027.1");
+    const auto tipos = static_cast<int>(filasInstantanea("tipoSolucion.json"));
+    const auto productos = static_cast<int>(filasInstantanea("producto.json"));
+    EXPECT_EQ(imagenesPedidas("informe"), tipos + productos);
+    esperarImagenes(0);
+}
+
+// A downloaded catalogue in use whose pictures are missing or emptied (taken without them by an
+// earlier version of this program, or deleted since): the start-up that finds it current on the
+// server fetches them, and only them; those the server does not give are counted and warned of,
+// and come at a later start-up.
+TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+    fs::remove_all(a.DirectorioImagenesInforme);
+    fs::remove(a.DirectorioImagenesVistas / "tipo_sate.png");
+    std::ofstream(a.DirectorioImagenesProductos / "mini_lm35.png", std::ios::trunc);
+    const int faltan = static_cast<int>(filasInstantanea("tipoSolucion.json") +
+                                        filasInstantanea("producto.json")) +
+                       2;
+    s.fijarRespuestaImagenes(RespuestaImagenes::html);
+    s.olvidarPeticiones();
+    auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(r.imagenesDescargadas, 0);
+    EXPECT_EQ(r.imagenesFallidas, faltan);
+    EXPECT_EQ(avisos(), faltan) << log.str();
+    EXPECT_NE(
+        log.str().find("warning: No se ha descargado una imagen del catálogo: " + a.serverImagenes +
+                       "static/media/librerias/norv/vistas/tipo_sate.png: "
+                       "la respuesta no es una imagen"),
+        std::string::npos)
+        << log.str();
+
+    s.fijarRespuestaImagenes(RespuestaImagenes::normal);
+    s.olvidarPeticiones();
+    r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(r.imagenesDescargadas, faltan);
+    EXPECT_EQ(r.imagenesFallidas, 0);
+    EXPECT_EQ(imagenesPedidas("informe") + imagenesPedidas("vistas") + imagenesPedidas("productos"),
+              faltan);
+    esperarImagenes(0);
+    s.olvidarPeticiones();
+    EXPECT_EQ(cc::getInformacionBD(a, p).imagenesDescargadas, 0);
+    EXPECT_EQ(funcionesPedidas(), std::vector<std::string>{"esLaVersionActual"});
+    EXPECT_EQ(servidor->peticiones().size(), 1u);
+}
+
 // A picture that cannot be written (here a folder stands where it goes, as a full disk would
 // refuse it) fails the start-up naming it, on first use with no database left in place; once it
 // can be written the next start-up completes the catalogue.
@@ -822,7 +979,7 @@ TEST_F(Catalogo, UnaImagenQueNoSeEscribeFallaYLaSiguienteCargaCompleta) {
 // server's: no reduced sequence, no "server not usable" notice, the database as it was.
 TEST_F(Catalogo, UnaImagenDescargadaQueNoSeEscribeFallaLaCarga) {
     ProgresoAnotado p;
-    const std::string antes = localYServidorMasNuevo(p);
+    const std::string antes = localYServidorMasNuevo();
     const fs::path obstaculo = a.DirectorioImagenesProductos / "mini_teps.png";
     fs::remove(obstaculo);
     fs::create_directories(obstaculo / "dentro");
@@ -876,7 +1033,7 @@ const FalloLocal kFallosLocales[] = {
 TEST_P(FallosLocalesDescarga, SeDicenDelArchivoDelUsuarioYNoDelServidor) {
     ::getrlimit(RLIMIT_FSIZE, &limiteAnterior_);
     ProgresoAnotado p;
-    const std::string antes = localYServidorMasNuevo(p);
+    const std::string antes = localYServidorMasNuevo();
     const fs::path copia = a.rutaBD.string() + ".nuevo";
     servidor->alPedir("descargaMaterial", [&] { GetParam().provocar(copia); });
     try {

@@ -1,10 +1,12 @@
 // The download's progress dialog: made with title and message, each value shown, the message
-// kept through the transfer details, closed once.
+// kept through the transfer details, closed once; shown from the version check on while a
+// server says nothing.
 #include <gtest/gtest.h>
 #include <wx/progdlg.h>
 
 #include "comun/ventanas.h"
 #include "norv/cargaCatalogo/ventanaProgreso.h"
+#include "tests/norv/cargaCatalogo/entornoCatalogo.h"
 
 namespace {
 
@@ -40,6 +42,44 @@ TEST(VentanaProgreso, MuestraLosValoresYSeCierra) {
     p.cerrar();
     EXPECT_EQ(p.dialogo(), nullptr);
     p.cerrar();
+    pruebas::drenar();
+}
+
+// The dialog as the start-up drives it, looked at while the server keeps the version check
+// waiting: at its second beat with no byte come, the wait is let go.
+class ProgresoMirado : public ProgresoVentana {
+  public:
+    explicit ProgresoMirado(pruebasNorv::ServidorCatalogo& s) : s_(s) {}
+    void latido() override {
+        ProgresoVentana::latido();
+        if (!s_.versionRetenida() || ++latidos_ < 2) return;
+        if (dialogo() && dialogo()->IsShown()) {
+            mensaje = dialogo()->GetMessage().utf8_string();
+            pruebas::capturar(*dialogo(), "ventanaProgresoEsperaServidor");
+        }
+        s_.soltar();
+    }
+    std::string mensaje;  // the dialog's, when it was shown during the wait
+
+  private:
+    pruebasNorv::ServidorCatalogo& s_;
+    int latidos_ = 0;
+};
+
+using EsperaServidor = pruebasNorv::EntornoCatalogo;
+
+// A server that takes the connection and then says nothing: the download's dialog is up from the
+// version check on and repaints while the plug-in waits, so the windows never look dead; it goes
+// once the server has answered.
+TEST_F(EsperaServidor, ElDialogoSeMuestraMientrasElServidorNoResponde) {
+    auto& s = conServidor();
+    s.retenerVersion();
+    ProgresoMirado p(s);
+    const auto r = norv::cargaCatalogo::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, norv::cargaCatalogo::ResultadoInicio::Via::instantanea);
+    EXPECT_EQ(r.aviso, "");
+    EXPECT_EQ(p.mensaje, "Espere mientras se descargan los datos...");
+    EXPECT_EQ(p.dialogo(), nullptr);
     pruebas::drenar();
 }
 

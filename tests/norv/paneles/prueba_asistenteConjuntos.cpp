@@ -3,6 +3,9 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -255,7 +258,7 @@ struct CasoNombre {
     const char* caso;
     std::string texto;
     bool valido;
-    std::string aviso;  // empty: accepted, or refused silently when !valido
+    std::string aviso;        // empty: accepted, or refused silently when !valido
     std::string creado = {};  // the set's name when it differs from what was typed
 };
 
@@ -270,10 +273,33 @@ std::string existe() {
     return "El nombre del conjunto de medidas de mejora ya existe";
 }
 
-struct NombreConjunto : Conjuntos, ::testing::WithParamInterface<CasoNombre> {};
+struct NombreConjunto : Conjuntos, ::testing::WithParamInterface<CasoNombre> {
+    // The case's name typed, then `seguir` on the window: what it refuses and what it makes.
+    void seguirCon(const std::function<void(AsistenteRotuloLoteReciente&)>& seguir);
+};
+// Enter pressed in the window's own entry: not in one put in its place to report itself invalid.
+struct NombreConjuntoIntro : NombreConjunto {};
 }  // namespace
 
+// Siguiente and Enter in the entry refuse the same names, with the same boxes, and make the same
+// set.
 TEST_P(NombreConjunto, Siguiente) {
+    seguirCon([](AsistenteRotuloLoteReciente& v) {
+        wxCommandEvent e;
+        v.OnButtonSiguiente(e);
+    });
+}
+TEST_P(NombreConjuntoIntro, Intro) {
+    seguirCon([](AsistenteRotuloLoteReciente& v) {
+        auto& cuadro = *dynamic_cast<HojaRotuloLoteReciente&>(*v.panelCuerpo).nombreCuadro;
+        wxKeyEvent intro(wxEVT_KEY_DOWN);
+        intro.m_keyCode = WXK_RETURN;
+        intro.SetEventObject(&cuadro);
+        cuadro.ProcessWindowEvent(intro);
+    });
+}
+
+void NombreConjunto::seguirCon(const std::function<void(AsistenteRotuloLoteReciente&)>& seguir) {
     const auto& k = GetParam();
     auto* l = lista();
     auto* v = nombreDesde(*l);
@@ -290,8 +316,7 @@ TEST_P(NombreConjunto, Siguiente) {
     vg().conjunto = anterior;
     wxWeakRef<AsistenteRotuloLoteReciente> ref(v);
     pruebas::RespondedorDialogos r;
-    wxCommandEvent e;
-    v->OnButtonSiguiente(e);
+    seguir(*v);
     pruebas::drenar();
     const bool aceptado = k.valido && k.aviso.empty();
     if (!aceptado) {
@@ -320,26 +345,42 @@ TEST_P(NombreConjunto, Siguiente) {
     EXPECT_EQ(miWxBases::ventanaModal(), nuevos[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, NombreConjunto,
-    ::testing::Values(CasoNombre{"Vacio", "", true, vacio()},
-                      CasoNombre{"Espacios", "   ", true, vacio()},
-                      CasoNombre{"TabuladoresYSaltos", "\t\n \n", true, vacio()},
-                      // No-break, em and ideographic spaces, as a paste brings them.
-                      CasoNombre{"EspaciosNoAscii", "\u00a0\u2003\u3000 ", true, vacio()},
-                      CasoNombre{"VacioAunqueInvalido", " \t", false, vacio()},
-                      CasoNombre{"Invalido", "Cubiertas", false, ""},
-                      CasoNombre{"Repetido", "Conjunto 1", true, existe()},
-                      CasoNombre{"RepetidoConEspacios", " Fachadas ", true, existe()},
-                      CasoNombre{"DistintaMayuscula", "conjunto 1", true, ""},
-                      CasoNombre{"EspaciosAlrededorNoEnLista", " Conjunto 1 ", true, ""},
-                      CasoNombre{"SinEspaciosDelListado", "Fachadas", true, ""},
-                      // A pasted name's breaks and tabs become blanks.
-                      CasoNombre{"VariasLineas", "Fase 1\nFachadas", true, "", "Fase 1 Fachadas"},
-                      CasoNombre{"SaltoDeWindowsYTabulador", "Fase\r\n1\tFachadas", true, "",
-                                 "Fase 1 Fachadas"},
-                      CasoNombre{"RepetidoAlUnirLineas", "Conjunto\n1", true, existe()}),
-    [](const auto& i) { return std::string(i.param.caso); });
+namespace {
+const std::vector<CasoNombre>& casosNombre() {
+    static const std::vector<CasoNombre> casos{
+        CasoNombre{"Vacio", "", true, vacio()},
+        CasoNombre{"Espacios", "   ", true, vacio()},
+        CasoNombre{"TabuladoresYSaltos", "\t\n \n", true, vacio()},
+        // No-break, em and ideographic spaces, as a paste brings them.
+        CasoNombre{"EspaciosNoAscii", "\u00a0\u2003\u3000 ", true, vacio()},
+        CasoNombre{"VacioAunqueInvalido", " \t", false, vacio()},
+        CasoNombre{"Invalido", "Cubiertas", false, ""},
+        CasoNombre{"Repetido", "Conjunto 1", true, existe()},
+        CasoNombre{"RepetidoConEspacios", " Fachadas ", true, existe()},
+        CasoNombre{"DistintaMayuscula", "conjunto 1", true, ""},
+        CasoNombre{"EspaciosAlrededorNoEnLista", " Conjunto 1 ", true, ""},
+        CasoNombre{"SinEspaciosDelListado", "Fachadas", true, ""},
+        // A pasted name's breaks and tabs become blanks.
+        CasoNombre{"VariasLineas", "Fase 1\nFachadas", true, "", "Fase 1 Fachadas"},
+        CasoNombre{"SaltoDeWindowsYTabulador", "Fase\r\n1\tFachadas", true, "", "Fase 1 Fachadas"},
+        CasoNombre{"RepetidoAlUnirLineas", "Conjunto\n1", true, existe()},
+    };
+    return casos;
+}
+std::vector<CasoNombre> casosNombreEntradaPropia() {
+    std::vector<CasoNombre> r;
+    std::ranges::copy_if(casosNombre(), std::back_inserter(r),
+                         [](const CasoNombre& k) { return k.valido; });
+    return r;
+}
+std::string nombreCaso(const ::testing::TestParamInfo<CasoNombre>& i) {
+    return i.param.caso;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Casos, NombreConjunto, ::testing::ValuesIn(casosNombre()), nombreCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, NombreConjuntoIntro,
+                         ::testing::ValuesIn(casosNombreEntradaPropia()), nombreCaso);
 
 TEST_F(Conjuntos, NombreConCreacionFallidaSigueAbiertoYModalConElMotivo) {
     fallarCreacion = true;
@@ -392,7 +433,8 @@ TEST_F(Conjuntos, NombreVentanaYAtrasOCierreVuelvenALaListaSinCrear) {
     }
 }
 
-// Enter typed in the name box adds no line break to the name.
+// Enter typed in the name box adds no line break to the name: it goes on, and the set is made
+// with the name as typed.
 TEST_F(Conjuntos, IntroNoParteElNombre) {
     auto* l = lista();
     auto* v = nombreDesde(*l);
@@ -404,10 +446,11 @@ TEST_F(Conjuntos, IntroNoParteElNombre) {
     wxUIActionSimulator teclado;
     teclado.Text("Fase");
     teclado.Char(WXK_RETURN);
-    teclado.Text("dos");
-    for (int i = 0; i < 20 && cuerpo->nombreCuadro->GetValue() != "Fasedos"; ++i) {
+    for (int i = 0; i < 20 && pruebas::abiertas<AsistenteLoteReciente>().empty(); ++i) {
         wxMilliSleep(20);
         pruebas::drenar();
     }
-    EXPECT_EQ(cuerpo->nombreCuadro->GetValue().utf8_string(), "Fasedos");
+    ASSERT_EQ(creados.size(), 1u);
+    EXPECT_EQ(creados[0]->nombre(), "Fase");
+    EXPECT_EQ(pruebas::abiertas<AsistenteLoteReciente>().size(), 1u);
 }

@@ -1,4 +1,5 @@
 #include "norv/tablasPermanentes/configuracion.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 namespace tp = norv::tablasPermanentes;
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 
 namespace {
 
@@ -126,7 +128,7 @@ TEST(Configuracion, ArchivosQueNoSeLeen) {
             ADD_FAILURE() << "sin error: " << ruta;
         } catch (const tp::ErrorConfiguracion& e) {
             const std::string m = e.what();
-            EXPECT_NE(m.find("«" + ruta.string() + "»: "), std::string::npos) << m;
+            EXPECT_NE(m.find(nombrado(ruta) + ": "), std::string::npos) << m;
             EXPECT_NE(m.find(fragmento), std::string::npos) << m;
         }
     }
@@ -154,7 +156,7 @@ TEST(Configuracion, SecretosDeEntornoYDeArchivo) {
             ADD_FAILURE() << "sin error: " << s->origen();
         } catch (const tp::ErrorConfiguracion& err) {
             std::string m = err.what();
-            EXPECT_NE(m.find("Falta el secreto"), std::string::npos) << m;
+            EXPECT_TRUE(m.starts_with("falta el secreto «caes.")) << m;
             EXPECT_EQ(m.find("s3creto"), std::string::npos) << m;
         }
     }

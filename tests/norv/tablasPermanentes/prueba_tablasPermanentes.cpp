@@ -1,4 +1,6 @@
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/comun/entornoPrueba.h"
 
@@ -148,7 +152,7 @@ TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
     }
     char c;
     ASSERT_EQ(read(listo[0], &c, 1), 1);
-    tp::quitarCarpetasHechasVacias();  // this job fails
+    qv4z::archivoAtomico::quitarCarpetasHechasVacias();  // this job fails
     EXPECT_TRUE(fs::is_directory(t.DirectorioImagenesProductos));
     ASSERT_EQ(write(seguir[1], "x", 1), 1);
     int estado = -1;
@@ -159,9 +163,24 @@ TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
 
     // Alone now: the empty folders it made go, the one holding the other's picture and those
     // above it stay, and so does the user's folder that was there before.
-    tp::quitarCarpetasHechasVacias();
+    qv4z::archivoAtomico::quitarCarpetasHechasVacias();
     EXPECT_FALSE(fs::exists(t.DirectorioImagenesVistas));
     EXPECT_FALSE(fs::exists(t.DirectorioImagenesInforme));
     EXPECT_TRUE(fs::is_regular_file(t.DirectorioImagenesProductos / "foto.png"));
     EXPECT_TRUE(fs::is_directory(usuario));
+}
+
+// A damaged installation under a deep folder is said whole: the folder, each picture missing,
+// and the way out.
+TEST(TablasPermanentes, UnaInstalacionDanadaBajoUnaCarpetaHondaSeDiceEntera) {
+    fs::path hondo = "/opt";
+    for (int i = 0; i < 6; ++i) hondo /= "una-carpeta-de-cuarenta-caracteres-" + std::to_string(i);
+    const std::vector<fs::path> faltan = {hondo / "imagenes" / "informe" / "portada.png",
+                                          hondo / "imagenes" / "informe" / "cabecera.png"};
+    EXPECT_EQ(std::string(tp::InstalacionDanada(tp::textoImagenesQueFaltan(faltan, hondo)).what()),
+              "la instalación del complemento está dañada: faltan 2 imágenes de la carpeta del "
+              "complemento " +
+                  qv4z::motivos::nombrado(hondo) +
+                  ": «imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a "
+                  "instalar el complemento");
 }

@@ -292,10 +292,23 @@ std::string motivoRespuesta(const Respuesta& r) {
     return "";
 }
 
+std::string motivoSinCertificar(const Respuesta& r) {
+    if (!r.sinAcceso.empty()) return r.sinAcceso;
+    const std::string motivo = motivoRespuesta(r);
+    if (motivo.empty() || !r) return motivo;  // no answer: the failure names the address
+    if (r.json->is_object() && r.json->contains("error"))
+        return "el servidor de certificados rechaza la ficha (detalle: " + motivo + ")";
+    return "el servidor de certificados no ha dado las cifras de la ficha: " + motivo;
+}
+
 ResultadoEnvio Actuacion::conexionServidorCaes(
     const nlohmann::json& profile, const std::optional<std::string>& token, bool aceptado,
     const std::optional<std::filesystem::path>& rutaInforme, const AjustesServidores& ajustes) {
     ResultadoEnvio res;
+    const auto lista = fichas();
+    // Without a token every sheet needs the query account's secrets: a missing one stops the
+    // submission before anything is made, logged or posted.
+    if (!token && !lista.empty()) comprobarSecretosConsulta(ajustes);
     const nlohmann::json proyectoDatos = get_dict_datos();
     nlohmann::json perfil = profile;
     if (perfil.is_null() || perfil.empty()) {
@@ -305,7 +318,6 @@ ResultadoEnvio Actuacion::conexionServidorCaes(
                   {"id", 47309},
                   {"email", ajustes.caes.email}};
     }
-    const auto lista = fichas();
     if (lista.empty()) {
         res.respuesta = nlohmann::json{{"error", "No hay ficha estandard para esta actuación"}};
         return res;
@@ -341,6 +353,7 @@ ResultadoEnvio Actuacion::conexionServidorCaes(
             f.set("ahorroEnergetico", "-");
             res.lineas.push_back("Error en la respuesta del servidor: " + texto(f, "codigo") +
                                  ": " + motivo);
+            res.sinCertificar.push_back({texto(f, "codigo"), motivoSinCertificar(r)});
         }
         res.respuesta = r.json;
     }

@@ -122,7 +122,7 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
         clientId = a.caes.client_id.valor();
         clientSecret = a.caes.client_secret.valor();
     } catch (const std::exception& e) {  // names the variable or file, never the value
-        t.fallo = e.what();
+        t.fallo = t.motivo = e.what();
         return t;
     }
     https::Peticion p;
@@ -136,13 +136,16 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
                                      {"username", user},
                                      {"password", password}});
     Respuesta r = peticionCuenta(std::move(p), a);
+    const std::string sinToken = "el servidor de cuentas no ha dado token de acceso: ";
     if (!r) {
         t.fallo = r.fallo;
+        t.motivo = sinToken + r.fallo;
         return t;
     }
     t.respuesta = std::move(*r.json);
     if (!r.fallo.empty()) {  // no connection
         t.fallo = r.fallo;
+        t.motivo = sinToken + r.fallo;
         return t;
     }
     if (t.respuesta.is_object() && t.respuesta.contains("access_token") &&
@@ -151,11 +154,20 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
         t.token = t.respuesta["access_token"].get<std::string>();
         return t;
     }
-    const auto d =
-        t.respuesta.is_object() ? t.respuesta.find("error_description") : t.respuesta.end();
-    t.fallo = "Error: " + (d != t.respuesta.end() && d->is_string()
-                               ? d->get<std::string>()
-                               : std::string("respuesta sin access_token"));
+    // The server's own words, its description or else its error code, are only a detail.
+    auto textoDe = [&](const char* clave) {
+        const auto v = t.respuesta.is_object() ? t.respuesta.find(clave) : t.respuesta.end();
+        return v != t.respuesta.end() && v->is_string() ? v->get<std::string>() : std::string();
+    };
+    const std::string descripcion = textoDe("error_description");
+    const std::string servidor = descripcion.empty() ? textoDe("error") : descripcion;
+    t.fallo =
+        "Error: " + (descripcion.empty() ? std::string("respuesta sin access_token") : descripcion);
+    t.motivo = servidor.empty()
+                   ? sinToken + "su respuesta no trae «access_token»"
+                   : "el servidor de cuentas rechaza la cuenta de consulta; revise las "
+                     "credenciales de los ajustes caes.* (detalle: " +
+                         servidor + ")";
     return t;
 }
 
@@ -180,6 +192,11 @@ Respuesta getUserInfo(const std::string& token, const AjustesServidores& a) {
     return peticionCuenta(std::move(p), a);
 }
 
+void comprobarSecretosConsulta(const AjustesServidores& a) {
+    for (const auto* s : {&a.caes.passwordConsulta, &a.caes.client_id, &a.caes.client_secret})
+        (void)s->valor();
+}
+
 Respuesta postCreacionActuacionCae(const Formulario& dicc, const std::optional<std::string>& token,
                                    const std::optional<std::filesystem::path>& file,
                                    const AjustesServidores& a, std::vector<std::string>* lineas) {
@@ -191,12 +208,12 @@ Respuesta postCreacionActuacionCae(const Formulario& dicc, const std::optional<s
         try {
             password = a.caes.passwordConsulta.valor();
         } catch (const std::exception& e) {
-            return {nlohmann::json{{"error", e.what()}}, ""};
+            return {nlohmann::json{{"error", e.what()}}, "", e.what()};
         }
         ResultadoToken t = getToken(usuarioConsulta, password, a);
         if (!t.token) {
             if (lineas) lineas->push_back(t.fallo);
-            return {nlohmann::json{{"error", "Sin token de acceso: " + t.fallo}}, ""};
+            return {nlohmann::json{{"error", "Sin token de acceso: " + t.fallo}}, "", t.motivo};
         }
         usado = std::move(*t.token);
     }

@@ -35,10 +35,13 @@ inline std::string textoBandera(bool b) {
     return b ? "True" : "False";
 }
 
-// A request's outcome: the decoded reply, or no reply and the failure's text.
+// A request's outcome: the decoded reply, or no reply and the failure's text. `sinAcceso` is set
+// where a submission got no token to post with: the account server's refusal or failure in the
+// user's words, any words of the server's as a detail (the reply is then the failure map).
 struct Respuesta {
     std::optional<nlohmann::json> json;
     std::string fallo;
+    std::string sinAcceso{};
     explicit operator bool() const { return json.has_value(); }
 };
 
@@ -55,11 +58,13 @@ Respuesta conexion(const Formulario& dicc, const std::string& direccionUrl,
                    const AjustesServidores& a);
 
 // The result of a token request: the token, or the reply map (or the connection-failure map)
-// with the reason in `fallo`.
+// with the reason in `fallo` ("Error: <the server's description>" for a refusal) and in
+// `motivo` in the user's words, the server's own as a detail.
 struct ResultadoToken {
     std::optional<std::string> token;
     nlohmann::json respuesta;
     std::string fallo;
+    std::string motivo;
 };
 ResultadoToken getToken(const std::string& user, const std::string& password,
                         const AjustesServidores& a);
@@ -69,9 +74,14 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
 Respuesta compruebaToken(const std::string& token, const AjustesServidores& a);
 Respuesta getUserInfo(const std::string& token, const AjustesServidores& a);
 
+// Reads the secrets a submission without a token needs (the query account's password, the
+// client's id and secret): the first one missing throws, naming its variable or file.
+void comprobarSecretosConsulta(const AjustesServidores& a);
+
 // Posts one action. Without a token, asks for one for the query account first; when that
-// gives no token, nothing more is posted and the reply is {"error": reason}. `lineas` receives
-// the output lines of the exchange (the token failure's "Error: ..."), never a secret.
+// gives no token, nothing more is posted, the reply is {"error": reason} and `sinAcceso` says
+// why. `lineas` receives the output lines of the exchange (the token failure's "Error: ..."),
+// never a secret.
 Respuesta postCreacionActuacionCae(const Formulario& dicc, const std::optional<std::string>& token,
                                    const std::optional<std::filesystem::path>& file,
                                    const AjustesServidores& a, std::vector<std::string>* lineas);

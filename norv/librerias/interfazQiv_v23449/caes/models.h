@@ -61,10 +61,19 @@ class Intermediario : public PropietarioAhorro {
 class Ficha;
 struct Banderas;
 
-// What a submission gives back: the last sheet's reply (or none), and the output lines.
+// A sheet the submission did not certify: its code, and why in the user's words, a server's
+// own words as a detail.
+struct FichaSinCertificar {
+    std::string codigo;
+    std::string motivo;
+};
+
+// What a submission gives back: the last sheet's reply (or none), the output lines, and each
+// sheet not certified, in the order posted.
 struct ResultadoEnvio {
     std::optional<nlohmann::json> respuesta;
     std::vector<std::string> lineas;
+    std::vector<FichaSinCertificar> sinCertificar;
 };
 
 class Actuacion : public virtual modelo::Model {
@@ -98,7 +107,8 @@ class Actuacion : public virtual modelo::Model {
     std::string textoFecha(std::string_view campo) const;
 
     // Posts every sheet, one by one, and stores each sheet's price and saving. Every check
-    // (cadastral reference, owner when accepted, each sheet's map) runs before the first post.
+    // (cadastral reference, owner when accepted, each sheet's map, and without a token the
+    // query account's secrets) runs before the first post.
     ResultadoEnvio conexionServidorCaes(
         const nlohmann::json& profile = nullptr,
         const std::optional<std::string>& token = std::nullopt, bool aceptado = false,
@@ -181,6 +191,9 @@ Banderas banderasDe(ConjuntoMedidaMejora& conjunto);
 // Why a server reply does not certify a sheet; empty for a complete answer (a map without
 // "error" holding the numbers "precioCAEkWh" and "ahorroEnergetico").
 std::string motivoRespuesta(const Respuesta& r);
+// The same in the user's words, the server's own as a detail: the account server's refusal, no
+// answer to read, the certificate server's refusal of the sheet, an answer without its figures.
+std::string motivoSinCertificar(const Respuesta& r);
 
 // A field as text; empty when unset.
 std::string texto(const modelo::Model& r, std::string_view campo);

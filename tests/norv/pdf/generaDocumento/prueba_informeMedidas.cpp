@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 
+#include "comun/carpetaSoloLectura.h"
 #include "comun/entornoPrueba.h"
 #include "comun/herramientasPdf.h"
 #include "comun/limiteTamanoArchivo.h"
@@ -26,8 +27,10 @@
 #include "norv/pdf/maquetacion/docTemplate.h"
 #include "norv/pdf/utilesDocumento.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace fs = std::filesystem;
+using qv4z::motivos::nombrado;
 using json = nlohmann::json;
 using namespace norv::pdf;
 using namespace norv::pdf::maquetacion;
@@ -545,11 +548,10 @@ TEST_F(Informe, UnaImagenFijaQueFaltaEsUnaInstalacionDanada) {
     };
     std::vector<Caso> casos;
     for (const char* imagen : {"portada.png", "cabecera.png", "perdidas.png", "ahorroAnual.png"})
-        casos.push_back(
-            {imagen, false, danada("falta la imagen «" + (fijas / imagen).string() + "»")});
+        casos.push_back({imagen, false, danada("falta la imagen " + nombrado(fijas / imagen))});
     casos.push_back({"portada.png", true,
-                     danada("no se puede leer la imagen «" + (fijas / "portada.png").string() +
-                            "»: no es PNG ni JPEG")});
+                     danada("no se puede leer la imagen " + nombrado(fijas / "portada.png") +
+                            ": no es PNG ni JPEG")});
     for (const auto& c : casos) {
         SCOPED_TRACE(c.imagen + (c.rota ? " rota" : ""));
         fs::remove_all(complemento);
@@ -582,19 +584,35 @@ TEST_F(Informe, RutaQueNoAdmiteElInforme) {
     EXPECT_NE(log.str().find("[info] Exception"), std::string::npos) << log.str();
     EXPECT_EQ(salida_.str().find("Exception"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(carpeta / "dentro"));
-    EXPECT_THROW(GeneraInforme(std::nullopt, muestra(), tmp_.ruta() / "no" / "x.pdf", {}, entorno_),
-                 BorradoInformeCertificacion);
+    // A missing folder is said as such, not as a document held open.
+    try {
+        GeneraInforme(std::nullopt, muestra(), tmp_.ruta() / "no" / "x.pdf", {}, entorno_);
+        ADD_FAILURE() << "sin error";
+    } catch (const norv::pdf::CarpetaInformeNoEscribible& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "no existe la carpeta " + qv4z::motivos::nombrado(tmp_.ruta() / "no"));
+        EXPECT_EQ(e.numero(), ENOENT);
+    }
 }
 
+// A folder where no file can be written (no permission, a disk that is read-only): said with
+// the folder and the system's reason, not as a document held open; what is there stays.
 TEST_F(Informe, CarpetaSinPermisoDeEscritura) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
     fs::path soloLectura = tmp_.ruta() / "soloLectura";
     fs::create_directories(soloLectura);
     std::ofstream(soloLectura / "informe.pdf") << "anterior";
-    fs::permissions(soloLectura, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(GeneraInforme(std::nullopt, muestra(), soloLectura / "informe.pdf", {}, entorno_),
-                 BorradoInformeCertificacion);
-    fs::permissions(soloLectura, fs::perms::owner_all);
+    const pruebas::CarpetaSoloLectura bloqueo(soloLectura);
+    if (!bloqueo.numero()) GTEST_SKIP() << bloqueo.sinSoloLectura();
+    const std::string motivo = bloqueo.numero() == EROFS ? "el disco es de solo lectura"
+                                                         : "no tiene permiso para escribir en ella";
+    try {
+        GeneraInforme(std::nullopt, muestra(), soloLectura / "informe.pdf", {}, entorno_);
+        ADD_FAILURE() << "sin error";
+    } catch (const norv::pdf::CarpetaInformeNoEscribible& e) {
+        EXPECT_EQ(std::string(e.what()), "no se puede escribir en la carpeta " +
+                                             qv4z::motivos::nombrado(soloLectura) + ": " + motivo);
+        EXPECT_EQ(e.carpeta(), soloLectura);
+    }
     EXPECT_EQ(leer(soloLectura / "informe.pdf"), "anterior");
 }
 

@@ -20,6 +20,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "norv/pdf/mapaInforme.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/comun/conjuntoMuestra.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/herramientasPdf.h"
@@ -265,6 +266,28 @@ TEST_F(InformeConjunto, AReportThatCannotBeOpenedSaysWhereItIs) {
     const auto [bien, hecho] = norvConjunto.generarInforme(visor, entorno);
     EXPECT_TRUE(bien) << hecho.first;
     EXPECT_EQ(abierto, norvConjunto.rutaInforme);
+}
+
+// A product picture the local catalogue lacks is left out of the report, which is written and
+// opened all the same, and the box says which picture and how it comes back.
+TEST_F(InformeConjunto, AReportWithoutAProductPictureSaysWhichOne) {
+    const auto elecciones = productoElegido("Trasdosado NORV T-EPS", "Placa");
+    productos.back()->set("imagen", "sin-descargar.png");
+    norvModels::ConjuntoMedidaMejora norvConjunto(c);
+    norvConjunto.elecciones = elecciones;
+    norvConjunto.rutaInforme = carpeta.ruta() / "informe.pdf";
+    fs::path abierto;
+    const auto [ok, mensaje] =
+        norvConjunto.generarInforme([&](const fs::path& r) { abierto = r; }, entorno);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(abierto, norvConjunto.rutaInforme);
+    EXPECT_EQ(mensaje.first,
+              "Informe generado en " + norvConjunto.rutaInforme.string() +
+                  "\n\nSale sin la imagen «sin-descargar.png» de la medida «Trasdosado»: no está "
+                  "en la carpeta de imágenes del informe " +
+                  qv4z::motivos::nombrado(entorno.directorioImagenesInforme) +
+                  ". Cierre el complemento y ábralo de nuevo para que la carga del catálogo las "
+                  "traiga, y genere otra vez el informe");
 }
 
 // A set made on some walls is rated on them alone, and gives the same figures

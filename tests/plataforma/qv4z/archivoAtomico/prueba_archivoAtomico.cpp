@@ -118,14 +118,40 @@ TEST_F(ArchivoAtomico, LosRestosDeUnEscritorMuertoSeQuitanAlEscribirDeNuevo) {
     EXPECT_EQ(contenido(), "nuevo");
 }
 
-// A full disk is said as such, not as a generic input/output error, and a failure that names the
-// temporary file is given as one about the target.
+// A name as long as a folder takes: its temporary files have names the folder takes too, and
+// those of a writer killed while writing go at the next write.
+TEST_F(ArchivoAtomico, UnNombreLargoSeEscribeYSusRestosSeQuitan) {
+    const fs::path largo = carpeta / std::string(250, 'n');
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        // Killed once its temporary file is written.
+        (void)escribirAtomico(largo, [](const fs::path& t) -> bool {
+            ::_exit(escribirBytes(t, "a medias") ? 0 : 1);
+        });
+        ::_exit(2);
+    }
+    int estado = -1;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(archivos(), 2u);  // the other target and the temporary file
+    EXPECT_FALSE(
+        escribirAtomico(largo, [](const fs::path& t) { return escribirBytes(t, "nuevo"); }));
+    std::ifstream f(largo, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "nuevo");
+    EXPECT_EQ(archivos(), 2u);  // both targets
+}
+
+// A full disk, a folder taken away meanwhile, a path too long are said as such, not as a generic
+// input/output error, and a failure that names the temporary file is given as one about the
+// target.
 TEST_F(ArchivoAtomico, ElMotivoDelFalloNombraElArchivoDelUsuario) {
-    auto ec = escribirAtomico(ruta, [](const fs::path&) {
-        errno = ENOSPC;
-        return false;
-    });
-    EXPECT_EQ(ec, std::error_code(ENOSPC, std::generic_category()));
+    for (const int numero : {ENOSPC, ENOENT, ENAMETOOLONG}) {
+        const auto ec = escribirAtomico(ruta, [numero](const fs::path&) {
+            errno = numero;
+            return false;
+        });
+        EXPECT_EQ(ec, std::error_code(numero, std::generic_category()));
+    }
     try {
         (void)escribirAtomico(ruta, [](const fs::path& t) -> bool {
             // A writer that writes its file through another atomic write.

@@ -103,4 +103,29 @@ TEST_P(Motivos, LaRazonLlanaPrimeroYElDetalleDespues) {
 INSTANTIATE_TEST_SUITE_P(Casos, Motivos, ::testing::ValuesIn(kCasos),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// A path in a message: whole while it fits its bound; a longer one cut in its middle, its start
+// and its end kept, the file's name whole however long the folders above it.
+TEST(Motivos, UnaRutaLargaSeCortaPorEnMedioYConservaElNombre) {
+    using qv4z::motivos::nombrado;
+    const std::string hondo = "/home/usuario/" + std::string(150, 'c') + "/otra/mas/y";
+    const std::string nombre(240, 'n');
+    const struct {
+        const char* que;
+        std::string ruta, esperado;
+    } casos[] = {
+        {"corta", "/datos/informe.pdf", "«/datos/informe.pdf»"},
+        {"bajo una carpeta honda", hondo + "/complemento/imagenes/informe/portada.png",
+         "«/home/usuario/" + std::string(131, 'c') +
+             ".../otra/mas/y/complemento/imagenes/informe/portada.png»"},
+        {"un nombre largo", hondo + "/" + nombre + ".pdf",
+         "«/home/usuario/cccccc.../" + nombre + ".pdf»"},
+        {"un nombre que ninguna carpeta admite", std::string(300, 'n'),
+         "«" + std::string(255, 'n') + "...»"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(nombrado(c.ruta), c.esperado);
+    }
+}
+
 }  // namespace

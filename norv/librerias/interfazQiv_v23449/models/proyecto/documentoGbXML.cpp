@@ -17,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablasConversion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/recorridos.h"
 
@@ -38,10 +39,17 @@ std::shared_ptr<T> registroGbXML(const Proyecto& p, const char* relacion) {
     return r;
 }
 
-double numeroDe(const modelo::Model& r, const char* campo) {
-    const auto v = r.getFloatOpt(campo);
-    if (!v) throw ErrorGbXML(r.nombreClase() + ": \"" + campo + "\" no es un número");
-    return *v;
+// A number of the project's general data that the document needs (`para`: what for), refused
+// by the label the user knows it by.
+double datoGeneral(const Proyecto& p, const char* campo, const char* para) {
+    if (const auto v = p.getFloatOpt(campo)) return *v;
+    const auto& d = p.get(campo);
+    const bool vacio = !d.esValor() || d.valor().esNone() ||
+                       (d.valor().esTexto() && d.valor().comoTexto().empty());
+    throw ErrorGbXML(
+        (vacio ? "el proyecto no tiene " + campoNombrado(campo) + " en sus datos generales"
+               : campoNombrado(campo) + " de los datos generales del proyecto no es un número") +
+        ": el documento la necesita para " + para);
 }
 
 void hijoNumero(pugi::xml_node padre, const char* etiqueta, double x,
@@ -97,14 +105,13 @@ void escribirConstruccion(pugi::xml_node raiz, Cerramiento& c, Capas& capas) {
 }
 
 // The root Space or Zone of a project without zones.
-void escribirEspacioRaiz(const Proyecto& p, pugi::xml_node edificio) {
-    const double superficie = numeroDe(p, "superficie");
+void escribirEspacioRaiz(double superficie, double altura, pugi::xml_node edificio) {
     auto s = edificio.append_child("Space");
     s.append_attribute("id") = kIdEspacioRaiz;
     s.append_attribute("zoneIdRef") = kIdZonaRaiz;
     s.append_child("Name").text() = kNombreZonaRaiz;
     hijoNumero(s, "Area", superficie);
-    hijoNumero(s, "Volume", superficie * numeroDe(p, "alturaMediaLibre"));
+    hijoNumero(s, "Volume", superficie * altura);
 }
 
 void escribirZonaRaiz(pugi::xml_node raiz) {
@@ -147,11 +154,14 @@ void exportarAGbXML(const Proyecto& p, pugi::xml_node elementoPadre, pugi::xml_n
     edificio.append_attribute("buildingType") = tipo->c_str();
     edificio.append_child("Name").text().set(admin->getText("nombre").c_str());
     edificio.append_child("StreetAddress").text().set(admin->getText("direccion").c_str());
-    hijoNumero(edificio, "Area", numeroDe(p, "superficie"));
+    const double superficie = datoGeneral(p, "superficie", "el área del edificio");
+    hijoNumero(edificio, "Area", superficie);
 
+    // Every space's volume, the root's or a zone's, is its area times this height.
+    const double altura = datoGeneral(p, "alturaMediaLibre", "el volumen de cada espacio");
     const bool sinZonas = registrosDeProyecto<Zona>(p, "zonas").empty();
     if (sinZonas)
-        escribirEspacioRaiz(p, edificio);
+        escribirEspacioRaiz(superficie, altura, edificio);
     else
         escribirEspaciosGbXML(p, edificio);
     auto planta = edificio.append_child("BuildingStorey");

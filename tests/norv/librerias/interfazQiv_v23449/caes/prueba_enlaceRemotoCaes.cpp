@@ -2,14 +2,11 @@
 // server (authority made for the run): token then action, multipart, error replies, refused
 // and slow servers, a certificate from another authority; no secret in any text given back.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <mutex>
-#include <thread>
 
 #include "norv/librerias/interfazQiv_v23449/caes/enlaceRemoto.h"
 #include "norv/librerias/interfazQiv_v23449/caes/fichas.h"
@@ -20,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "tests/comun/certificadosPrueba.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/servidorCaes.h"
 
 namespace {
 
@@ -34,88 +32,8 @@ const char* const kPassword = "clave_consulta1";
 const char* const kIntrospeccion = "tokenIntrospeccion42";
 const char* const kToken = "tokenDeAcceso777";
 
-struct Peticion {
-    std::string ruta, autorizacion, cuerpo, tipo;
-    std::map<std::string, std::string> campos;
-    std::string archivo, nombreArchivo;
-};
-
 // The two servers on one port: /cuentas/ (account server) and /caes/gestion/.
-class Servidores {
-  public:
-    explicit Servidores(const fs::path& carpeta)
-        : cert(pruebasNorv::CertificadosPrueba::crear(carpeta)),
-          srv(cert.servidor.c_str(), cert.clave.c_str()) {
-        srv.Post("/cuentas/o/token/", [this](const httplib::Request& q, httplib::Response& r) {
-            anotar(q);
-            std::lock_guard l(m);
-            r.status = estadoToken;
-            r.set_content(respuestaToken, "application/json");
-        });
-        srv.Post("/cuentas/o/introspect/", [this](const httplib::Request& q, httplib::Response& r) {
-            anotar(q);
-            r.set_content(R"({"active": true})", "application/json");
-        });
-        srv.Get("/cuentas/profile", [this](const httplib::Request& q, httplib::Response& r) {
-            anotar(q);
-            r.set_content(R"({"username": "ana"})", "application/json");
-        });
-        srv.Post("/caes/gestion/creacionActuacionCaeDesdeQiv/", [this](const httplib::Request& q,
-                                                                       httplib::Response& r) {
-            anotar(q);
-            std::lock_guard l(m);
-            const auto [estado, cuerpo] =
-                acciones.empty() ? std::pair{200, std::string(R"({"x": 1})")} : acciones.front();
-            if (!acciones.empty()) acciones.erase(acciones.begin());
-            if (demora.count()) std::this_thread::sleep_for(demora);
-            r.status = estado;
-            r.set_content(cuerpo, "application/json");
-        });
-        srv.set_keep_alive_max_count(1);  // a stop need not wait for idle connections
-        puerto = srv.bind_to_any_port("127.0.0.1");
-        hilo = std::thread([this] { srv.listen_after_bind(); });
-        while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~Servidores() {
-        srv.stop();
-        hilo.join();
-    }
-    std::string base() const { return "https://127.0.0.1:" + std::to_string(puerto); }
-    std::vector<Peticion> peticiones() {
-        std::lock_guard l(m);
-        return vistas;
-    }
-
-    pruebasNorv::CertificadosPrueba cert;
-    httplib::SSLServer srv;
-    std::thread hilo;
-    int puerto = 0;
-    std::mutex m;
-    int estadoToken = 200;
-    std::string respuestaToken = std::string(R"({"access_token": ")") + kToken + "\"}";
-    std::vector<std::pair<int, std::string>> acciones;
-    std::chrono::milliseconds demora{0};
-    std::vector<Peticion> vistas;
-
-  private:
-    void anotar(const httplib::Request& q) {
-        Peticion p{q.path, q.get_header_value("Authorization"),
-                   q.body, q.get_header_value("Content-Type"),
-                   {},     {},
-                   {}};
-        for (const auto& [k, v] : q.params) p.campos[k] = v;
-        for (const auto& [k, f] : q.files) {
-            if (f.filename.empty())
-                p.campos[k] = f.content;
-            else {
-                p.archivo = f.content;
-                p.nombreArchivo = k + ":" + f.filename;
-            }
-        }
-        std::lock_guard l(m);
-        vistas.push_back(std::move(p));
-    }
-};
+using Servidores = pruebasNorv::ServidoresCaes;
 
 class Entorno : public ::testing::Environment {
   public:
@@ -135,8 +53,8 @@ class Enlace : public ::testing::Test {
   protected:
     void SetUp() override {
         s = std::make_unique<Servidores>(carpeta / "ca");
-        a.caes.server = s->base() + "/cuentas/";
-        a.caes.serverCaes = s->base() + "/caes/gestion/";
+        a.caes.server = s->server();
+        a.caes.serverCaes = s->serverCaes();
         a.caes.email = "consulta@norv.example";
         a.caes.client_id = Secreto::deEntorno("caes.client_id", "PRUEBA_CAES_ID");
         a.caes.client_secret = Secreto::deEntorno("caes.client_secret", "PRUEBA_CAES_SECRETO");
@@ -459,6 +377,37 @@ TEST_F(Envio, NoSheetsOrNoCadastralReferencePostNothing) {
                      ErrorDatosCae);
     }
     EXPECT_TRUE(s->peticiones().empty());  // not even a token
+}
+
+// A time-out at either step leaves the sheet uncertified, and says which server did not answer
+// in time, once (norv cae's own test covers the other failing answers through the program).
+TEST_F(Envio, ATimeOutAtEitherStepLeavesTheSheetUncertifiedAndSaysWhere) {
+    ficha("RES010");
+    a.opciones.segundosTotal = 1;
+    const struct {
+        const char* paso;
+        std::chrono::milliseconds Servidores::*demora;
+        std::string motivo;
+    } casos[] = {
+        {"token", &Servidores::demoraToken,
+         "el servidor de cuentas no ha dado token de acceso: " + s->server() +
+             "o/token/: el servidor no ha respondido a tiempo (detalle: "},
+        {"acción", &Servidores::demora,
+         s->serverCaes() +
+             "creacionActuacionCaeDesdeQiv/: el servidor no ha respondido a tiempo (detalle: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.paso);
+        s->demoraToken = s->demora = {};
+        (*s).*c.demora = std::chrono::milliseconds(1500);
+        const ResultadoEnvio r =
+            actuacion->conexionServidorCaes(nullptr, std::nullopt, false, std::nullopt, a);
+        ASSERT_EQ(r.sinCertificar.size(), 1u);
+        EXPECT_EQ(r.sinCertificar[0].codigo, "RES010");
+        EXPECT_TRUE(r.sinCertificar[0].motivo.starts_with(c.motivo)) << r.sinCertificar[0].motivo;
+        EXPECT_EQ(r.sinCertificar[0].motivo.find("a tiempo", c.motivo.size()), std::string::npos);
+        sinSecretos(r.sinCertificar[0].motivo);
+    }
 }
 
 }  // namespace

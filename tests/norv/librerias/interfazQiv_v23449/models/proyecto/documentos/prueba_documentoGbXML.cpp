@@ -271,6 +271,42 @@ TEST_F(DocumentoGbXML, LaFechaEsLaDeEscrituraYLosErroresNoEscribenArchivo) {
                  "Office");
 }
 
+// A general datum the document needs and the project lacks is named by the label the user knows
+// it by, and what the document takes it for; the floor height so whether the spaces are the
+// project's zones or its root space.
+TEST_F(DocumentoGbXML, UnDatoGeneralQueFaltaSeNombraPorSuEtiqueta) {
+    const std::string altura = "«Altura media libre (m)»";
+    const std::string volumen = ": el documento la necesita para el volumen de cada espacio";
+    const struct {
+        const char* campo;
+        modelo::Dato valor;
+        bool conZonas;
+        std::string motivo;
+    } casos[] = {
+        {"alturaMediaLibre", "", false,
+         "el proyecto no tiene " + altura + " en sus datos generales" + volumen},
+        {"alturaMediaLibre", nullptr, true,
+         "el proyecto no tiene " + altura + " en sus datos generales" + volumen},
+        {"alturaMediaLibre", "dos", true,
+         altura + " de los datos generales del proyecto no es un número" + volumen},
+        {"superficie", "", false,
+         "el proyecto no tiene «Superficie (m²)» en sus datos generales: el documento la "
+         "necesita para el área del edificio"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + (c.conZonas ? ", con zonas" : ""));
+        p = pruebas::proyectoGbXML();
+        if (c.conZonas) modelo::crear<ZonaPrueba>({{"proyecto", p}, {"nombre", "Sala"}});
+        p->set(c.campo, c.valor);
+        try {
+            documentoGbXML(*p);
+            ADD_FAILURE() << "escrito sin el dato";
+        } catch (const ErrorGbXML& e) {
+            EXPECT_EQ(std::string(e.what()), c.motivo);
+        }
+    }
+}
+
 TEST(IdsGbXML, RepetidosNoValidosYReferenciasSueltas) {
     struct Caso {
         const char* xml;

@@ -1,0 +1,184 @@
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
+
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <vector>
+
+namespace qv4z::archivoAtomico {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EnUso {
+    fs::path carpeta;
+    int fd;                   // -1: no lock (it could not be opened)
+    bool compartida = false;  // another process holds it too
+};
+
+struct Registro {
+    std::mutex m;
+    std::vector<EnUso> enUso;
+    std::vector<fs::path> hechas;
+};
+
+Registro& registro() {
+    static Registro r;
+    return r;
+}
+
+// Absolute, so that a folder given relative and one under it given whole are seen as such.
+fs::path normal(const fs::path& carpeta) {
+    std::error_code ec;
+    const fs::path absoluta = fs::absolute(carpeta, ec);
+    fs::path c = (ec ? carpeta : absoluta).lexically_normal();
+    if (c.filename().empty() && c.has_parent_path() && c != c.root_path()) c = c.parent_path();
+    return c;
+}
+
+// Whether `dentro` is `carpeta` or lies under it.
+bool enOBajo(const fs::path& dentro, const fs::path& carpeta) {
+    const auto [fin, _] =
+        std::mismatch(carpeta.begin(), carpeta.end(), dentro.begin(), dentro.end());
+    return fin == carpeta.end();
+}
+
+std::size_t profundidad(const fs::path& p) {
+    return static_cast<std::size_t>(std::distance(p.begin(), p.end()));
+}
+
+// A folder is held in use by a read lock of its own open file (an fcntl lock of the open file,
+// which no other kind of lock meets: the catalogue's start-up lock on its folder stays apart).
+// Taking it, and taking a folder away, happen under a short flock of the folder: exclusive for
+// the one that takes it away, shared for those taking it in use, so that none takes it in use
+// between the other's check and its removal.
+bool ponerEnUso(int fd) {
+    struct flock l {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
+}
+
+// Whether another open file than `fd`'s holds its folder in use.
+bool enUsoPorOtro(int fd) {
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &l) != 0 || l.l_type != F_UNLCK;
+}
+
+// `carpeta` in use, made where missing (what was made added to `hechas`); -1 when it cannot be
+// opened.
+int bloquear(const fs::path& carpeta, std::vector<fs::path>& hechas) {
+    for (int intento = 0; intento < 100; ++intento) {
+        std::error_code e;
+        if (!fs::exists(fs::symlink_status(carpeta, e))) {
+            const auto h = crearCarpetas(carpeta);
+            hechas.insert(hechas.end(), h.begin(), h.end());
+        }
+        const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT) continue;
+            return -1;
+        }
+        // In use, it is still the folder at that path: not one taken away meanwhile.
+        struct stat abierta {};
+        struct stat ahora {};
+        const bool tomada = ::flock(fd, LOCK_SH) == 0 && ponerEnUso(fd) &&
+                            ::fstat(fd, &abierta) == 0 && ::stat(carpeta.c_str(), &ahora) == 0 &&
+                            abierta.st_dev == ahora.st_dev && abierta.st_ino == ahora.st_ino;
+        ::flock(fd, LOCK_UN);
+        if (tomada) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Takes `carpeta` away when it is empty and no other process holds it in use or is taking it;
+// `fd` is this process's own open folder, -1 for one it does not hold. False when another
+// process has it.
+bool quitarSiLibre(const fs::path& carpeta, int fd) {
+    const int propio = fd;
+    if (fd < 0) fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        // One that cannot be opened is in no one's use.
+        if (errno != ENOENT) ::rmdir(carpeta.c_str());
+        return true;
+    }
+    const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && !enUsoPorOtro(fd);
+    // Not empty: it stays, and so do those above it.
+    if (libre) ::rmdir(carpeta.c_str());
+    ::flock(fd, LOCK_UN);
+    if (propio < 0) ::close(fd);
+    return libre;
+}
+
+}  // namespace
+
+void usarCarpeta(const fs::path& carpeta) {
+    auto& r = registro();
+    const std::lock_guard l(r.m);
+    const fs::path c = normal(carpeta);
+    const int fd = bloquear(c, r.hechas);
+    r.enUso.push_back({c, fd});
+}
+
+void anotarCarpetasQueFaltan(const fs::path& carpeta) {
+    auto& r = registro();
+    const std::lock_guard l(r.m);
+    std::error_code ec;
+    for (fs::path c = normal(carpeta); !c.empty() && !fs::exists(fs::symlink_status(c, ec));
+         c = c.parent_path()) {
+        r.hechas.push_back(c);
+        if (c == c.parent_path()) break;
+    }
+}
+
+void quitarCarpetasHechasVacias() {
+    auto& r = registro();
+    const std::lock_guard l(r.m);
+    // One open folder a path: a second one of this process would count as another's.
+    for (auto it = r.enUso.begin(); it != r.enUso.end();) {
+        const bool repetida = std::any_of(r.enUso.begin(), it,
+                                          [&](const EnUso& u) { return u.carpeta == it->carpeta; });
+        if (repetida) {
+            if (it->fd >= 0) ::close(it->fd);
+            it = r.enUso.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& u : r.enUso) u.compartida = u.fd >= 0 && enUsoPorOtro(u.fd);
+    std::sort(r.hechas.begin(), r.hechas.end(), [](const fs::path& a, const fs::path& b) {
+        const auto na = profundidad(a), nb = profundidad(b);
+        return na != nb ? na > nb : a < b;
+    });
+    r.hechas.erase(std::unique(r.hechas.begin(), r.hechas.end()), r.hechas.end());
+    std::vector<fs::path> quedan;
+    for (const auto& h : r.hechas) {
+        // What is in a folder that another process holds too is that one's as well.
+        const bool guardada = std::any_of(r.enUso.begin(), r.enUso.end(), [&](const EnUso& u) {
+            return u.compartida && enOBajo(h, u.carpeta);
+        });
+        const auto propia = std::find_if(r.enUso.begin(), r.enUso.end(),
+                                         [&](const EnUso& u) { return u.carpeta == h; });
+        if (guardada || !quitarSiLibre(h, propia == r.enUso.end() ? -1 : propia->fd))
+            quedan.push_back(h);
+    }
+    r.hechas = std::move(quedan);
+    // Those no other process holds are let go; the others are kept for the next call.
+    std::erase_if(r.enUso, [](const EnUso& u) {
+        if (!u.compartida && u.fd >= 0) ::close(u.fd);
+        return !u.compartida;
+    });
+}
+
+}  // namespace qv4z::archivoAtomico
