@@ -17,6 +17,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
@@ -24,6 +25,7 @@
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/valor/valor.h"
@@ -150,6 +152,15 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(origen) << ": "
                   << motivoProyecto(e, origen) << "\n";
+        return kFallo;
+    }
+    // The set made here is rated on a copy of the building too, at the job and at the next
+    // start-up: a project that could not then be taken is refused before anything is made.
+    auto carga = norv::interfazQiv::cargaProyecto(app->main->proyecto());
+    ++carga.conjuntos;
+    if (const auto motivo = norv::interfazQiv::motivoCargaExcesiva(carga); !motivo.empty()) {
+        std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
+                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << "\n";
         return kFallo;
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.

@@ -136,43 +136,11 @@ std::string motivoProyecto(const std::exception& e, const fs::path& archivo) {
                " bytes que se pueden leer";
     if (!empiezaComoProyecto(archivo))
         return conDetalle("no es un archivo de proyecto del anfitrión", e.what(), archivo);
-    // Well formed but beyond what is read: told as such, with the limit.
-    using Limite = qv4z::ErrorTamanoPickle::Limite;
-    std::optional<std::pair<std::uint64_t, Limite>> limite;
-    if (const auto* l = dynamic_cast<const qv4z::application::ErrorLimiteProyectoHost*>(&e))
-        limite.emplace(l->maximo(), l->limite());
+    // Well formed but beyond what is read or built: told as such, with the limit.
+    if (const auto* l = dynamic_cast<const qv4z::ConMotivo*>(&e))
+        return conDetalle(l->motivo(), e.what(), archivo);
     if (const auto* t = dynamic_cast<const qv4z::ErrorTamanoPickle*>(&e))
-        limite.emplace(t->maximo(), t->limite());
-    if (limite) {
-        const std::string n = std::to_string(limite->first);
-        const qv4z::LimitesPickle l;
-        std::string cuanto;
-        switch (limite->second) {
-            case Limite::niveles:
-                cuanto = n + " niveles de valores anidados que se pueden leer";
-                break;
-            case Limite::elementos:
-                cuanto = n + " elementos y bytes de texto por registro que se pueden leer";
-                break;
-            case Limite::peso:
-                // The bound a record's own size gives it, which a map key and the texts its
-                // shared references copy are held to as well.
-                cuanto = n + " elementos y bytes de texto que se pueden leer en ese registro: " +
-                         std::to_string(l.pesoLibre) + ", y " + std::to_string(l.pesoPorByte) +
-                         " más por cada uno de sus bytes";
-                break;
-            case Limite::entradas:
-                cuanto = n + " entradas de diccionario que se pueden leer en ese registro: " +
-                         std::to_string(l.entradasLibres) + ", y una más por cada " +
-                         std::to_string(l.bytesPorEntrada) + " de sus bytes";
-                break;
-            case Limite::bytes:
-                cuanto = n + " bytes que se pueden leer";
-                break;
-        }
-        return conDetalle("el archivo de proyecto supera el límite de " + cuanto, e.what(),
-                          archivo);
-    }
+        return conDetalle(qv4z::application::motivoLimiteLectura(*t), e.what(), archivo);
     if (dynamic_cast<const qv4z::application::ErrorProyectoHost*>(&e) ||
         dynamic_cast<const qv4z::ErrorPickle*>(&e))
         return conDetalle("el archivo de proyecto está dañado o incompleto", e.what(), archivo);

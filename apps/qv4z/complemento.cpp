@@ -63,10 +63,12 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         norv::miWx::aviso(mensaje);
         return nullptr;
     } catch (const std::exception& e) {
-        spdlog::error("importación del proyecto del anfitrión: {}", e.what());
+        // stderr says it in the box's words.
+        const std::string motivo = ::qv4z::motivos::explicadoEnVentana(e);
+        spdlog::error("importación del proyecto del anfitrión: {}", motivo);
         vg.proyecto = vg.proyectoAuxiliar = nullptr;
         norv::miWx::aviso(norv::lenguaExtension::_C("No se ha podido leer el proyecto:") + "\n" +
-                          ::qv4z::motivos::explicadoEnVentana(e));
+                          motivo);
         return nullptr;
     }
     vg.conjunto = nullptr;

@@ -347,7 +347,9 @@ bool MarcoQv4z::conArchivo(const std::string& fallo, const fs::path& ruta,
 namespace {
 
 // Why a file could not be opened as a project, in the user's words.
-std::string motivoApertura(const fs::path& ruta) {
+std::string motivoApertura(const fs::path& ruta, const std::exception& e) {
+    // A bound the file goes beyond says itself: the file is not damaged.
+    if (const auto* m = dynamic_cast<const ::qv4z::ConMotivo*>(&e)) return m->motivo();
     std::error_code ec;
     if (!fs::exists(ruta, ec)) return _C("el archivo no existe");
     if (fs::is_directory(ruta, ec)) return _C("es una carpeta, no un archivo");
@@ -370,7 +372,7 @@ bool MarcoQv4z::abrir(const fs::path& ruta) {
         ventana().abrirArchivo(ruta);
     } catch (const std::exception& e) {
         norv::miWx::aviso(_C("No se pudo abrir el proyecto") + " " + ruta.string() + ": " +
-                          motivoApertura(ruta) + ".\n\n" + _C("Detalle") + ": " + e.what());
+                          motivoApertura(ruta, e) + ".\n\n" + _C("Detalle") + ": " + e.what());
         return false;
     }
     modificado = false;

@@ -107,7 +107,8 @@ std::string espaciosVacios(int n) {
 }
 
 // n windows on one wall: past 92,888 their project is larger than a host project file may be,
-// and from 92,879 the estimate of the description refuses them.
+// and from 92,879 the estimate of the description refuses them for it; from 32,924 it refuses
+// them for the memory rating their project would take.
 std::string huecosEnUnMuro(int n) {
     std::string huecos;
     for (int i = 0; i < n; ++i)
@@ -169,10 +170,13 @@ BENCHMARK_CAPTURE(BM_descripcionRechazada, huecos, huecosEnUnMuro)
     ->DenseRange(40000, 120000, 20000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-// The edges of the estimate: the most windows it lets through, whose project is made and
-// written, and the fewest it refuses; and the most the earlier floor let through and the fewest
-// it refused.
+// The edges of the estimate: the most windows whose project would fit in a file, now refused
+// first for the memory rating it would take, and the fewest refused for the file; and the most
+// the earlier floor let through and the fewest it refused. The edge of the memory bound: the
+// most windows whose project is made and written, and the fewest refused for it.
 BENCHMARK_CAPTURE(BM_descripcionRechazada, bordeHuecos, huecosEnUnMuro)
+    ->Arg(32923)
+    ->Arg(32924)
     ->Arg(92878)
     ->Arg(92879)
     ->Arg(95536)

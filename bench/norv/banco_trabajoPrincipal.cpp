@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/norv/carpetaBanco.h"
 #include "bench/norv/copiasEnvolvente.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -43,19 +44,8 @@ namespace fs = std::filesystem;
 using namespace norv::interfazQiv;
 
 // The buildings and the documents of the runs, removed at exit.
-struct Carpeta {
-    fs::path ruta =
-        fs::temp_directory_path() / ("banco_trabajoPrincipal-" + std::to_string(::getpid()));
-    Carpeta() { fs::create_directories(ruta); }
-    ~Carpeta() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
-};
-
 const fs::path& carpeta() {
-    static const Carpeta c;
-    return c.ruta;
+    return bancoNorv::carpetaBanco("banco_trabajoPrincipal");
 }
 
 struct Edificio {
@@ -63,16 +53,19 @@ struct Edificio {
     double elementos;  // opaque elements and openings
 };
 
-// The N× building, written once per run.
-const Edificio& edificio(int copias) {
-    static std::map<int, Edificio> hechos;
-    if (auto it = hechos.find(copias); it != hechos.end()) return it->second;
-    const fs::path ruta = carpeta() / ("copias-" + std::to_string(copias) + ".qiv");
-    const auto c = bancoNorv::copiasEnvolvente(
-        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
-        copias);
+const fs::path kMuestra =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+// The N× building (`muros` false), or the sample with N more copies of its north facade, which
+// the maker's set covers; written once per run.
+const Edificio& edificio(int n, bool muros = false) {
+    static std::map<std::pair<int, bool>, Edificio> hechos;
+    if (auto it = hechos.find({n, muros}); it != hechos.end()) return it->second;
+    const fs::path ruta = carpeta() / ((muros ? "muros-" : "copias-") + std::to_string(n) + ".qiv");
+    const auto c = muros ? bancoNorv::copiasElemento(kMuestra, "Fachada Norte", n)
+                         : bancoNorv::copiasEnvolvente(kMuestra, n);
     std::ofstream(ruta, std::ios::binary) << c.contenido;
-    return hechos[copias] = {ruta, static_cast<double>(c.elementos + c.huecos)};
+    return hechos[{n, muros}] = {ruta, static_cast<double>(c.elementos + c.huecos)};
 }
 
 void preparar() {
@@ -184,11 +177,11 @@ void trabajoPrincipal(const fs::path& archivo, Etapas& e) {
         for (auto& r : c->registrosPropiosDesde(marca)) r->delete_();
 }
 
-// A job's stages on the N× building of the benchmark's argument: their time per element.
-void medirEtapas(benchmark::State& st, void (*trabajo)(const fs::path&, Etapas&)) {
+// A job's stages on the building of the benchmark's argument: their time per element.
+void medirEtapas(benchmark::State& st, void (*trabajo)(const fs::path&, Etapas&),
+                 bool muros = false) {
     preparar();
-    const int copias = static_cast<int>(st.range(0));
-    const Edificio& b = edificio(copias);
+    const Edificio& b = edificio(static_cast<int>(st.range(0)), muros);
     // Once untimed: the first run at a size also grows the heap for it, which the smaller
     // sizes, run many times, would not pay.
     {
@@ -261,6 +254,12 @@ void conjuntoFabricante(const fs::path& archivo, Etapas& e) {
 void BM_Fabricante(benchmark::State& st) {
     medirEtapas(st, conjuntoFabricante);
 }
+
+// The same on the sample with 20,000 and 40,000 more north facades, all of them in the set's
+// one measure: its time per element stays the same at both sizes.
+void BM_FabricanteMuros(benchmark::State& st) {
+    medirEtapas(st, conjuntoFabricante, true);
+}
 // The sizes of the building, timed as the stages add up.
 void tallasEdificio(benchmark::internal::Benchmark* b) {
     b->Arg(1)->Arg(10)->Arg(50)->Arg(222)->UseManualTime()->MinTime(2.0)->Unit(
@@ -268,5 +267,11 @@ void tallasEdificio(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_TrabajoPrincipal)->Apply(tallasEdificio);
 BENCHMARK(BM_Fabricante)->Apply(tallasEdificio);
+BENCHMARK(BM_FabricanteMuros)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -65,4 +65,68 @@ CopiasEnvolvente copiasEnvolvente(const std::filesystem::path& origen, int copia
     return res;
 }
 
+namespace {
+
+// Where copies of a named entry go and how a copy is named.
+struct Lugar {
+    qv4z::Valor* lista = nullptr;
+    const qv4z::Valor* original = nullptr;
+    const char* atributo = nullptr;  // the name of a host object; none: item 0 of a list
+};
+
+// The first entry named `nombre` in `lista` (item 0 of each list, or the object's `atributo`).
+void buscarEn(qv4z::Valor& lista, const std::string& nombre, const char* atributo, Lugar& l) {
+    if (l.original || !lista.esSecuencia()) return;
+    for (const auto& e : lista.comoLista()) {
+        const Valor n = atributo ? (e.esObjeto() ? e.comoObjeto()->get(atributo) : Valor())
+                                 : (e.esSecuencia() && !e.empty() ? e[0] : Valor());
+        if (n.esTexto() && n.comoTexto() == nombre) {
+            l = {&lista, &e, atributo};
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+CopiasEnvolvente copiasElemento(const std::filesystem::path& origen, const std::string& nombre,
+                                int mas) {
+    CopiasEnvolvente res;
+    namespace pos = qv4z::posiciones;
+    qv4z::registrarClasesArchivoHost();
+    auto registros = qv4z::leerRegistrosArchivoHost(leerBytes(origen));
+    Valor& envolvente = registros.at(3);
+    Lugar l;
+    buscarEn(envolvente[pos::datosEnvolvente::elementos], nombre, nullptr, l);
+    buscarEn(envolvente[pos::datosEnvolvente::huecos], nombre, "descripcion", l);
+    buscarEn(envolvente[pos::datosEnvolvente::puentesTermicos], nombre, nullptr, l);
+    for (auto& servicio : registros.at(4).comoLista()) buscarEn(servicio, nombre, nullptr, l);
+    buscarEn(registros.at(5), nombre, "nombre", l);
+    if (!l.original) throw std::runtime_error("no hay nada llamado «" + nombre + "»");
+    const Valor original = *l.original;
+    const bool hueco = l.lista == &envolvente[pos::datosEnvolvente::huecos];
+    for (int k = 2; k < mas + 2; ++k) {
+        if (!l.atributo) {
+            Valor copia = original.copiaProfunda();
+            copia[0] = nombreCopia(original[0], k);
+            l.lista->push(std::move(copia));
+            continue;
+        }
+        auto copia = original.comoObjeto()->copiaProfunda();
+        copia->set(l.atributo, nombreCopia(copia->get(l.atributo), k));
+        if (hueco) {
+            // On the same wall, small enough for all of them to fit there.
+            copia->set("superficie", Valor("0.001"));
+            copia->set("multiplicador", Valor("1.0"));
+        }
+        l.lista->push(Valor(copia));
+    }
+    res.elementos = envolvente[pos::datosEnvolvente::elementos].size();
+    res.huecos = envolvente[pos::datosEnvolvente::huecos].size();
+    qv4z::EscritorArchivoHost escritor;
+    for (const auto& r : registros) escritor.escribir(r);
+    res.contenido = escritor.contenido();
+    return res;
+}
+
 }  // namespace bancoNorv

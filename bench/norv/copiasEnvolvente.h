@@ -16,5 +16,11 @@ struct CopiasEnvolvente {
     std::size_t huecos = 0;
 };
 CopiasEnvolvente copiasEnvolvente(const std::filesystem::path& origen, int copias);
+// The host project file `origen` with `mas` more copies of its entry named `nombre`: an opaque
+// element, an opening (each copy on the same wall, of 0.001 m²), a thermal bridge, an
+// installation or a measure group, named "<name> #k" from 2. A wall without openings is small,
+// some 190 bytes of the file: the many small walls of a crafted file.
+CopiasEnvolvente copiasElemento(const std::filesystem::path& origen, const std::string& nombre,
+                                int mas);
 
 }  // namespace bancoNorv

@@ -1,6 +1,7 @@
 // generar_copias ORIGEN COPIAS DESTINO: writes the sample ORIGEN with its envelope there COPIAS
 // times (medir_copias.py's large buildings) and prints how many opaque elements and openings
-// the file holds.
+// the file holds. generar_copias ORIGEN MAS DESTINO ELEMENTO: the sample with MAS more copies
+// of its element ELEMENTO instead.
 #include "bench/norv/copiasEnvolvente.h"
 
 #include <cstdlib>
@@ -9,12 +10,13 @@
 #include <stdexcept>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "uso: generar_copias ORIGEN COPIAS DESTINO\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "uso: generar_copias ORIGEN COPIAS DESTINO [ELEMENTO]\n";
         return 2;
     }
     try {
-        const auto c = bancoNorv::copiasEnvolvente(argv[1], std::atoi(argv[2]));
+        const auto c = argc == 5 ? bancoNorv::copiasElemento(argv[1], argv[4], std::atoi(argv[2]))
+                                 : bancoNorv::copiasEnvolvente(argv[1], std::atoi(argv[2]));
         std::ofstream f(argv[3], std::ios::binary);
         f << c.contenido;
         if (!f.flush()) throw std::runtime_error(std::string("no se puede escribir ") + argv[3]);

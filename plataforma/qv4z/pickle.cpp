@@ -91,6 +91,12 @@ const std::array<Argumento, 256>& argumentosOpcodes() {
     return tabla;
 }
 
+// A list, tuple, map or object takes some 130 bytes as it is read (its value, its block, what
+// the reader notes of it), a number or a text that fits in its value some 27: for the bound on
+// what a record holds, each container counts as this many values, a reference to one too, and
+// a mark as one.
+constexpr std::uint64_t kValoresContenedor = 4;
+
 class Lector {
   public:
     // With `crlf`, a CR before a line's LF is no part of the line (host
@@ -103,6 +109,7 @@ class Lector {
         const std::size_t bytesRegistro = buscarReferencias() - pos_;
         pesoTope_ = pesoMaximoRegistro(lim_, bytesRegistro);
         entradasTope_ = entradasMaximasRegistro(lim_, bytesRegistro);
+        valoresTope_ = valoresMaximosRegistro(lim_, bytesRegistro);
         expansionTope_ = expansionMaximaRegistro(lim_, pesoTope_);
         for (;;) {
             if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
@@ -241,6 +248,7 @@ class Lector {
         } else {
             while (segmentos_.back().info != lista.info) cerrarUltimo();
         }
+        crecer(pendientes_);
         pendientes_.push_back(std::move(item));
     }
 
@@ -262,7 +270,28 @@ class Lector {
             while (info->pendiente) cerrarUltimo();
     }
 
-    void empujar(Valor v, Info* info = nullptr) { pila_.push_back({std::move(v), info}); }
+    // `n` more values (or marks) of the record, against its bound.
+    void contarValores(std::uint64_t n) {
+        valores_ += n;
+        if (valores_ > valoresTope_)
+            errorTamano("a record holds more than " + std::to_string(valoresTope_) + " values",
+                        valores_, valoresTope_, ErrorTamanoPickle::Limite::valores);
+    }
+
+    // Room for one more item in one of the reader's stacks. Past a million items it takes at
+    // once room for as many as the record may hold, whose pages become memory only as they are
+    // used: doubling would hold the old block and one twice its size at once.
+    template <class V>
+    void crecer(V& v) const {
+        if (v.size() == v.capacity() && v.size() >= (std::size_t{1} << 20))
+            v.reserve(static_cast<std::size_t>(valoresTope_) + 1);
+    }
+
+    void empujar(Valor v, Info* info = nullptr) {
+        contarValores(info ? kValoresContenedor : 1);
+        crecer(pila_);
+        pila_.push_back({std::move(v), info});
+    }
 
     void empujarContenedor(Valor v) { empujar(std::move(v), nuevaInfo()); }
 
@@ -417,6 +446,8 @@ class Lector {
     void paso(char c) {
         switch (c) {
             case '(':
+                contarValores(1);
+                crecer(marcas_);
                 marcas_.push_back(pila_.size());
                 return;
             case '0':
@@ -819,6 +850,8 @@ class Lector {
     std::uint64_t expansionTope_ = 0;  // what its values may expand to
     std::uint64_t entradasTope_ = 0;   // the map entries it may set
     std::uint64_t entradas_ = 0;       // those it has set so far
+    std::uint64_t valoresTope_ = 0;    // the values it may hold
+    std::uint64_t valores_ = 0;        // those pushed so far
     std::vector<bool> usados_;         // memo keys some GET of the record names
     std::unordered_set<std::int64_t> usadosGrandes_;
     bool todosUsados_ = false;
@@ -1324,35 +1357,41 @@ void registrarClasesArchivoHost() {
 
 namespace {
 
-// The map entries a value holds, as the reader counts them: a shared container once, an
-// object's state among them; saturated at `tope` + 1.
-std::uint64_t entradasMemo(const Valor& v, std::uint64_t tope,
-                           std::unordered_set<const void*>& hechos) {
-    if (!(v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto())) return 0;
+// The map entries a value sets and the values it holds, as the reader counts them (a shared
+// container's items once, each reference to it one value; an object's state among them, the
+// object a few values over it); each saturated at its `tope` + 1.
+struct Recuento {
+    std::uint64_t entradas = 0, valores = 0;
+};
+
+void contarMemo(const Valor& v, const Recuento& tope, Recuento& n,
+                std::unordered_set<const void*>& hechos) {
+    // A container is written after a mark, which the reader counts as a value.
+    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
+    n.valores = std::min(n.valores + (contenedor ? kValoresContenedor + 1 : 1), tope.valores + 1);
+    if (!contenedor) return;
     const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
-    if (id && !hechos.insert(id).second) return 0;
-    std::uint64_t n = 0;
-    const auto sumar = [&](const Valor& x) {
-        n = std::min(n + entradasMemo(x, tope, hechos), tope + 1);
-    };
+    if (id && !hechos.insert(id).second) return;
+    if (n.entradas > tope.entradas || n.valores > tope.valores) return;
     const auto sumarMapa = [&](const Mapa& m) {
-        n = std::min(n + m.size(), tope + 1);
+        n.entradas = std::min(n.entradas + m.size(), tope.entradas + 1);
         for (const auto& [k, x] : m) {
-            sumar(k);
-            sumar(x);
+            contarMemo(k, tope, n, hechos);
+            contarMemo(x, tope, n, hechos);
         }
     };
     if (v.esLista() || v.esTupla()) {
-        for (const Valor& x : v.comoLista()) sumar(x);
+        for (const Valor& x : v.comoLista()) contarMemo(x, tope, n, hechos);
     } else if (v.esMapa()) {
         sumarMapa(v.comoMapa());
     } else {
+        // The class, the argument tuple and the state map the object is rebuilt from.
+        n.valores = std::min(n.valores + 3 * (kValoresContenedor + 1), tope.valores + 1);
         const auto o = v.comoObjeto();
-        sumar(o->estadoBase());
-        for (const Valor& a : o->argumentosInst()) sumar(a);
+        contarMemo(o->estadoBase(), tope, n, hechos);
+        for (const Valor& a : o->argumentosInst()) contarMemo(a, tope, n, hechos);
         sumarMapa(o->estado());
     }
-    return n;
 }
 
 std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope, bool expandido,
@@ -1401,6 +1440,10 @@ std::uint64_t entradasMaximasRegistro(const LimitesPickle& limites, std::uint64_
     return limites.entradasLibres + (limites.bytesPorEntrada ? bytes / limites.bytesPorEntrada : 0);
 }
 
+std::uint64_t valoresMaximosRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
+    return limites.valoresLibres + (limites.bytesPorValor ? bytes / limites.bytesPorValor : 0);
+}
+
 std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro) {
     return std::max(pesoRegistro, std::min(limites.expansionMaxima, limites.pesoMaximo));
 }
@@ -1443,12 +1486,19 @@ void EscritorArchivoHost::escribir(const Valor& v) {
         throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
                                     " items and text bytes a reader takes",
                                 peso, tope, ErrorTamanoPickle::Limite::peso);
-    const std::uint64_t maximas = entradasMaximasRegistro(limites, bytesRegistro);
+    const Recuento maximos{entradasMaximasRegistro(limites, bytesRegistro),
+                           valoresMaximosRegistro(limites, bytesRegistro)};
+    Recuento n;
     std::unordered_set<const void*> hechos;
-    if (const auto n = entradasMemo(v, maximas, hechos); n > maximas)
-        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(maximas) +
+    contarMemo(v, maximos, n, hechos);
+    if (n.valores > maximos.valores)
+        throw ErrorTamanoPickle("a record holds more than the " + std::to_string(maximos.valores) +
+                                    " values a reader takes",
+                                n.valores, maximos.valores, ErrorTamanoPickle::Limite::valores);
+    if (n.entradas > maximos.entradas)
+        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(maximos.entradas) +
                                     " map entries a reader takes",
-                                n, maximas, ErrorTamanoPickle::Limite::entradas);
+                                n.entradas, maximos.entradas, ErrorTamanoPickle::Limite::entradas);
 }
 
 std::string EscritorArchivoHost::contenido() const {

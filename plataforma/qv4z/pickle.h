@@ -62,17 +62,26 @@ struct LimitesPickle {
     // map's key, hashed and compared whole, is held to the weight bound itself.
     std::uint64_t expansionMaxima = std::uint64_t{1} << 22;
     // The map entries one record may set: entradasLibres, and one more for each bytesPorEntrada
-    // of its bytes. An entry is a few bytes of the file, but what reads the project may make of
-    // it a record of its own, a hundred times heavier; the host's projects hold one entry in a
-    // few hundred bytes.
+    // of its bytes. The host's projects hold one entry in some 50 to 80 bytes (an opening's
+    // state is some 28 entries); what the plug-in makes of the entries is bounded where it reads
+    // the project, by what it would cost.
     std::uint64_t entradasLibres = std::uint64_t{1} << 16;
-    std::uint64_t bytesPorEntrada = 128;
+    std::uint64_t bytesPorEntrada = 16;
+    // The values one record may hold, each counted where it is pushed (a shared one fetched
+    // again counts again, a list, tuple, map or object as four): valoresLibres, and one more
+    // for each bytesPorValor of its bytes. A value read takes some 27 bytes and a container
+    // some 130, while a None or an empty list is a byte or two of the file; the host's
+    // projects take some 6.5 to 9 bytes a value so counted.
+    std::uint64_t valoresLibres = std::uint64_t{1} << 20;
+    std::uint64_t bytesPorValor = 4;
 };
 
 // What a record of `bytes` bytes (as they stand in the input) may weigh under `limites`.
 std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t bytes);
 // The map entries a record of `bytes` bytes may set under `limites`.
 std::uint64_t entradasMaximasRegistro(const LimitesPickle& limites, std::uint64_t bytes);
+// The values it may hold.
+std::uint64_t valoresMaximosRegistro(const LimitesPickle& limites, std::uint64_t bytes);
 // What its values may expand to, `pesoRegistro` being what it may weigh.
 std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro);
 
@@ -215,8 +224,9 @@ class ErrorTamanoPickle : public ErrorPickle {
     // What the limit counts: the input's bytes; the items and text bytes shared references
     // expand a value to (expansionMaximaRegistro); nesting levels; what one record may hold by
     // its own bytes (pesoMaximoRegistro: its items and text bytes, a map key expanded, the
-    // texts its shared references copy); the map entries it sets (entradasMaximasRegistro).
-    enum class Limite { bytes, elementos, niveles, peso, entradas };
+    // texts its shared references copy); the map entries it sets (entradasMaximasRegistro); the
+    // values it holds (valoresMaximosRegistro).
+    enum class Limite { bytes, elementos, niveles, peso, entradas, valores };
     ErrorTamanoPickle(const std::string& mensaje, std::uint64_t tamano, std::uint64_t maximo,
                       Limite limite = Limite::bytes, std::size_t posicion = 0)
         : ErrorPickle(mensaje, posicion), tamano_(tamano), maximo_(maximo), limite_(limite) {}

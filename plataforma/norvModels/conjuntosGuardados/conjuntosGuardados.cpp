@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <set>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace norvModels {
 
@@ -16,6 +20,91 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr std::string_view kSeparadorCodigo = " - CODIGO ";
+
+// An ordered object looks each key up along all those before it, and a measure's elements are
+// an object of every element it covers, tens of thousands on a large building: the text is read
+// and written with an index of each object's keys, in time linear in them. A key given twice
+// keeps its first place and its last value, as the JSON reader's own tree does.
+using Pares = json::object_t::Container;
+
+class LectorOrdenado {
+  public:
+    explicit LectorOrdenado(json& raiz) : raiz_(raiz) {}
+
+    bool null() { return poner(nullptr); }
+    bool boolean(bool v) { return poner(v); }
+    bool number_integer(json::number_integer_t v) { return poner(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return poner(v); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return poner(v); }
+    bool string(json::string_t& v) { return poner(std::move(v)); }
+    bool binary(json::binary_t& v) { return poner(json::binary(std::move(v))); }
+    bool start_object(std::size_t) {
+        abiertos_.push_back({poner(json::object()) ? ultimo_ : nullptr, {}, nullptr});
+        return true;
+    }
+    bool key(json::string_t& k) {
+        Abierto& o = abiertos_.back();
+        Pares& pares = o.valor->get_ref<json::object_t&>();
+        const auto [it, nueva] = o.indice.emplace(k, pares.size());
+        if (nueva) pares.emplace_back(std::move(k), nullptr);
+        o.destino = &pares[it->second].second;
+        return true;
+    }
+    bool end_object() {
+        abiertos_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        abiertos_.push_back({poner(json::array()) ? ultimo_ : nullptr, {}, nullptr});
+        return true;
+    }
+    bool end_array() {
+        abiertos_.pop_back();
+        return true;
+    }
+    template <class Excepcion>
+    bool parse_error(std::size_t, const std::string&, const Excepcion& e) {
+        throw e;
+    }
+
+  private:
+    struct Abierto {
+        json* valor;
+        std::unordered_map<std::string, std::size_t> indice;  // an object's keys
+        json* destino;                                        // where its next value goes
+    };
+
+    // The value into the open object or list, or as the root; ultimo_ is where it went.
+    bool poner(json v) {
+        if (abiertos_.empty()) {
+            raiz_ = std::move(v);
+            ultimo_ = &raiz_;
+        } else if (Abierto& a = abiertos_.back(); a.valor->is_array()) {
+            a.valor->push_back(std::move(v));
+            ultimo_ = &a.valor->back();
+        } else {
+            *a.destino = std::move(v);
+            ultimo_ = a.destino;
+        }
+        return true;
+    }
+
+    json& raiz_;
+    json* ultimo_ = nullptr;
+    std::vector<Abierto> abiertos_;
+};
+
+// An object of each of `claves` to "", in their order, each once.
+json objetoDeClaves(const std::vector<std::string>& claves) {
+    json o = json::object();
+    Pares& pares = o.get_ref<json::object_t&>();
+    pares.reserve(claves.size());
+    std::unordered_set<std::string_view> vistas;
+    vistas.reserve(claves.size());
+    for (const auto& c : claves)
+        if (vistas.insert(c).second) pares.emplace_back(c, "");
+    return o;
+}
 
 // "del conjunto «X»" / "de la medida N («Y») del conjunto «X»", for the notices.
 std::string deConjunto(const std::string& c) {
@@ -77,7 +166,8 @@ LecturaConjuntos leerConjuntosGuardados(std::string_view texto) {
     LecturaConjuntos r;
     json raiz;
     try {
-        raiz = json::parse(texto);
+        LectorOrdenado lector(raiz);
+        json::sax_parse(texto, &lector);
     } catch (const json::exception& e) {
         r.avisos.push_back("El texto de los conjuntos guardados no es JSON: " +
                            qv4z::motivos::errorJsonLegible(e.what()));
@@ -127,11 +217,9 @@ std::string escribirConjuntosGuardados(const std::vector<ConjuntoGuardado>& conj
     for (const auto& c : conjuntos) {
         json medidas = json::array();
         for (const auto& m : c.medidas) {
-            json elementos = json::object();
-            for (const auto& e : m.elementos) elementos[e] = "";
             medidas.push_back({{"nombre", m.nombre},
                                {"solucion", m.solucion},
-                               {"diccElementos", std::move(elementos)},
+                               {"diccElementos", objetoDeClaves(m.elementos)},
                                {"espesor", m.espesor}});
         }
         raiz[c.nombre] = {{"esNorv", c.esNorv}, {"medidas", std::move(medidas)}};

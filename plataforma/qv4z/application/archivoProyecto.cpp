@@ -18,6 +18,42 @@ std::string registro(int n) {
 
 }  // namespace
 
+std::string motivoLimiteLectura(const ErrorTamanoPickle& e) {
+    using Limite = ErrorTamanoPickle::Limite;
+    const std::string n = std::to_string(e.maximo());
+    const LimitesPickle l;
+    std::string cuanto;
+    switch (e.limite()) {
+        case Limite::niveles:
+            cuanto = n + " niveles de valores anidados que se pueden leer";
+            break;
+        case Limite::elementos:
+            cuanto = n + " elementos y bytes de texto por registro que se pueden leer";
+            break;
+        case Limite::peso:
+            // The bound a record's own size gives it, which a map key and the texts its shared
+            // references copy are held to as well.
+            cuanto = n + " elementos y bytes de texto que se pueden leer en ese registro: " +
+                     std::to_string(l.pesoLibre) + ", y " + std::to_string(l.pesoPorByte) +
+                     " más por cada uno de sus bytes";
+            break;
+        case Limite::entradas:
+            cuanto = n + " entradas de diccionario que se pueden leer en ese registro: " +
+                     std::to_string(l.entradasLibres) + ", y una más por cada " +
+                     std::to_string(l.bytesPorEntrada) + " de sus bytes";
+            break;
+        case Limite::valores:
+            cuanto = n + " valores que se pueden leer en ese registro: " +
+                     std::to_string(l.valoresLibres) + ", y uno más por cada " +
+                     std::to_string(l.bytesPorValor) + " de sus bytes";
+            break;
+        case Limite::bytes:
+            cuanto = n + " bytes que se pueden leer";
+            break;
+    }
+    return "el archivo de proyecto supera el límite de " + cuanto;
+}
+
 std::pair<std::string, std::string> partirVersion(const Valor& version) {
     if (!version.esTexto()) throw ErrorProyectoHost("the version is not a text");
     const std::string t = version.comoTexto();
@@ -84,7 +120,7 @@ ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
         } catch (const ErrorTamanoPickle& e) {
             throw ErrorLimiteProyectoHost(
                 std::string("the project file goes beyond a reader's limit at ") + e.what(),
-                e.maximo(), e.limite());
+                motivoLimiteLectura(e));
         } catch (const ErrorPickle& e) {
             // the error names the record
             throw ErrorProyectoHost(std::string("the project file is broken at ") + e.what());
@@ -162,6 +198,8 @@ ProyectoHost leerArchivoProyectoHost(const std::filesystem::path& ruta) {
     const std::string contenido = leerContenidoArchivo(ruta);
     try {
         return leerProyectoHost(contenido);
+    } catch (const ErrorLimiteProyectoHost& e) {
+        throw e.en(ruta.string());  // still a bound, not damage
     } catch (const ErrorProyectoHost& e) {
         throw ErrorProyectoHost(ruta.string() + ": " + e.what());
     }

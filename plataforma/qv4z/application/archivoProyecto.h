@@ -41,6 +41,10 @@ std::pair<std::string, std::string> partirVersion(const Valor& version);
 // name with its blank); none for another word.
 std::optional<std::string> nombrePrograma(std::string_view palabra);
 
+// A reader's refusal of a file beyond one of its limits (LimitesPickle), in the user's words:
+// "el archivo de proyecto supera el límite de ..." with the bound's rule.
+std::string motivoLimiteLectura(const ErrorTamanoPickle& e);
+
 // Shape of every part; ErrorProyectoHost naming the first part that is wrong.
 void comprobarProyecto(const ProyectoHost& p);
 

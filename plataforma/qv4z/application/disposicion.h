@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qv4z::application {
 
@@ -19,19 +20,21 @@ class ErrorProyectoHost : public FalloHost {
     using FalloHost::FalloHost;
 };
 
-// A well-formed host project file that goes beyond one of the reader's limits (LimitesPickle):
-// too large to be read, not damaged.
-class ErrorLimiteProyectoHost : public ErrorProyectoHost {
+// A well-formed host project file that goes beyond one of the bounds of what is read or built
+// from it: too large, not damaged. Its reason names the bound ("el archivo de proyecto supera
+// el límite de ...").
+class ErrorLimiteProyectoHost : public ErrorProyectoHost, public ConMotivo {
   public:
-    ErrorLimiteProyectoHost(const std::string& mensaje, std::uint64_t maximo,
-                            ErrorTamanoPickle::Limite limite)
-        : ErrorProyectoHost(mensaje), maximo_(maximo), limite_(limite) {}
-    std::uint64_t maximo() const { return maximo_; }
-    ErrorTamanoPickle::Limite limite() const { return limite_; }
+    ErrorLimiteProyectoHost(const std::string& detalle, std::string motivo)
+        : ErrorProyectoHost(detalle), motivo_(std::move(motivo)) {}
+    const std::string& motivo() const override { return motivo_; }
+    // The same with `lugar` (a file's path) in front of the detail.
+    ErrorLimiteProyectoHost en(const std::string& lugar) const {
+        return {lugar + ": " + what(), motivo_};
+    }
 
   private:
-    std::uint64_t maximo_;
-    ErrorTamanoPickle::Limite limite_;
+    std::string motivo_;
 };
 
 // The layouts live in valor/posicionesHost.h; these names keep the callers' spelling.

@@ -161,12 +161,14 @@ std::string textoDelFallo(const std::exception& e) {
 
 namespace {
 
-// A lack of memory, a host calculation's refusal (the calculation's words as detail, without
-// its function's name), or a file system error with which path (left out when it is
-// `yaNombrado`) and why; nothing for another error.
+// A lack of memory, an error that says its own reason (ConMotivo), a host calculation's refusal
+// (the calculation's words as detail, without its function's name), or a file system error with
+// which path (left out when it is `yaNombrado`) and why; nothing for another error.
 std::optional<std::string> motivoDeErrorConocido(const std::exception& e,
                                                  const fs::path& yaNombrado) {
     if (dynamic_cast<const std::bad_alloc*>(&e)) return "no hay memoria suficiente";
+    if (const auto* m = dynamic_cast<const ConMotivo*>(&e))
+        return conDetalle(m->motivo(), e.what(), yaNombrado);
     if (esRechazoDelCalculo(e))
         return conDetalle("el cálculo no admite uno de sus datos",
                           libreriaQV4Z::sinNombreDeFuncion(e.what()));

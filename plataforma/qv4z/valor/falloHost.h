@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace qv4z {
 
@@ -16,6 +17,14 @@ class FalloHost : public std::runtime_error {
 class FalloCalculo : public FalloHost {
   public:
     using FalloHost::FalloHost;
+};
+
+// An error that says its reason in the user's words (motivo(), in Spanish), its text being the
+// technical detail: every message that explains an error says that reason.
+class ConMotivo {
+  public:
+    virtual ~ConMotivo() = default;
+    virtual const std::string& motivo() const = 0;
 };
 
 }  // namespace qv4z

@@ -82,10 +82,10 @@ std::string copiasDeTexto(int veces) {
     return s + ".";
 }
 
-// A version record, then a map of `entradas` small entries: a few bytes each in the file.
+// A version record, then a map of `entradas` small entries: eleven bytes each in the file.
 std::string mapaDeEntradas(int entradas) {
     std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n";
-    for (int i = 0; i < entradas; ++i) s += "S'k" + std::to_string(i) + "'\r\nI1\r\ns";
+    for (int i = 0; i < entradas; ++i) s += "I" + std::to_string(100000 + i) + "\r\nNs";
     return s + ".";
 }
 
@@ -190,16 +190,16 @@ const Caso kCasos[] = {
      "el archivo de proyecto supera el límite de 1136712 elementos y bytes de texto que se "
      "pueden leer en ese registro: 1048576, y 8 más por cada uno de sus bytes",
      "record 2 (datosAdmin): shared references copy texts beyond 1136712"},
-    // Each entry could become a record of its own: bounded by the record's bytes.
+    // Bounded by the record's bytes.
     {"MapaDeMuchasEntradas",
      [](const fs::path& d) {
-         escribir(d / "mapa.qiv", mapaDeEntradas(100000));
+         escribir(d / "mapa.qiv", mapaDeEntradas(300000));
          return d / "mapa.qiv";
      },
      1, 1,
-     "el archivo de proyecto supera el límite de 77949 entradas de diccionario que se pueden "
-     "leer en ese registro: 65536, y una más por cada 128 de sus bytes",
-     "record 2 (datosAdmin): a record sets more than 77949 map entries"},
+     "el archivo de proyecto supera el límite de 271786 entradas de diccionario que se pueden "
+     "leer en ese registro: 65536, y una más por cada 16 de sus bytes",
+     "record 2 (datosAdmin): a record sets more than 271786 map entries"},
     {"SuperficieDeTexto",
      [](const fs::path& d) {
          superficieDeTexto(d / "superficie.qiv");

@@ -12,6 +12,7 @@
 #include "apps/qv4z/complemento.h"
 #include "caminoQv4z.h"
 #include "comun/catalogoPrueba.h"
+#include "comun/proyectosGrandes.h"
 #include "comun/ventanas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -45,6 +46,25 @@ std::vector<norv::miWx::Dialogo> entrarYSalir(apps::qv4z::MarcoQv4z& m) {
     lista->Close();
     pruebas::drenar();
     return si.vistos;
+}
+
+// The plug-in run from the host where it must not open: the one box it shows instead, and what
+// it logged meanwhile in `log` ("level: text" lines).
+std::string cajaSinAbrir(apps::qv4z::MarcoQv4z& m, std::string& log) {
+    pruebas::RespondedorDialogos cajas;
+    std::ostringstream texto;
+    const auto anterior = spdlog::default_logger();
+    auto registro = std::make_shared<spdlog::logger>(
+        "prueba", std::make_shared<spdlog::sinks::ostream_sink_mt>(texto));
+    registro->set_pattern("%l: %v");
+    spdlog::set_default_logger(registro);
+    EXPECT_EQ(apps::qv4z::ejecutarNorv(m), nullptr);
+    spdlog::set_default_logger(anterior);
+    log = texto.str();
+    pruebas::drenar();
+    EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+    EXPECT_EQ(cajas.vistos.size(), 1u);
+    return cajas.vistos.empty() ? std::string() : cajas.vistos[0].mensaje;
 }
 
 }  // namespace
@@ -129,24 +149,13 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
         db.exec("update versionActual set version = '2027.1'");
     }
     {
-        pruebas::RespondedorDialogos cajas;
         // What the log says beside the box.
-        std::ostringstream log;
-        const auto anterior = spdlog::default_logger();
-        auto registro = std::make_shared<spdlog::logger>(
-            "prueba", std::make_shared<spdlog::sinks::ostream_sink_mt>(log));
-        registro->set_pattern("%l: %v");
-        spdlog::set_default_logger(registro);
-        EXPECT_EQ(apps::qv4z::ejecutarNorv(*m), nullptr);
-        spdlog::set_default_logger(anterior);
-        pruebas::drenar();
-        EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
-        ASSERT_EQ(cajas.vistos.size(), 1u);
-        const std::string& caja = cajas.vistos[0].mensaje;
+        std::string log;
+        const std::string caja = cajaSinAbrir(*m, log);
         // The refusal in the box's words, as an error: no English word, no warning.
-        EXPECT_NE(log.str().find("error: " + caja + "\n"), std::string::npos) << log.str();
-        EXPECT_EQ(log.str().find("Exception"), std::string::npos) << log.str();
-        EXPECT_EQ(log.str().find("warning: No se puede"), std::string::npos) << log.str();
+        EXPECT_NE(log.find("error: " + caja + "\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
+        EXPECT_EQ(log.find("warning: No se puede"), std::string::npos) << log;
         EXPECT_TRUE(caja.starts_with(
             "No se puede cargar el catálogo en " + bd +
             ": tabla producto, fila 7, columna conductividad (381): «Conductividad (W/mK)» debe "
@@ -208,6 +217,32 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
 
 // The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
 // host rates every saved project as it rated the sample, to the last digit.
+// A project the host takes but the plug-in could not rate within its memory (its measure
+// groups each rated on a copy of the building): the plug-in says the bound in a box, and in the
+// same words as an error on the log, and does not open.
+TEST(ComplementoQv4z, UnProyectoQueNoCabeEnMemoriaSeDiceEnUnaCajaYNoSeAbre) {
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    const pruebas::CarpetaTemporal carpeta;
+    const fs::path archivo = carpeta.ruta() / "conjuntos.qiv";
+    pruebas::edificioConMuchosConjuntos(archivo);
+    ASSERT_TRUE(m->abrir(archivo));
+    panelesExternos::registrarPanelesExternos();
+    std::string log;
+    const std::string caja = cajaSinAbrir(*m, log);
+    EXPECT_TRUE(
+        caja.starts_with("No se ha podido leer el proyecto:\nel proyecto supera el límite "
+                         "de 1,75 GB de memoria con que se puede calificar: "))
+        << caja;
+    EXPECT_NE(caja.find("81 conjuntos de medidas"), std::string::npos) << caja;
+    const std::string motivo = caja.substr(caja.find('\n') + 1);
+    EXPECT_NE(log.find("error: importación del proyecto del anfitrión: " + motivo),
+              std::string::npos)
+        << log;
+    m->modificado = false;
+    m->Destroy();
+    pruebas::drenar();
+}
+
 TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
     const pruebas::CarpetaTemporal carpeta;

@@ -13,6 +13,7 @@
 
 #include "apps/qv4z/marcoQv4z.h"
 #include "comun/entornoPrueba.h"
+#include "comun/proyectosGrandes.h"
 #include "comun/ventanas.h"
 
 // Last: Xlib's macros (None, Bool, Status) would rename what the headers above declare.
@@ -65,6 +66,22 @@ TEST_F(Qv4z, UnArchivoRotoSeAvisaYElProyectoQuedaIntacto) {
     ASSERT_EQ(r.vistos.size(), 3u);
     EXPECT_NE(r.vistos[0].mensaje.find("roto.qiv"), std::string::npos);
     EXPECT_FALSE(m->abrir(dir / "no-existe.qiv"));
+}
+
+// A file beyond one of the reader's bounds is said as such, with the bound, not as damaged.
+TEST_F(Qv4z, UnArchivoMasAllaDeUnLimiteDiceElLimite) {
+    pruebas::RespondedorDialogos r;
+    const fs::path archivo = dir / "valores.qiv";
+    std::ofstream(archivo, std::ios::binary) << pruebas::listaDeNones();
+    EXPECT_FALSE(m->abrir(archivo));
+    ASSERT_EQ(r.vistos.size(), 1u);
+    const std::string& caja = r.vistos[0].mensaje;
+    EXPECT_NE(caja.find("valores.qiv: el archivo de proyecto supera el límite de 1548576 valores "
+                        "que se pueden leer en ese registro: 1048576, y uno más por cada 4 de sus "
+                        "bytes.\n\nDetalle: "),
+              std::string::npos)
+        << caja;
+    EXPECT_EQ(caja.find("dañado"), std::string::npos) << caja;
 }
 
 TEST_F(Qv4z, GuardarYVolverAAbrirDaElMismoProyecto) {

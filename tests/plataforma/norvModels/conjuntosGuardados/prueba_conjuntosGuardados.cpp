@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"Z": {"esNorv": false, "medidas": []}, "A": {"esNorv": true, "medidas": []}})",
              "Z(usuario):;A:;",
              {}},
+        // A set given twice keeps its first place and its last value.
+        Caso{"conjuntoRepetido",
+             R"({"A": {"esNorv": false, "medidas": []}, "B": {"esNorv": true, "medidas": []},
+                 "A": {"esNorv": true, "medidas": []}})",
+             "A:;B:;",
+             {}},
         Caso{"medidaSinEspesor",
              R"({"A": {"esNorv": true, "medidas": [{"nombre": "M1", "solucion": "S",
                  "diccElementos": {}}, {"nombre": "M2", "solucion": "S", "diccElementos": {},
@@ -123,6 +129,20 @@ TEST(ConjuntosGuardados, LoEscritoSeLeeIgualYUnNombreRotoNoImpideEscribir) {
     EXPECT_EQ(l.conjuntos[0].medidas[0].espesor, 0.0637);
     EXPECT_EQ(l.conjuntos[1].nombre, "Vacío");
     EXPECT_EQ(l.conjuntos[2].nombre, "Roto \xef\xbf\xbd");
+}
+
+// An element a measure lists twice is written once, in its first place; read, an element given
+// twice is one.
+TEST(ConjuntosGuardados, UnElementoNombradoDosVecesEsUno) {
+    const std::vector<ConjuntoGuardado> conjuntos{
+        {"Fase 1", true, {{"SATE - CODIGO E", "SATE", {"Sur", "Norte", "Sur"}, 0.0637}}}};
+    const std::string texto = norvModels::escribirConjuntosGuardados(conjuntos);
+    EXPECT_NE(texto.find(R"("diccElementos":{"Sur":"","Norte":""})"), std::string::npos) << texto;
+    const auto l = leerConjuntosGuardados(
+        R"({"A": {"esNorv": true, "medidas": [{"nombre": "M", "solucion": "S",
+            "diccElementos": {"Sur": 1, "Norte": 2, "Sur": 3}, "espesor": 0.01}]}})");
+    ASSERT_EQ(l.conjuntos.size(), 1u);
+    EXPECT_EQ(l.conjuntos[0].medidas[0].elementos, (std::vector<std::string>{"Sur", "Norte"}));
 }
 
 TEST(ConjuntosGuardados, ElCodigoSeComparaEntero) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qv4z {
 namespace {
@@ -489,6 +491,44 @@ TEST_F(Pickle, UnRegistroPesaPocasVecesSusBytes) {
     }
 }
 
+// A record the writer of host files and the reader take under `lim`, or not.
+struct RegistroTope {
+    const char* nombre;
+    Valor registro;
+    bool cabe;
+};
+
+// Each record that fits is written under `lim` and reads back as it was; each that does not is
+// refused as beyond `limite` by the writer, and by the reader of what a writer without the
+// bounds wrote, whose words name `que`.
+void comprobarTope(const LimitesPickle& lim, const std::vector<RegistroTope>& casos,
+                   ErrorTamanoPickle::Limite limite, const std::string& que) {
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EscritorArchivoHost libre;
+        libre.escribir(c.registro);
+        EscritorArchivoHost w(lim);
+        if (c.cabe) {
+            EXPECT_NO_THROW(w.escribir(c.registro));
+            EXPECT_EQ(LectorArchivoHost(libre.contenido(), lim).leer(), c.registro);
+            continue;
+        }
+        try {
+            w.escribir(c.registro);
+            ADD_FAILURE() << "written";
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.limite(), limite);
+        }
+        try {
+            LectorArchivoHost(libre.contenido(), lim).leer();
+            ADD_FAILURE() << "read";
+        } catch (const ErrorTamanoPickle& e) {
+            EXPECT_EQ(e.limite(), limite);
+            EXPECT_NE(std::string(e.what()).find(que), std::string::npos) << e.what();
+        }
+    }
+}
+
 // The map entries a record sets are bounded by its bytes: many short entries are refused as
 // beyond a limit, by the writer of host files and by the reader alike; as many entries with
 // keys long enough for their bytes, a map shared in many places (its entries set once) and an
@@ -509,41 +549,50 @@ TEST_F(Pickle, UnRegistroFijaPocasEntradasPorSusBytes) {
     auto o = std::make_shared<ObjetoHost>(kGrupo, FormaPickle::Inst);
     for (int i = 0; i < 40; ++i) o->set("k" + std::to_string(i), 1);
     const Valor diez = mapa(10, 1);
-    const struct {
-        const char* nombre;
-        Valor registro;
-        bool cabe;
-    } casos[] = {
-        {"las libres", mapa(10, 1), true},
-        {"claves cortas", mapa(40, 1), false},
-        {"claves largas", mapa(40, 120), true},
-        {"un mapa compartido", Valor::lista({diez, diez, diez, diez}), true},
-        {"dos mapas", Valor::lista({mapa(6, 1), mapa(6, 1)}), false},
-        {"el estado de un objeto", Valor(o), false},
+    comprobarTope(lim,
+                  {
+                      {"las libres", mapa(10, 1), true},
+                      {"claves cortas", mapa(40, 1), false},
+                      {"claves largas", mapa(40, 120), true},
+                      {"un mapa compartido", Valor::lista({diez, diez, diez, diez}), true},
+                      {"dos mapas", Valor::lista({mapa(6, 1), mapa(6, 1)}), false},
+                      {"el estado de un objeto", Valor(o), false},
+                  },
+                  ErrorTamanoPickle::Limite::entradas, "map entries");
+}
+
+// The values a record holds are bounded by its bytes: a None, an empty list or a mark is a byte
+// or two of the file, but a value of 16 bytes and more as it is read. Lists of many of them are
+// refused as beyond a limit, by the writer of host files and by the reader alike, and so are
+// marks alone, which the writer never writes; as many values written long enough for their
+// bytes, and a list shared by many, are read.
+TEST_F(Pickle, UnRegistroTienePocosValoresPorSusBytes) {
+    LimitesPickle lim;
+    lim.valoresLibres = 40;
+    lim.bytesPorValor = 4;
+    const auto lista = [](int n, const std::function<Valor(int)>& item) {
+        Valor l = Valor::lista();
+        for (int i = 0; i < n; ++i) l.push(item(i));
+        return l;
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        EscritorArchivoHost libre;
-        libre.escribir(c.registro);
-        EscritorArchivoHost w(lim);
-        if (c.cabe) {
-            EXPECT_NO_THROW(w.escribir(c.registro));
-            EXPECT_EQ(LectorArchivoHost(libre.contenido(), lim).leer(), c.registro);
-            continue;
-        }
-        try {
-            w.escribir(c.registro);
-            ADD_FAILURE() << "written";
-        } catch (const ErrorTamanoPickle& e) {
-            EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::entradas);
-        }
-        try {
-            LectorArchivoHost(libre.contenido(), lim).leer();
-            ADD_FAILURE() << "read";
-        } catch (const ErrorTamanoPickle& e) {
-            EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::entradas);
-            EXPECT_NE(std::string(e.what()).find("map entries"), std::string::npos) << e.what();
-        }
+    const Valor diez = lista(10, [](int) { return Valor(1); });
+    comprobarTope(
+        lim,
+        {
+            {"los libres", lista(30, [](int) { return Valor(); }), true},
+            {"muchos None", lista(200, [](int) { return Valor(); }), false},
+            {"muchas listas vacías", lista(60, [](int) { return Valor::lista(); }), false},
+            {"textos largos",
+             lista(200, [](int i) { return Valor(std::string(20, 'x') + std::to_string(i)); }),
+             true},
+            {"una lista compartida", lista(8, [&](int) { return diez; }), true},
+        },
+        ErrorTamanoPickle::Limite::valores, "values");
+    try {
+        LectorArchivoHost(std::string(1000, '(') + ".", lim).leer();
+        ADD_FAILURE() << "read";
+    } catch (const ErrorTamanoPickle& e) {
+        EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::valores);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/utf8.h"
@@ -534,26 +535,35 @@ std::vector<std::string> creaUnQivDesdeUnJson(const std::filesystem::path& fiche
             "hasta " +
             std::to_string(peso) + " elementos y bytes de texto, y se admiten " +
             std::to_string(qv4z::LimitesPickle{}.pesoMaximo) + ")");
+    // Nor one the plug-in could not then take. The template's own items go with its values.
+    if (const auto motivo = motivoCargaExcesiva(cota.carga); !motivo.empty())
+        throw std::runtime_error(motivo + "; no se ha hecho");
 
     auto p = Proyecto::crear();
     importarDeArchivoQiv(*p, plantilla);
     anadirDescripcionJson(p, d);
     d = json();  // no longer needed: its memory goes before the export's
     p->exportarAAplicacionQiv();
-    // The project is refused before anything is written when no reader would open it.
+    // The project is refused before anything is written when no reader would open it, or the
+    // plug-in could not take it.
+    if (const auto motivo = motivoCargaExcesiva(cargaProyecto(comoProyectoHost(*p->qiv())));
+        !motivo.empty())
+        throw std::runtime_error(motivo + "; no se ha escrito");
     try {
         p->qiv()->saveQiv(salida);
     } catch (const qv4z::ErrorTamanoPickle& e) {
-        const bool bytes = e.maximo() == maximo;
+        using Limite = qv4z::ErrorTamanoPickle::Limite;
+        if (e.limite() == Limite::bytes)
+            throw std::runtime_error(
+                "el proyecto mediría al menos " + megasDescripcion(e.tamano()) +
+                " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +
+                " para abrirse; no se ha escrito (detalle: sus registros pasan de " +
+                std::to_string(maximo) + " bytes)");
+        // The bound as the reader that would refuse the file says it.
         throw std::runtime_error(
-            bytes ? "el proyecto mediría al menos " + megasDescripcion(e.tamano()) +
-                        " y un archivo de proyecto no puede pasar de " + megasDescripcion(maximo) +
-                        " para abrirse; no se ha escrito (detalle: sus registros pasan de " +
-                        std::to_string(maximo) + " bytes)"
-                  : "un registro del proyecto sería mayor de lo que se puede abrir (demasiados "
-                    "espacios, superficies o huecos, o textos muy largos); no se ha escrito "
-                    "(detalle: pasaría de " +
-                        std::to_string(e.maximo()) + " elementos y bytes de texto)");
+            "un registro del proyecto sería mayor de lo que se puede abrir (demasiados "
+            "espacios, superficies o huecos, o textos muy largos); no se ha escrito (detalle: " +
+            qv4z::application::motivoLimiteLectura(e) + ")");
     }
     errores.clear();
     for (const auto& e : getErroresExportacion(*p))

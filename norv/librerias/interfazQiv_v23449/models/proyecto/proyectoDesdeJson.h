@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
+
 namespace norv::interfazQiv {
 
 class Proyecto;
@@ -39,10 +41,12 @@ void anadirDescripcionJson(const std::shared_ptr<Proyecto>& p, const nlohmann::j
 
 // The most a checked description's project can take: the bytes of its host project file, and
 // the weight (values and text bytes, as a reader weighs them) of the envelope record and of the
-// installations record, which hold its items. No project made of it, from a blank template of
+// installations record, which hold its items; and what the plug-in would build from it (its
+// items by kind, the template's as values). No project made of it, from a blank template of
 // `bytesPlantilla` bytes, is larger. Told from the description alone, before anything is made.
 struct CotaProyectoJson {
     std::uint64_t bytes = 0, pesoEnvolvente = 0, pesoInstalaciones = 0;
+    CargaProyecto carga;
 };
 CotaProyectoJson cotaProyectoJson(const nlohmann::json& descripcion, std::uint64_t bytesPlantilla);
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
@@ -114,8 +115,6 @@ std::pair<std::string, std::string> Qiv::getVersion() const {
 
 // --- host project file --------------------------------------------------------
 
-namespace {
-
 app::ProyectoHost comoProyectoHost(const Qiv& q) {
     app::ProyectoHost p;
     p.version = q.version();
@@ -135,8 +134,6 @@ app::ProyectoHost comoProyectoHost(const Qiv& q) {
     return p;
 }
 
-}  // namespace
-
 void Qiv::cogerDatosQivEnFormatoPickle(std::ostream& file) const {
     const std::string contenido = app::escribirRegistrosProyectoHost(comoProyectoHost(*this));
     file.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
@@ -154,6 +151,8 @@ void Qiv::saveQiv(const std::filesystem::path& filename) {
 void Qiv::cargarContenido(std::string_view contenido, const Valor* ruta) {
     // Everything is read and checked before the first attribute changes.
     const app::ProyectoHost p = app::leerRegistrosProyectoHost(contenido);
+    // Nothing is built for a project whose records would not fit in memory.
+    comprobarCargaProyecto(p);
     Valor nombres;
     try {
         nombres = nombresComposiciones(p.listadoComposicionesCerramientos);
@@ -192,8 +191,7 @@ void Qiv::importarDeArchivo(const std::filesystem::path& filename) {
     try {
         cargarContenido(contenido, &ruta);
     } catch (const app::ErrorLimiteProyectoHost& e) {
-        throw app::ErrorLimiteProyectoHost(filename.string() + ": " + e.what(), e.maximo(),
-                                           e.limite());
+        throw e.en(filename.string());
     } catch (const app::ErrorProyectoHost& e) {
         throw app::ErrorProyectoHost(filename.string() + ": " + e.what());
     }
@@ -204,6 +202,7 @@ void Qiv::importarDeArchivo(const std::filesystem::path& filename) {
 void Qiv::importarDeAplicacion() {
     {
         auto m = main_();
+        comprobarCargaProyecto(m->proyecto());
         if (!m->programa.esBytes())
             throw ErrorQiv("the host's programme name is not an 8-bit text");
         set("version", Valor::texto("QIVv" + m->version.comoTexto() + " " +

@@ -27,6 +27,10 @@
 
 #include "plataforma/miDjangoModel_v122/models.h"
 
+namespace qv4z::application {
+struct ProyectoHost;
+}
+
 namespace norv::interfazQiv {
 
 class EnvolventeOpacaQiv;
@@ -172,5 +176,8 @@ class Qiv : public virtual modelo::Model {
     qv4z::Valor atributo(std::string_view nombre) const;
     void cargarContenido(std::string_view contenido, const qv4z::Valor* ruta);
 };
+
+// The snapshot's records as a host project file holds them (its values, not copies).
+qv4z::application::ProyectoHost comoProyectoHost(const Qiv& q);
 
 }  // namespace norv::interfazQiv

@@ -25,22 +25,23 @@ using json = nlohmann::json;
 
 // One item's share of the file and of the weight of the record it goes into, past its texts and
 // figures and the numbers of its shared values (measured on the export of one item, less
-// those), and how many values it shares through the writer's memo. Spaces, elements and windows
-// go into the envelope record, lighting into the installations record.
+// those), how many values it shares through the writer's memo, and how many host values its row
+// holds (whatever its texts and figures). Spaces, elements and windows go into the envelope
+// record, lighting into the installations record.
 struct FijoItem {
-    std::uint64_t bytes, peso, memo;
+    std::uint64_t bytes, peso, memo, valores;
 };
 const std::map<std::string_view, FijoItem>& fijosPorItem() {
     static const std::map<std::string_view, FijoItem> fijos{
-        {"espacios", {104, 47, 2}},
-        {"fachadasExteriores", {119, 53, 2}},
-        {"cubiertasExteriores", {143, 74, 2}},
-        {"suelosExteriores", {130, 57, 2}},
-        {"suelosTerreno", {143, 61, 2}},
-        {"fachadasTerreno", {122, 56, 2}},
-        {"particionesInterioresSuelos", {169, 108, 2}},
-        {"huecos", {1305, 570, 13}},
-        {"iluminacion", {144, 83, 3}},
+        {"espacios", {104, 47, 2, 8}},
+        {"fachadasExteriores", {119, 53, 2, 19}},
+        {"cubiertasExteriores", {143, 74, 2, 20}},
+        {"suelosExteriores", {130, 57, 2, 20}},
+        {"suelosTerreno", {143, 61, 2, 21}},
+        {"fachadasTerreno", {122, 56, 2, 19}},
+        {"particionesInterioresSuelos", {169, 108, 2, 17}},
+        {"huecos", {1305, 570, 13, 155}},
+        {"iluminacion", {144, 83, 3, 17}},
     };
     return fijos;
 }
@@ -201,7 +202,9 @@ CotaProyectoJson cotaProyectoJson(const json& d, std::uint64_t bytesPlantilla) {
     // weight is at most two a byte (a Latin-1 letter takes one byte and weighs two), and a
     // shared value takes four bytes at least.
     const std::uint64_t plantilla = 2 * bytesPlantilla + 4096;
-    CotaProyectoJson cota{plantilla, 2 * plantilla, 2 * plantilla};
+    CotaProyectoJson cota{plantilla, 2 * plantilla, 2 * plantilla, {}};
+    // Every value of the template takes a byte of it at least.
+    cota.carga.valores = bytesPlantilla;
     std::uint64_t memo = plantilla / 4;
     Nombrados nombrados;
     double superficie = 0.0;
@@ -221,6 +224,11 @@ CotaProyectoJson cotaProyectoJson(const json& d, std::uint64_t bytesPlantilla) {
             (lista == "iluminacion" ? cota.pesoInstalaciones : cota.pesoEnvolvente) +=
                 fijo.peso + m.peso;
             memo += fijo.memo;
+            cota.carga.valores += fijo.valores;
+            (lista == "espacios"      ? cota.carga.zonas
+             : lista == "huecos"      ? cota.carga.huecos
+             : lista == "iluminacion" ? cota.carga.instalaciones
+                                      : cota.carga.elementos) += 1;
         }
     }
     // The project's area, the spaces' sum; and every shared value's number.

@@ -23,6 +23,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoDesdeJson.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/fuenteHostFalsa.h"
@@ -384,8 +385,9 @@ TEST(ProyectoDesdeJson, UnaDescripcionMayorQueUnProyectoSeRechazaSinLeerla) {
 // A description whose project could be larger than a project file may be is refused from the
 // description alone: nothing is made or written, and the template is not read (here there is
 // none, and it counts for nothing). At the edge the estimate draws for windows of short names
-// and figures: 92,878 make a file of 134,202,057 bytes (the benchmark of refused descriptions
-// runs them), one more is refused.
+// and figures: 92,878 would make a file of 134,202,057 bytes (the benchmark of refused
+// descriptions runs them), one more is refused for it. Fewer, within a file, are refused for
+// the memory rating their project would take.
 TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
     pruebas::CarpetaTemporal carpeta;
     const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
@@ -438,6 +440,11 @@ TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
          "el proyecto podría medir hasta 129 MB y un archivo de proyecto no puede pasar de 128 MB "
          "para abrirse; no se ha hecho (detalle: hasta 134217924 bytes por sus espacios, "
          "cerramientos, huecos e iluminaciones)"},
+        // Within a file, but more than its project may need to be rated.
+        {conHuecos(corta, 40000), plantilla,
+         "el proyecto supera el límite de 1,75 GB de memoria con que se puede calificar: "
+         "necesitaría unos 2,13 GB por sus 1 cerramiento, 40000 huecos, 1 zona y 6200734 valores "
+         "en sus registros; divida el edificio en proyectos más pequeños; no se ha hecho"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.motivo);
@@ -452,6 +459,30 @@ TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
         EXPECT_EQ(Zona::objects.listadoObjetos().size(), zonas);
         EXPECT_FALSE(fs::exists(salida));
     }
+}
+
+// The description of 5,000 windows on one wall makes its project, which the plug-in takes:
+// under the first bound on a record's map entries it was refused as it was written.
+TEST(ProyectoDesdeJson, CincoMilVentanasHacenUnProyectoQueSeAbre) {
+    qv4z::application::iniciarAplicacion();
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path f = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "salida.qiv";
+    json d = descripcion();
+    const json hueco = d["huecos"][0];
+    d["huecos"] = json::array();
+    for (int i = 0; i < 5000; ++i) {
+        json h = hueco;
+        h["nombre"] = "V" + std::to_string(i);
+        h["superficie"] = 0.001;
+        d["huecos"].push_back(h);
+    }
+    std::ofstream(f) << d.dump();
+    creaUnQivDesdeUnJson(
+        f, fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv", salida);
+    const auto host = qv4z::application::leerRegistrosProyectoHost(
+        qv4z::leerArchivoAcotado(salida, qv4z::LimitesPickle{}.bytesMaximos));
+    EXPECT_EQ(host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::huecos].size(), 5000u);
+    EXPECT_NO_THROW(comprobarCargaProyecto(host));
 }
 
 // The description with `n` items in every list, named and figured by `nombre` and `cifra` (item
@@ -562,16 +593,19 @@ TEST(ProyectoDesdeJson, ElTamanoEstimadoNoQuedaPorDebajoDelReal) {
          comunes},
     };
     const fs::path entrada = carpeta.ruta() / "d.json", salida = carpeta.ruta() / "s.qiv";
-    // The file's bytes and the two records' weights.
+    // The file's bytes, the two records' weights and what the plug-in would build from it.
     const auto medir = [&](const json& d) {
         std::ofstream(entrada) << d.dump();
         creaUnQivDesdeUnJson(entrada, plantilla, salida);
-        const auto registros = qv4z::leerRegistrosArchivoHost(
-            qv4z::leerArchivoAcotado(salida, qv4z::LimitesPickle{}.bytesMaximos));
+        const std::string contenido =
+            qv4z::leerArchivoAcotado(salida, qv4z::LimitesPickle{}.bytesMaximos);
+        const auto registros = qv4z::leerRegistrosArchivoHost(contenido);
         const auto peso = [](const qv4z::Valor& v) {
             return qv4z::pesoLecturaPickle(v, std::uint64_t{1} << 40, false);
         };
-        return CotaProyectoJson{fs::file_size(salida), peso(registros[3]), peso(registros[4])};
+        return CotaProyectoJson{
+            fs::file_size(salida), peso(registros[3]), peso(registros[4]),
+            cargaProyecto(qv4z::application::leerRegistrosProyectoHost(contenido))};
     };
     const auto mas = [](const CotaProyectoJson& a, const CotaProyectoJson& b) {
         return std::array{a.bytes - b.bytes, a.pesoEnvolvente - b.pesoEnvolvente,
@@ -586,6 +620,10 @@ TEST(ProyectoDesdeJson, ElTamanoEstimadoNoQuedaPorDebajoDelReal) {
         EXPECT_LE(real.bytes, cota.bytes);
         EXPECT_LE(real.pesoEnvolvente, cota.pesoEnvolvente);
         EXPECT_LE(real.pesoInstalaciones, cota.pesoInstalaciones);
+        // Every item counted, and as many values as the project holds at least.
+        EXPECT_LE(real.carga.memoria(), cota.carga.memoria());
+        EXPECT_LE(real.carga.valores, cota.carga.valores);
+        EXPECT_EQ(real.carga.huecos, cota.carga.huecos);
         // Against as many items with short names and figures, which share as many values: what
         // the names and figures add is never more than the estimate says, to the byte.
         const json corta = descripcionDe(c.n, corto, comunes);

@@ -1,0 +1,134 @@
+// Every road that opens a project refuses one beyond a bound as such, naming the bound: the
+// reader's bounds on what one record holds (its map entries, its values) and the bound on the
+// memory that rating it would take. Each road ends with 1, one line on the standard error that
+// names the file and the bound, nothing on the standard output; none calls the file damaged.
+#include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/proyectosGrandes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void escribir(const fs::path& ruta, const std::string& bytes) {
+    std::ofstream(ruta, std::ios::binary) << bytes;
+}
+
+// A version record, then a map of 300,000 entries of eleven bytes each.
+std::string mapaDeEntradas() {
+    std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n";
+    for (int i = 100000; i < 400000; ++i) s += "I" + std::to_string(i) + "\r\nNs";
+    return s + ".";
+}
+
+struct Limite {
+    const char* nombre;
+    std::function<void(const fs::path&)> preparar;
+    std::vector<std::string> motivo;  // in this order in the line
+    bool loLeeVolcar;                 // a bound on what is built, not on what is read
+};
+
+const Limite kLimites[] = {
+    {"Entradas",
+     [](const fs::path& p) { escribir(p, mapaDeEntradas()); },
+     {"el archivo de proyecto supera el límite de 271786 entradas de diccionario que se pueden "
+      "leer en ese registro: 65536, y una más por cada 16 de sus bytes (detalle: "},
+     false},
+    {"Valores",
+     [](const fs::path& p) { escribir(p, pruebas::listaDeNones()); },
+     {"el archivo de proyecto supera el límite de 1548576 valores que se pueden leer en ese "
+      "registro: 1048576, y uno más por cada 4 de sus bytes (detalle: "},
+     false},
+    {"Memoria",
+     pruebas::edificioConMuchosConjuntos,
+     {"el proyecto supera el límite de 1,75 GB de memoria con que se puede calificar: "
+      "necesitaría unos ",
+      " GB por sus 6036 cerramientos, 9 huecos, 4 puentes térmicos, 5 instalaciones y ",
+      " valores en sus registros, con ",
+      " conjuntos de medidas, que se califican cada uno "
+      "sobre su propia copia del edificio; divida el edificio en proyectos más pequeños"},
+     true},
+};
+
+// A road and how it is called on `archivo`, its outputs in `salida`.
+struct Camino {
+    const char* nombre;
+    std::function<std::string(const fs::path& archivo, const fs::path& salida)> argumentos;
+    const char* lead;
+};
+
+std::string q(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+const Camino kCaminos[] = {
+    {"ejemplo",
+     [](const fs::path& a, const fs::path& s) {
+         return "ejemplo --proyecto " + q(a) + " --salida " + q(s);
+     },
+     "norv ejemplo: No se puede abrir el proyecto «"},
+    {"xml",
+     [](const fs::path& a, const fs::path& s) { return "xml " + q(a) + " " + q(s / "d.xml"); },
+     "norv xml: No se puede abrir el proyecto «"},
+    {"gbxml",
+     [](const fs::path& a, const fs::path& s) { return "gbxml " + q(a) + " " + q(s / "d.gbxml"); },
+     "norv gbxml: No se puede abrir el proyecto «"},
+    {"cae",
+     [](const fs::path& a, const fs::path&) {
+         return "cae " + q(a) + " 'Rehabilitación integral'";
+     },
+     "norv cae: No se puede abrir el proyecto «"},
+    {"fabricante",
+     [](const fs::path& a, const fs::path& s) {
+         return "fabricante --sin-servidor --proyecto " + q(a) + " --salida " + q(s);
+     },
+     "norv fabricante: No se puede "},
+    {"volcar", [](const fs::path& a, const fs::path&) { return "volcar " + q(a); },
+     "norv volcar: No se puede leer el proyecto «"},
+};
+
+class LimitesCaminos : public pruebasNorv::ConCarpetaTemporal {
+  protected:
+    void SetUp() override { entorno_.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string()); }
+    pruebas::Entorno entorno_;
+};
+
+TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
+    for (const auto& l : kLimites) {
+        const fs::path archivo = dir / (std::string(l.nombre) + ".qiv");
+        l.preparar(archivo);
+        for (const auto& c : kCaminos) {
+            SCOPED_TRACE(std::string(l.nombre) + " en " + c.nombre);
+            const fs::path salida = dir / ("salida-" + std::string(c.nombre));
+            fs::create_directories(salida);
+            const auto r = pruebasNorv::ejecutarNorv(c.argumentos(archivo, salida));
+            if (l.loLeeVolcar && std::string(c.nombre) == "volcar") {
+                EXPECT_EQ(r.codigo, 0) << r.salida;
+                continue;
+            }
+            EXPECT_EQ(r.codigo, 1) << r.salida;
+            EXPECT_TRUE(r.errores.starts_with(c.lead)) << r.errores;
+            EXPECT_NE(r.errores.find("«" + archivo.string() + "»"), std::string::npos) << r.errores;
+            std::size_t desde = 0;
+            for (const auto& parte : l.motivo) {
+                const auto en = r.errores.find(parte, desde);
+                EXPECT_NE(en, std::string::npos) << parte << "\n" << r.errores;
+                if (en != std::string::npos) desde = en + parte.size();
+            }
+            EXPECT_EQ(r.errores.find("dañado"), std::string::npos) << r.errores;
+            EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+            EXPECT_EQ(r.estandar, "");
+            EXPECT_FALSE(fs::exists(salida / "proyecto-con-conjunto.qiv"));
+        }
+    }
+}
+
+}  // namespace
