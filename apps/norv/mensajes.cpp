@@ -47,15 +47,8 @@ bool empiezaComoProyecto(const fs::path& archivo) {
 
 std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
     if (const auto* d = dynamic_cast<const norv::tablasPermanentes::ErrorCarpetaDocumentos*>(&e))
-        return "no se puede escribir " +
-               textoCarpetaDocumentos(d->documentos(),
-                                      qv4z::motivos::explicado(e, d->documentos()));
+        return d->explicado();
     return qv4z::motivos::explicado(e, yaNombrado);
-}
-
-std::string textoCarpetaDocumentos(const fs::path& documentos, const std::string& porque) {
-    return "en la carpeta de documentos " + nombrado(documentos) + ": " + porque +
-           "; indique otra con QV4Z_DIRECTORIO_DOC";
 }
 
 std::string motivoAjustes() {

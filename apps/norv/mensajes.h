@@ -2,6 +2,7 @@
 // reason in plain Spanish, and the technical detail after it ("(detalle: ...)").
 #pragma once
 
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 #include <exception>
@@ -22,10 +23,7 @@ using qv4z::motivos::sinNombreDeArchivo;
 // files as textoCarpetaDocumentos says it, with the way out.
 std::string explicado(const std::exception& e, const std::filesystem::path& yaNombrado = {});
 
-// "en la carpeta de documentos «<documentos>»: <porque>; indique otra con QV4Z_DIRECTORIO_DOC":
-// every subcommand says so a documents folder it cannot write in.
-std::string textoCarpetaDocumentos(const std::filesystem::path& documentos,
-                                   const std::string& porque);
+using norv::tablasPermanentes::textoCarpetaDocumentos;
 
 // Empty when the settings (docs/configuracion.md) read and check out, the files their paths
 // name among them; else why not, naming the settings file, the key and the fault.

@@ -14,6 +14,7 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
 #include "norv/paneles/modeloBalanceBiblioteca.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/motivos/registroUsuario.h"
@@ -23,10 +24,14 @@ namespace {
 class AppQv4z : public wxApp {
   public:
     bool OnInit() override {
-        // A damaged installation (the plug-in's message catalogue missing) is said in its own
-        // words before the program ends, not as wx's "unknown exception".
+        // A damaged installation (the plug-in's message catalogue missing) or a documents folder
+        // it cannot write in is said in its own words before the program ends, not as wx's
+        // "unknown exception".
         try {
             return iniciar();
+        } catch (const norv::tablasPermanentes::ErrorCarpetaDocumentos& e) {
+            std::cerr << "qv4z: Error: No se puede iniciar el programa: " << e.explicado() << "\n";
+            return false;
         } catch (const std::exception& e) {
             std::cerr << "qv4z: Error: " << e.what() << "\n";
             return false;

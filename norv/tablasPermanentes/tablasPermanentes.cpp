@@ -34,6 +34,16 @@ ErrorCarpetaDocumentos::ErrorCarpetaDocumentos(const fs::filesystem_error& e, fs
     : fs::filesystem_error("no se puede crear la carpeta", e.path1(), e.code()),
       documentos_(std::move(documentos)) {}
 
+std::string ErrorCarpetaDocumentos::explicado() const {
+    return "no se puede escribir " +
+           textoCarpetaDocumentos(documentos_, qv4z::motivos::explicado(*this, documentos_));
+}
+
+std::string textoCarpetaDocumentos(const fs::path& documentos, const std::string& porque) {
+    return "en la carpeta de documentos " + qv4z::motivos::nombrado(documentos) + ": " + porque +
+           "; indique otra con QV4Z_DIRECTORIO_DOC";
+}
+
 std::string textoInstalacionDanada(std::string_view articulo, const std::string& detalle) {
     return std::string(articulo) + " instalación del complemento está dañada: " +
            qv4z::motivos::sinPuntoFinal(

@@ -65,10 +65,18 @@ class ErrorCarpetaDocumentos : public std::filesystem::filesystem_error {
     ErrorCarpetaDocumentos(const std::filesystem::filesystem_error& e,
                            std::filesystem::path documentos);
     const std::filesystem::path& documentos() const { return documentos_; }
+    // As a user reads it: "no se puede escribir " and textoCarpetaDocumentos, the file
+    // system's reason in Spanish.
+    std::string explicado() const;
 
   private:
     std::filesystem::path documentos_;
 };
+
+// "en la carpeta de documentos «<documentos>»: <porque>; indique otra con QV4Z_DIRECTORIO_DOC":
+// every program says so a documents folder it cannot write in.
+std::string textoCarpetaDocumentos(const std::filesystem::path& documentos,
+                                   const std::string& porque);
 
 // The plug-in's own files (the shipped catalogue, a picture of its folder) cannot be used: "la
 // instalación del complemento está dañada: <what is wrong>; vuelva a instalar el complemento".

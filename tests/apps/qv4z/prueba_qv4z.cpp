@@ -6,15 +6,19 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "apps/qv4z/marcoQv4z.h"
+#include "comun/carpetaSoloLectura.h"
 #include "comun/entornoPrueba.h"
 #include "comun/proyectosGrandes.h"
 #include "comun/ventanas.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 // Last: Xlib's macros (None, Bool, Status) would rename what the headers above declare.
 #include <X11/Xatom.h>
@@ -109,7 +113,8 @@ TEST_F(Qv4z, UnGuardadoFallidoDiceElMotivo) {
     EXPECT_TRUE(m->modificado);
     ASSERT_EQ(r.vistos.size(), 2u);
     const std::string& carpeta = r.vistos[0].mensaje;
-    EXPECT_NE(carpeta.find("carpeta.qiv:\nes una carpeta (detalle: "), std::string::npos) << carpeta;
+    EXPECT_NE(carpeta.find("carpeta.qiv:\nes una carpeta (detalle: "), std::string::npos)
+        << carpeta;
     EXPECT_TRUE(r.vistos[1].mensaje.ends_with(
         "roto.qiv:\nel proyecto tiene datos que no se pueden guardar en el archivo (detalle: "
         "nuevoListadoSombras is not a list)"))
@@ -214,25 +219,58 @@ class GestorDeVentanas {
 
 }  // namespace
 
-// A host folder without the plug-in (a damaged installation) ends the program with its reason,
-// in Spanish, and a failing code, not with the toolkit's "unknown exception".
-TEST(Qv4zInstalacion, SinElComplementoDiceElMotivoYTermina) {
-    pruebas::CarpetaTemporal carpeta;
-    const std::string orden = "QV4Z_DIRECTORIO='" + (carpeta.ruta() / "anfitrion").string() +
-                              "' '" QV4Z_EJECUTABLE "' 2>&1";
+namespace {
+
+// What the program says as it starts with `entorno` before it, and whether it ended failing
+// (one that starts after all is ended after a minute, so that the test ends).
+std::pair<std::string, bool> arrancarQv4z(const std::string& entorno) {
+    const std::string orden = entorno + " timeout 60 '" QV4Z_EJECUTABLE "' 2>&1";
     FILE* p = popen(orden.c_str(), "r");
-    ASSERT_NE(p, nullptr);
+    if (!p) return {"popen", false};
     std::string salida;
     char buf[4096];
     for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) salida.append(buf, n);
     const int estado = pclose(p);
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) != 0) << salida;
+    return {salida, WIFEXITED(estado) && WEXITSTATUS(estado) != 0};
+}
+
+}  // namespace
+
+// A host folder without the plug-in (a damaged installation) ends the program with its reason,
+// in Spanish, and a failing code, not with the toolkit's "unknown exception".
+TEST(Qv4zInstalacion, SinElComplementoDiceElMotivoYTermina) {
+    pruebas::CarpetaTemporal carpeta;
+    const auto [salida, falla] =
+        arrancarQv4z("QV4Z_DIRECTORIO='" + (carpeta.ruta() / "anfitrion").string() + "'");
+    EXPECT_TRUE(falla) << salida;
     EXPECT_EQ(salida.rfind("qv4z: Error: No se puede cargar el catálogo de mensajes \"es\" del "
                            "complemento, que es obligatorio: ",
                            0),
               0u)
         << salida;
     EXPECT_EQ(salida.find("unknown exception"), std::string::npos) << salida;
+}
+
+// A documents folder the plug-in's folders cannot be made in is said as the command line says
+// it, with the way out, not as the file system library's English.
+TEST(Qv4zInstalacion, UnaCarpetaDeDocumentosDeSoloLecturaSeDiceConSuSalida) {
+    pruebas::CarpetaTemporal carpeta;
+    const pruebas::CarpetaSoloLectura soloLectura(carpeta.ruta());
+    if (!soloLectura.numero()) GTEST_SKIP() << pruebas::CarpetaSoloLectura::sinSoloLectura();
+    const auto [salida, falla] =
+        arrancarQv4z("QV4Z_DIRECTORIO_DOC='" + carpeta.ruta().string() + "'");
+    EXPECT_TRUE(falla) << salida;
+    const std::string inicio =
+        "qv4z: Error: No se puede iniciar el programa: no se puede escribir en la carpeta de "
+        "documentos " +
+        qv4z::motivos::nombrado(carpeta.ruta()) + ": " +
+        qv4z::motivos::nombrado(carpeta.ruta() / "norv") + ": ";
+    const std::string fin = "; indique otra con QV4Z_DIRECTORIO_DOC\n";
+    if (soloLectura.numero() == EROFS) {
+        EXPECT_EQ(salida,
+                  inicio + "el disco es de solo lectura (detalle: Read-only file system)" + fin);
+    }
+    EXPECT_TRUE(salida.starts_with(inicio) && salida.ends_with(fin)) << salida;
 }
 
 TEST(Qv4zConGestorDeVentanas, ElPrimerArranqueNoHaceQuejarseAlToolkit) {
