@@ -1,5 +1,6 @@
 #include "norv/cargaCatalogo/ventanaProgreso.h"
 
+#include <wx/dcclient.h>
 #include <wx/progdlg.h>
 
 namespace norv::cargaCatalogo {
@@ -17,6 +18,16 @@ void ProgresoVentana::iniciar(const std::string& titulo, const std::string& mens
     }
     cerrar();
     dialogo_ = new wxProgressDialog(wxString::FromUTF8(titulo), wxString::FromUTF8(mensaje));
+    // The box is sized to its message, and the window manager cuts a longer title
+    // («Descargando ba…»): it is made as wide as its title in a bold face, with room for the
+    // frame's icon and buttons.
+    wxClientDC dc(dialogo_);
+    dc.SetFont(dialogo_->GetFont().Bold());
+    const int ancho = dc.GetTextExtent(wxString::FromUTF8(titulo)).x + 150;
+    if (dialogo_->GetSize().x < ancho) {
+        dialogo_->SetSize(wxSize(ancho, dialogo_->GetSize().y));
+        dialogo_->Centre();
+    }
 }
 
 void ProgresoVentana::esperar(const std::string& titulo, const std::string& mensaje) {
