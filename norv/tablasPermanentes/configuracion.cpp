@@ -340,8 +340,8 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
 
 Configuracion leerConfiguracion(const fs::path& archivo) {
     const auto noSePuede = [&](const std::string& porque) {
-        throw ErrorConfiguracion("No se puede leer el archivo de configuración «" +
-                                 archivo.string() + "»: " + porque);
+        throw ErrorConfiguracion("No se puede leer el archivo de configuración " +
+                                 qv4z::motivos::nombrado(archivo) + ": " + porque);
     };
     // Without blocking: a pipe or a device named by mistake does not hang the start.
     const int fd = ::open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -2,6 +2,7 @@
 // reader's bounds on what one record holds (its map entries, its values) and the bound on the
 // memory that rating it would take. Each road ends with 1, one line on the standard error that
 // names the file and the bound, nothing on the standard output; none calls the file damaged.
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/proyectosGrandes.h"
 
@@ -116,7 +117,8 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
             }
             EXPECT_EQ(r.codigo, 1) << r.salida;
             EXPECT_TRUE(r.errores.starts_with(c.lead)) << r.errores;
-            EXPECT_NE(r.errores.find("«" + archivo.string() + "»"), std::string::npos) << r.errores;
+            EXPECT_NE(r.errores.find(qv4z::motivos::nombrado(archivo)), std::string::npos)
+                << r.errores;
             std::size_t desde = 0;
             for (const auto& parte : l.motivo) {
                 const auto en = r.errores.find(parte, desde);

@@ -25,6 +25,7 @@
 #include "norv/paneles/asistenteMarcadoPiezas.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
@@ -133,7 +134,7 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
     ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
     panelesExternos::registrarPanelesExternos();
     const auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
-    const std::string bd = "«" + ajustes.rutaBD.string() + "»";
+    const std::string bd = qv4z::motivos::nombrado(ajustes.rutaBD);
     const auto cargarYVaciar = [&] {
         auto a = ajustes;
         a.consultarServidor = false;
@@ -205,9 +206,9 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
                       " estaba dañado y se ha repuesto el incluido en el complemento (versión "
                       "2026.1): tabla producto, fila 7, columna conductividad (381): "
                       "«Conductividad (W/mK)» debe ser menor o igual que 380; el dañado se "
-                      "guarda en «" +
-                      copia.string() +
-                      "», sin filas propias de la librería (grupos, materiales, capas y "
+                      "guarda en " +
+                      qv4z::motivos::nombrado(copia) +
+                      ", sin filas propias de la librería (grupos, materiales, capas y "
                       "cerramientos)");
     }
     fs::remove(copia);
