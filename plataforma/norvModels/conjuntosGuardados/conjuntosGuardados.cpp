@@ -38,10 +38,7 @@ class LectorOrdenado {
     bool number_float(json::number_float_t v, const json::string_t&) { return poner(v); }
     bool string(json::string_t& v) { return poner(std::move(v)); }
     bool binary(json::binary_t& v) { return poner(json::binary(std::move(v))); }
-    bool start_object(std::size_t) {
-        abiertos_.push_back({poner(json::object()) ? ultimo_ : nullptr, {}, nullptr});
-        return true;
-    }
+    bool start_object(std::size_t) { return abrir(json::object()); }
     bool key(json::string_t& k) {
         Abierto& o = abiertos_.back();
         Pares& pares = o.valor->get_ref<json::object_t&>();
@@ -50,18 +47,9 @@ class LectorOrdenado {
         o.destino = &pares[it->second].second;
         return true;
     }
-    bool end_object() {
-        abiertos_.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) {
-        abiertos_.push_back({poner(json::array()) ? ultimo_ : nullptr, {}, nullptr});
-        return true;
-    }
-    bool end_array() {
-        abiertos_.pop_back();
-        return true;
-    }
+    bool end_object() { return cerrar(); }
+    bool start_array(std::size_t) { return abrir(json::array()); }
+    bool end_array() { return cerrar(); }
     template <class Excepcion>
     bool parse_error(std::size_t, const std::string&, const Excepcion& e) {
         throw e;
@@ -86,6 +74,17 @@ class LectorOrdenado {
             *a.destino = std::move(v);
             ultimo_ = a.destino;
         }
+        return true;
+    }
+
+    // An object or a list placed as any value, open for what comes until its end.
+    bool abrir(json v) {
+        poner(std::move(v));
+        abiertos_.push_back({ultimo_, {}, nullptr});
+        return true;
+    }
+    bool cerrar() {
+        abiertos_.pop_back();
         return true;
     }
 
