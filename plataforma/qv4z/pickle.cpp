@@ -1357,9 +1357,11 @@ void registrarClasesArchivoHost() {
 
 namespace {
 
-// The map entries a value sets and the values it holds, as the reader counts them (a shared
-// container's items once, each reference to it one value; an object's state among them, the
-// object a few values over it); each saturated at its `tope` + 1.
+// The map entries a value sets and the values it holds, as the reader counts them or a little
+// over (a shared container's items once; each reference to it as a whole container, where the
+// reader counts a repeat for less; an object's state among them, the object a few values
+// over it); each saturated at its `tope` + 1. Counting over only makes the writer refuse
+// sooner, never write a file the reader refuses.
 struct Recuento {
     std::uint64_t entradas = 0, valores = 0;
 };
