@@ -76,8 +76,7 @@ int ejecutar(const Opciones& o) {
     try {
         // Checked first: the catalogue's settings make their picture folders in it.
         const fs::path documentos = qv4z::directorios::BuscaDirectorios().DirectorioDoc;
-        const CarpetaDeSalida carpeta(documentos);
-        if (const auto& porque = carpeta.motivo(); !porque.empty()) {
+        if (const auto porque = usarCarpetaDeSalida(documentos); !porque.empty()) {
             std::cerr << lead << "No se puede guardar el catálogo "
                       << textoCarpetaDocumentos(documentos, porque) << "\n";
             return kFallo;

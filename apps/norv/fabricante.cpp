@@ -253,8 +253,7 @@ int ejecutar(const Opciones& o) {
                   << "\n";
         return kFallo;
     }
-    const CarpetaDeSalida salida(carpeta);
-    if (const auto& porque = salida.motivo(); !porque.empty()) {
+    if (const auto porque = usarCarpetaDeSalida(carpeta); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(carpeta)
                   << ": " << porque << "\n";
         return kFallo;

@@ -82,8 +82,7 @@ int ejecutar(const Opciones& o) {
             return kFallo;
         }
     }
-    const CarpetaDeSalida carpeta(o.salida);
-    if (const auto& porque = carpeta.motivo(); !porque.empty()) {
+    if (const auto porque = usarCarpetaDeSalida(o.salida); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(o.salida)
                   << ": " << porque << "\n";
         return kFallo;

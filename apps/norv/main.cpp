@@ -657,8 +657,7 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
     using namespace norv::interfazQiv;
     const std::string lead = "norv ejemplo: ";
     // Checked first: a run that cannot keep its result should not run at all.
-    const norvApps::CarpetaDeSalida carpeta(salida);
-    if (const auto& porque = carpeta.motivo(); !porque.empty()) {
+    if (const auto porque = norvApps::usarCarpetaDeSalida(salida); !porque.empty()) {
         std::cerr << lead << "No se puede escribir en la carpeta de salida " << nombrado(salida)
                   << ": " << porque << "\n";
         return 1;

@@ -78,25 +78,20 @@ std::string motivoArchivoIlegible(const fs::path& archivo) {
     return qv4z::motivos::motivoNoArchivoNormal(st.st_mode);
 }
 
-CarpetaDeSalida::CarpetaDeSalida(const fs::path& carpeta) {
-    if (carpeta.empty()) {
-        motivo_ = "no se ha indicado ninguna carpeta";
-        return;
-    }
+std::string usarCarpetaDeSalida(const fs::path& carpeta) {
+    if (carpeta.empty()) return "no se ha indicado ninguna carpeta";
     std::error_code ec;
-    if (fs::exists(carpeta, ec) && !fs::is_directory(carpeta, ec)) {
-        motivo_ = "es un archivo, no una carpeta";
-        return;
-    }
+    if (fs::exists(carpeta, ec) && !fs::is_directory(carpeta, ec))
+        return "es un archivo, no una carpeta";
     try {
         qv4z::archivoAtomico::usarCarpeta(carpeta);
     } catch (const fs::filesystem_error& e) {
-        motivo_ = "no se puede crear la carpeta: " +
-                  motivoDelSistema(e.code().value(), "no tiene permiso");
-        return;
+        return "no se puede crear la carpeta: " +
+               motivoDelSistema(e.code().value(), "no tiene permiso");
     }
     if (::access(carpeta.c_str(), W_OK | X_OK) != 0)
-        motivo_ = motivoDelSistema(errno, "no tiene permiso para escribir en ella");
+        return motivoDelSistema(errno, "no tiene permiso para escribir en ella");
+    return {};
 }
 
 std::string motivoArchivoNoEscribible(const fs::path& archivo) {

@@ -32,19 +32,10 @@ std::string motivoAjustes();
 // Empty when `archivo` is a regular file that can be read; else why not.
 std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
 
-// A job's output folder: made when missing, with its missing parents, and held in use while the
-// job runs (qv4z::archivoAtomico::usarCarpeta): a job that fails takes away again what it made,
-// unless another job uses it.
-class CarpetaDeSalida {
-  public:
-    explicit CarpetaDeSalida(const std::filesystem::path& carpeta);
-
-    // Empty when files can be written into the folder; else why not.
-    const std::string& motivo() const { return motivo_; }
-
-  private:
-    std::string motivo_;
-};
+// Makes a job's output folder when missing, with its missing parents, and holds it in use while
+// the job runs (qv4z::archivoAtomico::usarCarpeta): a job that fails takes away again what it
+// made, unless another job uses it. Empty when files can be written into the folder; else why not.
+std::string usarCarpetaDeSalida(const std::filesystem::path& carpeta);
 
 // Empty when a file can be written at `archivo` (its folder exists and takes files, and it is
 // not a folder); else why not.
