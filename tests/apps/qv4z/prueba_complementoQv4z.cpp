@@ -216,8 +216,6 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
     pruebas::CatalogoPrueba::vaciar();
 }
 
-// The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
-// host rates every saved project as it rated the sample, to the last digit.
 // A project the host takes but the plug-in could not rate within its memory (its measure
 // groups each rated on a copy of the building): the plug-in says the bound in a box, and in the
 // same words as an error on the log, and does not open.
@@ -244,6 +242,8 @@ TEST(ComplementoQv4z, UnProyectoQueNoCabeEnMemoriaSeDiceEnUnaCajaYNoSeAbre) {
     pruebas::drenar();
 }
 
+// The user opens the sample, runs the plug-in, leaves it and saves, three times over: the
+// host rates every saved project as it rated the sample, to the last digit.
 TEST(ComplementoQv4z, EntrarSalirYGuardarNoCambiaLaCalificacion) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
     const pruebas::CarpetaTemporal carpeta;
