@@ -23,6 +23,11 @@ struct Resultado {
     std::string errores;   // stderr alone: messages, warnings, progress
 };
 
+// A path in single quotes, as `argumentos` takes it.
+inline std::string q(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
 // `argumentos` goes to the shell as it stands: quote paths in it; `antes`, a command that runs
 // the program (its words, then a space), when given. Both outputs are read through pipes, never
 // files: a file-size limit a test sets around the job caps the files it writes, not its

@@ -28,9 +28,7 @@ const fs::path kEjemplo =
 const char* const kPassword = "clave_consulta1";
 const std::string kCertificada = R"({"precioCAEkWh": 0.115, "ahorroEnergetico": 12345.6})";
 
-std::string q(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using pruebasNorv::q;
 
 std::size_t veces(const std::string& texto, const std::string& trozo) {
     std::size_t n = 0;

@@ -306,9 +306,7 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
 INSTANTIATE_TEST_SUITE_P(Norv, EntradaRota, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return i.param.nombre; });
 
-std::string q(const fs::path& ruta) {
-    return "'" + ruta.string() + "'";
-}
+using pruebasNorv::q;
 
 // A wrong use of the command line: its arguments and what its one line on the standard
 // error must say (made in the test's folder).

@@ -47,9 +47,7 @@ std::string bytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-std::string q(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using pruebasNorv::q;
 
 // The catalogue loaded once into a documents folder, and the result of a first good run kept:
 // each test copies both.

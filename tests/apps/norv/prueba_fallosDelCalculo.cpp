@@ -30,9 +30,7 @@ const fs::path kOficinas = kEjemplos / "oficinas-madrid.qiv";
 const fs::path kJson = fs::path(NORV_RAIZ_FUENTE) / "fuzz" / "norv" / "proyectoDesdeJson" /
                        "corpus" / "fuzz_proyectoDesdeJson" / "oficina.json";
 
-std::string q(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using pruebasNorv::q;
 
 std::string leerTexto(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);

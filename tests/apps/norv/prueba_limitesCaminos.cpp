@@ -66,9 +66,7 @@ struct Camino {
     const char* lead;
 };
 
-std::string q(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using pruebasNorv::q;
 
 const Camino kCaminos[] = {
     {"ejemplo",
