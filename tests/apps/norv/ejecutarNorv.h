@@ -28,13 +28,27 @@ inline std::string q(const std::filesystem::path& p) {
     return "'" + p.string() + "'";
 }
 
-// `argumentos` goes to the shell as it stands: quote paths in it; `antes`, a command that runs
-// the program (its words, then a space), when given. Both outputs are read through pipes, never
+// norv started with `argumentos`, its standard output and error on those descriptors: the
+// process, or -1. `argumentos` goes to the shell as it stands: quote paths in it; `antes`, a
+// command that runs the program (its words, then a space), when given.
+inline pid_t lanzarNorv(const std::string& argumentos, int salida, int errores,
+                        const std::string& antes = "") {
+    const std::string orden = antes + std::string(NORV_EJECUTABLE) + " " + argumentos;
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        dup2(salida, STDOUT_FILENO);
+        dup2(errores, STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return hijo;
+}
+
+// norv run as lanzarNorv starts it, until it ends. Both outputs are read through pipes, never
 // files: a file-size limit a test sets around the job caps the files it writes, not its
 // messages, however long the test folder's paths make them.
 inline Resultado ejecutarNorv(const std::string& argumentos, const std::string& antes = "") {
     Resultado r{-1, "", "", ""};
-    const std::string orden = antes + std::string(NORV_EJECUTABLE) + " " + argumentos;
     int salida[2], errores[2];
     if (pipe2(salida, O_CLOEXEC) != 0) return r;
     if (pipe2(errores, O_CLOEXEC) != 0) {
@@ -42,13 +56,7 @@ inline Resultado ejecutarNorv(const std::string& argumentos, const std::string& 
         close(salida[1]);
         return r;
     }
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        dup2(salida[1], STDOUT_FILENO);
-        dup2(errores[1], STDERR_FILENO);
-        execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t hijo = lanzarNorv(argumentos, salida[1], errores[1], antes);
     close(salida[1]);
     close(errores[1]);
     pollfd abiertas[2] = {{salida[0], POLLIN, 0}, {errores[0], POLLIN, 0}};

@@ -800,19 +800,6 @@ class TuberiaLlena {
     ssize_t llena_ = 0;
 };
 
-// norv with `argumentos`, its standard output and error on those descriptors.
-pid_t lanzarNorv(const std::string& argumentos, int salida, int errores) {
-    const std::string orden = "exec " + std::string(NORV_EJECUTABLE) + " " + argumentos;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(salida, STDOUT_FILENO);
-        dup2(errores, STDERR_FILENO);
-        execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
 // Whether the process sleeps writing to its standard output, a pipe.
 bool detenidoAlEscribir(pid_t pid) {
     std::string espera, llamada;
@@ -855,10 +842,13 @@ TEST_F(Norv, UnTrabajoQueFallaNoQuitaLaCarpetaDeSalidaQueOtroUsa) {
         const int erroresBien =
             open((dir / "errores").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         TuberiaLlena mensajeFalla, salidaBien;
-        const pid_t falla = lanzarNorv(c.falla + enSalida, nulo, mensajeFalla.escritura());
+        // Each process norv's own, not a shell's, for what /proc says of it.
+        const pid_t falla =
+            pruebasNorv::lanzarNorv(c.falla + enSalida, nulo, mensajeFalla.escritura(), "exec ");
         for (int i = 0; i < 6000 && !fs::exists(salida); ++i) usleep(10000);
         ASSERT_TRUE(fs::is_directory(salida));
-        const pid_t bien = lanzarNorv(c.bien + enSalida, salidaBien.escritura(), erroresBien);
+        const pid_t bien = pruebasNorv::lanzarNorv(c.bien + enSalida, salidaBien.escritura(),
+                                                   erroresBien, "exec ");
         bool detenido = false;
         for (int i = 0; i < 6000 && !(detenido = detenidoAlEscribir(bien)); ++i) usleep(10000);
         EXPECT_TRUE(detenido);
