@@ -488,18 +488,16 @@ class EsperaServidor : public Progreso {
     EsperaServidor& operator=(const EsperaServidor&) = delete;
     ~EsperaServidor() override {
         https::fijarOpciones(anteriores_);
-        if (abierto_) p_.cerrar();
+        p_.cerrar();
     }
 
     void iniciar(const std::string& titulo, const std::string& mensaje) override {
-        abierto_ = true;
         p_.iniciar(titulo, mensaje);
     }
     void actualizar(int valor) override { p_.actualizar(valor); }
     void detalle(const std::string& texto) override { p_.detalle(texto); }
     void cerrar() override {}
     void esperar(const std::string& titulo, const std::string& mensaje) override {
-        abierto_ = true;
         p_.esperar(titulo, mensaje);
     }
     // A transfer calls back many times a second while data flows: the dialog repaints at
@@ -514,7 +512,6 @@ class EsperaServidor : public Progreso {
   private:
     Progreso& p_;
     https::Opciones anteriores_;
-    bool abierto_ = false;
     std::chrono::steady_clock::time_point ultimoLatido_{};
 };
 
