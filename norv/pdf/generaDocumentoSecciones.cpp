@@ -6,6 +6,7 @@
 
 #include "norv/pdf/estiloDocumento.h"
 #include "norv/pdf/generaDocumento.h"
+#include "norv/pdf/imagenesQueFaltan.h"
 #include "norv/pdf/maquetacion/marcado.h"
 #include "norv/pdf/utilesDocumento.h"
 #include "plataforma/qv4z/valor/valor.h"
@@ -108,8 +109,7 @@ std::string conUnidad(const NodoMapa& medida, const char* clave, const char* uni
 // A picture of the measure's folder: a plain file name only.
 FlowablePtr imagenMedida(const fs::path& carpeta, const NodoMapa& medida, const char* clave) {
     std::string nombre = medida.texto(clave);
-    if (nombre.empty() || nombre == "." || nombre == ".." ||
-        nombre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
+    if (!esNombreDeImagenSimple(nombre))
         throw std::invalid_argument("El nombre de imagen «" + nombre + "» de " +
                                     medida.ruta(clave) + " no es un nombre de archivo simple");
     auto imagen = std::make_shared<Image>(Imagen::abrir(carpeta / nombre), 225, 172);

@@ -7,6 +7,11 @@
 
 namespace norv::pdf {
 
+bool esNombreDeImagenSimple(const std::string& nombre) {
+    return !nombre.empty() && nombre != "." && nombre != ".." &&
+           nombre.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+}
+
 std::vector<ImagenQueFalta> imagenesQueFaltan(const nlohmann::json& mapa,
                                               const std::filesystem::path& carpeta) {
     std::vector<ImagenQueFalta> faltan;
@@ -20,9 +25,7 @@ std::vector<ImagenQueFalta> imagenesQueFaltan(const nlohmann::json& mapa,
             if (v == medida.end() || !v->is_string()) continue;
             const std::string nombre = v->get<std::string>();
             using Por = ImagenQueFalta::Por;
-            // The report takes a plain file name of the folder only.
-            if (nombre.empty() || nombre == "." || nombre == ".." ||
-                nombre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos) {
+            if (!esNombreDeImagenSimple(nombre)) {
                 faltan.push_back({Por::nombreNoSimple, i, clave, nombre, {}});
                 continue;
             }

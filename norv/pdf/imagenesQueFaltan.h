@@ -20,6 +20,10 @@ struct ImagenQueFalta {
     std::string nombre;   // as the map gives it
     std::string detalle;  // the picture reader's words, for an unusable one
 };
+// Whether `nombre` is what a measure's picture may be: a plain file name of the measures'
+// folder, no path, "." or "..".
+bool esNombreDeImagenSimple(const std::string& nombre);
+
 // Every such picture, in the map's order. A measure's picture the report cannot draw is left out
 // of it, so the caller says which.
 std::vector<ImagenQueFalta> imagenesQueFaltan(const nlohmann::json& mapa,
