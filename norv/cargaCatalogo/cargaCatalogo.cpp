@@ -605,6 +605,15 @@ std::string versionInstantanea(const AjustesCatalogo& a) {
     }
 }
 
+// The same, or empty when its file cannot be read.
+std::string versionInstantaneaLegible(const AjustesCatalogo& a) {
+    try {
+        return versionInstantanea(a);
+    } catch (const InstalacionDanada&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directorioComplemento) {
@@ -634,16 +643,11 @@ std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directori
 
 namespace {
 
-// The snapshot's pictures missing or damaged in a catalogue that came from it, put back; 0 for
-// one that came from the server, or with a snapshot that cannot be read.
-int completarImagenesInstantanea(const AjustesCatalogo& a) {
-    std::string version;
-    try {
-        version = versionInstantanea(a);
-    } catch (const std::exception&) {
-        return 0;
-    }
-    if (version != vg().versionActualBD) return 0;
+// The snapshot's pictures missing or damaged in a catalogue that came from it (`instantanea`
+// the snapshot's version, empty when it cannot be read), put back; 0 for one that came from the
+// server, or with a snapshot that cannot be read.
+int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& instantanea) {
+    if (instantanea.empty() || instantanea != vg().versionActualBD) return 0;
     ImagenesNuevas nuevas;
     const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
     nuevas.conservar();
@@ -652,15 +656,8 @@ int completarImagenesInstantanea(const AjustesCatalogo& a) {
 
 // The pictures a downloaded catalogue in use lacks (taken without them by an earlier version of
 // this program, or deleted since), fetched from the server that holds it as current; each one
-// that does not come is warned of. Nothing for the snapshot's version, whose pictures are
-// shipped.
+// that does not come is warned of.
 void completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) {
-    std::string instantanea;
-    try {
-        instantanea = versionInstantanea(a);
-    } catch (const InstalacionDanada&) {
-    }
-    if (vg().versionActualBD == instantanea) return;
     ImagenesDelServidor imagenes(a);
     for (const auto& t : imagenesPorTabla())
         for (const auto& registro : t.clase().registros())
@@ -1003,22 +1000,19 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             // memory: those of the local catalogue, read whole a moment ago, come back.
             if (!primerUso) reconstruirRegistros(clasesCargadas(), a.rutaBD.string());
         }
-    } else if (esVersionActual == true && !primerUso) {
-        completarImagenesDescargadas(a, r);
     }
+    // The snapshot's version, empty when its file cannot be read: a catalogue of that version
+    // takes its pictures from the plug-in's folder, a downloaded one from the server.
+    const std::string instantanea = descargado ? std::string() : versionInstantaneaLegible(a);
+    if (esVersionActual == true && !primerUso && vg().versionActualBD != instantanea)
+        completarImagenesDescargadas(a, r);
     espera.reset();
     if (!descargado) {
         if (primerUso) {
             cargarJsonBD(a);
             r.via = ResultadoInicio::Via::instantanea;
         } else if (r.via == ResultadoInicio::Via::local) {
-            r.imagenesRepuestas = completarImagenesInstantanea(a);
-        }
-        // A catalogue of the snapshot's version takes its pictures from the plug-in's folder.
-        std::string instantanea;
-        try {
-            instantanea = versionInstantanea(a);
-        } catch (const InstalacionDanada&) {
+            r.imagenesRepuestas = completarImagenesInstantanea(a, instantanea);
         }
         if (instantanea == vg().versionActualBD)
             if (const auto faltan = imagenesQueFaltanEnLaInstalacion(a.DirectorioComplemento);
