@@ -137,13 +137,8 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
                                      {"password", password}});
     Respuesta r = peticionCuenta(std::move(p), a);
     const std::string sinToken = "el servidor de cuentas no ha dado token de acceso: ";
-    if (!r) {
-        t.fallo = r.fallo;
-        t.motivo = sinToken + r.fallo;
-        return t;
-    }
-    t.respuesta = std::move(*r.json);
-    if (!r.fallo.empty()) {  // no connection
+    if (r) t.respuesta = std::move(*r.json);
+    if (!r || !r.fallo.empty()) {  // no answer to read, or no connection
         t.fallo = r.fallo;
         t.motivo = sinToken + r.fallo;
         return t;
