@@ -25,23 +25,25 @@ using json = nlohmann::json;
 
 // One item's share of the file and of the weight of the record it goes into, past its texts and
 // figures and the numbers of its shared values (measured on the export of one item, less
-// those), how many values it shares through the writer's memo, and how many host values its row
-// holds (whatever its texts and figures). Spaces, elements and windows go into the envelope
-// record, lighting into the installations record.
+// those), how many values it shares through the writer's memo, how many host values its row
+// holds (whatever its texts and figures), and what the plug-in counts it as. Spaces, elements
+// and windows go into the envelope record, lighting into the installations record.
 struct FijoItem {
     std::uint64_t bytes, peso, memo, valores;
+    std::uint64_t CargaProyecto::*cuenta;
 };
 const std::map<std::string_view, FijoItem>& fijosPorItem() {
+    using C = CargaProyecto;
     static const std::map<std::string_view, FijoItem> fijos{
-        {"espacios", {104, 47, 2, 8}},
-        {"fachadasExteriores", {119, 53, 2, 19}},
-        {"cubiertasExteriores", {143, 74, 2, 20}},
-        {"suelosExteriores", {130, 57, 2, 20}},
-        {"suelosTerreno", {143, 61, 2, 21}},
-        {"fachadasTerreno", {122, 56, 2, 19}},
-        {"particionesInterioresSuelos", {169, 108, 2, 17}},
-        {"huecos", {1305, 570, 13, 155}},
-        {"iluminacion", {144, 83, 3, 17}},
+        {"espacios", {104, 47, 2, 8, &C::zonas}},
+        {"fachadasExteriores", {119, 53, 2, 19, &C::elementos}},
+        {"cubiertasExteriores", {143, 74, 2, 20, &C::elementos}},
+        {"suelosExteriores", {130, 57, 2, 20, &C::elementos}},
+        {"suelosTerreno", {143, 61, 2, 21, &C::elementos}},
+        {"fachadasTerreno", {122, 56, 2, 19, &C::elementos}},
+        {"particionesInterioresSuelos", {169, 108, 2, 17, &C::elementos}},
+        {"huecos", {1305, 570, 13, 155, &C::huecos}},
+        {"iluminacion", {144, 83, 3, 17, &C::instalaciones}},
     };
     return fijos;
 }
@@ -225,10 +227,7 @@ CotaProyectoJson cotaProyectoJson(const json& d, std::uint64_t bytesPlantilla) {
                 fijo.peso + m.peso;
             memo += fijo.memo;
             cota.carga.valores += fijo.valores;
-            (lista == "espacios"      ? cota.carga.zonas
-             : lista == "huecos"      ? cota.carga.huecos
-             : lista == "iluminacion" ? cota.carga.instalaciones
-                                      : cota.carga.elementos) += 1;
+            ++(cota.carga.*fijo.cuenta);
         }
     }
     // The project's area, the spaces' sum; and every shared value's number.
