@@ -323,6 +323,14 @@ class ImagenesDelServidor {
 // ---------------------------------------------------------------------------
 // Download
 
+// The download's dialog, by `mostrar`: the same texts from the version check on, so that the
+// windows keep the dialog the wait made.
+void mostrarDialogo(Progreso& p,
+                    void (Progreso::*mostrar)(const std::string&, const std::string&)) {
+    (p.*mostrar)(lenguaExtension::_C("Descargando base de datos del servidor..."),
+                 lenguaExtension::_C("Espere mientras se descargan los datos..."));
+}
+
 class Descarga {
   public:
     // Without `danado`: over a copy of the local database, whose own library rows stay; with
@@ -338,9 +346,7 @@ class Descarga {
     // are missing here. Taken only with every picture.
     void ejecutar() {
         const bool principal = p_ != nullptr;
-        if (principal)
-            p_->iniciar(lenguaExtension::_C("Descargando base de datos del servidor..."),
-                        lenguaExtension::_C("Espere mientras se descargan los datos..."));
+        if (principal) mostrarDialogo(*p_, &Progreso::iniciar);
         avanzar(5);
         // The rows are the server's, which the caller names.
         CopiaDeTrabajo copia(a_.rutaBD, danado_ == nullptr, "", danado_);
@@ -481,8 +487,7 @@ class EsperaServidor : public Progreso {
             }
         };
         https::fijarOpciones(std::move(o));
-        esperar(lenguaExtension::_C("Descargando base de datos del servidor..."),
-                lenguaExtension::_C("Espere mientras se descargan los datos..."));
+        mostrarDialogo(*this, &Progreso::esperar);
     }
     EsperaServidor(const EsperaServidor&) = delete;
     EsperaServidor& operator=(const EsperaServidor&) = delete;
