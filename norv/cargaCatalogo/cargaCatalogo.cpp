@@ -292,8 +292,10 @@ bool hayImagen(const fs::path& ruta) {
 class ImagenesDelServidor {
   public:
     explicit ImagenesDelServidor(const AjustesCatalogo& a) : a_(a) {}
-    // `imagen` of a row, for the picture `i`; unless `siFalta` finds it here already.
+    // `imagen` of a row, for the picture `i`; unless `siFalta` finds it here already. A row
+    // without a picture (its field may be empty) has none to fetch.
     void traer(const std::string& imagen, const Imagen& i, bool siFalta) {
+        if (imagen.empty()) return;
         ++pedidas_;
         if (siFalta && hayImagen(a_.*i.directorio / (i.prefijo + imagen))) return;
         auto motivo = conexionServidorZenbrova::descargarImagen(

@@ -946,6 +946,31 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     EXPECT_EQ(servidor->peticiones().size(), 1u);
 }
 
+// A solution type and a product the server gives without a picture (their field may be empty)
+// have none to fetch: the download is taken with the others' pictures, and the next start-up
+// asks the server for none.
+TEST_F(Catalogo, UnaFilaSinImagenNoImpideLaDescarga) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    for (const auto& [funcion, archivo] : {std::pair{"descargaTipoSolucion", "tipoSolucion.json"},
+                                           {"descargaProducto", "producto.json"}}) {
+        auto filas = nlohmann::json::parse(bytes(kInstantanea / archivo));
+        filas[0]["fields"]["imagen"] = "";
+        s.fijarFilas(funcion, filas);
+    }
+    ProgresoAnotado p;
+    auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::descarga) << r.aviso;
+    EXPECT_EQ(r.aviso, "");
+    EXPECT_EQ(vg().versionActualBD, "2027.1");
+    s.olvidarPeticiones();
+    r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(r.imagenesFallidas, 0);
+    EXPECT_EQ(avisos(), 0) << log.str();
+    EXPECT_EQ(servidor->peticiones().size(), 1u);
+}
+
 // A picture that cannot be written (here a folder stands where it goes, as a full disk would
 // refuse it) fails the start-up naming it, on first use with no database left in place; once it
 // can be written the next start-up completes the catalogue.
