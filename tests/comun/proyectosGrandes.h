@@ -13,6 +13,13 @@
 
 namespace pruebas {
 
+// A version record, then a map of `entradas` small entries: eleven bytes each in the file.
+inline std::string mapaDeEntradas(int entradas) {
+    std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n";
+    for (int i = 0; i < entradas; ++i) s += "I" + std::to_string(100000 + i) + "\r\nNs";
+    return s + ".";
+}
+
 // A version record, then a list of two million Nones, a byte each.
 inline std::string listaDeNones() {
     return "S'QIVv2.3 Residencial'\r\np0\r\n.(" + std::string(2'000'000, 'N') + "l.";

@@ -8,6 +8,7 @@
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
+#include "tests/comun/proyectosGrandes.h"
 
 #include "tests/apps/norv/ejecutarNorv.h"
 
@@ -79,13 +80,6 @@ std::string copiasDeTexto(int veces) {
     std::string s =
         "S'QIVv2.3 Residencial'\r\np0\r\n.(lp0\r\nS'" + std::string(1000, 'x') + "'\r\np1\r\n0";
     for (int i = 0; i < veces; ++i) s += "g1\r\n0";
-    return s + ".";
-}
-
-// A version record, then a map of `entradas` small entries: eleven bytes each in the file.
-std::string mapaDeEntradas(int entradas) {
-    std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n";
-    for (int i = 0; i < entradas; ++i) s += "I" + std::to_string(100000 + i) + "\r\nNs";
     return s + ".";
 }
 
@@ -193,7 +187,7 @@ const Caso kCasos[] = {
     // Bounded by the record's bytes.
     {"MapaDeMuchasEntradas",
      [](const fs::path& d) {
-         escribir(d / "mapa.qiv", mapaDeEntradas(300000));
+         escribir(d / "mapa.qiv", pruebas::mapaDeEntradas(300000));
          return d / "mapa.qiv";
      },
      1, 1,

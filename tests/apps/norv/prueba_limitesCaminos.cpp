@@ -23,13 +23,6 @@ void escribir(const fs::path& ruta, const std::string& bytes) {
     std::ofstream(ruta, std::ios::binary) << bytes;
 }
 
-// A version record, then a map of 300,000 entries of eleven bytes each.
-std::string mapaDeEntradas() {
-    std::string s = "S'QIVv2.3 Residencial'\r\np0\r\n.(dp0\r\n";
-    for (int i = 100000; i < 400000; ++i) s += "I" + std::to_string(i) + "\r\nNs";
-    return s + ".";
-}
-
 struct Limite {
     const char* nombre;
     std::function<void(const fs::path&)> preparar;
@@ -39,7 +32,7 @@ struct Limite {
 
 const Limite kLimites[] = {
     {"Entradas",
-     [](const fs::path& p) { escribir(p, mapaDeEntradas()); },
+     [](const fs::path& p) { escribir(p, pruebas::mapaDeEntradas(300000)); },
      {"el archivo de proyecto supera el límite de 271786 entradas de diccionario que se pueden "
       "leer en ese registro: 65536, y una más por cada 16 de sus bytes (detalle: "},
      false},
