@@ -37,16 +37,19 @@ using nlohmann::json;
 
 AjustesCatalogo ajustesDeTablas() {
     const auto& t = tablasPermanentes::tablas();
-    return {t.server,
-            t.serverImagenes,
-            std::string(tablasPermanentes::fabricante),
-            t.DirectorioComplemento,
-            t.rutaBD,
-            t.DirectorioImagenesLibreriaMateriales,
-            t.DirectorioImagenesVistas,
-            t.DirectorioImagenesProductos,
-            t.DirectorioImagenesInforme,
-            tablasPermanentes::configuracion().certificadosCA};
+    const auto& c = tablasPermanentes::configuracion();
+    AjustesCatalogo a{t.server,
+                      t.serverImagenes,
+                      std::string(tablasPermanentes::fabricante),
+                      t.DirectorioComplemento,
+                      t.rutaBD,
+                      t.DirectorioImagenesLibreriaMateriales,
+                      t.DirectorioImagenesVistas,
+                      t.DirectorioImagenesProductos,
+                      t.DirectorioImagenesInforme,
+                      c.certificadosCA};
+    a.limitePeticion = std::chrono::seconds(c.segundosPorPeticion);
+    return a;
 }
 
 const std::vector<TablaInstantanea>& tablasInstantanea() {
@@ -474,11 +477,15 @@ bool esFalloLocal(const std::exception& e) {
 // (Progreso::esperar) and kept alive through every transfer, however slowly the server answers,
 // until the last request; long transfers say how far they got, every megabyte. What is done
 // meanwhile goes through it: a download's start takes the dialog shown, its close waits for the
-// end of the wait (the reduced sequence runs under it too).
+// end of the wait (the reduced sequence runs under it too). Its requests have the start-up's
+// time limit, and a server that does not answer one in time is not asked again until it ends.
 class EsperaServidor : public Progreso {
   public:
-    explicit EsperaServidor(Progreso& p) : p_(p), anteriores_(https::opciones()) {
+    EsperaServidor(Progreso& p, const AjustesCatalogo& a) : p_(p), anteriores_(https::opciones()) {
         auto o = anteriores_;
+        o.segundosTotal = static_cast<long>(a.limitePeticion.count());
+        o.segundosConexion = std::min(o.segundosConexion, o.segundosTotal);
+        o.sinRespuesta = std::make_shared<https::ServidoresSinRespuesta>();
         o.progreso = [this, ultimo = std::uint64_t{0}](std::uint64_t recibidos,
                                                        std::uint64_t) mutable {
             latido();
@@ -671,8 +678,13 @@ void completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) 
             for (const auto& i : t.imagenes) imagenes.traer(registro->getText("imagen"), i, true);
     r.imagenesDescargadas = imagenes.traidas();
     r.imagenesFallidas = static_cast<int>(imagenes.fallos().size());
-    for (const auto& f : imagenes.fallos())
+    // Each reason once: a server that did not answer gives its time-out for every picture.
+    std::vector<std::string> dichos;
+    for (const auto& f : imagenes.fallos()) {
+        if (std::find(dichos.begin(), dichos.end(), f) != dichos.end()) continue;
+        dichos.push_back(f);
         spdlog::warn("No se ha descargado una imagen del catálogo: {}", f);
+    }
 }
 
 // One start-up at a time on a documents folder: another process's waits until this one ends.
@@ -874,7 +886,7 @@ std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e
 }
 
 void descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
-    EsperaServidor espera(progreso);
+    EsperaServidor espera(progreso, a);
     descargar(a, espera, nullptr);
 }
 
@@ -950,7 +962,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             if (a.consultarServidor) {
                 try {
                     vg().versionActualBD = *versionLocal;
-                    EsperaServidor espera(progreso);
+                    EsperaServidor espera(progreso, a);
                     // Asked first: a server out of reach is said in its own words, without
                     // the download's attempts.
                     (void)preguntarServidor(a);
@@ -986,7 +998,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     try {
         if (primerUso) vg().versionActualBD = versionInstantanea(a);
         if (a.consultarServidor) {
-            espera.emplace(progreso);
+            espera.emplace(progreso, a);
             esVersionActual = preguntarServidor(a);
         }
     } catch (const https::ErrorConexion& e) {

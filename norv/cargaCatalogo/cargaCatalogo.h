@@ -18,7 +18,9 @@
 // lacks.
 //
 // From the version check on, the user sees that the plug-in is waiting for the server
-// (Progreso::esperar), however slowly it answers.
+// (Progreso::esperar), however slowly it answers. A server that has not answered a request
+// within its limit is asked nothing more in that start-up: its later requests fail at once with
+// that time-out, so a start-up ends within about one limit plus what its other transfers take.
 //
 // A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
 // or empty table, the version's too) is put back from the snapshot when it is the snapshot's
@@ -75,6 +77,9 @@ struct AjustesCatalogo {
     bool consultarServidor = true;
     // How long a start-up waits for another process's on the same documents folder.
     std::chrono::milliseconds esperaOtraCarga = std::chrono::minutes(5);
+    // Time limit of each request to the servers (10 s to connect, or this when shorter). A
+    // server that has not answered one in time is asked nothing more in that start-up.
+    std::chrono::seconds limitePeticion = std::chrono::seconds(120);
 };
 AjustesCatalogo ajustesDeTablas();
 

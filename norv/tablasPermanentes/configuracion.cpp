@@ -37,6 +37,10 @@ constexpr std::size_t kMaximoRuta = 4096;
 constexpr std::size_t kMaximoCorreo = 254;
 constexpr std::size_t kMaximoNombreVariable = 255;
 constexpr std::size_t kMaximoTextoLegal = 400;
+// A request's time limit: long enough for a slow line, short enough that a start-up against a
+// server that says nothing still ends.
+constexpr int kMinimoSegundosPorPeticion = 1;
+constexpr int kMaximoSegundosPorPeticion = 600;
 
 [[noreturn]] void fallo(const fs::path& origen, const std::string& texto) {
     std::string donde =
@@ -156,6 +160,24 @@ std::string textoDe(const fs::path& origen, const json& v, const std::string& cl
 Lector lectorTexto(const fs::path& origen, std::string& destino, std::size_t maximo) {
     return [&origen, &destino, maximo](const json& v, const std::string& clave) {
         destino = textoDe(origen, v, clave, maximo);
+    };
+}
+
+Lector lectorSegundos(const fs::path& origen, int& destino, int minimo, int maximo) {
+    return [&origen, &destino, minimo, maximo](const json& v, const std::string& clave) {
+        if (!v.is_number_integer())
+            fallo(origen, nombreClave(clave) + " debe ser un número entero de segundos, no " +
+                              (v.is_number() ? std::string("uno con decimales") : tipoJson(v)));
+        // Past any int64, the reader gives an unsigned number.
+        const bool dentro =
+            v.is_number_unsigned()
+                ? v.get<std::uint64_t>() >= std::uint64_t(minimo) &&
+                      v.get<std::uint64_t>() <= std::uint64_t(maximo)
+                : v.get<std::int64_t>() >= minimo && v.get<std::int64_t>() <= maximo;
+        if (!dentro)
+            fallo(origen, nombreClave(clave) + " debe estar entre " + std::to_string(minimo) +
+                              " y " + std::to_string(maximo) + " segundos, no " + v.dump());
+        destino = v.get<int>();
     };
 }
 
@@ -283,6 +305,9 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
         {"serverImagenes", lectorTexto(origen, c.serverImagenes, kMaximoDireccion)},
         {"serverRecogidaDatos", lectorTexto(origen, c.serverRecogidaDatos, kMaximoDireccion)},
         {"certificadosCA", lectorTexto(origen, c.certificadosCA, kMaximoRuta)},
+        {"segundosPorPeticion",
+         lectorSegundos(origen, c.segundosPorPeticion, kMinimoSegundosPorPeticion,
+                        kMaximoSegundosPorPeticion)},
     };
     const std::map<std::string, Lector> caes{
         {"server", lectorTexto(origen, c.caes.server, kMaximoDireccion)},

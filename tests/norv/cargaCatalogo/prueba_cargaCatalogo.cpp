@@ -10,12 +10,14 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "tests/comun/servidorMudo.h"
 #include "tests/norv/cargaCatalogo/entornoCatalogo.h"
 
 namespace pruebasNorv {
@@ -228,11 +230,13 @@ TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante)
     EXPECT_EQ(cc::CerramientoBDInterfazQiv::objects.count(), filasInstantanea("cerramiento.json"));
 }
 
-// A server that fails part-way leaves the database and the records as they were.
+// A server that fails part-way leaves the database and the records as they were. One that
+// does not answer in time is asked nothing after it: the reduced sequence asks it nothing.
 struct Fallo {
     const char* nombre;
     const char* funcion;
     Respuesta respuesta;
+    int pedida;  // times the failing function is asked for
 };
 
 void PrintTo(const Fallo& f, std::ostream* os) {
@@ -247,10 +251,11 @@ TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
     ASSERT_EQ(cc::getInformacionBD(a, primera).via, Via::instantanea);
     const std::string antes = bytes(a.rutaBD);
     libreriaQV4Z::https::Opciones o = libreriaQV4Z::https::opciones();
-    o.segundosTotal = 1;
     o.limiteCuerpo = 1u << 20;
     libreriaQV4Z::https::fijarOpciones(o);
+    a.limitePeticion = std::chrono::seconds(1);
     s.fijarDemora(std::chrono::milliseconds(1500));
+    s.olvidarPeticiones();
     s.fijarVersion("2027.1");
     s.fijarRespuesta(GetParam().funcion, GetParam().respuesta);
     const auto r = cc::getInformacionBD(a, p);
@@ -263,15 +268,21 @@ TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
     esperarInstantanea();
     // The main sequence gave up and the reduced one ran (and failed) too.
     EXPECT_EQ(p.cierres, 1);
+    const auto pedidas = s.peticiones();
+    const std::string ruta = std::string("/norv/") + GetParam().funcion + "/norv";
+    EXPECT_EQ(std::count(pedidas.begin(), pedidas.end(), ruta), GetParam().pedida);
+    if (GetParam().pedida == 1) {
+        EXPECT_EQ(pedidas.back(), ruta);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogo, FallosDescarga,
-    ::testing::Values(Fallo{"Error500EnProductos", "descargaProducto", Respuesta::error500},
-                      Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html},
-                      Fallo{"CuerpoEnormeEnSoluciones", "descargaSolucion", Respuesta::enorme},
+    ::testing::Values(Fallo{"Error500EnProductos", "descargaProducto", Respuesta::error500, 2},
+                      Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html, 2},
+                      Fallo{"CuerpoEnormeEnSoluciones", "descargaSolucion", Respuesta::enorme, 2},
                       Fallo{"TiempoAgotadoEnCaracteristicas", "descargaCaracteristicas",
-                            Respuesta::lenta}),
+                            Respuesta::lenta, 1}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // Rows the server sends that cannot be taken: the whole warning names the table as the user
@@ -969,6 +980,76 @@ TEST_F(Catalogo, UnaFilaSinImagenNoImpideLaDescarga) {
     EXPECT_EQ(r.imagenesFallidas, 0);
     EXPECT_EQ(avisos(), 0) << log.str();
     EXPECT_EQ(servidor->peticiones().size(), 1u);
+}
+
+// A picture server that takes the connection and never answers holds a start-up for one request's
+// limit, not one per picture and again in the reduced sequence: it is asked once, the catalogue
+// in use stays as it was (database and pictures, byte for byte), and the reason is said once. On
+// first use the shipped catalogue is loaded; a downloaded one the server holds as current keeps
+// the pictures it lacks counted, for a later start-up.
+TEST_F(Catalogo, UnServidorDeImagenesQueNoRespondeNoRetieneLaCarga) {
+    const struct {
+        const char* nombre;
+        bool descargado;       // else a first use
+        const char* servidor;  // the version the server holds then
+        Via via;
+        int fallidas;  // pictures counted as not come
+    } casos[] = {
+        {"primer uso", false, "2027.1", Via::instantanea, 0},
+        {"descargado y anticuado", true, "2028.1", Via::local, 0},
+        {"descargado, actual, sin dos imágenes", true, "2027.1", Via::local, 2},
+    };
+    auto& s = conServidor();
+    const std::string imagenesSanas = a.serverImagenes;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(dir / "doc");
+        fs::remove_all(dir / "qiv");
+        a.serverImagenes = imagenesSanas;
+        a.limitePeticion = std::chrono::seconds(120);
+        ProgresoAnotado p;
+        if (c.descargado) {
+            s.fijarVersion("2027.1");
+            ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+        }
+        if (c.fallidas) {
+            fs::remove(a.DirectorioImagenesVistas / "tipo_sate.png");
+            fs::remove(a.DirectorioImagenesProductos / "mini_lm35.png");
+        }
+        const std::string antes = c.descargado ? bytes(a.rutaBD) : "";
+        std::map<fs::path, std::string> imagenesAntes;
+        for (const auto& i : imagenesEsperadas(a))
+            if (fs::exists(i)) imagenesAntes[i] = bytes(i);
+        s.fijarVersion(c.servidor);
+        ServidorMudo mudo;
+        a.serverImagenes = mudo.direccion();
+        a.limitePeticion = std::chrono::seconds(1);
+        log.str("");
+        const auto inicio = std::chrono::steady_clock::now();
+        const auto r = cc::getInformacionBD(a, p);
+        const auto tardado = std::chrono::steady_clock::now() - inicio;
+        EXPECT_EQ(mudo.conexiones(), 1);
+        // The fault waited once per picture, twice over: 1 s each.
+        EXPECT_LT(tardado, std::chrono::seconds(20));
+        EXPECT_EQ(r.via, c.via) << r.aviso;
+        EXPECT_EQ(r.imagenesFallidas, c.fallidas);
+        EXPECT_EQ(avisos(), 1) << log.str();
+        const std::string silencio = mudo.direccion() + "static/media/librerias/norv/" +
+                                     (c.fallidas ? "vistas/tipo_sate.png" : "qiv/norv_lm35.png") +
+                                     ": el servidor no ha respondido a tiempo (detalle: ";
+        EXPECT_NE(log.str().find(silencio), std::string::npos) << log.str();
+        EXPECT_EQ(vg().versionActualBD, c.descargado ? "2027.1" : "2026.1");
+        if (c.descargado) {
+            EXPECT_EQ(bytes(a.rutaBD), antes);
+            for (const auto& i : imagenesEsperadas(a)) {
+                EXPECT_EQ(fs::exists(i), imagenesAntes.count(i) == 1) << i;
+                if (imagenesAntes.count(i)) {
+                    EXPECT_EQ(bytes(i), imagenesAntes[i]) << i;
+                }
+            }
+        }
+        esperarInstantanea();
+    }
 }
 
 // A picture that cannot be written (here a folder stands where it goes, as a full disk would

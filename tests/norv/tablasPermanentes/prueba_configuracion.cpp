@@ -18,6 +18,7 @@ void igualesDirecciones(const tp::Configuracion& a, const tp::Configuracion& b) 
     EXPECT_EQ(a.server, b.server);
     EXPECT_EQ(a.serverImagenes, b.serverImagenes);
     EXPECT_EQ(a.serverRecogidaDatos, b.serverRecogidaDatos);
+    EXPECT_EQ(a.segundosPorPeticion, b.segundosPorPeticion);
     EXPECT_EQ(a.caes.server, b.caes.server);
     EXPECT_EQ(a.caes.serverCaes, b.caes.serverCaes);
     EXPECT_EQ(a.caes.email, b.caes.email);
@@ -60,7 +61,8 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         {R"({"caes": "x"})", "«caes» debe ser un objeto JSON ({...}), no un texto"},
         {R"({"servidorComplemento": {"sever": "https://x/norv"}})",
          "la clave «servidorComplemento.sever» no existe (las de «servidorComplemento» son: "
-         "certificadosCA, server, serverImagenes, serverRecogidaDatos, url_Web)"},
+         "certificadosCA, segundosPorPeticion, server, serverImagenes, serverRecogidaDatos, "
+         "url_Web)"},
         {R"({"otra": {}})", "la clave «otra» no existe (las claves son: caes, "},
         {R"({"servidorComplemento": {"server": 3}})",
          "«servidorComplemento.server» debe ser un "
@@ -95,6 +97,17 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         {R"({"caes": {"client_secret": {"entorno": ""}}})", "no puede estar vacío"},
         {R"({"caes": {"client_secret": {"entorno": "A", "archivo": "b"}}})", "nunca su valor"},
         {R"({"datosEnergeticosXML": {"xmlns": ""}})", "xmlns"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 1}})", ""},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 600}})", ""},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 0}})",
+         "«servidorComplemento.segundosPorPeticion» debe estar entre 1 y 600 segundos, no 0"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 601}})", "entre 1 y 600 segundos"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 18446744073709551615}})",
+         "entre 1 y 600 segundos, no 18446744073709551615"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 2.5}})",
+         "debe ser un número entero de segundos, no uno con decimales"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": "120"}})",
+         "debe ser un número entero de segundos, no un texto"},
     };
     for (const auto& [json, fragmento] : casos) {
         try {
