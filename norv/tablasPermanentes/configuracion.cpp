@@ -225,23 +225,26 @@ std::string Secreto::origen() const {
 }
 
 std::string Secreto::valor() const {
+    const auto falta = [&](const std::string& porque) {
+        return ErrorConfiguracion("falta el secreto «" + clave_ + "»: " + porque);
+    };
     if (!variable_.empty()) {
         const char* v = std::getenv(variable_.c_str());
-        if (v == nullptr || *v == '\0')
-            throw ErrorConfiguracion("falta el secreto «" + clave_ + "»: la variable de entorno " +
-                                     variable_ + " no está definida");
+        if (v == nullptr) throw falta("la variable de entorno " + variable_ + " no está definida");
+        if (*v == '\0') throw falta("la variable de entorno " + variable_ + " está vacía");
         return v;
     }
     if (!archivo_.empty()) {
         std::ifstream f(archivo_, std::ios::binary);
+        std::error_code e;
+        if (!f || !fs::is_regular_file(archivo_, e))
+            throw falta("no se puede leer el archivo " + qv4z::motivos::nombrado(archivo_));
         std::ostringstream s;
-        if (f) s << f.rdbuf();
-        if (!f || s.str().empty())
-            throw ErrorConfiguracion("falta el secreto «" + clave_ +
-                                     "»: no se puede leer el archivo " +
-                                     qv4z::motivos::nombrado(archivo_));
+        s << f.rdbuf();
         std::string r = s.str();
         while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
+        if (r.empty())
+            throw falta("el archivo " + qv4z::motivos::nombrado(archivo_) + " está vacío");
         return r;
     }
     throw ErrorConfiguracion("falta el secreto «" + clave_ +

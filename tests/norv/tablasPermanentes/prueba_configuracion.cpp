@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "tests/comun/entornoPrueba.h"
 
@@ -161,16 +162,35 @@ TEST(Configuracion, SecretosDeEntornoYDeArchivo) {
     e.fijar("NORV_PRUEBA_CLAVE", "abc_123");
     EXPECT_EQ(c.caes.passwordConsulta.valor(), "abc_123");
 
-    e.fijar("NORV_PRUEBA_CLAVE", std::nullopt);
-    fs::remove(tmp.ruta() / "clave.txt");
-    for (const tp::Secreto* s : {&c.caes.passwordConsulta, &c.caes.client_secret}) {
+    // Missing, or there and empty: each said as it is, never with the value.
+    const fs::path clave = tmp.ruta() / "clave.txt";
+    const std::pair<std::function<void()>, std::string> casos[] = {
+        {[&] { e.fijar("NORV_PRUEBA_CLAVE", std::nullopt); },
+         "falta el secreto «caes.passwordConsulta»: la variable de entorno NORV_PRUEBA_CLAVE no "
+         "está definida"},
+        {[&] { e.fijar("NORV_PRUEBA_CLAVE", ""); },
+         "falta el secreto «caes.passwordConsulta»: la variable de entorno NORV_PRUEBA_CLAVE está "
+         "vacía"},
+        {[&] { fs::remove(clave); },
+         "falta el secreto «caes.client_secret»: no se puede leer el archivo " + nombrado(clave)},
+        {[&] { fs::create_directory(clave); },
+         "falta el secreto «caes.client_secret»: no se puede leer el archivo " + nombrado(clave)},
+        {[&] {
+             fs::remove(clave);
+             std::ofstream(clave) << "\n";
+         },
+         "falta el secreto «caes.client_secret»: el archivo " + nombrado(clave) + " está vacío"},
+    };
+    for (const auto& [hacer, mensaje] : casos) {
+        hacer();
+        const tp::Secreto& s = mensaje.find("client_secret") != std::string::npos
+                                   ? c.caes.client_secret
+                                   : c.caes.passwordConsulta;
         try {
-            s->valor();
-            ADD_FAILURE() << "sin error: " << s->origen();
+            s.valor();
+            ADD_FAILURE() << "sin error: " << mensaje;
         } catch (const tp::ErrorConfiguracion& err) {
-            std::string m = err.what();
-            EXPECT_TRUE(m.starts_with("falta el secreto «caes.")) << m;
-            EXPECT_EQ(m.find("s3creto"), std::string::npos) << m;
+            EXPECT_EQ(err.what(), mensaje);
         }
     }
 }
