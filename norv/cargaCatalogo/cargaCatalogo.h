@@ -15,7 +15,8 @@
 // that cannot be written here (a full disk) fails the start-up; a download one of whose
 // pictures the server does not give whole is not taken (the catalogue in use stays), and a
 // start-up on a downloaded catalogue that the server holds as current fetches the pictures it
-// lacks.
+// lacks. The pictures a download fetches are kept apart until it is taken: one refused leaves
+// the pictures of the catalogue in use as they were.
 //
 // From the version check on, the user sees that the plug-in is waiting for the server
 // (Progreso::esperar), however slowly it answers. A server that has not answered a request
@@ -164,9 +165,10 @@ void cargarJsonBD(const AjustesCatalogo& a);
 // Replaces the catalogue with the server's: the main sequence behind the progress, and on a
 // failure a reduced one without progress values (the dialog stays while it runs). The reduced
 // one fetches of the pictures the main one adds (the report's, the thumbnails) only those
-// missing here. A picture the server does not give whole fails a sequence: the catalogue is
-// taken only with all of them. Throws when the reduced one fails too. Once done, the shared
-// state's version is the downloaded one.
+// neither here nor brought by the main one. A picture the server does not give whole fails a
+// sequence, which says how many of those it asked for did not come: the catalogue is taken only
+// with all of them, and they go into their folders only then. Throws when the reduced one fails
+// too. Once done, the shared state's version is the downloaded one.
 void descargarDatos(const AjustesCatalogo& a, Progreso& progreso);
 
 // U-value (W/m²K, layers' e/λ only, no surface resistances) and mass per m² of the layers of

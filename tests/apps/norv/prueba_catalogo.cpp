@@ -213,11 +213,14 @@ TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
     std::vector<std::string> avisos;
     for (const auto& x : lineas(r.errores))
         if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) avisos.push_back(x);
-    // The product's three pictures, which the reduced sequence could not fetch either.
+    // The product's three pictures, which the reduced sequence could not fetch either; it asks
+    // again for one picture of each row, and for the others only those the main one did not
+    // bring: 31 and 2.
     EXPECT_EQ(avisos,
               std::vector<std::string>{
                   "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
-                  ": no han llegado 3 de las 57 imágenes del catálogo (la primera: "
+                  ": no han llegado 3 de las 33 imágenes del catálogo pedidas al servidor (la "
+                  "primera: "
                   "../fuera.png: el nombre de la imagen sale de su carpeta (..)); se usa "
                   "el catálogo incluido en el complemento"});
     EXPECT_FALSE(fs::exists(dir / "documentos" / "norv" / "fuera.png"));

@@ -820,7 +820,7 @@ struct ImagenesRotas {
     const char* nombre;
     bool primerUso;  // else a catalogue downloaded before, whole
     RespuestaImagenes respuesta;
-    int noLlegaron;      // of the 57, in the reduced sequence's attempt
+    int pedidas;         // in the reduced sequence's attempt: those not here whole
     const char* motivo;  // the first picture's, after its address
 };
 
@@ -832,9 +832,9 @@ class DescargaSinImagenes : public Catalogo, public ::testing::WithParamInterfac
 
 // A download whose pictures do not come whole (a web page in their place, or cut halfway) is not
 // taken: the catalogue in use stays with its pictures (the shipped one on first use, the earlier
-// download after one) and the server's warning says how many did not come and why the first; a
-// catalogue taken without them would be found current and never completed. The next start-up
-// with a sound server downloads it, with every picture.
+// download after one) and the server's warning says how many of those asked did not come and why
+// the first; a catalogue taken without them would be found current and never completed. The
+// next start-up with a sound server downloads it, with every picture.
 TEST_P(DescargaSinImagenes, NoSeTomaYLaSiguienteLasTrae) {
     const auto& c = GetParam();
     auto& s = conServidor();
@@ -855,10 +855,11 @@ TEST_P(DescargaSinImagenes, NoSeTomaYLaSiguienteLasTrae) {
     EXPECT_EQ(r.via, c.primerUso ? Via::instantanea : Via::local);
     EXPECT_EQ(vg().versionActualBD, enUso);
     EXPECT_EQ(cc::VersionActual::objects.last()->version(), enUso);
-    const std::string inicio = "No se pudo usar el servidor del catálogo " + a.server +
-                               ": no han llegado " + std::to_string(c.noLlegaron) +
-                               " de las 57 imágenes del catálogo (la primera: " + a.serverImagenes +
-                               "static/media/librerias/norv/qiv/norv_lm35.png: " + c.motivo;
+    const std::string inicio =
+        "No se pudo usar el servidor del catálogo " + a.server + ": no han llegado " +
+        std::to_string(c.pedidas) + " de las " + std::to_string(c.pedidas) +
+        " imágenes del catálogo pedidas al servidor (la primera: " + a.serverImagenes +
+        "static/media/librerias/norv/qiv/norv_lm35.png: " + c.motivo;
     const std::string fin = c.primerUso ? "); se usa el catálogo incluido en el complemento"
                                         : "); se sigue usando el catálogo local";
     EXPECT_TRUE(r.aviso.starts_with(inicio) && r.aviso.ends_with(fin)) << r.aviso;
@@ -955,6 +956,61 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     EXPECT_EQ(cc::getInformacionBD(a, p).imagenesDescargadas, 0);
     EXPECT_EQ(funcionesPedidas(), std::vector<std::string>{"esLaVersionActual"});
     EXPECT_EQ(servidor->peticiones().size(), 1u);
+}
+
+// Every picture folder without what a download keeps apart until it is taken.
+void esperarSinApartadas(const cc::AjustesCatalogo& a) {
+    for (const auto& carpeta : {a.DirectorioImagenesLibreriaMateriales, a.DirectorioImagenesVistas,
+                                a.DirectorioImagenesProductos, a.DirectorioImagenesInforme})
+        for (const char* oculta : {".norv-descarga", ".norv-anteriores"})
+            EXPECT_FALSE(fs::exists(carpeta / oculta)) << carpeta / oculta;
+}
+
+// A download refused after it fetched pictures (rows refused further on, or a product's pictures
+// the server does not have) leaves the pictures of the catalogue in use as they were, shipped or
+// downloaded before, and none of its own: nothing is put back, and the start-up says nothing of
+// pictures.
+TEST_F(Catalogo, UnaDescargaRechazadaDejaLasImagenesEnUso) {
+    const struct {
+        const char* nombre;
+        bool descargado;  // else the shipped catalogue in use
+        const char* funcion;
+        std::function<nlohmann::json(nlohmann::json)> filas;
+    } casos[] = {
+        {"filas rechazadas, sobre la incluida", false, "descargaCaracteristicas",
+         [](nlohmann::json) { return R"([{"pk": 1, "fields": {"codigo": "X"}}])"_json; }},
+        {"una imagen que no hay, sobre una descargada", true, "descargaProducto",
+         [](nlohmann::json f) {
+             f[0]["fields"]["imagen"] = "no_existe.png";
+             return f;
+         }},
+    };
+    auto& s = conServidor();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(dir / "doc");
+        fs::remove_all(dir / "qiv");
+        s.fijarRellenoImagenes(0);
+        s.fijarVersion(c.descargado ? "2027.1" : "2026.1");
+        ProgresoAnotado p;
+        ASSERT_EQ(cc::getInformacionBD(a, p).via, c.descargado ? Via::descarga : Via::instantanea);
+        const std::string antes = bytes(a.rutaBD);
+        const auto original =
+            nlohmann::json::parse(bytes(kInstantanea / archivosPorFuncion().at(c.funcion)));
+        s.fijarFilas(c.funcion, c.filas(original));
+        s.fijarRellenoImagenes(8);
+        s.fijarVersion("2028.1");
+        s.olvidarPeticiones();
+        const auto r = cc::getInformacionBD(a, p);
+        EXPECT_EQ(r.via, Via::local) << r.aviso;
+        EXPECT_NE(r.aviso, "");
+        EXPECT_GT(imagenesPedidas("vistas"), 0);
+        EXPECT_EQ(r.imagenesRepuestas, 0);
+        EXPECT_EQ(bytes(a.rutaBD), antes);
+        esperarImagenes(0);
+        esperarSinApartadas(a);
+        s.fijarFilas(c.funcion, original);
+    }
 }
 
 // A solution type and a product the server gives without a picture (their field may be empty)
