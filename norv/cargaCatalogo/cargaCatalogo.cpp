@@ -21,6 +21,7 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/librerias/conexionServidorZenbrova_v2311/enlaceRemoto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/pdf/maquetacion/imagen.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
@@ -282,16 +283,33 @@ const ImagenesDeTabla& imagenesDe(modelo::Clase& c) {
     throw std::logic_error("la tabla " + c.nombreTablaSqlite() + " no tiene imágenes");
 }
 
-// Whether a picture the report can read is at `ruta`: a file that begins as one.
-bool hayImagen(const fs::path& ruta) {
+// Why `bytes` are not a whole picture, or empty: a PNG or JPEG the report's picture reader
+// decodes whole, not only its first bytes (a picture cut short with a length that agrees begins
+// as a sound one); a GIF or BMP, which the report does not draw and the windows show, by its
+// signature, but not in the report's folder.
+std::string motivoImagenNoEntera(std::string_view bytes, bool delInforme) {
+    if (auto m = conexionServidorZenbrova::motivoNoEsImagen(bytes); !m.empty()) return m;
+    if (!bytes.starts_with("\x89PNG\r\n\x1a\n") && !bytes.starts_with("\xFF\xD8"))
+        return delInforme ? "el informe solo dibuja imágenes PNG o JPEG" : "";
+    try {
+        pdf::maquetacion::Imagen::desdeMemoria(bytes, "imagen");
+    } catch (const pdf::maquetacion::ErrorImagen& e) {
+        return e.motivo().empty() ? e.what() : e.motivo();
+    }
+    return {};
+}
+
+bool esDelInforme(const Imagen& i) {
+    return i.directorio == &AjustesCatalogo::DirectorioImagenesInforme;
+}
+
+// Whether a whole picture (motivoImagenNoEntera) is at `ruta`.
+bool hayImagen(const fs::path& ruta, bool delInforme) {
     std::error_code e;
     if (!fs::is_regular_file(ruta, e)) return false;
     std::ifstream f(ruta, std::ios::binary);
-    char inicio[32];
-    f.read(inicio, sizeof inicio);
-    return conexionServidorZenbrova::motivoNoEsImagen(
-               std::string_view(inicio, static_cast<std::size_t>(f.gcount())))
-        .empty();
+    const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return !f.bad() && motivoImagenNoEntera(bytes, delInforme).empty();
 }
 
 // The pictures one start-up fetches from the server, each kept apart in a hidden folder of its
@@ -321,19 +339,21 @@ class ImagenesDelServidor {
         fallos_.clear();
     }
     // `imagen` of a row, for the picture `i`; with `siFalta`, only when neither this start-up
-    // nor its folder has it. A row without a picture (its field may be empty) has none to fetch.
+    // nor its folder has it whole. A row without a picture (its field may be empty) has none to
+    // fetch.
     void traer(const std::string& imagen, const Imagen& i, bool siFalta) {
         if (imagen.empty()) return;
         const fs::path& carpeta = a_.*i.directorio;
         const std::string nombre = i.prefijo + imagen;
         const fs::path destino = carpeta / nombre;
-        if (siFalta && (traidas_.count(destino) || hayImagen(destino))) return;
+        if (siFalta && (traidas_.count(destino) || hayImagen(destino, esDelInforme(i)))) return;
         ++pedidas_;
         std::string motivo;
         try {
             const fs::path apartada = usarCarpeta(carpeta);
-            motivo = conexionServidorZenbrova::descargarImagen(nombre, apartada, i.carpetaUrl,
-                                                               a_.fabricante, a_.serverImagenes);
+            motivo = conexionServidorZenbrova::descargarImagen(
+                nombre, apartada, i.carpetaUrl, a_.fabricante, a_.serverImagenes,
+                [&](std::string_view b) { return motivoImagenNoEntera(b, esDelInforme(i)); });
         } catch (const fs::filesystem_error& e) {
             // Named as the picture the user knows.
             throw fs::filesystem_error("no se puede escribir la imagen", destino, e.code());

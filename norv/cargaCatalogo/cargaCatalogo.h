@@ -15,8 +15,10 @@
 // that cannot be written here (a full disk) fails the start-up; a download one of whose
 // pictures the server does not give whole is not taken (the catalogue in use stays), and a
 // start-up on a downloaded catalogue that the server holds as current fetches the pictures it
-// lacks. The pictures a download fetches are kept apart until it is taken: one refused leaves
-// the pictures of the catalogue in use as they were.
+// lacks. A picture is whole when the report's picture reader decodes it whole (a PNG or JPEG; a
+// GIF or BMP, which only the windows show, by its signature, outside the report's folder). The
+// pictures a download fetches are kept apart until it is taken: one refused leaves the pictures
+// of the catalogue in use as they were.
 //
 // From the version check on, the user sees that the plug-in is waiting for the server
 // (Progreso::esperar), however slowly it answers. A server that has not answered a request
@@ -105,10 +107,12 @@ class Progreso {
 struct ResultadoInicio {
     enum class Via { local, instantanea, descarga } via = Via::local;
     std::string aviso;  // why the server was not used (also logged), empty when it was
-    // Pictures a downloaded local catalogue lacked that the server did not give whole now.
+    // Pictures a downloaded local catalogue lacked (or had cut short or damaged) that the
+    // server did not give whole now.
     int imagenesFallidas = 0;
     int imagenesRepuestas = 0;  // snapshot pictures missing or damaged, back in place
-    // Pictures a downloaded local catalogue lacked, fetched from the server now.
+    // Pictures a downloaded local catalogue lacked (or had cut short or damaged), fetched from
+    // the server now.
     int imagenesDescargadas = 0;
     // What the user is to be told beside the counts (also logged): a damaged local catalogue
     // put back, a damaged installation.

@@ -830,11 +830,12 @@ void PrintTo(const ImagenesRotas& c, std::ostream* os) {
 
 class DescargaSinImagenes : public Catalogo, public ::testing::WithParamInterface<ImagenesRotas> {};
 
-// A download whose pictures do not come whole (a web page in their place, or cut halfway) is not
-// taken: the catalogue in use stays with its pictures (the shipped one on first use, the earlier
-// download after one) and the server's warning says how many of those asked did not come and why
-// the first; a catalogue taken without them would be found current and never completed. The
-// next start-up with a sound server downloads it, with every picture.
+// A download whose pictures do not come whole (a web page in their place, cut halfway, or half of
+// each with a length that agrees) is not taken: the catalogue in use stays with its pictures (the
+// shipped one on first use, the earlier download after one) and the server's warning says how
+// many of those asked did not come and why the first; a catalogue taken without them would be
+// found current and never completed. The next start-up with a sound server downloads it, with
+// every picture.
 TEST_P(DescargaSinImagenes, NoSeTomaYLaSiguienteLasTrae) {
     const auto& c = GetParam();
     auto& s = conServidor();
@@ -891,8 +892,35 @@ INSTANTIATE_TEST_SUITE_P(
         ImagenesRotas{"DescargadoConUnaPagina", false, RespuestaImagenes::html, 31,
                       "la respuesta no es una imagen PNG, JPEG, GIF o BMP)"},
         ImagenesRotas{"DescargadoConImagenesCortadas", false, RespuestaImagenes::cortada, 31,
-                      "la conexión con el servidor se ha cortado (detalle: "}),
+                      "la conexión con el servidor se ha cortado (detalle: "},
+        // The report's picture reader, over the whole picture, finds it cut.
+        ImagenesRotas{"PrimerUsoConMediasImagenes", true, RespuestaImagenes::mitad, 57,
+                      "PNG dañado"},
+        ImagenesRotas{"DescargadoConMediasImagenes", false, RespuestaImagenes::mitad, 31,
+                      "PNG dañado"}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+// A GIF is a picture the windows show, not one the report draws: taken as a solution type's view,
+// refused in the report's folder, where the report would call it unusable and send the user to
+// load the catalogue again. The reduced sequence asks again for one picture of each row and for
+// that one.
+TEST_F(Catalogo, UnaImagenQueElInformeNoDibujaNoSeToma) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    const std::string gif("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14);
+    s.fijarImagen("vistas/tipo_sate.png", gif);
+    s.fijarImagen("informe/tipo_sate.png", gif);
+    ProgresoAnotado p;
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::instantanea);
+    EXPECT_EQ(r.aviso,
+              "No se pudo usar el servidor del catálogo " + a.server +
+                  ": no ha llegado 1 de las 32 imágenes del catálogo pedidas al servidor (" +
+                  a.serverImagenes +
+                  "static/media/librerias/norv/informe/tipo_sate.png: el informe solo "
+                  "dibuja imágenes PNG o JPEG); se usa el catálogo incluido en el "
+                  "complemento");
+}
 
 // The reduced sequence, after the main one failed before the pictures, fetches the report's
 // pictures and the thumbnails it skips when they are not here: the catalogue it takes has them
@@ -914,10 +942,10 @@ TEST_F(Catalogo, LaSecuenciaReducidaTraeLasImagenesQueFaltan) {
     esperarImagenes(0);
 }
 
-// A downloaded catalogue in use whose pictures are missing or emptied (taken without them by an
-// earlier version of this program, or deleted since): the start-up that finds it current on the
-// server fetches them, and only them; those the server does not give are counted and warned of,
-// and come at a later start-up.
+// A downloaded catalogue in use whose pictures are missing, emptied or cut short (taken without
+// them by an earlier version of this program, or damaged since): the start-up that finds it
+// current on the server fetches them, and only them; those the server does not give are counted
+// and warned of, and come at a later start-up.
 TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     auto& s = conServidor();
     s.fijarVersion("2027.1");
@@ -926,9 +954,14 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     fs::remove_all(a.DirectorioImagenesInforme);
     fs::remove(a.DirectorioImagenesVistas / "tipo_sate.png");
     std::ofstream(a.DirectorioImagenesProductos / "mini_lm35.png", std::ios::trunc);
+    // Its first half: it begins as a sound picture.
+    const fs::path cortada = a.DirectorioImagenesLibreriaMateriales / "norv_lm35.png";
+    const std::string entera = bytes(cortada);
+    std::ofstream(cortada, std::ios::binary | std::ios::trunc)
+        << entera.substr(0, entera.size() / 2);
     const int faltan = static_cast<int>(filasInstantanea("tipoSolucion.json") +
                                         filasInstantanea("producto.json")) +
-                       2;
+                       3;
     s.fijarRespuestaImagenes(RespuestaImagenes::html);
     s.olvidarPeticiones();
     auto r = cc::getInformacionBD(a, p);
@@ -949,7 +982,8 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     EXPECT_EQ(r.via, Via::local);
     EXPECT_EQ(r.imagenesDescargadas, faltan);
     EXPECT_EQ(r.imagenesFallidas, 0);
-    EXPECT_EQ(imagenesPedidas("informe") + imagenesPedidas("vistas") + imagenesPedidas("productos"),
+    EXPECT_EQ(imagenesPedidas("informe") + imagenesPedidas("vistas") +
+                  imagenesPedidas("productos") + imagenesPedidas("qiv"),
               faltan);
     esperarImagenes(0);
     s.olvidarPeticiones();
