@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -264,6 +265,10 @@ const std::vector<ImagenesDeTabla>& imagenesPorTabla() {
         {"material.json",
          &MaterialInterfazQiv::claseModelo,
          {{&A::DirectorioImagenesLibreriaMateriales, "qiv", "", true}}},
+        // The report draws a report row's picture in place of its solution type's.
+        {"informacionInforme.json",
+         &InformacionInforme::claseModelo,
+         {{&A::DirectorioImagenesInforme, "informe", "", false}}},
         {"tipoSolucion.json",
          &TipoSolucion::claseModelo,
          {{&A::DirectorioImagenesVistas, "vistas", "", true},
@@ -335,17 +340,19 @@ class ImagenesDelServidor {
 
     // A sequence of the download starts: what it asks is counted afresh.
     void empezarSecuencia() {
+        vistas_.clear();
         pedidas_ = 0;
         fallos_.clear();
     }
-    // `imagen` of a row, for the picture `i`; with `siFalta`, only when neither this start-up
-    // nor its folder has it whole. A row without a picture (its field may be empty) has none to
-    // fetch.
+    // `imagen` of a row, for the picture `i`, once in a sequence (rows of two tables may name
+    // one); with `siFalta`, only when neither this start-up nor its folder has it whole. A row
+    // without a picture (its field may be empty) has none to fetch.
     void traer(const std::string& imagen, const Imagen& i, bool siFalta) {
         if (imagen.empty()) return;
         const fs::path& carpeta = a_.*i.directorio;
         const std::string nombre = i.prefijo + imagen;
         const fs::path destino = carpeta / nombre;
+        if (!vistas_.insert(destino).second) return;
         if (siFalta && (traidas_.count(destino) || hayImagen(destino, esDelInforme(i)))) return;
         ++pedidas_;
         std::string motivo;
@@ -441,6 +448,7 @@ class ImagenesDelServidor {
     }
 
     const AjustesCatalogo& a_;
+    std::set<fs::path> vistas_;  // this sequence's
     int pedidas_ = 0;
     std::vector<std::string> fallos_;
     std::map<fs::path, Traida> traidas_;  // by where each goes
@@ -501,7 +509,7 @@ class Descarga {
             }
             tablaCatalogo(ElementoAsociado::claseModelo(), "descargaElementoAsociado", {});
             avanzar(60);
-            tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", {});
+            tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", true);
             avanzar(65);
             tablaCatalogo(TipoSolucion::claseModelo(), "descargaTipoSolucion", true);
             avanzar(70);
@@ -764,6 +772,7 @@ std::string versionInstantaneaLegible(const AjustesCatalogo& a) {
 
 std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directorioComplemento) {
     std::vector<fs::path> faltan;
+    std::set<fs::path> vistas;  // a picture several rows name is one
     for (const auto& t : imagenesPorTabla()) {
         json filas;
         try {
@@ -780,7 +789,8 @@ std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directori
                 const fs::path imagen = directorioComplemento / "imagenes" / imagenes.carpetaUrl /
                                         (imagenes.prefijo + i->get<std::string>());
                 std::error_code e;
-                if (!fs::is_regular_file(imagen, e)) faltan.push_back(imagen);
+                if (vistas.insert(imagen).second && !fs::is_regular_file(imagen, e))
+                    faltan.push_back(imagen);
             }
         }
     }

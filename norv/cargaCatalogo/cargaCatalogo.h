@@ -15,10 +15,12 @@
 // that cannot be written here (a full disk) fails the start-up; a download one of whose
 // pictures the server does not give whole is not taken (the catalogue in use stays), and a
 // start-up on a downloaded catalogue that the server holds as current fetches the pictures it
-// lacks. A picture is whole when the report's picture reader decodes it whole (a PNG or JPEG; a
-// GIF or BMP, which only the windows show, by its signature, outside the report's folder). The
-// pictures a download fetches are kept apart until it is taken: one refused leaves the pictures
-// of the catalogue in use as they were.
+// lacks. The pictures are those its materials, solution types, products and report rows name
+// (a report row's picture, which the report draws in place of its solution type's, too). A
+// picture is whole when the report's picture reader decodes it whole (a PNG or JPEG; a GIF or
+// BMP, which only the windows show, by its signature, outside the report's folder). The pictures
+// a download fetches are kept apart until it is taken: one refused leaves the pictures of the
+// catalogue in use as they were.
 //
 // From the version check on, the user sees that the plug-in is waiting for the server
 // (Progreso::esperar), however slowly it answers. A server that has not answered a request

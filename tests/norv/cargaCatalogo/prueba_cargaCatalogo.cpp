@@ -1047,6 +1047,43 @@ TEST_F(Catalogo, UnaDescargaRechazadaDejaLasImagenesEnUso) {
     }
 }
 
+// A picture the server's report rows name that no solution type names goes with the catalogue:
+// fetched with it, a download without it refused («no ha llegado 1 ...», the reduced sequence
+// asking again for one picture of each row and for it), and once taken, fetched again at the
+// start-up that misses it.
+TEST_F(Catalogo, LaImagenDeUnaFilaDelInformeVaConElCatalogo) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    auto filas = nlohmann::json::parse(bytes(kInstantanea / "informacionInforme.json"));
+    filas[0]["fields"]["imagen"] = "tipo_sate_2027.png";
+    s.fijarFilas("descargaInformacionInforme", filas);
+    ProgresoAnotado p;
+    auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::instantanea);
+    const std::string ruta = "static/media/librerias/norv/informe/tipo_sate_2027.png";
+    EXPECT_TRUE(r.aviso.starts_with("No se pudo usar el servidor del catálogo " + a.server +
+                                    ": no ha llegado 1 de las 32 imágenes del catálogo pedidas "
+                                    "al servidor (" +
+                                    a.serverImagenes + ruta + ": "))
+        << r.aviso;
+
+    const std::string imagen =
+        bytes(kInstantanea / "imagenes" / "informe" / "tipo_sate.png") + "2027";
+    s.fijarImagen("informe/tipo_sate_2027.png", imagen);
+    s.olvidarPeticiones();
+    r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::descarga) << r.aviso;
+    EXPECT_EQ(bytes(a.DirectorioImagenesInforme / "tipo_sate_2027.png"), imagen);
+    const auto pedidas = s.peticiones();
+    EXPECT_EQ(std::count(pedidas.begin(), pedidas.end(), "/" + ruta), 1);
+
+    fs::remove(a.DirectorioImagenesInforme / "tipo_sate_2027.png");
+    r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(r.imagenesDescargadas, 1);
+    EXPECT_EQ(bytes(a.DirectorioImagenesInforme / "tipo_sate_2027.png"), imagen);
+}
+
 // A solution type and a product the server gives without a picture (their field may be empty)
 // have none to fetch: the download is taken with the others' pictures, and the next start-up
 // asks the server for none.
