@@ -312,9 +312,12 @@ bool esDelInforme(const Imagen& i) {
 bool hayImagen(const fs::path& ruta, bool delInforme) {
     std::error_code e;
     if (!fs::is_regular_file(ruta, e)) return false;
+    const auto tamano = fs::file_size(ruta, e);
+    if (e) return false;
+    std::string bytes(tamano, '\0');
     std::ifstream f(ruta, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    return !f.bad() && motivoImagenNoEntera(bytes, delInforme).empty();
+    return f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) &&
+           motivoImagenNoEntera(bytes, delInforme).empty();
 }
 
 // The pictures one start-up fetches from the server, each kept apart in a hidden folder of its
