@@ -56,7 +56,8 @@ std::string textoCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInici
     if (r.imagenesFallidas)
         o << "  imágenes que no se pudieron descargar: " << r.imagenesFallidas << "\n";
     if (r.imagenesDescargadas)
-        o << "  imágenes que faltaban, descargadas del servidor: " << r.imagenesDescargadas << "\n";
+        o << "  imágenes que faltaban o estaban dañadas, descargadas del servidor: "
+          << r.imagenesDescargadas << "\n";
     if (r.imagenesRepuestas)
         o << "  imágenes que faltaban o estaban dañadas, repuestas desde el catálogo incluido: "
           << r.imagenesRepuestas << "\n";

@@ -1,9 +1,12 @@
 // Goals: the shipped snapshot into a fresh database with its records under 50 ms; a catalogue
-// of about 5 MB (tables and pictures) from the local HTTPS server under 1 s, with progress.
+// of about 5 MB (tables and pictures) from the local HTTPS server under 1 s, with progress; a
+// start-up on that catalogue once the server holds it as current, every picture read and
+// decoded whole, under 50 ms.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "plataforma/libreriaQV4Z/https.h"
@@ -52,19 +55,27 @@ class ProgresoContado : public cc::Progreso {
     int valores = 0, detalles = 0;
 };
 
-void DescargaDeCincoMegas(benchmark::State& estado) {
+// The local HTTPS server of a catalogue of about 5 MB (55 pictures of about 90 kB and the
+// tables), its authority trusted, in a fresh `dir`; `a` made to use it, its database under it.
+std::unique_ptr<pruebasNorv::ServidorCatalogo> servidorDeCincoMegas(const fs::path& dir,
+                                                                    cc::AjustesCatalogo& a) {
     spdlog::set_level(spdlog::level::off);
-    const fs::path dir = fs::temp_directory_path() / "norv-banco-descarga";
     fs::remove_all(dir);
-    pruebasNorv::ServidorCatalogo s(kInstantanea, dir / "certificados");
-    // 55 pictures of about 90 kB and the tables: about 5 MB.
-    s.fijarRellenoImagenes(90u << 10);
+    auto s = std::make_unique<pruebasNorv::ServidorCatalogo>(kInstantanea, dir / "certificados");
+    s->fijarRellenoImagenes(90u << 10);
     libreriaQV4Z::https::Opciones o;
-    o.ficheroCA = s.certificados().ca.string();
+    o.ficheroCA = s->certificados().ca.string();
     libreriaQV4Z::https::fijarOpciones(o);
-    auto a = ajustes(dir / "doc");
-    a.server = s.server();
-    a.serverImagenes = s.serverImagenes();
+    a = ajustes(dir / "doc");
+    a.server = s->server();
+    a.serverImagenes = s->serverImagenes();
+    return s;
+}
+
+void DescargaDeCincoMegas(benchmark::State& estado) {
+    const fs::path dir = fs::temp_directory_path() / "norv-banco-descarga";
+    cc::AjustesCatalogo a;
+    const auto s = servidorDeCincoMegas(dir, a);
     ProgresoContado p;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -77,5 +88,23 @@ void DescargaDeCincoMegas(benchmark::State& estado) {
     fs::remove_all(dir);
 }
 BENCHMARK(DescargaDeCincoMegas)->Unit(benchmark::kMillisecond);
+
+// What every start-up of a downloaded catalogue the server holds as current costs: the version
+// asked, the records rebuilt, each of its pictures read whole to find those that lack or are
+// cut, none fetched.
+void ArranqueDeUnCatalogoDescargadoActual(benchmark::State& estado) {
+    const fs::path dir = fs::temp_directory_path() / "norv-banco-arranque";
+    cc::AjustesCatalogo a;
+    const auto s = servidorDeCincoMegas(dir, a);
+    s->fijarVersion("2027.1");
+    cc::Progreso p;
+    cc::getInformacionBD(a, p);
+    for (auto _ : estado) {
+        const auto r = cc::getInformacionBD(a, p);
+        benchmark::DoNotOptimize(r.imagenesDescargadas);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(ArranqueDeUnCatalogoDescargadoActual)->Unit(benchmark::kMillisecond);
 
 }  // namespace

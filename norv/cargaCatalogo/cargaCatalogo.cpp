@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -19,6 +22,7 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/librerias/conexionServidorZenbrova_v2311/enlaceRemoto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/pdf/maquetacion/imagen.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
@@ -37,16 +41,19 @@ using nlohmann::json;
 
 AjustesCatalogo ajustesDeTablas() {
     const auto& t = tablasPermanentes::tablas();
-    return {t.server,
-            t.serverImagenes,
-            std::string(tablasPermanentes::fabricante),
-            t.DirectorioComplemento,
-            t.rutaBD,
-            t.DirectorioImagenesLibreriaMateriales,
-            t.DirectorioImagenesVistas,
-            t.DirectorioImagenesProductos,
-            t.DirectorioImagenesInforme,
-            tablasPermanentes::configuracion().certificadosCA};
+    const auto& c = tablasPermanentes::configuracion();
+    AjustesCatalogo a{t.server,
+                      t.serverImagenes,
+                      std::string(tablasPermanentes::fabricante),
+                      t.DirectorioComplemento,
+                      t.rutaBD,
+                      t.DirectorioImagenesLibreriaMateriales,
+                      t.DirectorioImagenesVistas,
+                      t.DirectorioImagenesProductos,
+                      t.DirectorioImagenesInforme,
+                      c.certificadosCA};
+    a.limitePeticion = std::chrono::seconds(c.segundosPorPeticion);
+    return a;
 }
 
 const std::vector<TablaInstantanea>& tablasInstantanea() {
@@ -183,13 +190,14 @@ class CopiaDeTrabajo {
     }
 
     // The work replaces the database; the records in memory are rebuilt from it, and checked,
-    // before it does.
-    void confirmar() {
+    // before it does, and `antes` runs between the two.
+    void confirmar(const std::function<void()>& antes = {}) {
         if (!modelo::sincronizarArchivo(trabajo_))
             qv4z::archivoAtomico::lanzarFallo(rutaBD_,
                                               {errno ? errno : EIO, std::generic_category()},
                                               "no se puede guardar la base de datos");
         trabajar([&] { reconstruirRegistros(clasesCargadas(), origen_); });
+        if (antes) antes();
         if (danado_ && fs::exists(rutaBD_)) *danado_ = guardarDanado(rutaBD_);
         try {
             fs::rename(trabajo_, rutaBD_);
@@ -257,6 +265,10 @@ const std::vector<ImagenesDeTabla>& imagenesPorTabla() {
         {"material.json",
          &MaterialInterfazQiv::claseModelo,
          {{&A::DirectorioImagenesLibreriaMateriales, "qiv", "", true}}},
+        // The report draws a report row's picture in place of its solution type's.
+        {"informacionInforme.json",
+         &InformacionInforme::claseModelo,
+         {{&A::DirectorioImagenesInforme, "informe", "", false}}},
         {"tipoSolucion.json",
          &TipoSolucion::claseModelo,
          {{&A::DirectorioImagenesVistas, "vistas", "", true},
@@ -276,50 +288,175 @@ const ImagenesDeTabla& imagenesDe(modelo::Clase& c) {
     throw std::logic_error("la tabla " + c.nombreTablaSqlite() + " no tiene imágenes");
 }
 
-// Whether a picture the report can read is at `ruta`: a file that begins as one.
-bool hayImagen(const fs::path& ruta) {
-    std::error_code e;
-    if (!fs::is_regular_file(ruta, e)) return false;
-    std::ifstream f(ruta, std::ios::binary);
-    char inicio[32];
-    f.read(inicio, sizeof inicio);
-    return conexionServidorZenbrova::motivoNoEsImagen(
-               std::string_view(inicio, static_cast<std::size_t>(f.gcount())))
-        .empty();
+// Why `bytes` are not a whole picture, or empty: a PNG or JPEG the report's picture reader
+// decodes whole, not only its first bytes (a picture cut short with a length that agrees begins
+// as a sound one); a GIF or BMP, which the report does not draw and the windows show, by its
+// signature, but not in the report's folder.
+std::string motivoImagenNoEntera(std::string_view bytes, bool delInforme) {
+    if (auto m = conexionServidorZenbrova::motivoNoEsImagen(bytes); !m.empty()) return m;
+    if (!bytes.starts_with("\x89PNG\r\n\x1a\n") && !bytes.starts_with("\xFF\xD8"))
+        return delInforme ? "el informe solo dibuja imágenes PNG o JPEG" : "";
+    try {
+        pdf::maquetacion::Imagen::desdeMemoria(bytes, "imagen");
+    } catch (const pdf::maquetacion::ErrorImagen& e) {
+        return e.motivo().empty() ? e.what() : e.motivo();
+    }
+    return {};
 }
 
-// The pictures fetched from the server, and why each one that did not come whole did not.
+bool esDelInforme(const Imagen& i) {
+    return i.directorio == &AjustesCatalogo::DirectorioImagenesInforme;
+}
+
+// Whether a whole picture (motivoImagenNoEntera) is at `ruta`.
+bool hayImagen(const fs::path& ruta, bool delInforme) {
+    std::error_code e;
+    if (!fs::is_regular_file(ruta, e)) return false;
+    const auto tamano = fs::file_size(ruta, e);
+    if (e) return false;
+    std::string bytes(tamano, '\0');
+    std::ifstream f(ruta, std::ios::binary);
+    return f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) &&
+           motivoImagenNoEntera(bytes, delInforme).empty();
+}
+
+// The pictures one start-up fetches from the server, each kept apart in a hidden folder of its
+// own folder until the catalogue that names them is taken, so that a download refused leaves the
+// pictures in use as they were; and why each one that did not come whole did not. Put in place,
+// the pictures they replace are set aside until conservar, and come back otherwise. Folders it
+// made are taken away again when left empty; what a run killed before left is cleared at the
+// next one.
 class ImagenesDelServidor {
   public:
     explicit ImagenesDelServidor(const AjustesCatalogo& a) : a_(a) {}
-    // `imagen` of a row, for the picture `i`; unless `siFalta` finds it here already. A row
+    ImagenesDelServidor(const ImagenesDelServidor&) = delete;
+    ImagenesDelServidor& operator=(const ImagenesDelServidor&) = delete;
+    ~ImagenesDelServidor() {
+        const bool deshechas = deshacer();
+        std::error_code e;
+        for (const auto& [carpeta, hechas] : carpetas_) {
+            fs::remove_all(carpeta / kTraidas, e);
+            if (deshechas) fs::remove_all(carpeta / kApartadas, e);
+            qv4z::archivoAtomico::quitarCarpetasVacias(hechas);
+        }
+    }
+
+    // A sequence of the download starts: what it asks is counted afresh.
+    void empezarSecuencia() {
+        vistas_.clear();
+        pedidas_ = 0;
+        fallos_.clear();
+    }
+    // `imagen` of a row, for the picture `i`, once in a sequence (rows of two tables may name
+    // one); with `siFalta`, only when neither this start-up nor its folder has it whole. A row
     // without a picture (its field may be empty) has none to fetch.
     void traer(const std::string& imagen, const Imagen& i, bool siFalta) {
         if (imagen.empty()) return;
+        const fs::path& carpeta = a_.*i.directorio;
+        const std::string nombre = i.prefijo + imagen;
+        const fs::path destino = carpeta / nombre;
+        if (!vistas_.insert(destino).second) return;
+        if (siFalta && (traidas_.count(destino) || hayImagen(destino, esDelInforme(i)))) return;
         ++pedidas_;
-        if (siFalta && hayImagen(a_.*i.directorio / (i.prefijo + imagen))) return;
-        auto motivo = conexionServidorZenbrova::descargarImagen(
-            i.prefijo + imagen, a_.*i.directorio, i.carpetaUrl, a_.fabricante, a_.serverImagenes);
+        std::string motivo;
+        try {
+            const fs::path apartada = usarCarpeta(carpeta);
+            motivo = conexionServidorZenbrova::descargarImagen(
+                nombre, apartada, i.carpetaUrl, a_.fabricante, a_.serverImagenes,
+                [&](std::string_view b) { return motivoImagenNoEntera(b, esDelInforme(i)); });
+        } catch (const fs::filesystem_error& e) {
+            // Named as the picture the user knows.
+            throw fs::filesystem_error("no se puede escribir la imagen", destino, e.code());
+        }
         if (motivo.empty())
-            ++traidas_;
+            traidas_[destino] = {carpeta, nombre};
         else
             fallos_.push_back(std::move(motivo));
     }
-    int pedidas() const { return pedidas_; }
-    int traidas() const { return traidas_; }
+    int traidas() const { return static_cast<int>(traidas_.size()); }
     const std::vector<std::string>& fallos() const { return fallos_; }
-    // What the user reads of the pictures that did not come: how many, and why the first.
+    // What the user reads of the pictures of this sequence that did not come: how many of those
+    // it asked for, and why the first.
     std::string texto() const {
-        return "no han llegado " + std::to_string(fallos_.size()) + " de las " +
-               std::to_string(pedidas_) +
-               " imágenes del catálogo (la primera: " + qv4z::extracto(fallos_.front(), 300) + ")";
+        const std::string motivo = qv4z::extracto(fallos_.front(), 300);
+        if (pedidas_ == 1)
+            return "no ha llegado la única imagen del catálogo pedida al servidor (" + motivo + ")";
+        const std::size_t n = fallos_.size();
+        return (n == 1 ? std::string("no ha llegado 1") : "no han llegado " + std::to_string(n)) +
+               " de las " + std::to_string(pedidas_) +
+               " imágenes del catálogo pedidas al servidor (" + (n == 1 ? "" : "la primera: ") +
+               motivo + ")";
+    }
+
+    // Every picture fetched in its place, any there before set aside; a folder where one goes
+    // (the user's) is this machine's fault.
+    void colocar() {
+        for (const auto& [destino, t] : traidas_) {
+            std::error_code e;
+            const auto estado = fs::symlink_status(destino, e);
+            if (fs::is_directory(estado))
+                throw fs::filesystem_error("no se puede escribir la imagen", destino,
+                                           std::make_error_code(std::errc::is_a_directory));
+            Colocada c{destino, {}, false};
+            if (fs::exists(estado)) {
+                c.anterior = t.carpeta / kApartadas / t.nombre;
+                fs::create_directories(c.anterior.parent_path());
+                fs::rename(destino, c.anterior);
+            }
+            colocadas_.push_back(c);
+            fs::create_directories(destino.parent_path());
+            fs::rename(t.carpeta / kTraidas / t.nombre, destino);
+            colocadas_.back().puesta = true;
+        }
+    }
+    // Those put in place stay; those they replaced go.
+    void conservar() { colocadas_.clear(); }
+    // Those put in place taken away, those they replaced back; whether all came back.
+    bool deshacer() {
+        bool todas = true;
+        for (auto c = colocadas_.rbegin(); c != colocadas_.rend(); ++c) {
+            std::error_code e;
+            if (c->puesta) fs::remove(c->destino, e);
+            if (!c->anterior.empty()) {
+                fs::rename(c->anterior, c->destino, e);
+                todas = todas && !e;
+            }
+        }
+        colocadas_.clear();
+        return todas;
     }
 
   private:
+    static constexpr const char* kTraidas = ".norv-descarga";
+    static constexpr const char* kApartadas = ".norv-anteriores";
+    struct Traida {
+        fs::path carpeta;
+        std::string nombre;
+    };
+    struct Colocada {
+        fs::path destino, anterior;  // anterior: where the one before is set aside, if any
+        bool puesta;
+    };
+    // The hidden folder of `carpeta` for the pictures fetched, made (as its picture folder, when
+    // missing) at the first one; what an earlier run left there cleared.
+    fs::path usarCarpeta(const fs::path& carpeta) {
+        const fs::path traidas = carpeta / kTraidas;
+        if (!carpetas_.count(carpeta)) {
+            std::error_code e;
+            fs::remove_all(traidas, e);
+            fs::remove_all(carpeta / kApartadas, e);
+            carpetas_[carpeta] = qv4z::archivoAtomico::crearCarpetas(traidas);
+        }
+        return traidas;
+    }
+
     const AjustesCatalogo& a_;
+    std::set<fs::path> vistas_;  // this sequence's
     int pedidas_ = 0;
-    int traidas_ = 0;
     std::vector<std::string> fallos_;
+    std::map<fs::path, Traida> traidas_;  // by where each goes
+    std::vector<Colocada> colocadas_;
+    std::map<fs::path, std::vector<fs::path>> carpetas_;  // with the folders made for each
 };
 
 // ---------------------------------------------------------------------------
@@ -338,10 +475,11 @@ class Descarga {
     // Without `danado`: over a copy of the local database, whose own library rows stay; with
     // it, over a new file (the local one cannot be read), the damaged one kept as CopiaDeTrabajo
     // keeps it.
-    // `consola` takes the lines the operation writes for the console.
+    // `consola` takes the lines the operation writes for the console; `imagenes` the pictures,
+    // which the reduced sequence finds as the main one left them.
     Descarga(const AjustesCatalogo& a, Progreso* p, std::ostream& consola,
-             fs::path* danado = nullptr)
-        : a_(a), p_(p), consola_(consola), danado_(danado) {}
+             ImagenesDelServidor& imagenes, fs::path* danado = nullptr)
+        : a_(a), p_(p), consola_(consola), danado_(danado), imagenes_(imagenes) {}
 
     // Runs one sequence over a fresh copy of the database; the reduced one shows no progress
     // and fetches one picture per solution type and product, and the others only where they
@@ -349,6 +487,7 @@ class Descarga {
     void ejecutar() {
         const bool principal = p_ != nullptr;
         if (principal) mostrarDialogo(*p_, &Progreso::iniciar);
+        imagenes_.empezarSecuencia();
         avanzar(5);
         // The rows are the server's, which the caller names.
         CopiaDeTrabajo copia(a_.rutaBD, danado_ == nullptr, "", danado_);
@@ -373,7 +512,7 @@ class Descarga {
             }
             tablaCatalogo(ElementoAsociado::claseModelo(), "descargaElementoAsociado", {});
             avanzar(60);
-            tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", {});
+            tablaCatalogo(InformacionInforme::claseModelo(), "descargaInformacionInforme", true);
             avanzar(65);
             tablaCatalogo(TipoSolucion::claseModelo(), "descargaTipoSolucion", true);
             avanzar(70);
@@ -389,7 +528,14 @@ class Descarga {
         // A catalogue without its pictures would be kept for good: the next start-up finds it
         // current. The server's fault, as a table it does not give.
         if (!imagenes_.fallos().empty()) throw std::runtime_error(imagenes_.texto());
-        copia.confirmar();
+        // The pictures in their place before the database; back as they were if it fails.
+        try {
+            copia.confirmar([&] { imagenes_.colocar(); });
+        } catch (...) {
+            imagenes_.deshacer();
+            throw;
+        }
+        imagenes_.conservar();
         avanzar(100);
         if (p_) p_->cerrar();
     }
@@ -460,7 +606,7 @@ class Descarga {
     Progreso* p_;
     std::ostream& consola_;
     fs::path* danado_;
-    ImagenesDelServidor imagenes_{a_};
+    ImagenesDelServidor& imagenes_;
 };
 
 // This machine's fault, not the server's: a file or folder that cannot be written (a full disk,
@@ -474,11 +620,15 @@ bool esFalloLocal(const std::exception& e) {
 // (Progreso::esperar) and kept alive through every transfer, however slowly the server answers,
 // until the last request; long transfers say how far they got, every megabyte. What is done
 // meanwhile goes through it: a download's start takes the dialog shown, its close waits for the
-// end of the wait (the reduced sequence runs under it too).
+// end of the wait (the reduced sequence runs under it too). Its requests have the start-up's
+// time limit, and a server that does not answer one in time is not asked again until it ends.
 class EsperaServidor : public Progreso {
   public:
-    explicit EsperaServidor(Progreso& p) : p_(p), anteriores_(https::opciones()) {
+    EsperaServidor(Progreso& p, const AjustesCatalogo& a) : p_(p), anteriores_(https::opciones()) {
         auto o = anteriores_;
+        o.segundosTotal = static_cast<long>(a.limitePeticion.count());
+        o.segundosConexion = std::min(o.segundosConexion, o.segundosTotal);
+        o.sinRespuesta = std::make_shared<https::ServidoresSinRespuesta>();
         o.progreso = [this, ultimo = std::uint64_t{0}](std::uint64_t recibidos,
                                                        std::uint64_t) mutable {
             latido();
@@ -625,6 +775,7 @@ std::string versionInstantaneaLegible(const AjustesCatalogo& a) {
 
 std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directorioComplemento) {
     std::vector<fs::path> faltan;
+    std::set<fs::path> vistas;  // a picture several rows name is one
     for (const auto& t : imagenesPorTabla()) {
         json filas;
         try {
@@ -641,7 +792,8 @@ std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directori
                 const fs::path imagen = directorioComplemento / "imagenes" / imagenes.carpetaUrl /
                                         (imagenes.prefijo + i->get<std::string>());
                 std::error_code e;
-                if (!fs::is_regular_file(imagen, e)) faltan.push_back(imagen);
+                if (vistas.insert(imagen).second && !fs::is_regular_file(imagen, e))
+                    faltan.push_back(imagen);
             }
         }
     }
@@ -669,10 +821,17 @@ void completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) 
     for (const auto& t : imagenesPorTabla())
         for (const auto& registro : t.clase().registros())
             for (const auto& i : t.imagenes) imagenes.traer(registro->getText("imagen"), i, true);
+    imagenes.colocar();
+    imagenes.conservar();
     r.imagenesDescargadas = imagenes.traidas();
     r.imagenesFallidas = static_cast<int>(imagenes.fallos().size());
-    for (const auto& f : imagenes.fallos())
+    // Each reason once: a server that did not answer gives its time-out for every picture.
+    std::vector<std::string> dichos;
+    for (const auto& f : imagenes.fallos()) {
+        if (std::find(dichos.begin(), dichos.end(), f) != dichos.end()) continue;
+        dichos.push_back(f);
         spdlog::warn("No se ha descargado una imagen del catálogo: {}", f);
+    }
 }
 
 // One start-up at a time on a documents folder: another process's waits until this one ends.
@@ -790,6 +949,7 @@ namespace {
 // `progreso` is the wait's (EsperaServidor).
 void descargar(const AjustesCatalogo& a, EsperaServidor& progreso, fs::path* danado) {
     std::ostringstream consola;
+    ImagenesDelServidor imagenes(a);
     const auto terminada = [&] {
         std::cout << consola.str() << std::flush;
         // The catalogue in use is the one downloaded.
@@ -798,7 +958,7 @@ void descargar(const AjustesCatalogo& a, EsperaServidor& progreso, fs::path* dan
     };
     try {
         try {
-            Descarga d(a, &progreso, consola, danado);
+            Descarga d(a, &progreso, consola, imagenes, danado);
             d.ejecutar();
             return terminada();
         } catch (const std::exception& e) {
@@ -807,7 +967,7 @@ void descargar(const AjustesCatalogo& a, EsperaServidor& progreso, fs::path* dan
             if (esFalloLocal(e)) throw;
             consola << e.what() << std::endl;
         }
-        Descarga d(a, nullptr, consola, danado);
+        Descarga d(a, nullptr, consola, imagenes, danado);
         d.ejecutar();
         terminada();
     } catch (...) {
@@ -874,7 +1034,7 @@ std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e
 }
 
 void descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
-    EsperaServidor espera(progreso);
+    EsperaServidor espera(progreso, a);
     descargar(a, espera, nullptr);
 }
 
@@ -950,7 +1110,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             if (a.consultarServidor) {
                 try {
                     vg().versionActualBD = *versionLocal;
-                    EsperaServidor espera(progreso);
+                    EsperaServidor espera(progreso, a);
                     // Asked first: a server out of reach is said in its own words, without
                     // the download's attempts.
                     (void)preguntarServidor(a);
@@ -986,7 +1146,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     try {
         if (primerUso) vg().versionActualBD = versionInstantanea(a);
         if (a.consultarServidor) {
-            espera.emplace(progreso);
+            espera.emplace(progreso, a);
             esVersionActual = preguntarServidor(a);
         }
     } catch (const https::ErrorConexion& e) {

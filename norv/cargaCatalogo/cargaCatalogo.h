@@ -15,10 +15,17 @@
 // that cannot be written here (a full disk) fails the start-up; a download one of whose
 // pictures the server does not give whole is not taken (the catalogue in use stays), and a
 // start-up on a downloaded catalogue that the server holds as current fetches the pictures it
-// lacks.
+// lacks. The pictures are those its materials, solution types, products and report rows name
+// (a report row's picture, which the report draws in place of its solution type's, too). A
+// picture is whole when the report's picture reader decodes it whole (a PNG or JPEG; a GIF or
+// BMP, which only the windows show, by its signature, outside the report's folder). The pictures
+// a download fetches are kept apart until it is taken: one refused leaves the pictures of the
+// catalogue in use as they were.
 //
 // From the version check on, the user sees that the plug-in is waiting for the server
-// (Progreso::esperar), however slowly it answers.
+// (Progreso::esperar), however slowly it answers. A server that has not answered a request
+// within its limit is asked nothing more in that start-up: its later requests fail at once with
+// that time-out, so a start-up ends within about one limit plus what its other transfers take.
 //
 // A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
 // or empty table, the version's too) is put back from the snapshot when it is the snapshot's
@@ -75,6 +82,9 @@ struct AjustesCatalogo {
     bool consultarServidor = true;
     // How long a start-up waits for another process's on the same documents folder.
     std::chrono::milliseconds esperaOtraCarga = std::chrono::minutes(5);
+    // Time limit of each request to the servers (10 s to connect, or this when shorter). A
+    // server that has not answered one in time is asked nothing more in that start-up.
+    std::chrono::seconds limitePeticion = std::chrono::seconds(120);
 };
 AjustesCatalogo ajustesDeTablas();
 
@@ -99,10 +109,12 @@ class Progreso {
 struct ResultadoInicio {
     enum class Via { local, instantanea, descarga } via = Via::local;
     std::string aviso;  // why the server was not used (also logged), empty when it was
-    // Pictures a downloaded local catalogue lacked that the server did not give whole now.
+    // Pictures a downloaded local catalogue lacked (or had cut short or damaged) that the
+    // server did not give whole now.
     int imagenesFallidas = 0;
     int imagenesRepuestas = 0;  // snapshot pictures missing or damaged, back in place
-    // Pictures a downloaded local catalogue lacked, fetched from the server now.
+    // Pictures a downloaded local catalogue lacked (or had cut short or damaged), fetched from
+    // the server now.
     int imagenesDescargadas = 0;
     // What the user is to be told beside the counts (also logged): a damaged local catalogue
     // put back, a damaged installation.
@@ -159,9 +171,10 @@ void cargarJsonBD(const AjustesCatalogo& a);
 // Replaces the catalogue with the server's: the main sequence behind the progress, and on a
 // failure a reduced one without progress values (the dialog stays while it runs). The reduced
 // one fetches of the pictures the main one adds (the report's, the thumbnails) only those
-// missing here. A picture the server does not give whole fails a sequence: the catalogue is
-// taken only with all of them. Throws when the reduced one fails too. Once done, the shared
-// state's version is the downloaded one.
+// neither here nor brought by the main one. A picture the server does not give whole fails a
+// sequence, which says how many of those it asked for did not come: the catalogue is taken only
+// with all of them, and they go into their folders only then. Throws when the reduced one fails
+// too. Once done, the shared state's version is the downloaded one.
 void descargarDatos(const AjustesCatalogo& a, Progreso& progreso);
 
 // U-value (W/m²K, layers' e/λ only, no surface resistances) and mass per m² of the layers of

@@ -37,6 +37,10 @@ constexpr std::size_t kMaximoRuta = 4096;
 constexpr std::size_t kMaximoCorreo = 254;
 constexpr std::size_t kMaximoNombreVariable = 255;
 constexpr std::size_t kMaximoTextoLegal = 400;
+// A request's time limit: long enough for a slow line, short enough that a start-up against a
+// server that says nothing still ends.
+constexpr int kMinimoSegundosPorPeticion = 1;
+constexpr int kMaximoSegundosPorPeticion = 600;
 
 [[noreturn]] void fallo(const fs::path& origen, const std::string& texto) {
     std::string donde =
@@ -159,6 +163,24 @@ Lector lectorTexto(const fs::path& origen, std::string& destino, std::size_t max
     };
 }
 
+Lector lectorSegundos(const fs::path& origen, int& destino, int minimo, int maximo) {
+    return [&origen, &destino, minimo, maximo](const json& v, const std::string& clave) {
+        if (!v.is_number_integer())
+            fallo(origen, nombreClave(clave) + " debe ser un número entero de segundos, no " +
+                              (v.is_number() ? std::string("uno con decimales") : tipoJson(v)));
+        // Past any int64, the reader gives an unsigned number.
+        const bool dentro =
+            v.is_number_unsigned()
+                ? v.get<std::uint64_t>() >= std::uint64_t(minimo) &&
+                      v.get<std::uint64_t>() <= std::uint64_t(maximo)
+                : v.get<std::int64_t>() >= minimo && v.get<std::int64_t>() <= maximo;
+        if (!dentro)
+            fallo(origen, nombreClave(clave) + " debe estar entre " + std::to_string(minimo) +
+                              " y " + std::to_string(maximo) + " segundos, no " + v.dump());
+        destino = v.get<int>();
+    };
+}
+
 Lector lectorSecreto(const fs::path& origen, Secreto& destino) {
     return [&origen, &destino](const json& v, const std::string& clave) {
         if (!v.is_object() || v.size() != 1 || !(v.contains("entorno") || v.contains("archivo")))
@@ -203,23 +225,26 @@ std::string Secreto::origen() const {
 }
 
 std::string Secreto::valor() const {
+    const auto falta = [&](const std::string& porque) {
+        return ErrorConfiguracion("falta el secreto «" + clave_ + "»: " + porque);
+    };
     if (!variable_.empty()) {
         const char* v = std::getenv(variable_.c_str());
-        if (v == nullptr || *v == '\0')
-            throw ErrorConfiguracion("falta el secreto «" + clave_ + "»: la variable de entorno " +
-                                     variable_ + " no está definida");
+        if (v == nullptr) throw falta("la variable de entorno " + variable_ + " no está definida");
+        if (*v == '\0') throw falta("la variable de entorno " + variable_ + " está vacía");
         return v;
     }
     if (!archivo_.empty()) {
         std::ifstream f(archivo_, std::ios::binary);
+        std::error_code e;
+        if (!f || !fs::is_regular_file(archivo_, e))
+            throw falta("no se puede leer el archivo " + qv4z::motivos::nombrado(archivo_));
         std::ostringstream s;
-        if (f) s << f.rdbuf();
-        if (!f || s.str().empty())
-            throw ErrorConfiguracion("falta el secreto «" + clave_ +
-                                     "»: no se puede leer el archivo " +
-                                     qv4z::motivos::nombrado(archivo_));
+        s << f.rdbuf();
         std::string r = s.str();
         while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
+        if (r.empty())
+            throw falta("el archivo " + qv4z::motivos::nombrado(archivo_) + " está vacío");
         return r;
     }
     throw ErrorConfiguracion("falta el secreto «" + clave_ +
@@ -283,6 +308,9 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
         {"serverImagenes", lectorTexto(origen, c.serverImagenes, kMaximoDireccion)},
         {"serverRecogidaDatos", lectorTexto(origen, c.serverRecogidaDatos, kMaximoDireccion)},
         {"certificadosCA", lectorTexto(origen, c.certificadosCA, kMaximoRuta)},
+        {"segundosPorPeticion",
+         lectorSegundos(origen, c.segundosPorPeticion, kMinimoSegundosPorPeticion,
+                        kMaximoSegundosPorPeticion)},
     };
     const std::map<std::string, Lector> caes{
         {"server", lectorTexto(origen, c.caes.server, kMaximoDireccion)},

@@ -49,6 +49,8 @@ struct Configuracion {
     // PEM file of the certificate authorities the plug-in server's certificate is checked
     // against; empty: the system's store.
     std::string certificadosCA;
+    // Time limit of one request to the plug-in server, whole transfer included (seconds).
+    int segundosPorPeticion = 120;
     // Savings-certificate servers.
     struct Caes {
         std::string server;      // account server, ends with "/"

@@ -139,10 +139,16 @@ std::string motivoCurl(CURLcode r) {
     }
 }
 
+// "https://host:port" of an http:// or https:// address.
+std::string servidorDe(const std::string& url) {
+    return url.substr(0, url.find_first_of("/?#", url.find("://") + 3));
+}
+
 Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost, const Opciones& o,
                            const Peticion* extra = nullptr) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
         throw ErrorConexion(url + ": solo se admiten direcciones http:// o https://");
+    if (o.sinRespuesta) o.sinRespuesta->comprobar(url);
     const Curl& cu = curl();
     // One handle per thread, reset before each request: its connection to a host is kept for
     // the next request to the same host (a catalogue download makes dozens).
@@ -205,8 +211,11 @@ Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost
         throw ErrorConexion(url + ": la respuesta supera el límite de " +
                             std::to_string(o.limiteCuerpo) + " bytes");
     }
-    if (r != CURLE_OK)
-        throw ErrorConexion(url, motivoCurl(r), error[0] ? error : cu.easy_strerror(r));
+    if (r != CURLE_OK) {
+        ErrorConexion e(url, motivoCurl(r), error[0] ? error : cu.easy_strerror(r));
+        if (r == CURLE_OPERATION_TIMEDOUT && o.sinRespuesta) o.sinRespuesta->anotar(url, e);
+        throw e;
+    }
     long estado = 0;
     cu.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &estado);
     return {estado, std::move(t.cuerpo)};
@@ -221,6 +230,16 @@ std::string peticion(const std::string& url, const std::string* cuerpoPost, cons
 }
 
 }  // namespace
+
+void ServidoresSinRespuesta::comprobar(const std::string& url) const {
+    std::lock_guard l(m_);
+    if (const auto e = errores_.find(servidorDe(url)); e != errores_.end()) throw e->second;
+}
+
+void ServidoresSinRespuesta::anotar(const std::string& url, const ErrorConexion& e) {
+    std::lock_guard l(m_);
+    errores_.emplace(servidorDe(url), e);
+}
 
 const Opciones& opciones() {
     return opcionesProceso();

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +41,21 @@ class ErrorConexion : public std::runtime_error {
     std::string motivo_, detalle_;
 };
 
+// The servers that have not answered a request in time, by scheme, host and port, over a run of
+// requests that share it (one catalogue load): a later request to one of them is not made and
+// fails at once with the time-out it gave, so that a silent server costs the run one time limit,
+// not one per request.
+class ServidoresSinRespuesta {
+  public:
+    // Throws the time-out the server of `url` gave, if it gave one.
+    void comprobar(const std::string& url) const;
+    void anotar(const std::string& url, const ErrorConexion& e);
+
+  private:
+    mutable std::mutex m_;
+    std::map<std::string, ErrorConexion> errores_;
+};
+
 struct Opciones {
     // PEM file of the certificate authorities to trust; empty: the system's store.
     std::string ficheroCA;
@@ -48,6 +66,8 @@ struct Opciones {
     // Bytes received so far and the total announced (0 when unknown), called during transfers,
     // also while nothing arrives (about once a second then).
     std::function<void(std::uint64_t recibidos, std::uint64_t total)> progreso;
+    // Shared by the requests of one run; none: every request is made.
+    std::shared_ptr<ServidoresSinRespuesta> sinRespuesta;
 };
 
 // The options used when a call gives none: the defaults above until changed.

@@ -111,7 +111,13 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
             r.status = 400;
             return;
         }
-        auto bytes = leerArchivo(catalogo_ / "imagenes" / carpeta / imagen);
+        std::string bytes;
+        {
+            std::lock_guard l(m_);
+            if (const auto i = imagenes_.find(carpeta + "/" + imagen); i != imagenes_.end())
+                bytes = i->second;
+        }
+        if (bytes.empty()) bytes = leerArchivo(catalogo_ / "imagenes" / carpeta / imagen);
         if (bytes.empty()) {
             r.status = 404;
             return;
@@ -123,6 +129,9 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
                 return;
             case RespuestaImagenes::html:
                 r.set_content("<html><body>Mantenimiento</body></html>", "text/html");
+                return;
+            case RespuestaImagenes::mitad:
+                r.set_content(bytes.substr(0, bytes.size() / 2), "image/png");
                 return;
             case RespuestaImagenes::cortada:
                 r.set_content_provider(bytes.size(), "image/png",
@@ -176,6 +185,11 @@ void ServidorCatalogo::soltar() {
 void ServidorCatalogo::fijarFilas(const std::string& funcion, nlohmann::json filas) {
     std::lock_guard l(m_);
     filas_[funcion] = std::move(filas);
+}
+
+void ServidorCatalogo::fijarImagen(const std::string& ruta, std::string bytes) {
+    std::lock_guard l(m_);
+    imagenes_[ruta] = std::move(bytes);
 }
 
 void ServidorCatalogo::fijarRespuesta(const std::string& funcion, Respuesta r) {

@@ -38,6 +38,7 @@ enum class RespuestaImagenes {
     normal,
     html,     // a web page, as a proxy's or a maintenance page
     cortada,  // half the picture, then the connection closed (a network hiccup)
+    mitad,    // half the picture, with a length that agrees: an answer that looks whole
 };
 
 class ServidorCatalogo {
@@ -64,6 +65,8 @@ class ServidorCatalogo {
     // Extra bytes appended to every picture (to make a large catalogue).
     void fijarRellenoImagenes(std::size_t bytes) { relleno_ = bytes; }
     void fijarRespuestaImagenes(RespuestaImagenes r) { respuestaImagenes_ = r; }
+    // A picture ("informe/x.png") served with these bytes, beside the folder's.
+    void fijarImagen(const std::string& ruta, std::string bytes);
     // The version check answers only once `soltar` is called (or after a minute): a server
     // that has taken the connection and says nothing.
     void retenerVersion();
@@ -87,6 +90,7 @@ class ServidorCatalogo {
     std::map<std::string, nlohmann::json> filas_;
     std::map<std::string, Respuesta> respuestas_;
     std::map<std::string, std::function<void()>> antes_;
+    std::map<std::string, std::string> imagenes_;
     std::vector<std::string> peticiones_;
     std::chrono::milliseconds demora_{2500};
     std::atomic<std::size_t> relleno_ = 0;

@@ -37,7 +37,8 @@ std::string motivoNoEsImagen(std::string_view b) {
 
 std::string descargarImagen(const std::string& imagen, const std::filesystem::path& directorio,
                             const std::string& carpetaUrl, const std::string& fabricante,
-                            const std::string& serverImagenes) {
+                            const std::string& serverImagenes,
+                            const std::function<std::string(std::string_view)>& aceptar) {
     if (auto m = motivoNombreImagenNoValido(imagen); !m.empty()) return imagen + ": " + m;
     const std::string url = serverImagenes + "static/media/librerias/" + fabricante + "/" +
                             carpetaUrl + "/" + https::codificar(imagen, "_.-/");
@@ -46,7 +47,7 @@ std::string descargarImagen(const std::string& imagen, const std::filesystem::pa
     // it reaches the caller.
     std::filesystem::create_directories(local.parent_path());
     try {
-        https::descargarArchivo(url, local, &motivoNoEsImagen);
+        https::descargarArchivo(url, local, aceptar);
     } catch (const std::filesystem::filesystem_error&) {
         throw;
     } catch (const std::exception& e) {

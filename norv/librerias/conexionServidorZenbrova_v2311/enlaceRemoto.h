@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace norv::conexionServidorZenbrova {
 
@@ -19,13 +21,14 @@ std::string motivoNoEsImagen(std::string_view bytes);
 
 // Fetches "{serverImagenes}static/media/librerias/{fabricante}/{carpetaUrl}/{imagen}" (the name
 // percent-encoded, "/" kept) into directorio/imagen. The folder is created when missing. The
-// local copy is replaced only by a complete download that is a picture; on any failure it stays
-// as it was. Returns the reason of the server's failure (naming the address), empty on success;
-// a folder or file that cannot be written here (a full disk) throws
-// std::filesystem::filesystem_error.
-std::string descargarImagen(const std::string& imagen, const std::filesystem::path& directorio,
-                            const std::string& carpetaUrl, const std::string& fabricante,
-                            const std::string& serverImagenes);
+// local copy is replaced only by a complete download that `aceptar` takes (its reason to refuse
+// one, empty when taken: by default a picture's signature); on any failure it stays as it was.
+// Returns the reason of the server's failure (naming the address), empty on success; a folder or
+// file that cannot be written here (a full disk) throws std::filesystem::filesystem_error.
+std::string descargarImagen(
+    const std::string& imagen, const std::filesystem::path& directorio,
+    const std::string& carpetaUrl, const std::string& fabricante, const std::string& serverImagenes,
+    const std::function<std::string(std::string_view bytes)>& aceptar = &motivoNoEsImagen);
 
 struct VersionComplemento {
     bool esVersionActual = true;

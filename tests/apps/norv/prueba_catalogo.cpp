@@ -18,6 +18,7 @@
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/comun/servidorCatalogo.h"
+#include "tests/comun/servidorMudo.h"
 
 namespace {
 
@@ -163,6 +164,35 @@ std::vector<std::string> lineas(const std::string& texto) {
     return r;
 }
 
+// A picture server that takes the connection and never answers, with the request limit of the
+// settings file: the command ends within about that limit, asks that server once, says why in
+// its one warning and goes on with the shipped catalogue, exit code 0.
+TEST_F(CatalogoNorv, UnServidorDeImagenesMudoSeEsperaUnaVez) {
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    pruebasNorv::ServidorMudo mudo;
+    const fs::path ajustes = dir / "norv.json";
+    std::ofstream(ajustes) << R"({"servidorComplemento": {"segundosPorPeticion": 1}})";
+    setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
+    const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
+                            mudo.direccion() + " --ca '" + s.certificados().ca.string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(r.estandar.starts_with(
+        "Catálogo: versión 2026.1, cargado del catálogo incluido en el complemento\n"))
+        << r.estandar;
+    EXPECT_EQ(mudo.conexiones(), 1);
+    std::vector<std::string> avisos;
+    for (const auto& x : lineas(r.errores))
+        if (x.starts_with("norv catalogo: ")) avisos.push_back(x);
+    ASSERT_EQ(avisos.size(), 1u) << r.errores;
+    EXPECT_NE(avisos[0].find(mudo.direccion() +
+                             "static/media/librerias/norv/qiv/norv_lm35.png: el servidor no ha "
+                             "respondido a tiempo (detalle: "),
+              std::string::npos)
+        << avisos[0];
+}
+
 // A picture the server names with no plain file name is not fetched, and a catalogue without it
 // is not taken: the command says so in its one warning, naming the picture and why, and goes on
 // with the shipped catalogue.
@@ -183,11 +213,14 @@ TEST_F(CatalogoNorv, UnaImagenDelServidorQueNoSeDescargaSeAvisa) {
     std::vector<std::string> avisos;
     for (const auto& x : lineas(r.errores))
         if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) avisos.push_back(x);
-    // The product's three pictures, which the reduced sequence could not fetch either.
+    // The product's three pictures, which the reduced sequence could not fetch either; it asks
+    // again for one picture of each row, and for the others only those the main one did not
+    // bring: 31 and 2.
     EXPECT_EQ(avisos,
               std::vector<std::string>{
                   "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
-                  ": no han llegado 3 de las 57 imágenes del catálogo (la primera: "
+                  ": no han llegado 3 de las 33 imágenes del catálogo pedidas al servidor (la "
+                  "primera: "
                   "../fuera.png: el nombre de la imagen sale de su carpeta (..)); se usa "
                   "el catálogo incluido en el complemento"});
     EXPECT_FALSE(fs::exists(dir / "documentos" / "norv" / "fuera.png"));

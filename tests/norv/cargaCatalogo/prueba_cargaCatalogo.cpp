@@ -10,12 +10,14 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "tests/comun/servidorMudo.h"
 #include "tests/norv/cargaCatalogo/entornoCatalogo.h"
 
 namespace pruebasNorv {
@@ -228,11 +230,13 @@ TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante)
     EXPECT_EQ(cc::CerramientoBDInterfazQiv::objects.count(), filasInstantanea("cerramiento.json"));
 }
 
-// A server that fails part-way leaves the database and the records as they were.
+// A server that fails part-way leaves the database and the records as they were. One that
+// does not answer in time is asked nothing after it: the reduced sequence asks it nothing.
 struct Fallo {
     const char* nombre;
     const char* funcion;
     Respuesta respuesta;
+    int pedida;  // times the failing function is asked for
 };
 
 void PrintTo(const Fallo& f, std::ostream* os) {
@@ -247,10 +251,11 @@ TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
     ASSERT_EQ(cc::getInformacionBD(a, primera).via, Via::instantanea);
     const std::string antes = bytes(a.rutaBD);
     libreriaQV4Z::https::Opciones o = libreriaQV4Z::https::opciones();
-    o.segundosTotal = 1;
     o.limiteCuerpo = 1u << 20;
     libreriaQV4Z::https::fijarOpciones(o);
+    a.limitePeticion = std::chrono::seconds(1);
     s.fijarDemora(std::chrono::milliseconds(1500));
+    s.olvidarPeticiones();
     s.fijarVersion("2027.1");
     s.fijarRespuesta(GetParam().funcion, GetParam().respuesta);
     const auto r = cc::getInformacionBD(a, p);
@@ -263,15 +268,21 @@ TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
     esperarInstantanea();
     // The main sequence gave up and the reduced one ran (and failed) too.
     EXPECT_EQ(p.cierres, 1);
+    const auto pedidas = s.peticiones();
+    const std::string ruta = std::string("/norv/") + GetParam().funcion + "/norv";
+    EXPECT_EQ(std::count(pedidas.begin(), pedidas.end(), ruta), GetParam().pedida);
+    if (GetParam().pedida == 1) {
+        EXPECT_EQ(pedidas.back(), ruta);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogo, FallosDescarga,
-    ::testing::Values(Fallo{"Error500EnProductos", "descargaProducto", Respuesta::error500},
-                      Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html},
-                      Fallo{"CuerpoEnormeEnSoluciones", "descargaSolucion", Respuesta::enorme},
+    ::testing::Values(Fallo{"Error500EnProductos", "descargaProducto", Respuesta::error500, 2},
+                      Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html, 2},
+                      Fallo{"CuerpoEnormeEnSoluciones", "descargaSolucion", Respuesta::enorme, 2},
                       Fallo{"TiempoAgotadoEnCaracteristicas", "descargaCaracteristicas",
-                            Respuesta::lenta}),
+                            Respuesta::lenta, 1}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // Rows the server sends that cannot be taken: the whole warning names the table as the user
@@ -809,7 +820,7 @@ struct ImagenesRotas {
     const char* nombre;
     bool primerUso;  // else a catalogue downloaded before, whole
     RespuestaImagenes respuesta;
-    int noLlegaron;      // of the 57, in the reduced sequence's attempt
+    int pedidas;         // in the reduced sequence's attempt: those not here whole
     const char* motivo;  // the first picture's, after its address
 };
 
@@ -819,11 +830,12 @@ void PrintTo(const ImagenesRotas& c, std::ostream* os) {
 
 class DescargaSinImagenes : public Catalogo, public ::testing::WithParamInterface<ImagenesRotas> {};
 
-// A download whose pictures do not come whole (a web page in their place, or cut halfway) is not
-// taken: the catalogue in use stays with its pictures (the shipped one on first use, the earlier
-// download after one) and the server's warning says how many did not come and why the first; a
-// catalogue taken without them would be found current and never completed. The next start-up
-// with a sound server downloads it, with every picture.
+// A download whose pictures do not come whole (a web page in their place, cut halfway, or half of
+// each with a length that agrees) is not taken: the catalogue in use stays with its pictures (the
+// shipped one on first use, the earlier download after one) and the server's warning says how
+// many of those asked did not come and why the first; a catalogue taken without them would be
+// found current and never completed. The next start-up with a sound server downloads it, with
+// every picture.
 TEST_P(DescargaSinImagenes, NoSeTomaYLaSiguienteLasTrae) {
     const auto& c = GetParam();
     auto& s = conServidor();
@@ -844,10 +856,11 @@ TEST_P(DescargaSinImagenes, NoSeTomaYLaSiguienteLasTrae) {
     EXPECT_EQ(r.via, c.primerUso ? Via::instantanea : Via::local);
     EXPECT_EQ(vg().versionActualBD, enUso);
     EXPECT_EQ(cc::VersionActual::objects.last()->version(), enUso);
-    const std::string inicio = "No se pudo usar el servidor del catálogo " + a.server +
-                               ": no han llegado " + std::to_string(c.noLlegaron) +
-                               " de las 57 imágenes del catálogo (la primera: " + a.serverImagenes +
-                               "static/media/librerias/norv/qiv/norv_lm35.png: " + c.motivo;
+    const std::string inicio =
+        "No se pudo usar el servidor del catálogo " + a.server + ": no han llegado " +
+        std::to_string(c.pedidas) + " de las " + std::to_string(c.pedidas) +
+        " imágenes del catálogo pedidas al servidor (la primera: " + a.serverImagenes +
+        "static/media/librerias/norv/qiv/norv_lm35.png: " + c.motivo;
     const std::string fin = c.primerUso ? "); se usa el catálogo incluido en el complemento"
                                         : "); se sigue usando el catálogo local";
     EXPECT_TRUE(r.aviso.starts_with(inicio) && r.aviso.ends_with(fin)) << r.aviso;
@@ -879,8 +892,35 @@ INSTANTIATE_TEST_SUITE_P(
         ImagenesRotas{"DescargadoConUnaPagina", false, RespuestaImagenes::html, 31,
                       "la respuesta no es una imagen PNG, JPEG, GIF o BMP)"},
         ImagenesRotas{"DescargadoConImagenesCortadas", false, RespuestaImagenes::cortada, 31,
-                      "la conexión con el servidor se ha cortado (detalle: "}),
+                      "la conexión con el servidor se ha cortado (detalle: "},
+        // The report's picture reader, over the whole picture, finds it cut.
+        ImagenesRotas{"PrimerUsoConMediasImagenes", true, RespuestaImagenes::mitad, 57,
+                      "PNG dañado"},
+        ImagenesRotas{"DescargadoConMediasImagenes", false, RespuestaImagenes::mitad, 31,
+                      "PNG dañado"}),
     [](const auto& i) { return std::string(i.param.nombre); });
+
+// A GIF is a picture the windows show, not one the report draws: taken as a solution type's view,
+// refused in the report's folder, where the report would call it unusable and send the user to
+// load the catalogue again. The reduced sequence asks again for one picture of each row and for
+// that one.
+TEST_F(Catalogo, UnaImagenQueElInformeNoDibujaNoSeToma) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    const std::string gif("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14);
+    s.fijarImagen("vistas/tipo_sate.png", gif);
+    s.fijarImagen("informe/tipo_sate.png", gif);
+    ProgresoAnotado p;
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::instantanea);
+    EXPECT_EQ(r.aviso,
+              "No se pudo usar el servidor del catálogo " + a.server +
+                  ": no ha llegado 1 de las 32 imágenes del catálogo pedidas al servidor (" +
+                  a.serverImagenes +
+                  "static/media/librerias/norv/informe/tipo_sate.png: el informe solo "
+                  "dibuja imágenes PNG o JPEG); se usa el catálogo incluido en el "
+                  "complemento");
+}
 
 // The reduced sequence, after the main one failed before the pictures, fetches the report's
 // pictures and the thumbnails it skips when they are not here: the catalogue it takes has them
@@ -902,10 +942,10 @@ TEST_F(Catalogo, LaSecuenciaReducidaTraeLasImagenesQueFaltan) {
     esperarImagenes(0);
 }
 
-// A downloaded catalogue in use whose pictures are missing or emptied (taken without them by an
-// earlier version of this program, or deleted since): the start-up that finds it current on the
-// server fetches them, and only them; those the server does not give are counted and warned of,
-// and come at a later start-up.
+// A downloaded catalogue in use whose pictures are missing, emptied or cut short (taken without
+// them by an earlier version of this program, or damaged since): the start-up that finds it
+// current on the server fetches them, and only them; those the server does not give are counted
+// and warned of, and come at a later start-up.
 TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     auto& s = conServidor();
     s.fijarVersion("2027.1");
@@ -914,9 +954,14 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     fs::remove_all(a.DirectorioImagenesInforme);
     fs::remove(a.DirectorioImagenesVistas / "tipo_sate.png");
     std::ofstream(a.DirectorioImagenesProductos / "mini_lm35.png", std::ios::trunc);
+    // Its first half: it begins as a sound picture.
+    const fs::path cortada = a.DirectorioImagenesLibreriaMateriales / "norv_lm35.png";
+    const std::string entera = bytes(cortada);
+    std::ofstream(cortada, std::ios::binary | std::ios::trunc)
+        << entera.substr(0, entera.size() / 2);
     const int faltan = static_cast<int>(filasInstantanea("tipoSolucion.json") +
                                         filasInstantanea("producto.json")) +
-                       2;
+                       3;
     s.fijarRespuestaImagenes(RespuestaImagenes::html);
     s.olvidarPeticiones();
     auto r = cc::getInformacionBD(a, p);
@@ -937,13 +982,106 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     EXPECT_EQ(r.via, Via::local);
     EXPECT_EQ(r.imagenesDescargadas, faltan);
     EXPECT_EQ(r.imagenesFallidas, 0);
-    EXPECT_EQ(imagenesPedidas("informe") + imagenesPedidas("vistas") + imagenesPedidas("productos"),
+    EXPECT_EQ(imagenesPedidas("informe") + imagenesPedidas("vistas") +
+                  imagenesPedidas("productos") + imagenesPedidas("qiv"),
               faltan);
     esperarImagenes(0);
     s.olvidarPeticiones();
     EXPECT_EQ(cc::getInformacionBD(a, p).imagenesDescargadas, 0);
     EXPECT_EQ(funcionesPedidas(), std::vector<std::string>{"esLaVersionActual"});
     EXPECT_EQ(servidor->peticiones().size(), 1u);
+}
+
+// Every picture folder without what a download keeps apart until it is taken.
+void esperarSinApartadas(const cc::AjustesCatalogo& a) {
+    for (const auto& carpeta : {a.DirectorioImagenesLibreriaMateriales, a.DirectorioImagenesVistas,
+                                a.DirectorioImagenesProductos, a.DirectorioImagenesInforme})
+        for (const char* oculta : {".norv-descarga", ".norv-anteriores"})
+            EXPECT_FALSE(fs::exists(carpeta / oculta)) << carpeta / oculta;
+}
+
+// A download refused after it fetched pictures (rows refused further on, or a product's pictures
+// the server does not have) leaves the pictures of the catalogue in use as they were, shipped or
+// downloaded before, and none of its own: nothing is put back, and the start-up says nothing of
+// pictures.
+TEST_F(Catalogo, UnaDescargaRechazadaDejaLasImagenesEnUso) {
+    const struct {
+        const char* nombre;
+        bool descargado;  // else the shipped catalogue in use
+        const char* funcion;
+        std::function<nlohmann::json(nlohmann::json)> filas;
+    } casos[] = {
+        {"filas rechazadas, sobre la incluida", false, "descargaCaracteristicas",
+         [](nlohmann::json) { return R"([{"pk": 1, "fields": {"codigo": "X"}}])"_json; }},
+        {"una imagen que no hay, sobre una descargada", true, "descargaProducto",
+         [](nlohmann::json f) {
+             f[0]["fields"]["imagen"] = "no_existe.png";
+             return f;
+         }},
+    };
+    auto& s = conServidor();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(dir / "doc");
+        fs::remove_all(dir / "qiv");
+        s.fijarRellenoImagenes(0);
+        s.fijarVersion(c.descargado ? "2027.1" : "2026.1");
+        ProgresoAnotado p;
+        ASSERT_EQ(cc::getInformacionBD(a, p).via, c.descargado ? Via::descarga : Via::instantanea);
+        const std::string antes = bytes(a.rutaBD);
+        const auto original =
+            nlohmann::json::parse(bytes(kInstantanea / archivosPorFuncion().at(c.funcion)));
+        s.fijarFilas(c.funcion, c.filas(original));
+        s.fijarRellenoImagenes(8);
+        s.fijarVersion("2028.1");
+        s.olvidarPeticiones();
+        const auto r = cc::getInformacionBD(a, p);
+        EXPECT_EQ(r.via, Via::local) << r.aviso;
+        EXPECT_NE(r.aviso, "");
+        EXPECT_GT(imagenesPedidas("vistas"), 0);
+        EXPECT_EQ(r.imagenesRepuestas, 0);
+        EXPECT_EQ(bytes(a.rutaBD), antes);
+        esperarImagenes(0);
+        esperarSinApartadas(a);
+        s.fijarFilas(c.funcion, original);
+    }
+}
+
+// A picture the server's report rows name that no solution type names goes with the catalogue:
+// fetched with it, a download without it refused («no ha llegado 1 ...», the reduced sequence
+// asking again for one picture of each row and for it), and once taken, fetched again at the
+// start-up that misses it.
+TEST_F(Catalogo, LaImagenDeUnaFilaDelInformeVaConElCatalogo) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    auto filas = nlohmann::json::parse(bytes(kInstantanea / "informacionInforme.json"));
+    filas[0]["fields"]["imagen"] = "tipo_sate_2027.png";
+    s.fijarFilas("descargaInformacionInforme", filas);
+    ProgresoAnotado p;
+    auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::instantanea);
+    const std::string ruta = "static/media/librerias/norv/informe/tipo_sate_2027.png";
+    EXPECT_TRUE(r.aviso.starts_with("No se pudo usar el servidor del catálogo " + a.server +
+                                    ": no ha llegado 1 de las 32 imágenes del catálogo pedidas "
+                                    "al servidor (" +
+                                    a.serverImagenes + ruta + ": "))
+        << r.aviso;
+
+    const std::string imagen =
+        bytes(kInstantanea / "imagenes" / "informe" / "tipo_sate.png") + "2027";
+    s.fijarImagen("informe/tipo_sate_2027.png", imagen);
+    s.olvidarPeticiones();
+    r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::descarga) << r.aviso;
+    EXPECT_EQ(bytes(a.DirectorioImagenesInforme / "tipo_sate_2027.png"), imagen);
+    const auto pedidas = s.peticiones();
+    EXPECT_EQ(std::count(pedidas.begin(), pedidas.end(), "/" + ruta), 1);
+
+    fs::remove(a.DirectorioImagenesInforme / "tipo_sate_2027.png");
+    r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(r.imagenesDescargadas, 1);
+    EXPECT_EQ(bytes(a.DirectorioImagenesInforme / "tipo_sate_2027.png"), imagen);
 }
 
 // A solution type and a product the server gives without a picture (their field may be empty)
@@ -969,6 +1107,76 @@ TEST_F(Catalogo, UnaFilaSinImagenNoImpideLaDescarga) {
     EXPECT_EQ(r.imagenesFallidas, 0);
     EXPECT_EQ(avisos(), 0) << log.str();
     EXPECT_EQ(servidor->peticiones().size(), 1u);
+}
+
+// A picture server that takes the connection and never answers holds a start-up for one request's
+// limit, not one per picture and again in the reduced sequence: it is asked once, the catalogue
+// in use stays as it was (database and pictures, byte for byte), and the reason is said once. On
+// first use the shipped catalogue is loaded; a downloaded one the server holds as current keeps
+// the pictures it lacks counted, for a later start-up.
+TEST_F(Catalogo, UnServidorDeImagenesQueNoRespondeNoRetieneLaCarga) {
+    const struct {
+        const char* nombre;
+        bool descargado;       // else a first use
+        const char* servidor;  // the version the server holds then
+        Via via;
+        int fallidas;  // pictures counted as not come
+    } casos[] = {
+        {"primer uso", false, "2027.1", Via::instantanea, 0},
+        {"descargado y anticuado", true, "2028.1", Via::local, 0},
+        {"descargado, actual, sin dos imágenes", true, "2027.1", Via::local, 2},
+    };
+    auto& s = conServidor();
+    const std::string imagenesSanas = a.serverImagenes;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(dir / "doc");
+        fs::remove_all(dir / "qiv");
+        a.serverImagenes = imagenesSanas;
+        a.limitePeticion = std::chrono::seconds(120);
+        ProgresoAnotado p;
+        if (c.descargado) {
+            s.fijarVersion("2027.1");
+            ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+        }
+        if (c.fallidas) {
+            fs::remove(a.DirectorioImagenesVistas / "tipo_sate.png");
+            fs::remove(a.DirectorioImagenesProductos / "mini_lm35.png");
+        }
+        const std::string antes = c.descargado ? bytes(a.rutaBD) : "";
+        std::map<fs::path, std::string> imagenesAntes;
+        for (const auto& i : imagenesEsperadas(a))
+            if (fs::exists(i)) imagenesAntes[i] = bytes(i);
+        s.fijarVersion(c.servidor);
+        ServidorMudo mudo;
+        a.serverImagenes = mudo.direccion();
+        a.limitePeticion = std::chrono::seconds(1);
+        log.str("");
+        const auto inicio = std::chrono::steady_clock::now();
+        const auto r = cc::getInformacionBD(a, p);
+        const auto tardado = std::chrono::steady_clock::now() - inicio;
+        EXPECT_EQ(mudo.conexiones(), 1);
+        // The fault waited once per picture, twice over: 1 s each.
+        EXPECT_LT(tardado, std::chrono::seconds(20));
+        EXPECT_EQ(r.via, c.via) << r.aviso;
+        EXPECT_EQ(r.imagenesFallidas, c.fallidas);
+        EXPECT_EQ(avisos(), 1) << log.str();
+        const std::string silencio = mudo.direccion() + "static/media/librerias/norv/" +
+                                     (c.fallidas ? "vistas/tipo_sate.png" : "qiv/norv_lm35.png") +
+                                     ": el servidor no ha respondido a tiempo (detalle: ";
+        EXPECT_NE(log.str().find(silencio), std::string::npos) << log.str();
+        EXPECT_EQ(vg().versionActualBD, c.descargado ? "2027.1" : "2026.1");
+        if (c.descargado) {
+            EXPECT_EQ(bytes(a.rutaBD), antes);
+            for (const auto& i : imagenesEsperadas(a)) {
+                EXPECT_EQ(fs::exists(i), imagenesAntes.count(i) == 1) << i;
+                if (imagenesAntes.count(i)) {
+                    EXPECT_EQ(bytes(i), imagenesAntes[i]) << i;
+                }
+            }
+        }
+        esperarInstantanea();
+    }
 }
 
 // A picture that cannot be written (here a folder stands where it goes, as a full disk would

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "tests/comun/entornoPrueba.h"
 
@@ -18,6 +19,7 @@ void igualesDirecciones(const tp::Configuracion& a, const tp::Configuracion& b) 
     EXPECT_EQ(a.server, b.server);
     EXPECT_EQ(a.serverImagenes, b.serverImagenes);
     EXPECT_EQ(a.serverRecogidaDatos, b.serverRecogidaDatos);
+    EXPECT_EQ(a.segundosPorPeticion, b.segundosPorPeticion);
     EXPECT_EQ(a.caes.server, b.caes.server);
     EXPECT_EQ(a.caes.serverCaes, b.caes.serverCaes);
     EXPECT_EQ(a.caes.email, b.caes.email);
@@ -60,7 +62,8 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         {R"({"caes": "x"})", "«caes» debe ser un objeto JSON ({...}), no un texto"},
         {R"({"servidorComplemento": {"sever": "https://x/norv"}})",
          "la clave «servidorComplemento.sever» no existe (las de «servidorComplemento» son: "
-         "certificadosCA, server, serverImagenes, serverRecogidaDatos, url_Web)"},
+         "certificadosCA, segundosPorPeticion, server, serverImagenes, serverRecogidaDatos, "
+         "url_Web)"},
         {R"({"otra": {}})", "la clave «otra» no existe (las claves son: caes, "},
         {R"({"servidorComplemento": {"server": 3}})",
          "«servidorComplemento.server» debe ser un "
@@ -95,6 +98,17 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         {R"({"caes": {"client_secret": {"entorno": ""}}})", "no puede estar vacío"},
         {R"({"caes": {"client_secret": {"entorno": "A", "archivo": "b"}}})", "nunca su valor"},
         {R"({"datosEnergeticosXML": {"xmlns": ""}})", "xmlns"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 1}})", ""},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 600}})", ""},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 0}})",
+         "«servidorComplemento.segundosPorPeticion» debe estar entre 1 y 600 segundos, no 0"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 601}})", "entre 1 y 600 segundos"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 18446744073709551615}})",
+         "entre 1 y 600 segundos, no 18446744073709551615"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 2.5}})",
+         "debe ser un número entero de segundos, no uno con decimales"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": "120"}})",
+         "debe ser un número entero de segundos, no un texto"},
     };
     for (const auto& [json, fragmento] : casos) {
         try {
@@ -148,16 +162,35 @@ TEST(Configuracion, SecretosDeEntornoYDeArchivo) {
     e.fijar("NORV_PRUEBA_CLAVE", "abc_123");
     EXPECT_EQ(c.caes.passwordConsulta.valor(), "abc_123");
 
-    e.fijar("NORV_PRUEBA_CLAVE", std::nullopt);
-    fs::remove(tmp.ruta() / "clave.txt");
-    for (const tp::Secreto* s : {&c.caes.passwordConsulta, &c.caes.client_secret}) {
+    // Missing, or there and empty: each said as it is, never with the value.
+    const fs::path clave = tmp.ruta() / "clave.txt";
+    const std::pair<std::function<void()>, std::string> casos[] = {
+        {[&] { e.fijar("NORV_PRUEBA_CLAVE", std::nullopt); },
+         "falta el secreto «caes.passwordConsulta»: la variable de entorno NORV_PRUEBA_CLAVE no "
+         "está definida"},
+        {[&] { e.fijar("NORV_PRUEBA_CLAVE", ""); },
+         "falta el secreto «caes.passwordConsulta»: la variable de entorno NORV_PRUEBA_CLAVE está "
+         "vacía"},
+        {[&] { fs::remove(clave); },
+         "falta el secreto «caes.client_secret»: no se puede leer el archivo " + nombrado(clave)},
+        {[&] { fs::create_directory(clave); },
+         "falta el secreto «caes.client_secret»: no se puede leer el archivo " + nombrado(clave)},
+        {[&] {
+             fs::remove(clave);
+             std::ofstream(clave) << "\n";
+         },
+         "falta el secreto «caes.client_secret»: el archivo " + nombrado(clave) + " está vacío"},
+    };
+    for (const auto& [hacer, mensaje] : casos) {
+        hacer();
+        const tp::Secreto& s = mensaje.find("client_secret") != std::string::npos
+                                   ? c.caes.client_secret
+                                   : c.caes.passwordConsulta;
         try {
-            s->valor();
-            ADD_FAILURE() << "sin error: " << s->origen();
+            s.valor();
+            ADD_FAILURE() << "sin error: " << mensaje;
         } catch (const tp::ErrorConfiguracion& err) {
-            std::string m = err.what();
-            EXPECT_TRUE(m.starts_with("falta el secreto «caes.")) << m;
-            EXPECT_EQ(m.find("s3creto"), std::string::npos) << m;
+            EXPECT_EQ(err.what(), mensaje);
         }
     }
 }

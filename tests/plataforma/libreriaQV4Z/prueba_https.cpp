@@ -9,6 +9,7 @@
 #include "plataforma/libreriaQV4Z/https.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/servidorCatalogo.h"
+#include "tests/comun/servidorMudo.h"
 
 namespace {
 
@@ -79,6 +80,31 @@ TEST_F(Https, LaDescargaAArchivoSoloReemplazaConAlgoAceptado) {
     std::string s((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(s, "anterior");
     EXPECT_FALSE(fs::exists(dir / "grupo.json.descarga"));
+}
+
+// A server that takes the connection and says nothing is waited for once in a run of requests
+// that share what did not answer: its later requests fail at once with the same time-out, while
+// another server is still asked.
+TEST_F(Https, UnServidorQueNoRespondeNoSeVuelveAPreguntar) {
+    pruebasNorv::ServidorMudo mudo;
+    auto o = conCA();
+    o.segundosConexion = o.segundosTotal = 1;
+    o.sinRespuesta = std::make_shared<https::ServidoresSinRespuesta>();
+    std::string primera;
+    for (const char* ruta : {"static/a.png", "static/b.png", "norv/descargaGrupo/norv"}) {
+        SCOPED_TRACE(ruta);
+        try {
+            https::get(mudo.direccion() + ruta, o);
+            ADD_FAILURE() << "sin error";
+        } catch (const https::ErrorConexion& e) {
+            EXPECT_EQ(e.motivo(), "el servidor no ha respondido a tiempo");
+            if (primera.empty()) primera = e.what();
+            EXPECT_EQ(e.what(), primera);
+        }
+    }
+    EXPECT_NE(primera.find(mudo.direccion() + "static/a.png: "), std::string::npos) << primera;
+    EXPECT_EQ(mudo.conexiones(), 1);
+    EXPECT_NO_THROW(https::get(servidor->server() + "/descargaGrupo/norv", o));
 }
 
 TEST_F(Https, ProtocoloDelServidor) {
