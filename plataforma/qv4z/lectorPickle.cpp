@@ -1,26 +1,17 @@
+// The reader of host value streams, and of a host project file's records where they lie.
 #include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/pickleInterno.h"
 
-#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
-#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/utf8.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <optional>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv4z {
 
@@ -31,8 +22,9 @@ ErrorPickle::ErrorPickle(const std::string& mensaje, std::size_t posicion)
 
 namespace {
 
-const ReferenciaClase kReconstructor{"copy_reg", "_reconstructor"};
-const ReferenciaClase kObject{"__builtin__", "object"};
+using detallePickle::kObject;
+using detallePickle::kReconstructor;
+using detallePickle::kValoresContenedor;
 
 // A class or function named by GLOBAL: it only lives on the reader's stack.
 class ReferenciaGlobal : public ObjetoHost {
@@ -90,12 +82,6 @@ const std::array<Argumento, 256>& argumentosOpcodes() {
     }();
     return tabla;
 }
-
-// A list, tuple, map or object takes some 130 bytes as it is read (its value, its block, what
-// the reader notes of it), a number or a text that fits in its value some 27: for the bound on
-// what a record holds, each container counts as this many values, a reference to one too, and
-// a mark as one.
-constexpr std::uint64_t kValoresContenedor = 4;
 
 class Lector {
   public:
@@ -863,281 +849,7 @@ class Lector {
     bool crlf_;
 };
 
-// ------------------------------------------------------------------ writer
-
-class Escritor {
-  public:
-    explicit Escritor(std::string& s, std::size_t tope = std::string::npos,
-                      std::uint64_t maximo = 0)
-        : s_(s), tope_(tope), maximo_(maximo) {}
-
-    // Writes v; returns its nesting as the reader counts it (0 for a scalar).
-    std::size_t valor(const Valor& v) {
-        if (s_.size() > tope_)
-            throw ErrorTamanoPickle("the records take more than the " + std::to_string(maximo_) +
-                                        " bytes a reader takes",
-                                    maximo_ + (s_.size() - tope_), maximo_);
-        switch (v.tipo()) {
-            case Valor::Tipo::Nada:
-                s_ += 'N';
-                break;
-            case Valor::Tipo::Booleano:
-                s_ += v.comoBool() ? "I01\n" : "I00\n";
-                break;
-            case Valor::Tipo::Entero:
-                s_ += v.esLargo() ? 'L' : 'I';
-                numero(v.comoEntero());
-                s_ += v.esLargo() ? "L\n" : "\n";
-                break;
-            case Valor::Tipo::EnteroGrande:
-                s_ += 'L';
-                s_ += v.crudo();
-                s_ += "L\n";
-                break;
-            case Valor::Tipo::Real:
-                s_ += 'F';
-                s_ += reprNumero(v.comoFloat());
-                s_ += '\n';
-                break;
-            case Valor::Tipo::Bytes:
-                s_ += 'S';
-                s_ += Valor(v).repr();
-                s_ += '\n';
-                break;
-            case Valor::Tipo::Texto:
-                s_ += 'V';
-                textoV(v.crudo());
-                s_ += '\n';
-                break;
-            case Valor::Tipo::Lista:
-                return anidado(v, &Escritor::lista);
-            case Valor::Tipo::Tupla:
-                return anidado(v, &Escritor::tupla);
-            case Valor::Tipo::Mapa:
-                return anidado(v, &Escritor::mapa);
-            case Valor::Tipo::Objeto:
-                return anidado(v, &Escritor::objeto);
-        }
-        return 0;
-    }
-
-  private:
-    // A container or object: refused past the reader's nesting limit, on the
-    // way down (bounded recursion) and by its height (shared items included).
-    std::size_t anidado(const Valor& v, std::size_t (Escritor::*escribir)(const Valor&)) {
-        if (++profundidad_ > kProfundidadPickle) demasiadoProfundo();
-        const std::size_t altura = (this->*escribir)(v);
-        --profundidad_;
-        if (altura > kProfundidadPickle) demasiadoProfundo();
-        alturas_[v.identidad()] = altura;
-        return altura;
-    }
-
-    [[noreturn]] void demasiadoProfundo() const {
-        throw ErrorPickle("value nested deeper than " + std::to_string(kProfundidadPickle) +
-                              " levels, more than a reader takes",
-                          s_.size());
-    }
-
-    // Height of a container already written (reached again through the memo).
-    std::size_t alturaEscrita(const void* id) const {
-        auto it = alturas_.find(id);
-        return it == alturas_.end() ? 1 : it->second;
-    }
-
-    // One level above the deepest item.
-    std::size_t items(const Lista& l) {
-        std::size_t h = 0;
-        for (const Valor& x : l) h = std::max(h, valor(x));
-        return h + 1;
-    }
-
-    void numero(long long n) {
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, n);
-        s_.append(buf, r.ptr);
-    }
-
-    bool obtener(const void* id) {
-        auto it = memo_.find(id);
-        if (it == memo_.end()) return false;
-        s_ += 'g';
-        numero(it->second);
-        s_ += '\n';
-        return true;
-    }
-
-    void poner(const void* id) {
-        int n = siguiente_++;
-        memo_[id] = n;
-        s_ += 'p';
-        numero(n);
-        s_ += '\n';
-    }
-
-    // GET when already written; otherwise writes `apertura` and its PUT.
-    bool obtenerOAbrir(const void* id, const char* apertura) {
-        auto [it, nuevo] = memo_.try_emplace(id, siguiente_);
-        if (!nuevo) {
-            s_ += 'g';
-            numero(it->second);
-            s_ += '\n';
-            return true;
-        }
-        ++siguiente_;
-        s_ += apertura;
-        s_ += 'p';
-        numero(it->second);
-        s_ += '\n';
-        return false;
-    }
-
-    std::size_t lista(const Valor& v) {
-        if (obtenerOAbrir(v.identidad(), "(l")) return alturaEscrita(v.identidad());
-        std::size_t h = 0;
-        for (const Valor& x : v.comoLista()) {
-            h = std::max(h, valor(x));
-            s_ += 'a';
-        }
-        return h + 1;
-    }
-
-    std::size_t pares(const Mapa& m) {
-        std::size_t h = 0;
-        for (const auto& [k, x] : m) {
-            h = std::max(h, valor(k));
-            h = std::max(h, valor(x));
-            s_ += 's';
-        }
-        return h + 1;
-    }
-
-    std::size_t mapa(const Valor& v) {
-        if (obtenerOAbrir(v.identidad(), "(d")) return alturaEscrita(v.identidad());
-        return pares(v.comoMapa());
-    }
-
-    std::size_t tupla(const Valor& v) {
-        const Lista& l = v.comoLista();
-        if (l.empty()) {
-            s_ += "(t";
-            return 1;
-        }
-        if (obtener(v.identidad())) return alturaEscrita(v.identidad());
-        s_ += '(';
-        const std::size_t h = items(l);
-        // A tuple reached again through its own items was written inside
-        // them: drop this copy and refer to that one.
-        if (memo_.count(v.identidad())) {
-            s_.append(l.size() + 1, '0');
-            obtener(v.identidad());
-            return h;
-        }
-        s_ += 't';
-        poner(v.identidad());
-        return h;
-    }
-
-    void global(const ReferenciaClase& r) {
-        std::string clave = r.modulo + "\n" + r.nombre;
-        auto it = globales_.find(clave);
-        if (it != globales_.end()) {
-            s_ += 'g';
-            s_ += std::to_string(it->second);
-            s_ += '\n';
-            return;
-        }
-        s_ += 'c';
-        s_ += clave;
-        s_ += '\n';
-        int n = siguiente_++;
-        globales_[clave] = n;
-        s_ += 'p';
-        s_ += std::to_string(n);
-        s_ += '\n';
-    }
-
-    // The state dict; its height.
-    std::size_t estado(const ObjetoHost& o) {
-        s_ += "(d";
-        poner(&o.estado());
-        return pares(o.estado());
-    }
-
-    std::size_t objeto(const Valor& v) {
-        auto o = v.comoObjeto();
-        if (obtener(o.get())) return alturaEscrita(o.get());
-        o->prepararEstado();
-        const ReferenciaClase& c = o->clase();
-        if (c.modulo.find('\n') != std::string::npos || c.nombre.find('\n') != std::string::npos)
-            throw ErrorPickle("class name with a line end: " + c.completo(), s_.size());
-        if (o->forma() == FormaPickle::Inst) {
-            s_ += '(';
-            std::size_t h = 0;
-            for (const Valor& a : o->argumentosInst()) h = std::max(h, valor(a));
-            s_ += 'i';
-            s_ += c.modulo;
-            s_ += '\n';
-            s_ += c.nombre;
-            s_ += '\n';
-            poner(o.get());
-            h = std::max(h, estado(*o));
-            s_ += 'b';
-            return h + 1;
-        }
-        global(kReconstructor);
-        s_ += '(';
-        global(c);
-        global(o->claseBase());
-        std::size_t h = valor(o->estadoBase());
-        s_ += 't';
-        siguiente_++;  // the argument tuple is never shared: number it like the host, unused
-        s_ += 'p';
-        s_ += std::to_string(siguiente_ - 1);
-        s_ += '\n';
-        s_ += 'R';
-        poner(o.get());
-        if (!o->estado().empty()) {
-            h = std::max(h, estado(*o));
-            s_ += 'b';
-        }
-        return h + 1;
-    }
-
-    // Raw-unicode-escape with the characters a text line cannot carry escaped.
-    void textoV(std::string_view t) {
-        std::size_t i = 0;
-        char buf[16];
-        while (i < t.size()) {
-            auto leido = leerCodigoUtf8(t, i, true);
-            if (!leido) throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
-            const std::uint32_t cp = *leido;
-            if (cp == '\\' || cp == '\n' || cp == '\r' || cp == 0 || cp == 0x1a ||
-                (cp >= 0x100 && cp < 0x10000)) {
-                std::snprintf(buf, sizeof buf, "\\u%04x", cp);
-                s_ += buf;
-            } else if (cp >= 0x10000) {
-                std::snprintf(buf, sizeof buf, "\\U%08x", cp);
-                s_ += buf;
-            } else {
-                s_ += static_cast<char>(cp);
-            }
-        }
-    }
-
-    std::string& s_;
-    const std::size_t tope_;      // what s_ may hold before the writing stops
-    const std::uint64_t maximo_;  // the limit tope_ stands for, as the error names it
-    std::size_t profundidad_ = 0;
-    int siguiente_ = 0;
-    std::unordered_map<const void*, int> memo_;
-    std::unordered_map<std::string, int> globales_;
-    std::unordered_map<const void*, std::size_t> alturas_;
-};
-
 }  // namespace
-
-// ------------------------------------------------------------------ public
 
 LectorPickle::LectorPickle(std::string_view datos, LimitesPickle limites)
     : datos_(datos), limites_(limites) {
@@ -1151,46 +863,9 @@ Valor LectorPickle::leer() {
     return l.leer();
 }
 
-void EscritorPickle::escribir(const Valor& v) {
-    escribir(v, std::string::npos, 0);
-}
-
-void EscritorPickle::escribir(const Valor& v, std::size_t tope, std::uint64_t maximo) {
-    if (salida_.capacity() < salida_.size() + 4096) salida_.reserve(salida_.size() * 2 + 4096);
-    Escritor e(salida_, tope, maximo);
-    e.valor(v);
-    salida_ += '.';
-}
-
-std::string escribirPickle(const Valor& v) {
-    EscritorPickle e;
-    e.escribir(v);
-    return e.tomar();
-}
-
 Valor leerPickle(std::string_view datos, LimitesPickle limites) {
     LectorPickle l(datos, limites);
     return l.leer();
-}
-
-std::string crlfALf(std::string_view datos) {
-    std::string s;
-    s.reserve(datos.size());
-    for (std::size_t i = 0; i < datos.size(); ++i) {
-        if (datos[i] == '\r' && i + 1 < datos.size() && datos[i + 1] == '\n') continue;
-        s += datos[i];
-    }
-    return s;
-}
-
-std::string lfACrlf(std::string_view datos) {
-    std::string s;
-    s.reserve(datos.size() + datos.size() / 16);
-    for (char c : datos) {
-        if (c == '\n') s += '\r';
-        s += c;
-    }
-    return s;
 }
 
 LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle limites)
@@ -1198,103 +873,6 @@ LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle l
     if (contenido.size() > limites_.bytesMaximos)
         throw ErrorPickle("file larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
                           0);
-}
-
-namespace {
-
-// The pages of a large new buffer made in one call rather than one fault
-// each (much dearer under a hypervisor). Only a hint: kernels without it say no.
-void poblar(char* datos, std::size_t n) {
-#ifdef MADV_POPULATE_WRITE
-    const std::uintptr_t pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto inicio = (reinterpret_cast<std::uintptr_t>(datos) + pagina - 1) & ~(pagina - 1);
-    const auto fin = (reinterpret_cast<std::uintptr_t>(datos) + n) & ~(pagina - 1);
-    if (fin > inicio + 16 * pagina)
-        ::madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_POPULATE_WRITE);
-#else
-    (void)datos;
-    (void)n;
-#endif
-}
-
-// Reads a whole regular file of at most `maximo` bytes into the room that
-// `ampliar(capacidad, leido)` gives (`capacidad` bytes, the first `leido` kept);
-// the number of bytes read.
-template <class Ampliar>
-std::size_t leerAcotado(const std::filesystem::path& ruta, std::size_t maximo, Ampliar&& ampliar) {
-    auto fallo = [&](const std::string& porque) {
-        return ErrorArchivo(ruta.string() + ": " + porque);
-    };
-    auto delSistema = [&] {
-        return fallo(motivos::motivoDelSistema(errno, "no tiene permiso para leerlo"));
-    };
-    // Not blocking: opening a FIFO nobody writes to would wait for ever.
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw delSistema();
-    struct Cerrar {
-        int fd;
-        ~Cerrar() { ::close(fd); }
-    } cerrar{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw delSistema();
-    if (auto porque = motivos::motivoNoArchivoNormal(st.st_mode); !porque.empty())
-        throw fallo(porque);
-    const auto tamano = static_cast<std::uint64_t>(st.st_size);
-    // A file that grows while it is read is only known to pass the limit.
-    auto demasiado = [&](std::optional<std::uint64_t> bytes) {
-        return fallo("es demasiado grande: tiene " +
-                     (bytes ? std::to_string(*bytes) : "más de " + std::to_string(maximo)) +
-                     " bytes y se leen como mucho " + std::to_string(maximo));
-    };
-    if (tamano > maximo) throw demasiado(tamano);
-    // One byte more than the size found, to see the end of the file in the same loop.
-    std::size_t capacidad = static_cast<std::size_t>(tamano) + 1;
-    char* datos = ampliar(capacidad, 0);
-    std::size_t leido = 0;
-    // The file may grow while it is read: never past the limit.
-    for (;;) {
-        if (leido == capacidad) {
-            if (capacidad > maximo) throw demasiado(std::nullopt);
-            capacidad = std::min(maximo + 1, capacidad * 2);
-            datos = ampliar(capacidad, leido);
-        }
-        const ssize_t n = ::read(fd, datos + leido, capacidad - leido);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw delSistema();
-        if (n == 0) break;
-        leido += static_cast<std::size_t>(n);
-    }
-    if (leido > maximo) throw demasiado(std::nullopt);
-    return leido;
-}
-
-}  // namespace
-
-ContenidoArchivo leerBytesAcotados(const std::filesystem::path& ruta, std::size_t maximo) {
-    std::unique_ptr<char[]> datos;
-    const std::size_t n = leerAcotado(ruta, maximo, [&](std::size_t capacidad, std::size_t leido) {
-        // Not zero-filled: the file's bytes are the first written to it.
-        std::unique_ptr<char[]> mayor(new char[capacidad]);
-        poblar(mayor.get(), capacidad);
-        if (leido > 0) std::memcpy(mayor.get(), datos.get(), leido);
-        datos = std::move(mayor);
-        return datos.get();
-    });
-    return ContenidoArchivo(std::move(datos), n);
-}
-
-std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo) {
-    std::string contenido;
-    const std::size_t n = leerAcotado(ruta, maximo, [&](std::size_t capacidad, std::size_t) {
-        if (contenido.capacity() < capacidad) {
-            contenido.reserve(capacidad);
-            poblar(contenido.data(), contenido.capacity());
-        }
-        contenido.resize(capacidad);
-        return contenido.data();
-    });
-    contenido.resize(n);
-    return contenido;
 }
 
 LectorArchivoHost LectorArchivoHost::desdeArchivo(const std::filesystem::path& ruta,
@@ -1336,182 +914,6 @@ std::vector<Valor> leerRegistrosArchivoHost(std::string_view contenido, LimitesP
         registros.push_back(lector.leer());
     }
     return registros;
-}
-
-const std::vector<ReferenciaClase>& clasesArchivoHost() {
-    static const std::vector<ReferenciaClase> clases = {
-        {"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"},
-        {"MedidasDeMejora.objetoGrupoMejoras", "mejoraEdificioCompleto"},
-        {"LibreriasQV4Z.menuCerramientos", "composicionCerramiento"},
-        {"Envolvente.objetosEnvolvente", "HuecoEstimadas"},
-        {"Envolvente.objetosEnvolvente", "HuecoConocidas"},
-        {"ventanaSubgrupo", "claseZona"},
-    };
-    return clases;
-}
-
-void registrarClasesArchivoHost() {
-    for (const auto& c : clasesArchivoHost())
-        if (!claseHostRegistrada(c)) registrarClaseHost(c);
-}
-
-namespace {
-
-// The map entries a value sets and the values it holds, as the reader counts them or a little
-// over (a shared container's items once; each reference to it as a whole container, where the
-// reader counts a repeat for less; an object's state among them, the object a few values
-// over it); each saturated at its `tope` + 1. Counting over only makes the writer refuse
-// sooner, never write a file the reader refuses.
-struct Recuento {
-    std::uint64_t entradas = 0, valores = 0;
-};
-
-void contarMemo(const Valor& v, const Recuento& tope, Recuento& n,
-                std::unordered_set<const void*>& hechos) {
-    // A container is written after a mark, which the reader counts as a value.
-    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
-    n.valores = std::min(n.valores + (contenedor ? kValoresContenedor + 1 : 1), tope.valores + 1);
-    if (!contenedor) return;
-    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
-    if (id && !hechos.insert(id).second) return;
-    if (n.entradas > tope.entradas || n.valores > tope.valores) return;
-    const auto sumarMapa = [&](const Mapa& m) {
-        n.entradas = std::min(n.entradas + m.size(), tope.entradas + 1);
-        for (const auto& [k, x] : m) {
-            contarMemo(k, tope, n, hechos);
-            contarMemo(x, tope, n, hechos);
-        }
-    };
-    if (v.esLista() || v.esTupla()) {
-        for (const Valor& x : v.comoLista()) contarMemo(x, tope, n, hechos);
-    } else if (v.esMapa()) {
-        sumarMapa(v.comoMapa());
-    } else {
-        // The class, the argument tuple and the state map the object is rebuilt from.
-        n.valores = std::min(n.valores + 3 * (kValoresContenedor + 1), tope.valores + 1);
-        const auto o = v.comoObjeto();
-        contarMemo(o->estadoBase(), tope, n, hechos);
-        for (const Valor& a : o->argumentosInst()) contarMemo(a, tope, n, hechos);
-        sumarMapa(o->estado());
-    }
-}
-
-std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope, bool expandido,
-                              std::unordered_map<const void*, std::uint64_t>& hechos) {
-    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
-    if (!contenedor) return 1 + (v.esTexto() ? v.size() : 0);
-    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
-    if (id)
-        if (const auto it = hechos.find(id); it != hechos.end()) return expandido ? it->second : 1;
-    std::uint64_t peso = 1;
-    const auto sumar = [&](const Valor& x) {
-        peso = std::min(peso + pesoLecturaMemo(x, tope, expandido, hechos), tope + 1);
-    };
-    if (v.esLista() || v.esTupla()) {
-        for (const Valor& x : v.comoLista()) sumar(x);
-    } else if (v.esMapa()) {
-        for (const auto& [k, x] : v.comoMapa()) {
-            sumar(k);
-            sumar(x);
-        }
-    } else {
-        // The classes and the argument tuple the object is rebuilt from, then its state.
-        const auto o = v.comoObjeto();
-        peso += 4;
-        sumar(o->estadoBase());
-        for (const Valor& a : o->argumentosInst()) sumar(a);
-        for (const auto& [k, x] : o->estado()) {
-            sumar(k);
-            sumar(x);
-        }
-    }
-    if (id) hechos.emplace(id, peso);
-    return peso;
-}
-
-}  // namespace
-
-std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
-    if (limites.pesoLibre >= limites.pesoMaximo) return limites.pesoMaximo;
-    const std::uint64_t margen = limites.pesoMaximo - limites.pesoLibre;
-    if (limites.pesoPorByte && bytes > margen / limites.pesoPorByte) return limites.pesoMaximo;
-    return limites.pesoLibre + limites.pesoPorByte * bytes;
-}
-
-std::uint64_t entradasMaximasRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
-    return limites.entradasLibres + (limites.bytesPorEntrada ? bytes / limites.bytesPorEntrada : 0);
-}
-
-std::uint64_t valoresMaximosRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
-    return limites.valoresLibres + (limites.bytesPorValor ? bytes / limites.bytesPorValor : 0);
-}
-
-std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro) {
-    return std::max(pesoRegistro, std::min(limites.expansionMaxima, limites.pesoMaximo));
-}
-
-std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope, bool expandido) {
-    std::unordered_map<const void*, std::uint64_t> hechos;
-    return pesoLecturaMemo(v, tope, expandido, hechos);
-}
-
-void EscritorArchivoHost::escribir(const Valor& v) {
-    // Written first: the writer refuses a value nested too deep, so the weighing's recursion
-    // is bounded. Too many bytes is said before too heavy a record: it is the likelier.
-    // It stops as soon as its LF bytes alone pass what the file may still take: a project far
-    // too large is not written whole to be refused.
-    const std::size_t antes = escritor_.datos().size();
-    const std::uint64_t quedan =
-        limites_.bytesMaximos > bytes_ ? limites_.bytesMaximos - bytes_ : 0;
-    escritor_.escribir(v, antes + static_cast<std::size_t>(quedan), limites_.bytesMaximos);
-    const std::string& datos = escritor_.datos();
-    // The record's bytes as they stand in the file, its line ends CRLF.
-    const std::uint64_t bytesRegistro =
-        datos.size() - antes +
-        static_cast<std::uint64_t>(std::count(datos.begin() + antes, datos.end(), '\n'));
-    bytes_ += bytesRegistro;
-    const LimitesPickle& limites = limites_;
-    if (bytes_ > limites.bytesMaximos)
-        throw ErrorTamanoPickle("the records take more than the " +
-                                    std::to_string(limites.bytesMaximos) + " bytes a reader takes",
-                                bytes_, limites.bytesMaximos);
-    // The reader weighs what it puts into containers; a record that is a lone text is not.
-    if (!(v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto())) return;
-    const std::uint64_t tope = pesoMaximoRegistro(limites, bytesRegistro);
-    const std::uint64_t expansion = expansionMaximaRegistro(limites, tope);
-    if (const auto e = pesoLecturaPickle(v, expansion); e > expansion)
-        throw ErrorTamanoPickle("shared references expand a record beyond the " +
-                                    std::to_string(expansion) +
-                                    " items and text bytes a reader takes",
-                                e, expansion, ErrorTamanoPickle::Limite::elementos);
-    if (const auto peso = pesoLecturaPickle(v, tope, false); peso > tope)
-        throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
-                                    " items and text bytes a reader takes",
-                                peso, tope, ErrorTamanoPickle::Limite::peso);
-    const Recuento maximos{entradasMaximasRegistro(limites, bytesRegistro),
-                           valoresMaximosRegistro(limites, bytesRegistro)};
-    Recuento n;
-    std::unordered_set<const void*> hechos;
-    contarMemo(v, maximos, n, hechos);
-    if (n.valores > maximos.valores)
-        throw ErrorTamanoPickle("a record holds more than the " + std::to_string(maximos.valores) +
-                                    " values a reader takes",
-                                n.valores, maximos.valores, ErrorTamanoPickle::Limite::valores);
-    if (n.entradas > maximos.entradas)
-        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(maximos.entradas) +
-                                    " map entries a reader takes",
-                                n.entradas, maximos.entradas, ErrorTamanoPickle::Limite::entradas);
-}
-
-std::string EscritorArchivoHost::contenido() const {
-    return lfACrlf(escritor_.datos());
-}
-
-void EscritorArchivoHost::guardar(const std::filesystem::path& ruta) const {
-    const std::string c = contenido();
-    const std::error_code ec = archivoAtomico::escribirAtomico(
-        ruta, [&](const std::filesystem::path& t) { return archivoAtomico::escribirBytes(t, c); });
-    if (ec) archivoAtomico::lanzarFallo(ruta, ec);
 }
 
 }  // namespace qv4z
