@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace qv4z {
 
@@ -13,77 +12,77 @@ namespace {
 
 using detallePickle::kValoresContenedor;
 
-// The map entries a value sets and the values it holds, as the reader counts them or a little
+// One walk of a value as a reader weighs and counts it, each figure saturated at its bound + 1:
+// its weight with a shared container counted once (`propio`) and each time it is reached
+// (`expandido`), and, where asked, the map entries it sets and the values it holds, or a little
 // over (a shared container's items once; each reference to it as a whole container, where the
-// reader counts a repeat for less; an object's state among them, the object a few values
-// over it); each saturated at its `tope` + 1. Counting over only makes the writer refuse
-// sooner, never write a file the reader refuses.
-struct Recuento {
+// reader counts a repeat for less; an object's state among them, the object a few values over
+// it). Counting over only makes the writer refuse sooner, never write a file the reader refuses.
+// The counts go into no container once one of them has passed its bound.
+class PesajePickle {
+  public:
+    struct Topes {
+        std::uint64_t propio, expandido, entradas, valores;
+    };
+    struct Peso {
+        std::uint64_t propio, expandido;
+    };
+
+    explicit PesajePickle(const Topes& topes) : tope_(topes) {}
+
+    Peso pesar(const Valor& v, bool contando) {
+        const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
+        // A container is written after a mark, which the reader counts as a value.
+        if (contando) sumarValores(contenedor ? kValoresContenedor + 1 : 1);
+        if (!contenedor) {
+            const std::uint64_t w = 1 + (v.esTexto() ? v.size() : 0);
+            return {w, w};
+        }
+        const void* id =
+            v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
+        if (id)
+            if (const auto it = hechos_.find(id); it != hechos_.end()) return {1, it->second};
+        const bool dentro = contando && entradas <= tope_.entradas && valores <= tope_.valores;
+        Peso p{1, 1};
+        const auto sumar = [&](const Valor& x) {
+            const Peso h = pesar(x, dentro);
+            p.propio = std::min(p.propio + h.propio, tope_.propio + 1);
+            p.expandido = std::min(p.expandido + h.expandido, tope_.expandido + 1);
+        };
+        const auto sumarMapa = [&](const Mapa& m) {
+            if (dentro) entradas = std::min(entradas + m.size(), tope_.entradas + 1);
+            for (const auto& [k, x] : m) {
+                sumar(k);
+                sumar(x);
+            }
+        };
+        if (v.esLista() || v.esTupla()) {
+            for (const Valor& x : v.comoLista()) sumar(x);
+        } else if (v.esMapa()) {
+            sumarMapa(v.comoMapa());
+        } else {
+            // The classes and the argument tuple the object is rebuilt from, then its state.
+            p.propio += 4;
+            p.expandido += 4;
+            if (dentro) sumarValores(3 * (kValoresContenedor + 1));
+            const auto o = v.comoObjeto();
+            sumar(o->estadoBase());
+            for (const Valor& a : o->argumentosInst()) sumar(a);
+            sumarMapa(o->estado());
+        }
+        if (id) hechos_.emplace(id, p.expandido);
+        return p;
+    }
+
     std::uint64_t entradas = 0, valores = 0;
+
+  private:
+    void sumarValores(std::uint64_t n) { valores = std::min(valores + n, tope_.valores + 1); }
+
+    const Topes tope_;
+    // What each container met expands to.
+    std::unordered_map<const void*, std::uint64_t> hechos_;
 };
-
-void contarMemo(const Valor& v, const Recuento& tope, Recuento& n,
-                std::unordered_set<const void*>& hechos) {
-    // A container is written after a mark, which the reader counts as a value.
-    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
-    n.valores = std::min(n.valores + (contenedor ? kValoresContenedor + 1 : 1), tope.valores + 1);
-    if (!contenedor) return;
-    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
-    if (id && !hechos.insert(id).second) return;
-    if (n.entradas > tope.entradas || n.valores > tope.valores) return;
-    const auto sumarMapa = [&](const Mapa& m) {
-        n.entradas = std::min(n.entradas + m.size(), tope.entradas + 1);
-        for (const auto& [k, x] : m) {
-            contarMemo(k, tope, n, hechos);
-            contarMemo(x, tope, n, hechos);
-        }
-    };
-    if (v.esLista() || v.esTupla()) {
-        for (const Valor& x : v.comoLista()) contarMemo(x, tope, n, hechos);
-    } else if (v.esMapa()) {
-        sumarMapa(v.comoMapa());
-    } else {
-        // The class, the argument tuple and the state map the object is rebuilt from.
-        n.valores = std::min(n.valores + 3 * (kValoresContenedor + 1), tope.valores + 1);
-        const auto o = v.comoObjeto();
-        contarMemo(o->estadoBase(), tope, n, hechos);
-        for (const Valor& a : o->argumentosInst()) contarMemo(a, tope, n, hechos);
-        sumarMapa(o->estado());
-    }
-}
-
-std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope, bool expandido,
-                              std::unordered_map<const void*, std::uint64_t>& hechos) {
-    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
-    if (!contenedor) return 1 + (v.esTexto() ? v.size() : 0);
-    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
-    if (id)
-        if (const auto it = hechos.find(id); it != hechos.end()) return expandido ? it->second : 1;
-    std::uint64_t peso = 1;
-    const auto sumar = [&](const Valor& x) {
-        peso = std::min(peso + pesoLecturaMemo(x, tope, expandido, hechos), tope + 1);
-    };
-    if (v.esLista() || v.esTupla()) {
-        for (const Valor& x : v.comoLista()) sumar(x);
-    } else if (v.esMapa()) {
-        for (const auto& [k, x] : v.comoMapa()) {
-            sumar(k);
-            sumar(x);
-        }
-    } else {
-        // The classes and the argument tuple the object is rebuilt from, then its state.
-        const auto o = v.comoObjeto();
-        peso += 4;
-        sumar(o->estadoBase());
-        for (const Valor& a : o->argumentosInst()) sumar(a);
-        for (const auto& [k, x] : o->estado()) {
-            sumar(k);
-            sumar(x);
-        }
-    }
-    if (id) hechos.emplace(id, peso);
-    return peso;
-}
 
 }  // namespace
 
@@ -107,8 +106,8 @@ std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_
 }
 
 std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope, bool expandido) {
-    std::unordered_map<const void*, std::uint64_t> hechos;
-    return pesoLecturaMemo(v, tope, expandido, hechos);
+    const PesajePickle::Peso p = PesajePickle({tope, tope, 0, 0}).pesar(v, false);
+    return expandido ? p.expandido : p.propio;
 }
 
 void detallePickle::comprobarLimitesRegistro(const Valor& v, const LimitesPickle& limites,
@@ -117,28 +116,28 @@ void detallePickle::comprobarLimitesRegistro(const Valor& v, const LimitesPickle
     if (!(v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto())) return;
     const std::uint64_t tope = pesoMaximoRegistro(limites, bytesRegistro);
     const std::uint64_t expansion = expansionMaximaRegistro(limites, tope);
-    if (const auto e = pesoLecturaPickle(v, expansion); e > expansion)
+    const std::uint64_t entradas = entradasMaximasRegistro(limites, bytesRegistro);
+    const std::uint64_t valores = valoresMaximosRegistro(limites, bytesRegistro);
+    // One walk for the four bounds.
+    PesajePickle n({tope, expansion, entradas, valores});
+    const PesajePickle::Peso p = n.pesar(v, true);
+    if (p.expandido > expansion)
         throw ErrorTamanoPickle("shared references expand a record beyond the " +
                                     std::to_string(expansion) +
                                     " items and text bytes a reader takes",
-                                e, expansion, ErrorTamanoPickle::Limite::elementos);
-    if (const auto peso = pesoLecturaPickle(v, tope, false); peso > tope)
+                                p.expandido, expansion, ErrorTamanoPickle::Limite::elementos);
+    if (p.propio > tope)
         throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
                                     " items and text bytes a reader takes",
-                                peso, tope, ErrorTamanoPickle::Limite::peso);
-    const Recuento maximos{entradasMaximasRegistro(limites, bytesRegistro),
-                           valoresMaximosRegistro(limites, bytesRegistro)};
-    Recuento n;
-    std::unordered_set<const void*> hechos;
-    contarMemo(v, maximos, n, hechos);
-    if (n.valores > maximos.valores)
-        throw ErrorTamanoPickle("a record holds more than the " + std::to_string(maximos.valores) +
-                                    " values a reader takes",
-                                n.valores, maximos.valores, ErrorTamanoPickle::Limite::valores);
-    if (n.entradas > maximos.entradas)
-        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(maximos.entradas) +
+                                p.propio, tope, ErrorTamanoPickle::Limite::peso);
+    if (n.valores > valores)
+        throw ErrorTamanoPickle(
+            "a record holds more than the " + std::to_string(valores) + " values a reader takes",
+            n.valores, valores, ErrorTamanoPickle::Limite::valores);
+    if (n.entradas > entradas)
+        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(entradas) +
                                     " map entries a reader takes",
-                                n.entradas, maximos.entradas, ErrorTamanoPickle::Limite::entradas);
+                                n.entradas, entradas, ErrorTamanoPickle::Limite::entradas);
 }
 
 }  // namespace qv4z
