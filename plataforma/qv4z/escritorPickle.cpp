@@ -26,8 +26,8 @@ class Escritor {
     // Writes v; returns its nesting as the reader counts it (0 for a scalar).
     std::size_t valor(const Valor& v) {
         if (s_.size() > tope_)
-            throw ErrorTamanoPickle("the records take more than the " + std::to_string(maximo_) +
-                                        " bytes a reader takes",
+            throw ErrorTamanoPickle("los registros ocupan más de los " + std::to_string(maximo_) +
+                                        " bytes que se pueden leer",
                                     maximo_ + (s_.size() - tope_), maximo_);
         switch (v.tipo()) {
             case Valor::Tipo::Nada:
@@ -86,8 +86,8 @@ class Escritor {
     }
 
     [[noreturn]] void demasiadoProfundo() const {
-        throw ErrorPickle("value nested deeper than " + std::to_string(kProfundidadPickle) +
-                              " levels, more than a reader takes",
+        throw ErrorPickle("un valor anidado en más de " + std::to_string(kProfundidadPickle) +
+                              " niveles, más de los que se pueden leer",
                           s_.size());
     }
 
@@ -222,7 +222,8 @@ class Escritor {
         o->prepararEstado();
         const ReferenciaClase& c = o->clase();
         if (c.modulo.find('\n') != std::string::npos || c.nombre.find('\n') != std::string::npos)
-            throw ErrorPickle("class name with a line end: " + c.completo(), s_.size());
+            throw ErrorPickle("el nombre de la clase " + c.completo() + " lleva un salto de línea",
+                              s_.size());
         if (o->forma() == FormaPickle::Inst) {
             s_ += '(';
             std::size_t h = 0;
@@ -262,7 +263,7 @@ class Escritor {
         char buf[16];
         while (i < t.size()) {
             auto leido = leerCodigoUtf8(t, i, true);
-            if (!leido) throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
+            if (!leido) throw ErrorPickle("un texto Unicode no es UTF-8 válido", s_.size());
             const std::uint32_t cp = *leido;
             if (cp == '\\' || cp == '\n' || cp == '\r' || cp == 0 || cp == 0x1a ||
                 (cp >= 0x100 && cp < 0x10000)) {
@@ -323,8 +324,9 @@ void EscritorArchivoHost::escribir(const Valor& v) {
     bytes_ += bytesRegistro;
     const LimitesPickle& limites = limites_;
     if (bytes_ > limites.bytesMaximos)
-        throw ErrorTamanoPickle("the records take more than the " +
-                                    std::to_string(limites.bytesMaximos) + " bytes a reader takes",
+        throw ErrorTamanoPickle("los registros ocupan más de los " +
+                                    std::to_string(limites.bytesMaximos) +
+                                    " bytes que se pueden leer",
                                 bytes_, limites.bytesMaximos);
     detallePickle::comprobarLimitesRegistro(v, limites, bytesRegistro);
 }

@@ -16,9 +16,35 @@
 namespace qv4z {
 
 ErrorPickle::ErrorPickle(const std::string& mensaje, std::size_t posicion)
-    : FalloHost(mensaje + " (byte " + std::to_string(posicion) + ")"),
+    : FalloHost(mensaje + " (en el byte " + std::to_string(posicion) + ")"),
       mensaje_(mensaje),
       posicion_(posicion) {}
+
+std::string tipoEnMensaje(const Valor& v) {
+    switch (v.tipo()) {
+        case Valor::Tipo::Nada:
+            return "nada (None)";
+        case Valor::Tipo::Booleano:
+            return "un valor sí o no";
+        case Valor::Tipo::Entero:
+        case Valor::Tipo::EnteroGrande:
+            return "un entero";
+        case Valor::Tipo::Real:
+            return "un número real";
+        case Valor::Tipo::Texto:
+        case Valor::Tipo::Bytes:
+            return "un texto";
+        case Valor::Tipo::Lista:
+            return "una lista";
+        case Valor::Tipo::Tupla:
+            return "una tupla";
+        case Valor::Tipo::Mapa:
+            return "un diccionario";
+        case Valor::Tipo::Objeto:
+            break;
+    }
+    return "un objeto";
+}
 
 namespace {
 
@@ -91,14 +117,15 @@ class Lector {
         : d_(datos), pos_(pos), lim_(limites), crlf_(crlf) {}
 
     Valor leer() {
-        if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
+        if (pos_ >= d_.size()) throw ErrorPickle("no quedan datos: falta un registro", pos_);
         const std::size_t bytesRegistro = buscarReferencias() - pos_;
         pesoTope_ = pesoMaximoRegistro(lim_, bytesRegistro);
         entradasTope_ = entradasMaximasRegistro(lim_, bytesRegistro);
         valoresTope_ = valoresMaximosRegistro(lim_, bytesRegistro);
         expansionTope_ = expansionMaximaRegistro(lim_, pesoTope_);
         for (;;) {
-            if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
+            if (pos_ >= d_.size())
+                throw ErrorPickle("los datos acaban antes del final del registro", pos_);
             op_ = pos_;
             char c = d_[pos_++];
             // a CRLF where an opcode should be reads as the LF it stands for
@@ -109,8 +136,10 @@ class Lector {
             try {
                 if (c == '.') return parar();
                 paso(c);
-            } catch (const ErrorValor& e) {
-                throw ErrorPickle(e.what(), op_);
+            } catch (const ErrorValor&) {
+                // What the steps below do not say themselves: the value library's words are
+                // not the user's.
+                throw ErrorPickle("valor no válido", op_);
             }
         }
     }
@@ -184,7 +213,7 @@ class Lector {
 
     std::string_view linea() {
         const void* p = std::memchr(d_.data() + pos_, '\n', d_.size() - pos_);
-        if (!p) error("line without end");
+        if (!p) error("una línea sin final");
         std::size_t fin = static_cast<const char*>(p) - d_.data();
         std::string_view l = d_.substr(pos_, fin - pos_);
         if (crlf_ && !l.empty() && l.back() == '\r') l.remove_suffix(1);
@@ -193,13 +222,13 @@ class Lector {
     }
 
     std::size_t marca() {
-        if (marcas_.empty()) error("no MARK open");
+        if (marcas_.empty()) error("no hay ninguna marca abierta");
         return marcas_.back();
     }
 
     Ranura sacar() {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (pila_.size() <= base) error("stack empty");
+        if (pila_.size() <= base) error("no queda ningún valor en la pila");
         Ranura r = std::move(pila_.back());
         pila_.pop_back();
         return r;
@@ -207,7 +236,7 @@ class Lector {
 
     Ranura& cima() {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (pila_.size() <= base) error("stack empty");
+        if (pila_.size() <= base) error("no queda ningún valor en la pila");
         return pila_.back();
     }
 
@@ -260,7 +289,7 @@ class Lector {
     void contarValores(std::uint64_t n) {
         valores_ += n;
         if (valores_ > valoresTope_)
-            errorTamano("a record holds more than " + std::to_string(valoresTope_) + " values",
+            errorTamano("un registro tiene más de " + std::to_string(valoresTope_) + " valores",
                         valores_, valoresTope_, ErrorTamanoPickle::Limite::valores);
     }
 
@@ -306,46 +335,48 @@ class Lector {
     void pesar(Info& receptor, const Ranura& hijo) {
         receptor.expandido = std::min(receptor.expandido + expandidoDe(hijo), expansionTope_ + 1);
         if (receptor.expandido > expansionTope_)
-            errorTamano("shared references expand a value beyond " +
-                            std::to_string(expansionTope_) + " items and text bytes",
+            errorTamano("las referencias compartidas amplían un valor a más de " +
+                            std::to_string(expansionTope_) + " elementos y bytes de texto",
                         receptor.expandido, expansionTope_, ErrorTamanoPickle::Limite::elementos);
         receptor.peso = std::min(receptor.peso + pesoDe(hijo), pesoTope_ + 1);
         if (receptor.peso > pesoTope_)
-            errorTamano(
-                "a record holds more than " + std::to_string(pesoTope_) + " items and text bytes",
-                receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::peso);
+            errorTamano("un registro tiene más de " + std::to_string(pesoTope_) +
+                            " elementos y bytes de texto",
+                        receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // A map's key is hashed and compared whole, shared references and all: it is held to what
     // the record's own bytes may weigh.
     void comprobarClave(const Ranura& clave) const {
         if (expandidoDe(clave) > pesoTope_)
-            errorTamano("shared references expand a key beyond " + std::to_string(pesoTope_) +
-                            " items and text bytes",
+            errorTamano("las referencias compartidas amplían una clave a más de " +
+                            std::to_string(pesoTope_) + " elementos y bytes de texto",
                         expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // One more entry set in a map of the record.
     void contarEntrada() {
         if (++entradas_ > entradasTope_)
-            errorTamano("a record sets more than " + std::to_string(entradasTope_) + " map entries",
+            errorTamano("un registro pone más de " + std::to_string(entradasTope_) +
+                            " entradas de diccionario",
                         entradas_, entradasTope_, ErrorTamanoPickle::Limite::entradas);
     }
 
     // Checks that `hijo` may go into the container of `receptor` and notes it.
     void colocar(Ranura& hijo, Info* receptor, const void* idReceptor) {
         if (esGlobal(hijo.v) || (hijo.info && hijo.info->conClases))
-            error("a class reference cannot be stored as a value");
+            error("una referencia a una clase no se puede guardar como valor");
         if (receptor && receptor->colocado)
-            error("a value is changed after it was stored in another (unsupported)");
+            error("un valor cambia después de guardarse en otro (no se admite)");
         if (receptor) pesar(*receptor, hijo);
         if (!hijo.info) return;
-        if (hijo.v.identidad() == idReceptor) error("a value contains itself (cycles unsupported)");
+        if (hijo.v.identidad() == idReceptor)
+            error("un valor se contiene a sí mismo (no se admiten ciclos)");
         if (receptor) {
             receptor->profundidad = std::max(receptor->profundidad, hijo.info->profundidad + 1);
             if (receptor->profundidad > lim_.profundidadMaxima)
-                errorTamano("values nested too deep", receptor->profundidad, lim_.profundidadMaxima,
-                            ErrorTamanoPickle::Limite::niveles);
+                errorTamano("valores anidados en demasiados niveles", receptor->profundidad,
+                            lim_.profundidadMaxima, ErrorTamanoPickle::Limite::niveles);
         }
         completar(hijo.info);
         // A stored list never changes again: the room kept for appending goes.
@@ -365,9 +396,9 @@ class Lector {
         if (!v.esTexto()) return;
         copiados_ += v.size();
         if (copiados_ > pesoTope_)
-            errorTamano(
-                "shared references copy texts beyond " + std::to_string(pesoTope_) + " bytes",
-                copiados_, pesoTope_, ErrorTamanoPickle::Limite::peso);
+            errorTamano("las referencias compartidas copian textos de más de " +
+                            std::to_string(pesoTope_) + " bytes",
+                        copiados_, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // The items above the mark `m` as a new list or tuple, in their place on the stack.
@@ -391,7 +422,7 @@ class Lector {
     // The slot under the items of a closed mark (its receiver).
     Ranura& bajoMarca(std::size_t m) {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (m <= base) error("stack empty");
+        if (m <= base) error("no queda ningún valor en la pila");
         return pila_[m - 1];
     }
 
@@ -399,13 +430,14 @@ class Lector {
         std::int64_t n = 0;
         if (!l.empty() && l.size() <= 18) {  // fits: digits only, as from_chars below takes them
             for (char c : l) {
-                if (c < '0' || c > '9') error("bad memo key");
+                if (c < '0' || c > '9') error("número de valor guardado no válido");
                 n = n * 10 + (c - '0');
             }
             return n;
         }
         auto [p, ec] = std::from_chars(l.data(), l.data() + l.size(), n);
-        if (ec != std::errc() || p != l.data() + l.size() || n < 0) error("bad memo key");
+        if (ec != std::errc() || p != l.data() + l.size() || n < 0)
+            error("número de valor guardado no válido");
         return n;
     }
 
@@ -424,9 +456,31 @@ class Lector {
     std::shared_ptr<ObjetoHost> crearRegistrado(std::string_view modulo, std::string_view nombre) {
         auto o = crearObjetoHost(modulo, nombre);
         if (!o)
-            error("class " + std::string(modulo) + "." + std::string(nombre) +
-                  " is not a known host class");
+            error("la clase " + std::string(modulo) + "." + std::string(nombre) +
+                  " no es una clase conocida del anfitrión");
         return o;
+    }
+
+    // The kind of `v` as the messages say it.
+    static std::string queEs(const Valor& v) {
+        return esGlobal(v) ? "una referencia a una clase" : tipoEnMensaje(v);
+    }
+
+    Valor entero(std::string_view l, bool largo) {
+        try {
+            return Valor::enteroDesdeTexto(l, largo);
+        } catch (const ErrorValor&) {
+            error("entero «" + extracto(l) + "» no válido");
+        }
+    }
+
+    // A key set in a map: a list or a map has no hash, in it or as it.
+    void asignar(Mapa& m, const Valor& clave, Valor v) {
+        try {
+            m.asignar(clave, std::move(v));
+        } catch (const ErrorValor&) {
+            error("una clave de diccionario no puede ser ni llevar una lista o un diccionario");
+        }
     }
 
     void paso(char c) {
@@ -460,12 +514,12 @@ class Lector {
                 std::string_view l = linea();
                 if (l == "00") return empujar(Valor(false));
                 if (l == "01") return empujar(Valor(true));
-                return empujar(Valor::enteroDesdeTexto(l));
+                return empujar(entero(l, false));
             }
             case 'L': {
                 std::string_view l = linea();
                 if (!l.empty() && l.back() == 'L') l.remove_suffix(1);
-                return empujar(Valor::enteroDesdeTexto(l, true));
+                return empujar(entero(l, true));
             }
             case 'F':
                 return empujar(Valor(flotante(linea())));
@@ -485,7 +539,8 @@ class Lector {
                 return secuencia(hastaMarca(), true);
             case 'd': {
                 const std::size_t items = hastaMarca();
-                if ((pila_.size() - items) % 2) error("DICT with an odd number of items");
+                if ((pila_.size() - items) % 2)
+                    error("un diccionario de un número impar de elementos");
                 Valor m = Valor::mapa();
                 Info* info = nuevaInfo();
                 m.comoMapa().reserve((pila_.size() - items) / 2);
@@ -494,7 +549,7 @@ class Lector {
                     comprobarClave(pila_[k]);
                     colocar(pila_[k], info, m.identidad());
                     colocar(pila_[k + 1], info, m.identidad());
-                    m.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
+                    asignar(m.comoMapa(), pila_[k].v, std::move(pila_[k + 1].v));
                 }
                 pila_.resize(items);
                 return empujar(std::move(m), info);
@@ -502,14 +557,16 @@ class Lector {
             case 'a': {
                 Ranura v = sacar();
                 Ranura& l = cima();
-                if (!l.v.esLista()) error("APPEND to a " + std::string(l.v.nombreTipo()));
+                if (!l.v.esLista())
+                    error("se añade un elemento a " + queEs(l.v) + ", no a una lista");
                 colocar(v, l.info, l.v.identidad());
                 return anadir(l, std::move(v.v));
             }
             case 'e': {
                 const std::size_t items = hastaMarca();
                 Ranura& l = bajoMarca(items);
-                if (!l.v.esLista()) error("APPENDS to a " + std::string(l.v.nombreTipo()));
+                if (!l.v.esLista())
+                    error("se añaden elementos a " + queEs(l.v) + ", no a una lista");
                 for (std::size_t k = items; k < pila_.size(); ++k) {
                     colocar(pila_[k], l.info, l.v.identidad());
                     anadir(l, std::move(pila_[k].v));
@@ -521,27 +578,30 @@ class Lector {
                 Ranura v = sacar();
                 Ranura k = sacar();
                 Ranura& m = cima();
-                if (!m.v.esMapa()) error("SETITEM to a " + std::string(m.v.nombreTipo()));
+                if (!m.v.esMapa())
+                    error("se pone una entrada en " + queEs(m.v) + ", no en un diccionario");
                 contarEntrada();
                 comprobarClave(k);
                 colocar(k, m.info, m.v.identidad());
                 colocar(v, m.info, m.v.identidad());
                 Mapa& mapa = m.v.comoMapa();
                 if (mapa.empty()) mapa.reserve(4);  // fewer regrowths pair by pair
-                mapa.asignar(k.v, std::move(v.v));
+                asignar(mapa, k.v, std::move(v.v));
                 return;
             }
             case 'u': {
                 const std::size_t items = hastaMarca();
-                if ((pila_.size() - items) % 2) error("SETITEMS with an odd number of items");
+                if ((pila_.size() - items) % 2)
+                    error("entradas de diccionario de un número impar de elementos");
                 Ranura& m = bajoMarca(items);
-                if (!m.v.esMapa()) error("SETITEMS to a " + std::string(m.v.nombreTipo()));
+                if (!m.v.esMapa())
+                    error("se ponen entradas en " + queEs(m.v) + ", no en un diccionario");
                 for (std::size_t k = items; k < pila_.size(); k += 2) {
                     contarEntrada();
                     comprobarClave(pila_[k]);
                     colocar(pila_[k], m.info, m.v.identidad());
                     colocar(pila_[k + 1], m.info, m.v.identidad());
-                    m.v.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
+                    asignar(m.v.comoMapa(), pila_[k].v, std::move(pila_[k + 1].v));
                 }
                 pila_.resize(items);
                 return;
@@ -572,14 +632,14 @@ class Lector {
                 } else if (auto it = memo_.find(n); it != memo_.end()) {
                     m = &it->second;
                 }
-                if (!m) error("memo key " + std::to_string(n) + " not defined");
+                if (!m) error("no hay ningún valor guardado con el número " + std::to_string(n));
                 copiarTexto(m->v);
                 return empujar(m->v, m->info);
             }
             case 'c': {
                 ReferenciaClase r = normalizar(claseDeLineas());
                 if (!(r == kReconstructor) && !(r == kObject) && !claseHostRegistrada(r))
-                    error("class " + r.completo() + " is not a known host class");
+                    error("la clase " + r.completo() + " no es una clase conocida del anfitrión");
                 return empujar(Valor(std::make_shared<ReferenciaGlobal>(std::move(r))));
             }
             case 'i': {
@@ -604,17 +664,18 @@ class Lector {
                 Ranura args = sacar();
                 Ranura f = sacar();
                 if (!esGlobal(f.v) || !(f.v.comoObjeto()->clase() == kReconstructor))
-                    error("REDUCE with a callable other than copy_reg._reconstructor");
+                    error("un objeto se construye con otra función que copy_reg._reconstructor");
                 if (!args.v.esTupla() || args.v.size() != 3)
-                    error("copy_reg._reconstructor needs three arguments");
+                    error("copy_reg._reconstructor necesita tres argumentos");
                 const Lista& a = args.v.comoLista();
                 if (!esGlobal(a[0]) || !esGlobal(a[1]) || esGlobal(a[2]))
-                    error("copy_reg._reconstructor needs two classes and a state");
+                    error("copy_reg._reconstructor necesita dos clases y un estado");
                 ReferenciaClase clase = a[0].comoObjeto()->clase();
                 ReferenciaClase base = a[1].comoObjeto()->clase();
                 if (clase == kReconstructor || clase == kObject)
-                    error("class " + clase.completo() + " is not a known host class");
-                if (!(base == kObject)) error("base class " + base.completo() + " unsupported");
+                    error("la clase " + clase.completo() +
+                          " no es una clase conocida del anfitrión");
+                if (!(base == kObject)) error("la clase base " + base.completo() + " no se admite");
                 auto o = crearRegistrado(clase.modulo, clase.nombre);
                 o->setForma(FormaPickle::Reconstructor);
                 o->setClaseBase(base);
@@ -631,7 +692,7 @@ class Lector {
                 Ranura estado = sacar();
                 Ranura& obj = cima();
                 if (!obj.v.esObjeto() || esGlobal(obj.v))
-                    error("BUILD on a " + std::string(obj.v.nombreTipo()));
+                    error("se da estado a " + queEs(obj.v) + ", no a un objeto");
                 colocar(estado, obj.info, obj.v.identidad());
                 auto o = obj.v.comoObjeto();
                 // The host's usual state, a dict nothing else refers to, is taken whole.
@@ -643,8 +704,8 @@ class Lector {
                 }
                 auto fundir = [&](const Valor& m) {
                     if (m.esNone()) return;
-                    if (!m.esMapa()) error("object state is not a dict");
-                    for (const auto& [k, v] : m.comoMapa()) o->estado().asignar(k, v);
+                    if (!m.esMapa()) error("el estado de un objeto no es un diccionario");
+                    for (const auto& [k, v] : m.comoMapa()) asignar(o->estado(), k, v);
                 };
                 if (estado.v.esTupla() && estado.v.size() == 2) {
                     fundir(estado.v[0]);
@@ -657,7 +718,8 @@ class Lector {
             }
             default: {
                 char buf[64];
-                std::snprintf(buf, sizeof buf, "unknown or unsupported opcode 0x%02x",
+                std::snprintf(buf, sizeof buf,
+                              "código de operación 0x%02x desconocido o no admitido",
                               static_cast<unsigned char>(c));
                 error(buf);
             }
@@ -665,16 +727,17 @@ class Lector {
     }
 
     Valor parar() {
-        if (pila_.empty()) error("STOP with an empty stack");
+        if (pila_.empty()) error("el registro acaba sin ningún valor");
         Ranura r = std::move(pila_.back());
         if (esGlobal(r.v) || (r.info && r.info->conClases))
-            error("a class reference cannot be stored as a value");
+            error("una referencia a una clase no se puede guardar como valor");
         while (!segmentos_.empty()) cerrarUltimo();
         return r.v;
     }
 
     double flotante(std::string_view l) {
-        if (l.empty() || l.find_first_of("xX") != std::string_view::npos) error("bad float");
+        if (l.empty() || l.find_first_of("xX") != std::string_view::npos)
+            error("número real no válido");
         const char* a = l.data();
         const char* b = a + l.size();
         if (*a == '+') ++a;  // from_chars takes no plus sign
@@ -685,7 +748,7 @@ class Lector {
             std::string s(l);
             d = std::strtod(s.c_str(), nullptr);
         } else if (ec != std::errc() || p != b) {
-            error("bad float '" + std::string(l) + "'");
+            error("número real «" + extracto(l) + "» no válido");
         }
         return d;
     }
@@ -694,7 +757,7 @@ class Lector {
     // until the next text is read.
     std::string_view textoS(std::string_view l) {
         if (l.size() < 2 || (l[0] != '\'' && l[0] != '"') || l.back() != l[0])
-            error("8-bit text not quoted");
+            error("un texto de 8 bits sin comillas");
         l = l.substr(1, l.size() - 2);
         if (l.find('\\') == std::string_view::npos) return l;  // most texts: nothing to undo
         std::string& s = texto_;
@@ -705,7 +768,7 @@ class Lector {
                 s += c;
                 continue;
             }
-            if (++i >= l.size()) error("8-bit text ends with a backslash");
+            if (++i >= l.size()) error("un texto de 8 bits acaba en una barra invertida");
             char e = l[i];
             switch (e) {
                 case '\\':
@@ -739,9 +802,9 @@ class Lector {
                     s += '\v';
                     break;
                 case 'x': {
-                    if (i + 2 >= l.size()) error("bad \\x escape");
+                    if (i + 2 >= l.size()) error("secuencia de escape \\x no válida");
                     int h1 = hex(l[i + 1]), h2 = hex(l[i + 2]);
-                    if (h1 < 0 || h2 < 0) error("bad \\x escape");
+                    if (h1 < 0 || h2 < 0) error("secuencia de escape \\x no válida");
                     s += static_cast<char>(h1 * 16 + h2);
                     i += 2;
                     break;
@@ -808,14 +871,14 @@ class Lector {
             if (!escape) continue;
             std::size_t n = l[i] == 'u' ? 4 : 8;
             ++i;
-            if (i + n > l.size()) error("truncated \\u escape");
+            if (i + n > l.size()) error("secuencia de escape \\u incompleta");
             std::uint32_t cp = 0;
             for (std::size_t k = 0; k < n; ++k) {
                 int h = hex(l[i + k]);
-                if (h < 0) error("bad \\u escape");
+                if (h < 0) error("secuencia de escape \\u no válida");
                 cp = cp * 16 + static_cast<std::uint32_t>(h);
             }
-            if (cp > 0x10FFFF) error("\\U escape out of range");
+            if (cp > 0x10FFFF) error("secuencia de escape \\U fuera de rango");
             i += n;
             emitir(cp);
         }
@@ -854,8 +917,8 @@ class Lector {
 LectorPickle::LectorPickle(std::string_view datos, LimitesPickle limites)
     : datos_(datos), limites_(limites) {
     if (datos_.size() > limites_.bytesMaximos)
-        throw ErrorPickle("input larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
-                          0);
+        throw ErrorPickle(
+            "los datos tienen más de " + std::to_string(limites_.bytesMaximos) + " bytes", 0);
 }
 
 Valor LectorPickle::leer() {
@@ -871,8 +934,8 @@ Valor leerPickle(std::string_view datos, LimitesPickle limites) {
 LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle limites)
     : datos_(contenido), limites_(limites) {
     if (contenido.size() > limites_.bytesMaximos)
-        throw ErrorPickle("file larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
-                          0);
+        throw ErrorPickle(
+            "el archivo tiene más de " + std::to_string(limites_.bytesMaximos) + " bytes", 0);
 }
 
 LectorArchivoHost LectorArchivoHost::desdeArchivo(const std::filesystem::path& ruta,
@@ -895,8 +958,8 @@ Valor LectorArchivoHost::leer() {
     } catch (const ErrorPickle& e) {
         const std::size_t n = std::min(leidos_, kRegistrosArchivoHost - 1);
         const std::string mensaje =
-            "record " + std::to_string(leidos_ + 1) + " (" +
-            (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n] : "after the last") +
+            "registro " + std::to_string(leidos_ + 1) + " (" +
+            (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n] : "tras el último") +
             "): " + e.mensaje();
         if (const auto* t = dynamic_cast<const ErrorTamanoPickle*>(&e))
             throw ErrorTamanoPickle(mensaje, t->tamano(), t->maximo(), t->limite(), e.posicion());

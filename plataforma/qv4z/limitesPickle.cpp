@@ -122,21 +122,21 @@ void detallePickle::comprobarLimitesRegistro(const Valor& v, const LimitesPickle
     PesajePickle n({tope, expansion, entradas, valores});
     const PesajePickle::Peso p = n.pesar(v, true);
     if (p.expandido > expansion)
-        throw ErrorTamanoPickle("shared references expand a record beyond the " +
+        throw ErrorTamanoPickle("las referencias compartidas amplían un registro a más de los " +
                                     std::to_string(expansion) +
-                                    " items and text bytes a reader takes",
+                                    " elementos y bytes de texto que se pueden leer",
                                 p.expandido, expansion, ErrorTamanoPickle::Limite::elementos);
     if (p.propio > tope)
-        throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
-                                    " items and text bytes a reader takes",
+        throw ErrorTamanoPickle("un registro tiene más de los " + std::to_string(tope) +
+                                    " elementos y bytes de texto que se pueden leer",
                                 p.propio, tope, ErrorTamanoPickle::Limite::peso);
     if (n.valores > valores)
-        throw ErrorTamanoPickle(
-            "a record holds more than the " + std::to_string(valores) + " values a reader takes",
-            n.valores, valores, ErrorTamanoPickle::Limite::valores);
+        throw ErrorTamanoPickle("un registro tiene más de los " + std::to_string(valores) +
+                                    " valores que se pueden leer",
+                                n.valores, valores, ErrorTamanoPickle::Limite::valores);
     if (n.entradas > entradas)
-        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(entradas) +
-                                    " map entries a reader takes",
+        throw ErrorTamanoPickle("un registro pone más de las " + std::to_string(entradas) +
+                                    " entradas de diccionario que se pueden leer",
                                 n.entradas, entradas, ErrorTamanoPickle::Limite::entradas);
 }
 

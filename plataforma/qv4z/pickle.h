@@ -38,6 +38,9 @@ class ErrorPickle : public FalloHost {
     std::size_t posicion_;
 };
 
+// The kind of `v` as a message says it: «una lista», «un diccionario», «nada (None)», ...
+std::string tipoEnMensaje(const Valor& v);
+
 // A file that cannot be read, or is not a regular file of a bounded size:
 // "<path>: <reason>".
 class ErrorArchivo : public FalloHost {
