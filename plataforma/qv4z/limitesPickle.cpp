@@ -121,23 +121,25 @@ void detallePickle::comprobarLimitesRegistro(const Valor& v, const LimitesPickle
     // One walk for the four bounds.
     PesajePickle n({tope, expansion, entradas, valores});
     const PesajePickle::Peso p = n.pesar(v, true);
-    if (p.expandido > expansion)
-        throw ErrorTamanoPickle("las referencias compartidas amplían un registro a más de los " +
-                                    std::to_string(expansion) +
-                                    " elementos y bytes de texto que se pueden leer",
-                                p.expandido, expansion, ErrorTamanoPickle::Limite::elementos);
-    if (p.propio > tope)
-        throw ErrorTamanoPickle("un registro tiene más de los " + std::to_string(tope) +
-                                    " elementos y bytes de texto que se pueden leer",
-                                p.propio, tope, ErrorTamanoPickle::Limite::peso);
-    if (n.valores > valores)
-        throw ErrorTamanoPickle("un registro tiene más de los " + std::to_string(valores) +
-                                    " valores que se pueden leer",
-                                n.valores, valores, ErrorTamanoPickle::Limite::valores);
-    if (n.entradas > entradas)
-        throw ErrorTamanoPickle("un registro pone más de las " + std::to_string(entradas) +
-                                    " entradas de diccionario que se pueden leer",
-                                n.entradas, entradas, ErrorTamanoPickle::Limite::entradas);
+    using Limite = ErrorTamanoPickle::Limite;
+    const struct {
+        std::uint64_t n, maximo;
+        const char *que, *cuanto;
+        Limite limite;
+    } topes[] = {
+        {p.expandido, expansion, "las referencias compartidas amplían un registro a más de los ",
+         " elementos y bytes de texto", Limite::elementos},
+        {p.propio, tope, "un registro tiene más de los ", " elementos y bytes de texto",
+         Limite::peso},
+        {n.valores, valores, "un registro tiene más de los ", " valores", Limite::valores},
+        {n.entradas, entradas, "un registro pone más de las ", " entradas de diccionario",
+         Limite::entradas},
+    };
+    for (const auto& t : topes)
+        if (t.n > t.maximo)
+            throw ErrorTamanoPickle(
+                t.que + std::to_string(t.maximo) + t.cuanto + " que se pueden leer", t.n, t.maximo,
+                t.limite);
 }
 
 }  // namespace qv4z
