@@ -3,9 +3,10 @@
 
 Writes the sample (the dwelling unless --muestra names another host project) with its opaque
 elements and openings there 1, 10, 50, 100 and 222 times (build/bench/norv/generar_copias, into
-a temporary folder), then runs `norv ejemplo --proyecto` on each, the sizes in turn, as many
-rounds as asked, and prints the medians of wall time and peak resident memory per size. With
---antes, another build folder's norv runs too, each size alternating with this one's.
+a temporary folder), then runs `norv ejemplo --proyecto` on each (`norv fabricante
+--sin-servidor` with --orden fabricante: the maker's set, saved and restored), the sizes in turn,
+as many rounds as asked, and prints the medians of wall time and peak resident memory per size.
+With --antes, another build folder's norv runs too, each size alternating with this one's.
 
 The goal is a ratio of one run's figures: the 222x building's wall time at most 8 times the
 10x building's (growth in proportion to the elements would be about 12 times, given what the
@@ -15,6 +16,7 @@ restores it) and its time per element of each stage is printed; the goal there i
 takes at 222x more than twice its time per element at 10x. Exits 1 when a goal is missed.
 
     bench/norv/medir_copias.py [--build build] [--antes OTRO_BUILD] [--veces 5] [--banco]
+                               [--orden ejemplo|fabricante]
 """
 import argparse
 import json
@@ -71,6 +73,8 @@ def main():
     a.add_argument("--veces", type=int, default=5, help="rounds over the sizes (default 5)")
     a.add_argument("--muestra", default=str(PROYECTO), help="the host project to copy")
     a.add_argument("--banco", action="store_true", help="run the stage benchmark too")
+    a.add_argument("--orden", choices=("ejemplo", "fabricante"), default="ejemplo",
+                   help="the command run on each building (default ejemplo)")
     args = a.parse_args()
     lados = {"este": Path(args.build)}
     if args.antes:
@@ -83,13 +87,13 @@ def main():
             for n in COPIAS:
                 for lado, (programa, entorno) in entornos.items():
                     filas[(lado, n)].append(
-                        medir(programa, Path(d) / lado, entorno, edificios[n][0]))
+                        medir(programa, Path(d) / lado, entorno, edificios[n][0], args.orden))
 
     def mediana(lado, n, k):
         return statistics.median(f[k] for f in filas[(lado, n)])
 
-    print("norv ejemplo on %s copied N times: %d rounds, medians; load average %.1f"
-          % (Path(args.muestra).name, args.veces, os.getloadavg()[0]))
+    print("norv %s on %s copied N times: %d rounds, medians; load average %.1f"
+          % (args.orden, Path(args.muestra).name, args.veces, os.getloadavg()[0]))
     print("%-6s %7s %9s %9s %9s %9s %9s %11s" % ("", "copies", "elements", "openings", "file KB",
                                                  "wall (s)", "cpu (s)", "peak (MiB)"))
     for lado in lados:

@@ -28,12 +28,14 @@ LIMITE_SISTEMA = 0.05
 CAMPOS = ("wall (ms)", "user (ms)", "system (ms)", "peak (MiB)", "minor faults")
 
 
-def medir(programa, salida, entorno, proyecto=PROYECTO):
-    """Wall, user and system milliseconds, peak MiB and minor page faults of one run."""
+def medir(programa, salida, entorno, proyecto=PROYECTO, orden="ejemplo"):
+    """Wall, user and system milliseconds, peak MiB and minor page faults of one run of
+    `norv ORDEN` (ejemplo, or fabricante on the local catalogue)."""
+    argumentos = [orden] + (["--sin-servidor"] if orden == "fabricante" else [])
     t0 = time.perf_counter()
-    p = subprocess.Popen([str(programa), "ejemplo", "--proyecto", str(proyecto), "--salida",
-                          str(salida)], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                         env=entorno)
+    p = subprocess.Popen([str(programa)] + argumentos + ["--proyecto", str(proyecto), "--salida",
+                                                         str(salida)],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=entorno)
     _, estado, uso = os.wait4(p.pid, 0)
     pared = time.perf_counter() - t0
     error = p.stderr.read()

@@ -30,12 +30,25 @@ inline std::string_view sinNombreDeFuncion(std::string_view texto) {
     return texto.substr(n + 2);
 }
 
-// "funcion: argumento = valor fuera de rango [min, max] (motivo)"
-[[noreturn]] inline void fueraDeRango(std::string_view funcion, std::string_view argumento,
-                                      double valor, std::string_view rango) {
+// "funcion: argumento = valor fuera de rango [min, max] (motivo)". Out of line: the checks
+// below run millions of times a rating, and only this, their failure, writes a text.
+[[noreturn, gnu::cold, gnu::noinline]] inline void fueraDeRango(std::string_view funcion,
+                                                                std::string_view argumento,
+                                                                double valor,
+                                                                std::string_view rango) {
     std::ostringstream s;
     s << funcion << ": " << argumento << " = " << valor << " fuera de rango " << rango;
     throw ErrorEntrada(s.str());
+}
+
+// The same for a value out of [minimo, maximo].
+[[noreturn, gnu::cold, gnu::noinline]] inline void fueraDeIntervalo(std::string_view funcion,
+                                                                    std::string_view argumento,
+                                                                    double valor, double minimo,
+                                                                    double maximo) {
+    std::ostringstream r;
+    r << "[" << minimo << ", " << maximo << "]";
+    fueraDeRango(funcion, argumento, valor, r.str());
 }
 
 inline double exigirFinito(std::string_view funcion, std::string_view argumento, double v) {
@@ -45,11 +58,8 @@ inline double exigirFinito(std::string_view funcion, std::string_view argumento,
 
 inline double exigirEntre(std::string_view funcion, std::string_view argumento, double v,
                           double minimo, double maximo) {
-    if (!std::isfinite(v) || v < minimo || v > maximo) {
-        std::ostringstream r;
-        r << "[" << minimo << ", " << maximo << "]";
-        fueraDeRango(funcion, argumento, v, r.str());
-    }
+    if (!std::isfinite(v) || v < minimo || v > maximo)
+        fueraDeIntervalo(funcion, argumento, v, minimo, maximo);
     return v;
 }
 

@@ -46,10 +46,24 @@ struct ListaInversa {
     bool repetidos_ = false;  // a record listed twice: the map does not know its earlier link
 };
 
+// Names in the order std::less<> gives them (byte by byte as unsigned, a prefix first),
+// compared in line: a record's values are found by name at every get and set, and two names
+// mostly differ in their first bytes, where a call to memcmp would cost more than the bytes.
+struct MenorNombre {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+        const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        return a.size() < b.size();
+    }
+};
+
 struct Model::Interno {
-    std::map<std::string, Dato, std::less<>> valores;  // fields and plain attributes
+    std::map<std::string, Dato, MenorNombre> valores;  // fields and plain attributes
     std::vector<std::pair<std::string, ListaInversa>> inversas;
-    std::map<std::string, Descriptor, std::less<>> descriptores;  // per-record changes
+    std::map<std::string, Descriptor, MenorNombre> descriptores;  // per-record changes
     Dato id;                                                      // "id" read by name
     std::uint64_t secuencia = 0;                                  // registry order
     Clase* claseRegistro = nullptr;

@@ -4,6 +4,10 @@
 //
 // The reader only builds data: it runs nothing, and makes host objects only
 // of classes in the host class registry (objetoHost.h).
+//
+// The reader is lectorPickle.cpp, the writer escritorPickle.cpp, what one record may hold and
+// the writer's check against it limitesPickle.cpp; archivoHost.cpp has the host file's line
+// ends and classes, archivoAcotado.cpp the bounded read of a whole file.
 #pragma once
 
 #include "plataforma/qv4z/valor/valor.h"
@@ -33,6 +37,9 @@ class ErrorPickle : public FalloHost {
     std::string mensaje_;
     std::size_t posicion_;
 };
+
+// The kind of `v` as a message says it: «una lista», «un diccionario», «nada (None)», ...
+std::string tipoEnMensaje(const Valor& v);
 
 // A file that cannot be read, or is not a regular file of a bounded size:
 // "<path>: <reason>".

@@ -12,7 +12,7 @@ namespace qv4z::application {
 namespace {
 
 std::string registro(int n) {
-    return "record " + std::to_string(n + 1) + " (" +
+    return "registro " + std::to_string(n + 1) + " (" +
            nombresRegistrosArchivoHost[static_cast<std::size_t>(n)] + ")";
 }
 
@@ -101,15 +101,17 @@ ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
     try {
         lector.emplace(contenido);
     } catch (const ErrorPickle& e) {
-        throw ErrorProyectoHost(std::string("the project file cannot be read: ") + e.what());
+        throw ErrorProyectoHost(std::string("no se puede leer el archivo de proyecto: ") +
+                                e.what());
     }
     Valor r[kRegistrosArchivoHost];
     // Each record's kind is checked as it arrives, so a file of another kind
     // is refused at its first record.
     auto exigir = [&](std::size_t i, bool bien, const char* que) {
         if (!bien)
-            throw ErrorProyectoHost(registro(static_cast<int>(i)) + " is not " + que + " (it is " +
-                                    r[i].nombreTipo() + "): not a host project file");
+            throw ErrorProyectoHost(registro(static_cast<int>(i)) + " no es " + que + " (es " +
+                                    tipoEnMensaje(r[i]) +
+                                    "): no es un archivo de proyecto del anfitrión");
     };
     std::size_t leidos = 0;
     for (; leidos < kRegistrosArchivoHost; ++leidos) {
@@ -119,28 +121,29 @@ ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
             r[leidos] = lector->leer();
         } catch (const ErrorTamanoPickle& e) {
             throw ErrorLimiteProyectoHost(
-                std::string("the project file goes beyond a reader's limit at ") + e.what(),
+                std::string("el archivo de proyecto pasa un límite de lectura en el ") + e.what(),
                 motivoLimiteLectura(e));
         } catch (const ErrorPickle& e) {
             // the error names the record
-            throw ErrorProyectoHost(std::string("the project file is broken at ") + e.what());
+            throw ErrorProyectoHost(std::string("el archivo de proyecto está dañado en el ") +
+                                    e.what());
         }
         const Valor& v = r[leidos];
         switch (leidos) {
             case 0:
-                exigir(leidos, v.esTexto(), "a version text");
+                exigir(leidos, v.esTexto(), "un texto de versión");
                 break;
             case 10:
-                exigir(leidos, v.esSecuencia(), "a list of pattern names");
+                exigir(leidos, v.esSecuencia(), "una lista de nombres de patrones de sombras");
                 break;
             case 12:
-                exigir(leidos, v.esMapa(), "a map");
+                exigir(leidos, v.esMapa(), "un diccionario");
                 break;
             case 13:
-                exigir(leidos, v.esBool() || v.esEntero(), "a yes/no value");
+                exigir(leidos, v.esBool() || v.esEntero(), "un valor sí o no");
                 break;
             default:
-                exigir(leidos, v.esLista(), "a list");
+                exigir(leidos, v.esLista(), "una lista");
         }
     }
 

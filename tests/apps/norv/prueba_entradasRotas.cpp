@@ -132,14 +132,16 @@ const Caso kCasos[] = {
          return d / "vacio.qiv";
      },
      1, 1, "el archivo está vacío, no es un archivo de proyecto",
-     "(detalle: the project file is broken at record 1 (version): no data left"},
+     "(detalle: el archivo de proyecto está dañado en el registro 1 (version): no quedan datos: "
+     "falta un registro (en el byte 0))"},
     {"NoEsUnProyecto",
      [](const fs::path& d) {
          escribir(d / "texto.qiv", "esto no es un proyecto\n");
          return d / "texto.qiv";
      },
      1, 1, "no es un archivo de proyecto del anfitrión",
-     "(detalle: the project file is broken at record 1 (version): "},
+     "(detalle: el archivo de proyecto está dañado en el registro 1 (version): no hay ninguna "
+     "marca abierta (en el byte 0))"},
     {"Cortado",
      [](const fs::path& d) {
          const std::string todo = leer(kEjemplo);
@@ -147,7 +149,7 @@ const Caso kCasos[] = {
          return d / "cortado.qiv";
      },
      1, 1, "el archivo de proyecto está dañado o incompleto",
-     "(detalle: the project file is broken at record "},
+     "(detalle: el archivo de proyecto está dañado en el registro "},
     {"BombaDeReferencias",
      [](const fs::path& d) {
          escribir(d / "bomba.qiv", bombaDeReferencias(40));
@@ -156,7 +158,7 @@ const Caso kCasos[] = {
      1, 1,
      "el archivo de proyecto supera el límite de 4194304 elementos y bytes de texto por "
      "registro que se pueden leer",
-     "record 2 (datosAdmin): shared references expand a value beyond"},
+     "registro 2 (datosAdmin): las referencias compartidas amplían un valor a más de "},
     // The sample's start, and then more than is read (a sparse file: no disk is used).
     {"MayorQueLoQueSeLee",
      [](const fs::path& d) {
@@ -174,7 +176,7 @@ const Caso kCasos[] = {
      1, 1,
      "el archivo de proyecto supera el límite de 1051440 elementos y bytes de texto que se "
      "pueden leer en ese registro: 1048576, y 8 más por cada uno de sus bytes",
-     "record 2 (datosAdmin): shared references expand a key beyond 1051440"},
+     "registro 2 (datosAdmin): las referencias compartidas amplían una clave a más de 1051440 "},
     {"CopiasDeTexto",
      [](const fs::path& d) {
          escribir(d / "copias.qiv", copiasDeTexto(2000));
@@ -183,7 +185,7 @@ const Caso kCasos[] = {
      1, 1,
      "el archivo de proyecto supera el límite de 1136712 elementos y bytes de texto que se "
      "pueden leer en ese registro: 1048576, y 8 más por cada uno de sus bytes",
-     "record 2 (datosAdmin): shared references copy texts beyond 1136712"},
+     "registro 2 (datosAdmin): las referencias compartidas copian textos de más de 1136712 "},
     // Bounded by the record's bytes.
     {"MapaDeMuchasEntradas",
      [](const fs::path& d) {
@@ -193,7 +195,7 @@ const Caso kCasos[] = {
      1, 1,
      "el archivo de proyecto supera el límite de 271786 entradas de diccionario que se pueden "
      "leer en ese registro: 65536, y una más por cada 16 de sus bytes",
-     "record 2 (datosAdmin): a record sets more than 271786 map entries"},
+     "registro 2 (datosAdmin): un registro pone más de 271786 entradas de diccionario"},
     {"SuperficieDeTexto",
      [](const fs::path& d) {
          superficieDeTexto(d / "superficie.qiv");
@@ -377,7 +379,9 @@ const UsoErroneo kUsosErroneos[] = {
          escribir(d / "texto.qiv", "hola\n");
          return {"cae " + q(d / "texto.qiv") + " X",
                  {"norv cae: No se puede abrir el proyecto " + nombrado(d / "texto.qiv") +
-                  ": no es un archivo de proyecto del anfitrión (detalle: "}};
+                  ": no es un archivo de proyecto del anfitrión (detalle: el archivo de "
+                  "proyecto está dañado en el registro 1 (version): código de operación 0x68 "
+                  "desconocido o no admitido (en el byte 0))"}};
      }},
     {"ConjuntoQueNoExiste", 1,
      [](const fs::path&) -> Orden {

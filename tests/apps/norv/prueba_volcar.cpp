@@ -42,14 +42,15 @@ TEST_F(Volcar, ImprimeCadaRegistro) {
     std::ofstream(dir / "bien.qiv", std::ios::binary | std::ios::app) << "I0";
     r = ejecutar(dir / "bien.qiv");
     EXPECT_EQ(r.codigo, 1) << r.salida;
-    EXPECT_NE(r.salida.find("record 14"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("registro 14"), std::string::npos) << r.salida;
 }
 
 TEST_F(Volcar, ArchivoRotoDaErrorYCodigoUno) {
     std::ofstream(dir / "roto.qiv", std::ios::binary) << "S'QIVv2'\r\n.(lp0\r\nI1\r\nx.";
     auto r = ejecutar(dir / "roto.qiv");
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_NE(r.salida.find("record 2 (datosAdmin): unknown or unsupported opcode 0x78 (byte 21)"),
+    EXPECT_NE(r.salida.find("registro 2 (datosAdmin): código de operación 0x78 desconocido o no "
+                            "admitido (en el byte 21)"),
               std::string::npos)
         << r.salida;
     r = ejecutar(dir / "no-existe.qiv");

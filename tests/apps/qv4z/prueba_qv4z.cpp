@@ -69,6 +69,11 @@ TEST_F(Qv4z, UnArchivoRotoSeAvisaYElProyectoQuedaIntacto) {
     }
     ASSERT_EQ(r.vistos.size(), 3u);
     EXPECT_NE(r.vistos[0].mensaje.find("roto.qiv"), std::string::npos);
+    // The reader's own words, as the detail, are the user's language too.
+    EXPECT_TRUE(r.vistos[2].mensaje.ends_with(
+        "roto.qiv: el archivo de proyecto está dañado en el registro 1 (version): los datos "
+        "acaban antes del final del registro (en el byte 8)"))
+        << r.vistos[2].mensaje;
     EXPECT_FALSE(m->abrir(dir / "no-existe.qiv"));
 }
 

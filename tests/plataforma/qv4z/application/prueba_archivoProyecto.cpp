@@ -113,9 +113,9 @@ TEST_F(ArchivoProyecto, ArchivosCortadosYRegistrosOpcionales) {
         const char* enElMensaje;
     };
     const Caso casos[] = {
-        {"", "record 1 (version)"},
-        {lf.substr(0, fines[3] + 5), "record 5 (datosInstalaciones)"},
-        {lf.substr(0, fines[10]), "record 12 (configuracionInforme)"},
+        {"", "registro 1 (version)"},
+        {lf.substr(0, fines[3] + 5), "registro 5 (datosInstalaciones)"},
+        {lf.substr(0, fines[10]), "registro 12 (configuracionInforme)"},
         {lf.substr(0, fines[1]) + escribirPickle(Valor::lista({Valor("corto")})) +
              lf.substr(fines[2]),
          "general data (datosGen) must have 21 items"},
@@ -248,15 +248,17 @@ TEST_F(ArchivoProyecto, RegistrosOpcionalesDanadosSonUnError) {
         const char* enElMensaje;
     };
     const Caso casos[] = {
-        {lf.substr(0, fines[11]) + "(dp0\nS'norv'\np1\n", "record 13 (diccInformacionExtra)"},
-        {lf.substr(0, fines[11]) + "basura", "record 13 (diccInformacionExtra)"},
+        {lf.substr(0, fines[11]) + "(dp0\nS'norv'\np1\n", "registro 13 (diccInformacionExtra)"},
+        {lf.substr(0, fines[11]) + "basura", "registro 13 (diccInformacionExtra)"},
         {lf.substr(0, fines[11]) + escribirPickle(Valor::lista()),
-         "record 13 (diccInformacionExtra) is not a map"},
-        {lf.substr(0, fines[12]) + "I0", "record 14 (esEdificioExistente)"},
+         "registro 13 (diccInformacionExtra) no es un diccionario"},
+        {lf.substr(0, fines[12]) + "I0", "registro 14 (esEdificioExistente)"},
         {lf.substr(0, fines[12]) + escribirPickle(Valor("no")),
-         "record 14 (esEdificioExistente) is not a yes/no value"},
-        {escribirPickle(Valor::lista()), "record 1 (version) is not a version text"},
-        {escribirPickle(Valor("QIVv2.3 Residencial")), "record 2 (datosAdmin)"},
+         "registro 14 (esEdificioExistente) no es un valor sí o no"},
+        {escribirPickle(Valor::lista()),
+         "registro 1 (version) no es un texto de versión (es una lista): no es un "
+         "archivo de proyecto del anfitrión"},
+        {escribirPickle(Valor("QIVv2.3 Residencial")), "registro 2 (datosAdmin)"},
     };
     for (const auto& c : casos) {
         try {

@@ -169,7 +169,7 @@ TEST_F(Pickle, ArchivoConVariosRegistrosYFinDeLineaCrlf) {
         FAIL() << "a broken record was read";
     } catch (const ErrorPickle& err) {
         EXPECT_EQ(err.posicion(), crlf.size());
-        EXPECT_NE(std::string(err.what()).find("record 4"), std::string::npos) << err.what();
+        EXPECT_NE(std::string(err.what()).find("registro 4"), std::string::npos) << err.what();
     }
 
     const pruebas::CarpetaTemporal carpeta;
@@ -266,8 +266,8 @@ TEST_F(Pickle, RegistrosOpcionalesYDatosFinales) {
             ADD_FAILURE() << "a file without 12 records was read";
         } catch (const ErrorPickle& e) {
             EXPECT_NE(
-                std::string(e.what()).find(corto.empty() ? "record 1 (version):"
-                                                         : "record 12 (configuracionInforme):"),
+                std::string(e.what()).find(corto.empty() ? "registro 1 (version):"
+                                                         : "registro 12 (configuracionInforme):"),
                 std::string::npos)
                 << e.what();
         }
@@ -300,50 +300,52 @@ TEST_F(Pickle, EntradaRotaDaErrorConPosicion) {
         return s + "g0\n.";
     }();
     const Caso casos[] = {
-        {"", 0, "no data left"},
-        {"(lp0\nI1\na", 9, "before the STOP"},
-        {"I12", 0, "line without end"},
-        {"Ix\n.", 0, "not an integer"},
-        {"F1.5x\n.", 0, "bad float"},
+        {"", 0, "no quedan datos"},
+        {"(lp0\nI1\na", 9, "antes del final del registro"},
+        {"I12", 0, "una línea sin final"},
+        {"Ix\n.", 0, "entero «x» no válido"},
+        {"F1.5x\n.", 0, "número real no válido"},
+        {"F1.5e\n.", 0, "número real «1.5e» no válido"},
         {"Fnan\n.", 0, ""},  // accepted: not an error
-        {"S'abc\n.", 0, "not quoted"},
-        {"S'a\\x4'\n.", 0, "\\x escape"},
-        {"S'a\\'\n.", 0, "ends with a backslash"},
-        {"Va\\u12\n.", 0, "truncated"},
-        {"V\\U00110000\n.", 0, "out of range"},
-        {"N?.", 1, "opcode 0x3f"},
-        {"N\xff.", 1, "opcode 0xff"},
-        {".", 0, "empty stack"},
-        {"a.", 0, "stack empty"},
-        {"NNa.", 2, "APPEND to a NoneType"},
-        {"(NNNd.", 4, "odd number"},
-        {"g3\n.", 0, "memo key 3 not defined"},
-        {"Np-1\n.", 1, "bad memo key"},
-        {"t.", 0, "no MARK"},
-        {"(dp0\n(lp1\nI1\ns.", 13, "unhashable"},
-        {"(lp0\ng0\na.", 8, "contains itself"},
-        {"(lp0\n(lp1\ng0\naa.", 14, "changed after"},
-        {"cos\nsystem\n(S'ls'\ntR.", 0, "os.system is not a known host class"},
-        {"c__builtin__\neval\n.", 0, "not a known host class"},
-        {"c__builtin__\nobject\n.", 20, "class reference"},
-        {"c__builtin__\nobject\n(Ntp0\nR.", 26, "other than copy_reg"},
-        {"(imodulo\nDesconocida\n.", 1, "modulo.Desconocida is not a known host class"},
+        {"S'abc\n.", 0, "sin comillas"},
+        {"S'a\\x4'\n.", 0, "escape \\x no válida"},
+        {"S'a\\'\n.", 0, "acaba en una barra invertida"},
+        {"Va\\u12\n.", 0, "escape \\u incompleta"},
+        {"V\\U00110000\n.", 0, "escape \\U fuera de rango"},
+        {"N?.", 1, "código de operación 0x3f desconocido"},
+        {"N\xff.", 1, "código de operación 0xff desconocido"},
+        {".", 0, "el registro acaba sin ningún valor"},
+        {"a.", 0, "no queda ningún valor en la pila"},
+        {"NNa.", 2, "se añade un elemento a nada (None), no a una lista"},
+        {"(NNNd.", 4, "número impar de elementos"},
+        {"g3\n.", 0, "no hay ningún valor guardado con el número 3"},
+        {"Np-1\n.", 1, "número de valor guardado no válido"},
+        {"t.", 0, "ninguna marca abierta"},
+        {"(dp0\n(lp1\nI1\ns.", 13, "una clave de diccionario no puede ser ni llevar una lista"},
+        {"(lp0\ng0\na.", 8, "se contiene a sí mismo"},
+        {"(lp0\n(lp1\ng0\naa.", 14, "cambia después de guardarse en otro"},
+        {"cos\nsystem\n(S'ls'\ntR.", 0,
+         "la clase os.system no es una clase conocida del anfitrión"},
+        {"c__builtin__\neval\n.", 0, "no es una clase conocida del anfitrión"},
+        {"c__builtin__\nobject\n.", 20, "una referencia a una clase no se puede guardar"},
+        {"c__builtin__\nobject\n(Ntp0\nR.", 26, "otra función que copy_reg._reconstructor"},
+        {"(imodulo\nDesconocida\n.", 1, "la clase modulo.Desconocida no es una clase conocida"},
         {"ccopy_reg\n_reconstructor\n(cmodulo\nOtra\nc__builtin__\nobject\nNtR.", 26,
-         "modulo.Otra is not a known host class"},
+         "la clase modulo.Otra no es una clase conocida"},
         {"ccopy_reg\n_reconstructor\n(c__builtin__\nobject\nc__builtin__\nobject\nNtR.", 68,
-         "not a known host class"},
+         "no es una clase conocida del anfitrión"},
         {"ccopy_reg\n_reconstructor\np0\n(cMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\n"
          "c__builtin__\nobject\ng0\ntR.",
-         0, "two classes and a state"},
-        {"NS'x'\nb.", 6, "BUILD on a NoneType"},
+         0, "necesita dos clases y un estado"},
+        {"NS'x'\nb.", 6, "se da estado a nada (None), no a un objeto"},
         {"(iMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\nI1\nb.", 59,
-         "state is not a dict"},
+         "el estado de un objeto no es un diccionario"},
         {"ccopy_reg\n_reconstructor\n(cMedidasDeMejora.objetoGrupoMejoras\ngrupoMedidasMejora\n"
          "c__builtin__\nlist\n(ltR.",
-         0, "not a known host class"},
-        {profundo, 1699, "nested too deep"},
-        {cadena, 0, "nested too deep"},
-        {cadenaHaciaAbajo, 0, "changed after"},
+         0, "no es una clase conocida del anfitrión"},
+        {profundo, 1699, "valores anidados en demasiados niveles"},
+        {cadena, 0, "valores anidados en demasiados niveles"},
+        {cadenaHaciaAbajo, 0, "cambia después de guardarse en otro"},
     };
     for (const auto& c : casos) {
         if (*c.mensaje == '\0') {
@@ -398,11 +400,14 @@ TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
         Limite limite = Limite::elementos;
     } casos[] = {
         {bomba(8) + ".", ""},  // 2^8 items: within the limit
-        {bomba(40) + ".", "shared references expand a value beyond 1000"},
-        {"(dp0\n" + bomba(40, true) + "I1\ns.", "shared references expand"},  // a bomb as a key
-        {texto + "(l" + veces("g0\na", 20) + ".", "shared references expand a value beyond 1000"},
+        {bomba(40) + ".", "las referencias compartidas amplían un valor a más de 1000 "},
+        {"(dp0\n" + bomba(40, true) + "I1\ns.",
+         "las referencias compartidas amplían"},  // a bomb as a key
+        {texto + "(l" + veces("g0\na", 20) + ".",
+         "las referencias compartidas amplían un valor a más de 1000 "},
         // copies left on the stack, never stored: held to what the record may hold
-        {texto + "0" + veces("g0\n", 20) + ".", "shared references copy texts", Limite::peso},
+        {texto + "0" + veces("g0\n", 20) + ".", "las referencias compartidas copian textos",
+         Limite::peso},
     };
     for (const auto& c : casos) {
         if (!*c.mensaje) {
@@ -431,8 +436,9 @@ TEST_F(Pickle, ReferenciasCompartidasTienenUnTope) {
         leerPickle(clave + "g20\nI1\ns.");
         ADD_FAILURE() << "read";
     } catch (const ErrorTamanoPickle& e) {
-        EXPECT_NE(std::string(e.what()).find("shared references expand a key beyond "),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("las referencias compartidas amplían una clave a más de "),
+            std::string::npos)
             << e.what();
         EXPECT_EQ(e.limite(), Limite::peso);
         EXPECT_LT(e.maximo(), LimitesPickle{}.expansionMaxima);
@@ -463,8 +469,9 @@ TEST_F(Pickle, UnRegistroPesaPocasVecesSusBytes) {
         leerPickle(bomba(24, true) + ".");  // 2^24 items in some 400 bytes, under the cap
         ADD_FAILURE() << "read";
     } catch (const ErrorTamanoPickle& e) {
-        EXPECT_NE(std::string(e.what()).find("shared references expand a value beyond "),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("las referencias compartidas amplían un valor a más de "),
+            std::string::npos)
             << e.what();
         EXPECT_EQ(e.limite(), ErrorTamanoPickle::Limite::elementos);
     }
@@ -558,7 +565,7 @@ TEST_F(Pickle, UnRegistroFijaPocasEntradasPorSusBytes) {
                       {"dos mapas", Valor::lista({mapa(6, 1), mapa(6, 1)}), false},
                       {"el estado de un objeto", Valor(o), false},
                   },
-                  ErrorTamanoPickle::Limite::entradas, "map entries");
+                  ErrorTamanoPickle::Limite::entradas, "entradas de diccionario");
 }
 
 // The values a record holds are bounded by its bytes: a None, an empty list or a mark is a byte
@@ -587,7 +594,7 @@ TEST_F(Pickle, UnRegistroTienePocosValoresPorSusBytes) {
              true},
             {"una lista compartida", lista(8, [&](int) { return diez; }), true},
         },
-        ErrorTamanoPickle::Limite::valores, "values");
+        ErrorTamanoPickle::Limite::valores, "valores");
     try {
         LectorArchivoHost(std::string(1000, '(') + ".", lim).leer();
         ADD_FAILURE() << "read";

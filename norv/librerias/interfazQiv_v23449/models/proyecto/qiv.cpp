@@ -157,7 +157,7 @@ void Qiv::cargarContenido(std::string_view contenido, const Valor* ruta) {
     try {
         nombres = nombresComposiciones(p.listadoComposicionesCerramientos);
     } catch (const ErrorQiv& e) {
-        throw app::ErrorProyectoHost("record 9 (listadoComposicionesCerramientos): " +
+        throw app::ErrorProyectoHost("registro 9 (listadoComposicionesCerramientos): " +
                                      std::string(e.what()));
     }
     if (ruta) set("filename", *ruta);

@@ -299,12 +299,12 @@ TEST_F(PruebaQiv, ArchivoMaloNoCambiaNada) {
         const char* enElMensaje;
     };
     const Caso casos[] = {
-        {"", "record 1 (version)"},
-        {"Esto no es un proyecto\r\n", "record 1 (version)"},
-        {lf.substr(0, fines[3] + 5), "record 5 (datosInstalaciones)"},
-        {lf.substr(0, fines[10]), "record 12 (configuracionInforme)"},
-        {lf.substr(0, fines[11]) + "(dp0\nS'norv'\np1\n", "record 13 (diccInformacionExtra)"},
-        {lf.substr(0, fines[12]) + "Izz\n.", "record 14 (esEdificioExistente)"},
+        {"", "registro 1 (version)"},
+        {"Esto no es un proyecto\r\n", "registro 1 (version)"},
+        {lf.substr(0, fines[3] + 5), "registro 5 (datosInstalaciones)"},
+        {lf.substr(0, fines[10]), "registro 12 (configuracionInforme)"},
+        {lf.substr(0, fines[11]) + "(dp0\nS'norv'\np1\n", "registro 13 (diccInformacionExtra)"},
+        {lf.substr(0, fines[12]) + "Izz\n.", "registro 14 (esEdificioExistente)"},
     };
     auto q = modelo::crear<Qiv>();
     q->importarDeArchivo(muestra());

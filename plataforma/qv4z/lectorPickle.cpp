@@ -1,38 +1,56 @@
+// The reader of host value streams, and of a host project file's records where they lie.
 #include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/pickleInterno.h"
 
-#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
-#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/utf8.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <optional>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv4z {
 
 ErrorPickle::ErrorPickle(const std::string& mensaje, std::size_t posicion)
-    : FalloHost(mensaje + " (byte " + std::to_string(posicion) + ")"),
+    : FalloHost(mensaje + " (en el byte " + std::to_string(posicion) + ")"),
       mensaje_(mensaje),
       posicion_(posicion) {}
 
+std::string tipoEnMensaje(const Valor& v) {
+    switch (v.tipo()) {
+        case Valor::Tipo::Nada:
+            return "nada (None)";
+        case Valor::Tipo::Booleano:
+            return "un valor sí o no";
+        case Valor::Tipo::Entero:
+        case Valor::Tipo::EnteroGrande:
+            return "un entero";
+        case Valor::Tipo::Real:
+            return "un número real";
+        case Valor::Tipo::Texto:
+        case Valor::Tipo::Bytes:
+            return "un texto";
+        case Valor::Tipo::Lista:
+            return "una lista";
+        case Valor::Tipo::Tupla:
+            return "una tupla";
+        case Valor::Tipo::Mapa:
+            return "un diccionario";
+        case Valor::Tipo::Objeto:
+            break;
+    }
+    return "un objeto";
+}
+
 namespace {
 
-const ReferenciaClase kReconstructor{"copy_reg", "_reconstructor"};
-const ReferenciaClase kObject{"__builtin__", "object"};
+using detallePickle::kObject;
+using detallePickle::kReconstructor;
+using detallePickle::kValoresContenedor;
 
 // A class or function named by GLOBAL: it only lives on the reader's stack.
 class ReferenciaGlobal : public ObjetoHost {
@@ -91,12 +109,6 @@ const std::array<Argumento, 256>& argumentosOpcodes() {
     return tabla;
 }
 
-// A list, tuple, map or object takes some 130 bytes as it is read (its value, its block, what
-// the reader notes of it), a number or a text that fits in its value some 27: for the bound on
-// what a record holds, each container counts as this many values, a reference to one too, and
-// a mark as one.
-constexpr std::uint64_t kValoresContenedor = 4;
-
 class Lector {
   public:
     // With `crlf`, a CR before a line's LF is no part of the line (host
@@ -105,14 +117,15 @@ class Lector {
         : d_(datos), pos_(pos), lim_(limites), crlf_(crlf) {}
 
     Valor leer() {
-        if (pos_ >= d_.size()) throw ErrorPickle("no data left: a record is missing", pos_);
+        if (pos_ >= d_.size()) throw ErrorPickle("no quedan datos: falta un registro", pos_);
         const std::size_t bytesRegistro = buscarReferencias() - pos_;
         pesoTope_ = pesoMaximoRegistro(lim_, bytesRegistro);
         entradasTope_ = entradasMaximasRegistro(lim_, bytesRegistro);
         valoresTope_ = valoresMaximosRegistro(lim_, bytesRegistro);
         expansionTope_ = expansionMaximaRegistro(lim_, pesoTope_);
         for (;;) {
-            if (pos_ >= d_.size()) throw ErrorPickle("data ends before the STOP mark", pos_);
+            if (pos_ >= d_.size())
+                throw ErrorPickle("los datos acaban antes del final del registro", pos_);
             op_ = pos_;
             char c = d_[pos_++];
             // a CRLF where an opcode should be reads as the LF it stands for
@@ -123,8 +136,10 @@ class Lector {
             try {
                 if (c == '.') return parar();
                 paso(c);
-            } catch (const ErrorValor& e) {
-                throw ErrorPickle(e.what(), op_);
+            } catch (const ErrorValor&) {
+                // What the steps below do not say themselves: the value library's words are
+                // not the user's.
+                throw ErrorPickle("valor no válido", op_);
             }
         }
     }
@@ -198,7 +213,7 @@ class Lector {
 
     std::string_view linea() {
         const void* p = std::memchr(d_.data() + pos_, '\n', d_.size() - pos_);
-        if (!p) error("line without end");
+        if (!p) error("una línea sin final");
         std::size_t fin = static_cast<const char*>(p) - d_.data();
         std::string_view l = d_.substr(pos_, fin - pos_);
         if (crlf_ && !l.empty() && l.back() == '\r') l.remove_suffix(1);
@@ -207,13 +222,13 @@ class Lector {
     }
 
     std::size_t marca() {
-        if (marcas_.empty()) error("no MARK open");
+        if (marcas_.empty()) error("no hay ninguna marca abierta");
         return marcas_.back();
     }
 
     Ranura sacar() {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (pila_.size() <= base) error("stack empty");
+        if (pila_.size() <= base) error("no queda ningún valor en la pila");
         Ranura r = std::move(pila_.back());
         pila_.pop_back();
         return r;
@@ -221,7 +236,7 @@ class Lector {
 
     Ranura& cima() {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (pila_.size() <= base) error("stack empty");
+        if (pila_.size() <= base) error("no queda ningún valor en la pila");
         return pila_.back();
     }
 
@@ -274,7 +289,7 @@ class Lector {
     void contarValores(std::uint64_t n) {
         valores_ += n;
         if (valores_ > valoresTope_)
-            errorTamano("a record holds more than " + std::to_string(valoresTope_) + " values",
+            errorTamano("un registro tiene más de " + std::to_string(valoresTope_) + " valores",
                         valores_, valoresTope_, ErrorTamanoPickle::Limite::valores);
     }
 
@@ -320,46 +335,48 @@ class Lector {
     void pesar(Info& receptor, const Ranura& hijo) {
         receptor.expandido = std::min(receptor.expandido + expandidoDe(hijo), expansionTope_ + 1);
         if (receptor.expandido > expansionTope_)
-            errorTamano("shared references expand a value beyond " +
-                            std::to_string(expansionTope_) + " items and text bytes",
+            errorTamano("las referencias compartidas amplían un valor a más de " +
+                            std::to_string(expansionTope_) + " elementos y bytes de texto",
                         receptor.expandido, expansionTope_, ErrorTamanoPickle::Limite::elementos);
         receptor.peso = std::min(receptor.peso + pesoDe(hijo), pesoTope_ + 1);
         if (receptor.peso > pesoTope_)
-            errorTamano(
-                "a record holds more than " + std::to_string(pesoTope_) + " items and text bytes",
-                receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::peso);
+            errorTamano("un registro tiene más de " + std::to_string(pesoTope_) +
+                            " elementos y bytes de texto",
+                        receptor.peso, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // A map's key is hashed and compared whole, shared references and all: it is held to what
     // the record's own bytes may weigh.
     void comprobarClave(const Ranura& clave) const {
         if (expandidoDe(clave) > pesoTope_)
-            errorTamano("shared references expand a key beyond " + std::to_string(pesoTope_) +
-                            " items and text bytes",
+            errorTamano("las referencias compartidas amplían una clave a más de " +
+                            std::to_string(pesoTope_) + " elementos y bytes de texto",
                         expandidoDe(clave), pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // One more entry set in a map of the record.
     void contarEntrada() {
         if (++entradas_ > entradasTope_)
-            errorTamano("a record sets more than " + std::to_string(entradasTope_) + " map entries",
+            errorTamano("un registro pone más de " + std::to_string(entradasTope_) +
+                            " entradas de diccionario",
                         entradas_, entradasTope_, ErrorTamanoPickle::Limite::entradas);
     }
 
     // Checks that `hijo` may go into the container of `receptor` and notes it.
     void colocar(Ranura& hijo, Info* receptor, const void* idReceptor) {
         if (esGlobal(hijo.v) || (hijo.info && hijo.info->conClases))
-            error("a class reference cannot be stored as a value");
+            error("una referencia a una clase no se puede guardar como valor");
         if (receptor && receptor->colocado)
-            error("a value is changed after it was stored in another (unsupported)");
+            error("un valor cambia después de guardarse en otro (no se admite)");
         if (receptor) pesar(*receptor, hijo);
         if (!hijo.info) return;
-        if (hijo.v.identidad() == idReceptor) error("a value contains itself (cycles unsupported)");
+        if (hijo.v.identidad() == idReceptor)
+            error("un valor se contiene a sí mismo (no se admiten ciclos)");
         if (receptor) {
             receptor->profundidad = std::max(receptor->profundidad, hijo.info->profundidad + 1);
             if (receptor->profundidad > lim_.profundidadMaxima)
-                errorTamano("values nested too deep", receptor->profundidad, lim_.profundidadMaxima,
-                            ErrorTamanoPickle::Limite::niveles);
+                errorTamano("valores anidados en demasiados niveles", receptor->profundidad,
+                            lim_.profundidadMaxima, ErrorTamanoPickle::Limite::niveles);
         }
         completar(hijo.info);
         // A stored list never changes again: the room kept for appending goes.
@@ -379,9 +396,9 @@ class Lector {
         if (!v.esTexto()) return;
         copiados_ += v.size();
         if (copiados_ > pesoTope_)
-            errorTamano(
-                "shared references copy texts beyond " + std::to_string(pesoTope_) + " bytes",
-                copiados_, pesoTope_, ErrorTamanoPickle::Limite::peso);
+            errorTamano("las referencias compartidas copian textos de más de " +
+                            std::to_string(pesoTope_) + " bytes",
+                        copiados_, pesoTope_, ErrorTamanoPickle::Limite::peso);
     }
 
     // The items above the mark `m` as a new list or tuple, in their place on the stack.
@@ -405,7 +422,7 @@ class Lector {
     // The slot under the items of a closed mark (its receiver).
     Ranura& bajoMarca(std::size_t m) {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (m <= base) error("stack empty");
+        if (m <= base) error("no queda ningún valor en la pila");
         return pila_[m - 1];
     }
 
@@ -413,13 +430,14 @@ class Lector {
         std::int64_t n = 0;
         if (!l.empty() && l.size() <= 18) {  // fits: digits only, as from_chars below takes them
             for (char c : l) {
-                if (c < '0' || c > '9') error("bad memo key");
+                if (c < '0' || c > '9') error("número de valor guardado no válido");
                 n = n * 10 + (c - '0');
             }
             return n;
         }
         auto [p, ec] = std::from_chars(l.data(), l.data() + l.size(), n);
-        if (ec != std::errc() || p != l.data() + l.size() || n < 0) error("bad memo key");
+        if (ec != std::errc() || p != l.data() + l.size() || n < 0)
+            error("número de valor guardado no válido");
         return n;
     }
 
@@ -438,9 +456,31 @@ class Lector {
     std::shared_ptr<ObjetoHost> crearRegistrado(std::string_view modulo, std::string_view nombre) {
         auto o = crearObjetoHost(modulo, nombre);
         if (!o)
-            error("class " + std::string(modulo) + "." + std::string(nombre) +
-                  " is not a known host class");
+            error("la clase " + std::string(modulo) + "." + std::string(nombre) +
+                  " no es una clase conocida del anfitrión");
         return o;
+    }
+
+    // The kind of `v` as the messages say it.
+    static std::string queEs(const Valor& v) {
+        return esGlobal(v) ? "una referencia a una clase" : tipoEnMensaje(v);
+    }
+
+    Valor entero(std::string_view l, bool largo) {
+        try {
+            return Valor::enteroDesdeTexto(l, largo);
+        } catch (const ErrorValor&) {
+            error("entero «" + extracto(l) + "» no válido");
+        }
+    }
+
+    // A key set in a map: a list or a map has no hash, in it or as it.
+    void asignar(Mapa& m, const Valor& clave, Valor v) {
+        try {
+            m.asignar(clave, std::move(v));
+        } catch (const ErrorValor&) {
+            error("una clave de diccionario no puede ser ni llevar una lista o un diccionario");
+        }
     }
 
     void paso(char c) {
@@ -474,12 +514,12 @@ class Lector {
                 std::string_view l = linea();
                 if (l == "00") return empujar(Valor(false));
                 if (l == "01") return empujar(Valor(true));
-                return empujar(Valor::enteroDesdeTexto(l));
+                return empujar(entero(l, false));
             }
             case 'L': {
                 std::string_view l = linea();
                 if (!l.empty() && l.back() == 'L') l.remove_suffix(1);
-                return empujar(Valor::enteroDesdeTexto(l, true));
+                return empujar(entero(l, true));
             }
             case 'F':
                 return empujar(Valor(flotante(linea())));
@@ -499,7 +539,8 @@ class Lector {
                 return secuencia(hastaMarca(), true);
             case 'd': {
                 const std::size_t items = hastaMarca();
-                if ((pila_.size() - items) % 2) error("DICT with an odd number of items");
+                if ((pila_.size() - items) % 2)
+                    error("un diccionario de un número impar de elementos");
                 Valor m = Valor::mapa();
                 Info* info = nuevaInfo();
                 m.comoMapa().reserve((pila_.size() - items) / 2);
@@ -508,7 +549,7 @@ class Lector {
                     comprobarClave(pila_[k]);
                     colocar(pila_[k], info, m.identidad());
                     colocar(pila_[k + 1], info, m.identidad());
-                    m.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
+                    asignar(m.comoMapa(), pila_[k].v, std::move(pila_[k + 1].v));
                 }
                 pila_.resize(items);
                 return empujar(std::move(m), info);
@@ -516,14 +557,16 @@ class Lector {
             case 'a': {
                 Ranura v = sacar();
                 Ranura& l = cima();
-                if (!l.v.esLista()) error("APPEND to a " + std::string(l.v.nombreTipo()));
+                if (!l.v.esLista())
+                    error("se añade un elemento a " + queEs(l.v) + ", no a una lista");
                 colocar(v, l.info, l.v.identidad());
                 return anadir(l, std::move(v.v));
             }
             case 'e': {
                 const std::size_t items = hastaMarca();
                 Ranura& l = bajoMarca(items);
-                if (!l.v.esLista()) error("APPENDS to a " + std::string(l.v.nombreTipo()));
+                if (!l.v.esLista())
+                    error("se añaden elementos a " + queEs(l.v) + ", no a una lista");
                 for (std::size_t k = items; k < pila_.size(); ++k) {
                     colocar(pila_[k], l.info, l.v.identidad());
                     anadir(l, std::move(pila_[k].v));
@@ -535,27 +578,30 @@ class Lector {
                 Ranura v = sacar();
                 Ranura k = sacar();
                 Ranura& m = cima();
-                if (!m.v.esMapa()) error("SETITEM to a " + std::string(m.v.nombreTipo()));
+                if (!m.v.esMapa())
+                    error("se pone una entrada en " + queEs(m.v) + ", no en un diccionario");
                 contarEntrada();
                 comprobarClave(k);
                 colocar(k, m.info, m.v.identidad());
                 colocar(v, m.info, m.v.identidad());
                 Mapa& mapa = m.v.comoMapa();
                 if (mapa.empty()) mapa.reserve(4);  // fewer regrowths pair by pair
-                mapa.asignar(k.v, std::move(v.v));
+                asignar(mapa, k.v, std::move(v.v));
                 return;
             }
             case 'u': {
                 const std::size_t items = hastaMarca();
-                if ((pila_.size() - items) % 2) error("SETITEMS with an odd number of items");
+                if ((pila_.size() - items) % 2)
+                    error("entradas de diccionario de un número impar de elementos");
                 Ranura& m = bajoMarca(items);
-                if (!m.v.esMapa()) error("SETITEMS to a " + std::string(m.v.nombreTipo()));
+                if (!m.v.esMapa())
+                    error("se ponen entradas en " + queEs(m.v) + ", no en un diccionario");
                 for (std::size_t k = items; k < pila_.size(); k += 2) {
                     contarEntrada();
                     comprobarClave(pila_[k]);
                     colocar(pila_[k], m.info, m.v.identidad());
                     colocar(pila_[k + 1], m.info, m.v.identidad());
-                    m.v.comoMapa().asignar(pila_[k].v, std::move(pila_[k + 1].v));
+                    asignar(m.v.comoMapa(), pila_[k].v, std::move(pila_[k + 1].v));
                 }
                 pila_.resize(items);
                 return;
@@ -586,14 +632,14 @@ class Lector {
                 } else if (auto it = memo_.find(n); it != memo_.end()) {
                     m = &it->second;
                 }
-                if (!m) error("memo key " + std::to_string(n) + " not defined");
+                if (!m) error("no hay ningún valor guardado con el número " + std::to_string(n));
                 copiarTexto(m->v);
                 return empujar(m->v, m->info);
             }
             case 'c': {
                 ReferenciaClase r = normalizar(claseDeLineas());
                 if (!(r == kReconstructor) && !(r == kObject) && !claseHostRegistrada(r))
-                    error("class " + r.completo() + " is not a known host class");
+                    error("la clase " + r.completo() + " no es una clase conocida del anfitrión");
                 return empujar(Valor(std::make_shared<ReferenciaGlobal>(std::move(r))));
             }
             case 'i': {
@@ -618,17 +664,18 @@ class Lector {
                 Ranura args = sacar();
                 Ranura f = sacar();
                 if (!esGlobal(f.v) || !(f.v.comoObjeto()->clase() == kReconstructor))
-                    error("REDUCE with a callable other than copy_reg._reconstructor");
+                    error("un objeto se construye con otra función que copy_reg._reconstructor");
                 if (!args.v.esTupla() || args.v.size() != 3)
-                    error("copy_reg._reconstructor needs three arguments");
+                    error("copy_reg._reconstructor necesita tres argumentos");
                 const Lista& a = args.v.comoLista();
                 if (!esGlobal(a[0]) || !esGlobal(a[1]) || esGlobal(a[2]))
-                    error("copy_reg._reconstructor needs two classes and a state");
+                    error("copy_reg._reconstructor necesita dos clases y un estado");
                 ReferenciaClase clase = a[0].comoObjeto()->clase();
                 ReferenciaClase base = a[1].comoObjeto()->clase();
                 if (clase == kReconstructor || clase == kObject)
-                    error("class " + clase.completo() + " is not a known host class");
-                if (!(base == kObject)) error("base class " + base.completo() + " unsupported");
+                    error("la clase " + clase.completo() +
+                          " no es una clase conocida del anfitrión");
+                if (!(base == kObject)) error("la clase base " + base.completo() + " no se admite");
                 auto o = crearRegistrado(clase.modulo, clase.nombre);
                 o->setForma(FormaPickle::Reconstructor);
                 o->setClaseBase(base);
@@ -645,7 +692,7 @@ class Lector {
                 Ranura estado = sacar();
                 Ranura& obj = cima();
                 if (!obj.v.esObjeto() || esGlobal(obj.v))
-                    error("BUILD on a " + std::string(obj.v.nombreTipo()));
+                    error("se da estado a " + queEs(obj.v) + ", no a un objeto");
                 colocar(estado, obj.info, obj.v.identidad());
                 auto o = obj.v.comoObjeto();
                 // The host's usual state, a dict nothing else refers to, is taken whole.
@@ -657,8 +704,8 @@ class Lector {
                 }
                 auto fundir = [&](const Valor& m) {
                     if (m.esNone()) return;
-                    if (!m.esMapa()) error("object state is not a dict");
-                    for (const auto& [k, v] : m.comoMapa()) o->estado().asignar(k, v);
+                    if (!m.esMapa()) error("el estado de un objeto no es un diccionario");
+                    for (const auto& [k, v] : m.comoMapa()) asignar(o->estado(), k, v);
                 };
                 if (estado.v.esTupla() && estado.v.size() == 2) {
                     fundir(estado.v[0]);
@@ -671,7 +718,8 @@ class Lector {
             }
             default: {
                 char buf[64];
-                std::snprintf(buf, sizeof buf, "unknown or unsupported opcode 0x%02x",
+                std::snprintf(buf, sizeof buf,
+                              "código de operación 0x%02x desconocido o no admitido",
                               static_cast<unsigned char>(c));
                 error(buf);
             }
@@ -679,16 +727,17 @@ class Lector {
     }
 
     Valor parar() {
-        if (pila_.empty()) error("STOP with an empty stack");
+        if (pila_.empty()) error("el registro acaba sin ningún valor");
         Ranura r = std::move(pila_.back());
         if (esGlobal(r.v) || (r.info && r.info->conClases))
-            error("a class reference cannot be stored as a value");
+            error("una referencia a una clase no se puede guardar como valor");
         while (!segmentos_.empty()) cerrarUltimo();
         return r.v;
     }
 
     double flotante(std::string_view l) {
-        if (l.empty() || l.find_first_of("xX") != std::string_view::npos) error("bad float");
+        if (l.empty() || l.find_first_of("xX") != std::string_view::npos)
+            error("número real no válido");
         const char* a = l.data();
         const char* b = a + l.size();
         if (*a == '+') ++a;  // from_chars takes no plus sign
@@ -699,7 +748,7 @@ class Lector {
             std::string s(l);
             d = std::strtod(s.c_str(), nullptr);
         } else if (ec != std::errc() || p != b) {
-            error("bad float '" + std::string(l) + "'");
+            error("número real «" + extracto(l) + "» no válido");
         }
         return d;
     }
@@ -708,7 +757,7 @@ class Lector {
     // until the next text is read.
     std::string_view textoS(std::string_view l) {
         if (l.size() < 2 || (l[0] != '\'' && l[0] != '"') || l.back() != l[0])
-            error("8-bit text not quoted");
+            error("un texto de 8 bits sin comillas");
         l = l.substr(1, l.size() - 2);
         if (l.find('\\') == std::string_view::npos) return l;  // most texts: nothing to undo
         std::string& s = texto_;
@@ -719,7 +768,7 @@ class Lector {
                 s += c;
                 continue;
             }
-            if (++i >= l.size()) error("8-bit text ends with a backslash");
+            if (++i >= l.size()) error("un texto de 8 bits acaba en una barra invertida");
             char e = l[i];
             switch (e) {
                 case '\\':
@@ -753,9 +802,9 @@ class Lector {
                     s += '\v';
                     break;
                 case 'x': {
-                    if (i + 2 >= l.size()) error("bad \\x escape");
+                    if (i + 2 >= l.size()) error("secuencia de escape \\x no válida");
                     int h1 = hex(l[i + 1]), h2 = hex(l[i + 2]);
-                    if (h1 < 0 || h2 < 0) error("bad \\x escape");
+                    if (h1 < 0 || h2 < 0) error("secuencia de escape \\x no válida");
                     s += static_cast<char>(h1 * 16 + h2);
                     i += 2;
                     break;
@@ -822,14 +871,14 @@ class Lector {
             if (!escape) continue;
             std::size_t n = l[i] == 'u' ? 4 : 8;
             ++i;
-            if (i + n > l.size()) error("truncated \\u escape");
+            if (i + n > l.size()) error("secuencia de escape \\u incompleta");
             std::uint32_t cp = 0;
             for (std::size_t k = 0; k < n; ++k) {
                 int h = hex(l[i + k]);
-                if (h < 0) error("bad \\u escape");
+                if (h < 0) error("secuencia de escape \\u no válida");
                 cp = cp * 16 + static_cast<std::uint32_t>(h);
             }
-            if (cp > 0x10FFFF) error("\\U escape out of range");
+            if (cp > 0x10FFFF) error("secuencia de escape \\U fuera de rango");
             i += n;
             emitir(cp);
         }
@@ -863,287 +912,13 @@ class Lector {
     bool crlf_;
 };
 
-// ------------------------------------------------------------------ writer
-
-class Escritor {
-  public:
-    explicit Escritor(std::string& s, std::size_t tope = std::string::npos,
-                      std::uint64_t maximo = 0)
-        : s_(s), tope_(tope), maximo_(maximo) {}
-
-    // Writes v; returns its nesting as the reader counts it (0 for a scalar).
-    std::size_t valor(const Valor& v) {
-        if (s_.size() > tope_)
-            throw ErrorTamanoPickle("the records take more than the " + std::to_string(maximo_) +
-                                        " bytes a reader takes",
-                                    maximo_ + (s_.size() - tope_), maximo_);
-        switch (v.tipo()) {
-            case Valor::Tipo::Nada:
-                s_ += 'N';
-                break;
-            case Valor::Tipo::Booleano:
-                s_ += v.comoBool() ? "I01\n" : "I00\n";
-                break;
-            case Valor::Tipo::Entero:
-                s_ += v.esLargo() ? 'L' : 'I';
-                numero(v.comoEntero());
-                s_ += v.esLargo() ? "L\n" : "\n";
-                break;
-            case Valor::Tipo::EnteroGrande:
-                s_ += 'L';
-                s_ += v.crudo();
-                s_ += "L\n";
-                break;
-            case Valor::Tipo::Real:
-                s_ += 'F';
-                s_ += reprNumero(v.comoFloat());
-                s_ += '\n';
-                break;
-            case Valor::Tipo::Bytes:
-                s_ += 'S';
-                s_ += Valor(v).repr();
-                s_ += '\n';
-                break;
-            case Valor::Tipo::Texto:
-                s_ += 'V';
-                textoV(v.crudo());
-                s_ += '\n';
-                break;
-            case Valor::Tipo::Lista:
-                return anidado(v, &Escritor::lista);
-            case Valor::Tipo::Tupla:
-                return anidado(v, &Escritor::tupla);
-            case Valor::Tipo::Mapa:
-                return anidado(v, &Escritor::mapa);
-            case Valor::Tipo::Objeto:
-                return anidado(v, &Escritor::objeto);
-        }
-        return 0;
-    }
-
-  private:
-    // A container or object: refused past the reader's nesting limit, on the
-    // way down (bounded recursion) and by its height (shared items included).
-    std::size_t anidado(const Valor& v, std::size_t (Escritor::*escribir)(const Valor&)) {
-        if (++profundidad_ > kProfundidadPickle) demasiadoProfundo();
-        const std::size_t altura = (this->*escribir)(v);
-        --profundidad_;
-        if (altura > kProfundidadPickle) demasiadoProfundo();
-        alturas_[v.identidad()] = altura;
-        return altura;
-    }
-
-    [[noreturn]] void demasiadoProfundo() const {
-        throw ErrorPickle("value nested deeper than " + std::to_string(kProfundidadPickle) +
-                              " levels, more than a reader takes",
-                          s_.size());
-    }
-
-    // Height of a container already written (reached again through the memo).
-    std::size_t alturaEscrita(const void* id) const {
-        auto it = alturas_.find(id);
-        return it == alturas_.end() ? 1 : it->second;
-    }
-
-    // One level above the deepest item.
-    std::size_t items(const Lista& l) {
-        std::size_t h = 0;
-        for (const Valor& x : l) h = std::max(h, valor(x));
-        return h + 1;
-    }
-
-    void numero(long long n) {
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, n);
-        s_.append(buf, r.ptr);
-    }
-
-    bool obtener(const void* id) {
-        auto it = memo_.find(id);
-        if (it == memo_.end()) return false;
-        s_ += 'g';
-        numero(it->second);
-        s_ += '\n';
-        return true;
-    }
-
-    void poner(const void* id) {
-        int n = siguiente_++;
-        memo_[id] = n;
-        s_ += 'p';
-        numero(n);
-        s_ += '\n';
-    }
-
-    // GET when already written; otherwise writes `apertura` and its PUT.
-    bool obtenerOAbrir(const void* id, const char* apertura) {
-        auto [it, nuevo] = memo_.try_emplace(id, siguiente_);
-        if (!nuevo) {
-            s_ += 'g';
-            numero(it->second);
-            s_ += '\n';
-            return true;
-        }
-        ++siguiente_;
-        s_ += apertura;
-        s_ += 'p';
-        numero(it->second);
-        s_ += '\n';
-        return false;
-    }
-
-    std::size_t lista(const Valor& v) {
-        if (obtenerOAbrir(v.identidad(), "(l")) return alturaEscrita(v.identidad());
-        std::size_t h = 0;
-        for (const Valor& x : v.comoLista()) {
-            h = std::max(h, valor(x));
-            s_ += 'a';
-        }
-        return h + 1;
-    }
-
-    std::size_t pares(const Mapa& m) {
-        std::size_t h = 0;
-        for (const auto& [k, x] : m) {
-            h = std::max(h, valor(k));
-            h = std::max(h, valor(x));
-            s_ += 's';
-        }
-        return h + 1;
-    }
-
-    std::size_t mapa(const Valor& v) {
-        if (obtenerOAbrir(v.identidad(), "(d")) return alturaEscrita(v.identidad());
-        return pares(v.comoMapa());
-    }
-
-    std::size_t tupla(const Valor& v) {
-        const Lista& l = v.comoLista();
-        if (l.empty()) {
-            s_ += "(t";
-            return 1;
-        }
-        if (obtener(v.identidad())) return alturaEscrita(v.identidad());
-        s_ += '(';
-        const std::size_t h = items(l);
-        // A tuple reached again through its own items was written inside
-        // them: drop this copy and refer to that one.
-        if (memo_.count(v.identidad())) {
-            s_.append(l.size() + 1, '0');
-            obtener(v.identidad());
-            return h;
-        }
-        s_ += 't';
-        poner(v.identidad());
-        return h;
-    }
-
-    void global(const ReferenciaClase& r) {
-        std::string clave = r.modulo + "\n" + r.nombre;
-        auto it = globales_.find(clave);
-        if (it != globales_.end()) {
-            s_ += 'g';
-            s_ += std::to_string(it->second);
-            s_ += '\n';
-            return;
-        }
-        s_ += 'c';
-        s_ += clave;
-        s_ += '\n';
-        int n = siguiente_++;
-        globales_[clave] = n;
-        s_ += 'p';
-        s_ += std::to_string(n);
-        s_ += '\n';
-    }
-
-    // The state dict; its height.
-    std::size_t estado(const ObjetoHost& o) {
-        s_ += "(d";
-        poner(&o.estado());
-        return pares(o.estado());
-    }
-
-    std::size_t objeto(const Valor& v) {
-        auto o = v.comoObjeto();
-        if (obtener(o.get())) return alturaEscrita(o.get());
-        o->prepararEstado();
-        const ReferenciaClase& c = o->clase();
-        if (c.modulo.find('\n') != std::string::npos || c.nombre.find('\n') != std::string::npos)
-            throw ErrorPickle("class name with a line end: " + c.completo(), s_.size());
-        if (o->forma() == FormaPickle::Inst) {
-            s_ += '(';
-            std::size_t h = 0;
-            for (const Valor& a : o->argumentosInst()) h = std::max(h, valor(a));
-            s_ += 'i';
-            s_ += c.modulo;
-            s_ += '\n';
-            s_ += c.nombre;
-            s_ += '\n';
-            poner(o.get());
-            h = std::max(h, estado(*o));
-            s_ += 'b';
-            return h + 1;
-        }
-        global(kReconstructor);
-        s_ += '(';
-        global(c);
-        global(o->claseBase());
-        std::size_t h = valor(o->estadoBase());
-        s_ += 't';
-        siguiente_++;  // the argument tuple is never shared: number it like the host, unused
-        s_ += 'p';
-        s_ += std::to_string(siguiente_ - 1);
-        s_ += '\n';
-        s_ += 'R';
-        poner(o.get());
-        if (!o->estado().empty()) {
-            h = std::max(h, estado(*o));
-            s_ += 'b';
-        }
-        return h + 1;
-    }
-
-    // Raw-unicode-escape with the characters a text line cannot carry escaped.
-    void textoV(std::string_view t) {
-        std::size_t i = 0;
-        char buf[16];
-        while (i < t.size()) {
-            auto leido = leerCodigoUtf8(t, i, true);
-            if (!leido) throw ErrorPickle("Unicode text is not valid UTF-8", s_.size());
-            const std::uint32_t cp = *leido;
-            if (cp == '\\' || cp == '\n' || cp == '\r' || cp == 0 || cp == 0x1a ||
-                (cp >= 0x100 && cp < 0x10000)) {
-                std::snprintf(buf, sizeof buf, "\\u%04x", cp);
-                s_ += buf;
-            } else if (cp >= 0x10000) {
-                std::snprintf(buf, sizeof buf, "\\U%08x", cp);
-                s_ += buf;
-            } else {
-                s_ += static_cast<char>(cp);
-            }
-        }
-    }
-
-    std::string& s_;
-    const std::size_t tope_;      // what s_ may hold before the writing stops
-    const std::uint64_t maximo_;  // the limit tope_ stands for, as the error names it
-    std::size_t profundidad_ = 0;
-    int siguiente_ = 0;
-    std::unordered_map<const void*, int> memo_;
-    std::unordered_map<std::string, int> globales_;
-    std::unordered_map<const void*, std::size_t> alturas_;
-};
-
 }  // namespace
-
-// ------------------------------------------------------------------ public
 
 LectorPickle::LectorPickle(std::string_view datos, LimitesPickle limites)
     : datos_(datos), limites_(limites) {
     if (datos_.size() > limites_.bytesMaximos)
-        throw ErrorPickle("input larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
-                          0);
+        throw ErrorPickle(
+            "los datos tienen más de " + std::to_string(limites_.bytesMaximos) + " bytes", 0);
 }
 
 Valor LectorPickle::leer() {
@@ -1151,150 +926,16 @@ Valor LectorPickle::leer() {
     return l.leer();
 }
 
-void EscritorPickle::escribir(const Valor& v) {
-    escribir(v, std::string::npos, 0);
-}
-
-void EscritorPickle::escribir(const Valor& v, std::size_t tope, std::uint64_t maximo) {
-    if (salida_.capacity() < salida_.size() + 4096) salida_.reserve(salida_.size() * 2 + 4096);
-    Escritor e(salida_, tope, maximo);
-    e.valor(v);
-    salida_ += '.';
-}
-
-std::string escribirPickle(const Valor& v) {
-    EscritorPickle e;
-    e.escribir(v);
-    return e.tomar();
-}
-
 Valor leerPickle(std::string_view datos, LimitesPickle limites) {
     LectorPickle l(datos, limites);
     return l.leer();
 }
 
-std::string crlfALf(std::string_view datos) {
-    std::string s;
-    s.reserve(datos.size());
-    for (std::size_t i = 0; i < datos.size(); ++i) {
-        if (datos[i] == '\r' && i + 1 < datos.size() && datos[i + 1] == '\n') continue;
-        s += datos[i];
-    }
-    return s;
-}
-
-std::string lfACrlf(std::string_view datos) {
-    std::string s;
-    s.reserve(datos.size() + datos.size() / 16);
-    for (char c : datos) {
-        if (c == '\n') s += '\r';
-        s += c;
-    }
-    return s;
-}
-
 LectorArchivoHost::LectorArchivoHost(std::string_view contenido, LimitesPickle limites)
     : datos_(contenido), limites_(limites) {
     if (contenido.size() > limites_.bytesMaximos)
-        throw ErrorPickle("file larger than " + std::to_string(limites_.bytesMaximos) + " bytes",
-                          0);
-}
-
-namespace {
-
-// The pages of a large new buffer made in one call rather than one fault
-// each (much dearer under a hypervisor). Only a hint: kernels without it say no.
-void poblar(char* datos, std::size_t n) {
-#ifdef MADV_POPULATE_WRITE
-    const std::uintptr_t pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto inicio = (reinterpret_cast<std::uintptr_t>(datos) + pagina - 1) & ~(pagina - 1);
-    const auto fin = (reinterpret_cast<std::uintptr_t>(datos) + n) & ~(pagina - 1);
-    if (fin > inicio + 16 * pagina)
-        ::madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_POPULATE_WRITE);
-#else
-    (void)datos;
-    (void)n;
-#endif
-}
-
-// Reads a whole regular file of at most `maximo` bytes into the room that
-// `ampliar(capacidad, leido)` gives (`capacidad` bytes, the first `leido` kept);
-// the number of bytes read.
-template <class Ampliar>
-std::size_t leerAcotado(const std::filesystem::path& ruta, std::size_t maximo, Ampliar&& ampliar) {
-    auto fallo = [&](const std::string& porque) {
-        return ErrorArchivo(ruta.string() + ": " + porque);
-    };
-    auto delSistema = [&] {
-        return fallo(motivos::motivoDelSistema(errno, "no tiene permiso para leerlo"));
-    };
-    // Not blocking: opening a FIFO nobody writes to would wait for ever.
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw delSistema();
-    struct Cerrar {
-        int fd;
-        ~Cerrar() { ::close(fd); }
-    } cerrar{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw delSistema();
-    if (auto porque = motivos::motivoNoArchivoNormal(st.st_mode); !porque.empty())
-        throw fallo(porque);
-    const auto tamano = static_cast<std::uint64_t>(st.st_size);
-    // A file that grows while it is read is only known to pass the limit.
-    auto demasiado = [&](std::optional<std::uint64_t> bytes) {
-        return fallo("es demasiado grande: tiene " +
-                     (bytes ? std::to_string(*bytes) : "más de " + std::to_string(maximo)) +
-                     " bytes y se leen como mucho " + std::to_string(maximo));
-    };
-    if (tamano > maximo) throw demasiado(tamano);
-    // One byte more than the size found, to see the end of the file in the same loop.
-    std::size_t capacidad = static_cast<std::size_t>(tamano) + 1;
-    char* datos = ampliar(capacidad, 0);
-    std::size_t leido = 0;
-    // The file may grow while it is read: never past the limit.
-    for (;;) {
-        if (leido == capacidad) {
-            if (capacidad > maximo) throw demasiado(std::nullopt);
-            capacidad = std::min(maximo + 1, capacidad * 2);
-            datos = ampliar(capacidad, leido);
-        }
-        const ssize_t n = ::read(fd, datos + leido, capacidad - leido);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw delSistema();
-        if (n == 0) break;
-        leido += static_cast<std::size_t>(n);
-    }
-    if (leido > maximo) throw demasiado(std::nullopt);
-    return leido;
-}
-
-}  // namespace
-
-ContenidoArchivo leerBytesAcotados(const std::filesystem::path& ruta, std::size_t maximo) {
-    std::unique_ptr<char[]> datos;
-    const std::size_t n = leerAcotado(ruta, maximo, [&](std::size_t capacidad, std::size_t leido) {
-        // Not zero-filled: the file's bytes are the first written to it.
-        std::unique_ptr<char[]> mayor(new char[capacidad]);
-        poblar(mayor.get(), capacidad);
-        if (leido > 0) std::memcpy(mayor.get(), datos.get(), leido);
-        datos = std::move(mayor);
-        return datos.get();
-    });
-    return ContenidoArchivo(std::move(datos), n);
-}
-
-std::string leerArchivoAcotado(const std::filesystem::path& ruta, std::size_t maximo) {
-    std::string contenido;
-    const std::size_t n = leerAcotado(ruta, maximo, [&](std::size_t capacidad, std::size_t) {
-        if (contenido.capacity() < capacidad) {
-            contenido.reserve(capacidad);
-            poblar(contenido.data(), contenido.capacity());
-        }
-        contenido.resize(capacidad);
-        return contenido.data();
-    });
-    contenido.resize(n);
-    return contenido;
+        throw ErrorPickle(
+            "el archivo tiene más de " + std::to_string(limites_.bytesMaximos) + " bytes", 0);
 }
 
 LectorArchivoHost LectorArchivoHost::desdeArchivo(const std::filesystem::path& ruta,
@@ -1317,8 +958,8 @@ Valor LectorArchivoHost::leer() {
     } catch (const ErrorPickle& e) {
         const std::size_t n = std::min(leidos_, kRegistrosArchivoHost - 1);
         const std::string mensaje =
-            "record " + std::to_string(leidos_ + 1) + " (" +
-            (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n] : "after the last") +
+            "registro " + std::to_string(leidos_ + 1) + " (" +
+            (leidos_ < kRegistrosArchivoHost ? nombresRegistrosArchivoHost[n] : "tras el último") +
             "): " + e.mensaje();
         if (const auto* t = dynamic_cast<const ErrorTamanoPickle*>(&e))
             throw ErrorTamanoPickle(mensaje, t->tamano(), t->maximo(), t->limite(), e.posicion());
@@ -1336,182 +977,6 @@ std::vector<Valor> leerRegistrosArchivoHost(std::string_view contenido, LimitesP
         registros.push_back(lector.leer());
     }
     return registros;
-}
-
-const std::vector<ReferenciaClase>& clasesArchivoHost() {
-    static const std::vector<ReferenciaClase> clases = {
-        {"MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora"},
-        {"MedidasDeMejora.objetoGrupoMejoras", "mejoraEdificioCompleto"},
-        {"LibreriasQV4Z.menuCerramientos", "composicionCerramiento"},
-        {"Envolvente.objetosEnvolvente", "HuecoEstimadas"},
-        {"Envolvente.objetosEnvolvente", "HuecoConocidas"},
-        {"ventanaSubgrupo", "claseZona"},
-    };
-    return clases;
-}
-
-void registrarClasesArchivoHost() {
-    for (const auto& c : clasesArchivoHost())
-        if (!claseHostRegistrada(c)) registrarClaseHost(c);
-}
-
-namespace {
-
-// The map entries a value sets and the values it holds, as the reader counts them or a little
-// over (a shared container's items once; each reference to it as a whole container, where the
-// reader counts a repeat for less; an object's state among them, the object a few values
-// over it); each saturated at its `tope` + 1. Counting over only makes the writer refuse
-// sooner, never write a file the reader refuses.
-struct Recuento {
-    std::uint64_t entradas = 0, valores = 0;
-};
-
-void contarMemo(const Valor& v, const Recuento& tope, Recuento& n,
-                std::unordered_set<const void*>& hechos) {
-    // A container is written after a mark, which the reader counts as a value.
-    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
-    n.valores = std::min(n.valores + (contenedor ? kValoresContenedor + 1 : 1), tope.valores + 1);
-    if (!contenedor) return;
-    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
-    if (id && !hechos.insert(id).second) return;
-    if (n.entradas > tope.entradas || n.valores > tope.valores) return;
-    const auto sumarMapa = [&](const Mapa& m) {
-        n.entradas = std::min(n.entradas + m.size(), tope.entradas + 1);
-        for (const auto& [k, x] : m) {
-            contarMemo(k, tope, n, hechos);
-            contarMemo(x, tope, n, hechos);
-        }
-    };
-    if (v.esLista() || v.esTupla()) {
-        for (const Valor& x : v.comoLista()) contarMemo(x, tope, n, hechos);
-    } else if (v.esMapa()) {
-        sumarMapa(v.comoMapa());
-    } else {
-        // The class, the argument tuple and the state map the object is rebuilt from.
-        n.valores = std::min(n.valores + 3 * (kValoresContenedor + 1), tope.valores + 1);
-        const auto o = v.comoObjeto();
-        contarMemo(o->estadoBase(), tope, n, hechos);
-        for (const Valor& a : o->argumentosInst()) contarMemo(a, tope, n, hechos);
-        sumarMapa(o->estado());
-    }
-}
-
-std::uint64_t pesoLecturaMemo(const Valor& v, std::uint64_t tope, bool expandido,
-                              std::unordered_map<const void*, std::uint64_t>& hechos) {
-    const bool contenedor = v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto();
-    if (!contenedor) return 1 + (v.esTexto() ? v.size() : 0);
-    const void* id = v.esObjeto() ? static_cast<const void*>(v.comoObjeto().get()) : v.identidad();
-    if (id)
-        if (const auto it = hechos.find(id); it != hechos.end()) return expandido ? it->second : 1;
-    std::uint64_t peso = 1;
-    const auto sumar = [&](const Valor& x) {
-        peso = std::min(peso + pesoLecturaMemo(x, tope, expandido, hechos), tope + 1);
-    };
-    if (v.esLista() || v.esTupla()) {
-        for (const Valor& x : v.comoLista()) sumar(x);
-    } else if (v.esMapa()) {
-        for (const auto& [k, x] : v.comoMapa()) {
-            sumar(k);
-            sumar(x);
-        }
-    } else {
-        // The classes and the argument tuple the object is rebuilt from, then its state.
-        const auto o = v.comoObjeto();
-        peso += 4;
-        sumar(o->estadoBase());
-        for (const Valor& a : o->argumentosInst()) sumar(a);
-        for (const auto& [k, x] : o->estado()) {
-            sumar(k);
-            sumar(x);
-        }
-    }
-    if (id) hechos.emplace(id, peso);
-    return peso;
-}
-
-}  // namespace
-
-std::uint64_t pesoMaximoRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
-    if (limites.pesoLibre >= limites.pesoMaximo) return limites.pesoMaximo;
-    const std::uint64_t margen = limites.pesoMaximo - limites.pesoLibre;
-    if (limites.pesoPorByte && bytes > margen / limites.pesoPorByte) return limites.pesoMaximo;
-    return limites.pesoLibre + limites.pesoPorByte * bytes;
-}
-
-std::uint64_t entradasMaximasRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
-    return limites.entradasLibres + (limites.bytesPorEntrada ? bytes / limites.bytesPorEntrada : 0);
-}
-
-std::uint64_t valoresMaximosRegistro(const LimitesPickle& limites, std::uint64_t bytes) {
-    return limites.valoresLibres + (limites.bytesPorValor ? bytes / limites.bytesPorValor : 0);
-}
-
-std::uint64_t expansionMaximaRegistro(const LimitesPickle& limites, std::uint64_t pesoRegistro) {
-    return std::max(pesoRegistro, std::min(limites.expansionMaxima, limites.pesoMaximo));
-}
-
-std::uint64_t pesoLecturaPickle(const Valor& v, std::uint64_t tope, bool expandido) {
-    std::unordered_map<const void*, std::uint64_t> hechos;
-    return pesoLecturaMemo(v, tope, expandido, hechos);
-}
-
-void EscritorArchivoHost::escribir(const Valor& v) {
-    // Written first: the writer refuses a value nested too deep, so the weighing's recursion
-    // is bounded. Too many bytes is said before too heavy a record: it is the likelier.
-    // It stops as soon as its LF bytes alone pass what the file may still take: a project far
-    // too large is not written whole to be refused.
-    const std::size_t antes = escritor_.datos().size();
-    const std::uint64_t quedan =
-        limites_.bytesMaximos > bytes_ ? limites_.bytesMaximos - bytes_ : 0;
-    escritor_.escribir(v, antes + static_cast<std::size_t>(quedan), limites_.bytesMaximos);
-    const std::string& datos = escritor_.datos();
-    // The record's bytes as they stand in the file, its line ends CRLF.
-    const std::uint64_t bytesRegistro =
-        datos.size() - antes +
-        static_cast<std::uint64_t>(std::count(datos.begin() + antes, datos.end(), '\n'));
-    bytes_ += bytesRegistro;
-    const LimitesPickle& limites = limites_;
-    if (bytes_ > limites.bytesMaximos)
-        throw ErrorTamanoPickle("the records take more than the " +
-                                    std::to_string(limites.bytesMaximos) + " bytes a reader takes",
-                                bytes_, limites.bytesMaximos);
-    // The reader weighs what it puts into containers; a record that is a lone text is not.
-    if (!(v.esLista() || v.esTupla() || v.esMapa() || v.esObjeto())) return;
-    const std::uint64_t tope = pesoMaximoRegistro(limites, bytesRegistro);
-    const std::uint64_t expansion = expansionMaximaRegistro(limites, tope);
-    if (const auto e = pesoLecturaPickle(v, expansion); e > expansion)
-        throw ErrorTamanoPickle("shared references expand a record beyond the " +
-                                    std::to_string(expansion) +
-                                    " items and text bytes a reader takes",
-                                e, expansion, ErrorTamanoPickle::Limite::elementos);
-    if (const auto peso = pesoLecturaPickle(v, tope, false); peso > tope)
-        throw ErrorTamanoPickle("a record weighs more than the " + std::to_string(tope) +
-                                    " items and text bytes a reader takes",
-                                peso, tope, ErrorTamanoPickle::Limite::peso);
-    const Recuento maximos{entradasMaximasRegistro(limites, bytesRegistro),
-                           valoresMaximosRegistro(limites, bytesRegistro)};
-    Recuento n;
-    std::unordered_set<const void*> hechos;
-    contarMemo(v, maximos, n, hechos);
-    if (n.valores > maximos.valores)
-        throw ErrorTamanoPickle("a record holds more than the " + std::to_string(maximos.valores) +
-                                    " values a reader takes",
-                                n.valores, maximos.valores, ErrorTamanoPickle::Limite::valores);
-    if (n.entradas > maximos.entradas)
-        throw ErrorTamanoPickle("a record sets more than the " + std::to_string(maximos.entradas) +
-                                    " map entries a reader takes",
-                                n.entradas, maximos.entradas, ErrorTamanoPickle::Limite::entradas);
-}
-
-std::string EscritorArchivoHost::contenido() const {
-    return lfACrlf(escritor_.datos());
-}
-
-void EscritorArchivoHost::guardar(const std::filesystem::path& ruta) const {
-    const std::string c = contenido();
-    const std::error_code ec = archivoAtomico::escribirAtomico(
-        ruta, [&](const std::filesystem::path& t) { return archivoAtomico::escribirBytes(t, c); });
-    if (ec) archivoAtomico::lanzarFallo(ruta, ec);
 }
 
 }  // namespace qv4z
