@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "caminoCatalogo.h"
@@ -26,6 +29,12 @@ using pruebas::kSeps;
 namespace {
 
 const std::string kIntegral = "Rehabilitación integral";
+
+// A file's bytes.
+std::string contenido(const fs::path& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
 
 struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
     static HojaBalance& hoja(AsistenteBalances& r) {
@@ -242,6 +251,54 @@ TEST_F(CaminoDatosAnfitrion, UnaMedidaDelCatalogoQueQuitoLaPapeleraNoVuelve) {
             << cifra << "\n"
             << lineas;
     }
+}
+
+// "+" gives the sample's own group a catalogue measure, X034-040 on the floors; then the user
+// types a kind of their own on each row of the group's own measures in the host's cost table,
+// and saves. Opened again, a visit of the plug-in keeps every kind typed (and the life,
+// investment and maintenance), marks nothing changed, and a save writes the file opened.
+TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaElTipoTecleadoEnLasFilasDelAnfitrion) {
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* resultados = abrirDeLaLista(*lista, kIntegral);
+    ASSERT_NE(resultados, nullptr);
+    resultados = masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+    ASSERT_NE(resultados, nullptr);
+    dejarComplemento(*resultados, *lista);
+    const std::pair<const char*, const char*> tecleados[] = {
+        {"SATE fachadas", "Fachadas por fases"},
+        {"Aislamiento cubierta", "Cubierta con lámina"},
+        {"Sustitución de ventanas", "Ventanas de PVC"},
+        {"Nuevas Instalaciones", "Caldera de condensación"},
+    };
+    for (const auto& [medida, tipo] : tecleados)
+        ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, medida, tipo));
+    const std::string filasTecleadas =
+        m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos().repr();
+    const fs::path archivo = dir / "tipos.qiv";
+    ASSERT_TRUE(m->guardar(archivo));
+    ASSERT_TRUE(m->abrir(archivo));
+
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    lista->Close();
+    pruebas::drenar();
+    for (const auto& d : si.vistos)
+        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+    EXPECT_FALSE(m->modificado);
+    const auto filas = m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos();
+    for (const auto& [medida, tipo] : tecleados) {
+        const auto fila = std::ranges::find_if(filas.comoLista(), [&](const ::qv4z::Valor& f) {
+            return f[0].str() == medida && f[1].str() == kIntegral;
+        });
+        ASSERT_NE(fila, filas.comoLista().end()) << medida;
+        EXPECT_EQ((*fila)[2].str(), tipo) << medida;
+    }
+    EXPECT_EQ(filas.repr(), filasTecleadas);
+    const fs::path otraVez = dir / "tipos-otra-vez.qiv";
+    ASSERT_TRUE(m->guardar(otraVez));
+    EXPECT_TRUE(contenido(otraVez) == contenido(archivo));
 }
 
 // A set the list had when the run began, emptied by the bin, stays with its name, its texts and
