@@ -161,6 +161,8 @@ std::string medidaDeFila(const qv4z::Valor& f) {
 // the place of its first row (or go at the end), so that the sets keep their order: a measure
 // that had a row keeps its place among them, as the host keeps it, and a new one follows, as the
 // host adds it; so a road that takes a measure in and out again leaves the rows as they were.
+// A new row that comes before a row that stays, where a row that goes came before it, takes
+// that row's place: the measure an edit made in place of another, under a new name.
 void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                         const std::vector<qv4z::Valor>& nuevas, const Elecciones& delCatalogo) {
     std::vector<qv4z::Valor> actuales;
@@ -183,6 +185,16 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                     usada[i] = true;
                     dada[a] = i;
                 }
+    // The place of a row that goes, given to the new row before the row that came after it.
+    std::vector<std::size_t> enSuLugar(actuales.size(), ninguna);
+    for (std::size_t a = 1; a < actuales.size(); ++a) {
+        if (dada[a - 1] != ninguna || dada[a] == ninguna || dada[a] == 0) continue;
+        const std::size_t i = dada[a] - 1;
+        if (!usada[i]) {
+            usada[i] = true;
+            enSuLugar[a - 1] = i;
+        }
+    }
     std::vector<qv4z::Valor> puestas;
     bool iguales = true;
     for (std::size_t a = 0; a < actuales.size(); ++a) {
@@ -191,6 +203,8 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
             const bool delAnfitrion = !delCatalogo.contains(medidaDeFila(actuales[a]));
             puestas.push_back(delAnfitrion || mismoSentido(nueva, actuales[a]) ? actuales[a]
                                                                                  : nueva);
+        } else if (enSuLugar[a] != ninguna) {
+            puestas.push_back(nuevas[enSuLugar[a]]);
         }
         iguales = iguales && puestas.size() == a + 1 && puestas.back().mismoObjeto(actuales[a]);
     }

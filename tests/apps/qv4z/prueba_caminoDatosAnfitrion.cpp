@@ -131,6 +131,136 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionDeUnaMedidaConservaLosCostesQueElUsuarioTe
     }
 }
 
+// A set of three measures, roofs P022-050, then by "+" floors X034-040 and facades SEPS-060,
+// with costs the user typed for the floors' one, saved. On it, the roads back and forth over
+// the floors' measure: the pencil › X034-060 and Next, whose measure keeps the row's place and
+// the costs typed; the pencil left by Atrás and a "+" left before its Next, which change
+// nothing; the bin, which takes the row out. Each road's file saved and opened again, a visit
+// changes nothing.
+TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaConservaElLugarDeSuFila) {
+    const std::string suelos = "Aislamiento de suelo con Panel de XPS NORV X-034 - CODIGO ";
+    const fs::path tres = dir / "tres.qiv";
+    {
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* cubiertas = pruebas::productosDeConjunto(
+            *lista, "Tres", &PanelNuevoConjuntoMM::cubiertaCheck,
+            [](const modelo::Model&) { return false; }, "Cubierta plana por el interior");
+        ASSERT_NE(cubiertas, nullptr);
+        pruebas::elegirYSeguir(*cubiertas, "P022-050");
+        auto* resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        resultados =
+            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        ASSERT_NE(resultados, nullptr);
+        pruebas::pulsar(*hoja(*resultados).anadirBoton);
+        pruebas::drenar();
+        auto* mas = abierta<AsistenteLoteReciente>();
+        ASSERT_NE(mas, nullptr);
+        auto* sate = sateEn(*mas, [](const modelo::Model&) { return false; });
+        ASSERT_NE(sate, nullptr);
+        pruebas::elegirYSeguir(*sate, "SEPS-060");
+        resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        ASSERT_NO_FATAL_FAILURE(
+            teclearCostes("Tres", suelos + "X034-040", {"25.0", "4321.0", "12.0"}));
+        ASSERT_TRUE(m->guardar(tres));
+    }
+    // The codes of the set's rows, in the host's order.
+    const auto codigos = [](const ::qv4z::Valor& filas) {
+        std::vector<std::string> r;
+        for (const auto& f : filas.comoLista())
+            if (f[1].str() == "Tres") r.push_back(f[0].str().substr(f[0].str().rfind(' ') + 1));
+        return r;
+    };
+    const auto medidaDeSuelos = [&](AsistenteBalances& r) {
+        const long fila = filaDeMedida(r, "X034-040");
+        ASSERT_GE(fila, 0);
+        botonDeFila(r, fila, 3);
+        ASSERT_NE(abierta<AsistenteArticulo>(), nullptr);
+    };
+    struct Camino {
+        const char* que;
+        std::vector<std::string> codigos;  // of the set's rows afterwards
+        std::function<void(AsistenteBalances&)> recorrer;
+    };
+    const Camino caminos[] = {
+        {"el lápiz a otra talla",
+         {"P022-050", "X034-060", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             ASSERT_NO_FATAL_FAILURE(medidaDeSuelos(r));
+             pruebas::elegirYSeguir(*abierta<AsistenteArticulo>(), "X034-060");
+         }},
+        {"el lápiz dejado por Atrás",
+         {"P022-050", "X034-040", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             ASSERT_NO_FATAL_FAILURE(medidaDeSuelos(r));
+             wxCommandEvent e;
+             abierta<AsistenteArticulo>()->OnButtonAnterior(e);
+             pruebas::drenar();
+         }},
+        {"un «+» dejado por Atrás en su producto",
+         {"P022-050", "X034-040", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             pruebas::pulsar(*hoja(r).anadirBoton);
+             pruebas::drenar();
+             auto* mas = abierta<AsistenteLoteReciente>();
+             ASSERT_NE(mas, nullptr);
+             ASSERT_NE(pruebas::productosDesde(
+                           *mas, &PanelNuevoConjuntoMM::particionVerticalCheck,
+                           [](const modelo::Model&) { return false; }, ""),
+                       nullptr);
+             wxCommandEvent e;
+             for (int vez = 0; vez < 5 && !abierta<AsistenteBalances>(); ++vez) {
+                 auto* v = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
+                 ASSERT_NE(v, nullptr);
+                 v->OnButtonAnterior(e);
+                 pruebas::drenar();
+             }
+         }},
+        {"la papelera",
+         {"P022-050", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             const long fila = filaDeMedida(r, "X034-040");
+             ASSERT_GE(fila, 0);
+             botonDeFila(r, fila, 4);
+         }},
+    };
+    const std::vector<double> tecleados = {25, 4321, 12};
+    for (const auto& c : caminos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(m->abrir(tres));
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* resultados = abrirDeLaLista(*lista, "Tres");
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_NO_FATAL_FAILURE(c.recorrer(*resultados));
+        resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        EXPECT_EQ(m->modificado, c.codigos.size() != 3 || c.codigos[1] != "X034-040");
+        const auto archivo = guardadoAhora("camino.qiv");
+        EXPECT_EQ(codigos(archivo.datosAnalisis[2]), c.codigos);
+        for (const auto& codigo : c.codigos) {
+            if (codigo.starts_with("X034")) {
+                EXPECT_EQ(costesDeFilas(archivo.datosAnalisis[2], "Tres", suelos + codigo),
+                          tecleados);
+            }
+        }
+        ASSERT_TRUE(m->abrir(dir / "camino.qiv"));
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        lista->Close();
+        pruebas::drenar();
+        EXPECT_FALSE(m->modificado);
+    }
+}
+
 // SEPS-080 on seven facades and, by "+", 80 mm typed on the North one, each with costs the user
 // typed; the pencil on the typed one › SEPS-080 makes one measure of eight facades: it costs
 // what both did (investments and maintenance added, the longer life). Left, saved and opened
