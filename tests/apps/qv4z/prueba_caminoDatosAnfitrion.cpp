@@ -592,7 +592,7 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaDejaLosCerramientosDeUnaMedidaEnElOrdenDel
 // then, on the project that road left, where the host keeps the catalogue measure's cost row
 // after its own, the pencil on that measure left by Atrás and a "+" road gone back over. The
 // group keeps its texts and stays the host's; a road that ends with what the user had leaves
-// the project unchanged, its cost rows in their order.
+// the project unchanged, its cost rows in their order and a save the file it began with.
 TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuienEs) {
     const std::string otros = "Obra en dos fases";
     // The floors by "+" from the group's results, the size X034-040 and Next.
@@ -689,6 +689,7 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         const auto guardado = guardadoAhora("rehecho.qiv");
         if (!c.cambia) {
             EXPECT_EQ(filasDelGrupo(guardado.datosAnalisis[2]), filasAntes);
+            EXPECT_TRUE(contenido(dir / "rehecho.qiv") == contenido(archivo));
         }
         grupo = grupoDe(guardado.listadoConjuntosMMUsuario, kIntegral);
         ASSERT_NE(grupo, nullptr);

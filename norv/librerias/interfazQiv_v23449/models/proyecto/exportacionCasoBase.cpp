@@ -139,8 +139,14 @@ void construirCasoBase(Proyecto& p, ListasExportacion& l) {
 }
 
 void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
-    const modelo::Dato& leido = q.get(nombre);
-    if (leido.esValor()) conFormaLeida(v, leido.valor());
+    // The general data against the host's own list: the snapshot's holds the page's figures as
+    // numbers.
+    if (std::string_view(nombre) == "datosGen") {
+        conFormaLeida(v, q.datosGenLeidos());
+    } else {
+        const modelo::Dato& leido = q.get(nombre);
+        if (leido.esValor()) conFormaLeida(v, leido.valor());
+    }
     q.set(nombre, std::move(v));
 }
 
