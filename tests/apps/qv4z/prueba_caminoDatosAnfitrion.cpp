@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -57,6 +58,22 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         pruebas::RespondedorDialogos no(false);
         menu("Archivo", "Salir");
         EXPECT_TRUE(no.vistos.empty());
+    }
+    // The plug-in opened on the set of that name, the road walked from its results and the
+    // plug-in left from the results it ends at; every question answered Yes, and no warning.
+    void recorrerConjunto(const std::string& nombre,
+                          const std::function<void(AsistenteBalances&)>& recorrer) {
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* resultados = abrirDeLaLista(*lista, nombre);
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_NO_FATAL_FAILURE(recorrer(*resultados));
+        resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
     }
     // The set's rows in a file saved now, as the host writes them.
     ::qv4z::application::ProyectoHost guardadoAhora(const std::string& archivo) {
@@ -232,17 +249,7 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaConservaElLugarDeSuFila) {
     for (const auto& c : caminos) {
         SCOPED_TRACE(c.que);
         ASSERT_TRUE(m->abrir(tres));
-        pruebas::RespondedorDialogos si(true);
-        auto* lista = complementoDesdeElMenu();
-        ASSERT_NE(lista, nullptr);
-        auto* resultados = abrirDeLaLista(*lista, "Tres");
-        ASSERT_NE(resultados, nullptr);
-        ASSERT_NO_FATAL_FAILURE(c.recorrer(*resultados));
-        resultados = abierta<AsistenteBalances>();
-        ASSERT_NE(resultados, nullptr);
-        dejarComplemento(*resultados, *lista);
-        for (const auto& d : si.vistos)
-            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        ASSERT_NO_FATAL_FAILURE(recorrerConjunto("Tres", c.recorrer));
         EXPECT_EQ(m->modificado, c.codigos.size() != 3 || c.codigos[1] != "X034-040");
         const auto archivo = guardadoAhora("camino.qiv");
         EXPECT_EQ(codigos(archivo.datosAnalisis[2]), c.codigos);
@@ -253,7 +260,8 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaConservaElLugarDeSuFila) {
             }
         }
         ASSERT_TRUE(m->abrir(dir / "camino.qiv"));
-        lista = complementoDesdeElMenu();
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
         ASSERT_NE(lista, nullptr);
         lista->Close();
         pruebas::drenar();
@@ -673,17 +681,7 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         const auto filasAntes =
             filasDelGrupo(m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos());
 
-        pruebas::RespondedorDialogos si(true);
-        auto* lista = complementoDesdeElMenu();
-        ASSERT_NE(lista, nullptr);
-        auto* resultados = abrirDeLaLista(*lista, kIntegral);
-        ASSERT_NE(resultados, nullptr);
-        ASSERT_NO_FATAL_FAILURE(c.recorrer(*resultados));
-        resultados = abierta<AsistenteBalances>();
-        ASSERT_NE(resultados, nullptr);
-        dejarComplemento(*resultados, *lista);
-        for (const auto& d : si.vistos)
-            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        ASSERT_NO_FATAL_FAILURE(recorrerConjunto(kIntegral, c.recorrer));
         EXPECT_EQ(m->modificado, c.cambia);
 
         const auto guardado = guardadoAhora("rehecho.qiv");
