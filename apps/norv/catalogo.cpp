@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/norv/mensajes.h"
+#include "apps/norv/salidaEstandar.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -67,6 +68,8 @@ std::string textoCatalogo(const cc::AjustesCatalogo& a, const cc::ResultadoInici
 
 int ejecutar(const Opciones& o) {
     const std::string lead = "norv catalogo: ";
+    // An output that takes nothing is said before the catalogue is loaded, not after.
+    if (salidaPerdidaDeAntemano()) return kFallo;
     if (!o.ca.empty())
         if (auto porque = motivoArchivoIlegible(o.ca); !porque.empty()) {
             std::cerr << lead << "No se puede leer el archivo de autoridades " << nombrado(o.ca)

@@ -603,7 +603,9 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
       << "Programa: " << conValor(textoDe(p.get("programa"))) << ", zonas HE1 "
       << conValor(textoDe(p.get("HE1"))) << " / HE4 " << conValor(textoDe(p.get("HE4")))
       << ", superficie " << textoSuperficie(p) << "\n";
-    for (const auto& aviso : avisosImportacion(p)) std::cerr << lead << "Aviso: " << aviso << "\n";
+    // A blank general-data figure is said by the checks below, as a required field.
+    for (const auto& aviso : avisosImportacion(p))
+        if (!avisaDatoGeneralVacio(aviso)) std::cerr << lead << "Aviso: " << aviso << "\n";
     for (const auto& c : conjuntosDe(p))
         for (const auto& aviso : c->avisosElementos())
             std::cerr << lead << "Aviso: " << qv4z::extracto(aviso, 400) << "\n";
@@ -622,12 +624,11 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
         imprimirDemandaISO52016(o, p);
         imprimirConjuntos(o, p);
     } else {
-        const std::string motivo = norvApps::motivoCasoNoValido(p);
-        o << "Calificación: el caso no es válido: " << motivo << "\n";
-        // A set is rated against the project's own rating: none here.
+        // Why is said once, by the job's refusal. A set is rated against the project's own
+        // rating: none here.
+        o << "Calificación: sin calificar\n";
         for (const auto& c : conjuntosDe(p))
-            o << "Conjunto de medidas «" << textoDe(c->get("nombre"))
-              << "»: no se ha calificado porque el caso no es válido (" << motivo << ")\n";
+            o << "Conjunto de medidas «" << textoDe(c->get("nombre")) << "»: sin calificar\n";
     }
 
     norvApps::imprimirExportacion(o, p);
@@ -640,10 +641,16 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
     };
     for (const auto& [que, prueba] : pruebas) {
         const auto [correcto, mensaje] = (p.*prueba)();
-        if (correcto)
+        if (correcto) {
             o << "  " << que << ": correcto\n";
-        else
-            o << mensaje;
+            continue;
+        }
+        // The check's heading in the block, its items under it.
+        std::istringstream lineas(mensaje);
+        bool cabecera = true;
+        for (std::string l; std::getline(lineas, l); cabecera = false)
+            o << (cabecera ? "  " : "    ")
+              << l.substr(std::min(l.find_first_not_of(' '), l.size())) << "\n";
     }
     return o.str();
 }

@@ -26,6 +26,12 @@ class SalidaEstandar::Buffer : public std::streambuf {
         setp(datos_.data(), datos_.data() + datos_.size());
     }
     int error() const { return error_; }
+    // Closed, or open for reading only: no write can go through.
+    bool sinEscritura() {
+        const int modo = ::fcntl(fd_, F_GETFL);
+        if (!error_ && (cerrado_ || (modo != -1 && (modo & O_ACCMODE) == O_RDONLY))) error_ = EBADF;
+        return error_ != 0;
+    }
 
   protected:
     int_type overflow(int_type c) override {
@@ -118,6 +124,10 @@ std::string motivoSalidaPerdida() {
         return qv4z::motivos::conDetalle("no está abierta para escribir",
                                          std::generic_category().message(error));
     return qv4z::motivos::motivoDelSistema(error);
+}
+
+bool salidaPerdidaDeAntemano() {
+    return activo && activo->sinEscritura();
 }
 
 void escribirTrasLaSalida(const std::filesystem::path& ruta,

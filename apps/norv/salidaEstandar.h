@@ -33,6 +33,11 @@ class SalidaEstandar {
 // ...)"). Empty while no SalidaEstandar lives.
 std::string motivoSalidaPerdida();
 
+// Whether the standard output is known to take nothing before anything is written to it (it is
+// closed, or open for reading only): motivoSalidaPerdida then says why, as after a failed write.
+// A full disk is only found out by writing.
+bool salidaPerdidaDeAntemano();
+
 // The standard output lost while a job's output was being put in place.
 struct SalidaPerdida {};
 

@@ -388,7 +388,7 @@ bool MarcoQv4z::guardar(const fs::path& ruta) {
 namespace {
 
 // Two saves of the project that a user reads alike: the same bytes, or values that differ only
-// in how the plug-in's export writes them back (a number text "4" as "4.0").
+// in how they are written (a number text "4" as "4.0", an 8-bit text as Unicode).
 bool mismoProyecto(const std::optional<std::string>& a, const std::optional<std::string>& b) {
     if (!a || !b) return false;
     if (*a == *b) return true;

@@ -2,6 +2,8 @@
 // set's measures on it, and the savings lines beside it.
 #include "norv/paneles/hojaBalance.h"
 
+#include <algorithm>
+
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "norv/miWx/imagenes.h"
@@ -73,6 +75,9 @@ void HojaBalance::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
     for (int fila = 1; fila <= 7; ++fila) {
         auto* l = etiquetaEscala(this, textoLimite(r.limites, fila), wxSize(40, 10));
         l->SetFormatoTextoPequenoResultado();
+        // At least that size, and as wide as its text: a limit of four digits ("< 1.145,9") is
+        // wider.
+        l->SetMinSize(wxSize(std::max(40, l->GetBestSize().x), 10));
         limiteEscalaText[fila - 1] = l;
         p->Add(l, wxGBPosition(fila, 1), wxGBSpan(1, 1), kBordes, 0);
     }

@@ -52,8 +52,17 @@ PanelPrincipalExterno::PanelPrincipalExterno(BaseAsistente& p) : PanelPrincipal(
             [this](wxListEvent&) { abrirConjunto(); });
     enlazar(*listaConjuntos, wxEVT_LIST_ITEM_SELECTED, parent,
             [this](wxListEvent&) { actualizarBotones(); });
-    enlazar(*listaConjuntos, wxEVT_LIST_ITEM_DESELECTED, parent,
-            [this](wxListEvent&) { actualizarBotones(); });
+    // A click on the empty area under the rows takes the choice away, and Enter and Space then
+    // do nothing: the row chosen stays chosen while the list has rows.
+    enlazar(*listaConjuntos, wxEVT_LIST_ITEM_DESELECTED, parent, [this](wxListEvent& e) {
+        CallAfter([this, fila = e.GetIndex()] {
+            if (listaConjuntos->GetSelectedItemCount() == 0 && fila >= 0 &&
+                fila < listaConjuntos->GetItemCount())
+                listaConjuntos->SetItemState(fila, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                             wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+            actualizarBotones();
+        });
+    });
     auto* botones = new wxBoxSizer(wxHORIZONTAL);
     for (auto* b : {botonAbrir, botonInforme, botonEliminar}) botones->Add(b, 0, wxRIGHT, 10);
     botones->AddStretchSpacer();

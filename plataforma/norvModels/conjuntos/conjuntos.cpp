@@ -383,7 +383,7 @@ void ConjuntoMedidaMejora::exportarAInterfazQiv() {
     }
     if (!qiv->listadoConjuntosMMUsuario().esLista())
         qiv->set("listadoConjuntosMMUsuario", qv4z::Valor::lista());
-    ponerConjuntoEnAnfitrion(grupo, filas, *p);
+    ponerConjuntoEnAnfitrion(grupo, filas, elecciones, *p);
     // The host's sets page is reloaded from the snapshot's list: only where that list is the
     // host's own, or the reload would put the snapshot's list in the host's place.
     const auto app = qv4z::application::application();

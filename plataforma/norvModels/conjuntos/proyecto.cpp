@@ -155,12 +155,16 @@ std::string medidaDeFila(const qv4z::Valor& f) {
 // The cost rows of the set `nombre` in `filas` are `nuevas` afterwards. Rows that say the same
 // as the ones there, in whatever order, stay as they are, so that a visit that changes nothing
 // changes no byte the host saves (a set read back lists its measures kind by kind, where the
-// host keeps a row added later at the end). Otherwise the set's rows take the place of its first
-// row (or go at the end), so that the sets keep their order: a measure that had a row keeps its
-// place among them, as the host keeps it, and a new one follows, as the host adds it; so a road
-// that takes a measure in and out again leaves the rows as they were.
+// host keeps a row added later at the end). A row there of a measure that is not one of
+// `delCatalogo`, the host's own, stays as the host has it: the plug-in changes nothing of such a
+// measure, and the user may have typed their own kind on its row. Otherwise the set's rows take
+// the place of its first row (or go at the end), so that the sets keep their order: a measure
+// that had a row keeps its place among them, as the host keeps it, and a new one follows, as the
+// host adds it; so a road that takes a measure in and out again leaves the rows as they were.
+// A new row that comes before a row that stays, where a row that goes came before it, takes
+// that row's place: the measure an edit made in place of another, under a new name.
 void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
-                        const std::vector<qv4z::Valor>& nuevas) {
+                        const std::vector<qv4z::Valor>& nuevas, const Elecciones& delCatalogo) {
     std::vector<qv4z::Valor> actuales;
     for (const auto& f : filas)
         if (conjuntoDeFila(f) == nombre) actuales.push_back(f);
@@ -181,13 +185,32 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                     usada[i] = true;
                     dada[a] = i;
                 }
+    // The place of a row that goes, given to the new row before the row that came after it.
+    std::vector<std::size_t> enSuLugar(actuales.size(), ninguna);
+    for (std::size_t a = 1; a < actuales.size(); ++a) {
+        if (dada[a - 1] != ninguna || dada[a] == ninguna || dada[a] == 0) continue;
+        const std::size_t i = dada[a] - 1;
+        if (!usada[i]) {
+            usada[i] = true;
+            enSuLugar[a - 1] = i;
+        }
+    }
     std::vector<qv4z::Valor> puestas;
-    for (std::size_t a = 0; a < actuales.size(); ++a)
-        if (dada[a] != ninguna)
-            puestas.push_back(mismoSentido(nuevas[dada[a]], actuales[a]) ? actuales[a]
-                                                                         : nuevas[dada[a]]);
+    bool iguales = true;
+    for (std::size_t a = 0; a < actuales.size(); ++a) {
+        if (dada[a] != ninguna) {
+            const qv4z::Valor& nueva = nuevas[dada[a]];
+            const bool delAnfitrion = !delCatalogo.contains(medidaDeFila(actuales[a]));
+            puestas.push_back(delAnfitrion || mismoSentido(nueva, actuales[a]) ? actuales[a]
+                                                                                 : nueva);
+        } else if (enSuLugar[a] != ninguna) {
+            puestas.push_back(nuevas[enSuLugar[a]]);
+        }
+        iguales = iguales && puestas.size() == a + 1 && puestas.back().mismoObjeto(actuales[a]);
+    }
     for (std::size_t i = 0; i < nuevas.size(); ++i)
         if (!usada[i]) puestas.push_back(nuevas[i]);
+    if (iguales && puestas.size() == actuales.size()) return;
     const auto primera = std::ranges::find_if(
         filas, [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
     const auto sitio = filas.insert(primera, puestas.begin(), puestas.end()) + puestas.size();
@@ -323,7 +346,14 @@ void Proyecto::exportarAInterfazQiv() {
         if (!nombresExportados.count(conjuntoDeFila(f))) filasDe(conjuntoDeFila(f)).push_back(f);
     for (const auto& n : nombresNuevos) filasDe(n);
     qv4z::Lista filas = filasHost;
-    for (const auto& [nombre, nuevas] : porConjunto) ponerFilasConjunto(filas, nombre, nuevas);
+    const Elecciones ninguna;
+    const auto eleccionesDe = [&](const std::string& nombre) -> const Elecciones& {
+        for (const auto& c : conjuntos)
+            if (c->nombre() == nombre) return c->elecciones;
+        return ninguna;
+    };
+    for (const auto& [nombre, nuevas] : porConjunto)
+        ponerFilasConjunto(filas, nombre, nuevas, eleccionesDe(nombre));
     qv4z::Valor datosAnalisis = qiv->datosAnalisis();
     if (datosAnalisis.esLista() && datosAnalisis.size() > 2)
         datosAnalisis[2] = qv4z::Valor::lista(std::move(filas));
@@ -368,7 +398,7 @@ ListasConjuntos listasConjuntos(const lib::Proyecto* otro) {
 
 void ponerConjuntoEnAnfitrion(const qv4z::Valor& grupo,
                               const std::optional<std::vector<qv4z::Valor>>& filas,
-                              const lib::Proyecto& propio) {
+                              const Elecciones& delCatalogo, const lib::Proyecto& propio) {
     const std::string nombre = nombreGrupo(grupo);
     auto listas = listasConjuntos(&propio);
     for (qv4z::Valor& l : listas.grupos) {
@@ -381,7 +411,8 @@ void ponerConjuntoEnAnfitrion(const qv4z::Valor& grupo,
             *it = grupo;
     }
     if (!filas) return;
-    for (qv4z::Valor& l : listas.filas) ponerFilasConjunto(l.comoLista(), nombre, *filas);
+    for (qv4z::Valor& l : listas.filas)
+        ponerFilasConjunto(l.comoLista(), nombre, *filas, delCatalogo);
 }
 
 void eliminarConjunto(const std::string& nombre) {

@@ -94,9 +94,11 @@ std::shared_ptr<modelo::Model> informacionExtraDe(const norv::interfazQiv::Proye
 // What a set's export leaves in the host, the mirror of eliminarConjunto: its host group in
 // place of the group of its name (or added) and, when `filas` is given, those cost rows in
 // place of the set's, in every list of the running host and of the plug-in's working and
-// auxiliary copies and the set's own project `propio`, each list once.
+// auxiliary copies and the set's own project `propio`, each list once. The rows there of
+// measures that are not of `delCatalogo` (the host's own) stay as the host has them.
 void ponerConjuntoEnAnfitrion(const qv4z::Valor& grupo,
                               const std::optional<std::vector<qv4z::Valor>>& filas,
+                              const Elecciones& delCatalogo,
                               const norv::interfazQiv::Proyecto& propio);
 
 }  // namespace norvModels

@@ -544,12 +544,15 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     if (m.alturaLibre == 0) invalido("la altura libre de planta es cero");
     m.zonaHE1 = recortar(textoDe(gen[dg::HE1]));
     m.zonaHE4 = recortar(textoDe(gen[dg::HE4]));
+    // A blank value is said missing, not shown as an empty text.
     if (t.indiceInvierno(m.zonaHE1) < 0)
-        invalido("falta la zona climática HE1 o no se conoce: '" + m.zonaHE1 + "'");
+        invalido(m.zonaHE1.empty() ? "falta la zona climática HE1"
+                                   : "no se conoce la zona climática HE1 «" + m.zonaHE1 + "»");
     const std::string provincia = textoDe(gen[dg::provincia]);
     auto prov = t.provincias.find(provincia);
     if (prov == t.provincias.end())
-        invalido("falta la provincia o no se conoce: '" + provincia + "'");
+        invalido(provincia.empty() ? "falta la provincia"
+                                   : "no se conoce la provincia «" + provincia + "»");
     m.sistemaElectrico = prov->second.sistemaElectrico;
     m.aguaRed = prov->second.aguaRed;
     m.claveClima = m.zonaHE1 + (prov->second.climaCanario ? "c" : "");

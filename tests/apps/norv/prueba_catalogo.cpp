@@ -61,6 +61,20 @@ TEST_F(CatalogoNorv, SinServidorCargaLaInstantaneaYDaLasCuentas) {
     EXPECT_NE(r.salida.find("versión 2026.1, catálogo local"), std::string::npos) << r.salida;
 }
 
+// A standard output closed, or open for reading only, is said before the catalogue is loaded:
+// one line, code 1, and no documents folder made for a catalogue no one could read of.
+TEST_F(CatalogoNorv, UnaSalidaQueNoTomaNadaSeDiceAntesDeCargar) {
+    for (const char* redireccion : {" >&-", " 1</dev/null"}) {
+        SCOPED_TRACE(redireccion);
+        const auto r = ejecutar(std::string("--servidor https://127.0.0.1:1/norv") + redireccion);
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_EQ(r.errores,
+                  "norv catalogo: no se puede escribir la salida: no está abierta para escribir "
+                  "(detalle: Bad file descriptor)\n");
+        EXPECT_FALSE(fs::exists(dir / "documentos"));
+    }
+}
+
 TEST_F(CatalogoNorv, DescargaDelServidorDePruebas) {
     pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
                                     dir / "certificados");

@@ -574,7 +574,7 @@ TEST_F(Ejemplo, DatosGeneralesErroneosSalenEnLasComprobaciones) {
 }
 
 // The blank template has no area and no building type: the report says so whole, every line
-// ended, with the blank fields told by the labels the checks use.
+// ended, with the blank fields told by the labels the checks use, once: by the checks.
 TEST_F(Ejemplo, ElCasoEnBlancoSeDiceEntero) {
     const fs::path blanco =
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv";
@@ -583,14 +583,15 @@ TEST_F(Ejemplo, ElCasoEnBlancoSeDiceEntero) {
     EXPECT_EQ(r.codigo, 1) << r.salida;
     EXPECT_NE(r.estandar.find("Proyecto: sin valor\nDirección: sin valor\nPrograma: Gran "
                               "Terciario, zonas HE1 sin valor / HE4 sin valor, superficie sin "
-                              "valor\nCalificación: el caso no es válido: "),
+                              "valor\nCalificación: sin calificar\n"),
               std::string::npos)
         << r.estandar;
     EXPECT_TRUE(r.estandar.ends_with("es obligatorio.\n")) << r.estandar;
-    EXPECT_NE(r.errores.find("Aviso: datos generales: «Altura media libre (m)» queda vacío\n"),
+    EXPECT_NE(r.estandar.find("\n    - «Altura media libre (m)» es obligatorio.\n"),
               std::string::npos)
-        << r.errores;
-    EXPECT_EQ(r.errores.find("alturaMediaLibre"), std::string::npos) << r.errores;
+        << r.estandar;
+    EXPECT_EQ(r.errores.find("queda vacío"), std::string::npos) << r.errores;
+    EXPECT_EQ(r.salida.find("alturaMediaLibre"), std::string::npos) << r.salida;
 }
 
 // A zone the host's tables do not know: the checks call the zone wrong, and the export, which
@@ -626,8 +627,8 @@ TEST_F(Ejemplo, UnaZonaHE1DesconocidaSeNombra) {
 }
 
 // A project the host cannot rate (a thermal bridge of negative length, the blank template) ends
-// as norv fabricante ends it: the report says why, rates none of the sets and lists the records
-// the host leaves out; the run refuses it, writes nothing over an earlier output, makes no new
+// as norv fabricante ends it: the report rates none of the sets and lists the records the host
+// leaves out; the run refuses it, saying why, writes nothing over an earlier output, makes no new
 // folder, and ends with 1. norv xml, whose document carries the rating, refuses it in the same
 // words.
 TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
@@ -646,15 +647,13 @@ TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
         std::string fuera;  // a line of the records left out, or nothing
     } casos[] = {
         {dir / "negativo.qiv",
-         "Calificación: el caso no es válido: " + puente +
-             "\nConjunto de medidas «Rehabilitación integral»: no se ha calificado porque el caso "
-             "no es válido (" +
-             puente + ")\n",
+         "Calificación: sin calificar\nConjunto de medidas «Rehabilitación integral»: sin "
+         "calificar\n",
          puente,
          "Exportación al anfitrión: 1 registro queda fuera (la calificación del anfitrión no lo "
          "incluye):\n  "},
         {fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "casoEnBlancoGT.qiv",
-         "Calificación: el caso no es válido: ", "", ""},
+         "Calificación: sin calificar\n", "", ""},
     };
     const auto previos = salidaAnterior(dir / "salida");
     for (const auto& c : casos) {
@@ -685,6 +684,77 @@ TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
             << r.errores;
         EXPECT_TRUE(r.errores.ends_with("; no se escribe nada\n")) << r.errores;
         EXPECT_FALSE(fs::exists(dir / "p.xml"));
+    }
+}
+
+// The sample without its floor height, and without its climate zone, read whole: the cause is
+// said once, by the refusal, where the other commands say it alone (the checks name the blank
+// field, in the block of checks under their heading); the report rates nothing and lists each
+// record the host leaves out once; an empty value is said missing, never shown as ''. norv xml,
+// cae and fabricante refuse the project in the same words.
+TEST_F(Ejemplo, UnProyectoSinCalificarDiceSuMotivoUnaVez) {
+    namespace dg = qv4z::posiciones::datosGen;
+    qv4z::application::registrarClasesHost();
+    const std::string comprobaciones =
+        "  cliente: correcto\n  datos administrativos: correcto\n"
+        "  técnico certificador: correcto\n";
+    const std::string conjuntos =
+        "Calificación: sin calificar\nConjunto de medidas «Rehabilitación integral»: sin "
+        "calificar\n";
+    const std::string fuera = "no se puede escribir en el anfitrión: falta la zona climática HE1\n";
+    const struct {
+        const char* archivo;
+        int posicion;
+        std::string motivo, informe;
+    } casos[] = {
+        {"sin-altura.qiv", dg::alturaLibre, "falta la altura libre de planta",
+         conjuntos +
+             "Comprobaciones antes de certificar:\n  Revise los siguientes datos del proyecto:\n"
+             "    - «Altura media libre (m)» es obligatorio.\n" +
+             comprobaciones},
+        {"sin-zona.qiv", dg::HE1, "falta la zona climática HE1",
+         conjuntos +
+             "Exportación al anfitrión: 2 registros quedan fuera (la calificación del anfitrión "
+             "no los incluye):\n  Instalación «Aire acondicionado locales»: " +
+             fuera +
+             "  Instalación «Aire acondicionado locales» del conjunto «Rehabilitación integral»: " +
+             fuera +
+             "Comprobaciones antes de certificar:\n  Revise los siguientes datos del proyecto:\n"
+             "    - «Zona HE1» es obligatorio.\n" +
+             comprobaciones},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+        host.datosGen[c.posicion] = qv4z::Valor("");
+        const fs::path proyecto = dir / c.archivo;
+        qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+        const auto r = ejecutar("--proyecto " + pruebasNorv::q(proyecto) + " --salida " +
+                                pruebasNorv::q(dir / "salida"));
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        EXPECT_EQ(r.errores, "norv ejemplo: No se puede calificar el proyecto " +
+                                 nombrado(proyecto) + ": el caso no es válido: " + c.motivo +
+                                 "; no se escribe nada\n");
+        const auto desde = r.estandar.find("Calificación: ");
+        ASSERT_NE(desde, std::string::npos) << r.estandar;
+        EXPECT_EQ(r.estandar.substr(desde), c.informe);
+        EXPECT_EQ(r.estandar.find("''"), std::string::npos) << r.estandar;
+        for (const char* orden : {"xml", "cae", "fabricante"}) {
+            SCOPED_TRACE(orden);
+            const std::string resto = orden == std::string("xml") ? pruebasNorv::q(dir / "p.xml")
+                                      : orden == std::string("cae")
+                                          ? "'Rehabilitación integral'"
+                                          : "--salida " + pruebasNorv::q(dir / "fabricante");
+            const auto o = pruebasNorv::ejecutarNorv(
+                std::string(orden) + " " +
+                (orden == std::string("fabricante") ? "--proyecto " : "") +
+                pruebasNorv::q(proyecto) + " " + resto);
+            EXPECT_EQ(o.codigo, 1) << o.salida;
+            EXPECT_NE(o.errores.find(": el caso no es válido: " + c.motivo + "; "),
+                      std::string::npos)
+                << o.errores;
+            EXPECT_EQ(o.salida.find("''"), std::string::npos) << o.salida;
+        }
     }
 }
 

@@ -106,6 +106,16 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
     // edits them there: the table takes the rows anew, and the project is changed.
     void teclearCostes(const std::string& conjunto, const std::string& medida,
                        const std::vector<std::string>& vidaInversionMantenimiento) {
+        teclearEnFila(conjunto, medida, 3, vidaInversionMantenimiento);
+    }
+    // That text typed in the kind column of the row of that measure, likewise.
+    void teclearTipo(const std::string& conjunto, const std::string& medida,
+                     const std::string& tipo) {
+        teclearEnFila(conjunto, medida, 2, {tipo});
+    }
+    // Those texts typed over the row of that measure from column `desde` on, likewise.
+    void teclearEnFila(const std::string& conjunto, const std::string& medida, std::size_t desde,
+                       const std::vector<std::string>& textos) {
         auto& tabla = *m->ventana().panelAnalisisEconomico->panelCosteMedidas;
         auto filas = ::qv4z::Valor::lista();
         bool hecho = false;
@@ -113,8 +123,8 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
             auto fila = ::qv4z::Valor::lista();
             for (std::size_t i = 0; i < f.size(); ++i) fila.push(f[i]);
             if (f[0].str() == medida && f[1].str() == conjunto) {
-                for (std::size_t i = 0; i < 3; ++i)
-                    fila[3 + i] = ::qv4z::Valor(vidaInversionMantenimiento.at(i));
+                for (std::size_t i = 0; i < textos.size(); ++i)
+                    fila[desde + i] = ::qv4z::Valor(textos[i]);
                 hecho = true;
             }
             filas.push(std::move(fila));

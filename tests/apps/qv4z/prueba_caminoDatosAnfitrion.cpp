@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "caminoCatalogo.h"
@@ -26,6 +30,12 @@ using pruebas::kSeps;
 namespace {
 
 const std::string kIntegral = "Rehabilitación integral";
+
+// A file's bytes.
+std::string contenido(const fs::path& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
 
 struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
     static HojaBalance& hoja(AsistenteBalances& r) {
@@ -48,6 +58,22 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         pruebas::RespondedorDialogos no(false);
         menu("Archivo", "Salir");
         EXPECT_TRUE(no.vistos.empty());
+    }
+    // The plug-in opened on the set of that name, the road walked from its results and the
+    // plug-in left from the results it ends at; every question answered Yes, and no warning.
+    void recorrerConjunto(const std::string& nombre,
+                          const std::function<void(AsistenteBalances&)>& recorrer) {
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* resultados = abrirDeLaLista(*lista, nombre);
+        ASSERT_NE(resultados, nullptr);
+        ASSERT_NO_FATAL_FAILURE(recorrer(*resultados));
+        resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
     }
     // The set's rows in a file saved now, as the host writes them.
     ::qv4z::application::ProyectoHost guardadoAhora(const std::string& archivo) {
@@ -119,6 +145,127 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionDeUnaMedidaConservaLosCostesQueElUsuarioTe
         EXPECT_EQ(costesDeFilas(archivo.datosAnalisis[2], "Fachadas", medida), tecleados);
         const std::string lineas = lineasNorvEjemplo("editado.qiv", "Fachadas");
         EXPECT_NE(lineas.find("\n  inversión: 12345.00 €, "), std::string::npos) << lineas;
+    }
+}
+
+// A set of three measures, roofs P022-050, then by "+" floors X034-040 and facades SEPS-060,
+// with costs the user typed for the floors' one, saved. On it, the roads back and forth over
+// the floors' measure: the pencil › X034-060 and Next, whose measure keeps the row's place and
+// the costs typed; the pencil left by Atrás and a "+" left before its Next, which change
+// nothing; the bin, which takes the row out. Each road's file saved and opened again, a visit
+// changes nothing.
+TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaConservaElLugarDeSuFila) {
+    const std::string suelos = "Aislamiento de suelo con Panel de XPS NORV X-034 - CODIGO ";
+    const fs::path tres = dir / "tres.qiv";
+    {
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        auto* cubiertas = pruebas::productosDeConjunto(
+            *lista, "Tres", &PanelNuevoConjuntoMM::cubiertaCheck,
+            [](const modelo::Model&) { return false; }, "Cubierta plana por el interior");
+        ASSERT_NE(cubiertas, nullptr);
+        pruebas::elegirYSeguir(*cubiertas, "P022-050");
+        auto* resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        resultados =
+            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        ASSERT_NE(resultados, nullptr);
+        pruebas::pulsar(*hoja(*resultados).anadirBoton);
+        pruebas::drenar();
+        auto* mas = abierta<AsistenteLoteReciente>();
+        ASSERT_NE(mas, nullptr);
+        auto* sate = sateEn(*mas, [](const modelo::Model&) { return false; });
+        ASSERT_NE(sate, nullptr);
+        pruebas::elegirYSeguir(*sate, "SEPS-060");
+        resultados = abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        ASSERT_NO_FATAL_FAILURE(
+            teclearCostes("Tres", suelos + "X034-040", {"25.0", "4321.0", "12.0"}));
+        ASSERT_TRUE(m->guardar(tres));
+    }
+    // The codes of the set's rows, in the host's order.
+    const auto codigos = [](const ::qv4z::Valor& filas) {
+        std::vector<std::string> r;
+        for (const auto& f : filas.comoLista())
+            if (f[1].str() == "Tres") r.push_back(f[0].str().substr(f[0].str().rfind(' ') + 1));
+        return r;
+    };
+    const auto medidaDeSuelos = [&](AsistenteBalances& r) {
+        const long fila = filaDeMedida(r, "X034-040");
+        ASSERT_GE(fila, 0);
+        botonDeFila(r, fila, 3);
+        ASSERT_NE(abierta<AsistenteArticulo>(), nullptr);
+    };
+    struct Camino {
+        const char* que;
+        std::vector<std::string> codigos;  // of the set's rows afterwards
+        std::function<void(AsistenteBalances&)> recorrer;
+    };
+    const Camino caminos[] = {
+        {"el lápiz a otra talla",
+         {"P022-050", "X034-060", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             ASSERT_NO_FATAL_FAILURE(medidaDeSuelos(r));
+             pruebas::elegirYSeguir(*abierta<AsistenteArticulo>(), "X034-060");
+         }},
+        {"el lápiz dejado por Atrás",
+         {"P022-050", "X034-040", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             ASSERT_NO_FATAL_FAILURE(medidaDeSuelos(r));
+             wxCommandEvent e;
+             abierta<AsistenteArticulo>()->OnButtonAnterior(e);
+             pruebas::drenar();
+         }},
+        {"un «+» dejado por Atrás en su producto",
+         {"P022-050", "X034-040", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             pruebas::pulsar(*hoja(r).anadirBoton);
+             pruebas::drenar();
+             auto* mas = abierta<AsistenteLoteReciente>();
+             ASSERT_NE(mas, nullptr);
+             ASSERT_NE(pruebas::productosDesde(
+                           *mas, &PanelNuevoConjuntoMM::particionVerticalCheck,
+                           [](const modelo::Model&) { return false; }, ""),
+                       nullptr);
+             wxCommandEvent e;
+             for (int vez = 0; vez < 5 && !abierta<AsistenteBalances>(); ++vez) {
+                 auto* v = dynamic_cast<norv::miWx::BaseAsistente*>(miWxBases::ventanaModal());
+                 ASSERT_NE(v, nullptr);
+                 v->OnButtonAnterior(e);
+                 pruebas::drenar();
+             }
+         }},
+        {"la papelera",
+         {"P022-050", "SEPS-060"},
+         [&](AsistenteBalances& r) {
+             const long fila = filaDeMedida(r, "X034-040");
+             ASSERT_GE(fila, 0);
+             botonDeFila(r, fila, 4);
+         }},
+    };
+    const std::vector<double> tecleados = {25, 4321, 12};
+    for (const auto& c : caminos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(m->abrir(tres));
+        ASSERT_NO_FATAL_FAILURE(recorrerConjunto("Tres", c.recorrer));
+        EXPECT_EQ(m->modificado, c.codigos.size() != 3 || c.codigos[1] != "X034-040");
+        const auto archivo = guardadoAhora("camino.qiv");
+        EXPECT_EQ(codigos(archivo.datosAnalisis[2]), c.codigos);
+        for (const auto& codigo : c.codigos) {
+            if (codigo.starts_with("X034")) {
+                EXPECT_EQ(costesDeFilas(archivo.datosAnalisis[2], "Tres", suelos + codigo),
+                          tecleados);
+            }
+        }
+        ASSERT_TRUE(m->abrir(dir / "camino.qiv"));
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        lista->Close();
+        pruebas::drenar();
+        EXPECT_FALSE(m->modificado);
     }
 }
 
@@ -242,6 +389,54 @@ TEST_F(CaminoDatosAnfitrion, UnaMedidaDelCatalogoQueQuitoLaPapeleraNoVuelve) {
             << cifra << "\n"
             << lineas;
     }
+}
+
+// "+" gives the sample's own group a catalogue measure, X034-040 on the floors; then the user
+// types a kind of their own on each row of the group's own measures in the host's cost table,
+// and saves. Opened again, a visit of the plug-in keeps every kind typed (and the life,
+// investment and maintenance), marks nothing changed, and a save writes the file opened.
+TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaElTipoTecleadoEnLasFilasDelAnfitrion) {
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* resultados = abrirDeLaLista(*lista, kIntegral);
+    ASSERT_NE(resultados, nullptr);
+    resultados = masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+    ASSERT_NE(resultados, nullptr);
+    dejarComplemento(*resultados, *lista);
+    const std::pair<const char*, const char*> tecleados[] = {
+        {"SATE fachadas", "Fachadas por fases"},
+        {"Aislamiento cubierta", "Cubierta con lámina"},
+        {"Sustitución de ventanas", "Ventanas de PVC"},
+        {"Nuevas Instalaciones", "Caldera de condensación"},
+    };
+    for (const auto& [medida, tipo] : tecleados)
+        ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, medida, tipo));
+    const std::string filasTecleadas =
+        m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos().repr();
+    const fs::path archivo = dir / "tipos.qiv";
+    ASSERT_TRUE(m->guardar(archivo));
+    ASSERT_TRUE(m->abrir(archivo));
+
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    lista->Close();
+    pruebas::drenar();
+    for (const auto& d : si.vistos)
+        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+    EXPECT_FALSE(m->modificado);
+    const auto filas = m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos();
+    for (const auto& [medida, tipo] : tecleados) {
+        const auto fila = std::ranges::find_if(filas.comoLista(), [&](const ::qv4z::Valor& f) {
+            return f[0].str() == medida && f[1].str() == kIntegral;
+        });
+        ASSERT_NE(fila, filas.comoLista().end()) << medida;
+        EXPECT_EQ((*fila)[2].str(), tipo) << medida;
+    }
+    EXPECT_EQ(filas.repr(), filasTecleadas);
+    const fs::path otraVez = dir / "tipos-otra-vez.qiv";
+    ASSERT_TRUE(m->guardar(otraVez));
+    EXPECT_TRUE(contenido(otraVez) == contenido(archivo));
 }
 
 // A set the list had when the run began, emptied by the bin, stays with its name, its texts and
@@ -405,7 +600,7 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaDejaLosCerramientosDeUnaMedidaEnElOrdenDel
 // then, on the project that road left, where the host keeps the catalogue measure's cost row
 // after its own, the pencil on that measure left by Atrás and a "+" road gone back over. The
 // group keeps its texts and stays the host's; a road that ends with what the user had leaves
-// the project unchanged, its cost rows in their order.
+// the project unchanged, its cost rows in their order and a save the file it began with.
 TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuienEs) {
     const std::string otros = "Obra en dos fases";
     // The floors by "+" from the group's results, the size X034-040 and Next.
@@ -486,22 +681,13 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
         const auto filasAntes =
             filasDelGrupo(m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos());
 
-        pruebas::RespondedorDialogos si(true);
-        auto* lista = complementoDesdeElMenu();
-        ASSERT_NE(lista, nullptr);
-        auto* resultados = abrirDeLaLista(*lista, kIntegral);
-        ASSERT_NE(resultados, nullptr);
-        ASSERT_NO_FATAL_FAILURE(c.recorrer(*resultados));
-        resultados = abierta<AsistenteBalances>();
-        ASSERT_NE(resultados, nullptr);
-        dejarComplemento(*resultados, *lista);
-        for (const auto& d : si.vistos)
-            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        ASSERT_NO_FATAL_FAILURE(recorrerConjunto(kIntegral, c.recorrer));
         EXPECT_EQ(m->modificado, c.cambia);
 
         const auto guardado = guardadoAhora("rehecho.qiv");
         if (!c.cambia) {
             EXPECT_EQ(filasDelGrupo(guardado.datosAnalisis[2]), filasAntes);
+            EXPECT_TRUE(contenido(dir / "rehecho.qiv") == contenido(archivo));
         }
         grupo = grupoDe(guardado.listadoConjuntosMMUsuario, kIntegral);
         ASSERT_NE(grupo, nullptr);

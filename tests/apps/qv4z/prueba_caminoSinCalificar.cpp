@@ -3,9 +3,13 @@
 // shows a result or writes a report. One the host rates with its default systems is worked on
 // like any other, its notice said once as the plug-in opens.
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "caminoCatalogo.h"
@@ -67,7 +71,8 @@ TEST_F(CaminoSinCalificar, ElMotivoSeDiceAntesDelAsistenteYNadaMuestraResultados
 }
 
 // The sample with its floor height taken away, as a user could leave it in the host: its set is
-// listed unrated, and neither opening it nor its report shows a figure.
+// listed unrated, and neither opening it nor its report shows a figure. The refusal to open it
+// goes to the log the host sets (the host's stdout is not its log).
 TEST_F(CaminoSinCalificar, UnConjuntoDeUnProyectoSinCalificarNoDaResultadosNiInforme) {
     auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
     host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] = ::qv4z::Valor("");
@@ -80,7 +85,17 @@ TEST_F(CaminoSinCalificar, UnConjuntoDeUnProyectoSinCalificarNoDaResultadosNiInf
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(filas(*lista).at("Rehabilitación integral"), "sin calificar");
     avisos.vistos.clear();
+    std::ostringstream registro;
+    const auto anterior = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>(
+        "anfitrion", std::make_shared<spdlog::sinks::ostream_sink_st>(registro)));
     EXPECT_EQ(abrirDeLaLista(*lista, "Rehabilitación integral"), nullptr);
+    spdlog::set_default_logger(anterior);
+    EXPECT_NE(registro.str().find("ventana de resultados: El conjunto «Rehabilitación integral» no "
+                                  "se ha calificado porque el caso no es válido: falta la altura "
+                                  "libre de planta"),
+              std::string::npos)
+        << registro.str();
     ASSERT_EQ(avisos.vistos.size(), 1u);
     EXPECT_NE(avisos.vistos[0].mensaje.find("falta la altura libre de planta"), std::string::npos)
         << avisos.vistos[0].mensaje;

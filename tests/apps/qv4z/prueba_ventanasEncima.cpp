@@ -360,11 +360,10 @@ void rechazarEspesor(AsistenteArticulo& articulo, const std::string& captura) {
         << "la caja no está sobre la ventana que la muestra";
 }
 
-// Keys pressed as a person presses them, through the X server to the window that has the
-// keyboard: xdotool's arguments (`key Down Return`, `type Fachadas`). Empty when it ran; else
-// why not.
-std::string teclear(std::vector<const char*> argumentos) {
-    argumentos.insert(argumentos.begin() + 1, {"--delay", "60"});
+// Keys pressed and the mouse moved as a person does it, through the X server: xdotool's
+// arguments (`key Down Return`, `type Fachadas`, `mousemove 10 20 click 1`). Empty when it ran;
+// else why not.
+std::string xdotool(std::vector<const char*> argumentos) {
     argumentos.insert(argumentos.begin(), "xdotool");
     argumentos.push_back(nullptr);
     pid_t pid = 0;
@@ -375,6 +374,12 @@ std::string teclear(std::vector<const char*> argumentos) {
     waitpid(pid, &estado, 0);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return "xdotool terminó con un error";
     return {};
+}
+
+// Keys, as xdotool presses them (`key Down Return`), a little apart.
+std::string teclear(std::vector<const char*> argumentos) {
+    argumentos.insert(argumentos.begin() + 1, {"--delay", "60"});
+    return xdotool(std::move(argumentos));
 }
 
 }  // namespace
@@ -663,6 +668,38 @@ TEST_F(VentanasEncima, LaListaTomaElTecladoAlVolverDeCadaCamino) {
         ASSERT_EQ(pruebas::abierta<AsistenteRotuloLoteReciente>(), nullptr) << paso;
         abrirConTeclas("Fachadas", paso);
         if (HasFatalFailure()) return;
+    }
+}
+
+// On the sample's list of one set, a click on the empty area under the row, then Enter or
+// Space: the set's results open, as the keys open them before the click.
+TEST_F(VentanasEncima, TrasUnClicBajoLaFilaEnterYEspacioAbrenElConjunto) {
+    for (const char* tecla : {"Return", "space"}) {
+        SCOPED_TRACE(tecla);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        esperarAlGestor();
+        auto& cuerpo = dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista->panelCuerpo);
+        ASSERT_EQ(cuerpo.listaConjuntos->GetItemCount(), 1);
+        const wxRect tabla = cuerpo.listaConjuntos->GetScreenRect();
+        const std::string x = std::to_string(tabla.x + tabla.width / 2),
+                          y = std::to_string(tabla.GetBottom() - 20);
+        ASSERT_EQ(xdotool({"mousemove", x.c_str(), y.c_str(), "click", "1"}), "");
+        esperarAlGestor();
+        capturarPantalla(std::string("ventanasEncima-clic-bajo-la-fila-") + tecla + "-" +
+                         tamanoPantalla());
+        ASSERT_EQ(teclear({"key", tecla}), "");
+        esperarAlGestor();
+        auto* resultados = pruebas::abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr) << "la tecla no abre el conjunto";
+        EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), "Rehabilitación integral");
+        wxCommandEvent e;
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        pruebas::RespondedorDialogos si(true);
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        ASSERT_EQ(pruebas::abierta<AsistenteIndiceLotes>(), nullptr);
     }
 }
 

@@ -1,12 +1,15 @@
-// A project that stores several of the plug-in's sets, opened in the desktop host: the plug-in
-// opened and left without a change leaves every byte the host would save as the file opened
-// had it, in its order, and leaving the host asks nothing.
+// The samples, and a project that stores several of the plug-in's sets, opened in the desktop
+// host: the plug-in opened and left without a change leaves every byte the host would save as the
+// file opened had it, in its order, and leaving the host asks nothing.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anfitrionConCatalogo.h"
+#include "comun/diferenciasHost.h"
+#include "comun/muestrasQiv.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +54,26 @@ struct VisitaSinCambios : pruebas::AnfitrionConCatalogo {
         EXPECT_TRUE(m->guardar(archivo));
         return archivo;
     }
-    void visitarDosVeces(const fs::path& archivo, bool aLaLetra);
+    void visitarDosVeces(const fs::path& archivo);
+};
+
+using ::qv4z::application::ProyectoHost;
+// A project file's records, by name.
+const std::pair<const char*, ::qv4z::Valor ProyectoHost::*> kRegistros[] = {
+    {"version", &ProyectoHost::version},
+    {"datosAdmin", &ProyectoHost::datosAdmin},
+    {"datosGen", &ProyectoHost::datosGen},
+    {"datosEnvolvente", &ProyectoHost::datosEnvolvente},
+    {"datosInstalaciones", &ProyectoHost::datosInstalaciones},
+    {"listadoConjuntosMMUsuario", &ProyectoHost::listadoConjuntosMMUsuario},
+    {"datosAnalisis", &ProyectoHost::datosAnalisis},
+    {"libreriaVidriosMarcos", &ProyectoHost::libreriaVidriosMarcos},
+    {"listadoComposicionesCerramientos", &ProyectoHost::listadoComposicionesCerramientos},
+    {"datosSombras", &ProyectoHost::datosSombras},
+    {"nuevoListadoSombras", &ProyectoHost::nuevoListadoSombras},
+    {"configuracionInforme", &ProyectoHost::configuracionInforme},
+    {"diccInformacionExtra", &ProyectoHost::diccInformacionExtra},
+    {"esEdificioExistente", &ProyectoHost::esEdificioExistente},
 };
 
 // The names of a project file's measure groups, in its order.
@@ -65,11 +87,10 @@ std::vector<std::string> grupos(const ::qv4z::application::ProyectoHost& p) {
 }  // namespace
 
 // The file opened, the plug-in opened from the menu and left at once, twice: nothing is marked
-// changed, and the records the sets live in are those of the file opened, in their order. What
-// the host would save is what it would have saved before the visit: to the byte for a file the
-// host saved after a visit of the plug-in (`aLaLetra`); in a sample made by hand the plug-in's
-// export of the building writes some texts its own way ("4" as "4.0"), which a user reads alike.
-void VisitaSinCambios::visitarDosVeces(const fs::path& archivo, bool aLaLetra) {
+// changed, and what the host would save is, to the byte, what it would have saved before the
+// visit: every value of the file as it was read (the sets' records in their order, a number
+// text "4" as "4"), the differences named for a readable failure.
+void VisitaSinCambios::visitarDosVeces(const fs::path& archivo) {
     const auto registros = ::qv4z::application::leerArchivoProyectoHost(archivo);
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
@@ -89,26 +110,23 @@ void VisitaSinCambios::visitarDosVeces(const fs::path& archivo, bool aLaLetra) {
         const std::string despues =
             ::qv4z::application::escribirProyectoHost(m->ventana().proyecto());
         const auto leido = ::qv4z::application::leerRegistrosProyectoHost(despues);
-        // The records the sets live in, for a readable failure; then every byte.
         EXPECT_EQ(grupos(leido), grupos(registros));
-        EXPECT_EQ(leido.diccInformacionExtra.repr(), registros.diccInformacionExtra.repr());
-        EXPECT_EQ(leido.datosAnalisis.repr(), registros.datosAnalisis.repr());
-        EXPECT_EQ(leido.listadoConjuntosMMUsuario.repr(),
-                  registros.listadoConjuntosMMUsuario.repr());
-        if (aLaLetra) {
-            EXPECT_TRUE(despues == antes);
-        } else {
-            EXPECT_TRUE(::qv4z::application::mismoSentido(
-                leido, ::qv4z::application::leerRegistrosProyectoHost(antes)));
-        }
+        std::vector<std::string> diferencias;
+        for (const auto& [nombre, campo] : kRegistros)
+            pruebas::diferenciasHost(registros.*campo, leido.*campo, nombre, diferencias);
+        for (const auto& d : diferencias) ADD_FAILURE() << d;
+        EXPECT_TRUE(despues == antes);
     }
 }
 
 TEST_F(VisitaSinCambios, EntrarYSalirNoCambiaNingunBytePorMuchosConjuntosQueGuarde) {
-    {
-        SCOPED_TRACE("la muestra, sin conjuntos del complemento");
-        visitarDosVeces(ejemplo, false);
+    const fs::path oficinas = dir / "oficinas-madrid.qiv";
+    fs::copy_file(pruebas::muestraQiv("oficinas-madrid.qiv"), oficinas);
+    for (const fs::path& muestra : {ejemplo, oficinas}) {
+        SCOPED_TRACE(muestra.filename().string());
+        visitarDosVeces(muestra);
     }
+    ASSERT_TRUE(m->abrir(ejemplo));
     const fs::path tres = proyectoConTresConjuntos();
     ASSERT_FALSE(tres.empty());
     ASSERT_EQ(grupos(::qv4z::application::leerArchivoProyectoHost(tres)),
@@ -116,7 +134,7 @@ TEST_F(VisitaSinCambios, EntrarYSalirNoCambiaNingunBytePorMuchosConjuntosQueGuar
                                         "Fachadas gruesas"}));
     {
         SCOPED_TRACE("tres conjuntos del complemento");
-        visitarDosVeces(tres, true);
+        visitarDosVeces(tres);
     }
     // Archivo › Salir closes the host without a question.
     pruebas::RespondedorDialogos no(false);

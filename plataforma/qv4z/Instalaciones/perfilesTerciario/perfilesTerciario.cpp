@@ -22,7 +22,9 @@ const libreriaQV4Z::ClimaMensual& clima(const std::string& HE1) {
         } catch (const libreriaQV4Z::ErrorEntrada&) {
         }
     }
-    throw ErrorPerfil("zona climática sin clima de referencia: '" + HE1 + "'");
+    throw ErrorPerfil(HE1.empty()
+                          ? std::string("falta la zona climática HE1")
+                          : "la zona climática HE1 «" + HE1 + "» no tiene clima de referencia");
 }
 
 struct Temporada {

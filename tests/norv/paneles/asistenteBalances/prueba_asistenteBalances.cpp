@@ -412,6 +412,23 @@ TEST_F(Balance, ASetWithoutBaseCaseOrMeasuresShowsAnEmptyColumnAndList) {
     pruebas::comprobarDisposicion(*v, "asistenteBalances_conjuntoVacio");
 }
 
+// A building whose class limits have four digits (rated 626.9 kgCO2/m², as a large tertiary one
+// can be): each limit of the scale is shown whole, in the screenshot too.
+TEST_F(Balance, TheScaleShowsLimitsOfFourDigitsWhole) {
+    conjunto->resultados.limites = {286.5, 465.5, 716.2, 931.1, 1145.9, 1432.3};
+    conjunto->resultados.mejorado = {626.9, "C"};
+    conjunto->resultados.casoBase = Calificacion{1501.3, "G"};
+    auto* v = abrir(host);
+    auto& h = hoja(*v);
+    EXPECT_EQ(texto(h.limiteEscalaText[0]), " < 286,5");
+    EXPECT_EQ(texto(h.limiteEscalaText[4]), " < 1.145,9");
+    EXPECT_EQ(texto(h.limiteEscalaText[5]), " < 1.432,3");
+    EXPECT_EQ(texto(h.limiteEscalaText[6]), " \u2265 1.432,3");
+    EXPECT_EQ(texto(h.resultadoEdificioOriginalText), "1.501,3 G");
+    EXPECT_EQ(texto(h.resultadoEdificioMMText), "626,9 C");
+    pruebas::capturar(*v, "asistenteBalances_limitesDeCuatroCifras");
+}
+
 TEST_F(Balance, TheRefreshMovesTheImprovedValueToItsNewRow) {
     auto* v = abrir(host);
     auto& h = hoja(*v);

@@ -11,6 +11,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/tablaTipos.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -46,6 +47,41 @@ std::shared_ptr<grupos::grupoMedidasMejora> grupoDe(const ConjuntoMedidaMejora& 
     if (v.esObjeto()) g = std::dynamic_pointer_cast<grupos::grupoMedidasMejora>(v.comoObjeto());
     if (!g) errorGrupo(c, "no tiene grupo de medidas del anfitrión");
     return g;
+}
+
+// The host group of the set's name in its project's snapshot, which a set made anew in place of
+// another writes over: none when there is none.
+std::shared_ptr<qv4z::ObjetoHost> grupoDelNombre(const ConjuntoMedidaMejora& c) {
+    const auto p = c.proyecto();
+    const auto q = p ? p->qiv() : nullptr;
+    const Valor grupos = q ? q->listadoConjuntosMMUsuario() : Valor();
+    if (!grupos.esSecuencia()) return nullptr;
+    for (const auto& g : grupos.comoLista())
+        if (g.esObjeto() && g.comoObjeto()->get("nombre", Valor()) == c.getValor("nombre"))
+            return g.comoObjeto();
+    return nullptr;
+}
+
+// A group's measures ([envelope entries, services entry]) in the forms `anteriores` held them:
+// each envelope entry against the entry of its measure's name there, wherever it stood, so
+// that a measure added or taken out before it leaves its forms as they were.
+void mejorasConForma(Valor& nuevas, const Valor& anteriores) {
+    if (!nuevas.esLista() || nuevas.size() < 2 || !anteriores.esSecuencia() ||
+        anteriores.size() < 2 || !nuevas[0].esLista() || !anteriores[0].esSecuencia())
+        return;
+    const qv4z::Lista& antes = anteriores[0].comoLista();
+    std::vector<bool> usada(antes.size(), false);
+    const auto nombre = [](const Valor& e) {
+        return e.esSecuencia() && !e.empty() ? e[0] : Valor();
+    };
+    for (Valor& entrada : nuevas[0].comoLista())
+        for (std::size_t i = 0; i < antes.size(); ++i)
+            if (!usada[i] && nombre(antes[i]) == nombre(entrada)) {
+                usada[i] = true;
+                conFormaLeida(entrada, antes[i]);
+                break;
+            }
+    conFormaLeida(nuevas[1], anteriores[1]);
 }
 
 // The rated building of the set's project, as the host group wants it.
@@ -232,15 +268,30 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionQiv() {
     if (auto s = get_medidaMejora_instalaciones()) servicios = s->exportarAAplicacionQiv();
 
     std::shared_ptr<grupos::grupoMedidasMejora> g;
+    std::shared_ptr<qv4z::ObjetoHost> anterior;
     if (conjuntoQiv().esNone()) {
+        anterior = grupoDelNombre(*this);
         g = grupos::grupoMedidasMejora::crear({getValor("nombre"), edificio, Valor::lista()});
         setConjuntoQiv(Valor(g));
     } else {
         g = grupoDe(*this, conjuntoQiv());
+        anterior = g;
     }
-    g->set("nombre", getValor("nombre"));
+    // What the group held (the one it takes the place of, for a new group), each text that says
+    // the same in the form it had there: a group the set does not change is written back as it
+    // was.
+    const auto antes = [&anterior](const char* atributo) {
+        return anterior ? anterior->get(atributo, Valor()) : Valor();
+    };
+    const auto poner = [&](const char* atributo, Valor v) {
+        conFormaLeida(v, antes(atributo));
+        g->set(atributo, std::move(v));
+    };
+    poner("nombre", getValor("nombre"));
     g->datosEdificioOriginal = edificio;
-    g->setMejoras(Valor::lista({envolvente, servicios}));
+    Valor mejoras = Valor::lista({envolvente, servicios});
+    mejorasConForma(mejoras, antes("mejoras"));
+    g->setMejoras(std::move(mejoras));
     // The elements a measure was narrowed to go with the group, so that the host
     // rates it on them, and a project read again has them. A list the group holds with the
     // same elements in another order (a file of the earlier version kept them as they were
@@ -269,8 +320,8 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionQiv() {
         const Valor& v = getValor(campo);
         return v.esTexto() && !v.empty() ? v : Valor("");
     };
-    g->set("caracteristicas", textoOVacio("caracteristicas"));
-    g->set("otrosDatos", textoOVacio("otrosDatos"));
+    poner("caracteristicas", textoOVacio("caracteristicas"));
+    poner("otrosDatos", textoOVacio("otrosDatos"));
     return Valor(g);
 }
 

@@ -8,7 +8,9 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "plataforma/qv4z/valor/objetoHost.h"
 
 namespace norv::interfazQiv {
 
@@ -16,22 +18,52 @@ std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos)
     return qv4z::leerNumeroTexto(texto, {.comaDecimal = false, .noFinitos = admitirNoFinitos});
 }
 
-void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+namespace {
+
+// conFormaLeida, true when `nuevo` then holds what `leido` holds, kinds and all. A list or tuple
+// that does becomes `leido` itself, so that what the host held twice (one list at two places)
+// is written back once again.
+bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     if (nuevo.esTexto() && leido.esTexto()) {
-        if (nuevo == leido) {
-            nuevo = leido;
-            return;
-        }
         const auto a = leerDecimal(nuevo.comoTexto()), b = leerDecimal(leido.comoTexto());
-        if (a && b && *a == *b) nuevo = leido;
-        return;
+        if (!(nuevo == leido) && !(a && b && *a == *b)) return false;
+        nuevo = leido;
+        return true;
     }
-    // Tuples are not changed in place; a list read and written again is left as it is.
-    if (!nuevo.esLista() || !leido.esSecuencia() || nuevo.mismoObjeto(leido)) return;
-    qv4z::Lista& items = nuevo.comoLista();
-    const qv4z::Lista& leidos = leido.comoLista();
-    for (std::size_t i = 0; i < std::min(items.size(), leidos.size()); ++i)
-        conFormaLeida(items[i], leidos[i]);
+    if (nuevo.mismoObjeto(leido)) return true;
+    const auto porClave = [](qv4z::Mapa& nuevos, const qv4z::Mapa& leidos) {
+        for (auto& [clave, valor] : nuevos)
+            if (const qv4z::Valor* antes = leidos.buscar(clave)) conFormaDe(valor, *antes);
+    };
+    if (nuevo.esMapa() && leido.esMapa()) {
+        porClave(nuevo.comoMapa(), leido.comoMapa());
+        return false;
+    }
+    // A host object the export made (an opening) against the one the host gave.
+    if (nuevo.esObjeto() && leido.esObjeto()) {
+        porClave(nuevo.comoObjeto()->estado(), leido.comoObjeto()->estado());
+        return false;
+    }
+    if (!leido.esSecuencia() || !nuevo.esSecuencia())
+        return nuevo.tipo() == leido.tipo() && nuevo == leido;
+    bool igual = nuevo.tipo() == leido.tipo() && nuevo.size() == leido.size();
+    // A tuple is not changed in place.
+    if (nuevo.esTupla()) {
+        igual = igual && qv4z::application::mismoContenido(nuevo, leido);
+    } else {
+        qv4z::Lista& items = nuevo.comoLista();
+        const qv4z::Lista& leidos = leido.comoLista();
+        for (std::size_t i = 0; i < std::min(items.size(), leidos.size()); ++i)
+            igual = conFormaDe(items[i], leidos[i]) && igual;
+    }
+    if (igual) nuevo = leido;
+    return igual;
+}
+
+}  // namespace
+
+void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+    conFormaDe(nuevo, leido);
 }
 
 qv4z::Valor procesadoValoresFlotantes(const qv4z::Valor& valor) {

@@ -139,8 +139,14 @@ void construirCasoBase(Proyecto& p, ListasExportacion& l) {
 }
 
 void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
-    const modelo::Dato& leido = q.get(nombre);
-    if (leido.esValor()) conFormaLeida(v, leido.valor());
+    // The general data against the host's own list: the snapshot's holds the page's figures as
+    // numbers.
+    if (std::string_view(nombre) == "datosGen") {
+        conFormaLeida(v, q.datosGenLeidos());
+    } else {
+        const modelo::Dato& leido = q.get(nombre);
+        if (leido.esValor()) conFormaLeida(v, leido.valor());
+    }
     q.set(nombre, std::move(v));
 }
 
@@ -328,12 +334,17 @@ std::string tipoRegistroLegible(const ErrorExportacion& e) {
 }
 
 // "Fachada (aire, Estimadas) «Fachada ático»:": the record's kind as the user reads it, and the
-// name when the record has one (the project itself is told by its kind alone).
+// name when the record has one (the project itself is told by its kind alone). A record of a
+// set's measure (an installation of its services measure) names the set too: the project's
+// record of its name is another.
 std::string cabeceraRegistro(const ErrorExportacion& e) {
     std::string linea = tipoRegistroLegible(e);
     const modelo::Dato& nombre = e.registro->get("nombre");
     if (nombre.esValor() && nombre.valor().esTexto() && !nombre.valor().crudo().empty())
         linea += " «" + nombre.valor().str() + "»";
+    const auto medida = e.registro->get("medida").registro();
+    if (const auto conjunto = medida ? medida->get("conjunto").registro() : nullptr)
+        linea += " del conjunto «" + conjunto->getText("nombre") + "»";
     return linea + ":";
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ namespace {
 
 namespace pe = qv4z::posiciones::datosEnvolvente;
 namespace pg = qv4z::posiciones::datosGen;
+
+// The note of a blank general-data figure: kDatosGenerales, its label, kQuedaVacio.
+constexpr std::string_view kDatosGenerales = "datos generales: ", kQuedaVacio = " queda vacío";
 
 // The one-to-one data records a project owns, by related name.
 constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme",
@@ -481,7 +485,8 @@ void importarDeQivDatosGenerales(Proyecto& p) {
     const auto numero = [&](const char* campo, int i) {
         const qv4z::Valor v = numeroDe(G, i, campo);
         if (v.esTexto())
-            anotarAviso(p, "datos generales: " + campoNombrado(campo) + " queda vacío");
+            anotarAviso(
+                p, std::string(kDatosGenerales) + campoNombrado(campo) + std::string(kQuedaVacio));
         p.set(campo, v);
     };
     numero("superficie", pg::superficie);
@@ -602,6 +607,10 @@ void importarDeQivConjuntos(Proyecto& p) {
 void importarConReversion(Proyecto& p, std::span<const char* const> listas,
                           const std::function<void(Proyecto&)>& importar) {
     importarConReversion(p, listas, [&](Proyecto& t) { importar(t); });
+}
+
+bool avisaDatoGeneralVacio(std::string_view aviso) {
+    return aviso.starts_with(kDatosGenerales) && aviso.ends_with(kQuedaVacio);
 }
 
 void anotarAvisoImportacion(Proyecto& p, const std::string& aviso) {

@@ -83,6 +83,9 @@ void importarDeQivConjuntos(Proyecto& p);
 std::vector<std::string> avisosImportacion(const Proyecto& p);
 // Adds a line to the notes of the import under way.
 void anotarAvisoImportacion(Proyecto& p, const std::string& aviso);
+// Whether a note of avisosImportacion is that of a blank general-data figure ("datos generales:
+// «…» queda vacío"), a required field that the project's checks name too.
+bool avisaDatoGeneralVacio(std::string_view aviso);
 
 // The project's lists an import fills: those of the data the rating needs
 // (and of the companion pair's import), the base case's (with the stored extra

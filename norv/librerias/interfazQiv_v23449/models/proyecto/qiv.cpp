@@ -164,6 +164,7 @@ void Qiv::cargarContenido(std::string_view contenido, const Valor* ruta) {
     set("version", p.version);
     set("datosAdmin", p.datosAdmin);
     set("datosGen", p.datosGen);
+    set("datosGenLeidos", p.datosGen);
     set("datosEnvolvente", p.datosEnvolvente);
     set("datosInstalaciones", p.datosInstalaciones);
     set("listadoConjuntosMMUsuario", p.listadoConjuntosMMUsuario);
@@ -209,7 +210,10 @@ void Qiv::importarDeAplicacion() {
                                     qv4z::cp1252AUtf8(m->programa.crudo())));
     }
     set("datosAdmin", main_()->panelDatosAdministrativos->cogerDatos());
-    set("datosGen", procesarDatosGeneralesQiv(main_()->panelDatosGenerales->cogerDatos()));
+    // The page's list is processed in place: the host's own is kept beside it.
+    const Valor general = main_()->panelDatosGenerales->cogerDatos();
+    set("datosGenLeidos", general.esLista() ? Valor::lista(general.comoLista()) : general);
+    set("datosGen", procesarDatosGeneralesQiv(general));
     set("datosEnvolvente", main_()->panelEnvolvente->cogerDatos());
     set("datosInstalaciones", main_()->panelInstalaciones->cogerDatos());
     set("listadoConjuntosMMUsuario", main_()->listadoConjuntosMMUsuario);
@@ -250,6 +254,7 @@ void Qiv::importarDeDatosEdificio(Valor datosEdificio, Valor listadoConjuntosMM,
     if (!datosEdificio.esObjeto()) throw ErrorQiv("no host building object to import");
     const auto obj = datosEdificio.comoObjeto();
     set("datosGen", obj->get("datosGenerales"));
+    set("datosGenLeidos", datosGen());
     // The building object may lack these: the snapshot keeps its own then.
     for (const char* nombre : {"datosEnvolvente", "datosInstalaciones", "datosSombras"})
         if (obj->has(nombre)) set(nombre, obj->get(nombre));

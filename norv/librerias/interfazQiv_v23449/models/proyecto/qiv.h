@@ -75,6 +75,13 @@ class Qiv : public virtual modelo::Model {
         return getValor("listadoComposicionesCerramientos");
     }
     qv4z::Valor filename() const { return getValor("filename"); }
+    // The general data as the host gave them: the page's list before procesarDatosGeneralesQiv
+    // turned its number texts into numbers, or the file's or building object's list, which
+    // datosGen is; datosGen for a snapshot filled no other way. An export writes back in these
+    // forms each value it does not change ("4" stays "4", not "4.0").
+    qv4z::Valor datosGenLeidos() const {
+        return tieneAtributo("datosGenLeidos") ? getValor("datosGenLeidos") : datosGen();
+    }
 
     // --- attributes other operations add; absent from a new snapshot
     bool tieneDatosEdificio() const { return tieneAtributo("datosEdificio"); }

@@ -34,6 +34,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/pickle.h"
+#include "tests/comun/diferenciasHost.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/envolventePrueba.h"
 #include "tests/comun/muestrasQiv.h"
@@ -456,23 +457,9 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
     }
 }
 
-// The places where `guardado` holds a text that says what `leido` said there, in the other kind
-// (8-bit or Unicode), as far as both reach.
-void textosDeOtraForma(const qv4z::Valor& leido, const qv4z::Valor& guardado,
-                       const std::string& donde, std::vector<std::string>& cambios) {
-    if (leido.esTexto() && guardado.esTexto()) {
-        if (leido == guardado && leido.esBytes() != guardado.esBytes())
-            cambios.push_back(donde + ": " + leido.repr(40) + " -> " + guardado.repr(40));
-        return;
-    }
-    if (!leido.esSecuencia() || !guardado.esSecuencia()) return;
-    for (std::size_t i = 0; i < std::min(leido.size(), guardado.size()); ++i)
-        textosDeOtraForma(leido.comoLista()[i], guardado.comoLista()[i],
-                          donde + "[" + std::to_string(i) + "]", cambios);
-}
-
-// A sample saved as it was read writes back the texts it read in the kind they were read in
-// (the blank template's empty 8-bit texts stay 8-bit).
+// A sample saved as it was read writes back every value as it was read, in the kind it was read
+// in (the blank template's empty 8-bit texts stay 8-bit, a number text "4" stays "4", and so
+// through the host objects of the openings).
 TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
     for (const char* muestra :
          {"casoEnBlancoGT.qiv", "bloque-viviendas-medina-del-campo.qiv", "oficinas-madrid.qiv"}) {
@@ -486,9 +473,18 @@ TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
         const auto despues = qv4z::leerRegistrosArchivoHost(bytesDe(guardado));
         ASSERT_EQ(antes.size(), despues.size());
         std::vector<std::string> cambios;
-        // The version record is the project's own text, rebuilt from its number and programme.
-        for (std::size_t r = 1; r < std::min(antes.size(), qv4z::kRegistrosArchivoHost); ++r)
-            textosDeOtraForma(antes[r], despues[r], qv4z::nombresRegistrosArchivoHost[r], cambios);
+        // The version record is the project's own text, rebuilt from its number and programme;
+        // the economic analysis gains its fourth item, none, as the export lays it out.
+        for (std::size_t r = 1; r < std::min(antes.size(), qv4z::kRegistrosArchivoHost); ++r) {
+            qv4z::Valor guardado = despues[r];
+            if (qv4z::nombresRegistrosArchivoHost[r] == std::string_view("datosAnalisis")) {
+                ASSERT_EQ(guardado.size(), 4u);
+                EXPECT_TRUE(guardado[3].esNone());
+                guardado = qv4z::Valor::lista({guardado[0], guardado[1], guardado[2]});
+            }
+            pruebas::diferenciasHost(antes[r], guardado, qv4z::nombresRegistrosArchivoHost[r],
+                                     cambios);
+        }
         EXPECT_TRUE(cambios.empty()) << cambios.size() << " cambios, el primero " << cambios[0];
     }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# proyectoQueNoExiste.sh run: ./run with a project that is not there says so, on stderr, and
-# ends with 1 before it installs, builds or loads anything: the script is run from a copy whose
-# package check, build tool and norv only note that they were called (and norv catalogo prints
-# counts, as the real one does).
+# proyectoQueNoSePuedeAbrir.sh run: ./run with a project that is not there, or that is a folder,
+# says so, on stderr, and ends with 1 before it installs, builds or loads anything (the catalogue's
+# counts are not printed first): the script is run from a copy whose package check, build tool and
+# norv only note that they were called (and norv catalogo prints counts, as the real one does).
 set -u
 run=$1
 raiz=$(mktemp -d)
@@ -20,11 +20,13 @@ FIN
 done
 
 fallos=0
-# The arguments given to ./run.
+mkdir "$raiz/carpeta"
+# What ./run is to say, then the arguments given to it.
 comprobar() {
+  local esperado=$1
+  shift
   PATH="$raiz/bin:$PATH" "$raiz/run" "$@" >"$raiz/salida" 2>"$raiz/errores"
   local codigo=$?
-  local esperado="run: No se puede abrir el proyecto «$raiz/noexiste.qiv»: no existe"
   if [ "$codigo" -ne 1 ]; then
     echo "FALLO ($*): código $codigo, se esperaba 1"
     fallos=1
@@ -46,6 +48,9 @@ comprobar() {
     fallos=1
   fi
 }
-comprobar --proyecto "$raiz/noexiste.qiv"
-comprobar "--proyecto=$raiz/noexiste.qiv" --salida "$raiz/salida-ejemplo"
+noExiste="run: No se puede abrir el proyecto «$raiz/noexiste.qiv»: no existe"
+comprobar "$noExiste" --proyecto "$raiz/noexiste.qiv"
+comprobar "$noExiste" "--proyecto=$raiz/noexiste.qiv" --salida "$raiz/salida-ejemplo"
+comprobar "run: No se puede abrir el proyecto «$raiz/carpeta»: es una carpeta, no un archivo" \
+  --proyecto "$raiz/carpeta"
 exit "$fallos"
