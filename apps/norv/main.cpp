@@ -285,6 +285,16 @@ std::string opcional(const std::optional<double>& v, double factor, int decimale
     return v ? qv4z::formatoFijo(*v * factor, decimales) + unidad : std::string("sin valor");
 }
 
+// The mean U of the opaque elements the set insulates, before → after, on its improved project;
+// a set of windows or services only has none.
+std::string uMedia(norv::interfazQiv::ConjuntoMedidaMejora& c) {
+    c.convierteEnCasoBase();
+    if (!c.aislaAlgunCerramiento()) return "el conjunto no aísla ningún cerramiento";
+    const double mejorada = c.get_UcasoMejorado().first;
+    return qv4z::formatoFijo(c.get_UcasoBase(), 2) + " → " + qv4z::formatoFijo(mejorada, 2) +
+           " W/m²K";
+}
+
 // Per set: letters and indicators before and after, reductions, savings,
 // investment and financial indicators, rehabilitated envelope and mean U.
 void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
@@ -331,14 +341,17 @@ void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
                    (porcentaje > 25.0 ? "más" : "no más") + " del 25 %)";
         });
         lineaConjunto(o, "U media", [&] {
-            c->convierteEnCasoBase();
-            // The mean of the opaque elements the set insulates: a set of windows or services
-            // only has none.
-            if (!c->aislaAlgunCerramiento())
-                return std::string("el conjunto no aísla ningún cerramiento");
-            const double mejorada = c->get_UcasoMejorado().first;
-            return qv4z::formatoFijo(c->get_UcasoBase(), 2) + " → " +
-                   qv4z::formatoFijo(mejorada, 2) + " W/m²K";
+            // The improved project made for this figure goes once it is read: the job holds one
+            // copy of the building at a time, however many sets the project has.
+            const bool hecho = !c->proyectoMejorado();
+            try {
+                std::string texto = uMedia(*c);
+                if (hecho) c->descartarProyectoMejorado();
+                return texto;
+            } catch (...) {
+                if (hecho) c->descartarProyectoMejorado();
+                throw;
+            }
         });
     }
 }
