@@ -428,7 +428,13 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        p = norvApps::importarComoElComplemento(archivo, lead);
+        if (gbXML) {
+            // The building alone: the document holds none of its measure groups.
+            p = Proyecto::crear();
+            importarDeArchivoQivCasoBase(*p, archivo);
+        } else {
+            p = norvApps::importarComoElComplemento(archivo, lead);
+        }
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(archivo) << ": "
                   << norvApps::motivoProyecto(e, archivo) << "\n";

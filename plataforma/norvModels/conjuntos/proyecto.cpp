@@ -33,10 +33,12 @@ Proyecto::Proyecto(std::shared_ptr<lib::Proyecto> p) : proyecto_(std::move(p)) {
 std::shared_ptr<Proyecto> Proyecto::importarDeInterfazDeQiv(bool conjuntos) {
     auto p = lib::Proyecto::crear();
     try {
+        // The working copy holds no sets, but the start-up's auxiliary copy rates them all:
+        // bounded as the start-up, before either copy is made.
         if (conjuntos)
             lib::importarDeAplicacionQiv(*p);
         else
-            lib::importarDeAplicacionQivCasoBase(*p);
+            lib::importarDeAplicacionQivCasoBase(*p, lib::Conjuntos::calificados);
     } catch (...) {
         lib::descartarProyecto(*p);
         throw;
