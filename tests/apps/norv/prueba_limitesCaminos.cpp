@@ -139,4 +139,72 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
     }
 }
 
+const std::string kMotivoGbXML =
+    "el documento mediría más de 67108864 bytes, los que lee «norv importar-gbxml»: divida el "
+    "edificio en proyectos más pequeños; no se ha escrito";
+
+// A building the memory bound takes whose documents the companion reader would not: each road
+// that writes one of them refuses it before it rates any measure group, naming the document,
+// the bound and the way out, and prints and writes nothing; a road that writes neither, or the
+// other, does its work, each document written whole.
+TEST_F(LimitesCaminos, UnEdificioCuyosDocumentosNoCabenSeRechazaAntesDelTrabajo) {
+    // The envelope copied 1,100 times: a gbXML document of some 69 MB; and the sample with
+    // 240,000 more of its thermal bridges, which the gbXML document does not hold: an
+    // energy-data document of some 70 MB.
+    const struct {
+        const char* nombre;
+        std::function<void(const fs::path&)> preparar;
+        std::vector<std::string> rechazan;  // the others take it
+        const char* documento;              // "gbXML " or "XML "
+        std::string motivo;                 // the start of the reason
+    } casos[] = {
+        {"copias",
+         [](const fs::path& p) { pruebas::edificioCopiado(p, 1100); },
+         {"ejemplo", "gbxml"},
+         "gbXML ",
+         kMotivoGbXML},
+        {"puentes",
+         [](const fs::path& p) { pruebas::muestraConCopias(p, 0, 240000, 0); },
+         {"ejemplo", "xml"},
+         "XML ",
+         "el documento podría medir hasta "},
+    };
+    for (const auto& caso : casos) {
+        const fs::path archivo = dir / (std::string(caso.nombre) + ".qiv");
+        caso.preparar(archivo);
+        for (const auto& c : kCaminos) {
+            const std::string via = c.nombre;
+            if (via == "fabricante" || via == "volcar") continue;  // no document: above
+            SCOPED_TRACE(std::string(caso.nombre) + " en " + via);
+            const fs::path salida = dir / ("salida-" + std::string(caso.nombre) + "-" + via);
+            fs::create_directories(salida);
+            const auto r = pruebasNorv::ejecutarNorv(c.argumentos(archivo, salida));
+            if (std::ranges::find(caso.rechazan, via) == caso.rechazan.end()) {
+                EXPECT_EQ(r.codigo, 0) << r.salida;
+                for (const auto& f : fs::directory_iterator(salida))
+                    EXPECT_LE(fs::file_size(f), 67108864u) << f.path();
+                continue;
+            }
+            const fs::path documento =
+                salida / (via == "ejemplo"
+                              ? (caso.documento == std::string("XML ") ? "datosEnergeticos.xml"
+                                                                       : "proyecto.gbxml")
+                          : via == "xml" ? "d.xml"
+                                         : "d.gbxml");
+            const std::string lead = "norv " + via + ": No se puede escribir el documento " +
+                                     caso.documento + qv4z::motivos::nombrado(documento) + ": ";
+            EXPECT_EQ(r.codigo, 1) << r.salida;
+            EXPECT_TRUE(r.errores.starts_with(lead + caso.motivo)) << r.errores;
+            EXPECT_TRUE(r.errores.ends_with(
+                ": divida el edificio en proyectos más pequeños; no se ha escrito\n"))
+                << r.errores;
+            EXPECT_EQ(pruebas::palabrasInglesas(r.errores), "") << r.errores;
+            EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+            // Nothing of the rated project printed: it was refused before that work.
+            EXPECT_EQ(r.estandar, "");
+            EXPECT_TRUE(fs::is_empty(salida)) << salida;
+        }
+    }
+}
+
 }  // namespace

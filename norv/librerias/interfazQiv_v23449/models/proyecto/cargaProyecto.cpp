@@ -50,6 +50,18 @@ constexpr Coste kPorInformacion{1'500, 600};  // a record of its own
 constexpr std::uint64_t kFijo = 60'000'000;
 constexpr std::uint64_t kPorConjunto = 100'000;
 
+// What each thing takes of the energy-data XML document, in bytes, at most: some 30 % over what
+// it took on the same projects (a wall 170 bytes, an opening 1,070, a bridge 290, a group of the
+// sample's 620; the samples' documents 26 and 13 KB), and what the document holds whatever the
+// project.
+constexpr std::uint64_t kXMLFijo = 64'000;
+constexpr std::uint64_t kXMLPorElemento = 250;
+constexpr std::uint64_t kXMLPorHueco = 1'400;
+constexpr std::uint64_t kXMLPorPuente = 400;
+constexpr std::uint64_t kXMLPorZona = 400;
+constexpr std::uint64_t kXMLPorInstalacion = 2'000;
+constexpr std::uint64_t kXMLPorConjunto = 1'500;
+
 // The values of `v`, a shared one each time it is reached, up to `tope` + 1.
 void contarValores(const Valor& v, std::uint64_t tope, std::uint64_t& n) {
     if (++n > tope) return;
@@ -129,6 +141,16 @@ std::uint64_t CargaProyecto::memoria(Conjuntos c) const {
     const std::uint64_t edificio = memoriaEdificio();
     if (c == Conjuntos::sinCalificar || conjuntos == 0) return edificio;
     return sumar(edificio, por(conjuntos, memoriaPorConjunto()));
+}
+
+std::uint64_t CargaProyecto::bytesDocumentoXML() const {
+    std::uint64_t total = kXMLFijo;
+    for (const auto& [n, cada] :
+         {std::pair{elementos, kXMLPorElemento}, std::pair{huecos, kXMLPorHueco},
+          std::pair{puentes, kXMLPorPuente}, std::pair{zonas, kXMLPorZona},
+          std::pair{instalaciones, kXMLPorInstalacion}, std::pair{conjuntos, kXMLPorConjunto}})
+        total = sumar(total, por(n, cada));
+    return total;
 }
 
 CargaProyecto cargaProyecto(const qv4z::application::ProyectoHost& p) {

@@ -40,6 +40,9 @@ struct CargaProyecto {
     std::uint64_t memoriaEdificio() const;
     std::uint64_t memoriaPorConjunto() const;
 
+    // The most bytes the project's energy-data XML document can take (its every record, each
+    // group's measures): what a road that writes it is refused by before it rates anything.
+    std::uint64_t bytesDocumentoXML() const;
 };
 
 // The most memory a project may need to be taken: with what every road needs whatever the
