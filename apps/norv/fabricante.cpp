@@ -160,7 +160,7 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     if (const auto motivo = norv::interfazQiv::motivoConjuntoDeMas(carga); !motivo.empty()) {
         const auto caben = norv::interfazQiv::conjuntosQueCaben(carga);
         std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
-                  << nombrado(origen) << ": " << motivo << ": "
+                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << ": "
                   << (caben && carga.conjuntos
                           ? "quite " + std::to_string(carga.conjuntos + 1 - caben) +
                                 " en el anfitrión"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/application/disposicion.h"
-#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace norv::interfazQiv {
 
@@ -168,16 +168,18 @@ CargaProyecto cargaProyecto(const qv4z::application::ProyectoHost& p) {
     c.conjuntos = tamano(p.listadoConjuntosMMUsuario);
     // A group as a file holds it: a rating's results, which a group the host or the plug-in
     // rated holds (copies of the building), are what the estimate charges each group for.
-    Valor guardados = Valor::lista();
-    if (p.listadoConjuntosMMUsuario.esSecuencia())
-        for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista())
-            guardados.push(qv4z::MedidasDeMejora::objetoGrupoMejoras::paraArchivo(g));
-    const Valor& grupos = guardados;
+    const Valor conjuntosGuardados = [&] {
+        Valor l = Valor::lista();
+        if (p.listadoConjuntosMMUsuario.esSecuencia())
+            for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista())
+                l.push(qv4z::MedidasDeMejora::objetoGrupoMejoras::paraArchivo(g));
+        return l;
+    }();
     // Counted no further than what alone would pass the bound.
     const std::uint64_t tope = kMemoriaMaximaProyecto / kPorValor.edificio + 1;
     for (const Valor* v :
          {&p.version, &p.datosAdmin, &p.datosGen, &p.datosEnvolvente, &p.datosInstalaciones,
-          &grupos, &p.datosAnalisis, &p.libreriaVidriosMarcos,
+          &conjuntosGuardados, &p.datosAnalisis, &p.libreriaVidriosMarcos,
           &p.listadoComposicionesCerramientos, &p.datosSombras, &p.nuevoListadoSombras,
           &p.configuracionInforme, &p.diccInformacionExtra, &p.esEdificioExistente})
         if (c.valores <= tope) contarValores(*v, tope, c.valores);
@@ -253,8 +255,7 @@ std::string motivoConjuntoDeMas(const CargaProyecto& c) {
     ++conOtro.conjuntos;
     if (conOtro.memoria() <= kMemoriaMaximaProyecto) return {};
     const std::uint64_t caben = conjuntosQueCaben(c);
-    return "con otro conjunto de medidas, " +
-           limiteSuperado(conOtro, Conjuntos::calificados, "superaría") + "; con este edificio " +
+    return limiteSuperado(conOtro, Conjuntos::calificados, "superaría") + "; con este edificio " +
            (caben == 0 ? std::string("no cabe ningún conjunto de medidas")
                        : "caben " + conjuntosDeMedidas(caben) + " como mucho");
 }

@@ -62,9 +62,9 @@ std::string motivoCargaExcesiva(const CargaProyecto& c,
 std::uint64_t conjuntosQueCaben(const CargaProyecto& c);
 
 // The reason one more measure group (a set the windows or norv fabricante are to make) would
-// not be taken on a project of load `c` ("con otro conjunto de medidas, el proyecto superaría el
-// límite …; con este edificio caben 2 conjuntos de medidas como mucho"), for the caller to add
-// the way out its user has; empty when it would be.
+// not be taken on a project of load `c` ("el proyecto superaría el límite …; con este edificio
+// caben 2 conjuntos de medidas como mucho"), for the caller to say whose set it is and the way
+// out its user has; empty when it would be.
 std::string motivoConjuntoDeMas(const CargaProyecto& c);
 
 // ErrorLimiteProyectoHost with that reason when the project would need more than the bound.

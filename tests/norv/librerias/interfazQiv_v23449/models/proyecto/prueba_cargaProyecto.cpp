@@ -135,9 +135,8 @@ TEST(CargaProyecto, LaSalidaDeCadaRechazoEsLaDeSuCausa) {
 
     EXPECT_EQ(motivoConjuntoDeMas(con(caben - 1)), "");
     const std::string otro = motivoConjuntoDeMas(con(caben));
-    EXPECT_TRUE(
-        otro.starts_with("con otro conjunto de medidas, el proyecto superaría el límite "
-                         "de 1,75 GB de memoria con que se puede calificar"))
+    EXPECT_TRUE(otro.starts_with(
+        "el proyecto superaría el límite de 1,75 GB de memoria con que se puede calificar"))
         << otro;
     EXPECT_NE(otro.find(", con " + std::to_string(caben + 1) + " conjuntos de medidas"),
               std::string::npos)
