@@ -45,7 +45,7 @@ constexpr Coste kPorInstalacion{8'000, 3'200};
 constexpr Coste kPorPatron{10'000, 4'000};
 constexpr Coste kPorComposicion{10'000, 4'000};
 constexpr Coste kPorInformacion{1'500, 600};  // a record of its own
-// What every road takes whatever the project (the sample alone: 40 to 53 MB), and a group's
+// What every road takes whatever the project (the sample alone: 35 to 55 MiB), and a group's
 // own records whatever the building.
 constexpr std::uint64_t kFijo = 60'000'000;
 constexpr std::uint64_t kPorConjunto = 100'000;
