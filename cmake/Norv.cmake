@@ -101,24 +101,33 @@ function(norv_programa_prueba nombre)
   set_target_properties(${nombre} PROPERTIES CROSSCOMPILING_EMULATOR "${NORV_LANZADOR_PRUEBA}")
 endfunction()
 
-# norv_prueba(nombre fuente... [DEPENDE lib...])
+# A program's tests that take 1 to 2 GB of memory each (MUCHA_MEMORIA) share one lock: the
+# suite runs one of them at a time, at any -j.
+set(NORV_CERROJO_MEMORIA RESOURCE_LOCK memoriaGrande)
+
+# norv_prueba(nombre fuente... [DEPENDE lib...] [MUCHA_MEMORIA])
 # A GoogleTest program registered test by test with CTest.
 function(norv_prueba nombre)
   include(GoogleTest)
-  norv_programa_prueba(${nombre} ${ARGN})
+  cmake_parse_arguments(P "MUCHA_MEMORIA" "" "" ${ARGN})
+  norv_programa_prueba(${nombre} ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${nombre} PRIVATE GTest::gtest_main)
+  set(cerrojo)
+  if(P_MUCHA_MEMORIA)
+    set(cerrojo ${NORV_CERROJO_MEMORIA})
+  endif()
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "NORV_RAIZ=${NORV_RAIZ}")
+                       PROPERTIES ENVIRONMENT "NORV_RAIZ=${NORV_RAIZ}" ${cerrojo})
 endfunction()
 
-# norv_prueba_wx(nombre fuente... [DEPENDE lib...] [PANTALLA ANCHOxALTO])
+# norv_prueba_wx(nombre fuente... [DEPENDE lib...] [PANTALLA ANCHOxALTO] [MUCHA_MEMORIA])
 # A window test program: the harness of tests/comun starts the toolkit once;
 # listing the tests needs no display, running them happens on a virtual display of the
 # test's own (scripts/pantalla-propia.sh: the server picks the number, so ctest -j is safe),
 # 1280 × 1024 unless PANTALLA gives its size; then the tests' names end in ".ANCHOxALTO".
 function(norv_prueba_wx nombre)
   include(GoogleTest)
-  cmake_parse_arguments(W "" "PANTALLA" "" ${ARGN})
+  cmake_parse_arguments(W "MUCHA_MEMORIA" "PANTALLA" "" ${ARGN})
   norv_programa_prueba(${nombre} ${W_UNPARSED_ARGUMENTS})
   target_link_libraries(${nombre} PRIVATE pruebaVentanas)
   set(pantalla 1280x1024)
@@ -133,8 +142,12 @@ function(norv_prueba_wx nombre)
     "${NORV_LANZADOR_PRUEBA};env;NORV_RAIZ=${NORV_RAIZ};NO_AT_BRIDGE=1;NORV_CAPTURAS=${CMAKE_BINARY_DIR}/capturas;LSAN_OPTIONS=suppressions=${NORV_RAIZ}/tests/comun/lsan-wx.supp;${NORV_LANZADOR_PANTALLA};-s;-screen 0 ${pantalla}x24")
   # Starting a display can take seconds on a busy machine.
   # Labelled so that they can be run alone: ctest -L ventanas.
+  set(cerrojo)
+  if(W_MUCHA_MEMORIA)
+    set(cerrojo ${NORV_CERROJO_MEMORIA})
+  endif()
   gtest_discover_tests(${nombre} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${sufijo}
-                       PROPERTIES LABELS ventanas)
+                       PROPERTIES LABELS ventanas ${cerrojo})
 endfunction()
 
 # norv_banco(nombre fuente... [DEPENDE lib...]): a Google Benchmark program.

@@ -156,11 +156,16 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     }
     // The set made here is rated on a copy of the building too, at the job and at the next
     // start-up: a project that could not then be taken is refused before anything is made.
-    auto carga = norv::interfazQiv::cargaProyecto(app->main->proyecto());
-    ++carga.conjuntos;
-    if (const auto motivo = norv::interfazQiv::motivoCargaExcesiva(carga); !motivo.empty()) {
+    const auto carga = norv::interfazQiv::cargaProyecto(app->main->proyecto());
+    if (const auto motivo = norv::interfazQiv::motivoConjuntoDeMas(carga); !motivo.empty()) {
+        const auto caben = norv::interfazQiv::conjuntosQueCaben(carga);
         std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
-                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << "\n";
+                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << ": "
+                  << (caben && carga.conjuntos
+                          ? "quite " + std::to_string(carga.conjuntos + 1 - caben) +
+                                " en el anfitrión"
+                          : std::string("divida el edificio en proyectos más pequeños"))
+                  << "\n";
         return kFallo;
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.

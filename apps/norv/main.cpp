@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
@@ -28,6 +29,7 @@
 #include "plataforma/libreriaQV4Z_relacion/modelsRelacionQV4Z.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/montonProceso.h"
 #include "plataforma/qv4z/motivos/motivos.h"
@@ -285,6 +287,16 @@ std::string opcional(const std::optional<double>& v, double factor, int decimale
     return v ? qv4z::formatoFijo(*v * factor, decimales) + unidad : std::string("sin valor");
 }
 
+// The mean U of the opaque elements the set insulates, before → after, on its improved project;
+// a set of windows or services only has none.
+std::string uMedia(norv::interfazQiv::ConjuntoMedidaMejora& c) {
+    c.convierteEnCasoBase();
+    if (!c.aislaAlgunCerramiento()) return "el conjunto no aísla ningún cerramiento";
+    const double mejorada = c.get_UcasoMejorado().first;
+    return qv4z::formatoFijo(c.get_UcasoBase(), 2) + " → " + qv4z::formatoFijo(mejorada, 2) +
+           " W/m²K";
+}
+
 // Per set: letters and indicators before and after, reductions, savings,
 // investment and financial indicators, rehabilitated envelope and mean U.
 void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
@@ -331,14 +343,17 @@ void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
                    (porcentaje > 25.0 ? "más" : "no más") + " del 25 %)";
         });
         lineaConjunto(o, "U media", [&] {
-            c->convierteEnCasoBase();
-            // The mean of the opaque elements the set insulates: a set of windows or services
-            // only has none.
-            if (!c->aislaAlgunCerramiento())
-                return std::string("el conjunto no aísla ningún cerramiento");
-            const double mejorada = c->get_UcasoMejorado().first;
-            return qv4z::formatoFijo(c->get_UcasoBase(), 2) + " → " +
-                   qv4z::formatoFijo(mejorada, 2) + " W/m²K";
+            // The improved project made for this figure goes once it is read: the job holds one
+            // copy of the building at a time, however many sets the project has.
+            const bool hecho = !c->proyectoMejorado();
+            try {
+                std::string texto = uMedia(*c);
+                if (hecho) c->descartarProyectoMejorado();
+                return texto;
+            } catch (...) {
+                if (hecho) c->descartarProyectoMejorado();
+                throw;
+            }
         });
     }
 }
@@ -386,6 +401,28 @@ std::optional<Documento> hacerDocumento(const norv::interfazQiv::Proyecto& p, co
     }
 }
 
+// A document a job refuses by the building before it rates any measure group: the companion
+// reader would not take it.
+struct DocumentoExcesivo : std::runtime_error {
+    DocumentoExcesivo(fs::path r, bool g, const std::string& porque)
+        : std::runtime_error(porque), ruta(std::move(r)), gbXML(g) {}
+    fs::path ruta;
+    bool gbXML;
+};
+
+// The energy-data document of the building `p` (imported before its groups) refused when the
+// most its records and groups can take passes what the companion reader takes.
+void comprobarDocumentoXML(const norv::interfazQiv::Proyecto& p, const fs::path& ruta) {
+    using namespace norv::interfazQiv;
+    const auto bytes = cargaProyecto(comoProyectoHost(*p.qiv())).bytesDocumentoXML();
+    if (bytes > tamanoMaximoDrelk)
+        throw DocumentoExcesivo(ruta, false,
+                                "el documento podría medir hasta " + std::to_string(bytes) +
+                                    " bytes, más de los " + std::to_string(tamanoMaximoDrelk) +
+                                    " que lee «norv importar-gbxml»: divida el edificio en "
+                                    "proyectos más pequeños; no se ha escrito");
+}
+
 // Writes a document made whole, replacing an earlier file only once complete and its line
 // printed; false, with the reason on stderr, when it cannot.
 bool guardarDocumento(const Documento& d, const std::string& lead) {
@@ -415,7 +452,18 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        p = norvApps::importarComoElComplemento(archivo, lead);
+        if (gbXML) {
+            // The building alone: the document holds none of its measure groups.
+            p = Proyecto::crear();
+            importarDeArchivoQivCasoBase(*p, archivo);
+        } else {
+            p = norvApps::importarComoElComplemento(
+                archivo, lead, false,
+                [&](const Proyecto& edificio) { comprobarDocumentoXML(edificio, ruta); });
+        }
+    } catch (const DocumentoExcesivo& e) {
+        documentoEscribible(e.ruta, e.gbXML, lead, e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << lead << "No se puede abrir el proyecto " << nombrado(archivo) << ": "
                   << norvApps::motivoProyecto(e, archivo) << "\n";
@@ -523,6 +571,16 @@ std::vector<Salida> conRegistro(const std::vector<Salida>& archivos,
                  [&registro](const fs::path& t) { registro.escribirConAnteriores(t); },
                  {}});
     return r;
+}
+
+// Writes `texto`, all of it, to the output's temporary file.
+std::function<void(const fs::path&)> escribirTexto(std::shared_ptr<const std::string> texto) {
+    return [texto = std::move(texto)](const fs::path& t) {
+        if (!qv4z::archivoAtomico::escribirBytes(t, *texto))
+            throw fs::filesystem_error(
+                "no se puede escribir el archivo", t,
+                std::error_code(errno ? errno : EIO, std::generic_category()));
+    };
 }
 
 // The report of each rated set, informe-<set>.pdf in `salida` (numbered where two sets' names
@@ -670,12 +728,31 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         return 1;
     }
     const auto ruta = salida / "resumen.json";
+    const auto rutaXML = salida / "datosEnergeticos.xml", rutaGbXML = salida / "proyecto.gbxml";
     std::string fase = "No se puede abrir el proyecto ";
     bool abierto = false;
     try {
         qv4z::application::iniciarAplicacion();
         inicializarModels();
-        auto p = norvApps::importarComoElComplemento(archivo, lead, true);
+        // The gbXML document needs the building alone: it is made before any measure group is
+        // rated, so that one the companion reader would not take is refused before that work,
+        // and its bytes are kept for the outputs. Any other fault of it is told in its place.
+        std::shared_ptr<const std::string> gbXML;
+        std::string falloGbXML;
+        auto p =
+            norvApps::importarComoElComplemento(archivo, lead, true, [&](const Proyecto& edificio) {
+                comprobarDocumentoXML(edificio, rutaXML);
+                try {
+                    gbXML = std::make_shared<const std::string>(
+                        textoDocumentoXML(*documentoGbXML(edificio)));
+                } catch (const ErrorTamanoDocumento& e) {
+                    throw DocumentoExcesivo(rutaGbXML, true, e.what());
+                } catch (const std::bad_alloc&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    falloGbXML = norvApps::explicado(e, rutaGbXML);
+                }
+            });
         abierto = true;
         fase = "No se puede completar el trabajo con el proyecto ";
         const std::string informe = informeProyecto(*p, lead);
@@ -695,9 +772,9 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                       << "» del resumen no es Unicode válido; se escribe con el carácter de "
                       << "sustitución (U+FFFD)\n";
         auto texto = std::make_shared<const std::string>(resumen.dump(2) + "\n");
-        // The two documents beside the summary, made in memory; each is measured against its
+        // The energy-data document beside the summary, made in memory and measured against its
         // limit as it is written beside its file, before any output is put in place.
-        std::optional<Documento> xml, gb;
+        std::optional<Documento> xml;
         std::vector<Salida> salidas;
         bool hechos = true;
         if (auto porque = norvApps::motivoArchivoNoEscribible(ruta); !porque.empty()) {
@@ -705,27 +782,17 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
                       << porque << "\n";
             hechos = false;
         }
-        hechos = hechos &&
-                 (xml = hacerDocumento(*p, salida / "datosEnergeticos.xml", false, lead)) &&
-                 (gb = hacerDocumento(*p, salida / "proyecto.gbxml", true, lead));
+        hechos = hechos && (xml = hacerDocumento(*p, rutaXML, false, lead)) &&
+                 documentoEscribible(rutaGbXML, true, lead, falloGbXML);
         if (hechos) {
             salidas.push_back(
                 {ruta, "el resumen " + nombrado(ruta) + " del proyecto " + nombrado(archivo),
-                 [texto](const fs::path& t) {
-                     if (!qv4z::archivoAtomico::escribirBytes(t, *texto))
-                         throw fs::filesystem_error(
-                             "no se puede escribir el archivo", t,
-                             std::error_code(errno ? errno : EIO, std::generic_category()));
-                 },
-                 "Resumen JSON: " + ruta.string()});
-            for (const Documento* d : {&*xml, &*gb})
-                salidas.push_back(
-                    {d->ruta,
-                     std::string("el documento ") + (d->gbXML ? "gbXML " : "XML ") +
-                         nombrado(d->ruta),
-                     [d](const fs::path& t) { guardarDocumentoXML(*d->xml, t); },
-                     (d->gbXML ? "Documento gbXML: " : "Documento XML de datos energéticos: ") +
-                         d->ruta.string()});
+                 escribirTexto(texto), "Resumen JSON: " + ruta.string()});
+            salidas.push_back({rutaXML, "el documento XML " + nombrado(rutaXML),
+                               [d = &*xml](const fs::path& t) { guardarDocumentoXML(*d->xml, t); },
+                               "Documento XML de datos energéticos: " + rutaXML.string()});
+            salidas.push_back({rutaGbXML, "el documento gbXML " + nombrado(rutaGbXML),
+                               escribirTexto(gbXML), "Documento gbXML: " + rutaGbXML.string()});
             hechos = salidasInformes(*p, salida, salidas, lead);
         }
         // Whole, also when an output is refused: its checks say what is wrong.
@@ -754,6 +821,9 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
         for (const auto& aviso : registro.quitarAnteriores())
             std::cerr << lead << "Aviso: " << aviso << "\n";
         for (const auto& s : salidas) std::cout << s.hecho << "\n";
+    } catch (const DocumentoExcesivo& e) {
+        documentoEscribible(e.ruta, e.gbXML, lead, e.what());
+        return 1;
     } catch (const std::bad_alloc&) {
         std::cerr << lead << fase << nombrado(archivo) << ": no hay memoria suficiente\n";
         return 1;

@@ -9,6 +9,7 @@
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
@@ -61,7 +62,8 @@ void cargarCatalogoLocal(const std::string& lead, const std::string& sinCatalogo
 }  // namespace
 
 std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
-    const std::filesystem::path& archivo, const std::string& lead, bool conInformes) {
+    const std::filesystem::path& archivo, const std::string& lead, bool conInformes,
+    const std::function<void(norv::interfazQiv::Proyecto&)>& antesDeLosConjuntos) {
     const auto guardados = conjuntosDelArchivo(archivo);
     const bool conMedidas = std::any_of(guardados.begin(), guardados.end(),
                                         [](const auto& c) { return !c.medidas.empty(); });
@@ -72,8 +74,11 @@ std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
     else if (norvModels::guardaMedidasDeUnNombre(guardados))
         cargarCatalogoLocal(lead,
                             "los conjuntos del fabricante se leen como los guarda el archivo");
-    auto p = norv::interfazQiv::Proyecto::crear();
-    norv::interfazQiv::importarDeArchivoQiv(*p, archivo);
+    namespace iq = norv::interfazQiv;
+    auto p = iq::Proyecto::crear();
+    iq::importarDeArchivoQivCasoBase(*p, archivo, iq::Conjuntos::calificados);
+    if (antesDeLosConjuntos) antesDeLosConjuntos(*p);
+    iq::importarDeQivConjuntosMM(*p);
     if (norvModels::Solucion::objects.count() != 0)
         norv::preparativos::leerConjuntosComoAlArrancar(*p);
     return p;

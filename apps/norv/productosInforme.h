@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,14 @@ namespace norvApps {
 // where the file stores a maker's set with a measure and the job writes the sets' reports
 // (`conInformes`), or where a stored set holds two measures under one name; then the import
 // and, with a catalogue in memory, the maker's sets read back as the plug-in's start-up reads
-// them (norv::preparativos::leerConjuntosComoAlArrancar), in memory. Throws as the import does.
+// them (norv::preparativos::leerConjuntosComoAlArrancar), in memory. The import takes the
+// building first and its measure groups after it: `antesDeLosConjuntos`, when given, sees the
+// building before any group is read or rated, so that a job refuses by what it makes of the
+// building (its documents' bounds) before that work. Throws as the import does, or as
+// `antesDeLosConjuntos`.
 std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
-    const std::filesystem::path& archivo, const std::string& lead, bool conInformes = false);
+    const std::filesystem::path& archivo, const std::string& lead, bool conInformes = false,
+    const std::function<void(norv::interfazQiv::Proyecto&)>& antesDeLosConjuntos = {});
 
 // The choices the project stores for its set of that name, as the plug-in's start-up takes
 // them, each measure whose solution the catalogue lacks said once as a warning; none for a set

@@ -15,6 +15,7 @@
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/preparativos/preparativos.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/application/disposicion.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace apps::qv4z {
@@ -51,17 +52,22 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         }
     }
     auto& vg = norv::estadoComun::vg();
+    // What stops the plug-in on a project that was read: a box, and stderr in its words.
+    const auto sinAbrir = [&](const std::string& motivo) -> wxWindow* {
+        const std::string mensaje = "No se puede abrir el complemento: " + motivo;
+        spdlog::error("{}", mensaje);
+        vg.proyecto = vg.proyectoAuxiliar = nullptr;
+        norv::miWx::aviso(mensaje);
+        return nullptr;
+    };
     try {
         norv::preparativos::inicializarProyecto();
         // A stored set's solution the catalogue lacks is a catalogue fault too: said in a box.
         avisarLineas(norv::preparativos::solucionesQueFaltan());
     } catch (const norvModels::CarpetaConjuntosNoEscribible& e) {
-        // The project was read: where its sets go is what stops the plug-in.
-        const std::string mensaje = "No se puede abrir el complemento: " + std::string(e.what());
-        spdlog::error("{}", mensaje);
-        vg.proyecto = vg.proyectoAuxiliar = nullptr;
-        norv::miWx::aviso(mensaje);
-        return nullptr;
+        return sinAbrir(e.what());  // where its sets go
+    } catch (const ::qv4z::application::ErrorLimiteProyectoHost& e) {
+        return sinAbrir(::qv4z::motivos::explicadoEnVentana(e));  // too large to rate
     } catch (const std::exception& e) {
         // stderr says it in the box's words.
         const std::string motivo = ::qv4z::motivos::explicadoEnVentana(e);

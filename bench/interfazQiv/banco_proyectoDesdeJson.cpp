@@ -175,8 +175,8 @@ BENCHMARK_CAPTURE(BM_descripcionRechazada, huecos, huecosEnUnMuro)
 // the earlier floor let through and the fewest it refused. The edge of the memory bound: the
 // most windows whose project is made and written, and the fewest refused for it.
 BENCHMARK_CAPTURE(BM_descripcionRechazada, bordeHuecos, huecosEnUnMuro)
-    ->Arg(32923)
-    ->Arg(32924)
+    ->Arg(54033)
+    ->Arg(54034)
     ->Arg(92878)
     ->Arg(92879)
     ->Arg(95536)

@@ -1,9 +1,11 @@
 // The peak memory of each road that opens a project (`norv ejemplo`, `xml`, `gbxml`, `cae`,
-// `fabricante`), as a whole process, on large projects made from the dwelling sample: its
-// envelope copied 1,000 times, and crafted ones of many copies of one of its walls, openings,
-// thermal bridges or measure groups. Each run is a child process; `pico (MiB)` is its peak
-// resident memory, `codigo` its exit code (1: the project refused), and the time is its wall
-// time. Every road must stay within 2 GB, and the real building must read.
+// `fabricante`), as a whole process, against the plug-in's estimate of it, on large projects
+// made from the dwelling sample: its envelope copied 1 to 1,000 times with 1 to 25 measure
+// groups, and crafted ones of many copies of one of its walls, openings or thermal bridges.
+// Each run is a child process; `pico (MiB)` is its peak resident memory, `estimado (MiB)` what
+// the road's bound counts (norv gbxml rates no group; norv fabricante rates one more, its set),
+// `codigo` its exit code (1: the project refused), and the time is its wall time. Every road
+// must stay within 2 GB and under its estimate, and the real building must read.
 //
 //   build/bench/norv/banco_memoria [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -19,10 +21,14 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "bench/norv/carpetaBanco.h"
 #include "bench/norv/copiasEnvolvente.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
+#include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 
 namespace {
 
@@ -41,21 +47,22 @@ void escribir(const fs::path& ruta, const std::string& contenido) {
     if (!f.flush()) throw std::runtime_error("no se puede escribir " + ruta.string());
 }
 
-void escribirProyecto(const fs::path& ruta, const std::string& tipo, int n) {
+// The project written at `ruta`, and beside it, in `ruta`.carga, what the plug-in's estimate
+// counts of it: the memory of the building, that of each group's rating, and its groups.
+void escribirProyecto(const fs::path& ruta, const std::string& tipo, int n, int conjuntos) {
     static const std::map<std::string, std::string> nombres = {
-        {"muros", "Fachada Norte"},
-        {"huecos", "Ventana doble portal"},
-        {"puentes", "PT cubierta"},
-        {"conjuntos", "Rehabilitación integral"}};
-    if (tipo == "copias") {
-        escribir(ruta, bancoNorv::copiasEnvolvente(kMuestra, n).contenido);
-    } else if (tipo == "conjuntos") {
-        const fs::path base = carpeta() / "copias-100-base.qiv";
-        if (!fs::exists(base)) escribir(base, bancoNorv::copiasEnvolvente(kMuestra, 100).contenido);
-        escribir(ruta, bancoNorv::copiasElemento(base, nombres.at(tipo), n).contenido);
-    } else {
-        escribir(ruta, bancoNorv::copiasElemento(kMuestra, nombres.at(tipo), n).contenido);
-    }
+        {"muros", "Fachada Norte"}, {"huecos", "Ventana doble portal"}, {"puentes", "PT cubierta"}};
+    const auto c = tipo == "copias" ? bancoNorv::copiasEnvolvente(kMuestra, n)
+                                    : bancoNorv::copiasElemento(kMuestra, nombres.at(tipo), n);
+    const std::string contenido =
+        conjuntos == 1 ? c.contenido : bancoNorv::conConjuntos(c.contenido, conjuntos);
+    escribir(ruta, contenido);
+    qv4z::application::registrarClasesHost();
+    const auto carga =
+        norv::interfazQiv::cargaProyecto(qv4z::application::leerRegistrosProyectoHost(contenido));
+    escribir(fs::path(ruta) += ".carga", std::to_string(carga.memoriaEdificio()) + " " +
+                                             std::to_string(carga.memoriaPorConjunto()) + " " +
+                                             std::to_string(carga.conjuntos) + "\n");
 }
 
 // Runs `hacer` in a child process: the memory it takes is not this process's, which every
@@ -78,15 +85,28 @@ void aparte(F&& hacer) {
 }
 
 // A project of the kind and size asked, written once per run: "copias" is the envelope copied
-// `n` times; any other kind is `n` more copies of that entry of the sample, "conjuntos" of its
-// measure group on the envelope copied 100 times.
-const fs::path& proyecto(const std::string& tipo, int n) {
-    static std::map<std::pair<std::string, int>, fs::path> hechos;
-    if (auto it = hechos.find({tipo, n}); it != hechos.end()) return it->second;
-    const fs::path ruta = carpeta() / (tipo + "-" + std::to_string(n) + ".qiv");
-    aparte([&] { escribirProyecto(ruta, tipo, n); });
-    return hechos[{tipo, n}] = ruta;
+// `n` times; any other kind is `n` more copies of that entry of the sample; either with
+// `conjuntos` measure groups, copies of the sample's.
+const fs::path& proyecto(const std::string& tipo, int n, int conjuntos) {
+    static std::map<std::tuple<std::string, int, int>, fs::path> hechos;
+    if (auto it = hechos.find({tipo, n, conjuntos}); it != hechos.end()) return it->second;
+    const fs::path ruta =
+        carpeta() / (tipo + "-" + std::to_string(n) + "-" + std::to_string(conjuntos) + ".qiv");
+    aparte([&] { escribirProyecto(ruta, tipo, n, conjuntos); });
+    return hechos[{tipo, n, conjuntos}] = ruta;
 }
+
+// What the road's bound counts of the project at `archivo`, in MiB: norv gbxml rates no group,
+// norv fabricante one more (its set).
+double estimado(const std::string& via, const fs::path& archivo) {
+    std::ifstream f(fs::path(archivo) += ".carga");
+    double edificio = 0, porConjunto = 0, conjuntos = 0;
+    if (!(f >> edificio >> porConjunto >> conjuntos)) throw std::runtime_error("sin estimación");
+    if (via == "gbxml") conjuntos = 0;
+    if (via == "fabricante") ++conjuntos;
+    return (edificio + conjuntos * porConjunto) / (1 << 20);
+}
+
 struct Resultado {
     int codigo = -1;
     double pico = 0, segundos = 0;  // MiB, s
@@ -136,35 +156,45 @@ void medir(benchmark::State& st, const std::string& via, const std::string& tipo
     // The catalogue `norv catalogo` leaves, for the maker's set, in a documents folder of the
     // run's own.
     ::setenv("QV4Z_DIRECTORIO_DOC", (carpeta() / "documentos").c_str(), 1);
-    const fs::path& archivo = proyecto(tipo, static_cast<int>(st.range(0)));
+    const int conjuntos = st.range(1);
+    const fs::path& archivo = proyecto(tipo, static_cast<int>(st.range(0)), conjuntos);
     Resultado r;
     for (auto _ : st) {
         r = ejecutar(camino(via, archivo));
         st.SetIterationTime(r.segundos);
     }
     st.counters["pico (MiB)"] = r.pico;
+    st.counters["estimado (MiB)"] = estimado(via, archivo);
     st.counters["codigo"] = r.codigo;
     st.counters["MB"] = static_cast<double>(fs::file_size(archivo)) / 1e6;
     if (r.pico > 2000.0 * 1e6 / (1 << 20)) st.SkipWithError("más de 2 GB");
+    if (r.codigo == 0 && r.pico > st.counters["estimado (MiB)"])
+        st.SkipWithError("más de lo estimado");
 }
 
 void preparado(benchmark::internal::Benchmark* b) {
     b->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 }
 
-// The real building, on every road: read, rated, written.
-#define CAMINOS(tipo, ...)                                                                    \
-    BENCHMARK_CAPTURE(medir, ejemplo_##tipo, "ejemplo", #tipo)->Apply(preparado) __VA_ARGS__; \
-    BENCHMARK_CAPTURE(medir, fabricante_##tipo, "fabricante", #tipo)->Apply(preparado) __VA_ARGS__
-CAMINOS(copias, ->Arg(1000));
-BENCHMARK_CAPTURE(medir, xml_copias, "xml", "copias")->Apply(preparado)->Arg(1000);
-BENCHMARK_CAPTURE(medir, gbxml_copias, "gbxml", "copias")->Apply(preparado)->Arg(1000);
-BENCHMARK_CAPTURE(medir, cae_copias, "cae", "copias")->Apply(preparado)->Arg(1000);
-// Crafted: as many walls as are taken, and 540,000, refused before anything is built.
-CAMINOS(muros, ->Arg(20000)->Arg(40000)->Arg(540000));
-BENCHMARK_CAPTURE(medir, cae_muros, "cae", "muros")->Apply(preparado)->Arg(540000);
-CAMINOS(huecos, ->Arg(10000)->Arg(20000));
-CAMINOS(puentes, ->Arg(20000)->Arg(40000));
-CAMINOS(conjuntos, ->Arg(5)->Arg(10));
+// The real building on every road, 1 to 1,000 times, with 1 to 25 measure groups (norv cae
+// rates the sample's).
+#define CAMINO(via, tipo, ...) \
+    BENCHMARK_CAPTURE(medir, via##_##tipo, #via, #tipo)->Apply(preparado) __VA_ARGS__
+#define COPIAS(via) CAMINO(via, copias, ->ArgsProduct({{1, 222, 500, 1000}, {1, 3, 5, 25}}))
+COPIAS(ejemplo);
+COPIAS(fabricante);
+COPIAS(xml);
+COPIAS(gbxml);
+COPIAS(cae);
+// Crafted: as many walls, openings or bridges as are taken, and 540,000 walls, refused before
+// anything is built; with none to three groups.
+#define MUCHOS(via, tipo, ...) CAMINO(via, tipo, ->ArgsProduct({{__VA_ARGS__}, {0, 1, 3}}))
+MUCHOS(ejemplo, muros, 20000, 40000, 540000);
+MUCHOS(fabricante, muros, 20000, 40000, 540000);
+CAMINO(cae, muros, ->Args({540000, 1}));
+MUCHOS(ejemplo, huecos, 10000, 20000);
+MUCHOS(fabricante, huecos, 10000, 20000);
+MUCHOS(ejemplo, puentes, 20000, 40000);
+MUCHOS(fabricante, puentes, 20000, 40000);
 
 }  // namespace

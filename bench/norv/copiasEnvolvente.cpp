@@ -129,4 +129,26 @@ CopiasEnvolvente copiasElemento(const std::filesystem::path& origen, const std::
     return res;
 }
 
+std::string conConjuntos(const std::string& contenido, int conjuntos) {
+    qv4z::registrarClasesArchivoHost();
+    auto registros = qv4z::leerRegistrosArchivoHost(contenido);
+    Valor& grupos = registros.at(5);
+    if (grupos.empty()) throw std::runtime_error("el proyecto no tiene conjuntos de medidas");
+    const Valor primero = grupos[0];
+    Valor hechos = Valor::lista();
+    for (int k = 1; k <= conjuntos; ++k) {
+        if (k == 1) {
+            hechos.push(primero);
+            continue;
+        }
+        auto copia = primero.comoObjeto()->copiaProfunda();
+        copia->set("nombre", nombreCopia(copia->get("nombre"), k));
+        hechos.push(Valor(copia));
+    }
+    grupos = hechos;
+    qv4z::EscritorArchivoHost escritor;
+    for (const auto& r : registros) escritor.escribir(r);
+    return escritor.contenido();
+}
+
 }  // namespace bancoNorv

@@ -22,5 +22,8 @@ CopiasEnvolvente copiasEnvolvente(const std::filesystem::path& origen, int copia
 // some 190 bytes of the file: the many small walls of a crafted file.
 CopiasEnvolvente copiasElemento(const std::filesystem::path& origen, const std::string& nombre,
                                 int mas);
+// The host project file `contenido` with its first measure group there `conjuntos` times (none
+// for 0), copy k named "<name> #k" from 2; everything else as it is.
+std::string conConjuntos(const std::string& contenido, int conjuntos);
 
 }  // namespace bancoNorv

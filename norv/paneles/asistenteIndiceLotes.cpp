@@ -186,6 +186,13 @@ void instalarTraspasosConjuntos() {
             miWx::aviso(*aviso);
             return;
         }
+        // Nor one the project could then not be opened with: told before it is named.
+        if (const auto motivo =
+                vg().proyectoAuxiliar ? vg().proyectoAuxiliar->motivoConjuntoDeMas() : "";
+            !motivo.empty()) {
+            miWx::aviso(motivo);
+            return;
+        }
         auto* v = crearAsistente<AsistenteRotuloLoteReciente>(&lista, wxString(),
                                                               nombresConjuntosAuxiliar());
         abrirPaso(lista, *v);

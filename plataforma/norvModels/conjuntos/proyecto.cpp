@@ -11,7 +11,9 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -33,10 +35,12 @@ Proyecto::Proyecto(std::shared_ptr<lib::Proyecto> p) : proyecto_(std::move(p)) {
 std::shared_ptr<Proyecto> Proyecto::importarDeInterfazDeQiv(bool conjuntos) {
     auto p = lib::Proyecto::crear();
     try {
+        // The working copy holds no sets, but the start-up's auxiliary copy rates them all:
+        // bounded as the start-up, before either copy is made.
         if (conjuntos)
             lib::importarDeAplicacionQiv(*p);
         else
-            lib::importarDeAplicacionQivCasoBase(*p);
+            lib::importarDeAplicacionQivCasoBase(*p, lib::Conjuntos::calificados);
     } catch (...) {
         lib::descartarProyecto(*p);
         throw;
@@ -115,6 +119,17 @@ void Proyecto::annadirConjunto(std::shared_ptr<ConjuntoMedidaMejora> c) {
 
 void Proyecto::quitarConjunto(const ConjuntoMedidaMejora& c) {
     std::erase_if(conjuntos, [&](const auto& x) { return x.get() == &c; });
+}
+
+std::string Proyecto::motivoConjuntoDeMas() const {
+    auto carga = lib::cargaProyecto(lib::comoProyectoHost(*proyecto_->qiv()));
+    // The host's groups the import made no set of go back with the sets.
+    carga.conjuntos = conjuntos.size() + lib::filasConservadas(*proyecto_, "conjuntos").size();
+    const std::string motivo = lib::motivoConjuntoDeMas(carga);
+    if (motivo.empty()) return {};
+    return "No se puede crear otro conjunto de medidas: con él, " + motivo + ": " +
+           (lib::conjuntosQueCaben(carga) ? "borre uno de la lista para crear otro"
+                                          : "divida el edificio en proyectos más pequeños");
 }
 
 std::vector<std::string> Proyecto::nombresConjuntos() const {

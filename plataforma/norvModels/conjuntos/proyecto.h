@@ -59,6 +59,10 @@ class Proyecto {
     // Takes the set out of `conjuntos`; the library set stays as it is.
     void quitarConjunto(const ConjuntoMedidaMejora& c);
     std::vector<std::string> nombresConjuntos() const;
+    // Why one more set among `conjuntos` would make a project the next start-up refuses (it
+    // rates each set on a copy of the building, within its memory bound), with the way out the
+    // windows give; empty when it would be taken.
+    std::string motivoConjuntoDeMas() const;
 
     // The envelope elements of every wizard kind, kind after kind.
     std::vector<std::shared_ptr<modelo::Model>> cerramientos() const;

@@ -1,9 +1,12 @@
 // Every road that opens a project refuses one beyond a bound as such, naming the bound: the
 // reader's bounds on what one record holds (its map entries, its values) and the bound on the
 // memory that rating it would take. Each road ends with 1, one line on the standard error that
-// names the file and the bound, nothing on the standard output; none calls the file damaged.
+// names the file, the bound and, for the memory bound, the way out its cause has, in Spanish,
+// nothing on the standard output; none calls the file damaged. A road that does not rate the
+// measure groups (norv gbxml) takes a building too large to rate with them.
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/palabrasInglesas.h"
 #include "tests/comun/proyectosGrandes.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +30,10 @@ struct Limite {
     const char* nombre;
     std::function<void(const fs::path&)> preparar;
     std::vector<std::string> motivo;  // in this order in the line
-    bool loLeeVolcar;                 // a bound on what is built, not on what is read
+    // The roads that take it: what they read or build is within the bound.
+    std::vector<std::string> loToman;
+    // Whether the detail after the reason is the file reader's own words, not the plug-in's.
+    bool detalleDelLector = true;
 };
 
 const Limite kLimites[] = {
@@ -35,21 +41,24 @@ const Limite kLimites[] = {
      [](const fs::path& p) { escribir(p, pruebas::mapaDeEntradas(300000)); },
      {"el archivo de proyecto supera el límite de 271786 entradas de diccionario que se pueden "
       "leer en ese registro: 65536, y una más por cada 16 de sus bytes (detalle: "},
-     false},
+     {}},
     {"Valores",
      [](const fs::path& p) { escribir(p, pruebas::listaDeNones()); },
      {"el archivo de proyecto supera el límite de 1548576 valores que se pueden leer en ese "
       "registro: 1048576, y uno más por cada 4 de sus bytes (detalle: "},
-     false},
+     {}},
+    // The building fits alone: the way out is fewer groups, and norv gbxml, which rates none,
+    // writes its document. norv fabricante's set would be one more.
     {"Memoria",
      pruebas::edificioConMuchosConjuntos,
-     {"el proyecto supera el límite de 1,75 GB de memoria con que se puede calificar: "
-      "necesitaría unos ",
-      " GB por sus 6036 cerramientos, 9 huecos, 4 puentes térmicos, 5 instalaciones y ",
+     {"el límite de 1,75 GB de memoria con que se puede calificar: necesitaría unos ",
+      " GB por sus 20036 cerramientos, 9 huecos, 4 puentes térmicos, 5 instalaciones y ",
       " valores en sus registros, con ",
       " conjuntos de medidas, que se califican cada uno "
-      "sobre su propia copia del edificio; divida el edificio en proyectos más pequeños"},
-     true},
+      "sobre su propia copia del edificio; con este edificio caben ",
+      " conjuntos de medidas como mucho: quite ", " en el anfitrión"},
+     {"volcar", "gbxml"},
+     false},
 };
 
 // A road and how it is called on `archivo`, its outputs in `salida`.
@@ -102,7 +111,7 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
             const fs::path salida = dir / ("salida-" + std::string(c.nombre));
             fs::create_directories(salida);
             const auto r = pruebasNorv::ejecutarNorv(c.argumentos(archivo, salida));
-            if (l.loLeeVolcar && std::string(c.nombre) == "volcar") {
+            if (std::ranges::find(l.loToman, c.nombre) != l.loToman.end()) {
                 EXPECT_EQ(r.codigo, 0) << r.salida;
                 continue;
             }
@@ -117,9 +126,83 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
                 if (en != std::string::npos) desde = en + parte.size();
             }
             EXPECT_EQ(r.errores.find("dañado"), std::string::npos) << r.errores;
+            // Spanish to its end where the bound is the plug-in's.
+            EXPECT_EQ(
+                pruebas::palabrasInglesas(r.errores.substr(
+                    0, l.detalleDelLector ? r.errores.find(" (detalle: ") : std::string::npos)),
+                "")
+                << r.errores;
             EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
             EXPECT_EQ(r.estandar, "");
             EXPECT_FALSE(fs::exists(salida / "proyecto-con-conjunto.qiv"));
+        }
+    }
+}
+
+const std::string kMotivoGbXML =
+    "el documento mediría más de 67108864 bytes, los que lee «norv importar-gbxml»: divida el "
+    "edificio en proyectos más pequeños; no se ha escrito";
+
+// A building the memory bound takes whose documents the companion reader would not: each road
+// that writes one of them refuses it before it rates any measure group, naming the document,
+// the bound and the way out, and prints and writes nothing; a road that writes neither, or the
+// other, does its work, each document written whole.
+TEST_F(LimitesCaminos, UnEdificioCuyosDocumentosNoCabenSeRechazaAntesDelTrabajo) {
+    // The envelope copied 1,100 times: a gbXML document of some 69 MB; and the sample with
+    // 240,000 more of its thermal bridges, which the gbXML document does not hold: an
+    // energy-data document of some 70 MB.
+    const struct {
+        const char* nombre;
+        std::function<void(const fs::path&)> preparar;
+        std::vector<std::string> rechazan;  // the others take it
+        const char* documento;              // "gbXML " or "XML "
+        std::string motivo;                 // the start of the reason
+    } casos[] = {
+        {"copias",
+         [](const fs::path& p) { pruebas::edificioCopiado(p, 1100); },
+         {"ejemplo", "gbxml"},
+         "gbXML ",
+         kMotivoGbXML},
+        {"puentes",
+         [](const fs::path& p) { pruebas::muestraConCopias(p, 0, 240000, 0); },
+         {"ejemplo", "xml"},
+         "XML ",
+         "el documento podría medir hasta "},
+    };
+    for (const auto& caso : casos) {
+        const fs::path archivo = dir / (std::string(caso.nombre) + ".qiv");
+        caso.preparar(archivo);
+        for (const auto& c : kCaminos) {
+            const std::string via = c.nombre;
+            if (via == "fabricante" || via == "volcar") continue;  // no document: above
+            SCOPED_TRACE(std::string(caso.nombre) + " en " + via);
+            const fs::path salida = dir / ("salida-" + std::string(caso.nombre) + "-" + via);
+            fs::create_directories(salida);
+            const auto r = pruebasNorv::ejecutarNorv(c.argumentos(archivo, salida));
+            if (std::ranges::find(caso.rechazan, via) == caso.rechazan.end()) {
+                EXPECT_EQ(r.codigo, 0) << r.salida;
+                for (const auto& f : fs::directory_iterator(salida))
+                    EXPECT_LE(fs::file_size(f), 67108864u) << f.path();
+                continue;
+            }
+            const fs::path documento =
+                salida / (via == "ejemplo"
+                              ? (caso.documento == std::string("XML ") ? "datosEnergeticos.xml"
+                                                                       : "proyecto.gbxml")
+                          : via == "xml" ? "d.xml"
+                                         : "d.gbxml");
+            const std::string lead = "norv " + via + ": No se puede escribir el documento " +
+                                     caso.documento + qv4z::motivos::nombrado(documento) + ": ";
+            EXPECT_EQ(r.codigo, 1) << r.salida;
+            EXPECT_TRUE(r.errores.starts_with(lead + caso.motivo)) << r.errores;
+            EXPECT_TRUE(r.errores.ends_with(
+                ": divida el edificio en proyectos más pequeños; no se ha escrito\n"))
+                << r.errores;
+            EXPECT_EQ(pruebas::palabrasInglesas(r.errores), "") << r.errores;
+            EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+            // Nothing of the rated project printed: it was refused before that work.
+            EXPECT_EQ(r.estandar, "");
+            EXPECT_TRUE(fs::is_empty(salida)) << salida;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "apps/qv4z/complemento.h"
 #include "caminoQv4z.h"
 #include "comun/catalogoPrueba.h"
+#include "comun/palabrasInglesas.h"
 #include "comun/proyectosGrandes.h"
 #include "comun/ventanas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
@@ -217,8 +218,8 @@ TEST(ComplementoQv4z, UnCatalogoQueNoSeCargaSeDiceEnUnaCajaYNoSeAbre) {
 }
 
 // A project the host takes but the plug-in could not rate within its memory (its measure
-// groups each rated on a copy of the building): the plug-in says the bound in a box, and in the
-// same words as an error on the log, and does not open.
+// groups each rated on a copy of the building): the plug-in says so in a box, in Spanish, with
+// the way out (fewer groups), and in the same words as an error on the log, and does not open.
 TEST(ComplementoQv4z, UnProyectoQueNoCabeEnMemoriaSeDiceEnUnaCajaYNoSeAbre) {
     auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
     const pruebas::CarpetaTemporal carpeta;
@@ -229,14 +230,13 @@ TEST(ComplementoQv4z, UnProyectoQueNoCabeEnMemoriaSeDiceEnUnaCajaYNoSeAbre) {
     std::string log;
     const std::string caja = cajaSinAbrir(*m, log);
     EXPECT_TRUE(
-        caja.starts_with("No se ha podido leer el proyecto:\nel proyecto supera el límite "
-                         "de 1,75 GB de memoria con que se puede calificar: "))
+        caja.starts_with("No se puede abrir el complemento: el proyecto supera el límite de "
+                         "1,75 GB de memoria con que se puede calificar: "))
         << caja;
-    EXPECT_NE(caja.find("81 conjuntos de medidas"), std::string::npos) << caja;
-    const std::string motivo = caja.substr(caja.find('\n') + 1);
-    EXPECT_NE(log.find("error: importación del proyecto del anfitrión: " + motivo),
-              std::string::npos)
-        << log;
+    EXPECT_NE(caja.find("con 81 conjuntos de medidas"), std::string::npos) << caja;
+    EXPECT_NE(caja.find("; con este edificio caben "), std::string::npos) << caja;
+    EXPECT_EQ(pruebas::palabrasInglesas(caja), "") << caja;
+    EXPECT_NE(log.find("error: " + caja), std::string::npos) << log;
     m->modificado = false;
     m->Destroy();
     pruebas::drenar();

@@ -206,4 +206,11 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
     return nuevo;
 }
 
+void ConjuntoMedidaMejora::descartarProyectoMejorado() {
+    auto mejorado = proyectoMejorado();
+    if (!mejorado) return;
+    set("proyectoMejorado", modelo::Dato());
+    descartarProyecto(*mejorado);
+}
+
 }  // namespace norv::interfazQiv

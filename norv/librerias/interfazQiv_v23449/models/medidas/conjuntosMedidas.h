@@ -129,6 +129,9 @@ class ConjuntoMedidaMejora : public virtual modelo::Model {
     // Rates the set and builds the improved project from the host's result;
     // stores it in proyectoMejorado and gives it back.
     std::shared_ptr<Proyecto> convierteEnCasoBase();
+    // Lets the improved project go, as a new one replaces it: a whole copy of the building, which
+    // a job that reads it for one figure of each of many sets holds once at a time.
+    void descartarProyectoMejorado();
 
     // --- economics (conjuntoEconomia.cpp); money in €, energy in kWh/m² year
     virtual qv4z::Valor datosAnalisisEconomico();

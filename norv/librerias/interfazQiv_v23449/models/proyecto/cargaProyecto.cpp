@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/application/disposicion.h"
 
@@ -21,25 +22,45 @@ std::uint64_t sumar(std::uint64_t a, std::uint64_t b) {
     return std::min(a + std::min(b, kSaturacion), kSaturacion);
 }
 
-// What each thing a project holds takes, in bytes, on the road that takes the most, measured
-// with bench/norv/banco_memoria on projects of many copies of one of the samples' walls,
-// openings, bridges or measure groups (docs/rendimiento.md), and with norv json's spaces and
-// lighting. A value is each host value of the records, copied by the reader, the host's pages,
-// the ratings and the exports (an opening's state padded with four million values took 130
-// bytes a value); each kind's records and its part of the documents come on top.
-constexpr std::uint64_t kPorValor = 130;
-constexpr std::uint64_t kPorElemento = 9'500;  // a wall: 12 KB with its 19 values
-constexpr std::uint64_t kPorHueco = 33'000;    // an opening: 53 KB with its 155 values
-constexpr std::uint64_t kPorPuente = 4'200;
-constexpr std::uint64_t kPorZona = 2'500;
-constexpr std::uint64_t kPorInstalacion = 8'000;
-constexpr std::uint64_t kPorPatron = 10'000;
-constexpr std::uint64_t kPorComposicion = 10'000;
-constexpr std::uint64_t kPorInformacion = 1'500;  // a record of its own
-constexpr std::uint64_t kPorConjunto = 50'000;
-// Each measure group is rated on a copy of the building, and its set makes an improved project:
-// together some 0.36 of what the building takes on the envelope copied 100 times.
-constexpr std::uint64_t kDecimasEdificioPorConjunto = 4;
+// What each thing a project holds takes, in bytes, on the road that takes the most (the plug-in's
+// start-up as norv fabricante runs it twice, or norv ejemplo), in the building and in each
+// measure group's rating on top: measured with bench/norv/banco_memoria on the dwelling sample
+// with its envelope copied up to 1,000 times and with up to 40,000 more copies of one of its
+// walls, openings or bridges, each with none to 25 measure groups, and with one opening's state
+// padded with two million values (docs/rendimiento.md); every figure some 10 % over the largest
+// measured. A value is each host value of the records, copied by the reader, the host's pages,
+// the ratings and the exports; each kind's records and its part of the documents come on top.
+// Zones and installations (norv json's spaces and lighting), patterns, compositions and extra
+// information were measured in the building; each group is charged 0.4 of that for them.
+struct Coste {
+    std::uint64_t edificio;  // in the building, on every road
+    std::uint64_t conjunto;  // in each measure group's rating, on a road that rates them
+};
+constexpr Coste kPorValor{105, 35};
+constexpr Coste kPorElemento{10'500, 500};  // a wall: 12.5 and 1.2 KB with its 19 values
+constexpr Coste kPorHueco{15'000, 10'000};  // an opening: 31 and 15 KB with its 153 values
+constexpr Coste kPorPuente{3'500, 300};
+constexpr Coste kPorZona{2'500, 1'000};
+constexpr Coste kPorInstalacion{8'000, 3'200};
+constexpr Coste kPorPatron{10'000, 4'000};
+constexpr Coste kPorComposicion{10'000, 4'000};
+constexpr Coste kPorInformacion{1'500, 600};  // a record of its own
+// What every road takes whatever the project (the sample alone: 35 to 55 MiB), and a group's
+// own records whatever the building.
+constexpr std::uint64_t kFijo = 60'000'000;
+constexpr std::uint64_t kPorConjunto = 100'000;
+
+// What each thing takes of the energy-data XML document, in bytes, at most: some 30 % over what
+// it took on the same projects (a wall 170 bytes, an opening 1,070, a bridge 290, a group of the
+// sample's 620; the samples' documents 26 and 13 KB), and what the document holds whatever the
+// project.
+constexpr std::uint64_t kXMLFijo = 64'000;
+constexpr std::uint64_t kXMLPorElemento = 250;
+constexpr std::uint64_t kXMLPorHueco = 1'400;
+constexpr std::uint64_t kXMLPorPuente = 400;
+constexpr std::uint64_t kXMLPorZona = 400;
+constexpr std::uint64_t kXMLPorInstalacion = 2'000;
+constexpr std::uint64_t kXMLPorConjunto = 1'500;
 
 // The values of `v`, a shared one each time it is reached, up to `tope` + 1.
 void contarValores(const Valor& v, std::uint64_t tope, std::uint64_t& n) {
@@ -83,30 +104,53 @@ std::string gigas(std::uint64_t bytes) {
     return s + " GB";
 }
 
+std::uint64_t por(std::uint64_t n, std::uint64_t cada) {
+    return cada && n >= kSaturacion / cada ? kSaturacion : n * cada;
+}
+
+// Sum of count times cost over what a project holds, the cost read by `de`.
+template <class De>
+std::uint64_t suma(const CargaProyecto& c, De de) {
+    const std::pair<std::uint64_t, Coste> partes[] = {
+        {c.valores, kPorValor},
+        {c.elementos, kPorElemento},
+        {c.huecos, kPorHueco},
+        {c.puentes, kPorPuente},
+        {c.zonas, kPorZona},
+        {c.instalaciones, kPorInstalacion},
+        {c.patrones, kPorPatron},
+        {c.composiciones, kPorComposicion},
+        {c.informacion, kPorInformacion},
+    };
+    std::uint64_t total = 0;
+    for (const auto& [n, coste] : partes) total = sumar(total, por(n, de(coste)));
+    return total;
+}
+
 }  // namespace
 
-std::uint64_t CargaProyecto::memoria() const {
-    const std::pair<std::uint64_t, std::uint64_t> partes[] = {
-        {valores, kPorValor},
-        {elementos, kPorElemento},
-        {huecos, kPorHueco},
-        {puentes, kPorPuente},
-        {zonas, kPorZona},
-        {instalaciones, kPorInstalacion},
-        {patrones, kPorPatron},
-        {composiciones, kPorComposicion},
-        {informacion, kPorInformacion},
-    };
-    std::uint64_t edificio = 0;
-    for (const auto& [n, cada] : partes)
-        edificio = sumar(edificio, n >= kSaturacion / cada ? kSaturacion : n * cada);
-    const std::uint64_t copias =
-        std::min(conjuntos, kSaturacion / kPorConjunto);  // groups' own records apart
-    const std::uint64_t porConjuntos = copias == 0 ? 0
-                                       : edificio >= kSaturacion / copias
-                                           ? kSaturacion
-                                           : edificio * copias * kDecimasEdificioPorConjunto / 10;
-    return sumar(sumar(edificio, porConjuntos), copias * kPorConjunto);
+std::uint64_t CargaProyecto::memoriaEdificio() const {
+    return sumar(kFijo, suma(*this, [](const Coste& c) { return c.edificio; }));
+}
+
+std::uint64_t CargaProyecto::memoriaPorConjunto() const {
+    return sumar(suma(*this, [](const Coste& c) { return c.conjunto; }), kPorConjunto);
+}
+
+std::uint64_t CargaProyecto::memoria(Conjuntos c) const {
+    const std::uint64_t edificio = memoriaEdificio();
+    if (c == Conjuntos::sinCalificar || conjuntos == 0) return edificio;
+    return sumar(edificio, por(conjuntos, memoriaPorConjunto()));
+}
+
+std::uint64_t CargaProyecto::bytesDocumentoXML() const {
+    std::uint64_t total = kXMLFijo;
+    for (const auto& [n, cada] :
+         {std::pair{elementos, kXMLPorElemento}, std::pair{huecos, kXMLPorHueco},
+          std::pair{puentes, kXMLPorPuente}, std::pair{zonas, kXMLPorZona},
+          std::pair{instalaciones, kXMLPorInstalacion}, std::pair{conjuntos, kXMLPorConjunto}})
+        total = sumar(total, por(n, cada));
+    return total;
 }
 
 CargaProyecto cargaProyecto(const qv4z::application::ProyectoHost& p) {
@@ -122,20 +166,41 @@ CargaProyecto cargaProyecto(const qv4z::application::ProyectoHost& p) {
     c.composiciones = tamano(p.listadoComposicionesCerramientos) + tamano(p.libreriaVidriosMarcos);
     c.informacion = tamano(p.diccInformacionExtra);
     c.conjuntos = tamano(p.listadoConjuntosMMUsuario);
+    // A group as a file holds it: a rating's results, which a group the host or the plug-in
+    // rated holds (copies of the building), are what the estimate charges each group for.
+    const Valor conjuntosGuardados = [&] {
+        Valor l = Valor::lista();
+        if (p.listadoConjuntosMMUsuario.esSecuencia())
+            for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista())
+                l.push(qv4z::MedidasDeMejora::objetoGrupoMejoras::paraArchivo(g));
+        return l;
+    }();
     // Counted no further than what alone would pass the bound.
-    const std::uint64_t tope = kMemoriaMaximaProyecto / kPorValor + 1;
+    const std::uint64_t tope = kMemoriaMaximaProyecto / kPorValor.edificio + 1;
     for (const Valor* v :
          {&p.version, &p.datosAdmin, &p.datosGen, &p.datosEnvolvente, &p.datosInstalaciones,
-          &p.listadoConjuntosMMUsuario, &p.datosAnalisis, &p.libreriaVidriosMarcos,
+          &conjuntosGuardados, &p.datosAnalisis, &p.libreriaVidriosMarcos,
           &p.listadoComposicionesCerramientos, &p.datosSombras, &p.nuevoListadoSombras,
           &p.configuracionInforme, &p.diccInformacionExtra, &p.esEdificioExistente})
         if (c.valores <= tope) contarValores(*v, tope, c.valores);
     return c;
 }
 
-std::string motivoCargaExcesiva(const CargaProyecto& c) {
-    const std::uint64_t memoria = c.memoria();
-    if (memoria <= kMemoriaMaximaProyecto) return {};
+std::uint64_t conjuntosQueCaben(const CargaProyecto& c) {
+    const std::uint64_t edificio = c.memoriaEdificio();
+    if (edificio >= kMemoriaMaximaProyecto) return 0;
+    return (kMemoriaMaximaProyecto - edificio) / c.memoriaPorConjunto();
+}
+
+namespace {
+
+std::string conjuntosDeMedidas(std::uint64_t n) {
+    return std::to_string(n) + (n == 1 ? " conjunto de medidas" : " conjuntos de medidas");
+}
+
+// "el proyecto supera el límite …: necesitaría unos … por sus …", what the project holds, its
+// groups among it where the road rates them.
+std::string limiteSuperado(const CargaProyecto& c, Conjuntos conjuntos, const char* verbo) {
     const struct {
         std::uint64_t n;
         const char *uno, *varios;
@@ -157,24 +222,50 @@ std::string motivoCargaExcesiva(const CargaProyecto& c) {
     std::string lista;
     for (std::size_t i = 0; i < tiene.size(); ++i)
         lista += (i == 0 ? "" : i + 1 == tiene.size() ? " y " : ", ") + tiene[i];
-    if (c.conjuntos)
-        lista += c.conjuntos == 1 ? ", con 1 conjunto de medidas, que se califica sobre su propia "
-                                    "copia del edificio"
-                                  : ", con " + std::to_string(c.conjuntos) +
-                                        " conjuntos de medidas, que se califican cada uno sobre "
-                                        "su propia copia del edificio";
-    return "el proyecto supera el límite de " + gigas(kMemoriaMaximaProyecto) +
-           " de memoria con que se puede calificar: necesitaría unos " + gigas(memoria) +
-           " por sus " + lista + "; divida el edificio en proyectos más pequeños";
+    if (c.conjuntos && conjuntos == Conjuntos::calificados)
+        lista += ", con " + conjuntosDeMedidas(c.conjuntos) +
+                 (c.conjuntos == 1 ? ", que se califica sobre su propia copia del edificio"
+                                   : ", que se califican cada uno sobre su propia copia del "
+                                     "edificio");
+    return std::string("el proyecto ") + verbo + " el límite de " + gigas(kMemoriaMaximaProyecto) +
+           " de memoria con que se puede calificar: necesitaría unos " +
+           gigas(c.memoria(conjuntos)) + " por sus " + lista;
 }
 
-void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p) {
+}  // namespace
+
+std::string motivoCargaExcesiva(const CargaProyecto& c, Conjuntos conjuntos) {
+    if (c.memoria(conjuntos) <= kMemoriaMaximaProyecto) return {};
+    std::string salida = "divida el edificio en proyectos más pequeños";
+    // Too many groups on a building that fits alone: the way out is fewer of them.
+    if (conjuntos == Conjuntos::calificados && c.conjuntos &&
+        c.memoriaEdificio() <= kMemoriaMaximaProyecto) {
+        const std::uint64_t caben = conjuntosQueCaben(c);
+        salida = caben == 0 ? "con este edificio no cabe ningún conjunto de medidas: quítelos en "
+                              "el anfitrión"
+                            : "con este edificio caben " + conjuntosDeMedidas(caben) +
+                                  " como mucho: quite " + std::to_string(c.conjuntos - caben) +
+                                  " en el anfitrión";
+    }
+    return limiteSuperado(c, conjuntos, "supera") + "; " + salida;
+}
+
+std::string motivoConjuntoDeMas(const CargaProyecto& c) {
+    CargaProyecto conOtro = c;
+    ++conOtro.conjuntos;
+    if (conOtro.memoria() <= kMemoriaMaximaProyecto) return {};
+    const std::uint64_t caben = conjuntosQueCaben(c);
+    return limiteSuperado(conOtro, Conjuntos::calificados, "superaría") + "; con este edificio " +
+           (caben == 0 ? std::string("no cabe ningún conjunto de medidas")
+                       : "caben " + conjuntosDeMedidas(caben) + " como mucho");
+}
+
+void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p, Conjuntos conjuntos) {
     const CargaProyecto c = cargaProyecto(p);
-    if (const std::string motivo = motivoCargaExcesiva(c); !motivo.empty())
+    if (const std::string motivo = motivoCargaExcesiva(c, conjuntos); !motivo.empty())
         throw qv4z::application::ErrorLimiteProyectoHost(
-            "the project would need about " + std::to_string(c.memoria()) +
-                " bytes of memory to be rated, and at most " +
-                std::to_string(kMemoriaMaximaProyecto) + " are taken",
+            "necesitaría " + std::to_string(c.memoria(conjuntos)) +
+                " bytes de memoria, y el límite es de " + std::to_string(kMemoriaMaximaProyecto),
             motivo);
 }
 

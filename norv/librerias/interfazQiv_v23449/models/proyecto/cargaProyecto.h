@@ -1,6 +1,6 @@
 // What the plug-in would build from a host project, known before it builds it: a file within
 // the size a reader takes can hold a building whose records, ratings and documents take
-// gigabytes, each measure group rating a copy of the whole building.
+// gigabytes, each measure group rated on a copy of the building.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,11 @@ struct ProyectoHost;
 }
 
 namespace norv::interfazQiv {
+
+// Whether a road rates the project's measure groups, each on a copy of the building (the
+// plug-in's start-up, norv ejemplo, xml, cae and fabricante), or takes the building alone
+// (norv gbxml).
+enum class Conjuntos { sinCalificar, calificados };
 
 // What a host project holds that the import, the ratings and the documents make records of.
 struct CargaProyecto {
@@ -25,10 +30,19 @@ struct CargaProyecto {
     std::uint64_t conjuntos = 0;      // measure groups
     std::uint64_t valores = 0;        // the host values of every record, shared ones each time
 
-    // The memory, in bytes, that importing, rating and writing the project takes on the road
-    // that takes the most (the plug-in's start-up with its two copies, a measure set's improved
-    // copy, the documents), or a little more. Saturates far above the bound.
-    std::uint64_t memoria() const;
+    // The memory, in bytes, that a process importing, rating and writing the project takes on
+    // the road that takes the most of those that rate its groups or not (`c`), or a little more:
+    // what every road takes, the building (the plug-in's start-up with its two copies, norv
+    // ejemplo's documents and the improved project it reads one set at a time), and each group's
+    // rating. Saturates far above the bound.
+    std::uint64_t memoria(Conjuntos c = Conjuntos::calificados) const;
+    // Of that, what the process and the building alone take, and each group's rating on top.
+    std::uint64_t memoriaEdificio() const;
+    std::uint64_t memoriaPorConjunto() const;
+
+    // The most bytes the project's energy-data XML document can take (its every record, each
+    // group's measures): what a road that writes it is refused by before it rates anything.
+    std::uint64_t bytesDocumentoXML() const;
 };
 
 // The most memory a project may need to be taken: with what every road needs whatever the
@@ -37,11 +51,24 @@ inline constexpr std::uint64_t kMemoriaMaximaProyecto = 1'750'000'000;
 
 CargaProyecto cargaProyecto(const qv4z::application::ProyectoHost& p);
 
-// The reason a project of load `c` is not taken, in the user's words, naming the bound and
-// what the project holds; empty when it may be.
-std::string motivoCargaExcesiva(const CargaProyecto& c);
+// The reason a project of load `c` is not taken by a road that rates its groups or not, in the
+// user's words: the bound, what the project holds and the way out that fits (fewer measure
+// groups where the building alone fits, else a smaller building); empty when it is taken.
+std::string motivoCargaExcesiva(const CargaProyecto& c,
+                                Conjuntos conjuntos = Conjuntos::calificados);
+
+// How many measure groups the building of load `c` takes at most on a road that rates them;
+// none when it does not fit alone.
+std::uint64_t conjuntosQueCaben(const CargaProyecto& c);
+
+// The reason one more measure group (a set the windows or norv fabricante are to make) would
+// not be taken on a project of load `c` ("el proyecto superaría el límite …; con este edificio
+// caben 2 conjuntos de medidas como mucho"), for the caller to say whose set it is and the way
+// out its user has; empty when it would be.
+std::string motivoConjuntoDeMas(const CargaProyecto& c);
 
 // ErrorLimiteProyectoHost with that reason when the project would need more than the bound.
-void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p);
+void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p,
+                            Conjuntos conjuntos = Conjuntos::calificados);
 
 }  // namespace norv::interfazQiv

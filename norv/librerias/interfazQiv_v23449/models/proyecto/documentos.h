@@ -82,6 +82,9 @@ class ErrorTamanoDocumento : public std::runtime_error {
 // or ErrorTamanoDocumento (writing nothing) for one the companion reader would
 // refuse as too large.
 void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::path& ruta);
+// The bytes guardarDocumentoXML writes, made in memory; ErrorTamanoDocumento when they would
+// pass what the companion reader takes (those past it are not kept).
+std::string textoDocumentoXML(const pugi::xml_document& doc);
 
 // The documents written whole to `ruta` (UTF-8), replacing an earlier file
 // only once complete. The energy-data writer returns the records' errors.

@@ -291,9 +291,10 @@ void importarDeArchivoQiv(Proyecto& p, const std::filesystem::path& rutaArchivo)
     });
 }
 
-void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& rutaArchivo) {
+void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& rutaArchivo,
+                                  Conjuntos conjuntos) {
     importarConReversion(p, kListasCasoBase, [&](Proyecto& t) {
-        snapshot(t).importarDeArchivo(rutaArchivo);
+        snapshot(t).importarDeArchivo(rutaArchivo, conjuntos);
         snapshot(t).calculoCalificacion();
         cadenaCasoBase(t);
     });
@@ -307,9 +308,9 @@ void importarDeAplicacionQiv(Proyecto& p) {
     });
 }
 
-void importarDeAplicacionQivCasoBase(Proyecto& p) {
+void importarDeAplicacionQivCasoBase(Proyecto& p, Conjuntos conjuntos) {
     importarConReversion(p, kListasCasoBase, [&](Proyecto& t) {
-        snapshot(t).importarDeAplicacion();
+        snapshot(t).importarDeAplicacion(conjuntos);
         snapshot(t).calculoCalificacion();
         cadenaCasoBase(t);
     });
@@ -317,7 +318,7 @@ void importarDeAplicacionQivCasoBase(Proyecto& p) {
 
 void importarDeAplicacionQivCasoBaseSoloDatosNecesariosParaElCalculo(Proyecto& p) {
     importarConReversion(p, kListasCalculo, [&](Proyecto& t) {
-        snapshot(t).importarDeAplicacion();
+        snapshot(t).importarDeAplicacion(Conjuntos::sinCalificar);
         snapshot(t).calculoCalificacion();
         cadenaCalculo(t);
         t.calculoCalificacion();

@@ -25,11 +25,14 @@
 
 namespace norv::interfazQiv {
 
-// --- roads in (each fills the project's snapshot, has it rated, imports)
+// --- roads in (each fills the project's snapshot, has it rated, imports). A base case leaves
+// the measure groups out; its memory bound counts their ratings only for a road that rates them
+// later (`conjuntos`: importarDeQivConjuntosMM on the base case, or a second, complete import).
 void importarDeArchivoQiv(Proyecto& p, const std::filesystem::path& rutaArchivo = "");
-void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& rutaArchivo = "");
+void importarDeArchivoQivCasoBase(Proyecto& p, const std::filesystem::path& rutaArchivo = "",
+                                  Conjuntos conjuntos = Conjuntos::sinCalificar);
 void importarDeAplicacionQiv(Proyecto& p);
-void importarDeAplicacionQivCasoBase(Proyecto& p);
+void importarDeAplicacionQivCasoBase(Proyecto& p, Conjuntos conjuntos = Conjuntos::sinCalificar);
 // Only what the rating needs; the snapshot is rated a second time at the end.
 void importarDeAplicacionQivCasoBaseSoloDatosNecesariosParaElCalculo(Proyecto& p);
 void importarDeDatosEdificioQiv(Proyecto& p, qv4z::Valor datosEdificio = {},

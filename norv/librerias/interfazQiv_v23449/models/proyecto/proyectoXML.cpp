@@ -63,6 +63,39 @@ class EscritorAcotadoXML : public pugi::xml_writer {
 
 }  // namespace
 
+namespace {
+
+// Keeps what pugixml gives it while it stays within `maximo` bytes; past them it stops keeping.
+class TextoAcotadoXML : public pugi::xml_writer {
+  public:
+    explicit TextoAcotadoXML(std::uintmax_t maximo) : maximo_(maximo) {}
+    void write(const void* datos, std::size_t n) override {
+        escritos_ += n;
+        if (!excedido()) texto.append(static_cast<const char*>(datos), n);
+    }
+    bool excedido() const { return escritos_ > maximo_; }
+    std::string texto;
+
+  private:
+    std::uintmax_t maximo_;
+    std::uintmax_t escritos_ = 0;
+};
+
+ErrorTamanoDocumento documentoExcesivo() {
+    return ErrorTamanoDocumento("el documento mediría más de " + std::to_string(tamanoMaximoDrelk) +
+                                " bytes, los que lee «norv importar-gbxml»: divida el "
+                                "edificio en proyectos más pequeños; no se ha escrito");
+}
+
+}  // namespace
+
+std::string textoDocumentoXML(const pugi::xml_document& doc) {
+    TextoAcotadoXML escritor(tamanoMaximoDrelk);
+    doc.save(escritor, "  ", pugi::format_default, pugi::encoding_utf8);
+    if (escritor.excedido()) throw documentoExcesivo();
+    return std::move(escritor.texto);
+}
+
 void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::path& ruta) {
     bool excedido = false;
     const auto ec =
@@ -75,10 +108,7 @@ void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::p
             return static_cast<bool>(f) && !excedido;
         });
     // The companion reader takes no larger document: one it would refuse is not written.
-    if (excedido)
-        throw ErrorTamanoDocumento("el documento mediría más de " +
-                                   std::to_string(tamanoMaximoDrelk) +
-                                   " bytes, los que lee «norv importar-gbxml»; no se ha escrito");
+    if (excedido) throw documentoExcesivo();
     if (ec) throw std::filesystem::filesystem_error("no se puede escribir el documento", ruta, ec);
 }
 

@@ -148,11 +148,11 @@ void Qiv::saveQiv(const std::filesystem::path& filename) {
     set("versionArchivoGuardado", v);
 }
 
-void Qiv::cargarContenido(std::string_view contenido, const Valor* ruta) {
+void Qiv::cargarContenido(std::string_view contenido, const Valor* ruta, Conjuntos conjuntos) {
     // Everything is read and checked before the first attribute changes.
     const app::ProyectoHost p = app::leerRegistrosProyectoHost(contenido);
     // Nothing is built for a project whose records would not fit in memory.
-    comprobarCargaProyecto(p);
+    comprobarCargaProyecto(p, conjuntos);
     Valor nombres;
     try {
         nombres = nombresComposiciones(p.listadoComposicionesCerramientos);
@@ -183,14 +183,14 @@ void Qiv::importarDeFormatoPickle(std::istream& file) {
     const std::string contenido((std::istreambuf_iterator<char>(file)),
                                 std::istreambuf_iterator<char>());
     if (file.bad()) throw app::ErrorProyectoHost("the host project could not be read");
-    cargarContenido(contenido, nullptr);
+    cargarContenido(contenido, nullptr, Conjuntos::calificados);
 }
 
-void Qiv::importarDeArchivo(const std::filesystem::path& filename) {
+void Qiv::importarDeArchivo(const std::filesystem::path& filename, Conjuntos conjuntos) {
     const std::string contenido = app::leerContenidoArchivo(filename);
     const Valor ruta = Valor::texto(filename.string());
     try {
-        cargarContenido(contenido, &ruta);
+        cargarContenido(contenido, &ruta, conjuntos);
     } catch (const app::ErrorLimiteProyectoHost& e) {
         throw e.en(filename.string());
     } catch (const app::ErrorProyectoHost& e) {
@@ -200,10 +200,10 @@ void Qiv::importarDeArchivo(const std::filesystem::path& filename) {
 
 // --- import from the running host or a building object -------------------------
 
-void Qiv::importarDeAplicacion() {
+void Qiv::importarDeAplicacion(Conjuntos conjuntos) {
     {
         auto m = main_();
-        comprobarCargaProyecto(m->proyecto());
+        comprobarCargaProyecto(m->proyecto(), conjuntos);
         if (!m->programa.esBytes())
             throw ErrorQiv("the host's programme name is not an 8-bit text");
         set("version", Valor::texto("QIVv" + m->version.comoTexto() + " " +

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "plataforma/miDjangoModel_v122/models.h"
 
 namespace qv4z::application {
@@ -107,13 +108,17 @@ class Qiv : public virtual modelo::Model {
     // Reads the records from the stream's position to its end. On any error
     // (ErrorProyectoHost naming the record) the snapshot is left as it was.
     void importarDeFormatoPickle(std::istream& file);
-    // Reads the file; on success `filename` is the path. On any error nothing changes.
-    void importarDeArchivo(const std::filesystem::path& filename);
+    // Reads the file; on success `filename` is the path. On any error nothing changes. A project
+    // whose import would pass the memory bound is refused (`conjuntos`: whether the road rates
+    // its measure groups too).
+    void importarDeArchivo(const std::filesystem::path& filename,
+                           Conjuntos conjuntos = Conjuntos::calificados);
 
     // --- import from the running host or from a host building object
     // Refills the snapshot from the project open in the host (application()).
-    // ErrorQiv when no host runs; host failures pass on, after the steps done.
-    void importarDeAplicacion();
+    // ErrorQiv when no host runs; host failures pass on, after the steps done. Refused as a
+    // file is, before anything changes, when it would pass the memory bound.
+    void importarDeAplicacion(Conjuntos conjuntos = Conjuntos::calificados);
     // Items 6-9, 13[1..2] and 16 of the host's general data turned from number
     // texts (decimal comma or point) into numbers, "" where no number; changes
     // and returns the list it is given.
@@ -181,7 +186,7 @@ class Qiv : public virtual modelo::Model {
 
   private:
     qv4z::Valor atributo(std::string_view nombre) const;
-    void cargarContenido(std::string_view contenido, const qv4z::Valor* ruta);
+    void cargarContenido(std::string_view contenido, const qv4z::Valor* ruta, Conjuntos conjuntos);
 };
 
 // The snapshot's records as a host project file holds them (its values, not copies).

@@ -1,6 +1,6 @@
 // What the plug-in would build from a host project, known before it builds it: a real large
-// building is read and taken, one it could not rate within its memory is refused naming the
-// bound and what the project holds, each measure group counting as a copy of the building.
+// building with the windows' own sets is read and taken, one it could not rate within its
+// memory is refused naming the bound, what the project holds and the way out its cause has.
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/proyectosGrandes.h"
 
 namespace norv::interfazQiv {
 namespace {
@@ -21,54 +26,48 @@ namespace fs = std::filesystem;
 namespace pos = qv4z::posiciones;
 using qv4z::Valor;
 
-qv4z::application::ProyectoHost muestra() {
-    qv4z::application::registrarClasesHost();
-    return qv4z::application::leerArchivoProyectoHost(fs::path(NORV_RAIZ_FUENTE) / "datos" /
-                                                      "ejemplos" /
-                                                      "bloque-viviendas-medina-del-campo.qiv");
-}
-
 // The sample's envelope there 1,000 times, each copy of an element and an opening named apart
-// and each opening on its wall's copy: a real building, written and read as a file.
-TEST(CargaProyecto, ElEdificioDeLaMuestraMilVecesSeLeeYSeAdmite) {
-    auto host = muestra();
-    Valor& elementos = host.datosEnvolvente[pos::datosEnvolvente::elementos];
-    Valor& huecos = host.datosEnvolvente[pos::datosEnvolvente::huecos];
-    const qv4z::Lista unos = elementos.comoLista(), otros = huecos.comoLista();
-    for (int k = 2; k <= 1000; ++k) {
-        const std::string sufijo = " #" + std::to_string(k);
-        for (const Valor& e : unos) {
-            Valor copia = e.copiaProfunda();
-            copia[pos::elemento::nombre] = Valor(e[pos::elemento::nombre].comoTexto() + sufijo);
-            elementos.push(std::move(copia));
-        }
-        for (const Valor& h : otros) {
-            auto copia = h.comoObjeto()->copiaProfunda();
-            copia->set("descripcion", Valor(copia->get("descripcion").comoTexto() + sufijo));
-            copia->set("cerramientoAsociado",
-                       Valor(copia->get("cerramientoAsociado").comoTexto() + sufijo));
-            huecos.push(Valor(copia));
-        }
-    }
+// and each opening on its wall's copy, with two more measure groups (as many as the two sets a
+// user makes in the windows): a real building, written and read as a file, taken by every road
+// and by norv fabricante with its set on top.
+TEST(CargaProyecto, ElEdificioDeLaMuestraMilVecesConDosConjuntosMasSeAdmite) {
     const pruebas::CarpetaTemporal carpeta;
     const fs::path archivo = carpeta.ruta() / "mil.qiv";
-    qv4z::application::escribirArchivoProyectoHost(archivo, host);
+    pruebas::edificioCopiado(archivo, 1000, 2);
     const auto leido = qv4z::application::leerRegistrosProyectoHost(
         qv4z::leerArchivoAcotado(archivo, qv4z::LimitesPickle{}.bytesMaximos));
-    auto c = cargaProyecto(leido);
+    const auto c = cargaProyecto(leido);
     EXPECT_EQ(c.elementos, 36000u);
     EXPECT_EQ(c.huecos, 9000u);
+    EXPECT_EQ(c.conjuntos, 3u);
     EXPECT_EQ(motivoCargaExcesiva(c), "");
-    // With the maker's set on top.
-    ++c.conjuntos;
-    EXPECT_EQ(motivoCargaExcesiva(c), "");
+    EXPECT_EQ(motivoConjuntoDeMas(c), "");
+}
+
+// A group the import rated holds the rating's copies of the building; the project counts as its
+// file holds it, so that a second start-up in the host (whose groups the plug-in rated) or the
+// windows' count of one more set take what the first took.
+TEST(CargaProyecto, UnGrupoCalificadoCuentaComoLoGuardaSuArchivo) {
+    qv4z::application::registrarClasesHost();
+    const auto archivo =
+        cargaProyecto(qv4z::application::leerArchivoProyectoHost(pruebas::muestraQiv()));
+    auto p = Proyecto::crear();
+    importarDeArchivoQiv(*p, pruebas::muestraQiv());
+    const auto host = comoProyectoHost(*p->qiv());
+    ASSERT_TRUE(host.listadoConjuntosMMUsuario[0].comoObjeto()->has("datosNuevoEdificio"));
+    const auto calificado = cargaProyecto(host);
+    EXPECT_EQ(calificado.valores, archivo.valores);
+    EXPECT_EQ(calificado.memoria(), archivo.memoria());
+    descartarProyecto(*p);
 }
 
 // The sample with 540,000 more copies of its north facade (references to one, so the test
-// holds them cheaply): refused before anything is built, the bound and the counts said; the
-// same building without its measure group needs less by the group's copy.
+// holds them cheaply): refused before anything is built, the bound and the counts said, and,
+// as the building alone does not fit, divided; the same building without its measure group
+// needs less by the group's rating.
 TEST(CargaProyecto, UnEdificioQueNoCabeSeRechazaDiciendoLoQueTiene) {
-    auto host = muestra();
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(pruebas::muestraQiv());
     Valor& elementos = host.datosEnvolvente[pos::datosEnvolvente::elementos];
     const Valor muro = elementos[0];
     for (int k = 0; k < 540000; ++k) elementos.push(muro);
@@ -93,11 +92,67 @@ TEST(CargaProyecto, UnEdificioQueNoCabeSeRechazaDiciendoLoQueTiene) {
                         "califica sobre su propia copia del edificio; divida el edificio "
                         "en proyectos más pequeños"))
             << m;
+        EXPECT_EQ(std::string(e.what()), "necesitaría " + std::to_string(c.memoria()) +
+                                             " bytes de memoria, y el límite es de 1750000000");
     }
     auto sinConjunto = c;
     sinConjunto.conjuntos = 0;
     EXPECT_LT(sinConjunto.memoria(), c.memoria());
     EXPECT_GT(sinConjunto.memoria(), kMemoriaMaximaProyecto);
+}
+
+// The envelope copied 1,000 times as the estimate counts it, with as many measure groups as each
+// case gives: taken up to the groups its building takes, then refused with how many it takes
+// and how many to take out; one more group refused the same way for the windows and norv
+// fabricante; a road that rates no group (norv gbxml) takes any number of them; a building
+// that fits alone with no group says so.
+TEST(CargaProyecto, LaSalidaDeCadaRechazoEsLaDeSuCausa) {
+    CargaProyecto mil;
+    mil.elementos = 36000;
+    mil.huecos = 9000;
+    mil.puentes = 4;
+    mil.instalaciones = 5;
+    mil.valores = 1'783'300;
+    const std::uint64_t caben = conjuntosQueCaben(mil);
+    ASSERT_GE(caben, 4u);  // the windows' two sets and norv fabricante's on the sample's group
+    const auto con = [&](std::uint64_t conjuntos) {
+        CargaProyecto c = mil;
+        c.conjuntos = conjuntos;
+        return c;
+    };
+    EXPECT_EQ(motivoCargaExcesiva(con(caben)), "");
+    const std::string cabenTexto =
+        "con este edificio caben " + std::to_string(caben) + " conjuntos de medidas como mucho";
+    const std::string demas = motivoCargaExcesiva(con(caben + 2));
+    EXPECT_TRUE(demas.starts_with("el proyecto supera el límite de 1,75 GB")) << demas;
+    EXPECT_NE(demas.find(", con " + std::to_string(caben + 2) +
+                         " conjuntos de medidas, que se "
+                         "califican cada uno"),
+              std::string::npos)
+        << demas;
+    EXPECT_TRUE(demas.ends_with("; " + cabenTexto + ": quite 2 en el anfitrión")) << demas;
+    EXPECT_EQ(motivoCargaExcesiva(con(caben + 2), Conjuntos::sinCalificar), "");
+
+    EXPECT_EQ(motivoConjuntoDeMas(con(caben - 1)), "");
+    const std::string otro = motivoConjuntoDeMas(con(caben));
+    EXPECT_TRUE(otro.starts_with(
+        "el proyecto superaría el límite de 1,75 GB de memoria con que se puede calificar"))
+        << otro;
+    EXPECT_NE(otro.find(", con " + std::to_string(caben + 1) + " conjuntos de medidas"),
+              std::string::npos)
+        << otro;
+    EXPECT_TRUE(otro.ends_with("; " + cabenTexto)) << otro;
+
+    // So large a building that a group's rating no longer fits beside it.
+    CargaProyecto lleno = mil;
+    lleno.valores += 1'000'000;
+    const std::uint64_t porValor = (lleno.memoriaEdificio() - mil.memoriaEdificio()) / 1'000'000;
+    lleno.valores = mil.valores + (kMemoriaMaximaProyecto - mil.memoriaEdificio()) / porValor;
+    ASSERT_LE(lleno.memoriaEdificio(), kMemoriaMaximaProyecto);
+    lleno.conjuntos = 1;
+    EXPECT_TRUE(motivoCargaExcesiva(lleno).ends_with(
+        "; con este edificio no cabe ningún conjunto de medidas: quítelos en el anfitrión"))
+        << motivoCargaExcesiva(lleno);
 }
 
 }  // namespace

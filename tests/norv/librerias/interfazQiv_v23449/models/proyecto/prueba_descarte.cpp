@@ -112,6 +112,18 @@ TEST_F(Descarte, CienCalificacionesDeUnConjuntoDejanLosRegistrosIguales) {
     EXPECT_EQ(c->proyecto(), p);
 }
 
+// The improved project let go (as norv ejemplo does once it has read a set's figure of it)
+// leaves every registry as it was before it was made; the set makes it again when asked.
+TEST_F(Descarte, ElProyectoMejoradoSoltadoDejaLosRegistrosComoAntes) {
+    const auto antes = pruebas::tamanosRegistros();
+    std::weak_ptr<Proyecto> mejorado = c->convierteEnCasoBase();
+    c->descartarProyectoMejorado();
+    EXPECT_TRUE(mejorado.expired());
+    EXPECT_EQ(c->proyectoMejorado(), nullptr);
+    EXPECT_EQ(pruebas::tamanosRegistros(), antes);
+    EXPECT_NE(c->convierteEnCasoBase(), nullptr);
+}
+
 std::shared_ptr<MedidaMejoraInstalaciones> medidaInstalacionesDe(const ConjuntoMedidaMejora& c) {
     for (const auto& m : c.medidas())
         if (auto i = std::dynamic_pointer_cast<MedidaMejoraInstalaciones>(m)) return i;

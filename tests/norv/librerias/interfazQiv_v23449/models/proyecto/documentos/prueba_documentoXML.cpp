@@ -16,11 +16,15 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
 #include "tests/comun/entornoPrueba.h"
+#include "tests/comun/proyectosGrandes.h"
 #include "tests/comun/registrosPrueba.h"
 
 namespace {
@@ -275,6 +279,25 @@ TEST(GuardarDocumentoXML, HastaLoQueLeeLaImportacionDelPar) {
     }
     EXPECT_FALSE(fs::exists(noCabe));
     EXPECT_EQ(std::distance(fs::directory_iterator(carpeta.ruta()), fs::directory_iterator()), 2);
+}
+
+// What a road that writes the energy-data document counts of it before it rates anything is no
+// less than the document it then writes: the two samples, and the dwelling's envelope copied 50
+// times with three measure groups, each written as a file and imported as the roads do.
+TEST(GuardarDocumentoXML, LaCotaDelDocumentoNoQuedaPorDebajoDeLoQueMide) {
+    qv4z::application::iniciarAplicacion();
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path copias = carpeta.ruta() / "copias.qiv";
+    pruebas::edificioCopiado(copias, 50, 2);
+    for (const fs::path& archivo : {kEjemplo, pruebas::muestraQiv("oficinas-madrid.qiv"), copias}) {
+        auto p = Proyecto::crear();
+        importarDeArchivoQiv(*p, archivo);
+        const auto cota = cargaProyecto(comoProyectoHost(*p->qiv())).bytesDocumentoXML();
+        const auto mide = textoDocumentoXML(*documentoXML(*p, kEspacios)).size();
+        EXPECT_GE(cota, mide) << archivo;
+        EXPECT_LT(cota, 4 * mide + 64'000) << archivo;  // a bound, not a guess far above
+        descartarProyecto(*p);
+    }
 }
 
 TEST(Base64, DecodificacionYFormatos) {

@@ -441,9 +441,9 @@ TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
          "para abrirse; no se ha hecho (detalle: hasta 134217924 bytes por sus espacios, "
          "cerramientos, huecos e iluminaciones)"},
         // Within a file, but more than its project may need to be rated.
-        {conHuecos(corta, 40000), plantilla,
+        {conHuecos(corta, 60000), plantilla,
          "el proyecto supera el límite de 1,75 GB de memoria con que se puede calificar: "
-         "necesitaría unos 2,13 GB por sus 1 cerramiento, 40000 huecos, 1 zona y 6200734 valores "
+         "necesitaría unos 1,94 GB por sus 1 cerramiento, 60000 huecos, 1 zona y 9300734 valores "
          "en sus registros; divida el edificio en proyectos más pequeños; no se ha hecho"},
     };
     for (const auto& c : casos) {
