@@ -55,14 +55,14 @@ std::string motivoLimiteLectura(const ErrorTamanoPickle& e) {
 }
 
 std::pair<std::string, std::string> partirVersion(const Valor& version) {
-    if (!version.esTexto()) throw ErrorProyectoHost("the version is not a text");
+    if (!version.esTexto()) throw ErrorProyectoHost("la versión no es un texto");
     const std::string t = version.comoTexto();
     // Programme names may hold blanks ("Pequeño Terciario"): split once.
     const auto blanco = t.find(' ');
     if (t.rfind("QIVv", 0) != 0 || blanco == std::string::npos || blanco == 4 ||
         blanco + 1 == t.size())
-        throw ErrorProyectoHost("the version \"" + extracto(t) +
-                                "\" is not \"QIVv<version> <programme>\"");
+        throw ErrorProyectoHost("la versión «" + extracto(t) +
+                                "» no tiene la forma «QIVv<versión> <programa>»");
     return {t.substr(4, blanco - 4), t.substr(blanco + 1)};
 }
 
@@ -82,18 +82,21 @@ void comprobarProyecto(const ProyectoHost& p) {
     comprobarListaConjuntos(p.listadoConjuntosMMUsuario);
     comprobarDatosAnalisis(p.datosAnalisis);
     if (!p.libreriaVidriosMarcos.esLista())
-        throw ErrorProyectoHost("the glazing and frame library is not a list");
+        throw ErrorProyectoHost("la biblioteca de vidrios y marcos no es una lista");
     comprobarListaComposiciones(p.listadoComposicionesCerramientos);
     if (!p.datosSombras.esLista())
-        throw ErrorProyectoHost("the shading patterns (datosSombras) are not a list");
+        throw ErrorProyectoHost("los patrones de sombras (datosSombras) no son una lista");
     if (!p.nuevoListadoSombras.esLista())
-        throw ErrorProyectoHost("nuevoListadoSombras is not a list");
+        throw ErrorProyectoHost(
+            "la lista de patrones de sombras (nuevoListadoSombras) no es una lista");
     for (const Valor& e : p.nuevoListadoSombras.comoLista())
         if (!e.esSecuencia() || e.empty())
-            throw ErrorProyectoHost("an entry of nuevoListadoSombras has no pattern name");
+            throw ErrorProyectoHost(
+                "una entrada de la lista de patrones de sombras (nuevoListadoSombras) no tiene "
+                "nombre de patrón");
     comprobarConfiguracionInforme(p.configuracionInforme);
     if (!p.diccInformacionExtra.esMapa())
-        throw ErrorProyectoHost("the extra information is not a map");
+        throw ErrorProyectoHost("la información adicional no es un diccionario");
 }
 
 ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
@@ -210,15 +213,19 @@ ProyectoHost leerArchivoProyectoHost(const std::filesystem::path& ruta) {
 
 std::string escribirRegistrosProyectoHost(const ProyectoHost& p) {
     if (!p.nuevoListadoSombras.esSecuencia())
-        throw ErrorProyectoHost("nuevoListadoSombras is not a list");
+        throw ErrorProyectoHost(
+            "la lista de patrones de sombras (nuevoListadoSombras) no es una lista");
     Valor nombres = Valor::lista();
     for (const Valor& e : p.nuevoListadoSombras.comoLista()) {
         if (!e.esSecuencia() || e.empty())
-            throw ErrorProyectoHost("an entry of nuevoListadoSombras has no pattern name");
+            throw ErrorProyectoHost(
+                "una entrada de la lista de patrones de sombras (nuevoListadoSombras) no tiene "
+                "nombre de patrón");
         nombres.push(e[0]);
     }
     if (!p.listadoConjuntosMMUsuario.esSecuencia())
-        throw ErrorProyectoHost("the measure groups (listadoConjuntosMMUsuario) are not a list");
+        throw ErrorProyectoHost(
+            "los grupos de medidas (listadoConjuntosMMUsuario) no son una lista");
     Valor grupos = Valor::lista();
     for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista())
         grupos.push(MedidasDeMejora::objetoGrupoMejoras::paraArchivo(g));
@@ -233,7 +240,7 @@ std::string escribirRegistrosProyectoHost(const ProyectoHost& p) {
     } catch (const ErrorTamanoPickle&) {
         throw;
     } catch (const ErrorPickle& e) {
-        throw ErrorProyectoHost(std::string("the project cannot be written: ") + e.what());
+        throw ErrorProyectoHost(std::string("no se puede escribir el proyecto: ") + e.what());
     }
     return w.contenido();
 }

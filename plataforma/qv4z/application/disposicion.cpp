@@ -2,6 +2,7 @@
 
 #include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/pickle.h"
 
 namespace qv4z::application {
 namespace {
@@ -16,25 +17,29 @@ Valor textosVacios(std::size_t n) {
 }
 
 void exigirLista(const Valor& v, const std::string& nombre) {
-    if (!v.esLista()) fallo(nombre + " must be a list, not " + v.nombreTipo());
+    if (!v.esLista()) fallo("se esperaba una lista en " + nombre + " y hay " + tipoEnMensaje(v));
+}
+
+// Worded without the number of what it names, which may be one thing or many.
+[[noreturn]] void falloElementos(const std::string& esperados, const std::string& donde,
+                                 std::size_t hay) {
+    fallo("se esperaban " + esperados + " elementos en " + donde + " y hay " + std::to_string(hay));
 }
 
 void exigirTamano(const Valor& v, std::size_t n, const std::string& nombre) {
     exigirLista(v, nombre);
-    if (v.size() != n)
-        fallo(nombre + " must have " + std::to_string(n) + " items, it has " +
-              std::to_string(v.size()));
+    if (v.size() != n) falloElementos(std::to_string(n), nombre, v.size());
 }
 
-void exigirSecuencias(const Valor& v, const std::string& nombre, std::size_t minimo) {
+// Each entry of `v`, "<nombre> <i><de>" in a message, a list of at least `minimo` items.
+void exigirSecuencias(const Valor& v, const std::string& nombre, std::size_t minimo,
+                      const std::string& de = "") {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Valor& x = v[i];
+        const std::string cual = nombre + " " + std::to_string(i) + de;
         if (!x.esSecuencia())
-            fallo(nombre + " entry " + std::to_string(i) + " must be a list, not " +
-                  x.nombreTipo());
-        if (x.size() < minimo)
-            fallo(nombre + " entry " + std::to_string(i) + " must have at least " +
-                  std::to_string(minimo) + " items, it has " + std::to_string(x.size()));
+            fallo("se esperaba una lista en " + cual + " y hay " + tipoEnMensaje(x));
+        if (x.size() < minimo) falloElementos("al menos " + std::to_string(minimo), cual, x.size());
     }
 }
 
@@ -77,85 +82,92 @@ Valor configuracionInformeVacia() {
 }
 
 void comprobarDatosAdmin(const Valor& v) {
-    exigirTamano(v, datosAdmin::tamano, "administrative data (datosAdmin)");
+    exigirTamano(v, datosAdmin::tamano, "los datos administrativos (datosAdmin)");
     if (!v[datosAdmin::referenciasCatastrales].esSecuencia())
-        fallo("administrative data (datosAdmin) item 15, the cadastral references, must be a list");
+        fallo(
+            "las referencias catastrales de los datos administrativos (datosAdmin, elemento 15) "
+            "no son una lista");
 }
 
 void comprobarDatosGen(const Valor& v) {
-    exigirTamano(v, datosGen::tamano, "general data (datosGen)");
+    exigirTamano(v, datosGen::tamano, "los datos generales (datosGen)");
     const Valor& e = v[datosGen::ensayoEstanqueidad];
     if (!e.esSecuencia() || e.size() != 3)
-        fallo("general data (datosGen) item 13, the air-tightness test, must be a list of 3 items");
+        fallo(
+            "el ensayo de estanqueidad de los datos generales (datosGen, elemento 13) no es una "
+            "lista de 3 elementos");
 }
 
 void comprobarDatosEnvolvente(const Valor& v) {
-    exigirTamano(v, datosEnvolvente::tamano, "envelope data (datosEnvolvente)");
-    const char* nombres[] = {"envelope elements", "envelope openings", "thermal bridges", "zones"};
+    exigirTamano(v, datosEnvolvente::tamano, "los datos de la envolvente (datosEnvolvente)");
+    const char* nombres[] = {"los cerramientos", "los huecos", "los puentes térmicos", "las zonas"};
     for (int i = 0; i < 4; ++i)
-        exigirLista(
-            v[i], std::string("envelope data item ") + std::to_string(i) + " (" + nombres[i] + ")");
-    exigirSecuencias(v[datosEnvolvente::elementos], "envelope element", 13);
-    exigirSecuencias(v[datosEnvolvente::puentesTermicos], "thermal bridge", puenteTermico::tamano);
+        exigirLista(v[i], std::string(nombres[i]) +
+                              " de la envolvente (datosEnvolvente, elemento " + std::to_string(i) +
+                              ")");
+    exigirSecuencias(v[datosEnvolvente::elementos], "el cerramiento", 13);
+    exigirSecuencias(v[datosEnvolvente::puentesTermicos], "el puente térmico",
+                     puenteTermico::tamano);
     const Valor& zonas = v[datosEnvolvente::zonas];
     for (std::size_t i = 0; i < zonas.size(); ++i)
         if (!zonas[i].esObjeto())
-            fallo("zone " + std::to_string(i) + " must be a host zone object");
+            fallo("la zona " + std::to_string(i) + " no es una zona del anfitrión");
 }
 
 void comprobarDatosInstalaciones(const Valor& v) {
-    exigirTamano(v, datosInstalaciones::tamano, "installations data (datosInstalaciones)");
+    exigirTamano(v, datosInstalaciones::tamano,
+                 "los datos de las instalaciones (datosInstalaciones)");
     for (std::size_t i = 0; i < v.size(); ++i) {
-        exigirLista(v[i], "installations group " + std::to_string(i));
-        exigirSecuencias(v[i], "installations group " + std::to_string(i) + " row", 2);
+        exigirLista(v[i], "el grupo de instalaciones " + std::to_string(i));
+        exigirSecuencias(v[i], "la fila", 2, " del grupo de instalaciones " + std::to_string(i));
     }
 }
 
 void comprobarPrecios(const Valor& v) {
-    exigirTamano(v, datosAnalisis::numeroPrecios, "energy prices");
+    exigirTamano(v, datosAnalisis::numeroPrecios, "los precios de la energía");
 }
 
 void comprobarCostes(const Valor& v) {
-    exigirLista(v, "measure costs");
-    exigirSecuencias(v, "measure cost", 6);
+    exigirLista(v, "los costes de las medidas");
+    exigirSecuencias(v, "el coste de medida", 6);
 }
 
 void comprobarDatosAnalisis(const Valor& v) {
-    exigirLista(v, "economic analysis data (datosAnalisis)");
+    exigirLista(v, "los datos del análisis económico (datosAnalisis)");
     if (v.size() != 3 && v.size() != 4)
-        fallo("economic analysis data (datosAnalisis) must have 3 or 4 items, it has " +
-              std::to_string(v.size()));
+        falloElementos("3 o 4", "los datos del análisis económico (datosAnalisis)", v.size());
     comprobarPrecios(v[datosAnalisis::precios]);
     comprobarCostes(v[datosAnalisis::costes]);
 }
 
 void comprobarConfiguracionInforme(const Valor& v) {
-    exigirLista(v, "report configuration (configuracionInforme)");
+    exigirLista(v, "la configuración del informe (configuracionInforme)");
     if (!v.empty() && v.size() != configuracionInforme::tamano)
-        fallo("report configuration (configuracionInforme) must have 7 items, it has " +
-              std::to_string(v.size()));
+        falloElementos(std::to_string(configuracionInforme::tamano),
+                       "la configuración del informe (configuracionInforme)", v.size());
 }
 
 void comprobarListaConjuntos(const Valor& v) {
     using namespace MedidasDeMejora::objetoGrupoMejoras;
-    exigirLista(v, "measure groups (listadoConjuntosMMUsuario)");
+    exigirLista(v, "los grupos de medidas (listadoConjuntosMMUsuario)");
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Valor& g = v[i];
         if (!g.esObjeto() || (g.comoObjeto()->clase() != claseGrupoMedidasMejora &&
                               g.comoObjeto()->clase() != claseMejoraEdificioCompleto))
-            fallo("measure group " + std::to_string(i) + " is not a host measure group");
+            fallo("el grupo de medidas " + std::to_string(i) +
+                  " no es un grupo de medidas del anfitrión");
         if (!g.comoObjeto()->has("nombre"))
-            fallo("measure group " + std::to_string(i) + " has no name");
+            fallo("el grupo de medidas " + std::to_string(i) + " no tiene nombre");
     }
 }
 
 void comprobarListaComposiciones(const Valor& v) {
-    exigirLista(v, "wall compositions (listadoComposicionesCerramientos)");
+    exigirLista(v, "las composiciones de cerramientos (listadoComposicionesCerramientos)");
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Valor& c = v[i];
         if (!c.esObjeto() || !c.comoObjeto()->has("nombre"))
-            fallo("wall composition " + std::to_string(i) +
-                  " is not a host composition with a name");
+            fallo("la composición de cerramiento " + std::to_string(i) +
+                  " no es una composición del anfitrión con nombre");
     }
 }
 

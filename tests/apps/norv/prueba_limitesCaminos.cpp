@@ -32,8 +32,6 @@ struct Limite {
     std::vector<std::string> motivo;  // in this order in the line
     // The roads that take it: what they read or build is within the bound.
     std::vector<std::string> loToman;
-    // Whether the detail after the reason is the file reader's own words, not the plug-in's.
-    bool detalleDelLector = true;
 };
 
 const Limite kLimites[] = {
@@ -57,8 +55,7 @@ const Limite kLimites[] = {
       " conjuntos de medidas, que se califican cada uno "
       "sobre su propia copia del edificio; con este edificio caben ",
       " conjuntos de medidas como mucho: quite ", " en el anfitrión"},
-     {"volcar", "gbxml"},
-     false},
+     {"volcar", "gbxml"}},
 };
 
 // A road and how it is called on `archivo`, its outputs in `salida`.
@@ -126,12 +123,8 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
                 if (en != std::string::npos) desde = en + parte.size();
             }
             EXPECT_EQ(r.errores.find("dañado"), std::string::npos) << r.errores;
-            // Spanish to its end where the bound is the plug-in's.
-            EXPECT_EQ(
-                pruebas::palabrasInglesas(r.errores.substr(
-                    0, l.detalleDelLector ? r.errores.find(" (detalle: ") : std::string::npos)),
-                "")
-                << r.errores;
+            // Spanish to its end, the reader's detail too.
+            EXPECT_EQ(pruebas::palabrasInglesas(r.errores), "") << r.errores;
             EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
             EXPECT_EQ(r.estandar, "");
             EXPECT_FALSE(fs::exists(salida / "proyecto-con-conjunto.qiv"));

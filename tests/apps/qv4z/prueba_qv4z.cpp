@@ -122,7 +122,7 @@ TEST_F(Qv4z, UnGuardadoFallidoDiceElMotivo) {
         << carpeta;
     EXPECT_TRUE(r.vistos[1].mensaje.ends_with(
         "roto.qiv:\nel proyecto tiene datos que no se pueden guardar en el archivo (detalle: "
-        "nuevoListadoSombras is not a list)"))
+        "la lista de patrones de sombras (nuevoListadoSombras) no es una lista)"))
         << r.vistos[1].mensaje;
 }
 

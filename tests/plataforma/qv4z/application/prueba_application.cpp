@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/comun/palabrasInglesas.h"
+
 using namespace qv4z;
 using namespace qv4z::application;
 
@@ -91,23 +93,26 @@ TEST(Paginas, ListasDeFormaIncorrectaSeRechazanSinCambiarNada) {
     Valor analisis = datosAnalisisVacio();
     analisis[1].comoLista().pop_back();
     const Caso casos[] = {
-        {"datosGen of 20 items", [&] { v.panelDatosGenerales->cargarDatos(gen20); }, "21 items"},
+        {"datosGen of 20 items", [&] { v.panelDatosGenerales->cargarDatos(gen20); },
+         "21 elementos"},
         {"datosGen test of 1 item", [&] { v.panelDatosGenerales->cargarDatos(genEnsayo); },
-         "air-tightness"},
+         "ensayo de estanqueidad"},
         {"datosGen not a list", [&] { v.panelDatosGenerales->cargarDatos(Valor::mapa()); },
-         "must be a list"},
+         "se esperaba una lista en los datos generales (datosGen) y hay un diccionario"},
         {"datosAdmin refs", [&] { v.panelDatosAdministrativos->cargarDatos(admin15); },
-         "cadastral"},
-        {"short element", [&] { v.panelEnvolvente->cargarDatos(env); }, "envelope element entry 0"},
-        {"envelope of 3", [&] { v.panelEnvolvente->cargarDatos(env3); }, "4 items"},
+         "referencias catastrales"},
+        {"short element", [&] { v.panelEnvolvente->cargarDatos(env); },
+         "se esperaban al menos 13 elementos en el cerramiento 0 y hay 1"},
+        {"envelope of 3", [&] { v.panelEnvolvente->cargarDatos(env3); }, "4 elementos"},
         {"installations group", [&] { v.panelInstalaciones->cargarDatos(ins); },
-         "installations group 4"},
-        {"9 prices", [&] { v.panelAnalisisEconomico->cargarDatos(analisis); }, "energy prices"},
+         "se esperaba una lista en el grupo de instalaciones 4 y hay un texto"},
+        {"9 prices", [&] { v.panelAnalisisEconomico->cargarDatos(analisis); },
+         "los precios de la energía"},
         {"analysis of 2",
          [&] {
              v.panelAnalisisEconomico->cargarDatos(Valor::lista({Valor::lista(), Valor::lista()}));
          },
-         "3 or 4"},
+         "3 o 4"},
     };
     const auto antes = v.registroLlamadas->size();
     for (const auto& c : casos) {
@@ -117,6 +122,7 @@ TEST(Paginas, ListasDeFormaIncorrectaSeRechazanSinCambiarNada) {
         } catch (const ErrorProyectoHost& e) {
             EXPECT_NE(std::string(e.what()).find(c.enElMensaje), std::string::npos)
                 << c.que << ": " << e.what();
+            EXPECT_EQ(pruebas::palabrasInglesas(e.what()), "") << e.what();
         }
     }
     EXPECT_EQ(v.registroLlamadas->size(), antes) << "no page took anything";

@@ -118,9 +118,9 @@ TEST_F(ArchivoProyecto, ArchivosCortadosYRegistrosOpcionales) {
         {lf.substr(0, fines[10]), "registro 12 (configuracionInforme)"},
         {lf.substr(0, fines[1]) + escribirPickle(Valor::lista({Valor("corto")})) +
              lf.substr(fines[2]),
-         "general data (datosGen) must have 21 items"},
+         "se esperaban 21 elementos en los datos generales (datosGen) y hay 1"},
         {escribirPickle(Valor("sin version")) + lf.substr(fines[0]),
-         "is not \"QIVv<version> <programme>\""},
+         "la versión «sin version» no tiene la forma «QIVv<versión> <programa>»"},
     };
     for (const auto& c : casos) {
         try {
