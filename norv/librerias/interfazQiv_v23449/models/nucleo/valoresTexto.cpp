@@ -25,8 +25,13 @@ namespace {
 // is written back once again.
 bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     if (nuevo.esTexto() && leido.esTexto()) {
-        const auto a = leerDecimal(nuevo.comoTexto()), b = leerDecimal(leido.comoTexto());
-        if (!(nuevo == leido) && !(a && b && *a == *b)) return false;
+        // Most texts come back as they were: read as numbers only those that differ.
+        if (!(nuevo == leido)) {
+            const auto a = leerDecimal(nuevo.comoTexto());
+            if (!a) return false;
+            const auto b = leerDecimal(leido.comoTexto());
+            if (!b || *a != *b) return false;
+        }
         nuevo = leido;
         return true;
     }
