@@ -320,18 +320,17 @@ bool hayImagen(const fs::path& ruta, bool delInforme) {
            motivoImagenNoEntera(bytes, delInforme).empty();
 }
 
-// The pictures one start-up fetches from the server, each kept apart in a hidden folder of its
-// own folder until the catalogue that names them is taken, so that a download refused leaves the
-// pictures in use as they were; and why each one that did not come whole did not. Put in place,
-// the pictures they replace are set aside until conservar, and come back otherwise. Folders it
-// made are taken away again when left empty; what a run killed before left is cleared at the
-// next one.
-class ImagenesDelServidor {
+// Pictures written apart, in a hidden folder of the picture folder each goes to, until the
+// catalogue that names them is taken, so that a load refused leaves the pictures in use as they
+// were. Put in place, the pictures they replace are set aside until conservar, and come back
+// otherwise. Folders it made are taken away again when left empty; what a run killed before
+// left is cleared at the next one.
+class ImagenesApartadas {
   public:
-    explicit ImagenesDelServidor(const AjustesCatalogo& a) : a_(a) {}
-    ImagenesDelServidor(const ImagenesDelServidor&) = delete;
-    ImagenesDelServidor& operator=(const ImagenesDelServidor&) = delete;
-    ~ImagenesDelServidor() {
+    ImagenesApartadas() = default;
+    ImagenesApartadas(const ImagenesApartadas&) = delete;
+    ImagenesApartadas& operator=(const ImagenesApartadas&) = delete;
+    ~ImagenesApartadas() {
         const bool deshechas = deshacer();
         std::error_code e;
         for (const auto& [carpeta, hechas] : carpetas_) {
@@ -339,7 +338,89 @@ class ImagenesDelServidor {
             if (deshechas) fs::remove_all(carpeta / kApartadas, e);
             qv4z::archivoAtomico::quitarCarpetasVacias(hechas);
         }
+        for (auto it = hechasAlColocar_.rbegin(); it != hechasAlColocar_.rend(); ++it)
+            qv4z::archivoAtomico::quitarCarpetasVacias(*it);
     }
+
+    // The hidden folder of `carpeta` where its pictures are written apart, made (as its picture
+    // folder, when missing) at the first one; what an earlier run left there cleared.
+    fs::path carpetaAparte(const fs::path& carpeta) {
+        const fs::path traidas = carpeta / kTraidas;
+        if (!carpetas_.count(carpeta)) {
+            std::error_code e;
+            fs::remove_all(traidas, e);
+            fs::remove_all(carpeta / kApartadas, e);
+            carpetas_[carpeta] = qv4z::archivoAtomico::crearCarpetas(traidas);
+        }
+        return traidas;
+    }
+    // `nombre`, written apart in carpetaAparte(carpeta), goes to `carpeta` / `nombre`.
+    void anotar(const fs::path& carpeta, const fs::path& nombre) {
+        traidas_[carpeta / nombre] = {carpeta, nombre};
+    }
+    bool anotada(const fs::path& destino) const { return traidas_.count(destino) != 0; }
+    int anotadas() const { return static_cast<int>(traidas_.size()); }
+
+    // Every picture noted in its place, any there before set aside; a folder where one goes
+    // (the user's) is this machine's fault.
+    void colocar() {
+        for (const auto& [destino, t] : traidas_) {
+            std::error_code e;
+            const auto estado = fs::symlink_status(destino, e);
+            if (fs::is_directory(estado))
+                throw fs::filesystem_error("no se puede escribir la imagen", destino,
+                                           std::make_error_code(std::errc::is_a_directory));
+            Colocada c{destino, {}, false};
+            if (fs::exists(estado)) {
+                c.anterior = t.carpeta / kApartadas / t.nombre;
+                fs::create_directories(c.anterior.parent_path());
+                fs::rename(destino, c.anterior);
+            }
+            colocadas_.push_back(c);
+            hechasAlColocar_.push_back(qv4z::archivoAtomico::crearCarpetas(destino.parent_path()));
+            fs::rename(t.carpeta / kTraidas / t.nombre, destino);
+            colocadas_.back().puesta = true;
+        }
+    }
+    // Those put in place stay; those they replaced go.
+    void conservar() { colocadas_.clear(); }
+    // Those put in place taken away, those they replaced back; whether all came back. One that
+    // did not stays noted, so that its set-aside copy is kept.
+    bool deshacer() {
+        std::vector<Colocada> sinVolver;
+        for (auto c = colocadas_.rbegin(); c != colocadas_.rend(); ++c) {
+            std::error_code e;
+            if (c->puesta) fs::remove(c->destino, e);
+            if (c->anterior.empty()) continue;
+            fs::rename(c->anterior, c->destino, e);
+            if (e) sinVolver.push_back(*c);
+        }
+        colocadas_ = std::move(sinVolver);
+        return colocadas_.empty();
+    }
+
+  private:
+    static constexpr const char* kTraidas = ".norv-descarga";
+    static constexpr const char* kApartadas = ".norv-anteriores";
+    struct Traida {
+        fs::path carpeta, nombre;
+    };
+    struct Colocada {
+        fs::path destino, anterior;  // anterior: where the one before is set aside, if any
+        bool puesta;
+    };
+
+    std::map<fs::path, Traida> traidas_;  // by where each goes
+    std::vector<Colocada> colocadas_;
+    std::map<fs::path, std::vector<fs::path>> carpetas_;  // with the folders made for each
+    std::vector<std::vector<fs::path>> hechasAlColocar_;
+};
+
+// The pictures one start-up fetches from the server, kept apart until the catalogue that names
+// them is taken, and why each one that did not come whole did not.
+class ImagenesDelServidor : public ImagenesApartadas {
+  public:
+    explicit ImagenesDelServidor(const AjustesCatalogo& a) : a_(a) {}
 
     // A sequence of the download starts: what it asks is counted afresh.
     void empezarSecuencia() {
@@ -356,11 +437,11 @@ class ImagenesDelServidor {
         const std::string nombre = i.prefijo + imagen;
         const fs::path destino = carpeta / nombre;
         if (!vistas_.insert(destino).second) return;
-        if (siFalta && (traidas_.count(destino) || hayImagen(destino, esDelInforme(i)))) return;
+        if (siFalta && (anotada(destino) || hayImagen(destino, esDelInforme(i)))) return;
         ++pedidas_;
         std::string motivo;
         try {
-            const fs::path apartada = usarCarpeta(carpeta);
+            const fs::path apartada = carpetaAparte(carpeta);
             motivo = conexionServidorZenbrova::descargarImagen(
                 nombre, apartada, i.carpetaUrl, a_.fabricante, a_.serverImagenes,
                 [&](std::string_view b) { return motivoImagenNoEntera(b, esDelInforme(i)); });
@@ -369,11 +450,11 @@ class ImagenesDelServidor {
             throw fs::filesystem_error("no se puede escribir la imagen", destino, e.code());
         }
         if (motivo.empty())
-            traidas_[destino] = {carpeta, nombre};
+            anotar(carpeta, nombre);
         else
             fallos_.push_back(std::move(motivo));
     }
-    int traidas() const { return static_cast<int>(traidas_.size()); }
+    int traidas() const { return anotadas(); }
     const std::vector<std::string>& fallos() const { return fallos_; }
     // What the user reads of the pictures of this sequence that did not come: how many of those
     // it asked for, and why the first.
@@ -388,75 +469,11 @@ class ImagenesDelServidor {
                motivo + ")";
     }
 
-    // Every picture fetched in its place, any there before set aside; a folder where one goes
-    // (the user's) is this machine's fault.
-    void colocar() {
-        for (const auto& [destino, t] : traidas_) {
-            std::error_code e;
-            const auto estado = fs::symlink_status(destino, e);
-            if (fs::is_directory(estado))
-                throw fs::filesystem_error("no se puede escribir la imagen", destino,
-                                           std::make_error_code(std::errc::is_a_directory));
-            Colocada c{destino, {}, false};
-            if (fs::exists(estado)) {
-                c.anterior = t.carpeta / kApartadas / t.nombre;
-                fs::create_directories(c.anterior.parent_path());
-                fs::rename(destino, c.anterior);
-            }
-            colocadas_.push_back(c);
-            fs::create_directories(destino.parent_path());
-            fs::rename(t.carpeta / kTraidas / t.nombre, destino);
-            colocadas_.back().puesta = true;
-        }
-    }
-    // Those put in place stay; those they replaced go.
-    void conservar() { colocadas_.clear(); }
-    // Those put in place taken away, those they replaced back; whether all came back.
-    bool deshacer() {
-        bool todas = true;
-        for (auto c = colocadas_.rbegin(); c != colocadas_.rend(); ++c) {
-            std::error_code e;
-            if (c->puesta) fs::remove(c->destino, e);
-            if (!c->anterior.empty()) {
-                fs::rename(c->anterior, c->destino, e);
-                todas = todas && !e;
-            }
-        }
-        colocadas_.clear();
-        return todas;
-    }
-
   private:
-    static constexpr const char* kTraidas = ".norv-descarga";
-    static constexpr const char* kApartadas = ".norv-anteriores";
-    struct Traida {
-        fs::path carpeta;
-        std::string nombre;
-    };
-    struct Colocada {
-        fs::path destino, anterior;  // anterior: where the one before is set aside, if any
-        bool puesta;
-    };
-    // The hidden folder of `carpeta` for the pictures fetched, made (as its picture folder, when
-    // missing) at the first one; what an earlier run left there cleared.
-    fs::path usarCarpeta(const fs::path& carpeta) {
-        const fs::path traidas = carpeta / kTraidas;
-        if (!carpetas_.count(carpeta)) {
-            std::error_code e;
-            fs::remove_all(traidas, e);
-            fs::remove_all(carpeta / kApartadas, e);
-            carpetas_[carpeta] = qv4z::archivoAtomico::crearCarpetas(traidas);
-        }
-        return traidas;
-    }
-
     const AjustesCatalogo& a_;
     std::set<fs::path> vistas_;  // this sequence's
     int pedidas_ = 0;
     std::vector<std::string> fallos_;
-    std::map<fs::path, Traida> traidas_;  // by where each goes
-    std::vector<Colocada> colocadas_;
-    std::map<fs::path, std::vector<fs::path>> carpetas_;  // with the folders made for each
 };
 
 // ---------------------------------------------------------------------------
@@ -528,7 +545,8 @@ class Descarga {
         // A catalogue without its pictures would be kept for good: the next start-up finds it
         // current. The server's fault, as a table it does not give.
         if (!imagenes_.fallos().empty()) throw std::runtime_error(imagenes_.texto());
-        // The pictures in their place before the database; back as they were if it fails.
+        // The pictures in their place before the database; back as they were if it fails (the
+        // reduced sequence may place its own next).
         try {
             copia.confirmar([&] { imagenes_.colocar(); });
         } catch (...) {
@@ -698,40 +716,10 @@ bool mismosBytes(const fs::path& a, const fs::path& b) {
                       std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
 }
 
-// The pictures a load copied where there was none, and the folders it made for them: taken
-// away again unless the load keeps them, so that a load that fails leaves none of its own.
-class ImagenesNuevas {
-  public:
-    ImagenesNuevas() = default;
-    ImagenesNuevas(const ImagenesNuevas&) = delete;
-    ImagenesNuevas& operator=(const ImagenesNuevas&) = delete;
-    ~ImagenesNuevas() {
-        if (conservar_) return;
-        std::error_code e;
-        for (const auto& f : archivos_) fs::remove(f, e);
-        for (auto it = carpetas_.rbegin(); it != carpetas_.rend(); ++it)
-            qv4z::archivoAtomico::quitarCarpetasVacias(*it);
-    }
-    // Copies `desde` to `hasta`, noting what was not there.
-    void copiar(const fs::path& desde, const fs::path& hasta) {
-        carpetas_.push_back(qv4z::archivoAtomico::crearCarpetas(hasta.parent_path()));
-        std::error_code e;
-        const bool estaba = fs::exists(fs::symlink_status(hasta, e));
-        copiarImagen(desde, hasta);
-        if (!estaba) archivos_.push_back(hasta);
-    }
-    void conservar() { conservar_ = true; }
-
-  private:
-    std::vector<fs::path> archivos_;
-    std::vector<std::vector<fs::path>> carpetas_;
-    bool conservar_ = false;
-};
-
-// Copies the snapshot's pictures into the picture folders: every one, or only those missing
-// there or not the shipped ones any more (emptied, cut short, overwritten: a picture the report
-// could not read), what was not there noted in `nuevas`. How many were copied.
-int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas, ImagenesNuevas& nuevas) {
+// Copies the snapshot's pictures apart in `nuevas`, to go into the picture folders: every one,
+// or only those missing there or not the shipped ones any more (emptied, cut short, overwritten:
+// a picture the report could not read). How many were copied.
+int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas, ImagenesApartadas& nuevas) {
     const std::pair<const char*, fs::path> carpetas[] = {
         {"qiv", a.DirectorioImagenesLibreriaMateriales},
         {"vistas", a.DirectorioImagenesVistas},
@@ -743,9 +731,21 @@ int copiarImagenesInstantanea(const AjustesCatalogo& a, bool todas, ImagenesNuev
         if (!fs::is_directory(desde)) continue;
         for (const auto& e : fs::recursive_directory_iterator(desde)) {
             if (!e.is_regular_file()) continue;
-            const fs::path hasta = destino / fs::relative(e.path(), desde);
-            if (!todas && fs::is_regular_file(hasta) && mismosBytes(e.path(), hasta)) continue;
-            nuevas.copiar(e.path(), hasta);
+            const fs::path nombre = fs::relative(e.path(), desde);
+            if (!todas && fs::is_regular_file(destino / nombre) &&
+                mismosBytes(e.path(), destino / nombre))
+                continue;
+            try {
+                const fs::path aparte = nuevas.carpetaAparte(destino) / nombre;
+                fs::create_directories(aparte.parent_path());
+                copiarImagen(e.path(), aparte);
+            } catch (const fs::filesystem_error& f) {
+                // What is written apart is named as the picture the user knows.
+                if (f.path1() == e.path()) throw;
+                throw fs::filesystem_error("no se puede copiar la imagen", destino / nombre,
+                                           f.code());
+            }
+            nuevas.anotar(destino, nombre);
             ++copiadas;
         }
     }
@@ -807,8 +807,9 @@ namespace {
 // server, or with a snapshot that cannot be read.
 int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& instantanea) {
     if (instantanea.empty() || instantanea != vg().versionActualBD) return 0;
-    ImagenesNuevas nuevas;
+    ImagenesApartadas nuevas;
     const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
+    nuevas.colocar();
     nuevas.conservar();
     return copiadas;
 }
@@ -825,13 +826,11 @@ void completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) 
     imagenes.conservar();
     r.imagenesDescargadas = imagenes.traidas();
     r.imagenesFallidas = static_cast<int>(imagenes.fallos().size());
-    // Each reason once: a server that did not answer gives its time-out for every picture.
-    std::vector<std::string> dichos;
-    for (const auto& f : imagenes.fallos()) {
-        if (std::find(dichos.begin(), dichos.end(), f) != dichos.end()) continue;
-        dichos.push_back(f);
-        spdlog::warn("No se ha descargado una imagen del catálogo: {}", f);
-    }
+    // Each reason once: a server that did not answer gives its first time-out, address and all,
+    // for every picture asked of it after.
+    std::set<std::string> dichos;
+    for (const auto& f : imagenes.fallos())
+        if (dichos.insert(f).second) spdlog::warn("No se ha descargado una imagen del catálogo: {}", f);
 }
 
 // One start-up at a time on a documents folder: another process's waits until this one ends.
@@ -923,11 +922,11 @@ void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
                 bd::extraeInformacionJsonDB(a.DirectorioComplemento, kArchivoVersion),
                 (a.DirectorioComplemento / kArchivoVersion).string());
         });
-        // The pictures before the database: a catalogue in place has them. A load that fails
-        // takes away those it brought.
-        ImagenesNuevas nuevas;
+        // The pictures in their place before the database: a catalogue in place has them. A
+        // load that fails leaves those in use as they were.
+        ImagenesApartadas nuevas;
         copiarImagenesInstantanea(a, true, nuevas);
-        copia.confirmar();
+        copia.confirmar([&] { nuevas.colocar(); });
         nuevas.conservar();
     } catch (const bd::ErrorDatos& e) {
         throw InstalacionDanada(e.what());

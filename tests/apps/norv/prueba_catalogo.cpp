@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 
 #include <sys/wait.h>
@@ -552,6 +554,34 @@ TEST_F(CatalogoNorv, UnaPrimeraCargaQueFallaNoDejaSusImagenes) {
     if (const char* anfitrion = std::getenv("QV4Z_DIRECTORIO")) {
         EXPECT_FALSE(fs::exists(fs::path(anfitrion) / "Imagenes" / "Fotos_Materiales"));
     }
+}
+
+// A load of the shipped catalogue in place of a damaged one that cannot put one of its pictures
+// in place (a folder there) leaves the pictures in use as they were, those it would replace too.
+TEST_F(CatalogoNorv, UnaCargaQueFallaDejaLasImagenesEnUso) {
+    ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+    const fs::path informe = dir / "documentos" / "norv" / "informe";
+    fs::copy_file(informe / "tipo_suelo.png", informe / "tipo_sate.png",
+                  fs::copy_options::overwrite_existing);
+    fs::remove(informe / "x034.png");
+    fs::create_directories(informe / "x034.png");
+    std::ofstream(dir / "documentos" / "bbdd.dat", std::ios::trunc) << "no es un catálogo";
+    const auto enUso = [&] {
+        std::map<fs::path, std::string> r;
+        for (const auto& e : fs::recursive_directory_iterator(dir / "documentos" / "norv"))
+            if (e.is_regular_file()) {
+                std::ifstream f(e.path(), std::ios::binary);
+                r[e.path()].assign(std::istreambuf_iterator<char>(f), {});
+            }
+        return r;
+    };
+    const auto antes = enUso();
+    const auto r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.errores.find("x034.png"), std::string::npos) << r.errores;
+    EXPECT_EQ(enUso(), antes);
+    for (const auto& e : fs::recursive_directory_iterator(dir / "documentos"))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".norv-")) << e.path();
 }
 
 // A first load that fails on a full disk (the database does not fit) takes away the documents
