@@ -1,5 +1,7 @@
 #include "apps/norv/fabricante.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -49,6 +51,14 @@ fs::path ejemploPorDefecto() {
     const char* raiz = std::getenv("NORV_RAIZ");
     const fs::path base = raiz && *raiz ? raiz : NORV_RAIZ_FUENTE;
     return base / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+}
+
+// Whether the host project holds a measure group named `nombre`.
+bool tieneGrupo(const qv4z::application::ProyectoHost& p, const std::string& nombre) {
+    const qv4z::Valor& grupos = p.listadoConjuntosMMUsuario;
+    return grupos.esLista() && std::ranges::any_of(grupos.comoLista(), [&](const qv4z::Valor& g) {
+               return g.esObjeto() && g.comoObjeto()->get("nombre", qv4z::Valor()).str() == nombre;
+           });
 }
 
 // The first solution applied from outside to facades whose product has a size of its own.
@@ -156,16 +166,18 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     }
     // The set made here is rated on a copy of the building too, at the job and at the next
     // start-up: a project that could not then be taken is refused before anything is made.
-    const auto carga = norv::interfazQiv::cargaProyecto(app->main->proyecto());
-    if (const auto motivo = norv::interfazQiv::motivoConjuntoDeMas(carga); !motivo.empty()) {
-        const auto caben = norv::interfazQiv::conjuntosQueCaben(carga);
+    const auto host = app->main->proyecto();
+    auto carga = norv::interfazQiv::cargaProyecto(host);
+    // The maker's set of an earlier run is made again in its place: not one more.
+    if (tieneGrupo(host, kNombreConjunto)) --carga.conjuntos;
+    if (const auto motivo = norv::interfazQiv::motivoConjuntoDeMas(
+            carga,
+            [&](std::uint64_t caben) {
+                return "quite " + std::to_string(carga.conjuntos + 1 - caben) + " en el anfitrión";
+            });
+        !motivo.empty()) {
         std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
-                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << ": "
-                  << (caben && carga.conjuntos
-                          ? "quite " + std::to_string(carga.conjuntos + 1 - caben) +
-                                " en el anfitrión"
-                          : std::string("divida el edificio en proyectos más pequeños"))
-                  << "\n";
+                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << "\n";
         return kFallo;
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.

@@ -8,6 +8,7 @@
 #include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -77,8 +78,14 @@ std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
     namespace iq = norv::interfazQiv;
     auto p = iq::Proyecto::crear();
     iq::importarDeArchivoQivCasoBase(*p, archivo, iq::Conjuntos::calificados);
-    if (antesDeLosConjuntos) antesDeLosConjuntos(*p);
-    iq::importarDeQivConjuntosMM(*p);
+    // What the import made of the building, let go with it when a later step throws.
+    try {
+        if (antesDeLosConjuntos) antesDeLosConjuntos(*p);
+        iq::importarDeQivConjuntosMM(*p);
+    } catch (...) {
+        iq::descartarProyecto(*p);
+        throw;
+    }
     if (norvModels::Solucion::objects.count() != 0)
         norv::preparativos::leerConjuntosComoAlArrancar(*p);
     return p;

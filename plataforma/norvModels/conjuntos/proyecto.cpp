@@ -13,7 +13,6 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
-#include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
@@ -124,12 +123,10 @@ void Proyecto::quitarConjunto(const ConjuntoMedidaMejora& c) {
 std::string Proyecto::motivoConjuntoDeMas() const {
     auto carga = lib::cargaProyecto(lib::comoProyectoHost(*proyecto_->qiv()));
     // The host's groups the import made no set of go back with the sets.
-    carga.conjuntos = conjuntos.size() + lib::filasConservadas(*proyecto_, "conjuntos").size();
-    const std::string motivo = lib::motivoConjuntoDeMas(carga);
-    if (motivo.empty()) return {};
-    return "No se puede crear otro conjunto de medidas: con él, " + motivo + ": " +
-           (lib::conjuntosQueCaben(carga) ? "borre uno de la lista para crear otro"
-                                          : "divida el edificio en proyectos más pequeños");
+    carga.conjuntos = conjuntos.size() + lib::gruposConservados(*proyecto_);
+    const std::string motivo = lib::motivoConjuntoDeMas(
+        carga, [](std::uint64_t) { return "borre uno de la lista para crear otro"; });
+    return motivo.empty() ? "" : "No se puede crear otro conjunto de medidas: con él, " + motivo;
 }
 
 std::vector<std::string> Proyecto::nombresConjuntos() const {

@@ -4,6 +4,7 @@
 // names the file, the bound and, for the memory bound, the way out its cause has, in Spanish,
 // nothing on the standard output; none calls the file damaged. A road that does not rate the
 // measure groups (norv gbxml) takes a building too large to rate with them.
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/palabrasInglesas.h"
@@ -130,6 +131,29 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
             EXPECT_FALSE(fs::exists(salida / "proyecto-con-conjunto.qiv"));
         }
     }
+}
+
+// The maker's set of an earlier run is made again in its place: norv fabricante counts it
+// once, and its way out says so in the number of groups to take out.
+TEST_F(LimitesCaminos, ElConjuntoDelFabricanteDeOtraVezNoEsUnoMas) {
+    const fs::path muchos = dir / "muchos.qiv", conElSuyo = dir / "conElSuyo.qiv";
+    pruebas::edificioConMuchosConjuntos(muchos);
+    auto host = qv4z::application::leerArchivoProyectoHost(muchos);
+    host.listadoConjuntosMMUsuario[1].comoObjeto()->set(
+        "nombre", qv4z::Valor(std::string("Fachadas con producto del catálogo")));
+    qv4z::application::escribirArchivoProyectoHost(conElSuyo, host);
+    const auto aQuitar = [&](const fs::path& archivo) {
+        const auto r = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --proyecto " +
+                                                 q(archivo) + " --salida " + q(dir / "salida"));
+        EXPECT_EQ(r.codigo, 1) << r.salida;
+        const auto en = r.errores.rfind(": quite ");
+        EXPECT_NE(en, std::string::npos) << r.errores;
+        EXPECT_TRUE(r.errores.ends_with(" en el anfitrión\n")) << r.errores;
+        return en == std::string::npos ? -1 : std::stol(r.errores.substr(en + 8));
+    };
+    const long sinElSuyo = aQuitar(muchos);
+    EXPECT_GT(sinElSuyo, 1);
+    EXPECT_EQ(aQuitar(conElSuyo), sinElSuyo - 1);
 }
 
 const std::string kMotivoGbXML =

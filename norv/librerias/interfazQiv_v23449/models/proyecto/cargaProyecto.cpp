@@ -12,6 +12,8 @@ namespace norv::interfazQiv {
 
 namespace {
 
+constexpr const char* kEdificioMenor = "divida el edificio en proyectos más pequeños";
+
 using qv4z::Valor;
 namespace pe = qv4z::posiciones::datosEnvolvente;
 
@@ -236,7 +238,7 @@ std::string limiteSuperado(const CargaProyecto& c, Conjuntos conjuntos, const ch
 
 std::string motivoCargaExcesiva(const CargaProyecto& c, Conjuntos conjuntos) {
     if (c.memoria(conjuntos) <= kMemoriaMaximaProyecto) return {};
-    std::string salida = "divida el edificio en proyectos más pequeños";
+    std::string salida = kEdificioMenor;
     // Too many groups on a building that fits alone: the way out is fewer of them.
     if (conjuntos == Conjuntos::calificados && c.conjuntos &&
         c.memoriaEdificio() <= kMemoriaMaximaProyecto) {
@@ -250,14 +252,18 @@ std::string motivoCargaExcesiva(const CargaProyecto& c, Conjuntos conjuntos) {
     return limiteSuperado(c, conjuntos, "supera") + "; " + salida;
 }
 
-std::string motivoConjuntoDeMas(const CargaProyecto& c) {
+std::string motivoConjuntoDeMas(const CargaProyecto& c,
+                                const std::function<std::string(std::uint64_t caben)>& conMenos) {
     CargaProyecto conOtro = c;
     ++conOtro.conjuntos;
     if (conOtro.memoria() <= kMemoriaMaximaProyecto) return {};
     const std::uint64_t caben = conjuntosQueCaben(c);
-    return limiteSuperado(conOtro, Conjuntos::calificados, "superaría") + "; con este edificio " +
-           (caben == 0 ? std::string("no cabe ningún conjunto de medidas")
-                       : "caben " + conjuntosDeMedidas(caben) + " como mucho");
+    std::string motivo = limiteSuperado(conOtro, Conjuntos::calificados, "superaría") +
+                         "; con este edificio " +
+                         (caben == 0 ? std::string("no cabe ningún conjunto de medidas")
+                                     : "caben " + conjuntosDeMedidas(caben) + " como mucho");
+    if (conMenos) motivo += ": " + (caben == 0 ? std::string(kEdificioMenor) : conMenos(caben));
+    return motivo;
 }
 
 void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p, Conjuntos conjuntos) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qv4z::application {
@@ -63,9 +64,11 @@ std::uint64_t conjuntosQueCaben(const CargaProyecto& c);
 
 // The reason one more measure group (a set the windows or norv fabricante are to make) would
 // not be taken on a project of load `c` ("el proyecto superaría el límite …; con este edificio
-// caben 2 conjuntos de medidas como mucho"), for the caller to say whose set it is and the way
-// out its user has; empty when it would be.
-std::string motivoConjuntoDeMas(const CargaProyecto& c);
+// caben 2 conjuntos de medidas como mucho"), for the caller to say whose set it is; empty when
+// it would be. With `conMenos`, the way out follows: `conMenos(caben)`, what its user can do
+// where the building takes `caben` groups, or a smaller building where it takes none.
+std::string motivoConjuntoDeMas(
+    const CargaProyecto& c, const std::function<std::string(std::uint64_t caben)>& conMenos = {});
 
 // ErrorLimiteProyectoHost with that reason when the project would need more than the bound.
 void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p,

@@ -219,6 +219,10 @@ Valor exportarAAplicacionQivCosteConjuntos(Proyecto& p) {
     return filas;
 }
 
+std::size_t gruposConservados(const Proyecto& p) {
+    return filasConservadas(p, kGruposConservados).size();
+}
+
 Valor exportarAAplicacionQivDatosEconomicos(Proyecto& p) {
     const Valor anterior = snapshot(p).datosAnalisis();
     if (!anterior.esSecuencia() || anterior.empty())

@@ -64,6 +64,8 @@ void borrarConjunto(Proyecto& p, const std::string& nombreConjunto);
 bool tieneConjuntos(const Proyecto& p);
 // The project's sets, in the order they were bound.
 std::vector<std::shared_ptr<ConjuntoMedidaMejora>> conjuntosDe(const Proyecto& p);
+// How many of the host's measure groups the import made no set of (they go back with the sets).
+std::size_t gruposConservados(const Proyecto& p);
 
 // Host page forwards: each asks the snapshot's host to refresh, open or close pages.
 void actualizarPanelesCasoBaseEnAplicacionQiv(Proyecto& p);

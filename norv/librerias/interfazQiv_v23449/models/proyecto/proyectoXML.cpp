@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
@@ -41,42 +42,21 @@ std::unique_ptr<pugi::xml_document> raiz(const char* etiqueta, const char* espac
     return doc;
 }
 
-}  // namespace
-
-namespace {
-
-// Writes what pugixml gives it to `f` while it stays within `maximo` bytes; past them, nothing.
+// Passes what pugixml gives it on to `guardar` while it stays within `maximo` bytes; past them,
+// nothing.
+template <class Destino>
 class EscritorAcotadoXML : public pugi::xml_writer {
   public:
-    EscritorAcotadoXML(std::ofstream& f, std::uintmax_t maximo) : f_(f), maximo_(maximo) {}
+    EscritorAcotadoXML(Destino guardar, std::uintmax_t maximo)
+        : guardar_(std::move(guardar)), maximo_(maximo) {}
     void write(const void* datos, std::size_t n) override {
         escritos_ += n;
-        if (!excedido()) f_.write(static_cast<const char*>(datos), static_cast<std::streamsize>(n));
+        if (!excedido()) guardar_(static_cast<const char*>(datos), n);
     }
     bool excedido() const { return escritos_ > maximo_; }
 
   private:
-    std::ofstream& f_;
-    std::uintmax_t maximo_;
-    std::uintmax_t escritos_ = 0;
-};
-
-}  // namespace
-
-namespace {
-
-// Keeps what pugixml gives it while it stays within `maximo` bytes; past them it stops keeping.
-class TextoAcotadoXML : public pugi::xml_writer {
-  public:
-    explicit TextoAcotadoXML(std::uintmax_t maximo) : maximo_(maximo) {}
-    void write(const void* datos, std::size_t n) override {
-        escritos_ += n;
-        if (!excedido()) texto.append(static_cast<const char*>(datos), n);
-    }
-    bool excedido() const { return escritos_ > maximo_; }
-    std::string texto;
-
-  private:
+    Destino guardar_;
     std::uintmax_t maximo_;
     std::uintmax_t escritos_ = 0;
 };
@@ -90,10 +70,12 @@ ErrorTamanoDocumento documentoExcesivo() {
 }  // namespace
 
 std::string textoDocumentoXML(const pugi::xml_document& doc) {
-    TextoAcotadoXML escritor(tamanoMaximoDrelk);
+    std::string texto;
+    EscritorAcotadoXML escritor(
+        [&texto](const char* datos, std::size_t n) { texto.append(datos, n); }, tamanoMaximoDrelk);
     doc.save(escritor, "  ", pugi::format_default, pugi::encoding_utf8);
     if (escritor.excedido()) throw documentoExcesivo();
-    return std::move(escritor.texto);
+    return texto;
 }
 
 void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::path& ruta) {
@@ -101,7 +83,11 @@ void guardarDocumentoXML(const pugi::xml_document& doc, const std::filesystem::p
     const auto ec =
         qv4z::archivoAtomico::escribirAtomico(ruta, [&](const std::filesystem::path& t) {
             std::ofstream f(t, std::ios::binary);
-            EscritorAcotadoXML escritor(f, tamanoMaximoDrelk);
+            EscritorAcotadoXML escritor(
+                [&f](const char* datos, std::size_t n) {
+                    f.write(datos, static_cast<std::streamsize>(n));
+                },
+                tamanoMaximoDrelk);
             doc.save(escritor, "  ", pugi::format_default, pugi::encoding_utf8);
             f.close();
             excedido = escritor.excedido();
