@@ -50,6 +50,14 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
             norv::miWx::aviso(mensaje);
             return nullptr;
         }
+    } else {
+        // Opened again in the same host session, as a report's box advises for a picture it
+        // left out: the pictures the catalogue names that are missing or damaged come back, the
+        // catalogue in memory kept; what does not come is said in a box, and the plug-in opens.
+        norv::cargaCatalogo::ProgresoVentana progreso;
+        avisarLineas(
+            norv::cargaCatalogo::completarImagenes(norv::cargaCatalogo::ajustesDeTablas(), progreso)
+                .incidencias);
     }
     auto& vg = norv::estadoComun::vg();
     // What stops the plug-in on a project that was read: a box, and stderr in its words.

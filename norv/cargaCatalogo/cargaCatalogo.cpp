@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -146,6 +147,13 @@ fs::path guardarDanado(const fs::path& rutaBD) {
     }
 }
 
+// The file beside the catalogue database a load writes before it takes its place.
+fs::path rutaDeTrabajo(const fs::path& rutaBD) {
+    fs::path r = rutaBD;
+    r += ".nuevo";
+    return r;
+}
+
 // A file beside the catalogue database that every loaded class writes to until it is renamed
 // over the database. Destroyed unconfirmed, it is removed and the classes point back where
 // they pointed before.
@@ -157,8 +165,7 @@ class CopiaDeTrabajo {
     CopiaDeTrabajo(const fs::path& rutaBD, bool copiar, std::string origen,
                    fs::path* danado = nullptr)
         : rutaBD_(rutaBD), origen_(std::move(origen)), danado_(danado) {
-        trabajo_ = rutaBD;
-        trabajo_ += ".nuevo";
+        trabajo_ = rutaDeTrabajo(rutaBD);
         for (auto* c : clasesCargadas()) anteriores_.emplace_back(c, c->rutaBaseDatos());
         fs::create_directories(rutaBD.parent_path());
         fs::remove(trabajo_);
@@ -320,39 +327,155 @@ bool hayImagen(const fs::path& ruta, bool delInforme) {
            motivoImagenNoEntera(bytes, delInforme).empty();
 }
 
-// Pictures written apart, in a hidden folder of the picture folder each goes to, until the
-// catalogue that names them is taken, so that a load refused leaves the pictures in use as they
-// were. Put in place, the pictures they replace are set aside until conservar, and come back
-// otherwise. Folders it made are taken away again when left empty; what a run killed before
-// left is cleared at the next one.
+// One picture copied whole or not at all; a file that cannot be written (a full disk) throws,
+// naming it, with the system's reason (the library's file copy says any failed write as an
+// input/output error). A picture is small: read whole, then written.
+void copiarImagen(const fs::path& desde, const fs::path& hasta) {
+    errno = 0;
+    std::ifstream f(desde, std::ios::binary | std::ios::ate);
+    const std::streamoff tamano = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+    std::string bytes(tamano > 0 ? static_cast<std::size_t>(tamano) : 0, '\0');
+    if (tamano < 0 || !f.seekg(0) ||
+        !f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        qv4z::archivoAtomico::lanzarFallo(desde, {errno ? errno : EIO, std::generic_category()},
+                                          "no se puede leer la imagen");
+    const auto ec = qv4z::archivoAtomico::escribirAtomico(
+        hasta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, bytes); });
+    if (ec) qv4z::archivoAtomico::lanzarFallo(hasta, ec, "no se puede copiar la imagen");
+}
+
+// Another process has held a folder of the catalogue for longer than a start-up waits: this
+// machine's state, not the server's.
+class CarpetaOcupada : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// An exclusive lock on a folder (flock on the folder itself), held while this lives; it goes
+// with the process, also when the process is killed.
+class BloqueoCarpeta {
+  public:
+    BloqueoCarpeta() = default;
+    // `carpeta` opened, not locked yet; with `dentroDe`, the folder of that name in it, never a
+    // link. A folder that cannot be opened throws, naming it.
+    explicit BloqueoCarpeta(const fs::path& carpeta, int dentroDe = AT_FDCWD) {
+        fd_ =
+            ::openat(dentroDe, carpeta.c_str(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC | (dentroDe == AT_FDCWD ? 0 : O_NOFOLLOW));
+        if (fd_ < 0)
+            throw fs::filesystem_error("no se puede abrir la carpeta", carpeta,
+                                       {errno, std::generic_category()});
+    }
+    BloqueoCarpeta(BloqueoCarpeta&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    BloqueoCarpeta& operator=(BloqueoCarpeta&& o) noexcept {
+        if (this != &o) {
+            soltar();
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
+    ~BloqueoCarpeta() { soltar(); }
+
+    int fd() const { return fd_; }
+    bool intentar() { return ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+    // Taken within `espera`, or false.
+    bool esperar(std::chrono::milliseconds espera) {
+        const auto limite = std::chrono::steady_clock::now() + espera;
+        while (!intentar()) {
+            if (std::chrono::steady_clock::now() >= limite) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+    // Whether the folder is still where it was opened: another load may have taken it away,
+    // empty, in the meantime.
+    bool enSuSitio() const {
+        struct stat s {};
+        return ::fstat(fd_, &s) == 0 && s.st_nlink > 0;
+    }
+    void soltar() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+// A picture folder, held while a load works in it (makes its own hidden folder, puts its
+// pictures in place, clears what others left); within `espera`, or CarpetaOcupada.
+BloqueoCarpeta tomarCarpetaImagenes(const fs::path& carpeta, std::chrono::milliseconds espera) {
+    BloqueoCarpeta b(carpeta);
+    if (!b.esperar(espera))
+        throw CarpetaOcupada(
+            "otro proceso lleva más de " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(espera).count()) +
+            " s poniendo imágenes del catálogo en " + qv4z::motivos::nombrado(carpeta) +
+            "; vuelva a intentarlo cuando termine");
+    return b;
+}
+
+// The hidden folders loads make in a picture folder: one of each load ("<prefix><id>"), and the
+// two an earlier version of this program shared.
+constexpr std::string_view kPrefijoCarga = ".norv-carga-";
+constexpr std::string_view kAnterioresCompartidas[] = {".norv-descarga", ".norv-anteriores"};
+
+// What loads left in the picture folder `carpeta` (open and held in `fd`) that no running load
+// uses: the folder of a load that ended, or was killed, without taking it away (a running
+// load holds its own), and those of an earlier version. Held, no load is making its own.
+void limpiarCarpetaImagenes(const fs::path& carpeta, int fd) {
+    std::error_code e;
+    std::vector<fs::path> restos;
+    for (fs::directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e)) {
+        const std::string nombre = it->path().filename().string();
+        if (nombre.starts_with(kPrefijoCarga)) {
+            try {
+                BloqueoCarpeta suya(nombre, fd);
+                if (suya.intentar()) restos.push_back(it->path());
+            } catch (const fs::filesystem_error&) {
+                // Not a folder, or gone already.
+            }
+        } else if (std::find(std::begin(kAnterioresCompartidas), std::end(kAnterioresCompartidas),
+                             nombre) != std::end(kAnterioresCompartidas)) {
+            restos.push_back(it->path());
+        }
+    }
+    for (const auto& r : restos) fs::remove_all(r, e);
+}
+
+// Pictures written apart, in a hidden folder of this load's own in the picture folder each goes
+// to, until the catalogue that names them is taken, so that a load refused leaves the pictures
+// in use as they were. Put in place (each one over the one in use at once, never missing), the
+// pictures they replace are set aside there until conservar, and come back otherwise. Loads of
+// other documents folders share the installation's picture folder: each keeps to its own hidden
+// folder, and a folder is held while one puts its pictures in place. Folders it made are taken
+// away again when left empty; what a load killed left is cleared at the next start-up
+// (limpiarRestos).
 class ImagenesApartadas {
   public:
-    ImagenesApartadas() = default;
+    // `espera`: how long another load's hold of a picture folder is waited for.
+    explicit ImagenesApartadas(std::chrono::milliseconds espera) : espera_(espera) {}
     ImagenesApartadas(const ImagenesApartadas&) = delete;
     ImagenesApartadas& operator=(const ImagenesApartadas&) = delete;
     ~ImagenesApartadas() {
         const bool deshechas = deshacer();
         std::error_code e;
-        for (const auto& [carpeta, hechas] : carpetas_) {
-            fs::remove_all(carpeta / kTraidas, e);
-            if (deshechas) fs::remove_all(carpeta / kApartadas, e);
-            qv4z::archivoAtomico::quitarCarpetasVacias(hechas);
+        for (auto& [carpeta, c] : carpetas_) {
+            // A set-aside picture that did not come back stays until the next start-up.
+            fs::remove_all(deshechas ? c.propia : c.propia / kTraidas, e);
+            c.bloqueo.soltar();
+            qv4z::archivoAtomico::quitarCarpetasVacias(c.hechas);
         }
         for (auto it = hechasAlColocar_.rbegin(); it != hechasAlColocar_.rend(); ++it)
             qv4z::archivoAtomico::quitarCarpetasVacias(*it);
     }
 
-    // The hidden folder of `carpeta` where its pictures are written apart, made (as its picture
-    // folder, when missing) at the first one; what an earlier run left there cleared.
+    // This load's folder in `carpeta` where its pictures are written apart, made (as its
+    // picture folder, when missing) at the first one.
     fs::path carpetaAparte(const fs::path& carpeta) {
-        const fs::path traidas = carpeta / kTraidas;
-        if (!carpetas_.count(carpeta)) {
-            std::error_code e;
-            fs::remove_all(traidas, e);
-            fs::remove_all(carpeta / kApartadas, e);
-            carpetas_[carpeta] = qv4z::archivoAtomico::crearCarpetas(traidas);
-        }
-        return traidas;
+        auto it = carpetas_.find(carpeta);
+        if (it == carpetas_.end()) it = carpetas_.emplace(carpeta, entrar(carpeta)).first;
+        return it->second.propia / kTraidas;
     }
     // `nombre`, written apart in carpetaAparte(carpeta), goes to `carpeta` / `nombre`.
     void anotar(const fs::path& carpeta, const fs::path& nombre) {
@@ -362,65 +485,158 @@ class ImagenesApartadas {
     int anotadas() const { return static_cast<int>(traidas_.size()); }
 
     // Every picture noted in its place, any there before set aside; a folder where one goes
-    // (the user's) is this machine's fault.
+    // (the user's) is this machine's fault. The picture folders are held until conservar or
+    // deshacer.
     void colocar() {
+        tomarParaColocar();
         for (const auto& [destino, t] : traidas_) {
             std::error_code e;
             const auto estado = fs::symlink_status(destino, e);
             if (fs::is_directory(estado))
                 throw fs::filesystem_error("no se puede escribir la imagen", destino,
                                            std::make_error_code(std::errc::is_a_directory));
-            Colocada c{destino, {}, false};
-            if (fs::exists(estado)) {
-                c.anterior = t.carpeta / kApartadas / t.nombre;
-                fs::create_directories(c.anterior.parent_path());
-                fs::rename(destino, c.anterior);
+            const fs::path& propia = carpetas_.at(t.carpeta).propia;
+            Colocada c{destino, {}, false, false};
+            try {
+                if (fs::exists(estado)) {
+                    c.anterior = propia / kApartadas / t.nombre;
+                    // One kept from an earlier sequence that did not come back is the one in
+                    // use before this load.
+                    if (!fs::exists(fs::symlink_status(c.anterior, e))) {
+                        fs::create_directories(c.anterior.parent_path());
+                        fs::create_hard_link(destino, c.anterior, e);
+                        if (e) copiarImagen(destino, c.anterior);
+                        c.apartadaAqui = true;
+                    }
+                }
+                colocadas_.push_back(c);
+                hechasAlColocar_.push_back(
+                    qv4z::archivoAtomico::crearCarpetas(destino.parent_path()));
+                fs::rename(propia / kTraidas / t.nombre, destino);
+            } catch (const fs::filesystem_error& f) {
+                // Named as the picture the user knows.
+                if (f.path1() == destino) throw;
+                throw fs::filesystem_error("no se puede escribir la imagen", destino, f.code());
             }
-            colocadas_.push_back(c);
-            hechasAlColocar_.push_back(qv4z::archivoAtomico::crearCarpetas(destino.parent_path()));
-            fs::rename(t.carpeta / kTraidas / t.nombre, destino);
             colocadas_.back().puesta = true;
         }
     }
     // Those put in place stay; those they replaced go.
-    void conservar() { colocadas_.clear(); }
+    void conservar() {
+        colocadas_.clear();
+        bloqueosColocar_.clear();
+    }
     // Those put in place taken away, those they replaced back; whether all came back. One that
-    // did not stays noted, so that its set-aside copy is kept.
+    // did not stays noted, so that its set-aside copy is kept. Those put in place are no longer
+    // apart: a later sequence fetches them again.
     bool deshacer() {
         std::vector<Colocada> sinVolver;
         for (auto c = colocadas_.rbegin(); c != colocadas_.rend(); ++c) {
             std::error_code e;
-            if (c->puesta) fs::remove(c->destino, e);
-            if (c->anterior.empty()) continue;
-            fs::rename(c->anterior, c->destino, e);
-            if (e) sinVolver.push_back(*c);
+            if (c->puesta) traidas_.erase(c->destino);
+            if (c->anterior.empty()) {
+                if (c->puesta) fs::remove(c->destino, e);
+            } else if (!c->puesta) {
+                if (c->apartadaAqui) fs::remove(c->anterior, e);  // the one in use never left
+            } else {
+                fs::rename(c->anterior, c->destino, e);
+                if (e) sinVolver.push_back(*c);
+            }
         }
         colocadas_ = std::move(sinVolver);
+        bloqueosColocar_.clear();
         return colocadas_.empty();
     }
 
   private:
-    static constexpr const char* kTraidas = ".norv-descarga";
-    static constexpr const char* kApartadas = ".norv-anteriores";
+    static constexpr const char* kTraidas = "descarga";
+    static constexpr const char* kApartadas = "anteriores";
     struct Traida {
         fs::path carpeta, nombre;
     };
     struct Colocada {
         fs::path destino, anterior;  // anterior: where the one before is set aside, if any
         bool puesta;
+        bool apartadaAqui;  // anterior made by this placing, not kept from an earlier one
+    };
+    struct Carpeta {
+        std::vector<fs::path> hechas;  // the folders made for it
+        fs::path propia;               // this load's hidden folder in it
+        BloqueoCarpeta bloqueo;        // of propia, held while the load lives
     };
 
+    // This load's hidden folder made in `carpeta`, held, with the picture folder held while it
+    // is made and what no running load uses cleared; another load that takes the picture folder
+    // away, empty, in the meantime makes it again.
+    Carpeta entrar(const fs::path& carpeta) {
+        for (int intento = 1;; ++intento) {
+            Carpeta c;
+            try {
+                c.hechas = qv4z::archivoAtomico::crearCarpetas(carpeta);
+                BloqueoCarpeta comun = tomarCarpetaImagenes(carpeta, espera_);
+                if (!comun.enSuSitio())
+                    throw fs::filesystem_error(
+                        "no se puede abrir la carpeta", carpeta,
+                        std::make_error_code(std::errc::no_such_file_or_directory));
+                limpiarCarpetaImagenes(carpeta, comun.fd());
+                std::string nombre;
+                for (int n = 0;; ++n) {
+                    nombre = std::string(kPrefijoCarga) + std::to_string(::getpid()) + "-" +
+                             std::to_string(++contador()) + (n ? "-" + std::to_string(n) : "");
+                    if (::mkdirat(comun.fd(), nombre.c_str(), 0777) == 0) break;
+                    if (errno != EEXIST)
+                        throw fs::filesystem_error("no se puede crear la carpeta", carpeta / nombre,
+                                                   {errno, std::generic_category()});
+                }
+                c.propia = carpeta / nombre;
+                c.bloqueo = BloqueoCarpeta(nombre, comun.fd());
+                c.bloqueo.intentar();  // made a moment ago, under the picture folder's hold
+                if (::mkdirat(c.bloqueo.fd(), kTraidas, 0777) != 0)
+                    throw fs::filesystem_error("no se puede crear la carpeta", c.propia / kTraidas,
+                                               {errno, std::generic_category()});
+                return c;
+            } catch (const std::exception& e) {
+                // What this attempt made goes (a full disk).
+                std::error_code ignorado;
+                if (!c.propia.empty()) fs::remove_all(c.propia, ignorado);
+                c.bloqueo.soltar();
+                qv4z::archivoAtomico::quitarCarpetasVacias(c.hechas);
+                const auto* f = dynamic_cast<const fs::filesystem_error*>(&e);
+                if (!f || f->code() != std::errc::no_such_file_or_directory || intento == 10) throw;
+            }
+        }
+    }
+    // The picture folders of the pictures noted, each once, held in one order: two loads never
+    // wait for each other.
+    void tomarParaColocar() {
+        std::map<std::pair<dev_t, ino_t>, fs::path> porCarpeta;
+        for (const auto& [destino, t] : traidas_) {
+            struct stat s {};
+            if (::stat(t.carpeta.c_str(), &s) == 0)
+                porCarpeta.emplace(std::pair{s.st_dev, s.st_ino}, t.carpeta);
+        }
+        for (const auto& [id, carpeta] : porCarpeta)
+            bloqueosColocar_.push_back(tomarCarpetaImagenes(carpeta, espera_));
+    }
+    static unsigned& contador() {
+        static unsigned n = 0;
+        return n;
+    }
+
+    std::chrono::milliseconds espera_;
     std::map<fs::path, Traida> traidas_;  // by where each goes
     std::vector<Colocada> colocadas_;
-    std::map<fs::path, std::vector<fs::path>> carpetas_;  // with the folders made for each
+    std::map<fs::path, Carpeta> carpetas_;
     std::vector<std::vector<fs::path>> hechasAlColocar_;
+    std::vector<BloqueoCarpeta> bloqueosColocar_;
 };
 
 // The pictures one start-up fetches from the server, kept apart until the catalogue that names
 // them is taken, and why each one that did not come whole did not.
 class ImagenesDelServidor : public ImagenesApartadas {
   public:
-    explicit ImagenesDelServidor(const AjustesCatalogo& a) : a_(a) {}
+    explicit ImagenesDelServidor(const AjustesCatalogo& a)
+        : ImagenesApartadas(a.esperaOtraCarga), a_(a) {}
 
     // A sequence of the download starts: what it asks is counted afresh.
     void empezarSecuencia() {
@@ -628,10 +844,12 @@ class Descarga {
 };
 
 // This machine's fault, not the server's: a file or folder that cannot be written (a full disk,
-// no permission), a database file that is full, locked or damaged.
+// no permission), a database file that is full, locked or damaged, a picture folder another
+// process holds.
 bool esFalloLocal(const std::exception& e) {
     return dynamic_cast<const fs::filesystem_error*>(&e) ||
-           dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
+           dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e) ||
+           dynamic_cast<const CarpetaOcupada*>(&e);
 }
 
 // While the server is asked, from the version check on: the download's dialog shown
@@ -689,23 +907,6 @@ class EsperaServidor : public Progreso {
     https::Opciones anteriores_;
     std::chrono::steady_clock::time_point ultimoLatido_{};
 };
-
-// One picture copied whole or not at all; a file that cannot be written (a full disk) throws,
-// naming it, with the system's reason (the library's file copy says any failed write as an
-// input/output error). A picture is small: read whole, then written.
-void copiarImagen(const fs::path& desde, const fs::path& hasta) {
-    errno = 0;
-    std::ifstream f(desde, std::ios::binary | std::ios::ate);
-    const std::streamoff tamano = f ? static_cast<std::streamoff>(f.tellg()) : -1;
-    std::string bytes(tamano > 0 ? static_cast<std::size_t>(tamano) : 0, '\0');
-    if (tamano < 0 || !f.seekg(0) ||
-        !f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        qv4z::archivoAtomico::lanzarFallo(desde, {errno ? errno : EIO, std::generic_category()},
-                                          "no se puede leer la imagen");
-    const auto ec = qv4z::archivoAtomico::escribirAtomico(
-        hasta, [&](const fs::path& t) { return qv4z::archivoAtomico::escribirBytes(t, bytes); });
-    if (ec) qv4z::archivoAtomico::lanzarFallo(hasta, ec, "no se puede copiar la imagen");
-}
 
 // Whether two files hold the same bytes.
 bool mismosBytes(const fs::path& a, const fs::path& b) {
@@ -807,7 +1008,7 @@ namespace {
 // server, or with a snapshot that cannot be read.
 int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& instantanea) {
     if (instantanea.empty() || instantanea != vg().versionActualBD) return 0;
-    ImagenesApartadas nuevas;
+    ImagenesApartadas nuevas(a.esperaOtraCarga);
     const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
     nuevas.colocar();
     nuevas.conservar();
@@ -815,9 +1016,9 @@ int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& in
 }
 
 // The pictures a downloaded catalogue in use lacks (taken without them by an earlier version of
-// this program, or deleted since), fetched from the server that holds it as current; each one
-// that does not come is warned of.
-void completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) {
+// this program, or deleted since), fetched from the server; each one that does not come is
+// warned of. What the user reads of those (ImagenesDelServidor::texto), empty when all came.
+std::string completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) {
     ImagenesDelServidor imagenes(a);
     for (const auto& t : imagenesPorTabla())
         for (const auto& registro : t.clase().registros())
@@ -830,7 +1031,57 @@ void completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) 
     // for every picture asked of it after.
     std::set<std::string> dichos;
     for (const auto& f : imagenes.fallos())
-        if (dichos.insert(f).second) spdlog::warn("No se ha descargado una imagen del catálogo: {}", f);
+        if (dichos.insert(f).second)
+            spdlog::warn("No se ha descargado una imagen del catálogo: {}", f);
+    return imagenes.fallos().empty() ? std::string() : imagenes.texto();
+}
+
+// How many of the pictures the catalogue in memory names its folders lack, or hold cut short or
+// damaged.
+int imagenesQueFaltanDelCatalogo(const AjustesCatalogo& a) {
+    std::set<fs::path> vistas;  // a picture several rows name is one
+    int n = 0;
+    for (const auto& t : imagenesPorTabla())
+        for (const auto& registro : t.clase().registros())
+            for (const auto& i : t.imagenes) {
+                const std::string imagen = registro->getText("imagen");
+                if (imagen.empty()) continue;
+                const fs::path destino = a.*i.directorio / (i.prefijo + imagen);
+                n += vistas.insert(destino).second && !hayImagen(destino, esDelInforme(i));
+            }
+    return n;
+}
+
+// What loads killed before left that no running load uses: the database's working copy (the
+// caller holds the documents folder), and in the picture folders the hidden folders of loads
+// that no longer run. A picture folder another load holds at this moment is left for the next
+// start-up.
+void limpiarRestos(const AjustesCatalogo& a) {
+    std::error_code e;
+    fs::remove(rutaDeTrabajo(a.rutaBD), e);
+    for (const fs::path* carpeta :
+         {&a.DirectorioImagenesLibreriaMateriales, &a.DirectorioImagenesVistas,
+          &a.DirectorioImagenesProductos, &a.DirectorioImagenesInforme}) {
+        try {
+            BloqueoCarpeta b(*carpeta);
+            if (b.intentar()) limpiarCarpetaImagenes(*carpeta, b.fd());
+        } catch (const fs::filesystem_error&) {
+            // No such folder: nothing left there.
+        }
+    }
+}
+
+// The file of the database the catalogue in memory was read from or written to, as the system
+// knows it: a load that replaces the database puts another file in its place.
+using IdentidadArchivo = std::pair<dev_t, ino_t>;
+std::optional<IdentidadArchivo> identidad(const fs::path& p) {
+    struct stat s {};
+    if (::stat(p.c_str(), &s) != 0) return std::nullopt;
+    return IdentidadArchivo{s.st_dev, s.st_ino};
+}
+std::optional<std::pair<fs::path, std::optional<IdentidadArchivo>>>& bdEnMemoria() {
+    static std::optional<std::pair<fs::path, std::optional<IdentidadArchivo>>> b;
+    return b;
 }
 
 // One start-up at a time on a documents folder: another process's waits until this one ends.
@@ -924,7 +1175,7 @@ void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
         });
         // The pictures in their place before the database: a catalogue in place has them. A
         // load that fails leaves those in use as they were.
-        ImagenesApartadas nuevas;
+        ImagenesApartadas nuevas(a.esperaOtraCarga);
         copiarImagenesInstantanea(a, true, nuevas);
         copia.confirmar([&] { nuevas.colocar(); });
         nuevas.conservar();
@@ -983,6 +1234,12 @@ bool esCatalogoDanado(const std::exception& e) {
     if (dynamic_cast<const bd::ErrorDatos*>(&e)) return true;
     const auto* f = dynamic_cast<const modelo::ErrorArchivoBaseDatos*>(&e);
     return f && f->danado();
+}
+
+// "Faltan 3 imágenes del catálogo, o están dañadas".
+std::string textoImagenesPendientes(int n) {
+    return n == 1 ? std::string("Falta 1 imagen del catálogo, o está dañada")
+                  : "Faltan " + std::to_string(n) + " imágenes del catálogo, o están dañadas";
 }
 
 // The user is told, and the log keeps it.
@@ -1045,6 +1302,8 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
         https::fijarOpciones(std::move(o));
     }
     const BloqueoCatalogo bloqueo(a);
+    limpiarRestos(a);
+    bdEnMemoria().reset();
     ponerRutas(a.rutaBD);
     // The local catalogue read and checked whole first: one that cannot be used is put back
     // before anything else is asked of it. A first use finds no database, or one without a
@@ -1122,6 +1381,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
                                             sinPuntoFinal(danoLocal) +
                                             textoDanadoGuardado(danado, a.rutaBD));
                     vg().seHaActualizadoLaBD = true;
+                    bdEnMemoria().emplace(a.rutaBD, identidad(a.rutaBD));
                     return r;
                 } catch (const std::exception& e) {
                     if (esFalloLocal(e) || dynamic_cast<const InstalacionDanada*>(&e)) throw;
@@ -1170,8 +1430,20 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     // The snapshot's version, empty when its file cannot be read: a catalogue of that version
     // takes its pictures from the plug-in's folder, a downloaded one from the server.
     const std::string instantanea = descargado ? std::string() : versionInstantaneaLegible(a);
-    if (esVersionActual == true && !primerUso && vg().versionActualBD != instantanea)
-        completarImagenesDescargadas(a, r);
+    if (!primerUso && !descargado && vg().versionActualBD != instantanea) {
+        if (esVersionActual == true) {
+            completarImagenesDescargadas(a, r);
+        } else if (a.consultarServidor) {
+            // The server could not be used: the pictures the catalogue lacks (deleted, damaged,
+            // or left out by a run of an earlier version killed meanwhile) are counted, for the
+            // next load that can use it to fetch.
+            r.imagenesFallidas = imagenesQueFaltanDelCatalogo(a);
+            if (r.imagenesFallidas)
+                spdlog::warn("{}", textoImagenesPendientes(r.imagenesFallidas) +
+                                       ": se descargarán en la próxima carga del catálogo que "
+                                       "pueda usar el servidor");
+        }
+    }
     espera.reset();
     if (!descargado) {
         if (primerUso) {
@@ -1188,6 +1460,52 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
                            "La", textoImagenesQueFaltan(faltan, a.DirectorioComplemento)));
     }
     vg().seHaActualizadoLaBD = true;
+    bdEnMemoria().emplace(a.rutaBD, identidad(a.rutaBD));
+    return r;
+}
+
+ResultadoInicio completarImagenes(const AjustesCatalogo& a, Progreso& progreso) {
+    ResultadoInicio r;
+    try {
+        if (!a.certificadosCA.empty()) {
+            auto o = https::opciones();
+            o.ficheroCA = a.certificadosCA;
+            https::fijarOpciones(std::move(o));
+        }
+        const BloqueoCatalogo bloqueo(a);
+        limpiarRestos(a);
+        // Another process has put another catalogue in place since: its load brought its
+        // pictures, which those of the catalogue in memory are not to replace.
+        if (!bdEnMemoria() || bdEnMemoria()->first != a.rutaBD ||
+            bdEnMemoria()->second != identidad(a.rutaBD))
+            return r;
+        const std::string instantanea = versionInstantaneaLegible(a);
+        if (!instantanea.empty() && vg().versionActualBD == instantanea) {
+            r.imagenesRepuestas = completarImagenesInstantanea(a, instantanea);
+            return r;
+        }
+        // Nothing missing: nothing asked, nothing shown.
+        const int faltan = imagenesQueFaltanDelCatalogo(a);
+        if (faltan == 0) return r;
+        std::string fallidas;
+        if (a.consultarServidor) {
+            EsperaServidor espera(progreso, a);
+            fallidas = completarImagenesDescargadas(a, r);
+        } else {
+            r.imagenesFallidas = faltan;
+            fallidas = "no se ha consultado el servidor";
+        }
+        if (r.imagenesFallidas)
+            anotarIncidencia(r, "Faltan imágenes del catálogo, o están dañadas, y " +
+                                    sinPuntoFinal(fallidas) +
+                                    ": los informes saldrán sin ellas hasta que lleguen; se piden "
+                                    "de nuevo al servidor cada vez que se abre el complemento");
+    } catch (const std::exception& e) {
+        anotarIncidencia(r, "No se han podido reponer las imágenes del catálogo en " +
+                                qv4z::motivos::nombrado(a.rutaBD.parent_path()) + ": " +
+                                sinPuntoFinal(qv4z::motivos::explicado(e)) +
+                                "; los informes saldrán sin las que faltan");
+    }
     return r;
 }
 

@@ -20,7 +20,9 @@
 // picture is whole when the report's picture reader decodes it whole (a PNG or JPEG; a GIF or
 // BMP, which only the windows show, by its signature, outside the report's folder). The pictures
 // a download fetches are kept apart until it is taken: one refused leaves the pictures of the
-// catalogue in use as they were.
+// catalogue in use as they were. Each one is put in place over the one in use at once, so that a
+// run killed meanwhile leaves none missing. A start-up on a downloaded catalogue with the server
+// out of reach counts the pictures it lacks (imagenesFallidas), for a later load to fetch.
 //
 // From the version check on, the user sees that the plug-in is waiting for the server
 // (Progreso::esperar), however slowly it answers. A server that has not answered a request
@@ -38,6 +40,11 @@
 // plug-in's folder is said as a damaged installation.
 //
 // One start-up at a time works on a documents folder: another process's waits for it to end.
+// Start-ups on other documents folders of the same installation, whose material pictures they
+// share, run at once: each keeps what it fetches and sets aside in a hidden folder of its own in
+// each picture folder, and holds a picture folder only while it puts its pictures in place. What
+// a run killed left (the database's working copy, those hidden folders) is cleared at the next
+// start-up, those of a run still going excepted.
 #pragma once
 
 #include <chrono>
@@ -144,6 +151,15 @@ class CatalogoInutilizable : public std::runtime_error {
 std::string mensajeFalloCatalogo(const std::filesystem::path& rutaBD, const std::exception& e);
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso);
+
+// Once the catalogue is in memory (getInformacionBD), the pictures it names that its folders
+// lack, or hold cut short or damaged, put back, the catalogue in use kept: one of the snapshot's
+// version takes them from the plug-in's folder, a downloaded one from the server (within the
+// request limit, the wait shown as getInformacionBD shows it). The windows run it at every
+// opening of the plug-in after the first of a host session. Nothing is asked or written when
+// none is missing, nor when another process has put another database in place since. Never
+// throws: pictures that do not come, and a failure (a full disk), are said in incidencias.
+ResultadoInicio completarImagenes(const AjustesCatalogo& a, Progreso& progreso);
 void getInformacionBD();
 // getInformacionBD with every failure caught and logged as one warning "Exception: ...".
 void comprobacionBDDescargaServidor();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,12 @@
 #include <map>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -625,6 +631,152 @@ TEST_F(CatalogoNorv, DosCargasALaVez) {
     EXPECT_EQ(veces("Catálogo: versión 2026.1, cargado del catálogo incluido"), 1u) << salidas;
     EXPECT_EQ(veces("Catálogo: versión 2026.1, catálogo local"), 1u) << salidas;
     EXPECT_EQ(salidas.find("No se puede"), std::string::npos) << salidas;
+}
+
+// What a folder holds, by path inside it: each file's bytes, each folder as such.
+std::map<fs::path, std::string> contenido(const fs::path& carpeta) {
+    std::map<fs::path, std::string> r;
+    std::error_code e;
+    for (fs::recursive_directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e)) {
+        std::string& c = r[fs::relative(it->path(), carpeta)];
+        if (it->is_directory()) {
+            c = "(carpeta)";
+        } else {
+            std::ifstream f(it->path(), std::ios::binary);
+            c.assign(std::istreambuf_iterator<char>(f), {});
+        }
+    }
+    return r;
+}
+
+// norv catalogo started with `argumentos` into the documents folder `documentos`, its outputs to
+// the files `salida` and `errores`: the process, norv itself.
+pid_t lanzarCarga(const fs::path& documentos, const std::string& argumentos, const fs::path& salida,
+                  const fs::path& errores) {
+    const int so = ::open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int se = ::open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t p =
+        pruebasNorv::lanzarNorv("catalogo " + argumentos, so, se,
+                                "exec env QV4Z_DIRECTORIO_DOC=" + pruebasNorv::q(documentos) + " ");
+    ::close(so);
+    ::close(se);
+    return p;
+}
+
+std::string leer(const fs::path& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Loads into documents folders of their own on one installation at once, as two accounts of one
+// machine make them (the material pictures are the installation's, which both share): two of
+// the shipped catalogue on first use, one beside a download, two downloads, round after round,
+// with the installation's pictures in place or not. Each ends as it does alone, and every
+// picture, the installation's too, is byte for byte what a load alone leaves, with nothing of
+// the loads' own left.
+TEST_F(CatalogoNorv, CargasDeDosCarpetasDeDocumentosDeUnaInstalacionALaVez) {
+    const char* instalacion = std::getenv("QV4Z_DIRECTORIO");
+    ASSERT_NE(instalacion, nullptr) << "sin la carpeta de instalación de las pruebas";
+    const fs::path imagenes = fs::path(instalacion) / "Imagenes";
+    const fs::path materiales = imagenes / "Fotos_Materiales";
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    const std::string argumentos[] = {"--servidor https://127.0.0.1:1/norv",
+                                      "--servidor " + s.server() + " --servidor-imagenes " +
+                                          s.serverImagenes() + " --ca '" +
+                                          s.certificados().ca.string() + "'"};
+    const std::string primeraLinea[] = {
+        "Catálogo: versión 2026.1, cargado del catálogo incluido en el complemento\n",
+        "Catálogo: versión 2027.1, descargado del servidor\n"};
+    // Two loads at once, of these kinds (0 the shipped catalogue, 1 a download), into the
+    // documents folders "cuenta0" and "cuenta1": whether each ended well.
+    const auto cargar = [&](std::array<int, 2> tipos) {
+        pid_t cargas[2];
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = std::to_string(i);
+            fs::remove_all(dir / ("cuenta" + n));
+            cargas[i] = lanzarCarga(dir / ("cuenta" + n), argumentos[tipos[i]],
+                                    dir / ("salida" + n), dir / ("errores" + n));
+        }
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = std::to_string(i);
+            int estado = -1;
+            if (cargas[i] > 0) waitpid(cargas[i], &estado, 0);
+            const std::string errores = leer(dir / ("errores" + n));
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << i << ": " << errores;
+            EXPECT_TRUE(leer(dir / ("salida" + n)).starts_with(primeraLinea[tipos[i]]))
+                << i << ": " << errores;
+            EXPECT_EQ(errores.find("No se puede"), std::string::npos) << i << ": " << errores;
+        }
+    };
+    // What a load of each kind alone leaves in its documents folder and in the installation's.
+    std::map<fs::path, std::string> sola[2], materialesSola[2];
+    for (int tipo = 0; tipo < 2; ++tipo) {
+        fs::remove_all(imagenes);
+        fs::remove_all(dir / "cuenta1");
+        ASSERT_EQ(pruebasNorv::ejecutarNorv(
+                      "catalogo " + argumentos[tipo],
+                      "QV4Z_DIRECTORIO_DOC=" + pruebasNorv::q(dir / "cuenta1") + " ")
+                      .codigo,
+                  0);
+        sola[tipo] = contenido(dir / "cuenta1" / "norv");
+        materialesSola[tipo] = contenido(materiales);
+    }
+    ASSERT_EQ(materialesSola[0], materialesSola[1]);
+    ASSERT_FALSE(materialesSola[0].empty());
+    for (int ronda = 0; ronda < 6; ++ronda) {
+        SCOPED_TRACE("ronda " + std::to_string(ronda));
+        if (ronda % 2 == 0) fs::remove_all(imagenes);
+        const std::array<int, 2> tipos = {ronda % 3 == 2, ronda % 3 != 0};
+        cargar(tipos);
+        EXPECT_EQ(contenido(materiales), materialesSola[0]);
+        for (int i = 0; i < 2; ++i) {
+            const fs::path cuenta = dir / ("cuenta" + std::to_string(i));
+            EXPECT_TRUE(contenido(cuenta / "norv") == sola[tipos[i]]) << i;
+            EXPECT_FALSE(fs::exists(cuenta / "bbdd.dat.nuevo"));
+        }
+    }
+}
+
+// A download killed halfway (its pictures fetched and kept apart, its database half written)
+// over a catalogue loaded before: the next start-up without a server, which fetches nothing,
+// takes away what it left, and the catalogue in use is as it was, its pictures too.
+TEST_F(CatalogoNorv, LoQueDejaUnaDescargaMuertaSeQuitaAlArrancarSinServidor) {
+    ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+    const char* instalacion = std::getenv("QV4Z_DIRECTORIO");
+    ASSERT_NE(instalacion, nullptr) << "sin la carpeta de instalación de las pruebas";
+    const fs::path materiales = fs::path(instalacion) / "Imagenes" / "Fotos_Materiales";
+    const fs::path documentos = dir / "documentos";
+    const auto enUso = [&] {
+        auto r = contenido(documentos);
+        for (auto& [ruta, bytes] : contenido(materiales)) r["materiales" / ruta] = bytes;
+        return r;
+    };
+    const auto antes = enUso();
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    std::atomic<pid_t> carga = -1;
+    s.alPedir("descargaSolucion", [&] { ::kill(carga, SIGKILL); });
+    carga = lanzarCarga(documentos,
+                        "--servidor " + s.server() + " --servidor-imagenes " + s.serverImagenes() +
+                            " --ca '" + s.certificados().ca.string() + "'",
+                        dir / "salida", dir / "errores");
+    int estado = 0;
+    ASSERT_EQ(waitpid(carga, &estado, 0), carga.load());
+    ASSERT_TRUE(WIFSIGNALED(estado)) << leer(dir / "errores");
+    // What it left: its working copy, and the pictures it had fetched.
+    EXPECT_TRUE(fs::exists(documentos / "bbdd.dat.nuevo"));
+    const auto dejado = enUso();
+    EXPECT_TRUE(std::any_of(dejado.begin(), dejado.end(), [](const auto& e) {
+        return e.first.string().starts_with("materiales/.norv-carga-");
+    }));
+
+    const auto r = ejecutar("--servidor https://127.0.0.1:1/norv");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(r.estandar.starts_with("Catálogo: versión 2026.1, catálogo local\n")) << r.salida;
+    EXPECT_EQ(enUso(), antes);
 }
 
 }  // namespace

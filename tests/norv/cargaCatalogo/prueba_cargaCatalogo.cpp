@@ -992,12 +992,16 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     EXPECT_EQ(servidor->peticiones().size(), 1u);
 }
 
-// Every picture folder without what a download keeps apart until it is taken.
+// Every picture folder without what a load keeps apart until it is taken, and the database
+// without its working copy.
 void esperarSinApartadas(const cc::AjustesCatalogo& a) {
     for (const auto& carpeta : {a.DirectorioImagenesLibreriaMateriales, a.DirectorioImagenesVistas,
-                                a.DirectorioImagenesProductos, a.DirectorioImagenesInforme})
-        for (const char* oculta : {".norv-descarga", ".norv-anteriores"})
-            EXPECT_FALSE(fs::exists(carpeta / oculta)) << carpeta / oculta;
+                                a.DirectorioImagenesProductos, a.DirectorioImagenesInforme}) {
+        std::error_code e;
+        for (fs::directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e))
+            EXPECT_FALSE(it->path().filename().string().starts_with(".norv-")) << it->path();
+    }
+    EXPECT_FALSE(fs::exists(a.rutaBD.string() + ".nuevo"));
 }
 
 // A download refused after it fetched pictures (rows refused further on, or a product's pictures
@@ -1340,6 +1344,155 @@ TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
             << e.what();
     }
     EXPECT_FALSE(fs::exists(a.rutaBD));
+}
+
+// What a load killed left (its working copy of the database, its hidden folder in a picture
+// folder, with pictures fetched or set aside, and the shared ones of an earlier version) goes
+// at the next start-up, also one that fetches nothing; a hidden folder a running load holds
+// stays until it no longer does.
+TEST_F(Catalogo, LoQueDejaUnaCargaMuertaSeQuitaAlArrancarSinServidor) {
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    const std::string bd = bytes(a.rutaBD);
+    std::ofstream(a.rutaBD.string() + ".nuevo") << "a medio escribir";
+    // Each hidden folder, with what it holds.
+    const std::vector<std::pair<fs::path, fs::path>> restos = {
+        {a.DirectorioImagenesLibreriaMateriales / ".norv-carga-4242-1", "descarga/x.png"},
+        {a.DirectorioImagenesInforme / ".norv-carga-4242-2", "anteriores/tipo_sate.png"},
+        {a.DirectorioImagenesVistas / ".norv-descarga", "tipo_sate.png"},
+        {a.DirectorioImagenesProductos / ".norv-anteriores", "lm35.png"}};
+    for (const auto& [oculta, archivo] : restos) {
+        fs::create_directories((oculta / archivo).parent_path());
+        std::ofstream(oculta / archivo) << "imagen";
+    }
+    const fs::path enCurso = a.DirectorioImagenesLibreriaMateriales / ".norv-carga-4243-1";
+    fs::create_directories(enCurso / "descarga");
+    {
+        const OtraCarga viva(enCurso);
+        const auto r = cc::getInformacionBD(a, p);
+        EXPECT_EQ(r.via, Via::local);
+        EXPECT_EQ(r.imagenesRepuestas, 0);
+        for (const auto& [oculta, archivo] : restos) EXPECT_FALSE(fs::exists(oculta)) << oculta;
+        EXPECT_FALSE(fs::exists(a.rutaBD.string() + ".nuevo"));
+        EXPECT_TRUE(fs::is_directory(enCurso / "descarga"));
+    }
+    cc::getInformacionBD(a, p);
+    esperarSinApartadas(a);
+    EXPECT_EQ(bytes(a.rutaBD), bd);
+    esperarImagenes(0);
+}
+
+// The plug-in opened again in a host session (completarImagenes, the catalogue in memory): the
+// pictures the catalogue names that went missing or were cut since come back, the shipped
+// catalogue's from the plug-in's folder and a downloaded one's from the server, those alone,
+// with the catalogue in use kept (its database byte for byte, no table asked though the server
+// holds a newer one); with nothing missing, nothing is asked, shown or written.
+TEST_F(Catalogo, AbrirDeNuevoReponeLasImagenesQueFaltan) {
+    auto& s = conServidor();
+    for (const bool descargado : {false, true}) {
+        SCOPED_TRACE(descargado ? "descargado" : "incluido");
+        fs::remove_all(dir / "doc");
+        fs::remove_all(dir / "qiv");
+        s.fijarVersion(descargado ? "2027.1" : "2026.1");
+        ProgresoAnotado p;
+        ASSERT_EQ(cc::getInformacionBD(a, p).via, descargado ? Via::descarga : Via::instantanea);
+        s.fijarVersion("2028.1");
+        const std::string bd = bytes(a.rutaBD);
+        fs::remove(a.DirectorioImagenesInforme / "tipo_sate.png");
+        const fs::path cortada = a.DirectorioImagenesLibreriaMateriales / "norv_lm35.png";
+        const std::string entera = bytes(cortada);
+        std::ofstream(cortada, std::ios::binary | std::ios::trunc)
+            << entera.substr(0, entera.size() / 2);
+        s.olvidarPeticiones();
+        ProgresoAnotado abrir;
+        auto r = cc::completarImagenes(a, abrir);
+        EXPECT_TRUE(r.incidencias.empty()) << r.incidencias.front();
+        EXPECT_EQ(descargado ? r.imagenesDescargadas : r.imagenesRepuestas, 2);
+        EXPECT_EQ(r.imagenesFallidas, 0);
+        EXPECT_TRUE(funcionesPedidas().empty());
+        EXPECT_EQ(s.peticiones().size(), descargado ? 2u : 0u);
+        // The wait's dialog only while the server is asked.
+        EXPECT_EQ(abrir.cierres, descargado ? 1 : 0);
+        esperarImagenes(0);
+        esperarSinApartadas(a);
+        EXPECT_EQ(bytes(a.rutaBD), bd);
+        EXPECT_EQ(vg().versionActualBD, descargado ? "2027.1" : "2026.1");
+
+        s.olvidarPeticiones();
+        std::map<fs::path, fs::file_time_type> antes;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            antes[e.path()] = fs::last_write_time(e.path());
+        ProgresoAnotado otraVez;
+        r = cc::completarImagenes(a, otraVez);
+        EXPECT_EQ(r.imagenesDescargadas + r.imagenesRepuestas + r.imagenesFallidas, 0);
+        EXPECT_TRUE(r.incidencias.empty());
+        EXPECT_TRUE(s.peticiones().empty());
+        EXPECT_EQ(otraVez.cierres, 0);
+        std::map<fs::path, fs::file_time_type> despues;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            despues[e.path()] = fs::last_write_time(e.path());
+        EXPECT_EQ(despues, antes);
+    }
+}
+
+// A downloaded catalogue that lacks a picture, with the server out of reach: the start-up counts
+// it and says that a later load fetches it; the plug-in opened again says in its box why it did
+// not come and what brings it, and once the server answers, fetches it. A database another
+// process has put in place since is left with its pictures: the one in memory is not its own.
+TEST_F(Catalogo, UnCatalogoDescargadoSinServidorCuentaLoQueFaltaYAbrirDeNuevoLoTrae) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    ProgresoAnotado p;
+    ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::descarga);
+    const fs::path falta = a.DirectorioImagenesInforme / "tipo_sate.png";
+    fs::remove(falta);
+    const auto enLinea = a;
+    a.server = "https://127.0.0.1:1/norv";
+    a.serverImagenes = "https://127.0.0.1:1/";
+    auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_EQ(r.imagenesFallidas, 1);
+    EXPECT_NE(log.str().find("warning: Falta 1 imagen del catálogo, o está dañada: se "
+                             "descargarán en la próxima carga del catálogo que pueda usar el "
+                             "servidor"),
+              std::string::npos)
+        << log.str();
+
+    r = cc::completarImagenes(a, p);
+    EXPECT_EQ(r.imagenesFallidas, 1);
+    ASSERT_EQ(r.incidencias.size(), 1u);
+    const std::string& caja = r.incidencias.front();
+    EXPECT_TRUE(
+        caja.starts_with("Faltan imágenes del catálogo, o están dañadas, y no ha llegado "
+                         "la única imagen del catálogo pedida al servidor "
+                         "(https://127.0.0.1:1/static/media/librerias/norv/informe/"
+                         "tipo_sate.png: "))
+        << caja;
+    EXPECT_TRUE(
+        caja.ends_with("): los informes saldrán sin ellas hasta que lleguen; se piden de "
+                       "nuevo al servidor cada vez que se abre el complemento"))
+        << caja;
+    EXPECT_FALSE(fs::exists(falta));
+
+    // Another process's load put its database in place meanwhile.
+    const fs::path otra = dir / "otra.dat";
+    fs::copy_file(a.rutaBD, otra);
+    fs::rename(otra, a.rutaBD);
+    a = enLinea;
+    s.olvidarPeticiones();
+    r = cc::completarImagenes(a, p);
+    EXPECT_EQ(r.imagenesDescargadas + r.imagenesFallidas, 0);
+    EXPECT_TRUE(s.peticiones().empty());
+    EXPECT_FALSE(fs::exists(falta));
+
+    // Its start-up, and the next opening, with the server back.
+    a = enLinea;
+    EXPECT_EQ(cc::getInformacionBD(a, p).imagenesDescargadas, 1);
+    fs::remove(falta);
+    r = cc::completarImagenes(a, p);
+    EXPECT_EQ(r.imagenesDescargadas, 1);
+    EXPECT_TRUE(r.incidencias.empty());
+    EXPECT_TRUE(fs::is_regular_file(falta));
 }
 
 TEST_F(Catalogo, RellenarVersionActualCreaLaTablaYPoneElIdEnLasFilas) {
