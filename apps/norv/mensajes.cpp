@@ -51,33 +51,6 @@ std::string explicado(const std::exception& e, const fs::path& yaNombrado) {
     return qv4z::motivos::explicado(e, yaNombrado);
 }
 
-std::string motivoAjustes() {
-    namespace tp = norv::tablasPermanentes;
-    try {
-        const auto& c = tp::configuracion();
-        const std::pair<const char*, const std::string*> rutas[] = {
-            {"servidorComplemento.certificadosCA", &c.certificadosCA},
-            {"proyectoDesdeJson.rutaCasoEnBlanco", &c.rutaCasoEnBlanco}};
-        for (const auto& [clave, ruta] : rutas)
-            if (!ruta->empty())
-                if (auto porque = motivoArchivoIlegible(*ruta); !porque.empty())
-                    return "Error en el archivo de configuración " + nombrado(c.origen) + ": «" +
-                           clave + "» nombra " + nombrado(*ruta) + ": " + porque;
-    } catch (const tp::ErrorConfiguracion& e) {
-        return qv4z::extracto(e.what(), 1000);
-    }
-    return "";
-}
-
-std::string motivoArchivoIlegible(const fs::path& archivo) {
-    if (archivo.empty()) return "no se ha indicado ningún archivo";
-    Descriptor d{::open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (d.fd < 0) return motivoDelSistema(errno, "no tiene permiso para leerlo");
-    struct stat st {};
-    if (::fstat(d.fd, &st) != 0) return motivoDelSistema(errno, "no tiene permiso para leerlo");
-    return qv4z::motivos::motivoNoArchivoNormal(st.st_mode);
-}
-
 std::string usarCarpetaDeSalida(const fs::path& carpeta) {
     if (carpeta.empty()) return "no se ha indicado ninguna carpeta";
     std::error_code ec;

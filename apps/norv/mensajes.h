@@ -25,12 +25,9 @@ std::string explicado(const std::exception& e, const std::filesystem::path& yaNo
 
 using norv::tablasPermanentes::textoCarpetaDocumentos;
 
-// Empty when the settings (docs/configuracion.md) read and check out, the files their paths
-// name among them; else why not, naming the settings file, the key and the fault.
-std::string motivoAjustes();
-
-// Empty when `archivo` is a regular file that can be read; else why not.
-std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
+// Why the settings (docs/configuracion.md) do not check out; why a file cannot be read.
+using norv::tablasPermanentes::motivoArchivoIlegible;
+using norv::tablasPermanentes::motivoConfiguracion;
 
 // Makes a job's output folder when missing, with its missing parents, and holds it in use while
 // the job runs (qv4z::archivoAtomico::usarCarpeta): a job that fails takes away again what it

@@ -14,6 +14,7 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/preparativos/preparativos.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/disposicion.h"
 #include "plataforma/qv4z/motivos/motivos.h"
@@ -32,6 +33,12 @@ void avisarLineas(const std::vector<std::string>& lineas) {
 }  // namespace
 
 wxWindow* ejecutarNorv(MarcoQv4z& marco) {
+    // Settings the plug-in refuses open nothing: a box, and stderr, in the command line's words.
+    if (const auto porque = norv::tablasPermanentes::motivoConfiguracion(); !porque.empty()) {
+        spdlog::error("{}", porque);
+        norv::miWx::aviso(porque);
+        return nullptr;
+    }
     norv::interfazQiv::inicializarModels();
     // The local catalogue (the shipped one on first use) when the server cannot be reached;
     // a download shows its progress. The catalogue is in memory before the stored sets are

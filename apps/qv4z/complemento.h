@@ -6,8 +6,8 @@
 
 namespace apps::qv4z {
 
-// The set-list window, left open. A project that cannot be taken from the host is a notice,
-// and no window opens (none).
+// The set-list window, left open. Settings the plug-in refuses, or a project that cannot be
+// taken from the host, are a notice, and no window opens (none).
 wxWindow* ejecutarNorv(MarcoQv4z& marco);
 
 }  // namespace apps::qv4z

@@ -417,4 +417,35 @@ const Configuracion& configuracion() {
     return c;
 }
 
+std::string motivoArchivoIlegible(const fs::path& archivo) {
+    if (archivo.empty()) return "no se ha indicado ningún archivo";
+    // Without blocking, so that a pipe or a device named by mistake does not hang the check.
+    const int fd = ::open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return qv4z::motivos::motivoDelSistema(errno, "no tiene permiso para leerlo");
+    struct stat st {};
+    const bool visto = ::fstat(fd, &st) == 0;
+    const int numero = errno;
+    ::close(fd);
+    if (!visto) return qv4z::motivos::motivoDelSistema(numero, "no tiene permiso para leerlo");
+    return qv4z::motivos::motivoNoArchivoNormal(st.st_mode);
+}
+
+std::string motivoConfiguracion() {
+    try {
+        const auto& c = configuracion();
+        const std::pair<const char*, const std::string*> rutas[] = {
+            {"servidorComplemento.certificadosCA", &c.certificadosCA},
+            {"proyectoDesdeJson.rutaCasoEnBlanco", &c.rutaCasoEnBlanco}};
+        for (const auto& [clave, ruta] : rutas)
+            if (!ruta->empty())
+                if (auto porque = motivoArchivoIlegible(*ruta); !porque.empty())
+                    return "Error en el archivo de configuración " +
+                           qv4z::motivos::nombrado(c.origen) + ": «" + clave + "» nombra " +
+                           qv4z::motivos::nombrado(*ruta) + ": " + porque;
+    } catch (const ErrorConfiguracion& e) {
+        return qv4z::extracto(e.what(), 1000);
+    }
+    return "";
+}
+
 }  // namespace norv::tablasPermanentes

@@ -89,7 +89,16 @@ Configuracion leerConfiguracionTexto(std::string_view json, const std::filesyste
 // applies (then the defaults hold).
 std::filesystem::path rutaConfiguracion();
 
-// The process's settings, read at first use and kept.
+// The process's settings, read at first use and kept. A file refused throws at every call
+// (read again each time).
 const Configuracion& configuracion();
+
+// Empty when `archivo` is a regular file that can be read; else why not.
+std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
+
+// Empty when the process's settings read and check out, the files their paths name among them;
+// else why not, in one line that names the settings file, the key and the fault. What every
+// norv subcommand and the plug-in's opening in the host check before anything else.
+std::string motivoConfiguracion();
 
 }  // namespace norv::tablasPermanentes

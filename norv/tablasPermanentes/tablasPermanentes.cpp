@@ -120,9 +120,18 @@ TablasPermanentes construirTablas(const Configuracion& c, std::optional<bool> mo
 }
 
 const TablasPermanentes& tablas() {
-    static const TablasPermanentes t =
-        construirTablas(configuracion(), qv4z::directorios::modoDesarrollador(),
-                        [] { return qv4z::directorios::BuscaDirectorios(); });
+    static const TablasPermanentes t = [] {
+        // The folders do not hang on the settings: a host starts with a settings file the
+        // plug-in refuses, and what needs the settings says why (motivoConfiguracion). The
+        // addresses are then empty, never the defaults.
+        Configuracion c;
+        try {
+            c = configuracion();
+        } catch (const ErrorConfiguracion&) {
+        }
+        return construirTablas(c, qv4z::directorios::modoDesarrollador(),
+                               [] { return qv4z::directorios::BuscaDirectorios(); });
+    }();
     return t;
 }
 

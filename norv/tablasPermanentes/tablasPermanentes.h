@@ -122,7 +122,8 @@ TablasPermanentes construirTablas(const Configuracion& configuracion,
                                   std::optional<bool> modoDesarrollador,
                                   const FuncionBuscaDirectorios& buscaDirectorios);
 
-// The process's values: built at first use from configuracion() and the host, then kept.
+// The process's values: built at first use from configuracion() and the host, then kept. A
+// settings file refused leaves the server addresses empty (the folders are the host's).
 const TablasPermanentes& tablas();
 
 }  // namespace norv::tablasPermanentes

@@ -27,7 +27,9 @@ ServidoresCaes::ServidoresCaes(const std::filesystem::path& carpetaCertificados)
     });
     srv_->Get("/cuentas/profile", [this](const httplib::Request& q, httplib::Response& r) {
         anotar(q, q.body, {});
-        r.set_content(R"({"username": "ana"})", "application/json");
+        std::unique_lock l(m_);
+        r.status = perfil.first;
+        r.set_content(perfil.second, "application/json");
     });
     // Read through a content reader: the library's own parsing refuses a form-encoded body
     // over 8 KiB, and a sheet's form is larger.

@@ -47,10 +47,11 @@ class ServidoresCaes {
     pruebasNorv::CertificadosPrueba cert;
     // Set before the requests they answer. The token request's status and body; the action
     // requests' answers, one each in turn ({"x": 1} once they are used up); how long each of the
-    // two steps takes to answer.
+    // two steps takes to answer. The profile's status and body.
     int estadoToken = 200;
     std::string respuestaToken;
     std::vector<std::pair<int, std::string>> acciones;
+    std::pair<int, std::string> perfil{200, R"({"username": "ana"})"};
     std::chrono::milliseconds demora{0}, demoraToken{0};
 
   private:

@@ -114,9 +114,43 @@ TEST_F(Cae, CadaEnvioFallidoTerminaConUnoYLoDiceUnaVez) {
          [](Cae&) {
              return std::string(
                  "No se ha certificado la ficha RES080: el servidor de certificados rechaza la "
-                 "ficha (detalle: Sheet RES080 is incomplete.)\n");
+                 "ficha con el estado HTTP 400 (detalle: Sheet RES080 is incomplete.)\n");
          },
          true},
+        {"Error401ConDetalle",
+         [](Cae& c) {
+             c.s.acciones = {
+                 {401, R"({"detail": "Authentication credentials were not provided."})"}};
+         },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de certificados rechaza la "
+                 "ficha con el estado HTTP 401 (detalle: Authentication credentials were not "
+                 "provided.)\n");
+         },
+         true},
+        // Figures that come with an error status are not a certificate.
+        {"Error500ConCifras",
+         [](Cae& c) {
+             c.s.acciones = {{500, kCertificada}};
+         },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de certificados ha fallado con "
+                 "el estado HTTP 500\n");
+         },
+         true},
+        {"AccesoEn503",
+         [](Cae& c) {
+             c.s.estadoToken = 503;
+             c.s.respuestaToken = R"({"detail": "Service unavailable."})";
+         },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de cuentas ha fallado con el "
+                 "estado HTTP 503 (detalle: Service unavailable.)\n");
+         },
+         false},
         {"Error500",
          [](Cae& c) {
              c.s.acciones = {{500, "<html>Internal Server Error</html>"}};

@@ -3,15 +3,22 @@
 // first show under a window manager.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdio.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "apps/qv4z/marcoQv4z.h"
 #include "comun/carpetaSoloLectura.h"
@@ -276,6 +283,80 @@ TEST(Qv4zInstalacion, UnaCarpetaDeDocumentosDeSoloLecturaSeDiceConSuSalida) {
                   inicio + "el disco es de solo lectura (detalle: Read-only file system)" + fin);
     }
     EXPECT_TRUE(salida.starts_with(inicio) && salida.ends_with(fin)) << salida;
+}
+
+namespace {
+
+// Whether a window of process `pid` is shown on the display (its _NET_WM_PID, as GTK sets it).
+bool ventanaDelProceso(Display* x, pid_t pid) {
+    const Atom propiedad = XInternAtom(x, "_NET_WM_PID", False);
+    Window raiz, padre, *hijas = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &raiz, &padre, &hijas, &n)) return false;
+    bool vista = false;
+    for (unsigned i = 0; i < n && !vista; ++i) {
+        Atom tipo;
+        int formato;
+        unsigned long cuantos, quedan;
+        unsigned char* valor = nullptr;
+        XWindowAttributes atributos;
+        if (XGetWindowProperty(x, hijas[i], propiedad, 0, 1, False, XA_CARDINAL, &tipo, &formato,
+                               &cuantos, &quedan, &valor) == Success &&
+            valor && cuantos == 1)
+            vista = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(valor)) == pid &&
+                    XGetWindowAttributes(x, hijas[i], &atributos) &&
+                    atributos.map_state == IsViewable;
+        if (valor) XFree(valor);
+    }
+    if (hijas) XFree(hijas);
+    return vista;
+}
+
+}  // namespace
+
+// Settings the plug-in refuses do not keep the host from starting: its window shows, and it goes
+// on until it is ended (the plug-in says why when it is opened: prueba_ajustesRotos.cpp).
+TEST(Qv4zInstalacion, UnosAjustesQueElComplementoRechazaNoImpidenQueArranque) {
+    pruebas::CarpetaTemporal carpeta;
+    const fs::path ajustes = carpeta.ruta() / "norv.json";
+    std::ofstream(ajustes) << R"({"servidorComplemento": {"segundosPorPeticion": 0}})";
+    const fs::path errores = carpeta.ruta() / "errores.txt";
+    std::vector<std::string> entorno = {"NORV_CONFIGURACION=" + ajustes.string()};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("NORV_CONFIGURACION=")) entorno.emplace_back(*e);
+    std::vector<char*> punteros;
+    for (auto& e : entorno) punteros.push_back(e.data());
+    punteros.push_back(nullptr);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    char programa[] = QV4Z_EJECUTABLE;
+    char* argumentos[] = {programa, nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, programa, &acciones, nullptr, argumentos, punteros.data()), 0);
+    posix_spawn_file_actions_destroy(&acciones);
+
+    Display* x = XOpenDisplay(DisplayString(gdk_x11_get_default_xdisplay()));
+    ASSERT_NE(x, nullptr);
+    bool vista = false, terminado = false;
+    int estado = 0;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!vista && !terminado && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        terminado = waitpid(pid, &estado, WNOHANG) == pid;
+        vista = ventanaDelProceso(x, pid);
+    }
+    XCloseDisplay(x);
+    if (!terminado) {
+        kill(pid, SIGTERM);
+        waitpid(pid, &estado, 0);
+    }
+    std::ifstream leido(errores);
+    const std::string dicho((std::istreambuf_iterator<char>(leido)), {});
+    EXPECT_TRUE(vista) << "código " << estado << ": " << dicho;
+    EXPECT_FALSE(terminado) << "código " << estado << ": " << dicho;
+    EXPECT_EQ(dicho.find("configuración"), std::string::npos) << dicho;
 }
 
 TEST(Qv4zConGestorDeVentanas, ElPrimerArranqueNoHaceQuejarseAlToolkit) {

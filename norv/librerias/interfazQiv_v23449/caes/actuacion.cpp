@@ -278,13 +278,19 @@ void Actuacion::calculoTerciario() {
 std::string motivoRespuesta(const Respuesta& r) {
     if (!r) return r.fallo.empty() ? "sin respuesta" : r.fallo;
     const nlohmann::json& j = *r.json;
-    if (!j.is_object()) return "la respuesta no es un mapa";
-    if (j.contains("error")) {
+    if (j.is_object() && j.contains("error")) {
         // An error with an empty text is still an error: the answer has no figures to read.
         std::string error =
             j["error"].is_string() ? j["error"].get<std::string>() : j["error"].dump();
         return error.empty() ? "el servidor devuelve un error sin motivo" : error;
     }
+    // An error status is a failure whatever the reply holds, figures among them.
+    if (esEstadoDeError(r.estado)) {
+        const std::string palabras = palabrasDelServidor(j);
+        return "estado HTTP " + std::to_string(r.estado) +
+               (palabras.empty() ? "" : ": " + palabras);
+    }
+    if (!j.is_object()) return "la respuesta no es un mapa";
     for (const char* k : {"precioCAEkWh", "ahorroEnergetico"}) {
         if (!j.contains(k)) return std::string("la respuesta no trae ") + k;
         if (!j[k].is_number()) return std::string("la respuesta trae ") + k + " no numérico";
@@ -296,6 +302,8 @@ std::string motivoSinCertificar(const Respuesta& r) {
     if (!r.sinAcceso.empty()) return r.sinAcceso;
     const std::string motivo = motivoRespuesta(r);
     if (motivo.empty() || !r) return motivo;  // no answer: the failure names the address
+    if (esEstadoDeError(r.estado))
+        return "el servidor de certificados " + textoEstadoDeError(r.estado, "la ficha", *r.json);
     if (r.json->is_object() && r.json->contains("error"))
         return "el servidor de certificados rechaza la ficha (detalle: " + motivo + ")";
     return "el servidor de certificados no ha dado las cifras de la ficha: " + motivo;

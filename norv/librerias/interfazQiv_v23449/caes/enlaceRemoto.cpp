@@ -48,7 +48,7 @@ std::optional<std::string> leerInforme(const std::filesystem::path& ruta, std::u
 }
 
 // A request whose failure to connect gives the connection-failure map; a body that is not
-// JSON gives no reply.
+// JSON gives no reply. The status comes with the reply, for the caller to judge.
 Respuesta peticionCuenta(https::Peticion p, const AjustesServidores& a) {
     https::Respuesta r;
     try {
@@ -56,9 +56,22 @@ Respuesta peticionCuenta(https::Peticion p, const AjustesServidores& a) {
     } catch (const https::ErrorConexion& e) {
         return {mapaProblemaConexion(), e.what()};
     }
-    if (auto j = decodificar(r.cuerpo)) return {std::move(j), ""};
-    return {std::nullopt, p.url + ": la respuesta del servidor no es JSON (estado HTTP " +
-                              std::to_string(r.estado) + ")"};
+    if (auto j = decodificar(r.cuerpo)) return {std::move(j), "", "", r.estado};
+    return {std::nullopt,
+            p.url + ": la respuesta del servidor no es JSON (estado HTTP " +
+                std::to_string(r.estado) + ")",
+            "", r.estado};
+}
+
+// The introspection and profile requests: a reply with an error status is no answer.
+Respuesta consultaCuenta(https::Peticion p, const AjustesServidores& a) {
+    const std::string url = p.url;
+    Respuesta r = peticionCuenta(std::move(p), a);
+    if (!r || !esEstadoDeError(r.estado)) return r;
+    return {
+        std::nullopt,
+        url + ": el servidor de cuentas " + textoEstadoDeError(r.estado, "la petición", *r.json),
+        "", r.estado};
 }
 
 }  // namespace
@@ -70,6 +83,32 @@ AjustesServidores ajustesPorDefecto() {
     a.opciones.segundosTotal = 120;
     a.opciones.limiteCuerpo = std::size_t{4} << 20;
     return a;
+}
+
+bool esEstadoDeError(long estado) {
+    return estado != 0 && (estado < 200 || estado > 299);
+}
+
+std::string palabrasDelServidor(const nlohmann::json& respuesta) {
+    if (!respuesta.is_object()) return "";
+    for (const char* clave : {"error_description", "error", "detail", "message"}) {
+        const auto v = respuesta.find(clave);
+        if (v == respuesta.end() || v->is_null()) continue;
+        return v->is_string() ? v->get<std::string>() : v->dump();
+    }
+    return "";
+}
+
+std::string textoEstadoDeError(long estado, const std::string& rechazado,
+                               const nlohmann::json& respuesta) {
+    std::string texto = "responde con ";
+    if (estado >= 400 && estado <= 499)
+        texto = "rechaza " + rechazado + " con ";
+    else if (estado >= 500 && estado <= 599)
+        texto = "ha fallado con ";
+    texto += "el estado HTTP " + std::to_string(estado);
+    const std::string palabras = palabrasDelServidor(respuesta);
+    return palabras.empty() ? texto : texto + " (detalle: " + palabras + ")";
 }
 
 std::optional<nlohmann::json> decodificar(const std::string& cuerpo) {
@@ -109,9 +148,11 @@ Respuesta conexion(const Formulario& dicc, const std::string& direccionUrl,
     } catch (const https::ErrorConexion& e) {
         return {std::nullopt, e.what()};
     }
-    if (auto j = decodificar(r.cuerpo)) return {std::move(j), ""};
-    return {std::nullopt, direccionUrl + ": la respuesta del servidor no es JSON (estado HTTP " +
-                              std::to_string(r.estado) + ")"};
+    if (auto j = decodificar(r.cuerpo)) return {std::move(j), "", "", r.estado};
+    return {std::nullopt,
+            direccionUrl + ": la respuesta del servidor no es JSON (estado HTTP " +
+                std::to_string(r.estado) + ")",
+            "", r.estado};
 }
 
 ResultadoToken getToken(const std::string& user, const std::string& password,
@@ -143,12 +184,6 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
         t.motivo = sinToken + r.fallo;
         return t;
     }
-    if (t.respuesta.is_object() && t.respuesta.contains("access_token") &&
-        t.respuesta["access_token"].is_string() &&
-        !t.respuesta["access_token"].get_ref<const std::string&>().empty()) {
-        t.token = t.respuesta["access_token"].get<std::string>();
-        return t;
-    }
     // The server's own words, its description or else its error code, are only a detail.
     auto textoDe = [&](const char* clave) {
         const auto v = t.respuesta.is_object() ? t.respuesta.find(clave) : t.respuesta.end();
@@ -156,6 +191,22 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
     };
     const std::string descripcion = textoDe("error_description");
     const std::string servidor = descripcion.empty() ? textoDe("error") : descripcion;
+    // An error status is no token, whatever the reply holds; one that is not an OAuth refusal
+    // of the account is said with its status.
+    if (esEstadoDeError(r.estado) && (servidor.empty() || r.estado < 400 || r.estado > 499)) {
+        const std::string palabras = palabrasDelServidor(t.respuesta);
+        t.fallo = "Error: estado HTTP " + std::to_string(r.estado) +
+                  (palabras.empty() ? "" : ": " + palabras);
+        t.motivo = "el servidor de cuentas " +
+                   textoEstadoDeError(r.estado, "la petición de token", t.respuesta);
+        return t;
+    }
+    if (!esEstadoDeError(r.estado) && t.respuesta.is_object() &&
+        t.respuesta.contains("access_token") && t.respuesta["access_token"].is_string() &&
+        !t.respuesta["access_token"].get_ref<const std::string&>().empty()) {
+        t.token = t.respuesta["access_token"].get<std::string>();
+        return t;
+    }
     t.fallo =
         "Error: " + (descripcion.empty() ? std::string("respuesta sin access_token") : descripcion);
     t.motivo = servidor.empty()
@@ -177,14 +228,14 @@ Respuesta compruebaToken(const std::string& token, const AjustesServidores& a) {
         return {std::nullopt, e.what()};
     }
     p.cuerpo = formularioCodificado({{"token", token}});
-    return peticionCuenta(std::move(p), a);
+    return consultaCuenta(std::move(p), a);
 }
 
 Respuesta getUserInfo(const std::string& token, const AjustesServidores& a) {
     https::Peticion p;
     p.url = resolver(a.caes.server, "profile");
     p.cabeceras = {{"Authorization", "Bearer " + token}};
-    return peticionCuenta(std::move(p), a);
+    return consultaCuenta(std::move(p), a);
 }
 
 void comprobarSecretosConsulta(const AjustesServidores& a) {

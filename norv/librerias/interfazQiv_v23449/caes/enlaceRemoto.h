@@ -38,28 +38,43 @@ inline std::string textoBandera(bool b) {
 // A request's outcome: the decoded reply, or no reply and the failure's text. `sinAcceso` is set
 // where a submission got no token to post with: the account server's refusal or failure in the
 // user's words, any words of the server's as a detail (the reply is then the failure map).
+// `estado` is the HTTP status the reply came with; 0 where no server answered.
 struct Respuesta {
     std::optional<nlohmann::json> json;
     std::string fallo;
     std::string sinAcceso{};
+    long estado = 0;
     explicit operator bool() const { return json.has_value(); }
 };
+
+// An HTTP status that is not a success (2xx); 0, no status, is none.
+bool esEstadoDeError(long estado);
+// A server's own words in its reply: the first of "error_description", "error", "detail" and
+// "message" it holds (a value that is not a text as JSON); empty when none.
+std::string palabrasDelServidor(const nlohmann::json& respuesta);
+// An error status after the server's name, its words as a detail: "rechaza <rechazado> con el
+// estado HTTP 403 (detalle: ...)" for a 4xx, "ha fallado con el estado HTTP 500 ..." for a 5xx,
+// "responde con el estado HTTP 302 ..." for any other.
+std::string textoEstadoDeError(long estado, const std::string& rechazado,
+                               const nlohmann::json& respuesta);
 
 inline constexpr const char* textoProblemaConexion = "Problema con la conexión con el servidor";
 inline constexpr const char* usuarioConsulta = "usuarioConsulta";
 
 // POSTs `dicc` to `direccionUrl` with `headers`: form-encoded, or multipart with the file in
 // "upload_file" under its base name when `file` is given and not empty. The reply body is
-// parsed as JSON whatever the HTTP status. The report file must be a regular file no larger
-// than the cap. Any failure (file, connection, certificate, time limit, a body that is not
-// JSON) gives no reply and its text.
+// parsed as JSON whatever the HTTP status, which comes with it: the caller judges it. The report
+// file must be a regular file no larger than the cap. Any failure (file, connection,
+// certificate, time limit, a body that is not JSON) gives no reply and its text.
 Respuesta conexion(const Formulario& dicc, const std::string& direccionUrl,
                    const Cabeceras& headers, const std::optional<std::filesystem::path>& file,
                    const AjustesServidores& a);
 
 // The result of a token request: the token, or the reply map (or the connection-failure map)
 // with the reason in `fallo` ("Error: <the server's description>" for a refusal) and in
-// `motivo` in the user's words, the server's own as a detail.
+// `motivo` in the user's words, the server's own as a detail. A reply with an error status
+// gives no token, whatever it holds: a 4xx with an OAuth error ("error", "error_description")
+// is a refusal of the account, any other is said with its status.
 struct ResultadoToken {
     std::optional<std::string> token;
     nlohmann::json respuesta;
@@ -70,7 +85,8 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
                         const AjustesServidores& a);
 
 // The introspection answer or the user's profile; the connection-failure map when no
-// connection was made; no reply (with its text) for a body that is not JSON.
+// connection was made; no reply (with its text) for a body that is not JSON or an error status
+// (its status and the server's words).
 Respuesta compruebaToken(const std::string& token, const AjustesServidores& a);
 Respuesta getUserInfo(const std::string& token, const AjustesServidores& a);
 

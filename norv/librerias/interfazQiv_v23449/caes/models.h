@@ -189,10 +189,11 @@ std::vector<std::string> fichasTerciario(const Banderas& b);
 Banderas banderasDe(ConjuntoMedidaMejora& conjunto);
 
 // Why a server reply does not certify a sheet; empty for a complete answer (a map without
-// "error" holding the numbers "precioCAEkWh" and "ahorroEnergetico").
+// "error" holding the numbers "precioCAEkWh" and "ahorroEnergetico", with no error status).
 std::string motivoRespuesta(const Respuesta& r);
 // The same in the user's words, the server's own as a detail: the account server's refusal, no
-// answer to read, the certificate server's refusal of the sheet, an answer without its figures.
+// answer to read, an error status, the certificate server's refusal of the sheet, an answer
+// without its figures.
 std::string motivoSinCertificar(const Respuesta& r);
 
 // A field as text; empty when unset.

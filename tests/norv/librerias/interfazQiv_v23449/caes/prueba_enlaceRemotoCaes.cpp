@@ -132,11 +132,12 @@ TEST_F(Enlace, AReportThatIsNoRegularFileOrTooBigPostsNothing) {
     EXPECT_TRUE(s->peticiones().empty());
 }
 
-TEST_F(Enlace, ErrorStatusWithJsonIsTheReplyAnHtmlPageIsAFailure) {
+TEST_F(Enlace, ErrorStatusWithJsonIsTheReplyWithItsStatusAnHtmlPageIsAFailure) {
     s->acciones = {{400, R"({"error": "ficha incompleta"})"}, {500, "<html>Error</html>"}};
     Respuesta r1 = postCreacionActuacionCae({}, kToken, std::nullopt, a, nullptr);
     ASSERT_TRUE(r1);
     EXPECT_EQ((*r1.json)["error"], "ficha incompleta");
+    EXPECT_EQ(r1.estado, 400);
     Respuesta r2 = postCreacionActuacionCae({}, kToken, std::nullopt, a, nullptr);
     EXPECT_FALSE(r2);
     EXPECT_NE(r2.fallo.find("no es JSON"), std::string::npos);
@@ -152,6 +153,9 @@ TEST_F(Enlace, TokenFailuresStopBeforeTheActionAndNameNoSecret) {
          "Error: Credenciales malas"},
         {200, R"({"access_token": ""})", "respuesta sin access_token"},
         {200, "<html>mantenimiento</html>", "no es JSON"},
+        // An error status gives no token, not even one its reply holds.
+        {500, std::string(R"({"access_token": ")") + kToken + R"("})", "Error: estado HTTP 500"},
+        {403, R"({"detail": "Prohibido"})", "Error: estado HTTP 403: Prohibido"},
     };
     for (const Caso& c : casos) {
         s->estadoToken = c.estado;
@@ -166,6 +170,36 @@ TEST_F(Enlace, TokenFailuresStopBeforeTheActionAndNameNoSecret) {
         sinSecretos(lineas[0]);
     }
     for (const auto& p : s->peticiones()) EXPECT_EQ(p.ruta, "/cuentas/o/token/");
+}
+
+// What the user reads of a token request answered with an error status: an OAuth refusal of
+// the account at a 4xx is about the credentials; any other reply, whatever it holds, is said
+// with its status and the server's words.
+TEST_F(Enlace, ATokenReplyWithAnErrorStatusIsSaidWithItsStatus) {
+    const struct {
+        int estado;
+        std::string cuerpo, motivo;
+    } casos[] = {
+        {400, R"({"error": "invalid_grant", "error_description": "Invalid credentials given."})",
+         "el servidor de cuentas rechaza la cuenta de consulta; revise las credenciales de los "
+         "ajustes caes.* (detalle: Invalid credentials given.)"},
+        {401, R"({"detail": "Authentication credentials were not provided."})",
+         "el servidor de cuentas rechaza la petición de token con el estado HTTP 401 (detalle: "
+         "Authentication credentials were not provided.)"},
+        {503, R"({"detail": "En mantenimiento", "access_token": "otro"})",
+         "el servidor de cuentas ha fallado con el estado HTTP 503 (detalle: En mantenimiento)"},
+        {500, R"({"error": "server_error"})",
+         "el servidor de cuentas ha fallado con el estado HTTP 500 (detalle: server_error)"},
+        {302, "{}", "el servidor de cuentas responde con el estado HTTP 302"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estado);
+        s->estadoToken = c.estado;
+        s->respuestaToken = c.cuerpo;
+        const ResultadoToken t = getToken("u", "p", a);
+        EXPECT_FALSE(t.token);
+        EXPECT_EQ(t.motivo, c.motivo);
+    }
 }
 
 TEST_F(Enlace, AMissingSecretNamesItsVariableNotAValue) {
@@ -218,6 +252,17 @@ TEST_F(Enlace, IntrospectionAndProfileCarryTheirBearers) {
     EXPECT_EQ(v[0].autorizacion, std::string("Bearer ") + kIntrospeccion);
     EXPECT_EQ(v[0].cuerpo, "token=abc");
     EXPECT_EQ(v[1].autorizacion, "Bearer tokUsuario");
+}
+
+// A request on the account server answered with an error status is no answer.
+TEST_F(Enlace, AProfileWithAnErrorStatusIsNoAnswer) {
+    s->perfil = {401, R"({"detail": "Token caducado"})"};
+    Respuesta p = getUserInfo("tokUsuario", a);
+    EXPECT_FALSE(p);
+    EXPECT_EQ(p.estado, 401);
+    EXPECT_EQ(p.fallo, s->server() +
+                           "profile: el servidor de cuentas rechaza la petición con el estado "
+                           "HTTP 401 (detalle: Token caducado)");
 }
 
 TEST(Resolver, EndpointsFollowTheBaseAddress) {
@@ -340,6 +385,52 @@ TEST_F(Envio, IncompleteRepliesLeaveTheSheetUncertifiedAndTheNextIsPosted) {
     EXPECT_DOUBLE_EQ(buena->getFloat("ahorroEnergetico"), 4.0);
     EXPECT_EQ(r.lineas.size(), malas.size());
     EXPECT_EQ(json::parse(s->peticiones()[0].campos.at("profile"))["username"], "ana");
+}
+
+// A sheet answered with an error status is not certified, whatever the reply holds, and the
+// user reads the status and the server's words; a 200 with the figures certifies the sheet.
+TEST_F(Envio, AnErrorStatusNeverCertifiesAndIsSaidWithTheServersWords) {
+    const std::string cifras = R"({"precioCAEkWh": 0.01, "ahorroEnergetico": 1000})";
+    const struct {
+        int estado;
+        std::string cuerpo, motivo;  // motivo empty: certified
+    } casos[] = {
+        {401, R"({"detail": "Las credenciales de autenticación no se proveyeron."})",
+         "el servidor de certificados rechaza la ficha con el estado HTTP 401 (detalle: Las "
+         "credenciales de autenticación no se proveyeron.)"},
+        {403, R"({"detail": "No tiene permiso para realizar esta acción."})",
+         "el servidor de certificados rechaza la ficha con el estado HTTP 403 (detalle: No tiene "
+         "permiso para realizar esta acción.)"},
+        {500, R"({"detail": "Error interno"})",
+         "el servidor de certificados ha fallado con el estado HTTP 500 (detalle: Error interno)"},
+        {503, R"({"detail": ["En mantenimiento", "vuelva luego"]})",
+         "el servidor de certificados ha fallado con el estado HTTP 503 (detalle: "
+         "[\"En mantenimiento\",\"vuelva luego\"])"},
+        {500, cifras, "el servidor de certificados ha fallado con el estado HTTP 500"},
+        {400, R"({"error": "Ficha incompleta"})",
+         "el servidor de certificados rechaza la ficha con el estado HTTP 400 (detalle: Ficha "
+         "incompleta)"},
+        {200, R"({"error": "Ficha incompleta"})",
+         "el servidor de certificados rechaza la ficha (detalle: Ficha incompleta)"},
+        {200, cifras, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuerpo);
+        auto f = ficha("RES010");
+        s->acciones = {{c.estado, c.cuerpo}};
+        const ResultadoEnvio r =
+            actuacion->conexionServidorCaes(nullptr, kToken, false, std::nullopt, a);
+        if (c.motivo.empty()) {
+            EXPECT_TRUE(r.sinCertificar.empty());
+            EXPECT_DOUBLE_EQ(f->getFloat("ahorroEnergetico"), 1000.0);
+        } else {
+            ASSERT_EQ(r.sinCertificar.size(), 1u);
+            EXPECT_EQ(r.sinCertificar[0].motivo, c.motivo);
+            EXPECT_EQ(f->getText("ahorroEnergetico"), "-");
+            EXPECT_DOUBLE_EQ(f->getFloat("preciokWh"), 0.0);
+        }
+        f->delete_();
+    }
 }
 
 TEST_F(Envio, AcceptedSendsOwnerAndRepresentativeAndChecksBeforePosting) {

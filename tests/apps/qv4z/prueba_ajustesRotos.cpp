@@ -1,0 +1,108 @@
+// The desktop host started with a settings file the plug-in refuses: the host opens and saves
+// projects, and each opening of the plug-in says why in one box, in the line norv's command
+// line gives, and opens nothing; once the file is mended, the next opening opens. The settings
+// are this process's, read before anything else: the test is a program of its own.
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "apps/qv4z/complemento.h"
+#include "apps/qv4z/idiomaToolkit.h"
+#include "caminoQv4z.h"
+#include "comun/catalogoPrueba.h"
+#include "comun/herramientasPdf.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/motivos/motivos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Complementos › Norv, as the user picks it.
+void abrirNorv(apps::qv4z::MarcoQv4z& m) {
+    const int id = m.GetMenuBar()->FindMenuItem("Complementos", "Norv");
+    ASSERT_NE(id, wxNOT_FOUND);
+    wxCommandEvent menu(wxEVT_MENU, id);
+    menu.SetEventObject(&m);
+    m.ProcessWindowEvent(menu);
+    pruebas::drenar();
+}
+
+}  // namespace
+
+TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
+    const pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
+    const fs::path ajustes = dir / "norv.json";
+    const auto escribir = [&](const std::string& texto) { std::ofstream(ajustes) << texto; };
+    escribir(R"({"servidorComplemento": {"segundosPorPeticion": 0}})");
+    setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
+
+    // As the host starts (apps/qv4z/main.cpp): its language is the plug-in's.
+    apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
+    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
+    panelesExternos::registrarPanelesExternos();
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    m->Show();
+    ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    ASSERT_TRUE(m->guardar(dir / "guardado.qiv"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "guardado.qiv"));
+
+    const std::string archivo = qv4z::motivos::nombrado(ajustes);
+    fs::create_directory(dir / "ca.pem");
+    const struct {
+        std::string contenido, caja;
+    } casos[] = {
+        {R"({"servidorComplemento": {"segundosPorPeticion": 0}})",
+         "Error en el archivo de configuración " + archivo +
+             ": «servidorComplemento.segundosPorPeticion» debe estar entre 1 y 600 segundos, no "
+             "0"},
+        {R"({"servidorComplemento": {"segundosPorPeticion": "30"}})",
+         "Error en el archivo de configuración " + archivo +
+             ": «servidorComplemento.segundosPorPeticion» debe ser un número entero de segundos, "
+             "no un texto"},
+        {"{", ""},  // not JSON: the reader's words, whatever they are
+        // Last: a file that reads is kept for the run, and what it names is checked again.
+        {R"({"servidorComplemento": {"certificadosCA": "ca.pem"}})",
+         "Error en el archivo de configuración " + archivo +
+             ": «servidorComplemento.certificadosCA» nombra " +
+             qv4z::motivos::nombrado(dir / "ca.pem") + ": es una carpeta, no un archivo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contenido);
+        escribir(c.contenido);
+        pruebas::RespondedorDialogos cajas;
+        abrirNorv(*m);
+        EXPECT_EQ(pruebas::abierta<norv::paneles::AsistenteIndiceLotes>(), nullptr);
+        EXPECT_EQ(norv::estadoComun::vg().proyecto, nullptr);
+        ASSERT_EQ(cajas.vistos.size(), 1u);
+        const std::string& caja = cajas.vistos[0].mensaje;
+        if (!c.caja.empty()) {
+            EXPECT_EQ(caja, c.caja);
+        }
+        // The line norv's command line gives for the same file.
+        const auto norv = pruebas::pdf::ejecutar(
+            "env", {"NORV_CONFIGURACION=" + ajustes.string(), NORV_EJECUTABLE, "ejemplo"});
+        EXPECT_EQ(norv.estado, 1);
+        EXPECT_EQ(norv.errores, "norv ejemplo: " + caja + "\n");
+    }
+    // The host goes on: a save after the boxes.
+    EXPECT_TRUE(m->guardar(dir / "guardado.qiv"));
+
+    // Mended, the next opening opens (on a catalogue in memory: no server is asked).
+    fs::remove(dir / "ca.pem");
+    std::ofstream(dir / "ca.pem") << "-----BEGIN CERTIFICATE-----\n";
+    auto catalogo = pruebas::CatalogoPrueba::crear();
+    pruebas::RespondedorDialogos cajas(true);
+    abrirNorv(*m);
+    EXPECT_NE(pruebas::abierta<norv::paneles::AsistenteIndiceLotes>(), nullptr);
+    EXPECT_TRUE(cajas.vistos.empty());
+    pruebas::cerrarCamino();
+    pruebas::CatalogoPrueba::vaciar();
+    apps::qv4z::fijarRutinaComplemento({});
+}
