@@ -11,6 +11,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -207,21 +208,37 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
             enSuLugar[a - 1] = i;
         }
     }
+    // A new row put in the place of one there keeps the texts of it that say the same (the
+    // costs the user typed, as typed); it is that row again where all do.
+    const auto enLugarDe = [](const qv4z::Valor& nueva, const qv4z::Valor& actual) {
+        qv4z::Valor fila = nueva.esLista() ? qv4z::Valor::lista(nueva.comoLista()) : nueva;
+        lib::filaCosteConFormaLeida(fila, actual);
+        return fila;
+    };
     std::vector<qv4z::Valor> puestas;
     bool iguales = true;
     for (std::size_t a = 0; a < actuales.size(); ++a) {
         if (dada[a] != ninguna) {
             const qv4z::Valor& nueva = nuevas[dada[a]];
             const bool delAnfitrion = !delCatalogo.contains(medidaDeFila(actuales[a]));
-            puestas.push_back(delAnfitrion || mismoSentido(nueva, actuales[a]) ? actuales[a]
-                                                                                 : nueva);
+            puestas.push_back(delAnfitrion || mismoSentido(nueva, actuales[a])
+                                  ? actuales[a]
+                                  : enLugarDe(nueva, actuales[a]));
         } else if (enSuLugar[a] != ninguna) {
-            puestas.push_back(nuevas[enSuLugar[a]]);
+            puestas.push_back(enLugarDe(nuevas[enSuLugar[a]], actuales[a]));
         }
         iguales = iguales && puestas.size() == a + 1 && puestas.back().mismoObjeto(actuales[a]);
     }
+    // One row that goes and one that comes are the measure an edit made in place of another
+    // wherever it stands: the new row is put as above.
+    std::vector<std::size_t> van, vienen;
+    for (std::size_t a = 0; a < actuales.size(); ++a)
+        if (dada[a] == ninguna && enSuLugar[a] == ninguna) van.push_back(a);
     for (std::size_t i = 0; i < nuevas.size(); ++i)
-        if (!usada[i]) puestas.push_back(nuevas[i]);
+        if (!usada[i]) vienen.push_back(i);
+    const bool edicion = van.size() == 1 && vienen.size() == 1;
+    for (const std::size_t i : vienen)
+        puestas.push_back(edicion ? enLugarDe(nuevas[i], actuales[van[0]]) : nuevas[i]);
     if (iguales && puestas.size() == actuales.size()) return;
     const auto primera = std::ranges::find_if(
         filas, [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });

@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "norv/librerias/interfazQiv_v23449/miscelanea.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
@@ -20,16 +24,22 @@ std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos)
 
 namespace {
 
+// A number text as the host's pages take it: a decimal comma or point, blanks around it.
+std::optional<double> numeroTecleado(const std::string& texto) {
+    return qv4z::leerNumeroTexto(texto, {.comaDecimal = true});
+}
+
 // conFormaLeida, true when `nuevo` then holds what `leido` holds, kinds and all. A list or tuple
 // that does becomes `leido` itself, so that what the host held twice (one list at two places)
 // is written back once again.
 bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     if (nuevo.esTexto() && leido.esTexto()) {
-        // Most texts come back as they were: read as numbers only those that differ.
+        // Most texts come back as they were: read as numbers only those that differ. The
+        // host's is read as its page reads it, so that "1344,00" says what "1344.00" does.
         if (!(nuevo == leido)) {
-            const auto a = leerDecimal(nuevo.comoTexto());
+            const auto a = numeroTecleado(nuevo.comoTexto());
             if (!a) return false;
-            const auto b = leerDecimal(leido.comoTexto());
+            const auto b = numeroTecleado(leido.comoTexto());
             if (!b || *a != *b) return false;
         }
         nuevo = leido;
@@ -65,10 +75,85 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     return igual;
 }
 
+// Positions of a measure's cost row: measure, set, kind, then the three costs.
+namespace filaCoste {
+inline constexpr std::size_t medida = 0, conjunto = 1, primerCoste = 3, tamano = 6;
+}
+
+// filaCosteConFormaLeida, true when `nueva` then is `leida`.
+bool filaCosteConFormaDe(qv4z::Valor& nueva, const qv4z::Valor& leida) {
+    if (!nueva.esLista() || !leida.esSecuencia()) return conFormaDe(nueva, leida);
+    qv4z::Lista& celdas = nueva.comoLista();
+    bool igual = leida.esLista() && celdas.size() == leida.size();
+    for (std::size_t i = 0; i < std::min(celdas.size(), leida.size()); ++i) {
+        qv4z::Valor& celda = celdas[i];
+        const qv4z::Valor& antes = leida[static_cast<std::int64_t>(i)];
+        if (i < filaCoste::primerCoste || i >= filaCoste::tamano || !celda.esTexto() ||
+            !antes.esTexto()) {
+            igual = conFormaDe(celda, antes) && igual;
+            continue;
+        }
+        // A cost read as the plug-in reads it: the same number, or none from both (a text it
+        // could not read, which it writes empty).
+        const auto a = numeroCoste(celda), b = numeroCoste(antes);
+        const bool mismo = celda == antes || (a.has_value() == b.has_value() && (!a || *a == *b));
+        if (mismo) celda = antes;
+        igual = igual && mismo;
+    }
+    if (igual) nueva = leida;
+    return igual;
+}
+
+// A cost row's measure and set, 8-bit or Unicode alike; none for a row without them.
+std::optional<std::pair<std::string, std::string>> claveFilaCoste(const qv4z::Valor& fila) {
+    if (!fila.esSecuencia() || fila.size() <= filaCoste::conjunto) return std::nullopt;
+    return std::pair{fila[filaCoste::medida].str(), fila[filaCoste::conjunto].str()};
+}
+
+bool filasCosteConFormaDe(qv4z::Valor& nuevas, const qv4z::Valor& leidas) {
+    if (!nuevas.esLista() || !leidas.esSecuencia()) return conFormaDe(nuevas, leidas);
+    const qv4z::Lista& antes = leidas.comoLista();
+    std::vector<bool> dada(antes.size(), false);
+    bool igual = leidas.esLista() && nuevas.size() == leidas.size();
+    std::size_t posicion = 0;
+    for (qv4z::Valor& fila : nuevas.comoLista()) {
+        const auto clave = claveFilaCoste(fila);
+        bool hallada = false;
+        for (std::size_t i = 0; !hallada && clave && i < antes.size(); ++i) {
+            if (dada[i] || claveFilaCoste(antes[i]) != clave) continue;
+            dada[i] = hallada = true;
+            const bool esta = filaCosteConFormaDe(fila, antes[i]);
+            igual = igual && esta && i == posicion;
+        }
+        igual = igual && hallada;
+        ++posicion;
+    }
+    if (igual) nuevas = leidas;
+    return igual;
+}
+
 }  // namespace
 
 void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     conFormaDe(nuevo, leido);
+}
+
+void filaCosteConFormaLeida(qv4z::Valor& nueva, const qv4z::Valor& leida) {
+    filaCosteConFormaDe(nueva, leida);
+}
+
+void analisisEconomicoConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+    namespace da = qv4z::posiciones::datosAnalisis;
+    if (!nuevo.esLista() || !leido.esSecuencia()) return conFormaLeida(nuevo, leido);
+    qv4z::Lista& items = nuevo.comoLista();
+    bool igual = leido.esLista() && items.size() == leido.size();
+    for (std::size_t i = 0; i < std::min(items.size(), leido.size()); ++i) {
+        const qv4z::Valor& antes = leido[static_cast<std::int64_t>(i)];
+        igual = (i == da::costes ? filasCosteConFormaDe(items[i], antes)
+                                 : conFormaDe(items[i], antes)) &&
+                igual;
+    }
+    if (igual) nuevo = leido;
 }
 
 qv4z::Valor procesadoValoresFlotantes(const qv4z::Valor& valor) {

@@ -14,12 +14,25 @@ namespace norv::interfazQiv {
 std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos = false);
 
 // Gives `nuevo`, what an export writes where the host gave `leido`, the host's own form of each
-// text that says the same (equal texts, 8-bit or Unicode, or number texts of one value: "4" for
-// "4.0"), position by position through the lists both hold and key by key through their maps
-// and host objects (an opening's attributes), so a project saved unchanged is the file that was
-// read. Only equal values are replaced: a list `nuevo` shares stays as it reads, and one that
-// holds what the host's held, kinds and all, is replaced by the host's own (so a list the host
-// held at two places is one list again).
+// text that says the same (equal texts, 8-bit or Unicode, or number texts of one value as the
+// host's pages read them: "4" for "4.0", "1344,00" and " 1344 " for "1344.00"), position by
+// position through the lists both hold and key by key through their maps and host objects (an
+// opening's attributes), so a project saved unchanged is the file that was read. Only equal values
+// are replaced: a list `nuevo` shares stays as it reads, and one that holds what the host's held,
+// kinds and all, is replaced by the host's own (so a list the host held at two places is one list
+// again).
 void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
+
+// The same for a measure's cost row (measure, set, kind, useful life, investment, maintenance)
+// written where the host held `leida`, that measure's row or the one it takes the place of. A
+// cost keeps the host's text where it reads as the cost written, as the plug-in reads costs
+// (numeroCoste: "2000" for "2000.0"), or where neither reads as a number: the plug-in writes
+// empty a cost it could not read ("25,5"). A row that is the host's row again becomes `leida`.
+void filaCosteConFormaLeida(qv4z::Valor& nueva, const qv4z::Valor& leida);
+
+// An economic analysis (datosAnalisis) as conFormaLeida gives it, but for its cost rows: each
+// is given the forms of the host's row of its measure and set (filaCosteConFormaLeida), the
+// first one not given to another, wherever it stood.
+void analisisEconomicoConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
 }  // namespace norv::interfazQiv

@@ -1,0 +1,122 @@
+// What an export writes where the host held a text the user typed: the typed form where the
+// value is the one read from it, the plug-in's where it is another.
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace norv::interfazQiv {
+namespace {
+
+using qv4z::Valor;
+
+struct Caso {
+    const char* tecleado;  // the host's text
+    const char* escrito;   // what the plug-in writes there
+    bool seQueda;          // the typed text is written back
+};
+
+// A general-data figure: the host's page reads a decimal comma or point, the plug-in writes two
+// decimals with a point.
+TEST(ConFormaLeida, UnaCifraTecleadaSeQuedaComoSeTecleoSiDiceLoMismo) {
+    const Caso casos[] = {
+        {"1344,00", "1344.00", true},
+        {"1344.00", "1344.00", true},
+        {"1344", "1344.00", true},
+        {"25", "25.00", true},
+        {"2000", "2000.00", true},
+        {"1,5", "1.50", true},
+        {"-3,25", "-3.25", true},
+        {" 7 ", "7.00", true},
+        {"", "", true},
+        {"1344,00", "1345.00", false},
+        {"1,5", "1.00", false},
+        {"1.234,5", "1234.50", false},  // no number to the host
+        {"12abc", "12.00", false},
+        {"", "0.00", false},
+        {"7", "", false},
+    };
+    for (const auto& c : casos) {
+        Valor leido = Valor::lista({Valor("x"), Valor(c.tecleado)});
+        Valor nuevo = Valor::lista({Valor("x"), Valor::bytes(c.escrito)});
+        conFormaLeida(nuevo, leido);
+        EXPECT_EQ(nuevo[1].str(), c.seQueda ? c.tecleado : c.escrito) << c.tecleado;
+        // A list whose every item says the same is the host's own again.
+        EXPECT_EQ(nuevo.mismoObjeto(leido), c.seQueda) << c.tecleado;
+    }
+}
+
+// A measure's costs: the plug-in reads them as the host's float() does (a point only) and writes
+// a number it read as "25.0", one it could not read as empty.
+TEST(ConFormaLeida, UnCosteTecleadoSeQuedaComoSeTecleoSiElComplementoNoLoCambia) {
+    const Caso casos[] = {
+        {"25", "25.0", true},   {"2000", "2000.0", true}, {"105", "105.0", true},
+        {"25.0", "25.0", true}, {" 7 ", "7.0", true},     {"", "", true},
+        {"1,5", "", true},  // read as none, written empty
+        {"-3,25", "", true},    {"1344,00", "", true},    {"inf", "inf", true},
+        {"25", "30.0", false},  {"1,5", "1.5", false},  // a figure where the plug-in read none
+        {"", "25.0", false},    {"25", "", false},
+    };
+    const auto fila = [](Valor coste) {
+        return Valor::lista({Valor("Fachadas SEPS-080"), Valor("Fachadas"), Valor::bytes("Adición"),
+                             coste, Valor("0"), Valor("0")});
+    };
+    for (const auto& c : casos) {
+        const Valor leida = fila(Valor(c.tecleado));
+        Valor nueva = fila(Valor::bytes(c.escrito));
+        nueva.comoLista()[4] = Valor::bytes("0.0");
+        filaCosteConFormaLeida(nueva, leida);
+        EXPECT_EQ(nueva[3].str(), c.seQueda ? c.tecleado : c.escrito) << c.tecleado;
+        EXPECT_EQ(nueva[4].str(), "0") << c.tecleado;
+        EXPECT_EQ(nueva.mismoObjeto(leida), c.seQueda) << c.tecleado;
+    }
+    // The row the pencil makes under another name keeps the costs as typed.
+    const Valor leida = Valor::lista({Valor("SEPS-080"), Valor("Fachadas"), Valor::bytes("A"),
+                                      Valor("25"), Valor("2000"), Valor("1,5")});
+    Valor nueva = Valor::lista({Valor("SEPS-100"), Valor("Fachadas"), Valor::bytes("A"),
+                                Valor::bytes("25.0"), Valor::bytes("2000.0"), Valor::bytes("")});
+    filaCosteConFormaLeida(nueva, leida);
+    EXPECT_EQ(nueva.repr(), "[u'SEPS-100', u'Fachadas', 'A', u'25', u'2000', u'1,5']");
+}
+
+// The economic analysis: each cost row against the host's row of its measure and set wherever
+// it stands, never against the row at its position; the prices as any list.
+TEST(ConFormaLeida, LasFilasDeCostesSeComparanPorSuMedida) {
+    const auto fila = [](const char* medida, const char* conjunto, Valor vida, Valor inversion) {
+        return Valor::lista(
+            {Valor(medida), Valor(conjunto), Valor::bytes("A"), vida, inversion, Valor::bytes("")});
+    };
+    const auto analisis = [](Valor precios, Valor filas) {
+        return Valor::lista({Valor(false), precios, filas});
+    };
+    const Valor leido = analisis(Valor::lista({Valor("0,15")}),
+                                 Valor::lista({fila("A", "Uno", Valor("25,5"), Valor("2000")),
+                                               fila("B", "Uno", Valor("40"), Valor("1,5")),
+                                               fila("A", "Dos", Valor("10"), Valor("300"))}));
+    // The plug-in's rows set by set, the second set's first; B's investment changed.
+    Valor nuevo =
+        analisis(Valor::lista({Valor::bytes("0.15")}),
+                 Valor::lista({fila("A", "Dos", Valor::bytes("10.0"), Valor::bytes("300.0")),
+                               fila("A", "Uno", Valor::bytes(""), Valor::bytes("2000.0")),
+                               fila("B", "Uno", Valor::bytes("40.0"), Valor::bytes("50.0"))}));
+    analisisEconomicoConFormaLeida(nuevo, leido);
+    EXPECT_EQ(nuevo[1].repr(), "[u'0,15']");
+    const Valor& filas = nuevo[2];
+    EXPECT_TRUE(filas[0].mismoObjeto(leido[2][2]));
+    EXPECT_TRUE(filas[1].mismoObjeto(leido[2][0]));
+    EXPECT_EQ(filas[2].repr(), "[u'B', u'Uno', 'A', u'40', '50.0', '']");
+    EXPECT_FALSE(nuevo.mismoObjeto(leido));
+
+    // Rows that all say the same, in the host's order: the host's analysis itself.
+    Valor igual =
+        analisis(Valor::lista({Valor::bytes("0.15")}),
+                 Valor::lista({fila("A", "Uno", Valor::bytes(""), Valor::bytes("2000.0")),
+                               fila("B", "Uno", Valor::bytes("40.0"), Valor::bytes("")),
+                               fila("A", "Dos", Valor::bytes("10.0"), Valor::bytes("300.0"))}));
+    analisisEconomicoConFormaLeida(igual, leido);
+    EXPECT_TRUE(igual.mismoObjeto(leido));
+}
+
+}  // namespace
+}  // namespace norv::interfazQiv
