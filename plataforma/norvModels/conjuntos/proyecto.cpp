@@ -170,12 +170,14 @@ std::string medidaDeFila(const qv4z::Valor& f) {
 // changes no byte the host saves (a set read back lists its measures kind by kind, where the
 // host keeps a row added later at the end). A row there of a measure that is not one of
 // `delCatalogo`, the host's own, stays as the host has it: the plug-in changes nothing of such a
-// measure, and the user may have typed their own kind on its row. Otherwise the set's rows take
-// the place of its first row (or go at the end), so that the sets keep their order: a measure
-// that had a row keeps its place among them, as the host keeps it, and a new one follows, as the
-// host adds it; so a road that takes a measure in and out again leaves the rows as they were.
-// A new row that comes before a row that stays, where a row that goes came before it, takes
-// that row's place: the measure an edit made in place of another, under a new name.
+// measure, and the user may have typed their own kind on its row; so does any row the new one
+// stands for unchanged (lib::filaCosteDelAnfitrion), the rule the library's save keeps too.
+// Otherwise the set's rows take the place of its first row (or go at the end), so that the sets
+// keep their order: a measure that had a row keeps its place among them, as the host keeps it, and
+// a new one follows, as the host adds it; so a road that takes a measure in and out again leaves
+// the rows as they were. A new row that comes before a row that stays, where a row that goes came
+// before it, takes that row's place: the measure an edit made in place of another, under a new
+// name.
 void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                         const std::vector<qv4z::Valor>& nuevas, const Elecciones& delCatalogo) {
     std::vector<qv4z::Valor> actuales;
@@ -185,8 +187,8 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
         return qv4z::application::mismoSentido(a, b);
     };
     if (std::ranges::is_permutation(actuales, nuevas, mismoSentido)) return;
-    // Each row there is given the first new row unused of its measure, one that says the same
-    // before any other; it stays as it is where they say the same.
+    // Each row there is given the first new row unused of its measure, one it stands for
+    // unchanged before any other; it stays as it is where it does (lib::filaCosteDelAnfitrion).
     constexpr std::size_t ninguna = std::numeric_limits<std::size_t>::max();
     std::vector<std::size_t> dada(actuales.size(), ninguna);
     std::vector<bool> usada(nuevas.size(), false);
@@ -194,7 +196,7 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
         for (std::size_t a = 0; a < actuales.size(); ++a)
             for (std::size_t i = 0; dada[a] == ninguna && i < nuevas.size(); ++i)
                 if (!usada[i] && medidaDeFila(nuevas[i]) == medidaDeFila(actuales[a]) &&
-                    (!igual || mismoSentido(nuevas[i], actuales[a]))) {
+                    (!igual || lib::filaCosteDelAnfitrion(nuevas[i], actuales[a]))) {
                     usada[i] = true;
                     dada[a] = i;
                 }
@@ -209,7 +211,7 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
         }
     }
     // A new row put in the place of one there keeps the texts of it that say the same (the
-    // costs the user typed, as typed); it is that row again where all do.
+    // costs the user typed, as typed); it is that row whole where it stands for it unchanged.
     const auto enLugarDe = [](const qv4z::Valor& nueva, const qv4z::Valor& actual) {
         qv4z::Valor fila = nueva.esLista() ? qv4z::Valor::lista(nueva.comoLista()) : nueva;
         lib::filaCosteConFormaLeida(fila, actual);
@@ -219,11 +221,8 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
     bool iguales = true;
     for (std::size_t a = 0; a < actuales.size(); ++a) {
         if (dada[a] != ninguna) {
-            const qv4z::Valor& nueva = nuevas[dada[a]];
             const bool delAnfitrion = !delCatalogo.contains(medidaDeFila(actuales[a]));
-            puestas.push_back(delAnfitrion || mismoSentido(nueva, actuales[a])
-                                  ? actuales[a]
-                                  : enLugarDe(nueva, actuales[a]));
+            puestas.push_back(delAnfitrion ? actuales[a] : enLugarDe(nuevas[dada[a]], actuales[a]));
         } else if (enSuLugar[a] != ninguna) {
             puestas.push_back(enLugarDe(nuevas[enSuLugar[a]], actuales[a]));
         }

@@ -225,8 +225,9 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
 // The user types figures in the host on the sample with a facades set of the plug-in: the
 // general data with a decimal comma, whole and between blanks, with the air-tightness test's
 // results typed and the test left unticked; costs with a comma and whole on the set's row and on
-// a row of the host's own group. Saved and opened again, a visit of the plug-in marks nothing,
-// a save writes the file opened byte for byte, and leaving the host asks nothing.
+// a row of the host's own group, and a kind of their own words on each. Saved and opened again, a
+// visit of the plug-in marks nothing, a save writes the file opened byte for byte, and leaving the
+// host asks nothing.
 TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     namespace pg = ::qv4z::posiciones::datosGen;
     using ::qv4z::Valor;
@@ -246,7 +247,9 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     m->ventana().panelDatosGenerales->cargarDatos(general);
     ASSERT_NO_FATAL_FAILURE(
         teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
+    ASSERT_NO_FATAL_FAILURE(teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
     ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
+    ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
     const fs::path archivo = dir / "con-coma.qiv";
     ASSERT_TRUE(m->guardar(archivo));
     ASSERT_TRUE(m->abrir(archivo));

@@ -75,39 +75,55 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     return igual;
 }
 
+// A list given the forms of the host's item by item, `deItem(i, item, itemLeido)` saying
+// whether each then holds the host's; it becomes the host's list where all do. Anything but a
+// list against a list or tuple goes to conFormaDe whole.
+template <class F>
+bool itemsConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, F&& deItem) {
+    if (!nuevo.esLista() || !leido.esSecuencia()) return conFormaDe(nuevo, leido);
+    qv4z::Lista& items = nuevo.comoLista();
+    bool igual = leido.esLista() && items.size() == leido.size();
+    for (std::size_t i = 0; i < std::min(items.size(), leido.size()); ++i)
+        igual = deItem(i, items[i], leido[static_cast<std::int64_t>(i)]) && igual;
+    if (igual) nuevo = leido;
+    return igual;
+}
+
 // Positions of a measure's cost row: measure, set, kind, then the three costs.
 namespace filaCoste {
 inline constexpr std::size_t medida = 0, conjunto = 1, primerCoste = 3, tamano = 6;
 }
 
-// filaCosteConFormaLeida, true when `nueva` then is `leida`.
-bool filaCosteConFormaDe(qv4z::Valor& nueva, const qv4z::Valor& leida) {
-    if (!nueva.esLista() || !leida.esSecuencia()) return conFormaDe(nueva, leida);
-    qv4z::Lista& celdas = nueva.comoLista();
-    bool igual = leida.esLista() && celdas.size() == leida.size();
-    for (std::size_t i = 0; i < std::min(celdas.size(), leida.size()); ++i) {
-        qv4z::Valor& celda = celdas[i];
-        const qv4z::Valor& antes = leida[static_cast<std::int64_t>(i)];
-        if (i < filaCoste::primerCoste || i >= filaCoste::tamano || !celda.esTexto() ||
-            !antes.esTexto()) {
-            igual = conFormaDe(celda, antes) && igual;
-            continue;
-        }
-        // A cost read as the plug-in reads it: the same number, or none from both (a text it
-        // could not read, which it writes empty).
-        const auto a = numeroCoste(celda), b = numeroCoste(antes);
-        const bool mismo = celda == antes || (a.has_value() == b.has_value() && (!a || *a == *b));
-        if (mismo) celda = antes;
-        igual = igual && mismo;
-    }
-    if (igual) nueva = leida;
-    return igual;
+// One cost as the plug-in reads costs: equal texts, the same number, or none from both (a text
+// it could not read, which it writes empty); "nan" for "NaN" too.
+bool mismoCoste(const qv4z::Valor& a, const qv4z::Valor& b) {
+    if (a == b) return true;
+    const auto x = numeroCoste(a), y = numeroCoste(b);
+    if (!x || !y) return !x && !y;
+    return *x == *y || (std::isnan(*x) && std::isnan(*y));
 }
 
 // A cost row's measure and set, 8-bit or Unicode alike; none for a row without them.
 std::optional<std::pair<std::string, std::string>> claveFilaCoste(const qv4z::Valor& fila) {
     if (!fila.esSecuencia() || fila.size() <= filaCoste::conjunto) return std::nullopt;
     return std::pair{fila[filaCoste::medida].str(), fila[filaCoste::conjunto].str()};
+}
+
+// filaCosteConFormaLeida, true when `nueva` then is `leida`.
+bool filaCosteConFormaDe(qv4z::Valor& nueva, const qv4z::Valor& leida) {
+    if (filaCosteDelAnfitrion(nueva, leida)) {
+        nueva = leida;
+        return true;
+    }
+    return itemsConFormaDe(nueva, leida,
+                           [](std::size_t i, qv4z::Valor& celda, const qv4z::Valor& antes) {
+                               if (i < filaCoste::primerCoste || i >= filaCoste::tamano ||
+                                   !celda.esTexto() || !antes.esTexto())
+                                   return conFormaDe(celda, antes);
+                               const bool mismo = mismoCoste(celda, antes);
+                               if (mismo) celda = antes;
+                               return mismo;
+                           });
 }
 
 bool filasCosteConFormaDe(qv4z::Valor& nuevas, const qv4z::Valor& leidas) {
@@ -138,22 +154,26 @@ void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     conFormaDe(nuevo, leido);
 }
 
+bool filaCosteDelAnfitrion(const qv4z::Valor& nueva, const qv4z::Valor& leida) {
+    if (!nueva.esSecuencia() || !leida.esSecuencia() || nueva.size() < filaCoste::tamano ||
+        leida.size() < filaCoste::tamano || claveFilaCoste(nueva) != claveFilaCoste(leida))
+        return false;
+    for (std::size_t i = filaCoste::primerCoste; i < filaCoste::tamano; ++i) {
+        const auto n = static_cast<std::int64_t>(i);
+        if (!mismoCoste(nueva[n], leida[n])) return false;
+    }
+    return true;
+}
+
 void filaCosteConFormaLeida(qv4z::Valor& nueva, const qv4z::Valor& leida) {
     filaCosteConFormaDe(nueva, leida);
 }
 
 void analisisEconomicoConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     namespace da = qv4z::posiciones::datosAnalisis;
-    if (!nuevo.esLista() || !leido.esSecuencia()) return conFormaLeida(nuevo, leido);
-    qv4z::Lista& items = nuevo.comoLista();
-    bool igual = leido.esLista() && items.size() == leido.size();
-    for (std::size_t i = 0; i < std::min(items.size(), leido.size()); ++i) {
-        const qv4z::Valor& antes = leido[static_cast<std::int64_t>(i)];
-        igual = (i == da::costes ? filasCosteConFormaDe(items[i], antes)
-                                 : conFormaDe(items[i], antes)) &&
-                igual;
-    }
-    if (igual) nuevo = leido;
+    itemsConFormaDe(nuevo, leido, [](std::size_t i, qv4z::Valor& item, const qv4z::Valor& antes) {
+        return i == da::costes ? filasCosteConFormaDe(item, antes) : conFormaDe(item, antes);
+    });
 }
 
 qv4z::Valor procesadoValoresFlotantes(const qv4z::Valor& valor) {

@@ -23,11 +23,19 @@ std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos 
 // again).
 void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
-// The same for a measure's cost row (measure, set, kind, useful life, investment, maintenance)
-// written where the host held `leida`, that measure's row or the one it takes the place of. A
-// cost keeps the host's text where it reads as the cost written, as the plug-in reads costs
-// (numeroCoste: "2000" for "2000.0"), or where neither reads as a number: the plug-in writes
-// empty a cost it could not read ("25,5"). A row that is the host's row again becomes `leida`.
+// True when `nueva`, the cost row the plug-in writes for a measure (measure, set, kind, useful
+// life, investment, maintenance), is the host's row `leida` unchanged: the same measure and set
+// (8-bit or Unicode alike), and each cost the same as the plug-in reads costs (numeroCoste: the
+// same number, or none from both). The plug-in then changed nothing the row holds, and the
+// host's row is written back whole: the kind the user typed on it, the costs as typed, any
+// cell after them. Every road that writes cost rows keeps the host's by this rule.
+bool filaCosteDelAnfitrion(const qv4z::Valor& nueva, const qv4z::Valor& leida);
+
+// The same for a measure's cost row written where the host held `leida`, that measure's row
+// or the one it takes the place of: the host's row itself where filaCosteDelAnfitrion holds;
+// else a cost keeps the host's text where it reads as the cost written, as the plug-in reads
+// costs ("2000" for "2000.0"), or where neither reads as a number: the plug-in writes empty a
+// cost it could not read ("25,5"). A row that is the host's row again becomes `leida`.
 void filaCosteConFormaLeida(qv4z::Valor& nueva, const qv4z::Valor& leida);
 
 // An economic analysis (datosAnalisis) as conFormaLeida gives it, but for its cost rows: each

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace norv::interfazQiv {
 namespace {
@@ -78,6 +80,70 @@ TEST(ConFormaLeida, UnCosteTecleadoSeQuedaComoSeTecleoSiElComplementoNoLoCambia)
                                 Valor::bytes("25.0"), Valor::bytes("2000.0"), Valor::bytes("")});
     filaCosteConFormaLeida(nueva, leida);
     EXPECT_EQ(nueva.repr(), "[u'SEPS-100', u'Fachadas', 'A', u'25', u'2000', u'1,5']");
+}
+
+// The row the plug-in writes for a measure it did not change (its costs as it read them) is the
+// host's row whole, the kind the user typed on it and all; a row of another measure or set, or
+// with a cost the plug-in changed, is the plug-in's, texts that say the same kept.
+TEST(ConFormaLeida, LaFilaDeUnaMedidaSinCambiosEsLaDelAnfitrionEntera) {
+    const auto fila = [](const char* medida, const char* conjunto, Valor tipo,
+                         std::initializer_list<Valor> costes) {
+        Valor f = Valor::lista({Valor(medida), Valor(conjunto), std::move(tipo)});
+        for (const Valor& c : costes) f.push(c);
+        return f;
+    };
+    const Valor adicion = Valor::bytes("Adición de Aislamiento Térmico");
+    const Valor plugin = fila("SATE", "Rehabilitación", adicion,
+                              {Valor::bytes("40.0"), Valor::bytes("98000.0"), Valor::bytes("")});
+    struct CasoFila {
+        const char* nombre;
+        Valor leida;
+        bool entera;
+    };
+    const CasoFila casos[] = {
+        {"tipo tecleado",
+         fila("SATE", "Rehabilitación", Valor("SATE a medida"),
+              {Valor("40"), Valor("98000"), Valor("1,5")}),
+         true},
+        {"de 8 bits",
+         Valor::lista({Valor::bytes("SATE"), Valor::bytesDesdeUtf8("Rehabilitación"),
+                       Valor::bytes("Fachadas"), Valor::bytes("40.0"), Valor::bytes("98000"),
+                       Valor::bytes("x")}),
+         true},
+        {"celda de más",
+         fila("SATE", "Rehabilitación", Valor("Mío"),
+              {Valor("40"), Valor("98000"), Valor(""), Valor("nota")}),
+         true},
+        {"un coste como número",
+         fila("SATE", "Rehabilitación", Valor("Mío"), {Valor(40.0), Valor("98000"), Valor()}),
+         true},
+        {"otra inversión",
+         fila("SATE", "Rehabilitación", Valor("Mío"), {Valor("40"), Valor("97000"), Valor("")}),
+         false},
+        {"otra medida",
+         fila("SATE 2", "Rehabilitación", Valor("Mío"), {Valor("40"), Valor("98000"), Valor("")}),
+         false},
+        {"otro conjunto",
+         fila("SATE", "Otro", Valor("Mío"), {Valor("40"), Valor("98000"), Valor("")}), false},
+        {"fila corta", fila("SATE", "Rehabilitación", Valor("Mío"), {Valor("40"), Valor("98000")}),
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(filaCosteDelAnfitrion(plugin, c.leida), c.entera);
+        Valor nueva = Valor::lista(plugin.comoLista());
+        filaCosteConFormaLeida(nueva, c.leida);
+        EXPECT_EQ(nueva.mismoObjeto(c.leida), c.entera);
+        if (!c.entera) {
+            EXPECT_EQ(nueva[2].str(), adicion.str());
+        }
+    }
+    // A cost the plug-in could not read and one it writes as "nan" stay the host's; so does
+    // "NaN", which it reads as the same.
+    const Valor conNan = fila("SATE", "Rehabilitación", adicion,
+                              {Valor::bytes("40.0"), Valor::bytes("98000.0"), Valor::bytes("nan")});
+    EXPECT_TRUE(filaCosteDelAnfitrion(conNan, fila("SATE", "Rehabilitación", Valor("Mío"),
+                                                   {Valor("40"), Valor("98000"), Valor("NaN")})));
 }
 
 // The economic analysis: each cost row against the host's row of its measure and set wherever

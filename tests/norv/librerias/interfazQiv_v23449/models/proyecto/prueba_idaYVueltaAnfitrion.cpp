@@ -462,7 +462,8 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
 // The dwelling sample with its figures typed as a user may type them on the host's pages: the
 // general data with a decimal comma (or, without `coma`, the same with a point), whole, between
 // blanks, an air-tightness test, and the costs of its group's measures whole, with a comma (no
-// number to the host's float()) and empty.
+// number to the host's float()) and empty, under kinds of the user's own words (Unicode and
+// 8-bit) on two rows.
 fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     namespace pg = qv4z::posiciones::datosGen;
     auto p = qv4z::application::leerArchivoProyectoHost(
@@ -485,6 +486,8 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     EXPECT_EQ(filas.size(), std::size(costes));
     for (std::size_t i = 0; i < std::min(filas.size(), std::size(costes)); ++i)
         for (std::size_t j = 0; j < 3; ++j) filas[i].comoLista()[3 + j] = t(costes[i][j]);
+    filas[0].comoLista()[2] = qv4z::Valor("SATE a medida");
+    filas[2].comoLista()[2] = qv4z::Valor::bytes("Ventanas");
     const fs::path ruta = carpeta / (coma ? "tecleada.qiv" : "tecleada-punto.qiv");
     qv4z::application::escribirArchivoProyectoHost(ruta, p);
     return ruta;
@@ -507,7 +510,7 @@ TEST_F(IdaYVueltaAnfitrion, UnaMuestraTecleadaConComaSeCalificaComoConPunto) {
 // A sample saved as it was read writes back every value as it was read, in the kind it was read
 // in (the blank template's empty 8-bit texts stay 8-bit, a number text "4" stays "4", and so
 // through the host objects of the openings), and in the form it was typed in ("1344,00", a cost
-// "25" or "1,5").
+// "25" or "1,5", a kind of the user's own words).
 TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
     for (const fs::path& muestra :
          {pruebas::muestraQiv("casoEnBlancoGT.qiv"),
