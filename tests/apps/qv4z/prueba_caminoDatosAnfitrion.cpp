@@ -223,11 +223,11 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
 }
 
 // The user types figures in the host on the sample with a facades set of the plug-in: the
-// general data with a decimal comma, whole and between blanks, with the air-tightness test's
-// results typed and the test left unticked; costs with a comma and whole on the set's row and on
-// a row of the host's own group, and a kind of their own words on each. Saved and opened again, a
-// visit of the plug-in marks nothing, a save writes the file opened byte for byte, and leaving the
-// host asks nothing.
+// general data with a decimal comma, whole, between blanks and with more decimals than the
+// plug-in writes, with the air-tightness test's results typed and the test left unticked; costs
+// with a comma and whole on the set's row and on a row of the host's own group, and a kind of
+// their own words on each. Saved and opened again, a visit of the plug-in marks nothing, a save
+// writes the file opened byte for byte, and leaving the host asks nothing.
 TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     namespace pg = ::qv4z::posiciones::datosGen;
     using ::qv4z::Valor;
@@ -241,9 +241,10 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
     general[pg::alturaLibre] = Valor(" 2,6 ");
     general[pg::numeroPlantas] = Valor("4,0");
+    general[pg::superficie] = Valor("1240,004");
     general[pg::consumoACS] = Valor("1344,00");
-    general[pg::ventilacion] = Valor("0,63");
-    general[pg::ensayoEstanqueidad] = Valor::lista({Valor(false), Valor("3,2"), Valor("4")});
+    general[pg::ventilacion] = Valor("0,634");
+    general[pg::ensayoEstanqueidad] = Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
     m->ventana().panelDatosGenerales->cargarDatos(general);
     ASSERT_NO_FATAL_FAILURE(
         teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));

@@ -29,10 +29,27 @@ std::optional<double> numeroTecleado(const std::string& texto) {
     return qv4z::leerNumeroTexto(texto, {.comaDecimal = true});
 }
 
+// True when `escrito` is a number written with a point and k decimals (none before it but a
+// minus), and `x` written so reads as it: the export's fixed-decimal text of `x`.
+bool esCifraFijaDe(const std::string& escrito, double x) {
+    const std::size_t signo = escrito.starts_with('-') ? 1 : 0;
+    const std::size_t punto = escrito.find('.');
+    const auto cifras = [&](std::size_t desde, std::size_t hasta) {
+        return desde < hasta && std::all_of(escrito.begin() + static_cast<std::ptrdiff_t>(desde),
+                                            escrito.begin() + static_cast<std::ptrdiff_t>(hasta),
+                                            [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (punto == std::string::npos || !cifras(signo, punto) || !cifras(punto + 1, escrito.size()))
+        return false;
+    return qv4z::formatoFijo(x, static_cast<int>(escrito.size() - punto - 1)) == escrito;
+}
+
 // conFormaLeida, true when `nuevo` then holds what `leido` holds, kinds and all. A list or tuple
 // that does becomes `leido` itself, so that what the host held twice (one list at two places)
-// is written back once again.
-bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+// is written back once again. With `cifrasFijas`, where the export writes a figure with fixed
+// decimals, a host text of more decimals says what the export writes of its value ("1344,004"
+// what "1344.00" does).
+bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifrasFijas = false) {
     if (nuevo.esTexto() && leido.esTexto()) {
         // Most texts come back as they were: read as numbers only those that differ. The
         // host's is read as its page reads it, so that "1344,00" says what "1344.00" does.
@@ -40,15 +57,17 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
             const auto a = numeroTecleado(nuevo.comoTexto());
             if (!a) return false;
             const auto b = numeroTecleado(leido.comoTexto());
-            if (!b || *a != *b) return false;
+            if (!b) return false;
+            if (*a != *b && !(cifrasFijas && esCifraFijaDe(nuevo.comoTexto(), *b))) return false;
         }
         nuevo = leido;
         return true;
     }
     if (nuevo.mismoObjeto(leido)) return true;
-    const auto porClave = [](qv4z::Mapa& nuevos, const qv4z::Mapa& leidos) {
+    const auto porClave = [cifrasFijas](qv4z::Mapa& nuevos, const qv4z::Mapa& leidos) {
         for (auto& [clave, valor] : nuevos)
-            if (const qv4z::Valor* antes = leidos.buscar(clave)) conFormaDe(valor, *antes);
+            if (const qv4z::Valor* antes = leidos.buscar(clave))
+                conFormaDe(valor, *antes, cifrasFijas);
     };
     if (nuevo.esMapa() && leido.esMapa()) {
         porClave(nuevo.comoMapa(), leido.comoMapa());
@@ -69,7 +88,7 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
         qv4z::Lista& items = nuevo.comoLista();
         const qv4z::Lista& leidos = leido.comoLista();
         for (std::size_t i = 0; i < std::min(items.size(), leidos.size()); ++i)
-            igual = conFormaDe(items[i], leidos[i]) && igual;
+            igual = conFormaDe(items[i], leidos[i], cifrasFijas) && igual;
     }
     if (igual) nuevo = leido;
     return igual;
@@ -152,6 +171,16 @@ bool filasCosteConFormaDe(qv4z::Valor& nuevas, const qv4z::Valor& leidas) {
 
 void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     conFormaDe(nuevo, leido);
+}
+
+void datosGeneralesConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+    namespace pg = qv4z::posiciones::datosGen;
+    itemsConFormaDe(nuevo, leido, [](std::size_t i, qv4z::Valor& item, const qv4z::Valor& antes) {
+        // The figures the export writes with two decimals.
+        const bool fijas = i == pg::superficie || i == pg::alturaLibre || i == pg::consumoACS ||
+                           i == pg::ventilacion || i == pg::ensayoEstanqueidad;
+        return conFormaDe(item, antes, fijas);
+    });
 }
 
 bool filaCosteDelAnfitrion(const qv4z::Valor& nueva, const qv4z::Valor& leida) {

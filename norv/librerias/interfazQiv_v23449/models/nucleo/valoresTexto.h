@@ -23,6 +23,14 @@ std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos 
 // again).
 void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
+// The same for the general data (datosGen), where the export writes the building's figures
+// with two decimals: there a host text also stays where the export's text is its value at that
+// precision ("1344,004" for "1344.00"), so that a figure typed with more decimals than the
+// export writes is written back as typed. The plug-in's figures there are the host's, read and
+// written again; the host then reads no more than half a unit of the last decimal from what
+// the export's own text says.
+void datosGeneralesConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
+
 // True when `nueva`, the cost row the plug-in writes for a measure (measure, set, kind, useful
 // life, investment, maintenance), is the host's row `leida` unchanged: the same measure and set
 // (8-bit or Unicode alike), and each cost the same as the plug-in reads costs (numeroCoste: the

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
 namespace norv::interfazQiv {
 namespace {
 
@@ -47,6 +49,54 @@ TEST(ConFormaLeida, UnaCifraTecleadaSeQuedaComoSeTecleoSiDiceLoMismo) {
         // A list whose every item says the same is the host's own again.
         EXPECT_EQ(nuevo.mismoObjeto(leido), c.seQueda) << c.tecleado;
     }
+}
+
+// The general data, where the export writes the building's figures with two decimals: a figure
+// typed with more stays where the export's text is its value at two decimals, rounded as the
+// export rounds; in the test's results too. Anywhere else only the same value keeps a text.
+TEST(ConFormaLeida, UnaCifraGeneralConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual) {
+    namespace pg = qv4z::posiciones::datosGen;
+    const Caso casos[] = {
+        {"1344,004", "1344.00", true},    {"1344.0049", "1344.00", true},
+        {"0,634", "0.63", true},          {"-3,254", "-3.25", true},
+        {"2,625", "2.62", true},  // halves to even, as the export writes it
+        {" 7,001 ", "7.00", true},        {"1344,006", "1344.00", false},
+        {"1344,004", "1344.01", false},   {"1344,004", "1344", false},  // no fixed decimals
+        {"1344,004", "1.34400e3", false}, {"1344,004", "+1344.00", false},
+        {"1344,004", "", false},
+    };
+    for (const auto& c : casos) {
+        const auto general = [](Valor v) {
+            Valor l = Valor::lista();
+            for (std::size_t i = 0; i < pg::tamano; ++i) l.push(Valor(""));
+            l[pg::provincia] = v;
+            l[pg::consumoACS] = v;
+            l[pg::ensayoEstanqueidad] = Valor::lista({Valor(true), v, Valor("")});
+            return l;
+        };
+        const Valor leido = general(Valor(c.tecleado));
+        Valor nuevo = general(Valor::bytes(c.escrito));
+        datosGeneralesConFormaLeida(nuevo, leido);
+        const std::string seQueda = c.seQueda ? c.tecleado : c.escrito;
+        EXPECT_EQ(nuevo[pg::consumoACS].str(), seQueda) << c.tecleado;
+        EXPECT_EQ(nuevo[pg::ensayoEstanqueidad][pg::ensayo::q50].str(), seQueda) << c.tecleado;
+        // Not a figure the export writes with fixed decimals: another value.
+        EXPECT_EQ(nuevo[pg::provincia].str(), c.escrito) << c.tecleado;
+        // Elsewhere, the same.
+        Valor otro = Valor::lista({Valor::bytes(c.escrito)});
+        conFormaLeida(otro, Valor::lista({Valor(c.tecleado)}));
+        EXPECT_EQ(otro[0].str(), c.escrito) << c.tecleado;
+    }
+    // Where every figure says what the export writes, the host's own list.
+    Valor leido = Valor::lista(), nuevo = Valor::lista();
+    for (std::size_t i = 0; i < pg::tamano; ++i) {
+        leido.push(Valor(""));
+        nuevo.push(Valor(""));
+    }
+    leido[pg::ventilacion] = Valor("0,634");
+    nuevo[pg::ventilacion] = Valor::bytes("0.63");
+    datosGeneralesConFormaLeida(nuevo, leido);
+    EXPECT_TRUE(nuevo.mismoObjeto(leido));
 }
 
 // A measure's costs: the plug-in reads them as the host's float() does (a point only) and writes
