@@ -16,12 +16,11 @@ const qv4z::Valor& item(const qv4z::Valor& fila, std::size_t n, std::size_t i) {
     return fila[static_cast<std::int64_t>(i)];
 }
 
-// As the host's float(): numbers and number texts with a decimal point.
-std::optional<double> numero(const qv4z::Valor& v) {
+}  // namespace
+
+std::optional<double> numeroCoste(const qv4z::Valor& v) {
     return qv4z::leerNumero(v, {.comaDecimal = false, .noFinitos = true});
 }
-
-}  // namespace
 
 DatosEconomicosMedida getDatosEconomicosMedidas(const qv4z::Valor& datosEconomicosMMQiv,
                                                 const qv4z::Valor& nombreMedida,
@@ -50,7 +49,7 @@ DatosEconomicosMedida getDatosEconomicosMedidas(const qv4z::Valor& datosEconomic
     const qv4z::Valor& vida = item(*elegida, nElegida, 3);
     const qv4z::Valor& inversion = item(*elegida, nElegida, 4);
     const qv4z::Valor& mantenimiento = item(*elegida, nElegida, 5);
-    return {numero(vida), numero(inversion), numero(mantenimiento)};
+    return {numeroCoste(vida), numeroCoste(inversion), numeroCoste(mantenimiento)};
 }
 
 std::optional<bool> comprobacionArgumentosBoolean(const ArgumentosBoolean& argumentos) {

@@ -15,7 +15,11 @@ namespace norv::interfazQiv {
 // host's text is no number.
 using DatosEconomicosMedida = std::array<std::optional<double>, 3>;
 
-// Items 3, 4 and 5 of the first row of the host's measure-cost table that
+// A cost of the host's measure-cost table as the host's float() reads it: a number, or a text
+// with a decimal point ("25,5" is none); inf and nan too.
+std::optional<double> numeroCoste(const qv4z::Valor& v);
+
+// Items 3, 4 and 5 (numeroCoste) of the first row of the host's measure-cost table that
 // belongs to the measure: item 0 equal to `nombreMedida` and item 1 to
 // `nombreConjunto`; for a whole-building measure, item 1 equal to
 // `nombreMedida`. Three nones without such a row. qv4z::ErrorValor for a row

@@ -11,6 +11,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
@@ -169,12 +170,14 @@ std::string medidaDeFila(const qv4z::Valor& f) {
 // changes no byte the host saves (a set read back lists its measures kind by kind, where the
 // host keeps a row added later at the end). A row there of a measure that is not one of
 // `delCatalogo`, the host's own, stays as the host has it: the plug-in changes nothing of such a
-// measure, and the user may have typed their own kind on its row. Otherwise the set's rows take
-// the place of its first row (or go at the end), so that the sets keep their order: a measure
-// that had a row keeps its place among them, as the host keeps it, and a new one follows, as the
-// host adds it; so a road that takes a measure in and out again leaves the rows as they were.
-// A new row that comes before a row that stays, where a row that goes came before it, takes
-// that row's place: the measure an edit made in place of another, under a new name.
+// measure, and the user may have typed their own kind on its row; so does any row the new one
+// stands for unchanged (lib::filaCosteDelAnfitrion), the rule the library's save keeps too.
+// Otherwise the set's rows take the place of its first row (or go at the end), so that the sets
+// keep their order: a measure that had a row keeps its place among them, as the host keeps it, and
+// a new one follows, as the host adds it; so a road that takes a measure in and out again leaves
+// the rows as they were. A new row that comes before a row that stays, where a row that goes came
+// before it, takes that row's place: the measure an edit made in place of another, under a new
+// name.
 void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
                         const std::vector<qv4z::Valor>& nuevas, const Elecciones& delCatalogo) {
     std::vector<qv4z::Valor> actuales;
@@ -184,8 +187,8 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
         return qv4z::application::mismoSentido(a, b);
     };
     if (std::ranges::is_permutation(actuales, nuevas, mismoSentido)) return;
-    // Each row there is given the first new row unused of its measure, one that says the same
-    // before any other; it stays as it is where they say the same.
+    // Each row there is given the first new row unused of its measure, one it stands for
+    // unchanged before any other; it stays as it is where it does (lib::filaCosteDelAnfitrion).
     constexpr std::size_t ninguna = std::numeric_limits<std::size_t>::max();
     std::vector<std::size_t> dada(actuales.size(), ninguna);
     std::vector<bool> usada(nuevas.size(), false);
@@ -193,7 +196,7 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
         for (std::size_t a = 0; a < actuales.size(); ++a)
             for (std::size_t i = 0; dada[a] == ninguna && i < nuevas.size(); ++i)
                 if (!usada[i] && medidaDeFila(nuevas[i]) == medidaDeFila(actuales[a]) &&
-                    (!igual || mismoSentido(nuevas[i], actuales[a]))) {
+                    (!igual || lib::filaCosteDelAnfitrion(nuevas[i], actuales[a]))) {
                     usada[i] = true;
                     dada[a] = i;
                 }
@@ -207,21 +210,34 @@ void ponerFilasConjunto(qv4z::Lista& filas, const std::string& nombre,
             enSuLugar[a - 1] = i;
         }
     }
+    // A new row put in the place of one there keeps the texts of it that say the same (the
+    // costs the user typed, as typed); it is that row whole where it stands for it unchanged.
+    const auto enLugarDe = [](const qv4z::Valor& nueva, const qv4z::Valor& actual) {
+        qv4z::Valor fila = nueva.esLista() ? qv4z::Valor::lista(nueva.comoLista()) : nueva;
+        lib::filaCosteConFormaLeida(fila, actual);
+        return fila;
+    };
     std::vector<qv4z::Valor> puestas;
     bool iguales = true;
     for (std::size_t a = 0; a < actuales.size(); ++a) {
         if (dada[a] != ninguna) {
-            const qv4z::Valor& nueva = nuevas[dada[a]];
             const bool delAnfitrion = !delCatalogo.contains(medidaDeFila(actuales[a]));
-            puestas.push_back(delAnfitrion || mismoSentido(nueva, actuales[a]) ? actuales[a]
-                                                                                 : nueva);
+            puestas.push_back(delAnfitrion ? actuales[a] : enLugarDe(nuevas[dada[a]], actuales[a]));
         } else if (enSuLugar[a] != ninguna) {
-            puestas.push_back(nuevas[enSuLugar[a]]);
+            puestas.push_back(enLugarDe(nuevas[enSuLugar[a]], actuales[a]));
         }
         iguales = iguales && puestas.size() == a + 1 && puestas.back().mismoObjeto(actuales[a]);
     }
+    // One row that goes and one that comes are the measure an edit made in place of another
+    // wherever it stands: the new row is put as above.
+    std::vector<std::size_t> van, vienen;
+    for (std::size_t a = 0; a < actuales.size(); ++a)
+        if (dada[a] == ninguna && enSuLugar[a] == ninguna) van.push_back(a);
     for (std::size_t i = 0; i < nuevas.size(); ++i)
-        if (!usada[i]) puestas.push_back(nuevas[i]);
+        if (!usada[i]) vienen.push_back(i);
+    const bool edicion = van.size() == 1 && vienen.size() == 1;
+    for (const std::size_t i : vienen)
+        puestas.push_back(edicion ? enLugarDe(nuevas[i], actuales[van[0]]) : nuevas[i]);
     if (iguales && puestas.size() == actuales.size()) return;
     const auto primera = std::ranges::find_if(
         filas, [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });

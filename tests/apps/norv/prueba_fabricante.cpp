@@ -5,6 +5,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/comun/diferenciasHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/comun/muestrasSinSistemas.h"
 
@@ -499,5 +500,34 @@ TEST_P(InformesGuardados, ElInformeDeEjemploNombraElProductoGuardado) {
 
 INSTANTIATE_TEST_SUITE_P(Fabricante, InformesGuardados, ::testing::ValuesIn(kInformesGuardados),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// The host's own group with a kind of the user's words on its cost rows (Unicode and 8-bit) and
+// costs typed whole or with a comma: the project saved with the maker's set holds those rows as
+// the host had them, kinds and texts alike.
+TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
+    namespace da = qv4z::posiciones::datosAnalisis;
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    auto& filas = host.datosAnalisis[da::costes].comoLista();
+    ASSERT_EQ(filas.size(), 4u);
+    filas[0].comoLista()[2] = qv4z::Valor("Fachadas por fases");
+    filas[1].comoLista()[4] = qv4z::Valor("22000");
+    filas[2].comoLista()[2] = qv4z::Valor::bytes("Ventanas");
+    filas[3].comoLista()[5] = qv4z::Valor("600,5");
+    const qv4z::Valor antes = host.datosAnalisis[da::costes].copiaProfunda();
+    qv4z::application::escribirArchivoProyectoHost(dir / "tecleado.qiv", host);
+    const auto r =
+        fabricante("--proyecto " + q(dir / "tecleado.qiv") + " --salida " + q(dir / "f"));
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    const auto guardado =
+        qv4z::application::leerArchivoProyectoHost(dir / "f" / "proyecto-con-conjunto.qiv");
+    const qv4z::Valor& despues = guardado.datosAnalisis[da::costes];
+    ASSERT_EQ(despues.size(), 5u);
+    std::vector<std::string> cambios;
+    pruebas::diferenciasHost(antes,
+                             qv4z::Valor::lista({despues[0], despues[1], despues[2], despues[3]}),
+                             "costes", cambios);
+    for (const auto& c : cambios) ADD_FAILURE() << c;
+}
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "caminoCatalogo.h"
+#include "comun/diferenciasHost.h"
 #include "norv/miWx/baseAsistente.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
@@ -48,13 +50,19 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         pruebas::drenar();
     }
     // The plug-in opened on the project as it is and closed: nothing changes, and leaving the
-    // host asks nothing.
-    void visitaQueNoCambiaNada() {
+    // host asks nothing; given the file opened, a save then writes it byte for byte.
+    void visitaQueNoCambiaNada(const fs::path& abierto = {}) {
         auto* lista = complementoDesdeElMenu();
         ASSERT_NE(lista, nullptr);
         lista->Close();
         pruebas::drenar();
         EXPECT_FALSE(m->modificado);
+        if (!abierto.empty()) {
+            const fs::path otraVez = dir / "otra-vez.qiv";
+            ASSERT_TRUE(m->guardar(otraVez));
+            EXPECT_TRUE(contenido(otraVez) == contenido(abierto));
+            m->modificado = false;
+        }
         pruebas::RespondedorDialogos no(false);
         menu("Archivo", "Salir");
         EXPECT_TRUE(no.vistos.empty());
@@ -90,6 +98,16 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         const auto desde = salida.find(inicio);
         if (desde == std::string::npos) return "sin el conjunto: " + salida;
         return salida.substr(desde, salida.find("\nConjunto", desde + 1) - desde);
+    }
+    // The texts of the host's cost row of that measure of that set: its useful life, investment
+    // and maintenance as the host holds them; empty when the host has no such row.
+    std::vector<std::string> textosCosteHost(const std::string& conjunto,
+                                             const std::string& medida) const {
+        for (const auto& f :
+             m->ventana().panelAnalisisEconomico->panelCosteMedidas->datos().comoLista())
+            if (f[0].str() == medida && f[1].str() == conjunto)
+                return {f[3].str(), f[4].str(), f[5].str()};
+        return {};
     }
     // The results' row of the measure whose name holds `codigo`; -1 when there is none.
     static long filaDeMedida(AsistenteBalances& r, const std::string& codigo) {
@@ -146,6 +164,101 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionDeUnaMedidaConservaLosCostesQueElUsuarioTe
         const std::string lineas = lineasNorvEjemplo("editado.qiv", "Fachadas");
         EXPECT_NE(lineas.find("\n  inversión: 12345.00 €, "), std::string::npos) << lineas;
     }
+}
+
+// The pencil on a measure whose costs the user typed in the host, whole ("25", not "25.0") or
+// with a decimal comma (no number to the host's float(), which the plug-in reads as none), to
+// another size and back: the host's row keeps the texts typed at each step. Back in the same
+// visit, nothing is marked and a save writes the cost rows as the file opened had them.
+TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSeTeclearon) {
+    const std::vector<std::vector<std::string>> casos = {{"25", "2000", "105"},
+                                                         {"25,5", "2000", "1,5"}};
+    const auto medida = [](const std::string& codigo) { return kSeps + " - CODIGO " + codigo; };
+    const auto lapiz = [&](const std::string& codigo) {
+        return [&, codigo](AsistenteBalances& r) {
+            ASSERT_EQ(hoja(r).list_ctrl->GetItemCount(), 1);
+            botonDeFila(r, 0, 3);
+            auto* producto = abierta<AsistenteArticulo>();
+            ASSERT_NE(producto, nullptr);
+            pruebas::elegirYSeguir(*producto, codigo);
+        };
+    };
+    for (const auto& tecleados : casos) {
+        SCOPED_TRACE(tecleados[0]);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        const fs::path archivo = dir / "tecleado.qiv";
+        {
+            pruebas::RespondedorDialogos si(true);
+            AsistenteIndiceLotes* lista = nullptr;
+            auto* resultados = conjuntoDeFachadas(lista);
+            ASSERT_NE(resultados, nullptr);
+            dejarComplemento(*resultados, *lista);
+        }
+        ASSERT_NO_FATAL_FAILURE(teclearCostes("Fachadas", medida("SEPS-080"), tecleados));
+        ASSERT_TRUE(m->guardar(archivo));
+        ASSERT_TRUE(m->abrir(archivo));
+        for (const std::string codigo : {"SEPS-100", "SEPS-080"}) {
+            SCOPED_TRACE(codigo);
+            ASSERT_NO_FATAL_FAILURE(recorrerConjunto("Fachadas", lapiz(codigo)));
+            EXPECT_EQ(textosCosteHost("Fachadas", medida(codigo)), tecleados);
+            EXPECT_EQ(filasCosteHost("Fachadas"), 1u);
+        }
+        ASSERT_TRUE(m->abrir(archivo));
+        ASSERT_NO_FATAL_FAILURE(recorrerConjunto("Fachadas", [&](AsistenteBalances& r) {
+            ASSERT_NO_FATAL_FAILURE(lapiz("SEPS-100")(r));
+            auto* otra = abierta<AsistenteBalances>();
+            ASSERT_NE(otra, nullptr);
+            ASSERT_NO_FATAL_FAILURE(lapiz("SEPS-080")(*otra));
+        }));
+        EXPECT_EQ(textosCosteHost("Fachadas", medida("SEPS-080")), tecleados);
+        EXPECT_FALSE(m->modificado);
+        const auto guardado = guardadoAhora("de-vuelta.qiv");
+        // The cost rows as the file had them, to the kind of each text.
+        std::vector<std::string> diferencias;
+        pruebas::diferenciasHost(
+            ::qv4z::application::leerArchivoProyectoHost(archivo).datosAnalisis,
+            guardado.datosAnalisis, "datosAnalisis", diferencias);
+        for (const auto& d : diferencias) ADD_FAILURE() << d;
+    }
+}
+
+// The user types figures in the host on the sample with a facades set of the plug-in: the
+// general data with a decimal comma, whole, between blanks and with more decimals than the
+// plug-in writes, with the air-tightness test's results typed and the test left unticked; costs
+// with a comma and whole on the set's row and on a row of the host's own group, and a kind of
+// their own words on each. Saved and opened again, a visit of the plug-in marks nothing, a save
+// writes the file opened byte for byte, and leaving the host asks nothing.
+TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
+    namespace pg = ::qv4z::posiciones::datosGen;
+    using ::qv4z::Valor;
+    {
+        pruebas::RespondedorDialogos si(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = conjuntoDeFachadas(lista);
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+    }
+    auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
+    general[pg::alturaLibre] = Valor(" 2,6 ");
+    general[pg::numeroPlantas] = Valor("4,0");
+    general[pg::superficie] = Valor("1240,004");
+    general[pg::consumoACS] = Valor("1344,00");
+    general[pg::ventilacion] = Valor("0,634");
+    general[pg::ensayoEstanqueidad] = Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
+    m->ventana().panelDatosGenerales->cargarDatos(general);
+    ASSERT_NO_FATAL_FAILURE(
+        teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
+    ASSERT_NO_FATAL_FAILURE(teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
+    ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
+    ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
+    const fs::path archivo = dir / "con-coma.qiv";
+    ASSERT_TRUE(m->guardar(archivo));
+    ASSERT_TRUE(m->abrir(archivo));
+
+    pruebas::RespondedorDialogos si(true);
+    ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
+    for (const auto& d : si.vistos)
+        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
 }
 
 // A set of three measures, roofs P022-050, then by "+" floors X034-040 and facades SEPS-060,

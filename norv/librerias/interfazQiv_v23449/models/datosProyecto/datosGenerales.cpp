@@ -30,6 +30,12 @@ qv4z::Valor textoEnsayo(const qv4z::Valor& v) {
     return v.esReal() ? qv4z::Valor(qv4z::formatoFijo(v.comoFloat(), 2)) : qv4z::Valor("");
 }
 
+// A test result of the host's list as a number: the windows' road gives it read, a file its
+// text, read as the host's page reads it (none for no number, as there).
+qv4z::Valor resultadoEnsayo(const qv4z::Valor& v) {
+    return v.esTexto() ? procesadoValoresFlotantes(v) : v;
+}
+
 bool vacio(const modelo::Dato& d) {
     return d.esNone() || (d.esValor() && d.valor() == qv4z::Valor(""));
 }
@@ -54,8 +60,10 @@ void DatosGenerales::importarDeQiv() {
                                " of the host general-data list (air-tightness test) is not a list");
     set("blowerDoorTestCheck", ensayo[pg::ensayo::realizado]);
     const bool ensayado = ensayo[pg::ensayo::realizado].verdad();
-    set("blowerDoorTestQ50", ensayado ? modelo::Dato(ensayo[pg::ensayo::q50]) : modelo::Dato());
-    set("blowerDoorTestN", ensayado ? modelo::Dato(ensayo[pg::ensayo::n50]) : modelo::Dato());
+    set("blowerDoorTestQ50",
+        ensayado ? modelo::Dato(resultadoEnsayo(ensayo[pg::ensayo::q50])) : modelo::Dato());
+    set("blowerDoorTestN",
+        ensayado ? modelo::Dato(resultadoEnsayo(ensayo[pg::ensayo::n50])) : modelo::Dato());
     set("extrapeninsular", L[pg::extrapeninsular]);
     set("imagen", L[pg::imagen]);
     set("plano", L[pg::plano]);
@@ -115,9 +123,17 @@ qv4z::Valor DatosGenerales::exportarAAplicacionQiv() const {
     datos[pg::masaParticiones] = valorDe(*this, "masaParticiones");
     datos[pg::extrapeninsular] = valorDe(*this, "extrapeninsular");
     datos[pg::otraLocalidad] = otraLocalidad;
+    // Without a test the host keeps the results typed before, and so does the export.
+    const qv4z::Valor& ensayoLeido = get("datosOriginalQiv").valor()[pg::ensayoEstanqueidad];
+    const auto resultado = [&](const char* campo, int i) {
+        if (valorDe(*this, "blowerDoorTestCheck").verdad() || !ensayoLeido.esSecuencia() ||
+            ensayoLeido.size() <= static_cast<std::size_t>(i))
+            return textoEnsayo(valorDe(*this, campo));
+        return textoEnsayo(resultadoEnsayo(ensayoLeido[i]));
+    };
     datos[pg::ensayoEstanqueidad] = qv4z::Valor::lista(
-        {valorDe(*this, "blowerDoorTestCheck"), textoEnsayo(valorDe(*this, "blowerDoorTestQ50")),
-         textoEnsayo(valorDe(*this, "blowerDoorTestN"))});
+        {valorDe(*this, "blowerDoorTestCheck"), resultado("blowerDoorTestQ50", pg::ensayo::q50),
+         resultado("blowerDoorTestN", pg::ensayo::n50)});
     datos[pg::fijo] = qv4z::Valor(false);
     datos[pg::NBE] = NBE;
     datos[pg::ventilacion] = dosDecimales(valorDe(*p, "ventilacion"));

@@ -64,7 +64,9 @@ std::shared_ptr<qv4z::ObjetoHost> grupoDelNombre(const ConjuntoMedidaMejora& c) 
 
 // A group's measures ([envelope entries, services entry]) in the forms `anteriores` held them:
 // each envelope entry against the entry of its measure's name there, wherever it stood, so
-// that a measure added or taken out before it leaves its forms as they were.
+// that a measure added or taken out before it leaves its forms as they were. One entry that
+// goes and one that comes are the measure an edit made in place of another, under a new name:
+// the new one against the one it replaces.
 void mejorasConForma(Valor& nuevas, const Valor& anteriores) {
     if (!nuevas.esLista() || nuevas.size() < 2 || !anteriores.esSecuencia() ||
         anteriores.size() < 2 || !nuevas[0].esLista() || !anteriores[0].esSecuencia())
@@ -74,13 +76,20 @@ void mejorasConForma(Valor& nuevas, const Valor& anteriores) {
     const auto nombre = [](const Valor& e) {
         return e.esSecuencia() && !e.empty() ? e[0] : Valor();
     };
-    for (Valor& entrada : nuevas[0].comoLista())
-        for (std::size_t i = 0; i < antes.size(); ++i)
+    std::vector<Valor*> sinPareja;
+    for (Valor& entrada : nuevas[0].comoLista()) {
+        bool hallada = false;
+        for (std::size_t i = 0; !hallada && i < antes.size(); ++i)
             if (!usada[i] && nombre(antes[i]) == nombre(entrada)) {
-                usada[i] = true;
+                usada[i] = hallada = true;
                 conFormaLeida(entrada, antes[i]);
-                break;
             }
+        if (!hallada) sinPareja.push_back(&entrada);
+    }
+    if (sinPareja.size() == 1 && std::ranges::count(usada, false) == 1)
+        conFormaLeida(
+            *sinPareja[0],
+            antes[static_cast<std::size_t>(std::ranges::find(usada, false) - usada.begin())]);
     conFormaLeida(nuevas[1], anteriores[1]);
 }
 

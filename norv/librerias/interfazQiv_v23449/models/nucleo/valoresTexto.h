@@ -14,12 +14,41 @@ namespace norv::interfazQiv {
 std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos = false);
 
 // Gives `nuevo`, what an export writes where the host gave `leido`, the host's own form of each
-// text that says the same (equal texts, 8-bit or Unicode, or number texts of one value: "4" for
-// "4.0"), position by position through the lists both hold and key by key through their maps
-// and host objects (an opening's attributes), so a project saved unchanged is the file that was
-// read. Only equal values are replaced: a list `nuevo` shares stays as it reads, and one that
-// holds what the host's held, kinds and all, is replaced by the host's own (so a list the host
-// held at two places is one list again).
+// text that says the same (equal texts, 8-bit or Unicode, or number texts of one value as the
+// host's pages read them: "4" for "4.0", "1344,00" and " 1344 " for "1344.00"), position by
+// position through the lists both hold and key by key through their maps and host objects (an
+// opening's attributes), so a project saved unchanged is the file that was read. Only equal values
+// are replaced: a list `nuevo` shares stays as it reads, and one that holds what the host's held,
+// kinds and all, is replaced by the host's own (so a list the host held at two places is one list
+// again).
 void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
+
+// The same for the general data (datosGen), where the export writes the building's figures
+// with two decimals: there a host text also stays where the export's text is its value at that
+// precision ("1344,004" for "1344.00"), so that a figure typed with more decimals than the
+// export writes is written back as typed. The plug-in's figures there are the host's, read and
+// written again; the host then reads no more than half a unit of the last decimal from what
+// the export's own text says.
+void datosGeneralesConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
+
+// True when `nueva`, the cost row the plug-in writes for a measure (measure, set, kind, useful
+// life, investment, maintenance), is the host's row `leida` unchanged: the same measure and set
+// (8-bit or Unicode alike), and each cost the same as the plug-in reads costs (numeroCoste: the
+// same number, or none from both). The plug-in then changed nothing the row holds, and the
+// host's row is written back whole: the kind the user typed on it, the costs as typed, any
+// cell after them. Every road that writes cost rows keeps the host's by this rule.
+bool filaCosteDelAnfitrion(const qv4z::Valor& nueva, const qv4z::Valor& leida);
+
+// The same for a measure's cost row written where the host held `leida`, that measure's row
+// or the one it takes the place of: the host's row itself where filaCosteDelAnfitrion holds;
+// else a cost keeps the host's text where it reads as the cost written, as the plug-in reads
+// costs ("2000" for "2000.0"), or where neither reads as a number: the plug-in writes empty a
+// cost it could not read ("25,5"). A row that is the host's row again becomes `leida`.
+void filaCosteConFormaLeida(qv4z::Valor& nueva, const qv4z::Valor& leida);
+
+// An economic analysis (datosAnalisis) as conFormaLeida gives it, but for its cost rows: each
+// is given the forms of the host's row of its measure and set (filaCosteConFormaLeida), the
+// first one not given to another, wherever it stood.
+void analisisEconomicoConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
 }  // namespace norv::interfazQiv

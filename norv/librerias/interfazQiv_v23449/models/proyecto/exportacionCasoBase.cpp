@@ -142,7 +142,11 @@ void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
     // The general data against the host's own list: the snapshot's holds the page's figures as
     // numbers.
     if (std::string_view(nombre) == "datosGen") {
-        conFormaLeida(v, q.datosGenLeidos());
+        datosGeneralesConFormaLeida(v, q.datosGenLeidos());
+    } else if (std::string_view(nombre) == "datosAnalisis") {
+        // Cost rows by measure: the export lists them set by set, the host as they came.
+        const modelo::Dato& leido = q.get(nombre);
+        if (leido.esValor()) analisisEconomicoConFormaLeida(v, leido.valor());
     } else {
         const modelo::Dato& leido = q.get(nombre);
         if (leido.esValor()) conFormaLeida(v, leido.valor());

@@ -26,6 +26,7 @@
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -43,16 +44,16 @@ constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme"
                                           "datosCliente",         "datosCertificador",
                                           "datosAdministrativos", "datosGenerales"};
 
-// Item i of a host list as the project's number `que`: a number as it is, a text with a decimal
-// point parsed. An empty text (a field the host project leaves blank, as a new project's are)
-// stays the empty text. No size of a building is infinite or not a number ("inf", "nan", or
-// "1e400", too large for a double).
+// Item i of a host list as the project's number `que`: a number as it is, a text parsed as the
+// host's page reads it (a decimal comma or point), as the windows' road has it. An empty text (a
+// field the host project leaves blank, as a new project's are) stays the empty text. No size of a
+// building is infinite or not a number ("inf", "nan", or "1e400", too large for a double).
 qv4z::Valor numeroDe(const qv4z::Valor& lista, int i, const char* que) {
     const qv4z::Valor& v = lista[i];
     std::optional<double> x;
     if (v.esNumero()) x = v.comoFloat();
     if (v.esTexto()) {
-        x = leerDecimal(v.comoTexto(), true);
+        x = qv4z::leerNumeroTexto(v.comoTexto(), {.comaDecimal = true, .noFinitos = true});
         if (!x && v.empty()) return v;
     }
     if (!x)

@@ -33,7 +33,9 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/diferenciasHost.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/envolventePrueba.h"
@@ -457,19 +459,70 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
     }
 }
 
+// The dwelling sample with its figures typed as a user may type them on the host's pages: the
+// general data with a decimal comma (or, without `coma`, the same with a point), whole, between
+// blanks, with more decimals than the plug-in writes, an air-tightness test, and the costs of
+// its group's measures whole, with a comma (no number to the host's float()) and empty, under
+// kinds of the user's own words (Unicode and 8-bit) on two rows.
+fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
+    namespace pg = qv4z::posiciones::datosGen;
+    auto p = qv4z::application::leerArchivoProyectoHost(
+        pruebas::muestraQiv("bloque-viviendas-medina-del-campo.qiv"));
+    const auto t = [coma](std::string texto) {
+        if (!coma) std::replace(texto.begin(), texto.end(), ',', '.');
+        return qv4z::Valor(texto);
+    };
+    auto& general = p.datosGen.comoLista();
+    general[pg::superficie] = t("1240");
+    general[pg::alturaLibre] = t(" 2,6 ");
+    general[pg::consumoACS] = t("1344,00");
+    general[pg::ventilacion] = t("0,634");
+    general[pg::ensayoEstanqueidad] = qv4z::Valor::lista({qv4z::Valor(true), t("3,2"), t("4,004")});
+    const char* costes[][3] = {{"40", "98000", "0"},
+                               {"40,5", "22000,00", "-3,25"},
+                               {"30", "61000", ""},
+                               {"20", "", "1,5"}};
+    auto& filas = p.datosAnalisis.comoLista()[qv4z::posiciones::datosAnalisis::costes].comoLista();
+    EXPECT_EQ(filas.size(), std::size(costes));
+    for (std::size_t i = 0; i < std::min(filas.size(), std::size(costes)); ++i)
+        for (std::size_t j = 0; j < 3; ++j) filas[i].comoLista()[3 + j] = t(costes[i][j]);
+    filas[0].comoLista()[2] = qv4z::Valor("SATE a medida");
+    filas[2].comoLista()[2] = qv4z::Valor::bytes("Ventanas");
+    const fs::path ruta = carpeta / (coma ? "tecleada.qiv" : "tecleada-punto.qiv");
+    qv4z::application::escribirArchivoProyectoHost(ruta, p);
+    return ruta;
+}
+
+// Figures typed with a decimal comma are the figures with a point: the project is rated the
+// same, and its air-tightness test counts.
+TEST_F(IdaYVueltaAnfitrion, UnaMuestraTecleadaConComaSeCalificaComoConPunto) {
+    auto coma = Proyecto::crear(), punto = Proyecto::crear(), muestra = Proyecto::crear();
+    importarDeArchivoQiv(*coma, muestraTecleada(carpeta_.ruta()));
+    importarDeArchivoQiv(*punto, muestraTecleada(carpeta_.ruta(), false));
+    importarDeArchivoQiv(*muestra, pruebas::muestraQiv("bloque-viviendas-medina-del-campo.qiv"));
+    for (auto* p : {&coma, &punto, &muestra}) (*p)->exportarAAplicacionQiv();
+    mismaCalificacion(*coma, *punto);
+    ASSERT_EQ(porQueNoSeCalifica(*muestra), "");
+    const auto globales = coma->datosEdificio()->get("datosGlobales").comoObjeto();
+    EXPECT_EQ(globales->get("origenInfiltracion", qv4z::Valor()).str(), "ensayo de estanqueidad");
+}
+
 // A sample saved as it was read writes back every value as it was read, in the kind it was read
 // in (the blank template's empty 8-bit texts stay 8-bit, a number text "4" stays "4", and so
-// through the host objects of the openings).
+// through the host objects of the openings), and in the form it was typed in ("1344,00", a cost
+// "25" or "1,5", "0,634" where the export writes "0.63", a kind of the user's own words).
 TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
-    for (const char* muestra :
-         {"casoEnBlancoGT.qiv", "bloque-viviendas-medina-del-campo.qiv", "oficinas-madrid.qiv"}) {
-        SCOPED_TRACE(muestra);
+    for (const fs::path& muestra :
+         {pruebas::muestraQiv("casoEnBlancoGT.qiv"),
+          pruebas::muestraQiv("bloque-viviendas-medina-del-campo.qiv"),
+          pruebas::muestraQiv("oficinas-madrid.qiv"), muestraTecleada(carpeta_.ruta())}) {
+        SCOPED_TRACE(muestra.filename().string());
         auto p = Proyecto::crear();
-        importarDeArchivoQiv(*p, pruebas::muestraQiv(muestra));
+        importarDeArchivoQiv(*p, muestra);
         p->exportarAAplicacionQiv();
         const fs::path guardado = carpeta_.ruta() / "guardado.qiv";
         p->qiv()->saveQiv(guardado);
-        const auto antes = qv4z::leerRegistrosArchivoHost(bytesDe(pruebas::muestraQiv(muestra)));
+        const auto antes = qv4z::leerRegistrosArchivoHost(bytesDe(muestra));
         const auto despues = qv4z::leerRegistrosArchivoHost(bytesDe(guardado));
         ASSERT_EQ(antes.size(), despues.size());
         std::vector<std::string> cambios;

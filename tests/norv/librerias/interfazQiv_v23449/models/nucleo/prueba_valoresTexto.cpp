@@ -1,0 +1,238 @@
+// What an export writes where the host held a text the user typed: the typed form where the
+// value is the one read from it, the plug-in's where it is another.
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "plataforma/qv4z/valor/posicionesHost.h"
+
+namespace norv::interfazQiv {
+namespace {
+
+using qv4z::Valor;
+
+struct Caso {
+    const char* tecleado;  // the host's text
+    const char* escrito;   // what the plug-in writes there
+    bool seQueda;          // the typed text is written back
+};
+
+// A general-data figure: the host's page reads a decimal comma or point, the plug-in writes two
+// decimals with a point.
+TEST(ConFormaLeida, UnaCifraTecleadaSeQuedaComoSeTecleoSiDiceLoMismo) {
+    const Caso casos[] = {
+        {"1344,00", "1344.00", true},
+        {"1344.00", "1344.00", true},
+        {"1344", "1344.00", true},
+        {"25", "25.00", true},
+        {"2000", "2000.00", true},
+        {"1,5", "1.50", true},
+        {"-3,25", "-3.25", true},
+        {" 7 ", "7.00", true},
+        {"", "", true},
+        {"1344,00", "1345.00", false},
+        {"1,5", "1.00", false},
+        {"1.234,5", "1234.50", false},  // no number to the host
+        {"12abc", "12.00", false},
+        {"", "0.00", false},
+        {"7", "", false},
+    };
+    for (const auto& c : casos) {
+        Valor leido = Valor::lista({Valor("x"), Valor(c.tecleado)});
+        Valor nuevo = Valor::lista({Valor("x"), Valor::bytes(c.escrito)});
+        conFormaLeida(nuevo, leido);
+        EXPECT_EQ(nuevo[1].str(), c.seQueda ? c.tecleado : c.escrito) << c.tecleado;
+        // A list whose every item says the same is the host's own again.
+        EXPECT_EQ(nuevo.mismoObjeto(leido), c.seQueda) << c.tecleado;
+    }
+}
+
+// The general data, where the export writes the building's figures with two decimals: a figure
+// typed with more stays where the export's text is its value at two decimals, rounded as the
+// export rounds; in the test's results too. Anywhere else only the same value keeps a text.
+TEST(ConFormaLeida, UnaCifraGeneralConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual) {
+    namespace pg = qv4z::posiciones::datosGen;
+    const Caso casos[] = {
+        {"1344,004", "1344.00", true},    {"1344.0049", "1344.00", true},
+        {"0,634", "0.63", true},          {"-3,254", "-3.25", true},
+        {"2,625", "2.62", true},  // halves to even, as the export writes it
+        {" 7,001 ", "7.00", true},        {"1344,006", "1344.00", false},
+        {"1344,004", "1344.01", false},   {"1344,004", "1344", false},  // no fixed decimals
+        {"1344,004", "1.34400e3", false}, {"1344,004", "+1344.00", false},
+        {"1344,004", "", false},
+    };
+    for (const auto& c : casos) {
+        const auto general = [](Valor v) {
+            Valor l = Valor::lista();
+            for (std::size_t i = 0; i < pg::tamano; ++i) l.push(Valor(""));
+            l[pg::provincia] = v;
+            l[pg::consumoACS] = v;
+            l[pg::ensayoEstanqueidad] = Valor::lista({Valor(true), v, Valor("")});
+            return l;
+        };
+        const Valor leido = general(Valor(c.tecleado));
+        Valor nuevo = general(Valor::bytes(c.escrito));
+        datosGeneralesConFormaLeida(nuevo, leido);
+        const std::string seQueda = c.seQueda ? c.tecleado : c.escrito;
+        EXPECT_EQ(nuevo[pg::consumoACS].str(), seQueda) << c.tecleado;
+        EXPECT_EQ(nuevo[pg::ensayoEstanqueidad][pg::ensayo::q50].str(), seQueda) << c.tecleado;
+        // Not a figure the export writes with fixed decimals: another value.
+        EXPECT_EQ(nuevo[pg::provincia].str(), c.escrito) << c.tecleado;
+        // Elsewhere, the same.
+        Valor otro = Valor::lista({Valor::bytes(c.escrito)});
+        conFormaLeida(otro, Valor::lista({Valor(c.tecleado)}));
+        EXPECT_EQ(otro[0].str(), c.escrito) << c.tecleado;
+    }
+    // Where every figure says what the export writes, the host's own list.
+    Valor leido = Valor::lista(), nuevo = Valor::lista();
+    for (std::size_t i = 0; i < pg::tamano; ++i) {
+        leido.push(Valor(""));
+        nuevo.push(Valor(""));
+    }
+    leido[pg::ventilacion] = Valor("0,634");
+    nuevo[pg::ventilacion] = Valor::bytes("0.63");
+    datosGeneralesConFormaLeida(nuevo, leido);
+    EXPECT_TRUE(nuevo.mismoObjeto(leido));
+}
+
+// A measure's costs: the plug-in reads them as the host's float() does (a point only) and writes
+// a number it read as "25.0", one it could not read as empty.
+TEST(ConFormaLeida, UnCosteTecleadoSeQuedaComoSeTecleoSiElComplementoNoLoCambia) {
+    const Caso casos[] = {
+        {"25", "25.0", true},   {"2000", "2000.0", true}, {"105", "105.0", true},
+        {"25.0", "25.0", true}, {" 7 ", "7.0", true},     {"", "", true},
+        {"1,5", "", true},  // read as none, written empty
+        {"-3,25", "", true},    {"1344,00", "", true},    {"inf", "inf", true},
+        {"25", "30.0", false},  {"1,5", "1.5", false},  // a figure where the plug-in read none
+        {"", "25.0", false},    {"25", "", false},
+    };
+    const auto fila = [](Valor coste) {
+        return Valor::lista({Valor("Fachadas SEPS-080"), Valor("Fachadas"), Valor::bytes("Adición"),
+                             coste, Valor("0"), Valor("0")});
+    };
+    for (const auto& c : casos) {
+        const Valor leida = fila(Valor(c.tecleado));
+        Valor nueva = fila(Valor::bytes(c.escrito));
+        nueva.comoLista()[4] = Valor::bytes("0.0");
+        filaCosteConFormaLeida(nueva, leida);
+        EXPECT_EQ(nueva[3].str(), c.seQueda ? c.tecleado : c.escrito) << c.tecleado;
+        EXPECT_EQ(nueva[4].str(), "0") << c.tecleado;
+        EXPECT_EQ(nueva.mismoObjeto(leida), c.seQueda) << c.tecleado;
+    }
+    // The row the pencil makes under another name keeps the costs as typed.
+    const Valor leida = Valor::lista({Valor("SEPS-080"), Valor("Fachadas"), Valor::bytes("A"),
+                                      Valor("25"), Valor("2000"), Valor("1,5")});
+    Valor nueva = Valor::lista({Valor("SEPS-100"), Valor("Fachadas"), Valor::bytes("A"),
+                                Valor::bytes("25.0"), Valor::bytes("2000.0"), Valor::bytes("")});
+    filaCosteConFormaLeida(nueva, leida);
+    EXPECT_EQ(nueva.repr(), "[u'SEPS-100', u'Fachadas', 'A', u'25', u'2000', u'1,5']");
+}
+
+// The row the plug-in writes for a measure it did not change (its costs as it read them) is the
+// host's row whole, the kind the user typed on it and all; a row of another measure or set, or
+// with a cost the plug-in changed, is the plug-in's, texts that say the same kept.
+TEST(ConFormaLeida, LaFilaDeUnaMedidaSinCambiosEsLaDelAnfitrionEntera) {
+    const auto fila = [](const char* medida, const char* conjunto, Valor tipo,
+                         std::initializer_list<Valor> costes) {
+        Valor f = Valor::lista({Valor(medida), Valor(conjunto), std::move(tipo)});
+        for (const Valor& c : costes) f.push(c);
+        return f;
+    };
+    const Valor adicion = Valor::bytes("Adición de Aislamiento Térmico");
+    const Valor plugin = fila("SATE", "Rehabilitación", adicion,
+                              {Valor::bytes("40.0"), Valor::bytes("98000.0"), Valor::bytes("")});
+    struct CasoFila {
+        const char* nombre;
+        Valor leida;
+        bool entera;
+    };
+    const CasoFila casos[] = {
+        {"tipo tecleado",
+         fila("SATE", "Rehabilitación", Valor("SATE a medida"),
+              {Valor("40"), Valor("98000"), Valor("1,5")}),
+         true},
+        {"de 8 bits",
+         Valor::lista({Valor::bytes("SATE"), Valor::bytesDesdeUtf8("Rehabilitación"),
+                       Valor::bytes("Fachadas"), Valor::bytes("40.0"), Valor::bytes("98000"),
+                       Valor::bytes("x")}),
+         true},
+        {"celda de más",
+         fila("SATE", "Rehabilitación", Valor("Mío"),
+              {Valor("40"), Valor("98000"), Valor(""), Valor("nota")}),
+         true},
+        {"un coste como número",
+         fila("SATE", "Rehabilitación", Valor("Mío"), {Valor(40.0), Valor("98000"), Valor()}),
+         true},
+        {"otra inversión",
+         fila("SATE", "Rehabilitación", Valor("Mío"), {Valor("40"), Valor("97000"), Valor("")}),
+         false},
+        {"otra medida",
+         fila("SATE 2", "Rehabilitación", Valor("Mío"), {Valor("40"), Valor("98000"), Valor("")}),
+         false},
+        {"otro conjunto",
+         fila("SATE", "Otro", Valor("Mío"), {Valor("40"), Valor("98000"), Valor("")}), false},
+        {"fila corta", fila("SATE", "Rehabilitación", Valor("Mío"), {Valor("40"), Valor("98000")}),
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(filaCosteDelAnfitrion(plugin, c.leida), c.entera);
+        Valor nueva = Valor::lista(plugin.comoLista());
+        filaCosteConFormaLeida(nueva, c.leida);
+        EXPECT_EQ(nueva.mismoObjeto(c.leida), c.entera);
+        if (!c.entera) {
+            EXPECT_EQ(nueva[2].str(), adicion.str());
+        }
+    }
+    // A cost the plug-in could not read and one it writes as "nan" stay the host's; so does
+    // "NaN", which it reads as the same.
+    const Valor conNan = fila("SATE", "Rehabilitación", adicion,
+                              {Valor::bytes("40.0"), Valor::bytes("98000.0"), Valor::bytes("nan")});
+    EXPECT_TRUE(filaCosteDelAnfitrion(conNan, fila("SATE", "Rehabilitación", Valor("Mío"),
+                                                   {Valor("40"), Valor("98000"), Valor("NaN")})));
+}
+
+// The economic analysis: each cost row against the host's row of its measure and set wherever
+// it stands, never against the row at its position; the prices as any list.
+TEST(ConFormaLeida, LasFilasDeCostesSeComparanPorSuMedida) {
+    const auto fila = [](const char* medida, const char* conjunto, Valor vida, Valor inversion) {
+        return Valor::lista(
+            {Valor(medida), Valor(conjunto), Valor::bytes("A"), vida, inversion, Valor::bytes("")});
+    };
+    const auto analisis = [](Valor precios, Valor filas) {
+        return Valor::lista({Valor(false), precios, filas});
+    };
+    const Valor leido = analisis(Valor::lista({Valor("0,15")}),
+                                 Valor::lista({fila("A", "Uno", Valor("25,5"), Valor("2000")),
+                                               fila("B", "Uno", Valor("40"), Valor("1,5")),
+                                               fila("A", "Dos", Valor("10"), Valor("300"))}));
+    // The plug-in's rows set by set, the second set's first; B's investment changed.
+    Valor nuevo =
+        analisis(Valor::lista({Valor::bytes("0.15")}),
+                 Valor::lista({fila("A", "Dos", Valor::bytes("10.0"), Valor::bytes("300.0")),
+                               fila("A", "Uno", Valor::bytes(""), Valor::bytes("2000.0")),
+                               fila("B", "Uno", Valor::bytes("40.0"), Valor::bytes("50.0"))}));
+    analisisEconomicoConFormaLeida(nuevo, leido);
+    EXPECT_EQ(nuevo[1].repr(), "[u'0,15']");
+    const Valor& filas = nuevo[2];
+    EXPECT_TRUE(filas[0].mismoObjeto(leido[2][2]));
+    EXPECT_TRUE(filas[1].mismoObjeto(leido[2][0]));
+    EXPECT_EQ(filas[2].repr(), "[u'B', u'Uno', 'A', u'40', '50.0', '']");
+    EXPECT_FALSE(nuevo.mismoObjeto(leido));
+
+    // Rows that all say the same, in the host's order: the host's analysis itself.
+    Valor igual =
+        analisis(Valor::lista({Valor::bytes("0.15")}),
+                 Valor::lista({fila("A", "Uno", Valor::bytes(""), Valor::bytes("2000.0")),
+                               fila("B", "Uno", Valor::bytes("40.0"), Valor::bytes("")),
+                               fila("A", "Dos", Valor::bytes("10.0"), Valor::bytes("300.0"))}));
+    analisisEconomicoConFormaLeida(igual, leido);
+    EXPECT_TRUE(igual.mismoObjeto(leido));
+}
+
+}  // namespace
+}  // namespace norv::interfazQiv
