@@ -176,8 +176,11 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
                 return "quite " + std::to_string(carga.conjuntos + 1 - caben) + " en el anfitrión";
             });
         !motivo.empty()) {
+        auto conElSuyo = carga;
+        ++conElSuyo.conjuntos;
         std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
-                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << "\n";
+                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo
+                  << " (detalle: " << norv::interfazQiv::detalleMemoria(conElSuyo) << ")\n";
         return kFallo;
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.
@@ -266,7 +269,7 @@ int ejecutar(const Opciones& o) {
     const fs::path carpeta = fs::path(o.salida);
     const fs::path archivo = carpeta / "proyecto-con-conjunto.qiv";
     if (auto porque = motivoArchivoIlegible(origen); !porque.empty()) {
-        std::cerr << lead << "No se puede leer el proyecto " << nombrado(origen) << ": " << porque
+        std::cerr << lead << "No se puede abrir el proyecto " << nombrado(origen) << ": " << porque
                   << "\n";
         return kFallo;
     }

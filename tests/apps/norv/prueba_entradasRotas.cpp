@@ -394,7 +394,7 @@ const UsoErroneo kUsosErroneos[] = {
      [](const fs::path& d) -> Orden {
          return {"fabricante --sin-servidor --proyecto " + q(d / "no.qiv") + " --salida " +
                      q(d / "fab"),
-                 {"norv fabricante: No se puede leer el proyecto " + nombrado(d / "no.qiv") +
+                 {"norv fabricante: No se puede abrir el proyecto " + nombrado(d / "no.qiv") +
                   ": no existe (detalle: "}};
      }},
     {"DescripcionQueEsCarpeta", 1,

@@ -4,6 +4,7 @@
 // names the file, the bound and, for the memory bound, the way out its cause has, in Spanish,
 // nothing on the standard output; none calls the file damaged. A road that does not rate the
 // measure groups (norv gbxml) takes a building too large to rate with them.
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/apps/norv/ejecutarNorv.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,7 +35,32 @@ struct Limite {
     std::vector<std::string> motivo;  // in this order in the line
     // The roads that take it: what they read or build is within the bound.
     std::vector<std::string> loToman;
+    // The road's whole line on the project at the path, where the test knows it.
+    std::function<std::string(const std::string& via, const fs::path&)> linea = {};
 };
+
+// The memory bound's line on each road, whole: the estimate's reason and its detail, norv
+// fabricante's with its set on top.
+std::string lineaMemoria(const std::string& via, const fs::path& archivo) {
+    namespace iq = norv::interfazQiv;
+    qv4z::application::registrarClasesHost();
+    const auto carga = iq::cargaProyecto(qv4z::application::leerArchivoProyectoHost(archivo));
+    const std::string nombre = qv4z::motivos::nombrado(archivo);
+    if (via != "fabricante")
+        return "norv " + via + ": No se puede abrir el proyecto " + nombre + ": " +
+               iq::motivoCargaExcesiva(carga) + " (detalle: " + iq::detalleMemoria(carga) + ")\n";
+    auto conElSuyo = carga;
+    ++conElSuyo.conjuntos;
+    return "norv fabricante: No se puede hacer el conjunto del fabricante en el proyecto " +
+           nombre + ": con el conjunto del fabricante, " +
+           iq::motivoConjuntoDeMas(carga,
+                                   [&](std::uint64_t caben) {
+                                       return "quite " +
+                                              std::to_string(conElSuyo.conjuntos - caben) +
+                                              " en el anfitrión";
+                                   }) +
+           " (detalle: " + iq::detalleMemoria(conElSuyo) + ")\n";
+}
 
 const Limite kLimites[] = {
     {"Entradas",
@@ -51,12 +78,14 @@ const Limite kLimites[] = {
     {"Memoria",
      pruebas::edificioConMuchosConjuntos,
      {"el límite de 1,75 GB de memoria con que se puede calificar: necesitaría unos ",
-      " GB por sus 20036 cerramientos, 9 huecos, 4 puentes térmicos, 5 instalaciones y ",
-      " valores en sus registros, con ",
+      " GB por todo lo que guardan sus 20036 cerramientos, 9 huecos, 4 puentes térmicos y 5 "
+      "instalaciones, con ",
       " conjuntos de medidas, que se califican cada uno "
       "sobre su propia copia del edificio; con este edificio caben ",
-      " conjuntos de medidas como mucho: quite ", " en el anfitrión"},
-     {"volcar", "gbxml"}},
+      " conjuntos de medidas como mucho: quite ", " en el anfitrión (detalle: necesitaría ",
+      " bytes de memoria, y el límite es de 1750000000)"},
+     {"volcar", "gbxml"},
+     lineaMemoria},
 };
 
 // A road and how it is called on `archivo`, its outputs in `salida`.
@@ -123,6 +152,9 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
                 EXPECT_NE(en, std::string::npos) << parte << "\n" << r.errores;
                 if (en != std::string::npos) desde = en + parte.size();
             }
+            if (l.linea) {
+                EXPECT_EQ(r.errores, l.linea(c.nombre, archivo));
+            }
             EXPECT_EQ(r.errores.find("dañado"), std::string::npos) << r.errores;
             // Spanish to its end, the reader's detail too.
             EXPECT_EQ(pruebas::palabrasInglesas(r.errores), "") << r.errores;
@@ -148,7 +180,7 @@ TEST_F(LimitesCaminos, ElConjuntoDelFabricanteDeOtraVezNoEsUnoMas) {
         EXPECT_EQ(r.codigo, 1) << r.salida;
         const auto en = r.errores.rfind(": quite ");
         EXPECT_NE(en, std::string::npos) << r.errores;
-        EXPECT_TRUE(r.errores.ends_with(" en el anfitrión\n")) << r.errores;
+        EXPECT_NE(r.errores.find(" en el anfitrión (detalle: "), std::string::npos) << r.errores;
         return en == std::string::npos ? -1 : std::stol(r.errores.substr(en + 8));
     };
     const long sinElSuyo = aQuitar(muchos);

@@ -128,8 +128,10 @@ TEST_F(CaminoCatalogo, UnConjuntoDeMasQueNoCabriaSeRechazaAlPedirloSinPerderNada
     EXPECT_NE(caja.find(", con " + std::to_string(antes.size() + 1) + " conjuntos de medidas"),
               std::string::npos)
         << caja;
-    EXPECT_TRUE(caja.ends_with("; con este edificio caben " + std::to_string(antes.size()) +
-                               (antes.size() == 1 ? " conjunto" : " conjuntos") +
+    EXPECT_TRUE(caja.ends_with("; con este edificio " +
+                               (antes.size() == 1 ? std::string("cabe 1 conjunto")
+                                                  : "caben " + std::to_string(antes.size()) +
+                                                        " conjuntos") +
                                " de medidas como mucho: borre uno de la lista para crear otro"))
         << caja;
     EXPECT_EQ(pruebas::palabrasInglesas(caja), "") << caja;

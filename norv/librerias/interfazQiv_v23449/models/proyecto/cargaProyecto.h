@@ -70,6 +70,10 @@ std::uint64_t conjuntosQueCaben(const CargaProyecto& c);
 std::string motivoConjuntoDeMas(
     const CargaProyecto& c, const std::function<std::string(std::uint64_t caben)>& conMenos = {});
 
+// What a refusal's detail says of it: "necesitaría 1750349700 bytes de memoria, y el límite es de
+// 1750000000".
+std::string detalleMemoria(const CargaProyecto& c, Conjuntos conjuntos = Conjuntos::calificados);
+
 // ErrorLimiteProyectoHost with that reason when the project would need more than the bound.
 void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p,
                             Conjuntos conjuntos = Conjuntos::calificados);

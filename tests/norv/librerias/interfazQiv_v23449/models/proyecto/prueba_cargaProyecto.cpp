@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
@@ -61,10 +62,20 @@ TEST(CargaProyecto, UnGrupoCalificadoCuentaComoLoGuardaSuArchivo) {
     descartarProyecto(*p);
 }
 
+// The line README.md quotes for `archivo`, without its indent; empty when it quotes none.
+std::string lineaDelLeame(const std::string& archivo) {
+    std::ifstream f(fs::path(NORV_RAIZ_FUENTE) / "README.md");
+    for (std::string l; std::getline(f, l);)
+        if (l.find("«" + archivo + "»") != std::string::npos)
+            return l.substr(l.find_first_not_of(' '));
+    return {};
+}
+
 // The sample with 540,000 more copies of its north facade (references to one, so the test
-// holds them cheaply): refused before anything is built, the bound and the counts said, and,
-// as the building alone does not fit, divided; the same building without its measure group
-// needs less by the group's rating.
+// holds them cheaply): refused before anything is built, the bound, the need and what the
+// project holds said in the user's words, and, as the building alone does not fit, divided;
+// norv ejemplo's line as README.md quotes it, whole. The same building without its measure
+// group needs less by the group's rating.
 TEST(CargaProyecto, UnEdificioQueNoCabeSeRechazaDiciendoLoQueTiene) {
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(pruebas::muestraQiv());
@@ -78,27 +89,72 @@ TEST(CargaProyecto, UnEdificioQueNoCabeSeRechazaDiciendoLoQueTiene) {
         comprobarCargaProyecto(host);
         ADD_FAILURE() << "taken";
     } catch (const qv4z::application::ErrorLimiteProyectoHost& e) {
-        const std::string m = e.motivo();
-        EXPECT_TRUE(
-            m.starts_with("el proyecto supera el límite de 1,75 GB de memoria con que se "
-                          "puede calificar: necesitaría unos "))
-            << m;
-        EXPECT_NE(m.find(" GB por sus 540036 cerramientos, 9 huecos, 4 puentes térmicos, 5 "
-                         "instalaciones y "),
-                  std::string::npos)
-            << m;
-        EXPECT_TRUE(
-            m.ends_with(" valores en sus registros, con 1 conjunto de medidas, que se "
-                        "califica sobre su propia copia del edificio; divida el edificio "
-                        "en proyectos más pequeños"))
-            << m;
         EXPECT_EQ(std::string(e.what()), "necesitaría " + std::to_string(c.memoria()) +
                                              " bytes de memoria, y el límite es de 1750000000");
+        EXPECT_EQ(lineaDelLeame("muros.qiv"),
+                  "norv ejemplo: No se puede abrir el proyecto «muros.qiv»: " + e.motivo() +
+                      " (detalle: " + e.what() + ")");
+        EXPECT_EQ(e.motivo(),
+                  "el proyecto supera el límite de 1,75 GB de memoria con que se puede calificar: "
+                  "necesitaría unos 7,44 GB por todo lo que guardan sus 540036 cerramientos, 9 "
+                  "huecos, 4 puentes térmicos y 5 instalaciones, con 1 conjunto de medidas, que "
+                  "se califica sobre su propia copia del edificio; divida el edificio en "
+                  "proyectos más pequeños");
     }
     auto sinConjunto = c;
     sinConjunto.conjuntos = 0;
     EXPECT_LT(sinConjunto.memoria(), c.memoria());
     EXPECT_GT(sinConjunto.memoria(), kMemoriaMaximaProyecto);
+}
+
+// The need a refusal says is visibly more than the bound, however little more it is: to two
+// decimals, three where two would show the bound, rounded up where three would too; one group
+// that fits is said in the singular; a road that rates no group is refused what it opens.
+TEST(CargaProyecto, LoQueDiceUnRechazoCercaDelLimite) {
+    // A load of `valores` values and nothing else: 60 MB and 105 bytes a value.
+    const auto deValores = [](std::uint64_t valores, std::uint64_t conjuntos = 0) {
+        CargaProyecto c;
+        c.valores = valores;
+        c.conjuntos = conjuntos;
+        return c;
+    };
+    const std::uint64_t enElLimite = (kMemoriaMaximaProyecto - 60'000'000) / 105;
+    ASSERT_EQ(deValores(enElLimite).memoria(), kMemoriaMaximaProyecto - 10);
+    EXPECT_EQ(motivoCargaExcesiva(deValores(enElLimite)), "");
+    const struct {
+        std::uint64_t mas;  // values past those the bound takes
+        const char* necesita;
+    } casos[] = {
+        {1, "unos 1,751 GB"},      // 95 bytes over
+        {4'000, "unos 1,751 GB"},  // 0.42 MB over: three decimals show the bound
+        {6'000, "unos 1,751 GB"},  // 0.63 MB over
+        {60'000, "unos 1,76 GB"},  // 6.3 MB over
+        {1'000'000, "unos 1,85 GB"},
+    };
+    for (const auto& caso : casos) {
+        const std::string m = motivoCargaExcesiva(deValores(enElLimite + caso.mas));
+        EXPECT_EQ(m, std::string("el proyecto supera el límite de 1,75 GB de memoria con que se "
+                                 "puede calificar: necesitaría ") +
+                         caso.necesita +
+                         " por todo lo que guarda; divida el edificio en "
+                         "proyectos más pequeños");
+    }
+    // What the groups' ratings leave room for: one.
+    CargaProyecto uno = deValores(enElLimite - 6'000'000, 2);
+    ASSERT_EQ(conjuntosQueCaben(uno), 1u);
+    EXPECT_TRUE(motivoCargaExcesiva(uno).ends_with(
+        ", con 2 conjuntos de medidas, que se califican cada uno sobre su propia copia del "
+        "edificio; con este edificio cabe 1 conjunto de medidas como mucho: quite 1 en el "
+        "anfitrión"))
+        << motivoCargaExcesiva(uno);
+    // norv gbxml opens the building and rates no group.
+    CargaProyecto edificio = deValores(enElLimite + 1'000'000, 2);
+    edificio.elementos = 1;
+    edificio.huecos = 2;
+    EXPECT_EQ(motivoCargaExcesiva(edificio, Conjuntos::sinCalificar),
+              "el proyecto supera el límite de 1,75 GB de memoria con que se puede abrir: "
+              "necesitaría unos 1,86 GB por todo lo que guardan sus 1 cerramiento y 2 huecos; "
+              "divida el edificio en proyectos más pequeños");
 }
 
 // The envelope copied 1,000 times as the estimate counts it, with as many measure groups as each
