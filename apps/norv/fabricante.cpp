@@ -170,17 +170,21 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     auto carga = norv::interfazQiv::cargaProyecto(host);
     // The maker's set of an earlier run is made again in its place: not one more.
     if (tieneGrupo(host, kNombreConjunto)) --carga.conjuntos;
-    if (const auto motivo = norv::interfazQiv::motivoConjuntoDeMas(
-            carga,
+    // Its one measure counted as naming every opaque element: the import, which tells the
+    // facades against the outside air apart, is the work this is to come before.
+    const norv::interfazQiv::Anadido conjunto{1, 1, carga.elementos};
+    if (const auto motivo = norv::interfazQiv::motivoAnadido(
+            carga, conjunto,
             [&](std::uint64_t caben) {
                 return "quite " + std::to_string(carga.conjuntos + 1 - caben) + " en el anfitrión";
             });
         !motivo.empty()) {
-        auto conElSuyo = carga;
-        ++conElSuyo.conjuntos;
         std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
                   << nombrado(origen) << ": con el conjunto del fabricante, " << motivo
-                  << " (detalle: " << norv::interfazQiv::detalleMemoria(conElSuyo) << ")\n";
+                  << " (detalle: "
+                  << norv::interfazQiv::detalleMemoria(
+                         norv::interfazQiv::conAnadido(carga, conjunto))
+                  << ")\n";
         return kFallo;
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.

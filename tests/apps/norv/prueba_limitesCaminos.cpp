@@ -8,6 +8,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/bordeMemoria.h"
 #include "tests/comun/palabrasInglesas.h"
 #include "tests/comun/proyectosGrandes.h"
 
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,17 +51,15 @@ std::string lineaMemoria(const std::string& via, const fs::path& archivo) {
     if (via != "fabricante")
         return "norv " + via + ": No se puede abrir el proyecto " + nombre + ": " +
                iq::motivoCargaExcesiva(carga) + " (detalle: " + iq::detalleMemoria(carga) + ")\n";
-    auto conElSuyo = carga;
-    ++conElSuyo.conjuntos;
+    const iq::Anadido suyo{1, 1, carga.elementos};
     return "norv fabricante: No se puede hacer el conjunto del fabricante en el proyecto " +
            nombre + ": con el conjunto del fabricante, " +
-           iq::motivoConjuntoDeMas(carga,
-                                   [&](std::uint64_t caben) {
-                                       return "quite " +
-                                              std::to_string(conElSuyo.conjuntos - caben) +
-                                              " en el anfitrión";
-                                   }) +
-           " (detalle: " + iq::detalleMemoria(conElSuyo) + ")\n";
+           iq::motivoAnadido(carga, suyo,
+                             [&](std::uint64_t caben) {
+                                 return "quite " + std::to_string(carga.conjuntos + 1 - caben) +
+                                        " en el anfitrión";
+                             }) +
+           " (detalle: " + iq::detalleMemoria(iq::conAnadido(carga, suyo)) + ")\n";
 }
 
 const Limite kLimites[] = {
@@ -186,6 +186,75 @@ TEST_F(LimitesCaminos, ElConjuntoDelFabricanteDeOtraVezNoEsUnoMas) {
     const long sinElSuyo = aQuitar(muchos);
     EXPECT_GT(sinElSuyo, 1);
     EXPECT_EQ(aQuitar(conElSuyo), sinElSuyo - 1);
+}
+
+// The set at the edge. The envelope copied as many times as makes five groups a project one set
+// below the bound: a group that held nothing would still be taken, but not norv fabricante's set,
+// whose measure names the building's walls (each name charged in the building and in every
+// group's rating). Refused before anything is made, the whole line said once, nothing printed
+// or written. With four groups, one set further below, the set is made, saved and read back, what
+// the saved project holds within what was counted for it, and every road opens it.
+TEST_F(LimitesCaminos, ElConjuntoDelFabricanteEnElBordeSeRechazaAntesOSeAbreEnCadaCamino) {
+    namespace iq = norv::interfazQiv;
+    const fs::path muestra =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+    const auto conjuntoDe = [](const iq::CargaProyecto& c) {
+        return iq::Anadido{1, 1, c.elementos};
+    };
+    const pruebas::CargaPorCopias cinco(muestra, 4);
+    const int copias = cinco.primeraQue([&](int, const iq::CargaProyecto& c) {
+        return pruebas::cabeOtroGrupo(c) && !iq::motivoAnadido(c, conjuntoDe(c)).empty();
+    });
+    ASSERT_GT(copias, 1);
+    SCOPED_TRACE(std::to_string(copias) + " copias");
+    const fs::path borde = dir / "borde.qiv", debajo = dir / "debajo.qiv";
+    auto host = pruebas::copiasConGrupos(muestra, copias, 4);
+    ASSERT_EQ(iq::cargaProyecto(host).memoria(), cinco.en(copias).memoria());
+    qv4z::application::escribirArchivoProyectoHost(borde, host);
+    host.listadoConjuntosMMUsuario.comoLista().pop_back();
+    const auto contado = [&] {
+        const auto c = iq::cargaProyecto(host);
+        return iq::conAnadido(c, conjuntoDe(c));
+    }();
+    qv4z::application::escribirArchivoProyectoHost(debajo, host);
+
+    const auto fabricante = [&](const fs::path& archivo, const fs::path& salida) {
+        return pruebasNorv::ejecutarNorv("fabricante --sin-servidor --proyecto " + q(archivo) +
+                                         " --salida " + q(salida));
+    };
+    const auto r = fabricante(borde, dir / "salida-borde");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_EQ(r.errores, lineaMemoria("fabricante", borde));
+    EXPECT_NE(r.errores.find(", con 6 conjuntos de medidas, que se califican cada uno sobre su "
+                             "propia copia del edificio; con este edificio caben 5 conjuntos de "
+                             "medidas como mucho: quite 1 en el anfitrión (detalle: "),
+              std::string::npos)
+        << r.errores;
+    EXPECT_EQ(r.estandar, "");
+    EXPECT_TRUE(!fs::exists(dir / "salida-borde") || fs::is_empty(dir / "salida-borde"));
+
+    const fs::path hecho = dir / "salida-debajo" / "proyecto-con-conjunto.qiv";
+    const auto d = fabricante(debajo, dir / "salida-debajo");
+    ASSERT_EQ(d.codigo, 0) << d.salida;
+    EXPECT_NE(d.estandar.find("Al abrir de nuevo el proyecto, conjunto «Fachadas con producto del "
+                              "catálogo» recuperado"),
+              std::string::npos)
+        << d.estandar;
+    const auto guardado = iq::cargaProyecto(qv4z::application::leerArchivoProyectoHost(hecho));
+    EXPECT_EQ(guardado.conjuntos, 5u);
+    EXPECT_LE(guardado.valores, contado.valores);
+    EXPECT_LE(guardado.informacion, contado.informacion);
+    EXPECT_LE(guardado.memoria(), contado.memoria());
+    for (const auto& c : kCaminos) {
+        const std::string via = c.nombre;
+        // norv fabricante has read it back as the plug-in's next start-up does.
+        if (via == "volcar" || via == "fabricante") continue;
+        SCOPED_TRACE(via);
+        const fs::path salida = dir / ("abierto-" + via);
+        fs::create_directories(salida);
+        const auto a = pruebasNorv::ejecutarNorv(c.argumentos(hecho, salida));
+        EXPECT_EQ(a.codigo, 0) << a.salida;
+    }
 }
 
 const std::string kMotivoGbXML =

@@ -65,6 +65,16 @@ constexpr std::uint64_t kXMLPorZona = 400;
 constexpr std::uint64_t kXMLPorInstalacion = 2'000;
 constexpr std::uint64_t kXMLPorConjunto = 1'500;
 
+// What a set or a measure the windows or norv fabricante make holds, in values as the file
+// holds them and counts them (a list, map or object one, each item, key and value one): a
+// maker's set of one measure on the sample's eight facades adds 64. A set's group (the object,
+// its state, its name, texts, measure lists and empty services, its map of each measure's
+// elements) is 17, and its stored text in the extra information 2; a measure's record 28, its
+// cost row 7, its entry in that map 2, and then one for each element it names. Each is charged
+// some 25 % over that.
+constexpr std::uint64_t kValoresPorConjuntoNuevo = 24;
+constexpr std::uint64_t kValoresPorMedidaNueva = 45;
+
 // The values of `v`, a shared one each time it is reached, up to `tope` + 1.
 void contarValores(const Valor& v, std::uint64_t tope, std::uint64_t& n) {
     if (++n > tope) return;
@@ -219,7 +229,7 @@ std::string conjuntosDeMedidas(std::uint64_t n) {
 }
 
 // "con este edificio caben 2 conjuntos de medidas como mucho", "cabe 1 …", "no cabe ningún …".
-std::string caben(std::uint64_t n) {
+std::string textoCaben(std::uint64_t n) {
     if (n == 0) return "con este edificio no cabe ningún conjunto de medidas";
     return std::string("con este edificio ") + (n == 1 ? "cabe " : "caben ") +
            conjuntosDeMedidas(n) + " como mucho";
@@ -278,21 +288,30 @@ std::string motivoCargaExcesiva(const CargaProyecto& c, Conjuntos conjuntos) {
     if (conjuntos == Conjuntos::calificados && c.conjuntos &&
         c.memoriaEdificio() <= kMemoriaMaximaProyecto) {
         const std::uint64_t n = conjuntosQueCaben(c);
-        salida =
-            caben(n) + (n == 0 ? ": quítelos en el anfitrión"
-                               : ": quite " + std::to_string(c.conjuntos - n) + " en el anfitrión");
+        salida = textoCaben(n) +
+                 (n == 0 ? ": quítelos en el anfitrión"
+                         : ": quite " + std::to_string(c.conjuntos - n) + " en el anfitrión");
     }
     return limiteSuperado(c, conjuntos, "supera") + "; " + salida;
 }
 
-std::string motivoConjuntoDeMas(const CargaProyecto& c,
-                                const std::function<std::string(std::uint64_t caben)>& conMenos) {
-    CargaProyecto conOtro = c;
-    ++conOtro.conjuntos;
-    if (conOtro.memoria() <= kMemoriaMaximaProyecto) return {};
-    const std::uint64_t n = conjuntosQueCaben(c);
+CargaProyecto conAnadido(CargaProyecto c, const Anadido& a) {
+    c.conjuntos = sumar(c.conjuntos, a.conjuntos);
+    c.informacion = sumar(c.informacion, a.conjuntos);
+    c.valores = sumar(c.valores, por(a.conjuntos, kValoresPorConjuntoNuevo));
+    c.valores = sumar(c.valores, por(a.medidas, sumar(kValoresPorMedidaNueva, a.elementos)));
+    return c;
+}
+
+std::string motivoAnadido(const CargaProyecto& c, const Anadido& a,
+                          const std::function<std::string(std::uint64_t caben)>& conMenos) {
+    const CargaProyecto con = conAnadido(c, a);
+    if (con.memoria() <= kMemoriaMaximaProyecto) return {};
+    // The groups the building takes with what is added among its records: fewer than it
+    // would then hold.
+    const std::uint64_t n = conjuntosQueCaben(con);
     std::string motivo =
-        limiteSuperado(conOtro, Conjuntos::calificados, "superaría") + "; " + caben(n);
+        limiteSuperado(con, Conjuntos::calificados, "superaría") + "; " + textoCaben(n);
     if (conMenos) motivo += ": " + (n == 0 ? std::string(kEdificioMenor) : conMenos(n));
     return motivo;
 }

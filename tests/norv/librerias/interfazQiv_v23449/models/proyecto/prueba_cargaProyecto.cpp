@@ -42,7 +42,7 @@ TEST(CargaProyecto, ElEdificioDeLaMuestraMilVecesConDosConjuntosMasSeAdmite) {
     EXPECT_EQ(c.huecos, 9000u);
     EXPECT_EQ(c.conjuntos, 3u);
     EXPECT_EQ(motivoCargaExcesiva(c), "");
-    EXPECT_EQ(motivoConjuntoDeMas(c), "");
+    EXPECT_EQ(motivoAnadido(c, {1, 1, c.elementos}), "");
 }
 
 // A group the import rated holds the rating's copies of the building; the project counts as its
@@ -189,8 +189,8 @@ TEST(CargaProyecto, LaSalidaDeCadaRechazoEsLaDeSuCausa) {
     EXPECT_TRUE(demas.ends_with("; " + cabenTexto + ": quite 2 en el anfitrión")) << demas;
     EXPECT_EQ(motivoCargaExcesiva(con(caben + 2), Conjuntos::sinCalificar), "");
 
-    EXPECT_EQ(motivoConjuntoDeMas(con(caben - 1)), "");
-    const std::string otro = motivoConjuntoDeMas(con(caben));
+    EXPECT_EQ(motivoAnadido(con(caben - 1), {1, 0, 0}), "");
+    const std::string otro = motivoAnadido(con(caben), {1, 0, 0});
     EXPECT_TRUE(otro.starts_with(
         "el proyecto superaría el límite de 1,75 GB de memoria con que se puede calificar"))
         << otro;
@@ -209,6 +209,60 @@ TEST(CargaProyecto, LaSalidaDeCadaRechazoEsLaDeSuCausa) {
     EXPECT_TRUE(motivoCargaExcesiva(lleno).ends_with(
         "; con este edificio no cabe ningún conjunto de medidas: quítelos en el anfitrión"))
         << motivoCargaExcesiva(lleno);
+}
+
+// What a set or measure about to be made holds counts with it: its group and stored text, and
+// each measure's records and the names of its elements, each name charged in the building and
+// in every group's rating. Between the most groups that hold nothing the building takes and
+// those it takes with the new set's names, one more set is refused, saying how many the building
+// takes with it (as many as the project holds) and the caller's way out; a "+" whose measures
+// would pass the bound likewise, with one group fewer to spare.
+TEST(CargaProyecto, LoQueGuardaLoNuevoCuentaConEllo) {
+    CargaProyecto c;
+    c.elementos = 36000;
+    c.huecos = 9000;
+    c.valores = 1'783'300;
+    const Anadido conjunto{1, kMedidasPorRecorrido, c.elementos};
+    const Anadido medidas{0, kMedidasPorRecorrido, c.elementos};
+    EXPECT_EQ(conAnadido(c, conjunto).valores - c.valores, 24u + 2 * (45 + 36000));
+    EXPECT_EQ(conAnadido(c, conjunto).informacion, 1u);
+    EXPECT_EQ(conAnadido(c, medidas).valores - c.valores, 2u * (45 + 36000));
+    EXPECT_EQ(conAnadido(c, medidas).conjuntos, 0u);
+
+    // The values that leave room for three groups that hold nothing, and for the set's names
+    // too, or not: the band where a set that counted only its group would be made and then
+    // refused.
+    const auto con = [&](std::uint64_t mas, std::uint64_t conjuntos) {
+        CargaProyecto x = c;
+        x.valores += mas;
+        x.conjuntos = conjuntos;
+        return x;
+    };
+    std::uint64_t borde = 0;
+    while (conjuntosQueCaben(con(borde + 1000, 0)) >= 3) borde += 1000;
+    ASSERT_EQ(conjuntosQueCaben(con(borde, 0)), 3u);
+    const auto quitar = [](std::uint64_t caben) { return "quite " + std::to_string(3 - caben); };
+    const std::string enElBorde = motivoAnadido(con(borde, 2), conjunto, quitar);
+    EXPECT_TRUE(
+        enElBorde.starts_with("el proyecto superaría el límite de 1,75 GB de memoria con "
+                              "que se puede calificar: necesitaría unos 1,7"))
+        << enElBorde;
+    EXPECT_TRUE(
+        enElBorde.ends_with(", con 3 conjuntos de medidas, que se califican cada uno "
+                            "sobre su propia copia del edificio; con este edificio caben "
+                            "2 conjuntos de medidas como mucho: quite 1"))
+        << enElBorde;
+    EXPECT_EQ(motivoAnadido(con(borde, 2), {1, 0, 0}), "");
+    EXPECT_EQ(motivoAnadido(con(borde, 1), conjunto), "");
+    // "+" on the last set the building takes.
+    std::uint64_t lleno = borde;
+    while (con(lleno + 1000, 3).memoria() <= kMemoriaMaximaProyecto) lleno += 1000;
+    EXPECT_EQ(motivoCargaExcesiva(con(lleno, 3)), "");
+    EXPECT_TRUE(motivoAnadido(con(lleno, 3), medidas)
+                    .ends_with("con 3 conjuntos de medidas, que se califican cada uno sobre su "
+                               "propia copia del edificio; con este edificio caben 2 conjuntos "
+                               "de medidas como mucho"))
+        << motivoAnadido(con(lleno, 3), medidas);
 }
 
 }  // namespace
