@@ -170,14 +170,21 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     auto carga = norv::interfazQiv::cargaProyecto(host);
     // The maker's set of an earlier run is made again in its place: not one more.
     if (tieneGrupo(host, kNombreConjunto)) --carga.conjuntos;
-    if (const auto motivo = norv::interfazQiv::motivoConjuntoDeMas(
-            carga,
+    // Its one measure counted as naming every opaque element: the import, which tells the
+    // facades against the outside air apart, is the work this is to come before.
+    const norv::interfazQiv::Anadido conjunto{1, 1, carga.elementos};
+    if (const auto motivo = norv::interfazQiv::motivoAnadido(
+            carga, conjunto,
             [&](std::uint64_t caben) {
                 return "quite " + std::to_string(carga.conjuntos + 1 - caben) + " en el anfitrión";
             });
         !motivo.empty()) {
         std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
-                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo << "\n";
+                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo
+                  << " (detalle: "
+                  << norv::interfazQiv::detalleMemoria(
+                         norv::interfazQiv::conAnadido(carga, conjunto))
+                  << ")\n";
         return kFallo;
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.
@@ -266,7 +273,7 @@ int ejecutar(const Opciones& o) {
     const fs::path carpeta = fs::path(o.salida);
     const fs::path archivo = carpeta / "proyecto-con-conjunto.qiv";
     if (auto porque = motivoArchivoIlegible(origen); !porque.empty()) {
-        std::cerr << lead << "No se puede leer el proyecto " << nombrado(origen) << ": " << porque
+        std::cerr << lead << "No se puede abrir el proyecto " << nombrado(origen) << ": " << porque
                   << "\n";
         return kFallo;
     }

@@ -5,7 +5,11 @@
 // Each run is a child process; `pico (MiB)` is its peak resident memory, `estimado (MiB)` what
 // the road's bound counts (norv gbxml rates no group; norv fabricante rates one more, its set),
 // `codigo` its exit code (1: the project refused), and the time is its wall time. Every road
-// must stay within 2 GB and under its estimate, and the real building must read.
+// must stay within 2 GB and under its estimate, and the real building must read. The set at the
+// edge: the envelope copied as many times as makes five groups a project one set below the
+// bound (a group that held nothing would still be taken, norv fabricante's set is not), norv
+// fabricante refused on it; with four, one set further below, the set made (`borde`), and
+// every road on the project it saved (`hecho`).
 //
 //   build/bench/norv/banco_memoria [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -14,9 +18,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -47,22 +53,57 @@ void escribir(const fs::path& ruta, const std::string& contenido) {
     if (!f.flush()) throw std::runtime_error("no se puede escribir " + ruta.string());
 }
 
-// The project written at `ruta`, and beside it, in `ruta`.carga, what the plug-in's estimate
-// counts of it: the memory of the building, that of each group's rating, and its groups.
+namespace iq = norv::interfazQiv;
+
+// Beside the project of `contenido` at `ruta`, in `ruta`.carga, what the plug-in's estimate
+// counts of it: the memory of the building, that of each group's rating, its groups, what
+// norv fabricante counts with its set on top, and its opaque elements.
+void escribirCarga(const fs::path& ruta, const std::string& contenido) {
+    qv4z::application::registrarClasesHost();
+    const auto carga = iq::cargaProyecto(qv4z::application::leerRegistrosProyectoHost(contenido));
+    escribir(fs::path(ruta) += ".carga",
+             std::to_string(carga.memoriaEdificio()) + " " +
+                 std::to_string(carga.memoriaPorConjunto()) + " " +
+                 std::to_string(carga.conjuntos) + " " +
+                 std::to_string(iq::conAnadido(carga, {1, 1, carga.elementos}).memoria()) + " " +
+                 std::to_string(carga.elementos) + "\n");
+}
+
+// The fewest copies of the sample's envelope that make five groups a project one set below the
+// bound: one more group that held nothing would be taken, norv fabricante's set is not. Each copy
+// adds the same to the counts: they are worked out from one and two copies.
+int copiasEnElBorde() {
+    qv4z::application::registrarClasesHost();
+    const auto carga = [](int copias) {
+        return iq::cargaProyecto(qv4z::application::leerRegistrosProyectoHost(
+            bancoNorv::conConjuntos(bancoNorv::copiasEnvolvente(kMuestra, copias).contenido, 5)));
+    };
+    const auto uno = carga(1), dos = carga(2);
+    for (int k = 1; k <= 3000; ++k) {
+        auto c = uno;
+        for (auto campo : {&iq::CargaProyecto::elementos, &iq::CargaProyecto::huecos,
+                           &iq::CargaProyecto::valores})
+            c.*campo += static_cast<std::uint64_t>(k - 1) * (dos.*campo - uno.*campo);
+        auto desnudo = c;
+        ++desnudo.conjuntos;
+        if (desnudo.memoria() <= iq::kMemoriaMaximaProyecto &&
+            !iq::motivoAnadido(c, {1, 1, c.elementos}).empty())
+            return k;
+    }
+    throw std::runtime_error("ningún tamaño deja el conjunto en el borde");
+}
+
+// The project written at `ruta`, with its estimate beside it.
 void escribirProyecto(const fs::path& ruta, const std::string& tipo, int n, int conjuntos) {
     static const std::map<std::string, std::string> nombres = {
         {"muros", "Fachada Norte"}, {"huecos", "Ventana doble portal"}, {"puentes", "PT cubierta"}};
-    const auto c = tipo == "copias" ? bancoNorv::copiasEnvolvente(kMuestra, n)
-                                    : bancoNorv::copiasElemento(kMuestra, nombres.at(tipo), n);
+    const auto c = tipo == "copias"  ? bancoNorv::copiasEnvolvente(kMuestra, n)
+                   : tipo == "borde" ? bancoNorv::copiasEnvolvente(kMuestra, copiasEnElBorde())
+                                     : bancoNorv::copiasElemento(kMuestra, nombres.at(tipo), n);
     const std::string contenido =
         conjuntos == 1 ? c.contenido : bancoNorv::conConjuntos(c.contenido, conjuntos);
     escribir(ruta, contenido);
-    qv4z::application::registrarClasesHost();
-    const auto carga =
-        norv::interfazQiv::cargaProyecto(qv4z::application::leerRegistrosProyectoHost(contenido));
-    escribir(fs::path(ruta) += ".carga", std::to_string(carga.memoriaEdificio()) + " " +
-                                             std::to_string(carga.memoriaPorConjunto()) + " " +
-                                             std::to_string(carga.conjuntos) + "\n");
+    escribirCarga(ruta, contenido);
 }
 
 // Runs `hacer` in a child process: the memory it takes is not this process's, which every
@@ -82,29 +123,6 @@ void aparte(F&& hacer) {
     int estado = 0;
     if (::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
         throw std::runtime_error("no se ha podido escribir el proyecto");
-}
-
-// A project of the kind and size asked, written once per run: "copias" is the envelope copied
-// `n` times; any other kind is `n` more copies of that entry of the sample; either with
-// `conjuntos` measure groups, copies of the sample's.
-const fs::path& proyecto(const std::string& tipo, int n, int conjuntos) {
-    static std::map<std::tuple<std::string, int, int>, fs::path> hechos;
-    if (auto it = hechos.find({tipo, n, conjuntos}); it != hechos.end()) return it->second;
-    const fs::path ruta =
-        carpeta() / (tipo + "-" + std::to_string(n) + "-" + std::to_string(conjuntos) + ".qiv");
-    aparte([&] { escribirProyecto(ruta, tipo, n, conjuntos); });
-    return hechos[{tipo, n, conjuntos}] = ruta;
-}
-
-// What the road's bound counts of the project at `archivo`, in MiB: norv gbxml rates no group,
-// norv fabricante one more (its set).
-double estimado(const std::string& via, const fs::path& archivo) {
-    std::ifstream f(fs::path(archivo) += ".carga");
-    double edificio = 0, porConjunto = 0, conjuntos = 0;
-    if (!(f >> edificio >> porConjunto >> conjuntos)) throw std::runtime_error("sin estimación");
-    if (via == "gbxml") conjuntos = 0;
-    if (via == "fabricante") ++conjuntos;
-    return (edificio + conjuntos * porConjunto) / (1 << 20);
 }
 
 struct Resultado {
@@ -152,6 +170,46 @@ std::vector<std::string> camino(const std::string& via, const fs::path& archivo)
     return {"cae", archivo.string(), "Rehabilitación integral"};
 }
 
+// A project of the kind and size asked, written once per run: "copias" is the envelope copied
+// `n` times; "borde" is it copied as many times as puts five groups one set below the bound;
+// "hecho" the project norv fabricante saved with its set on "borde" with four; any other kind is
+// `n` more copies of that entry of the sample; each with `conjuntos` measure groups, copies of
+// the sample's.
+const fs::path& proyecto(const std::string& tipo, int n, int conjuntos) {
+    static std::map<std::tuple<std::string, int, int>, fs::path> hechos;
+    if (auto it = hechos.find({tipo, n, conjuntos}); it != hechos.end()) return it->second;
+    if (tipo == "hecho") {
+        const fs::path& origen = proyecto("borde", 0, 4);
+        const fs::path ruta = carpeta() / "salida-fabricante" / "proyecto-con-conjunto.qiv";
+        fs::remove(ruta);
+        ejecutar(camino("fabricante", origen));
+        if (!fs::exists(ruta)) throw std::runtime_error("norv fabricante no ha hecho su conjunto");
+        const fs::path copia = carpeta() / "hecho.qiv";
+        fs::copy_file(ruta, copia, fs::copy_options::overwrite_existing);
+        aparte([&] {
+            std::ifstream f(copia, std::ios::binary);
+            escribirCarga(copia, std::string(std::istreambuf_iterator<char>(f), {}));
+        });
+        return hechos[{tipo, n, conjuntos}] = copia;
+    }
+    const fs::path ruta =
+        carpeta() / (tipo + "-" + std::to_string(n) + "-" + std::to_string(conjuntos) + ".qiv");
+    aparte([&] { escribirProyecto(ruta, tipo, n, conjuntos); });
+    return hechos[{tipo, n, conjuntos}] = ruta;
+}
+
+// What the road's bound counts of the project at `archivo`, in MiB: norv gbxml rates no group,
+// norv fabricante one more (its set, with its measure naming every wall).
+double estimado(const std::string& via, const fs::path& archivo) {
+    std::ifstream f(fs::path(archivo) += ".carga");
+    double edificio = 0, porConjunto = 0, conjuntos = 0, fabricante = 0;
+    if (!(f >> edificio >> porConjunto >> conjuntos >> fabricante))
+        throw std::runtime_error("sin estimación");
+    if (via == "gbxml") conjuntos = 0;
+    if (via == "fabricante") return fabricante / (1 << 20);
+    return (edificio + conjuntos * porConjunto) / (1 << 20);
+}
+
 void medir(benchmark::State& st, const std::string& via, const std::string& tipo) {
     // The catalogue `norv catalogo` leaves, for the maker's set, in a documents folder of the
     // run's own.
@@ -167,6 +225,12 @@ void medir(benchmark::State& st, const std::string& via, const std::string& tipo
     st.counters["estimado (MiB)"] = estimado(via, archivo);
     st.counters["codigo"] = r.codigo;
     st.counters["MB"] = static_cast<double>(fs::file_size(archivo)) / 1e6;
+    {
+        std::ifstream f(fs::path(archivo) += ".carga");
+        double x = 0, elementos = 0;
+        f >> x >> x >> x >> x >> elementos;
+        st.counters["elementos"] = elementos;
+    }
     if (r.pico > 2000.0 * 1e6 / (1 << 20)) st.SkipWithError("más de 2 GB");
     if (r.codigo == 0 && r.pico > st.counters["estimado (MiB)"])
         st.SkipWithError("más de lo estimado");
@@ -196,5 +260,11 @@ MUCHOS(ejemplo, huecos, 10000, 20000);
 MUCHOS(fabricante, huecos, 10000, 20000);
 MUCHOS(ejemplo, puentes, 20000, 40000);
 MUCHOS(fabricante, puentes, 20000, 40000);
+// The set at the edge: refused with five groups, made with four; every road on what it made.
+CAMINO(fabricante, borde, ->Args({0, 5})->Args({0, 4}));
+CAMINO(ejemplo, hecho, ->Args({0, 5}));
+CAMINO(xml, hecho, ->Args({0, 5}));
+CAMINO(gbxml, hecho, ->Args({0, 5}));
+CAMINO(cae, hecho, ->Args({0, 5}));
 
 }  // namespace

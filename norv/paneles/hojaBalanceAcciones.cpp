@@ -16,6 +16,7 @@
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
@@ -176,6 +177,14 @@ void HojaBalance::editar(wxCommandEvent& event) {
 }
 
 void HojaBalance::OnButtonMedida(wxCommandEvent&) {
+    // Nor a measure the project could then not be opened with: told before the run begins, as
+    // "Nuevo conjunto" tells it.
+    if (const auto motivo =
+            vg().proyectoAuxiliar ? vg().proyectoAuxiliar->motivoMedidaDeMas() : std::string();
+        !motivo.empty()) {
+        miWx::aviso(motivo);
+        return;
+    }
     MakeModal(false);
     // The road that led to these results goes with them: the new one hangs from the set list,
     // and left, it gives the results again.

@@ -1,6 +1,8 @@
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -121,13 +123,44 @@ void Proyecto::quitarConjunto(const ConjuntoMedidaMejora& c) {
     std::erase_if(conjuntos, [&](const auto& x) { return x.get() == &c; });
 }
 
-std::string Proyecto::motivoConjuntoDeMas() const {
-    auto carga = lib::cargaProyecto(lib::comoProyectoHost(*proyecto_->qiv()));
+namespace {
+
+// The "No se puede …" refusal of what a run of the windows would add to `p`'s sets: each of the
+// run's measures counted as naming every element of the wizard kind that has the most, since
+// the run has not yet chosen its kind or its elements; `borrar(n)`, the way out where `n` sets
+// are to go.
+std::string motivoRecorrido(const Proyecto& p, std::uint64_t conjuntos, const std::string& quePasa,
+                            const std::function<std::string(std::uint64_t)>& borrar) {
+    auto carga = lib::cargaProyecto(lib::comoProyectoHost(*p.proyecto()->qiv()));
     // The host's groups the import made no set of go back with the sets.
-    carga.conjuntos = conjuntos.size() + lib::gruposConservados(*proyecto_);
-    const std::string motivo = lib::motivoConjuntoDeMas(
-        carga, [](std::uint64_t) { return "borre uno de la lista para crear otro"; });
-    return motivo.empty() ? "" : "No se puede crear otro conjunto de medidas: con él, " + motivo;
+    carga.conjuntos = p.conjuntos.size() + lib::gruposConservados(*p.proyecto());
+    lib::Anadido recorrido{conjuntos, lib::kMedidasPorRecorrido, 0};
+    for (const auto tipo : kTiposElemento)
+        recorrido.elementos = std::max<std::uint64_t>(recorrido.elementos,
+                                                      elementosDeTipo(*p.proyecto(), tipo).size());
+    const std::uint64_t tendria = carga.conjuntos + conjuntos;
+    const std::string motivo = lib::motivoAnadido(
+        carga, recorrido, [&](std::uint64_t caben) { return borrar(tendria - caben); });
+    return motivo.empty() ? "" : quePasa + motivo;
+}
+
+}  // namespace
+
+std::string Proyecto::motivoConjuntoDeMas() const {
+    return motivoRecorrido(
+        *this, 1, "No se puede crear otro conjunto de medidas: con él, ", [](std::uint64_t n) {
+            return (n == 1 ? std::string("borre uno") : "borre " + std::to_string(n)) +
+                   " de la lista para crear otro";
+        });
+}
+
+std::string Proyecto::motivoMedidaDeMas() const {
+    return motivoRecorrido(*this, 0, "No se puede añadir otra medida al conjunto: con ella, ",
+                           [](std::uint64_t n) {
+                               return (n == 1 ? std::string("borre otro conjunto")
+                                              : "borre otros " + std::to_string(n) + " conjuntos") +
+                                      " de la lista para añadirla";
+                           });
 }
 
 std::vector<std::string> Proyecto::nombresConjuntos() const {

@@ -61,8 +61,13 @@ class Proyecto {
     std::vector<std::string> nombresConjuntos() const;
     // Why one more set among `conjuntos` would make a project the next start-up refuses (it
     // rates each set on a copy of the building, within its memory bound), with the way out the
-    // windows give; empty when it would be taken.
+    // windows give; empty when it would be taken. The set is counted as a run of the wizard
+    // makes it, before its kind and elements are chosen: its measures naming every element of
+    // the kind that has the most.
     std::string motivoConjuntoDeMas() const;
+    // The same for the measures one more run of the wizard ("+") would add to a set of
+    // `conjuntos`.
+    std::string motivoMedidaDeMas() const;
 
     // The envelope elements of every wizard kind, kind after kind.
     std::vector<std::shared_ptr<modelo::Model>> cerramientos() const;

@@ -113,6 +113,15 @@ void perfilCompartido(const fs::path& ruta) {
     qv4z::application::escribirArchivoProyectoHost(ruta, host);
 }
 
+// The sample project with its general data cut to one item: well formed, of the wrong shape,
+// written as it is.
+void datosGeneralesCortos(const fs::path& ruta) {
+    qv4z::application::registrarClasesHost();
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    host.datosGen = qv4z::Valor::lista({qv4z::Valor::texto("x")});
+    escribir(ruta, qv4z::application::escribirRegistrosProyectoHost(host));
+}
+
 // A broken or hostile host project file, given to norv ejemplo and norv volcar.
 struct Caso {
     const char* nombre;
@@ -203,6 +212,14 @@ const Caso kCasos[] = {
      },
      1, 0, "sus datos no se pueden importar",
      "(detalle: datos generales: «Superficie (m²)»: el valor abc no es un número)"},
+    // Refused in the host window's words; norv volcar prints the records as they are.
+    {"DatosGeneralesCortos",
+     [](const fs::path& d) {
+         datosGeneralesCortos(d / "corto.qiv");
+         return d / "corto.qiv";
+     },
+     1, 0, "el archivo de proyecto está dañado o incompleto",
+     "(detalle: se esperaban 21 elementos en los datos generales (datosGen) y hay 1)"},
     {"ListaCompartidaPorMuchos",
      [](const fs::path& d) {
          perfilCompartido(d / "perfiles.qiv");
@@ -394,7 +411,7 @@ const UsoErroneo kUsosErroneos[] = {
      [](const fs::path& d) -> Orden {
          return {"fabricante --sin-servidor --proyecto " + q(d / "no.qiv") + " --salida " +
                      q(d / "fab"),
-                 {"norv fabricante: No se puede leer el proyecto " + nombrado(d / "no.qiv") +
+                 {"norv fabricante: No se puede abrir el proyecto " + nombrado(d / "no.qiv") +
                   ": no existe (detalle: "}};
      }},
     {"DescripcionQueEsCarpeta", 1,

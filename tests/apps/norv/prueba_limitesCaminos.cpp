@@ -4,19 +4,23 @@
 // names the file, the bound and, for the memory bound, the way out its cause has, in Spanish,
 // nothing on the standard output; none calls the file damaged. A road that does not rate the
 // measure groups (norv gbxml) takes a building too large to rate with them.
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/bordeMemoria.h"
 #include "tests/comun/palabrasInglesas.h"
 #include "tests/comun/proyectosGrandes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +37,30 @@ struct Limite {
     std::vector<std::string> motivo;  // in this order in the line
     // The roads that take it: what they read or build is within the bound.
     std::vector<std::string> loToman;
+    // The road's whole line on the project at the path, where the test knows it.
+    std::function<std::string(const std::string& via, const fs::path&)> linea = {};
 };
+
+// The memory bound's line on each road, whole: the estimate's reason and its detail, norv
+// fabricante's with its set on top.
+std::string lineaMemoria(const std::string& via, const fs::path& archivo) {
+    namespace iq = norv::interfazQiv;
+    qv4z::application::registrarClasesHost();
+    const auto carga = iq::cargaProyecto(qv4z::application::leerArchivoProyectoHost(archivo));
+    const std::string nombre = qv4z::motivos::nombrado(archivo);
+    if (via != "fabricante")
+        return "norv " + via + ": No se puede abrir el proyecto " + nombre + ": " +
+               iq::motivoCargaExcesiva(carga) + " (detalle: " + iq::detalleMemoria(carga) + ")\n";
+    const iq::Anadido suyo{1, 1, carga.elementos};
+    return "norv fabricante: No se puede hacer el conjunto del fabricante en el proyecto " +
+           nombre + ": con el conjunto del fabricante, " +
+           iq::motivoAnadido(carga, suyo,
+                             [&](std::uint64_t caben) {
+                                 return "quite " + std::to_string(carga.conjuntos + 1 - caben) +
+                                        " en el anfitrión";
+                             }) +
+           " (detalle: " + iq::detalleMemoria(iq::conAnadido(carga, suyo)) + ")\n";
+}
 
 const Limite kLimites[] = {
     {"Entradas",
@@ -51,12 +78,14 @@ const Limite kLimites[] = {
     {"Memoria",
      pruebas::edificioConMuchosConjuntos,
      {"el límite de 1,75 GB de memoria con que se puede calificar: necesitaría unos ",
-      " GB por sus 20036 cerramientos, 9 huecos, 4 puentes térmicos, 5 instalaciones y ",
-      " valores en sus registros, con ",
+      " GB por todo lo que guardan sus 20036 cerramientos, 9 huecos, 4 puentes térmicos y 5 "
+      "instalaciones, con ",
       " conjuntos de medidas, que se califican cada uno "
       "sobre su propia copia del edificio; con este edificio caben ",
-      " conjuntos de medidas como mucho: quite ", " en el anfitrión"},
-     {"volcar", "gbxml"}},
+      " conjuntos de medidas como mucho: quite ", " en el anfitrión (detalle: necesitaría ",
+      " bytes de memoria, y el límite es de 1750000000)"},
+     {"volcar", "gbxml"},
+     lineaMemoria},
 };
 
 // A road and how it is called on `archivo`, its outputs in `salida`.
@@ -123,6 +152,9 @@ TEST_F(LimitesCaminos, CadaCaminoDiceElLimite) {
                 EXPECT_NE(en, std::string::npos) << parte << "\n" << r.errores;
                 if (en != std::string::npos) desde = en + parte.size();
             }
+            if (l.linea) {
+                EXPECT_EQ(r.errores, l.linea(c.nombre, archivo));
+            }
             EXPECT_EQ(r.errores.find("dañado"), std::string::npos) << r.errores;
             // Spanish to its end, the reader's detail too.
             EXPECT_EQ(pruebas::palabrasInglesas(r.errores), "") << r.errores;
@@ -148,12 +180,81 @@ TEST_F(LimitesCaminos, ElConjuntoDelFabricanteDeOtraVezNoEsUnoMas) {
         EXPECT_EQ(r.codigo, 1) << r.salida;
         const auto en = r.errores.rfind(": quite ");
         EXPECT_NE(en, std::string::npos) << r.errores;
-        EXPECT_TRUE(r.errores.ends_with(" en el anfitrión\n")) << r.errores;
+        EXPECT_NE(r.errores.find(" en el anfitrión (detalle: "), std::string::npos) << r.errores;
         return en == std::string::npos ? -1 : std::stol(r.errores.substr(en + 8));
     };
     const long sinElSuyo = aQuitar(muchos);
     EXPECT_GT(sinElSuyo, 1);
     EXPECT_EQ(aQuitar(conElSuyo), sinElSuyo - 1);
+}
+
+// The set at the edge. The envelope copied as many times as makes five groups a project one set
+// below the bound: a group that held nothing would still be taken, but not norv fabricante's set,
+// whose measure names the building's walls (each name charged in the building and in every
+// group's rating). Refused before anything is made, the whole line said once, nothing printed
+// or written. With four groups, one set further below, the set is made, saved and read back, what
+// the saved project holds within what was counted for it, and every road opens it.
+TEST_F(LimitesCaminos, ElConjuntoDelFabricanteEnElBordeSeRechazaAntesOSeAbreEnCadaCamino) {
+    namespace iq = norv::interfazQiv;
+    const fs::path muestra =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+    const auto conjuntoDe = [](const iq::CargaProyecto& c) {
+        return iq::Anadido{1, 1, c.elementos};
+    };
+    const pruebas::CargaPorCopias cinco(muestra, 4);
+    const int copias = cinco.primeraQue([&](int, const iq::CargaProyecto& c) {
+        return pruebas::cabeOtroGrupo(c) && !iq::motivoAnadido(c, conjuntoDe(c)).empty();
+    });
+    ASSERT_GT(copias, 1);
+    SCOPED_TRACE(std::to_string(copias) + " copias");
+    const fs::path borde = dir / "borde.qiv", debajo = dir / "debajo.qiv";
+    auto host = pruebas::copiasConGrupos(muestra, copias, 4);
+    ASSERT_EQ(iq::cargaProyecto(host).memoria(), cinco.en(copias).memoria());
+    qv4z::application::escribirArchivoProyectoHost(borde, host);
+    host.listadoConjuntosMMUsuario.comoLista().pop_back();
+    const auto contado = [&] {
+        const auto c = iq::cargaProyecto(host);
+        return iq::conAnadido(c, conjuntoDe(c));
+    }();
+    qv4z::application::escribirArchivoProyectoHost(debajo, host);
+
+    const auto fabricante = [&](const fs::path& archivo, const fs::path& salida) {
+        return pruebasNorv::ejecutarNorv("fabricante --sin-servidor --proyecto " + q(archivo) +
+                                         " --salida " + q(salida));
+    };
+    const auto r = fabricante(borde, dir / "salida-borde");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_EQ(r.errores, lineaMemoria("fabricante", borde));
+    EXPECT_NE(r.errores.find(", con 6 conjuntos de medidas, que se califican cada uno sobre su "
+                             "propia copia del edificio; con este edificio caben 5 conjuntos de "
+                             "medidas como mucho: quite 1 en el anfitrión (detalle: "),
+              std::string::npos)
+        << r.errores;
+    EXPECT_EQ(r.estandar, "");
+    EXPECT_TRUE(!fs::exists(dir / "salida-borde") || fs::is_empty(dir / "salida-borde"));
+
+    const fs::path hecho = dir / "salida-debajo" / "proyecto-con-conjunto.qiv";
+    const auto d = fabricante(debajo, dir / "salida-debajo");
+    ASSERT_EQ(d.codigo, 0) << d.salida;
+    EXPECT_NE(d.estandar.find("Al abrir de nuevo el proyecto, conjunto «Fachadas con producto del "
+                              "catálogo» recuperado"),
+              std::string::npos)
+        << d.estandar;
+    const auto guardado = iq::cargaProyecto(qv4z::application::leerArchivoProyectoHost(hecho));
+    EXPECT_EQ(guardado.conjuntos, 5u);
+    EXPECT_LE(guardado.valores, contado.valores);
+    EXPECT_LE(guardado.informacion, contado.informacion);
+    EXPECT_LE(guardado.memoria(), contado.memoria());
+    for (const auto& c : kCaminos) {
+        const std::string via = c.nombre;
+        // norv fabricante has read it back as the plug-in's next start-up does.
+        if (via == "volcar" || via == "fabricante") continue;
+        SCOPED_TRACE(via);
+        const fs::path salida = dir / ("abierto-" + via);
+        fs::create_directories(salida);
+        const auto a = pruebasNorv::ejecutarNorv(c.argumentos(hecho, salida));
+        EXPECT_EQ(a.codigo, 0) << a.salida;
+    }
 }
 
 const std::string kMotivoGbXML =

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "caminoCatalogo.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
@@ -155,6 +157,26 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
 
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
+    // What the windows count a run as adding, before its kind is chosen: two measures, each
+    // naming every element of the kind that has the most.
+    std::uint64_t tipoMayor = 0;
+    for (const auto tipo : norvModels::kTiposElemento)
+        tipoMayor = std::max<std::uint64_t>(
+            tipoMayor,
+            norvModels::elementosDeTipo(*vg().proyectoAuxiliar->proyecto(), tipo).size());
+    const auto cargaHost = [&] {
+        return norv::interfazQiv::cargaProyecto(m->ventana().proyecto());
+    };
+    const auto dentroDe = [](const norv::interfazQiv::CargaProyecto& hay,
+                             const norv::interfazQiv::CargaProyecto& contado) {
+        EXPECT_LE(hay.valores, contado.valores);
+        EXPECT_LE(hay.informacion, contado.informacion);
+        EXPECT_LE(hay.memoria(), contado.memoria());
+    };
+    const norv::interfazQiv::Anadido conjuntoNuevo{1, norv::interfazQiv::kMedidasPorRecorrido,
+                                                   tipoMayor},
+        medidaNueva{0, norv::interfazQiv::kMedidasPorRecorrido, tipoMayor};
+    const auto cargaAntes = cargaHost();
     auto* nuevo = pruebas::conjuntoNuevo(*lista, "Fachadas");
     ASSERT_NE(nuevo, nullptr);
     wxCommandEvent e;
@@ -223,6 +245,9 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     // the plug-in still open.
     const auto dosMedidas = comprobarConjuntos(conFachadas, "Fachadas");
     EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
+    // What the run added, its two measures naming the facades, within what it was counted as.
+    const auto cargaDosMedidas = cargaHost();
+    dentroDe(cargaDosMedidas, norv::interfazQiv::conAnadido(cargaAntes, conjuntoNuevo));
 
     // "+": the roofs, every one, insulated from inside; the set keeps its name, and the host
     // its one group of that name, rated with the three measures.
@@ -261,6 +286,7 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     pruebas::capturarEnDosTamanos(*resultados, "qv4zMasResultados");
     const auto tresMedidas = comprobarConjuntos(conFachadas, "Fachadas");
     EXPECT_LT(tresMedidas.emisiones, dosMedidas.emisiones);
+    dentroDe(cargaHost(), norv::interfazQiv::conAnadido(cargaDosMedidas, medidaNueva));
     EXPECT_EQ(filasCosteHost("Fachadas"), 3u);
     EXPECT_EQ(filasCosteHost("Fachadas + RESTABLECIDO"), 0u);
 
@@ -307,8 +333,13 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     EXPECT_EQ(filasCosteHost("Fachadas"), 2u);
     pruebas::capturarEnDosTamanos(*m, "qv4zFachadasVentanaPrincipal");
 
-    // Saved and opened again: the same sets, and the plug-in lists them alone.
+    // Saved and opened again: the same sets, and the plug-in lists them alone; the project,
+    // the maker's stored text among it, within what the two runs were counted as.
     ASSERT_TRUE(m->guardar(ejemplo));
+    dentroDe(
+        norv::interfazQiv::cargaProyecto(::qv4z::application::leerArchivoProyectoHost(ejemplo)),
+        norv::interfazQiv::conAnadido(norv::interfazQiv::conAnadido(cargaAntes, conjuntoNuevo),
+                                      medidaNueva));
     ASSERT_TRUE(m->abrir(ejemplo));
     EXPECT_EQ(conjuntosVentanaPrincipal(), conFachadas);
     lista = complementoDesdeElMenu();

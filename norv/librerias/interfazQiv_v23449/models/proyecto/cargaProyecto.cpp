@@ -1,6 +1,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -64,6 +65,16 @@ constexpr std::uint64_t kXMLPorZona = 400;
 constexpr std::uint64_t kXMLPorInstalacion = 2'000;
 constexpr std::uint64_t kXMLPorConjunto = 1'500;
 
+// What a set or a measure the windows or norv fabricante make holds, in values as the file
+// holds them and counts them (a list, map or object one, each item, key and value one): a
+// maker's set of one measure on the sample's eight facades adds 64. A set's group (the object,
+// its state, its name, texts, measure lists and empty services, its map of each measure's
+// elements) is 17, and its stored text in the extra information 2; a measure's record 28, its
+// cost row 7, its entry in that map 2, and then one for each element it names. Each is charged
+// some 25 % over that.
+constexpr std::uint64_t kValoresPorConjuntoNuevo = 24;
+constexpr std::uint64_t kValoresPorMedidaNueva = 45;
+
 // The values of `v`, a shared one each time it is reached, up to `tope` + 1.
 void contarValores(const Valor& v, std::uint64_t tope, std::uint64_t& n) {
     if (++n > tope) return;
@@ -98,12 +109,29 @@ std::uint64_t elemento(const Valor& lista, int i) {
     return lista.esSecuencia() && static_cast<std::size_t>(i) < lista.size() ? tamano(lista[i]) : 0;
 }
 
-std::string gigas(std::uint64_t bytes) {
+// `unidades` of 10^-decimales GB, with a decimal comma.
+std::string gigas(std::uint64_t unidades, int decimales) {
     char t[32];
-    std::snprintf(t, sizeof t, "%.2f", static_cast<double>(bytes) / 1e9);
+    std::snprintf(t, sizeof t, "%.*f", decimales,
+                  static_cast<double>(unidades) / std::pow(10.0, decimales));
     std::string s = t;
     std::replace(s.begin(), s.end(), '.', ',');
     return s + " GB";
+}
+
+std::string gigas(std::uint64_t bytes) {
+    return gigas((bytes + 5'000'000) / 10'000'000, 2);
+}
+
+// A need past the bound, shown larger than the bound shows: to two decimals, or three where two
+// would show the bound itself, rounded up where even three would.
+std::string gigasNecesarios(std::uint64_t bytes) {
+    for (const int decimales : {2, 3}) {
+        const std::uint64_t unidad = decimales == 2 ? 10'000'000 : 1'000'000;
+        const std::uint64_t redondeo = (bytes + unidad / 2) / unidad;
+        if (redondeo * unidad > kMemoriaMaximaProyecto) return gigas(redondeo, decimales);
+    }
+    return gigas((bytes + 999'999) / 1'000'000, 3);
 }
 
 std::uint64_t por(std::uint64_t n, std::uint64_t cada) {
@@ -200,8 +228,17 @@ std::string conjuntosDeMedidas(std::uint64_t n) {
     return std::to_string(n) + (n == 1 ? " conjunto de medidas" : " conjuntos de medidas");
 }
 
-// "el proyecto supera el límite …: necesitaría unos … por sus …", what the project holds, its
-// groups among it where the road rates them.
+// "con este edificio caben 2 conjuntos de medidas como mucho", "cabe 1 …", "no cabe ningún …".
+std::string textoCaben(std::uint64_t n) {
+    if (n == 0) return "con este edificio no cabe ningún conjunto de medidas";
+    return std::string("con este edificio ") + (n == 1 ? "cabe " : "caben ") +
+           conjuntosDeMedidas(n) + " como mucho";
+}
+
+// "el proyecto supera el límite …: necesitaría unos … por todo lo que guardan sus …", in what the
+// user makes in the host (walls, openings, bridges, zones, systems, patterns, the library's
+// entries) and its groups where the road rates them: the values of their records are not said
+// apart.
 std::string limiteSuperado(const CargaProyecto& c, Conjuntos conjuntos, const char* verbo) {
     const struct {
         std::uint64_t n;
@@ -215,23 +252,31 @@ std::string limiteSuperado(const CargaProyecto& c, Conjuntos conjuntos, const ch
         {c.patrones, "patrón de sombras", "patrones de sombras"},
         {c.composiciones, "composición o vidrio de la biblioteca",
          "composiciones y vidrios de la biblioteca"},
-        {c.informacion, "dato guardado del complemento", "datos guardados del complemento"},
-        {c.valores, "valor en sus registros", "valores en sus registros"},
     };
     std::vector<std::string> tiene;
+    const char* solo = nullptr;  // the one thing it holds, where it holds one
     for (const auto& p : partes)
-        if (p.n) tiene.push_back(std::to_string(p.n) + " " + (p.n == 1 ? p.uno : p.varios));
+        if (p.n) {
+            tiene.push_back(std::to_string(p.n) + " " + (p.n == 1 ? p.uno : p.varios));
+            solo = p.n == 1 ? p.uno : nullptr;
+        }
     std::string lista;
     for (std::size_t i = 0; i < tiene.size(); ++i)
         lista += (i == 0 ? "" : i + 1 == tiene.size() ? " y " : ", ") + tiene[i];
+    std::string por = tiene.empty() ? std::string("por todo lo que guarda")
+                      : tiene.size() == 1 && solo != nullptr
+                          ? std::string("por todo lo que guarda su ") + solo
+                          : "por todo lo que guardan sus " + lista;
     if (c.conjuntos && conjuntos == Conjuntos::calificados)
-        lista += ", con " + conjuntosDeMedidas(c.conjuntos) +
-                 (c.conjuntos == 1 ? ", que se califica sobre su propia copia del edificio"
-                                   : ", que se califican cada uno sobre su propia copia del "
-                                     "edificio");
+        por += ", con " + conjuntosDeMedidas(c.conjuntos) +
+               (c.conjuntos == 1 ? ", que se califica sobre su propia copia del edificio"
+                                 : ", que se califican cada uno sobre su propia copia del "
+                                   "edificio");
+    // A road that rates no group opens the building alone.
+    const char* para = conjuntos == Conjuntos::calificados ? "calificar" : "abrir";
     return std::string("el proyecto ") + verbo + " el límite de " + gigas(kMemoriaMaximaProyecto) +
-           " de memoria con que se puede calificar: necesitaría unos " +
-           gigas(c.memoria(conjuntos)) + " por sus " + lista;
+           " de memoria con que se puede " + para + ": necesitaría unos " +
+           gigasNecesarios(c.memoria(conjuntos)) + " " + por;
 }
 
 }  // namespace
@@ -242,37 +287,44 @@ std::string motivoCargaExcesiva(const CargaProyecto& c, Conjuntos conjuntos) {
     // Too many groups on a building that fits alone: the way out is fewer of them.
     if (conjuntos == Conjuntos::calificados && c.conjuntos &&
         c.memoriaEdificio() <= kMemoriaMaximaProyecto) {
-        const std::uint64_t caben = conjuntosQueCaben(c);
-        salida = caben == 0 ? "con este edificio no cabe ningún conjunto de medidas: quítelos en "
-                              "el anfitrión"
-                            : "con este edificio caben " + conjuntosDeMedidas(caben) +
-                                  " como mucho: quite " + std::to_string(c.conjuntos - caben) +
-                                  " en el anfitrión";
+        const std::uint64_t n = conjuntosQueCaben(c);
+        salida = textoCaben(n) +
+                 (n == 0 ? ": quítelos en el anfitrión"
+                         : ": quite " + std::to_string(c.conjuntos - n) + " en el anfitrión");
     }
     return limiteSuperado(c, conjuntos, "supera") + "; " + salida;
 }
 
-std::string motivoConjuntoDeMas(const CargaProyecto& c,
-                                const std::function<std::string(std::uint64_t caben)>& conMenos) {
-    CargaProyecto conOtro = c;
-    ++conOtro.conjuntos;
-    if (conOtro.memoria() <= kMemoriaMaximaProyecto) return {};
-    const std::uint64_t caben = conjuntosQueCaben(c);
-    std::string motivo = limiteSuperado(conOtro, Conjuntos::calificados, "superaría") +
-                         "; con este edificio " +
-                         (caben == 0 ? std::string("no cabe ningún conjunto de medidas")
-                                     : "caben " + conjuntosDeMedidas(caben) + " como mucho");
-    if (conMenos) motivo += ": " + (caben == 0 ? std::string(kEdificioMenor) : conMenos(caben));
+CargaProyecto conAnadido(CargaProyecto c, const Anadido& a) {
+    c.conjuntos = sumar(c.conjuntos, a.conjuntos);
+    c.informacion = sumar(c.informacion, a.conjuntos);
+    c.valores = sumar(c.valores, por(a.conjuntos, kValoresPorConjuntoNuevo));
+    c.valores = sumar(c.valores, por(a.medidas, sumar(kValoresPorMedidaNueva, a.elementos)));
+    return c;
+}
+
+std::string motivoAnadido(const CargaProyecto& c, const Anadido& a,
+                          const std::function<std::string(std::uint64_t caben)>& conMenos) {
+    const CargaProyecto con = conAnadido(c, a);
+    if (con.memoria() <= kMemoriaMaximaProyecto) return {};
+    // The groups the building takes with what is added among its records: fewer than it
+    // would then hold.
+    const std::uint64_t n = conjuntosQueCaben(con);
+    std::string motivo =
+        limiteSuperado(con, Conjuntos::calificados, "superaría") + "; " + textoCaben(n);
+    if (conMenos) motivo += ": " + (n == 0 ? std::string(kEdificioMenor) : conMenos(n));
     return motivo;
+}
+
+std::string detalleMemoria(const CargaProyecto& c, Conjuntos conjuntos) {
+    return "necesitaría " + std::to_string(c.memoria(conjuntos)) +
+           " bytes de memoria, y el límite es de " + std::to_string(kMemoriaMaximaProyecto);
 }
 
 void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p, Conjuntos conjuntos) {
     const CargaProyecto c = cargaProyecto(p);
     if (const std::string motivo = motivoCargaExcesiva(c, conjuntos); !motivo.empty())
-        throw qv4z::application::ErrorLimiteProyectoHost(
-            "necesitaría " + std::to_string(c.memoria(conjuntos)) +
-                " bytes de memoria, y el límite es de " + std::to_string(kMemoriaMaximaProyecto),
-            motivo);
+        throw qv4z::application::ErrorLimiteProyectoHost(detalleMemoria(c, conjuntos), motivo);
 }
 
 }  // namespace norv::interfazQiv

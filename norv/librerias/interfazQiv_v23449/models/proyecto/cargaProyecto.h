@@ -62,13 +62,35 @@ std::string motivoCargaExcesiva(const CargaProyecto& c,
 // none when it does not fit alone.
 std::uint64_t conjuntosQueCaben(const CargaProyecto& c);
 
-// The reason one more measure group (a set the windows or norv fabricante are to make) would
-// not be taken on a project of load `c` ("el proyecto superaría el límite …; con este edificio
-// caben 2 conjuntos de medidas como mucho"), for the caller to say whose set it is; empty when
-// it would be. With `conMenos`, the way out follows: `conMenos(caben)`, what its user can do
-// where the building takes `caben` groups, or a smaller building where it takes none.
-std::string motivoConjuntoDeMas(
-    const CargaProyecto& c, const std::function<std::string(std::uint64_t caben)>& conMenos = {});
+// What the windows or norv fabricante are to add to a project, counted as its file will hold
+// it: new measure sets (each a group of its own, rated on a copy of the building) and new
+// measures, in them or in a set the project holds, each naming up to `elementos` elements.
+struct Anadido {
+    std::uint64_t conjuntos = 0;
+    std::uint64_t medidas = 0;
+    std::uint64_t elementos = 0;
+};
+
+// The most measures one run of the windows' wizard makes: one for each of the two solution
+// types its step takes.
+inline constexpr std::uint64_t kMedidasPorRecorrido = 2;
+
+// The load of the project of load `c` once `a` is added: each new set's group, its stored text
+// and extra-information entry; each measure's record, cost row and the names of its elements.
+CargaProyecto conAnadido(CargaProyecto c, const Anadido& a);
+
+// The reason the project of load `c` with `a` added (a set or a measure the windows or norv
+// fabricante are to make) would not be taken ("el proyecto superaría el límite …; con este
+// edificio caben 2 conjuntos de medidas como mucho"), for the caller to say whose it is; empty
+// when it would be. With `conMenos`, the way out follows: `conMenos(caben)`, what its user can
+// do where the building with `a` takes `caben` groups (fewer than it would then hold), or a
+// smaller building where it takes none.
+std::string motivoAnadido(const CargaProyecto& c, const Anadido& a,
+                          const std::function<std::string(std::uint64_t caben)>& conMenos = {});
+
+// What a refusal's detail says of it: "necesitaría 1750349700 bytes de memoria, y el límite es de
+// 1750000000".
+std::string detalleMemoria(const CargaProyecto& c, Conjuntos conjuntos = Conjuntos::calificados);
 
 // ErrorLimiteProyectoHost with that reason when the project would need more than the bound.
 void comprobarCargaProyecto(const qv4z::application::ProyectoHost& p,

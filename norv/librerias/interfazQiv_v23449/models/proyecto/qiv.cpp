@@ -29,7 +29,7 @@ Valor nombresComposiciones(const Valor& composiciones) {
     Valor nombres = Valor::lista();
     for (const Valor& c : composiciones.comoLista()) {
         if (!c.esObjeto() || !c.comoObjeto()->has("nombre"))
-            throw ErrorQiv("a wall composition of the project has no name");
+            throw ErrorQiv("una composición de cerramiento del proyecto no tiene nombre");
         nombres.push(c.comoObjeto()->get("nombre"));
     }
     return nombres;
@@ -149,8 +149,11 @@ void Qiv::saveQiv(const std::filesystem::path& filename) {
 }
 
 void Qiv::cargarContenido(std::string_view contenido, const Valor* ruta, Conjuntos conjuntos) {
-    // Everything is read and checked before the first attribute changes.
-    const app::ProyectoHost p = app::leerRegistrosProyectoHost(contenido);
+    // Everything is read and checked before the first attribute changes; a file's records'
+    // items as the host window checks them when it opens it, said in the same words (a stream
+    // may hold a blank snapshot, with no version).
+    const app::ProyectoHost p =
+        ruta ? app::leerProyectoHost(contenido) : app::leerRegistrosProyectoHost(contenido);
     // Nothing is built for a project whose records would not fit in memory.
     comprobarCargaProyecto(p, conjuntos);
     Valor nombres;
@@ -182,7 +185,7 @@ void Qiv::cargarContenido(std::string_view contenido, const Valor* ruta, Conjunt
 void Qiv::importarDeFormatoPickle(std::istream& file) {
     const std::string contenido((std::istreambuf_iterator<char>(file)),
                                 std::istreambuf_iterator<char>());
-    if (file.bad()) throw app::ErrorProyectoHost("the host project could not be read");
+    if (file.bad()) throw app::ErrorProyectoHost("no se ha podido leer el proyecto del anfitrión");
     cargarContenido(contenido, nullptr, Conjuntos::calificados);
 }
 

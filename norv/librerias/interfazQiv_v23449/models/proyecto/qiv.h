@@ -108,7 +108,8 @@ class Qiv : public virtual modelo::Model {
     // Reads the records from the stream's position to its end. On any error
     // (ErrorProyectoHost naming the record) the snapshot is left as it was.
     void importarDeFormatoPickle(std::istream& file);
-    // Reads the file; on success `filename` is the path. On any error nothing changes. A project
+    // Reads the file; on success `filename` is the path. On any error nothing changes. A file
+    // whose records' items the host window would refuse is refused in its words, and a project
     // whose import would pass the memory bound is refused (`conjuntos`: whether the road rates
     // its measure groups too).
     void importarDeArchivo(const std::filesystem::path& filename,
@@ -186,6 +187,7 @@ class Qiv : public virtual modelo::Model {
 
   private:
     qv4z::Valor atributo(std::string_view nombre) const;
+    // With `ruta`, a project file the host window opens: its items checked as it checks them.
     void cargarContenido(std::string_view contenido, const qv4z::Valor* ruta, Conjuntos conjuntos);
 };
 

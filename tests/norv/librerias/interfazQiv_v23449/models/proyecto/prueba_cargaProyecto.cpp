@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
@@ -41,7 +42,7 @@ TEST(CargaProyecto, ElEdificioDeLaMuestraMilVecesConDosConjuntosMasSeAdmite) {
     EXPECT_EQ(c.huecos, 9000u);
     EXPECT_EQ(c.conjuntos, 3u);
     EXPECT_EQ(motivoCargaExcesiva(c), "");
-    EXPECT_EQ(motivoConjuntoDeMas(c), "");
+    EXPECT_EQ(motivoAnadido(c, {1, 1, c.elementos}), "");
 }
 
 // A group the import rated holds the rating's copies of the building; the project counts as its
@@ -61,10 +62,20 @@ TEST(CargaProyecto, UnGrupoCalificadoCuentaComoLoGuardaSuArchivo) {
     descartarProyecto(*p);
 }
 
+// The line README.md quotes for `archivo`, without its indent; empty when it quotes none.
+std::string lineaDelLeame(const std::string& archivo) {
+    std::ifstream f(fs::path(NORV_RAIZ_FUENTE) / "README.md");
+    for (std::string l; std::getline(f, l);)
+        if (l.find("«" + archivo + "»") != std::string::npos)
+            return l.substr(l.find_first_not_of(' '));
+    return {};
+}
+
 // The sample with 540,000 more copies of its north facade (references to one, so the test
-// holds them cheaply): refused before anything is built, the bound and the counts said, and,
-// as the building alone does not fit, divided; the same building without its measure group
-// needs less by the group's rating.
+// holds them cheaply): refused before anything is built, the bound, the need and what the
+// project holds said in the user's words, and, as the building alone does not fit, divided;
+// norv ejemplo's line as README.md quotes it, whole. The same building without its measure
+// group needs less by the group's rating.
 TEST(CargaProyecto, UnEdificioQueNoCabeSeRechazaDiciendoLoQueTiene) {
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(pruebas::muestraQiv());
@@ -78,27 +89,72 @@ TEST(CargaProyecto, UnEdificioQueNoCabeSeRechazaDiciendoLoQueTiene) {
         comprobarCargaProyecto(host);
         ADD_FAILURE() << "taken";
     } catch (const qv4z::application::ErrorLimiteProyectoHost& e) {
-        const std::string m = e.motivo();
-        EXPECT_TRUE(
-            m.starts_with("el proyecto supera el límite de 1,75 GB de memoria con que se "
-                          "puede calificar: necesitaría unos "))
-            << m;
-        EXPECT_NE(m.find(" GB por sus 540036 cerramientos, 9 huecos, 4 puentes térmicos, 5 "
-                         "instalaciones y "),
-                  std::string::npos)
-            << m;
-        EXPECT_TRUE(
-            m.ends_with(" valores en sus registros, con 1 conjunto de medidas, que se "
-                        "califica sobre su propia copia del edificio; divida el edificio "
-                        "en proyectos más pequeños"))
-            << m;
         EXPECT_EQ(std::string(e.what()), "necesitaría " + std::to_string(c.memoria()) +
                                              " bytes de memoria, y el límite es de 1750000000");
+        EXPECT_EQ(lineaDelLeame("muros.qiv"),
+                  "norv ejemplo: No se puede abrir el proyecto «muros.qiv»: " + e.motivo() +
+                      " (detalle: " + e.what() + ")");
+        EXPECT_EQ(e.motivo(),
+                  "el proyecto supera el límite de 1,75 GB de memoria con que se puede calificar: "
+                  "necesitaría unos 7,44 GB por todo lo que guardan sus 540036 cerramientos, 9 "
+                  "huecos, 4 puentes térmicos y 5 instalaciones, con 1 conjunto de medidas, que "
+                  "se califica sobre su propia copia del edificio; divida el edificio en "
+                  "proyectos más pequeños");
     }
     auto sinConjunto = c;
     sinConjunto.conjuntos = 0;
     EXPECT_LT(sinConjunto.memoria(), c.memoria());
     EXPECT_GT(sinConjunto.memoria(), kMemoriaMaximaProyecto);
+}
+
+// The need a refusal says is visibly more than the bound, however little more it is: to two
+// decimals, three where two would show the bound, rounded up where three would too; one group
+// that fits is said in the singular; a road that rates no group is refused what it opens.
+TEST(CargaProyecto, LoQueDiceUnRechazoCercaDelLimite) {
+    // A load of `valores` values and nothing else: 60 MB and 105 bytes a value.
+    const auto deValores = [](std::uint64_t valores, std::uint64_t conjuntos = 0) {
+        CargaProyecto c;
+        c.valores = valores;
+        c.conjuntos = conjuntos;
+        return c;
+    };
+    const std::uint64_t enElLimite = (kMemoriaMaximaProyecto - 60'000'000) / 105;
+    ASSERT_EQ(deValores(enElLimite).memoria(), kMemoriaMaximaProyecto - 10);
+    EXPECT_EQ(motivoCargaExcesiva(deValores(enElLimite)), "");
+    const struct {
+        std::uint64_t mas;  // values past those the bound takes
+        const char* necesita;
+    } casos[] = {
+        {1, "unos 1,751 GB"},      // 95 bytes over
+        {4'000, "unos 1,751 GB"},  // 0.42 MB over: three decimals show the bound
+        {6'000, "unos 1,751 GB"},  // 0.63 MB over
+        {60'000, "unos 1,76 GB"},  // 6.3 MB over
+        {1'000'000, "unos 1,85 GB"},
+    };
+    for (const auto& caso : casos) {
+        const std::string m = motivoCargaExcesiva(deValores(enElLimite + caso.mas));
+        EXPECT_EQ(m, std::string("el proyecto supera el límite de 1,75 GB de memoria con que se "
+                                 "puede calificar: necesitaría ") +
+                         caso.necesita +
+                         " por todo lo que guarda; divida el edificio en "
+                         "proyectos más pequeños");
+    }
+    // What the groups' ratings leave room for: one.
+    CargaProyecto uno = deValores(enElLimite - 6'000'000, 2);
+    ASSERT_EQ(conjuntosQueCaben(uno), 1u);
+    EXPECT_TRUE(motivoCargaExcesiva(uno).ends_with(
+        ", con 2 conjuntos de medidas, que se califican cada uno sobre su propia copia del "
+        "edificio; con este edificio cabe 1 conjunto de medidas como mucho: quite 1 en el "
+        "anfitrión"))
+        << motivoCargaExcesiva(uno);
+    // norv gbxml opens the building and rates no group.
+    CargaProyecto edificio = deValores(enElLimite + 1'000'000, 2);
+    edificio.elementos = 1;
+    edificio.huecos = 2;
+    EXPECT_EQ(motivoCargaExcesiva(edificio, Conjuntos::sinCalificar),
+              "el proyecto supera el límite de 1,75 GB de memoria con que se puede abrir: "
+              "necesitaría unos 1,86 GB por todo lo que guardan sus 1 cerramiento y 2 huecos; "
+              "divida el edificio en proyectos más pequeños");
 }
 
 // The envelope copied 1,000 times as the estimate counts it, with as many measure groups as each
@@ -133,8 +189,8 @@ TEST(CargaProyecto, LaSalidaDeCadaRechazoEsLaDeSuCausa) {
     EXPECT_TRUE(demas.ends_with("; " + cabenTexto + ": quite 2 en el anfitrión")) << demas;
     EXPECT_EQ(motivoCargaExcesiva(con(caben + 2), Conjuntos::sinCalificar), "");
 
-    EXPECT_EQ(motivoConjuntoDeMas(con(caben - 1)), "");
-    const std::string otro = motivoConjuntoDeMas(con(caben));
+    EXPECT_EQ(motivoAnadido(con(caben - 1), {1, 0, 0}), "");
+    const std::string otro = motivoAnadido(con(caben), {1, 0, 0});
     EXPECT_TRUE(otro.starts_with(
         "el proyecto superaría el límite de 1,75 GB de memoria con que se puede calificar"))
         << otro;
@@ -153,6 +209,60 @@ TEST(CargaProyecto, LaSalidaDeCadaRechazoEsLaDeSuCausa) {
     EXPECT_TRUE(motivoCargaExcesiva(lleno).ends_with(
         "; con este edificio no cabe ningún conjunto de medidas: quítelos en el anfitrión"))
         << motivoCargaExcesiva(lleno);
+}
+
+// What a set or measure about to be made holds counts with it: its group and stored text, and
+// each measure's records and the names of its elements, each name charged in the building and
+// in every group's rating. Between the most groups that hold nothing the building takes and
+// those it takes with the new set's names, one more set is refused, saying how many the building
+// takes with it (as many as the project holds) and the caller's way out; a "+" whose measures
+// would pass the bound likewise, with one group fewer to spare.
+TEST(CargaProyecto, LoQueGuardaLoNuevoCuentaConEllo) {
+    CargaProyecto c;
+    c.elementos = 36000;
+    c.huecos = 9000;
+    c.valores = 1'783'300;
+    const Anadido conjunto{1, kMedidasPorRecorrido, c.elementos};
+    const Anadido medidas{0, kMedidasPorRecorrido, c.elementos};
+    EXPECT_EQ(conAnadido(c, conjunto).valores - c.valores, 24u + 2 * (45 + 36000));
+    EXPECT_EQ(conAnadido(c, conjunto).informacion, 1u);
+    EXPECT_EQ(conAnadido(c, medidas).valores - c.valores, 2u * (45 + 36000));
+    EXPECT_EQ(conAnadido(c, medidas).conjuntos, 0u);
+
+    // The values that leave room for three groups that hold nothing, and for the set's names
+    // too, or not: the band where a set that counted only its group would be made and then
+    // refused.
+    const auto con = [&](std::uint64_t mas, std::uint64_t conjuntos) {
+        CargaProyecto x = c;
+        x.valores += mas;
+        x.conjuntos = conjuntos;
+        return x;
+    };
+    std::uint64_t borde = 0;
+    while (conjuntosQueCaben(con(borde + 1000, 0)) >= 3) borde += 1000;
+    ASSERT_EQ(conjuntosQueCaben(con(borde, 0)), 3u);
+    const auto quitar = [](std::uint64_t caben) { return "quite " + std::to_string(3 - caben); };
+    const std::string enElBorde = motivoAnadido(con(borde, 2), conjunto, quitar);
+    EXPECT_TRUE(
+        enElBorde.starts_with("el proyecto superaría el límite de 1,75 GB de memoria con "
+                              "que se puede calificar: necesitaría unos 1,7"))
+        << enElBorde;
+    EXPECT_TRUE(
+        enElBorde.ends_with(", con 3 conjuntos de medidas, que se califican cada uno "
+                            "sobre su propia copia del edificio; con este edificio caben "
+                            "2 conjuntos de medidas como mucho: quite 1"))
+        << enElBorde;
+    EXPECT_EQ(motivoAnadido(con(borde, 2), {1, 0, 0}), "");
+    EXPECT_EQ(motivoAnadido(con(borde, 1), conjunto), "");
+    // "+" on the last set the building takes.
+    std::uint64_t lleno = borde;
+    while (con(lleno + 1000, 3).memoria() <= kMemoriaMaximaProyecto) lleno += 1000;
+    EXPECT_EQ(motivoCargaExcesiva(con(lleno, 3)), "");
+    EXPECT_TRUE(motivoAnadido(con(lleno, 3), medidas)
+                    .ends_with("con 3 conjuntos de medidas, que se califican cada uno sobre su "
+                               "propia copia del edificio; con este edificio caben 2 conjuntos "
+                               "de medidas como mucho"))
+        << motivoAnadido(con(lleno, 3), medidas);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/muestrasQiv.h"
+#include "tests/comun/palabrasInglesas.h"
 
 namespace {
 
@@ -324,6 +326,62 @@ TEST_F(PruebaQiv, ArchivoMaloNoCambiaNada) {
     }
     EXPECT_THROW(q->importarDeArchivo(temporal("no-existe.qiv")), app::ErrorProyectoHost);
     EXPECT_EQ(q->filename(), nombre);
+}
+
+// A record of the sample whose items are of the wrong shape, well formed as a file: the
+// snapshot refuses it in the host window's words, as the host reads it, Spanish to the end, and
+// stays as it was.
+TEST_F(PruebaQiv, UnRegistroDeFormaEquivocadaSeRechazaComoEnElAnfitrion) {
+    namespace pe = app::datosEnvolvente;
+    const struct {
+        const char* nombre;
+        std::function<void(app::ProyectoHost&)> romper;
+    } casos[] = {
+        {"datos administrativos", [](auto& p) { p.datosAdmin = Valor::lista({Valor("x")}); }},
+        {"datos generales", [](auto& p) { p.datosGen = Valor::lista({Valor("x")}); }},
+        {"cerramiento",
+         [](auto& p) { p.datosEnvolvente[pe::elementos][0] = Valor::lista({Valor("x")}); }},
+        {"puente térmico",
+         [](auto& p) { p.datosEnvolvente[pe::puentesTermicos][0] = Valor::lista({Valor("x")}); }},
+        {"zona", [](auto& p) { p.datosEnvolvente[pe::zonas] = Valor::lista({Valor(3)}); }},
+        {"fila de instalaciones",
+         [](auto& p) { p.datosInstalaciones[0] = Valor::lista({Valor::lista({Valor("x")})}); }},
+        {"grupo de medidas",
+         [](auto& p) { p.listadoConjuntosMMUsuario = Valor::lista({Valor(3)}); }},
+        {"coste de medida",
+         [](auto& p) { p.datosAnalisis[2] = Valor::lista({Valor::lista({Valor("x")})}); }},
+        {"composición sin nombre",
+         [](auto& p) { p.listadoComposicionesCerramientos = Valor::lista({Valor(1)}); }},
+        {"configuración del informe",
+         [](auto& p) { p.configuracionInforme = Valor::lista({Valor("x")}); }},
+    };
+    auto q = modelo::crear<Qiv>();
+    q->importarDeArchivo(muestra());
+    const Valor gen = q->datosGen(), envolvente = q->datosEnvolvente();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto p = app::leerArchivoProyectoHost(muestra());
+        c.romper(p);
+        const std::string contenido = app::escribirRegistrosProyectoHost(p);
+        std::string delAnfitrion;
+        try {
+            app::leerProyectoHost(contenido);
+            ADD_FAILURE() << "the host takes it";
+        } catch (const app::ErrorProyectoHost& e) {
+            delAnfitrion = e.what();
+        }
+        const auto ruta = temporal("forma.qiv");
+        std::ofstream(ruta, std::ios::binary) << contenido;
+        try {
+            q->importarDeArchivo(ruta);
+            ADD_FAILURE() << "taken";
+        } catch (const app::ErrorProyectoHost& e) {
+            EXPECT_EQ(std::string(e.what()), ruta.string() + ": " + delAnfitrion);
+            EXPECT_EQ(pruebas::palabrasInglesas(delAnfitrion), "") << delAnfitrion;
+        }
+        EXPECT_TRUE(q->datosGen().mismoObjeto(gen));
+        EXPECT_TRUE(q->datosEnvolvente().mismoObjeto(envolvente));
+    }
 }
 
 TEST_F(PruebaQiv, DatosGeneralesDelAnfitrionANumeros) {

@@ -443,8 +443,8 @@ TEST(ProyectoDesdeJson, UnProyectoDemasiadoGrandeSeRechazaAntesDeHacerlo) {
         // Within a file, but more than its project may need to be rated.
         {conHuecos(corta, 60000), plantilla,
          "el proyecto supera el límite de 1,75 GB de memoria con que se puede calificar: "
-         "necesitaría unos 1,94 GB por sus 1 cerramiento, 60000 huecos, 1 zona y 9300734 valores "
-         "en sus registros; divida el edificio en proyectos más pequeños; no se ha hecho"},
+         "necesitaría unos 1,94 GB por todo lo que guardan sus 1 cerramiento, 60000 huecos y 1 "
+         "zona; divida el edificio en proyectos más pequeños; no se ha hecho"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.motivo);
