@@ -6,15 +6,19 @@
 #include <wx/dialog.h>
 
 #include "norv/miWx/manejadores.h"
+#include "plataforma/miWxBases/listaInforme.h"
 
 namespace norv::miWx {
 
 namespace {
 
-// A control the keyboard can act on now: no panel, picture or label.
+// A control the keyboard can act on now: no panel, picture or label; a list that draws its
+// check boxes is one.
 bool tomaEntrada(const wxWindow& w) {
-    return dynamic_cast<const wxControl*>(&w) && w.IsShownOnScreen() && w.IsEnabled() &&
-           w.AcceptsFocusFromKeyboard();
+    const bool mando =
+        dynamic_cast<const wxControl*>(&w) ||
+        (dynamic_cast<const miWxBases::ListaInforme*>(&w) && w.AcceptsFocusFromKeyboard());
+    return mando && w.IsShownOnScreen() && w.IsEnabled() && w.AcceptsFocusFromKeyboard();
 }
 
 // In the order Tab goes.

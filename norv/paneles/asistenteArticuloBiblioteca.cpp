@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
@@ -23,19 +27,46 @@ using norvModels::ConjuntoMedidaMejora;
 
 namespace {
 
-// Where each element stands in the wizard's lists: the kind it was chosen under;
-// else (boxes left as offered write no list) the kind the set's project gives it.
-std::optional<const char*> banderaDe(const ConjuntoMedidaMejora& c,
-                                     const std::shared_ptr<modelo::Model>& e) {
-    for (const auto& [tipo, bandera] : norvModels::kBanderasTipo) {
-        const auto it = estadoComun::vg().listadoElementos.find(std::string(tipo));
-        if (it != estadoComun::vg().listadoElementos.end() &&
-            std::find(it->second.begin(), it->second.end(), e) != it->second.end())
-            return bandera;
+// Where each element stands in the wizard's lists: the kind it was chosen under; else (boxes
+// left as offered write no list) the kind the set's project gives it. Made once for a measure's
+// elements: a large building has tens of thousands.
+class BanderasElementos {
+  public:
+    explicit BanderasElementos(const ConjuntoMedidaMejora& c) : conjunto_(c) {
+        for (const auto& [tipo, bandera] : norvModels::kBanderasTipo)
+            if (const auto it = estadoComun::vg().listadoElementos.find(std::string(tipo));
+                it != estadoComun::vg().listadoElementos.end())
+                for (const auto& e : it->second) elegidos_.try_emplace(e.get(), bandera);
     }
-    for (const auto& [tipo, bandera] : norvModels::kBanderasTipo) {
-        const auto delTipo = c.getListadoElementos(tipo);
-        if (std::find(delTipo.begin(), delTipo.end(), e) != delTipo.end()) return bandera;
+    std::optional<const char*> operator()(const modelo::Model& e) {
+        if (const auto it = elegidos_.find(&e); it != elegidos_.end()) return it->second;
+        // The project's kinds only when an element was chosen under none, and then once.
+        if (!delProyecto_) {
+            delProyecto_.emplace();
+            const auto listas = conjunto_.listadosElementos();
+            for (std::size_t i = 0; i < listas.size(); ++i)
+                for (const auto& x : listas[i])
+                    delProyecto_->try_emplace(x.get(), norvModels::kBanderasTipo[i].second);
+        }
+        if (const auto it = delProyecto_->find(&e); it != delProyecto_->end()) return it->second;
+        return std::nullopt;
+    }
+
+  private:
+    const ConjuntoMedidaMejora& conjunto_;
+    std::unordered_map<const modelo::Model*, const char*> elegidos_;
+    std::optional<std::unordered_map<const modelo::Model*, const char*>> delProyecto_;
+};
+
+// The element id a value of a measure's list equals, as values compare (a bool, an integer or
+// a whole real is that number); none for any other value, which equals no element's id.
+std::optional<std::int64_t> idDe(const qv4z::Valor& v) {
+    if (v.esBool() || (v.esEntero() && v.tipo() != qv4z::Valor::Tipo::EnteroGrande))
+        return v.comoEntero();
+    if (v.esReal()) {
+        const double d = v.comoFloat();
+        if (std::isfinite(d) && d == std::floor(d) && d >= -0x1p63 && d < 0x1p63)
+            return static_cast<std::int64_t>(d);
     }
     return std::nullopt;
 }
@@ -89,17 +120,28 @@ void ponerCostes(iq::MedidaMejora& m, const CostesMedida& costes, bool sumar) {
 // The element ids in the order of the set's project, so that a measure that takes more
 // elements later stores them as one made on all of them at once, and as its restore reads them.
 qv4z::Valor enOrdenDelProyecto(const ConjuntoMedidaMejora& c, const qv4z::Valor& ids) {
-    auto r = qv4z::Valor::lista();
-    std::vector<qv4z::Valor> quedan(ids.comoLista().begin(), ids.comoLista().end());
-    for (const auto& e : c.cerramientos()) {
-        const qv4z::Valor id(static_cast<std::int64_t>(e->id()));
-        if (const auto it = std::ranges::find(quedan, id); it != quedan.end()) {
-            r.push(id);
-            quedan.erase(it);
-        }
+    std::unordered_map<std::int64_t, std::size_t> posicion;
+    const auto cerramientos = c.cerramientos();
+    for (std::size_t i = 0; i < cerramientos.size(); ++i)
+        posicion.try_emplace(static_cast<std::int64_t>(cerramientos[i]->id()), i);
+    // Each element of the project once, in its place; an id given twice, or one the project
+    // lacks, keeps its place after them.
+    std::vector<std::size_t> enProyecto;
+    std::vector<qv4z::Valor> resto;
+    std::unordered_set<std::int64_t> tomados;
+    for (const auto& v : ids.comoLista()) {
+        const auto id = idDe(v);
+        const auto it = id ? posicion.find(*id) : posicion.end();
+        if (it != posicion.end() && tomados.insert(*id).second)
+            enProyecto.push_back(it->second);
+        else
+            resto.push_back(v);
     }
-    // An id the project lacks keeps its place after the others.
-    for (auto& v : quedan) r.push(std::move(v));
+    std::sort(enProyecto.begin(), enProyecto.end());
+    auto r = qv4z::Valor::lista();
+    for (const auto i : enProyecto)
+        r.push(qv4z::Valor(static_cast<std::int64_t>(cerramientos[i]->id())));
+    for (auto& v : resto) r.push(std::move(v));
     return r;
 }
 
@@ -195,15 +237,22 @@ ModeloArticulo modeloArticuloBiblioteca() {
         // A found measure keeps its elements and takes the new ones. A new list: host lists
         // are shared, and the copy above must keep the old one.
         auto ids = qv4z::Valor::lista();
+        std::unordered_set<std::int64_t> estan;
         if (const auto& anteriores = medida->getValor("elementos"); anteriores.esLista())
-            for (const auto& v : anteriores.comoLista()) ids.push(v);
+            for (const auto& v : anteriores.comoLista()) {
+                ids.push(v);
+                if (const auto id = idDe(v)) estan.insert(*id);
+            }
+        BanderasElementos banderaDe(c);
+        std::vector<const char*> banderas;  // each kind's once, in the elements' order
         for (const auto& e : p.elementos) {
-            const qv4z::Valor id(static_cast<std::int64_t>(e->id()));
-            bool esta = false;
-            for (const auto& v : ids.comoLista()) esta = esta || v == id;
-            if (!esta) ids.push(id);
-            if (const auto b = banderaDe(c, e)) medida->set(*b, true);
+            const auto id = static_cast<std::int64_t>(e->id());
+            if (estan.insert(id).second) ids.push(qv4z::Valor(id));
+            if (const auto b = banderaDe(*e);
+                b && std::ranges::find(banderas, *b) == banderas.end())
+                banderas.push_back(*b);
         }
+        for (const char* b : banderas) medida->set(b, true);
         medida->set("elementos", enOrdenDelProyecto(c, ids));
         if (p.costes) ponerCostes(*medida, *p.costes, antes.has_value());
         // By layer: no U of its own, the size's thickness in cm and the product's conductivity.

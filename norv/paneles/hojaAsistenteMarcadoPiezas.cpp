@@ -85,6 +85,8 @@ void HojaAsistenteMarcadoPiezas::_init_ctrls(miWx::BaseAsistente&) {
     list_ctrl->SetFont(fuenteLista(wxFONTWEIGHT_NORMAL));
     list_ctrl->InsertColumn(0, wxString(), 30, wxALIGN_CENTRE_HORIZONTAL);
     list_ctrl->InsertColumn(1, wxString::FromUTF8(_C("Nombre")), 500, wxALIGN_LEFT);
+    miWx::enlazar(*list_ctrl, wxEVT_CHECKBOX, parent,
+                  [this](wxCommandEvent& ev) { OnCheckBox(ev); });
     if (vg().proyecto) onCargarListado();
     list_ctrl->Layout();
     list_ctrl->Update();
@@ -120,23 +122,24 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
     list_ctrl->DeleteAllItems();
     listadoID.clear();
     listadoUtilizadoEnMedida.clear();
+    marcados_.clear();
+    filaDe_.clear();
+    filas_.clear();
     list_ctrl->Freeze();
     const auto& conjunto = conjuntoActual();
-    const auto elementos = conjunto.getListadoElementos(tipo_);
+    filas_ = conjunto.getListadoElementos(tipo_);
     const Usados usado(conjunto);
-    for (std::size_t i = 0; i < elementos.size(); ++i) {
-        const auto& e = elementos[i];
+    for (std::size_t i = 0; i < filas_.size(); ++i) {
+        const auto& e = filas_[i];
         const long fila = list_ctrl->InsertStringItem(static_cast<long>(i), wxString());
+        filaDe_.try_emplace(e->id(), fila);
         if (usado(*e)) {
             list_ctrl->SetStringItem(fila, 0, wxString());
         } else {
-            auto* caja = new miWxBases::MiCheckBox(
-                list_ctrl, wxString::Format("%lld", static_cast<long long>(e->id())));
-            miWx::enlazar(*caja, wxEVT_CHECKBOX, parent,
-                          [this](wxCommandEvent& ev) { OnCheckBox(ev); });
-            caja->SetValue(true);
-            list_ctrl->SetItemWindow(fila, 0, caja);
+            // A box the list draws: tens of thousands of check box windows took minutes.
+            list_ctrl->SetItemCasilla(fila, 0, true);
             listadoID.push_back(e->id());
+            marcados_.insert(e->id());
             listadoUtilizadoEnMedida.push_back(e);
         }
         list_ctrl->SetStringItem(fila, 1, wxString::FromUTF8(e->getText("nombre")));
@@ -150,19 +153,24 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
     }
 }
 
+long HojaAsistenteMarcadoPiezas::filaDeElemento(std::int64_t id) const {
+    const auto it = filaDe_.find(id);
+    return it == filaDe_.end() ? -1 : it->second;
+}
+
 void HojaAsistenteMarcadoPiezas::OnCheckBox(wxCommandEvent& event) {
+    const long fila = event.GetExtraLong();
+    if (fila < 0 || fila >= static_cast<long>(filas_.size())) return;
+    const std::int64_t id = filas_[fila]->id();
     listadoUtilizadoEnMedida.clear();
-    auto* caja = dynamic_cast<wxCheckBox*>(event.GetEventObject());
-    long long id = 0;
-    if (!caja || !caja->GetName().ToLongLong(&id)) return;
-    if (caja->GetValue()) {
-        listadoID.push_back(id);
-    } else if (auto it = std::find(listadoID.begin(), listadoID.end(), id); it != listadoID.end()) {
-        listadoID.erase(it);
+    if (event.GetInt()) {
+        if (marcados_.insert(id).second) listadoID.push_back(id);
+    } else if (marcados_.erase(id)) {
+        listadoID.erase(std::find(listadoID.begin(), listadoID.end(), id));
     }
+    // Each click costs in proportion to the elements: the ticked ones are a set.
     for (const auto& e : listadoElementos)
-        if (std::find(listadoID.begin(), listadoID.end(), e->id()) != listadoID.end())
-            listadoUtilizadoEnMedida.push_back(e);
+        if (marcados_.contains(e->id())) listadoUtilizadoEnMedida.push_back(e);
     vg().listadoElementos[tipo_] = listadoUtilizadoEnMedida;
 }
 

@@ -1,12 +1,15 @@
 // Element check list: the body of the element selection window. For the owner's element
 // kind it lists the current set's envelope elements; a free element gets a check box that
-// starts ticked, one the set already insulates is listed without one.
+// starts ticked, one the set already insulates is listed without one. The boxes are drawn by
+// the list (ListaInforme::SetItemCasilla), not windows: a large building has tens of thousands.
 #pragma once
 
 #include <wx/gbsizer.h>
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "norv/miWx/baseAsistente.h"
@@ -44,11 +47,20 @@ class HojaAsistenteMarcadoPiezas : public miWxBases::MiPanel {
     void onCargarListado();
     // Adds every free element to vg().listadoElementos of the kind, then refills.
     void cargarDatos();
+    // A box of the list ticked or unticked (the list's wxEVT_CHECKBOX: GetExtraLong the row,
+    // GetInt ticked): the chosen elements follow.
     void OnCheckBox(wxCommandEvent& event);
     const std::string& tipoAMostrar() const { return tipo_; }
+    // The list's row of the element of that id; -1 when the list lacks it.
+    long filaDeElemento(std::int64_t id) const;
 
   private:
     std::string tipo_;
+    // The element of each row, as the list was last filled.
+    ListaElementos filas_;
+    std::unordered_map<std::int64_t, long> filaDe_;
+    // The ids in listadoID, looked up by value.
+    std::unordered_set<std::int64_t> marcados_;
 };
 
 }  // namespace norv::paneles

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "norv/estadoComun/estadoComun.h"
@@ -70,17 +71,31 @@ std::shared_ptr<iq::MedidaMejoraAislamiento> medidaDe(const ConjuntoMedidaMejora
     return nullptr;
 }
 
-// The envelope elements of the measure's stored ids, by wizard kind.
+// The envelope elements of the measure's stored ids, by wizard kind: an element once for each
+// of its ids in the list (as values compare: a bool, an integer or a whole real is that
+// number). One walk of the project's elements and a count of the ids: a large building has
+// tens of thousands of both.
 std::map<std::string, ListaElementos> elementosPorTipo(const ConjuntoMedidaMejora& c,
                                                        const iq::MedidaMejora& m) {
     std::map<std::string, ListaElementos> r;
     const qv4z::Valor& ids = m.getValor("elementos");
     if (!ids.esLista()) return r;
-    for (auto tipo : norvModels::kTiposElemento)
-        for (const auto& e : c.getListadoElementos(tipo))
-            for (const auto& v : ids.comoLista())
-                if (v == qv4z::Valor(static_cast<std::int64_t>(e->id())))
-                    r[std::string(tipo)].push_back(e);
+    std::unordered_map<std::int64_t, int> veces;
+    for (const auto& v : ids.comoLista()) {
+        if (v.esBool() || (v.esEntero() && v.tipo() != qv4z::Valor::Tipo::EnteroGrande)) {
+            ++veces[v.comoEntero()];
+        } else if (v.esReal()) {
+            const double d = v.comoFloat();
+            if (std::isfinite(d) && d == std::floor(d) && d >= -0x1p63 && d < 0x1p63)
+                ++veces[static_cast<std::int64_t>(d)];
+        }
+    }
+    const auto listas = c.listadosElementos();
+    for (std::size_t i = 0; i < listas.size(); ++i)
+        for (const auto& e : listas[i])
+            if (const auto it = veces.find(static_cast<std::int64_t>(e->id())); it != veces.end())
+                for (int k = 0; k < it->second; ++k)
+                    r[std::string(norvModels::kTiposElemento[i])].push_back(e);
     return r;
 }
 

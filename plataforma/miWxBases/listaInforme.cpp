@@ -1,12 +1,19 @@
 #include "plataforma/miWxBases/listaInforme.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/arrstr.h>
+#include <wx/checkbox.h>
 #include <wx/dcbuffer.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace miWxBases {
@@ -25,6 +32,118 @@ wxString lineasUnidasLista(const std::vector<wxString>& lineas) {
 }
 }  // namespace
 
+// The toolkit's drawing of a check box without label in each state the list shows (ticked or
+// not, the pointer over it, the keyboard's ring), in the list's text colour as a check box the
+// list held would take it, over the list's background: one picture per state, made once.
+class ListaInforme::DibujoCasilla {
+  public:
+    explicit DibujoCasilla(ListaInforme& lista) {
+        // A real check box gives the size, the style path and the theme's sizes; it goes then.
+        auto* muestra = new wxCheckBox(&lista, wxID_ANY, wxString());
+        muestra->Hide();
+        tam_ = muestra->GetBestSize();
+        auto* widget = static_cast<GtkWidget*>(muestra->GetHandle());
+        GtkWidgetPath* ruta = gtk_widget_path_copy(gtk_widget_get_path(widget));
+        muestra->Destroy();
+        const wxColour c = lista.GetForegroundColour();
+        css_ = gtk_css_provider_new();
+        const std::string regla = "* { color: rgba(" + std::to_string(c.Red()) + "," +
+                                  std::to_string(c.Green()) + "," + std::to_string(c.Blue()) + "," +
+                                  std::to_string(c.Alpha() / 255.0) + "); }";
+        gtk_css_provider_load_from_data(css_, regla.c_str(), -1, nullptr);
+        boton_ = contexto(ruta, nullptr);
+        GtkWidgetPath* rutaMarca = gtk_widget_path_copy(ruta);
+        gtk_widget_path_append_type(rutaMarca, G_TYPE_NONE);
+        gtk_widget_path_iter_set_object_name(rutaMarca, -1, "check");
+        marca_ = contexto(rutaMarca, boton_);
+        gtk_widget_path_unref(rutaMarca);
+        gtk_widget_path_unref(ruta);
+        fondo_ = lista.GetBackgroundColour();
+    }
+    ~DibujoCasilla() {
+        g_object_unref(marca_);
+        g_object_unref(boton_);
+        g_object_unref(css_);
+    }
+    DibujoCasilla(const DibujoCasilla&) = delete;
+    DibujoCasilla& operator=(const DibujoCasilla&) = delete;
+
+    const wxSize& tam() const { return tam_; }
+    // Bits of the state: 1 ticked, 2 the pointer over it, 4 the keyboard's ring.
+    const wxBitmap& imagen(int estado) {
+        auto& b = imagenes_[estado];
+        if (!b.IsOk()) b = dibujar(estado);
+        return b;
+    }
+
+  private:
+    GtkStyleContext* contexto(GtkWidgetPath* ruta, GtkStyleContext* padre) {
+        GtkStyleContext* sc = gtk_style_context_new();
+        gtk_style_context_set_path(sc, ruta);
+        if (padre) gtk_style_context_set_parent(sc, padre);
+        gtk_style_context_add_provider(sc, GTK_STYLE_PROVIDER(css_),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        return sc;
+    }
+    wxBitmap dibujar(int estado) {
+        int estados = GTK_STATE_FLAG_NORMAL | GTK_STATE_FLAG_DIR_LTR;
+        if (estado & 1) estados |= GTK_STATE_FLAG_CHECKED;
+        if (estado & 2) estados |= GTK_STATE_FLAG_PRELIGHT;
+        if (estado & 4) estados |= GTK_STATE_FLAG_FOCUSED;
+        const auto flags = static_cast<GtkStateFlags>(estados);
+        gtk_style_context_set_state(boton_, flags);
+        gtk_style_context_set_state(marca_, flags);
+        // The indicator's box: its least size within its border and padding.
+        int ancho = 0, alto = 0;
+        gtk_style_context_get(marca_, flags, "min-width", &ancho, "min-height", &alto, nullptr);
+        const int anchoMarca = ancho, altoMarca = alto;
+        GtkBorder bordeMarca{}, rellenoMarca{}, relleno{}, borde{};
+        gtk_style_context_get_border(marca_, flags, &bordeMarca);
+        gtk_style_context_get_padding(marca_, flags, &rellenoMarca);
+        ancho += bordeMarca.left + bordeMarca.right + rellenoMarca.left + rellenoMarca.right;
+        alto += bordeMarca.top + bordeMarca.bottom + rellenoMarca.top + rellenoMarca.bottom;
+        gtk_style_context_get_padding(boton_, flags, &relleno);
+        gtk_style_context_get_border(boton_, flags, &borde);
+        const int w = std::max(tam_.x, 1), h = std::max(tam_.y, 1);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, fondo_.Red() / 255.0, fondo_.Green() / 255.0,
+                             fondo_.Blue() / 255.0);
+        cairo_paint(cr);
+        // Where a check box without label places it: within its own padding and border, at
+        // the start, the height left shared out above and below.
+        const double x = relleno.left + borde.left;
+        const int resto = h - (relleno.top + borde.top + relleno.bottom + borde.bottom + alto);
+        const double y = relleno.top + borde.top + std::max(resto, 0) / 2;
+        gtk_render_background(marca_, cr, x, y, ancho, alto);
+        gtk_render_frame(marca_, cr, x, y, ancho, alto);
+        // The tick in the box's content, as the toolkit draws its icon.
+        gtk_render_check(marca_, cr, x + bordeMarca.left + rellenoMarca.left,
+                         y + bordeMarca.top + rellenoMarca.top, anchoMarca, altoMarca);
+        if (estado & 4) gtk_render_focus(boton_, cr, x, y, ancho, alto);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        wxImage imagen(w, h);
+        const unsigned char* datos = cairo_image_surface_get_data(s);
+        const int paso = cairo_image_surface_get_stride(s);
+        for (int fila = 0; fila < h; ++fila)
+            for (int col = 0; col < w; ++col) {
+                std::uint32_t px;
+                std::memcpy(&px, datos + fila * paso + 4 * col, 4);
+                imagen.SetRGB(col, fila, (px >> 16) & 0xff, (px >> 8) & 0xff, px & 0xff);
+            }
+        cairo_surface_destroy(s);
+        return wxBitmap(imagen);
+    }
+
+    wxSize tam_;
+    wxColour fondo_;
+    GtkCssProvider* css_ = nullptr;
+    GtkStyleContext* boton_ = nullptr;
+    GtkStyleContext* marca_ = nullptr;
+    std::map<int, wxBitmap> imagenes_;
+};
+
 ListaInforme::ListaInforme(wxWindow* parent, wxWindowID id, const wxSize& size, long agwStyle)
     : wxScrolledWindow(parent, id, wxDefaultPosition, size, wxVSCROLL | wxBORDER_THEME),
       estilo_(agwStyle) {
@@ -37,6 +156,20 @@ ListaInforme::ListaInforme(wxWindow* parent, wxWindowID id, const wxSize& size, 
         e.Skip();
         mostrarVisibles();
     });
+    // Before the toolkit's own handling of the key: Tab and the arrows would move the keyboard
+    // out of the list.
+    Bind(wxEVT_CHAR_HOOK, &ListaInforme::OnTecla, this);
+    for (const auto tipo : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_LEAVE_WINDOW})
+        Bind(tipo, &ListaInforme::OnRaton, this);
+    const auto cambioFoco = [this](wxFocusEvent& e) {
+        e.Skip();
+        if (casillas_ == 0) return;
+        if (e.GetEventType() == wxEVT_SET_FOCUS && columnaCasilla(casillaActual_) < 0)
+            casillaActual_ = siguienteCasilla(-1, 1);
+        Refresh();
+    };
+    Bind(wxEVT_SET_FOCUS, cambioFoco);
+    Bind(wxEVT_KILL_FOCUS, cambioFoco);
 }
 
 ListaInforme::~ListaInforme() = default;
@@ -87,7 +220,7 @@ void ListaInforme::SetStringItem(long fila, int col, const wxString& texto) {
 
 std::vector<wxString> ListaInforme::lineasTexto(long fila, int col) const {
     auto* c = celda(fila, col);
-    if (sucio_ || !c || c->ventana) return {};
+    if (sucio_ || !c || c->ventana || c->casilla >= 0) return {};
     return c->lineas;
 }
 
@@ -139,6 +272,10 @@ void ListaInforme::SetItemWindow(long fila, int col, wxWindow* ventana, bool exp
     if (fila < 0 || fila >= GetItemCount() || col < 0 || col >= GetColumnCount()) return;
     auto& c = filas_[fila][col];
     if (c.ventana && c.ventana != ventana) quitarVentana(c.ventana);
+    if (c.casilla >= 0) {
+        c.casilla = -1;
+        --casillas_;
+    }
     c.ventana = ventana;
     c.expand = expand;
     if (ventana) {
@@ -180,9 +317,16 @@ void ListaInforme::quitarVentana(wxWindow* w) {
 
 bool ListaInforme::DeleteItem(long fila) {
     if (fila < 0 || fila >= GetItemCount()) return false;
-    for (auto& c : filas_[fila])
+    for (auto& c : filas_[fila]) {
         if (c.ventana) quitarVentana(c.ventana);
+        if (c.casilla >= 0) --casillas_;
+    }
     filas_.erase(filas_.begin() + fila);
+    for (long* f : {&casillaActual_, &casillaEncima_, &casillaPulsada_})
+        if (*f == fila)
+            *f = -1;
+        else if (*f > fila)
+            --*f;
     sucio_ = true;
     pedirRecolocar();
     return true;
@@ -193,9 +337,165 @@ bool ListaInforme::DeleteAllItems() {
         for (auto& c : f)
             if (c.ventana) quitarVentana(c.ventana);
     filas_.clear();
+    casillas_ = 0;
+    casillaActual_ = casillaEncima_ = casillaPulsada_ = -1;
     sucio_ = true;
     pedirRecolocar();
     return true;
+}
+
+void ListaInforme::SetItemCasilla(long fila, int col, bool marcada) {
+    if (fila < 0 || fila >= GetItemCount() || col < 0 || col >= GetColumnCount()) return;
+    if (!dibujoCasilla_) {
+        dibujoCasilla_ = std::make_unique<DibujoCasilla>(*this);
+        SetCanFocus(true);
+    }
+    auto& c = filas_[fila][col];
+    if (c.ventana) {
+        quitarVentana(c.ventana);
+        c.ventana = nullptr;
+    }
+    if (c.casilla < 0) ++casillas_;
+    c.casilla = marcada ? 1 : 0;
+    // The first box takes the keyboard when the list does.
+    if (columnaCasilla(casillaActual_) < 0) casillaActual_ = fila;
+    c.tam = dibujoCasilla_->tam();
+    sucio_ = true;
+    pedirRecolocar();
+}
+
+std::optional<bool> ListaInforme::casilla(long fila, int col) const {
+    const Celda* c = celda(fila, col);
+    if (!c || c->casilla < 0) return std::nullopt;
+    return c->casilla == 1;
+}
+
+int ListaInforme::columnaCasilla(long fila) const {
+    if (fila < 0 || fila >= GetItemCount()) return -1;
+    for (int c = 0; c < static_cast<int>(filas_[fila].size()); ++c)
+        if (filas_[fila][c].casilla >= 0) return c;
+    return -1;
+}
+
+long ListaInforme::siguienteCasilla(long fila, int paso) const {
+    for (long f = fila + paso; f >= 0 && f < GetItemCount(); f += paso)
+        if (columnaCasilla(f) >= 0) return f;
+    return -1;
+}
+
+void ListaInforme::ponerCasillaActual(long fila) {
+    if (fila == casillaActual_) return;
+    const long antes = std::exchange(casillaActual_, fila);
+    for (long f : {antes, fila})
+        if (const int c = columnaCasilla(f); c >= 0) RefreshRect(rectanguloCasilla(f, c));
+    if (fila >= 0) EnsureVisible(fila);
+}
+
+bool ListaInforme::alternarCasilla(long fila, int col) {
+    if (fila < 0 || fila >= GetItemCount() || col < 0 ||
+        col >= static_cast<int>(filas_[fila].size()) || filas_[fila][col].casilla < 0)
+        return false;
+    auto& c = filas_[fila][col];
+    c.casilla = 1 - c.casilla;
+    ponerCasillaActual(fila);
+    RefreshRect(rectanguloCasilla(fila, col));
+    wxCommandEvent e(wxEVT_CHECKBOX, GetId());
+    e.SetEventObject(this);
+    e.SetInt(c.casilla);
+    e.SetExtraLong(fila);
+    ProcessWindowEvent(e);
+    return true;
+}
+
+wxRect ListaInforme::rectanguloCasilla(long fila, int col) const {
+    const wxRect r = rectanguloVirtual(fila, col);
+    const Celda* x = celda(fila, col);
+    if (r.IsEmpty() || !x || x->casilla < 0) return {};
+    const wxSize m(std::min(x->tam.x, r.width), std::min(x->tam.y, r.height - 4));
+    const bool centrada =
+        col < GetColumnCount() && columnas_[col].alineacion & wxALIGN_CENTRE_HORIZONTAL;
+    return wxRect(CalcScrolledPosition(wxPoint(r.x + (centrada ? (r.width - m.x) / 2 : 0),
+                                               r.y + (r.height - m.y) / 2)),
+                  m);
+}
+
+bool ListaInforme::AcceptsFocus() const {
+    return casillas_ > 0 || wxScrolledWindow::AcceptsFocus();
+}
+
+bool ListaInforme::AcceptsFocusFromKeyboard() const {
+    return casillas_ > 0 || wxScrolledWindow::AcceptsFocusFromKeyboard();
+}
+
+void ListaInforme::OnTecla(wxKeyEvent& e) {
+    if (casillas_ == 0) {
+        e.Skip();
+        return;
+    }
+    focoVisible_ = true;
+    const int tecla = e.GetKeyCode();
+    const bool atras = tecla == WXK_UP || (tecla == WXK_TAB && e.ShiftDown());
+    switch (tecla) {
+        case WXK_SPACE:
+        case WXK_NUMPAD_SPACE:
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            if (const int c = columnaCasilla(casillaActual_); c >= 0)
+                alternarCasilla(casillaActual_, c);
+            return;
+        case WXK_TAB:
+            if (!tabulador(atras)) e.Skip();
+            return;
+        case WXK_DOWN:
+        case WXK_UP:
+            if (const long otra = siguienteCasilla(casillaActual_, atras ? -1 : 1); otra >= 0)
+                ponerCasillaActual(otra);
+            Refresh();
+            return;
+        default:
+            e.Skip();
+    }
+}
+
+bool ListaInforme::tabulador(bool atras) {
+    if (casillas_ == 0 || wxWindow::FindFocus() != this) return false;
+    focoVisible_ = true;
+    if (const long otra = siguienteCasilla(casillaActual_, atras ? -1 : 1); otra >= 0) {
+        ponerCasillaActual(otra);
+        Refresh();
+        return true;
+    }
+    // Past the last box or before the first: the window's next or previous control.
+    Refresh();
+    return false;
+}
+
+void ListaInforme::OnRaton(wxMouseEvent& e) {
+    e.Skip();
+    if (casillas_ == 0) return;
+    long sobre = -1;
+    if (e.GetEventType() != wxEVT_LEAVE_WINDOW) {
+        const auto [f, c] = celdaEn(e.GetPosition());
+        if (f >= 0 && c >= 0 && filas_[f][c].casilla >= 0 &&
+            rectanguloCasilla(f, c).Contains(e.GetPosition()))
+            sobre = f;
+    }
+    if (sobre != casillaEncima_) {
+        for (long f : {casillaEncima_, sobre})
+            if (const int c = columnaCasilla(f); c >= 0) RefreshRect(rectanguloCasilla(f, c));
+        casillaEncima_ = sobre;
+    }
+    if (e.GetEventType() == wxEVT_LEFT_DOWN) {
+        casillaPulsada_ = sobre;
+        if (sobre >= 0) {
+            SetFocus();
+            ponerCasillaActual(sobre);
+        }
+    } else if (e.GetEventType() == wxEVT_LEFT_UP) {
+        // A press and its release on the same box tick it, as a check box's.
+        const long pulsada = std::exchange(casillaPulsada_, -1);
+        if (sobre >= 0 && sobre == pulsada) alternarCasilla(sobre, columnaCasilla(sobre));
+    }
 }
 
 void ListaInforme::pedirRecolocar() {
@@ -224,7 +524,7 @@ void ListaInforme::reconstruir() {
         int alto = altoFila;
         for (int c = 0; c < static_cast<int>(f.size()); ++c) {
             auto& x = f[c];
-            if (x.ventana) {
+            if (x.ventana || x.casilla >= 0) {
                 alto = std::max(alto, x.tam.y + 4);
                 continue;
             }
@@ -401,7 +701,7 @@ void ListaInforme::OnPaint(wxPaintEvent&) {
     for (long f = primera; f < ultima; ++f) {
         for (int c = 0; c < nc; ++c) {
             const Celda* x = celda(f, c);
-            if (x && !x->ventana)
+            if (x && !x->ventana && x->casilla < 0)
                 textoEn(lineasUnidasLista(x->lineas), rectanguloVirtual(f, c),
                         c < GetColumnCount() ? columnas_[c].alineacion : 0);
         }
@@ -410,6 +710,21 @@ void ListaInforme::OnPaint(wxPaintEvent&) {
             const int bajo = inicioFila_[f + 1] - 1;
             dc.DrawLine(0, bajo, anchoTotal, bajo);
         }
+    }
+    if (casillas_ > 0) {
+        // The boxes in client coordinates, under the headings drawn next.
+        dc.SetDeviceOrigin(0, 0);
+        const bool conTeclado = HasFocus();
+        for (long f = primera; f < ultima; ++f)
+            for (int c = 0; c < static_cast<int>(filas_[f].size()); ++c) {
+                const Celda& x = filas_[f][c];
+                if (x.casilla < 0) continue;
+                const int estado = x.casilla | (f == casillaEncima_ ? 2 : 0) |
+                                   (conTeclado && focoVisible_ && f == casillaActual_ ? 4 : 0);
+                dc.DrawBitmap(dibujoCasilla_->imagen(estado),
+                              rectanguloCasilla(f, c).GetPosition());
+            }
+        DoPrepareDC(dc);
     }
     if (!(estilo_ & ULC_NO_HEADER)) {
         wxFont negrita = GetFont();

@@ -6,13 +6,17 @@
 //
 // The list places the cells itself and shows only the windows of the rows in
 // view (the others stay hidden until scrolled to), so a list of hundreds of
-// rows with a control each opens as fast as one screenful.
+// rows with a control each opens as fast as one screenful. A list of tens of
+// thousands of check boxes holds no window for them: it draws each box as the
+// toolkit draws a check box, and answers the mouse and keyboard as one.
 #pragma once
 
 #include <wx/listbase.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -60,6 +64,26 @@ class ListaInforme : public wxScrolledWindow {
     // Scrolls the list, once its rows are laid out, so that the whole row is in view.
     void EnsureVisible(long fila);
 
+    // The cell becomes a check box drawn by the list, ticked or not, in place of its window
+    // (there is none) and of its text: as large, placed and drawn as a check box without label
+    // in the cell would be. A click on it, or Space or Enter while it has the keyboard, ticks or
+    // unticks it and sends wxEVT_CHECKBOX from the list (GetInt: ticked; GetExtraLong: the row).
+    // While the list has such boxes it takes the keyboard as the boxes would: the first box has
+    // it at first; Tab and Down go to the next box, Shift+Tab and Up to the one before, and Tab
+    // past the last or Shift+Tab before the first to the window's next or previous control.
+    void SetItemCasilla(long fila, int col, bool marcada);
+    // The cell's box ticked or not; none when the cell has no box.
+    std::optional<bool> casilla(long fila, int col) const;
+    // A click on the cell's box: ticked or unticked, the event sent, and the box given the
+    // keyboard. False when the cell has no box.
+    bool alternarCasilla(long fila, int col);
+    // The row of the box that has the keyboard when the list has it (-1 when none).
+    long filaConTeclado() const { return casillaActual_; }
+    // The box's rectangle in client coordinates: where a check box's window would stand.
+    wxRect rectanguloCasilla(long fila, int col) const;
+    bool AcceptsFocus() const override;
+    bool AcceptsFocusFromKeyboard() const override;
+
     bool Layout() override;
     bool SetFont(const wxFont& fuente) override;
     // Row and column under a point of the list's client area, or -1s.
@@ -74,7 +98,8 @@ class ListaInforme : public wxScrolledWindow {
         int anchoPartido = -1;         // the width `lineas` were wrapped to
         wxWindow* ventana = nullptr;
         bool expand = false;
-        wxSize tam;  // the window's best size, taken once when it is set
+        wxSize tam;        // the window's best size, taken once when it is set
+        int casilla = -1;  // a drawn check box: 1 ticked, 0 not; -1 none
     };
     struct Columna {
         wxString titulo;
@@ -84,7 +109,18 @@ class ListaInforme : public wxScrolledWindow {
     const Celda* celda(long fila, int col) const;
 
   private:
+    class DibujoCasilla;
     void reconstruir();
+    // The box's cell of a row (-1 when the row has none).
+    int columnaCasilla(long fila) const;
+    // The next row from `fila` in that direction (+1, -1) whose cell has a box; -1 when none.
+    long siguienteCasilla(long fila, int paso) const;
+    void ponerCasillaActual(long fila);
+    // Tab (back with Shift) while the list has the keyboard: the next box in that direction
+    // takes it; false when there is none, or the list has not the keyboard (it leaves then).
+    bool tabulador(bool atras);
+    void OnTecla(wxKeyEvent& e);
+    void OnRaton(wxMouseEvent& e);
     // `texto` in lines no wider than `ancho` pixels: broken at blanks, and inside a word
     // only where the word alone is wider.
     std::vector<wxString> partirTexto(const wxString& texto, int ancho) const;
@@ -116,6 +152,12 @@ class ListaInforme : public wxScrolledWindow {
     bool colocarPendiente_ = false;
     bool sucio_ = true;
     bool enDisposicion_ = false;
+    std::unique_ptr<DibujoCasilla> dibujoCasilla_;
+    long casillas_ = 0;         // cells with a drawn box
+    long casillaActual_ = -1;   // the row whose box has the keyboard
+    long casillaEncima_ = -1;   // the row whose box the pointer is over
+    long casillaPulsada_ = -1;  // the row whose box a button press began on
+    bool focoVisible_ = false;  // a key was used: the box with the keyboard shows it
 };
 
 // The report list whose cells in the columns of `columnaEditable` the user

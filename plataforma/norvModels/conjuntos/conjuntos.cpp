@@ -245,6 +245,13 @@ constexpr ListadoProyecto kListadosTipo[] = {
     ListadoProyecto::particionesVerticales,
 };
 static_assert(std::size(kListadosTipo) == std::size(kTiposElemento));
+// A kind's flag stands where its listing does.
+static_assert([] {
+    if (std::size(kBanderasTipo) != std::size(kTiposElemento)) return false;
+    for (std::size_t i = 0; i < std::size(kTiposElemento); ++i)
+        if (kBanderasTipo[i].first != kTiposElemento[i]) return false;
+    return true;
+}());
 
 }  // namespace
 
@@ -273,6 +280,16 @@ std::vector<std::shared_ptr<modelo::Model>> cerramientosDe(const norv::interfazQ
 std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::cerramientos() const {
     auto p = conjunto_->proyecto();
     return p ? cerramientosDe(*p) : std::vector<std::shared_ptr<modelo::Model>>{};
+}
+
+std::vector<std::vector<std::shared_ptr<modelo::Model>>> ConjuntoMedidaMejora::listadosElementos()
+    const {
+    std::vector<std::vector<std::shared_ptr<modelo::Model>>> r(std::size(kListadosTipo));
+    auto p = conjunto_->proyecto();
+    if (!p) return r;
+    const auto l = p->listados(kListadosTipo);
+    for (std::size_t i = 0; i < r.size(); ++i) r[i].assign(l[i].begin(), l[i].end());
+    return r;
 }
 
 void asignarElementos(norv::interfazQiv::MedidaMejoraAislamiento& medida,

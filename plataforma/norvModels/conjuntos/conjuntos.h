@@ -181,6 +181,9 @@ class ConjuntoMedidaMejora {
         std::string_view tipoAMostrar) const;
     // The envelope elements of every wizard kind of the set's project, kind after kind.
     std::vector<std::shared_ptr<modelo::Model>> cerramientos() const;
+    // The same a list for each kind, in kTiposElemento's order, from one walk of the project's
+    // elements; six empty lists without a project.
+    std::vector<std::vector<std::shared_ptr<modelo::Model>>> listadosElementos() const;
 
     // The set as the host project stores it: each insulation measure with a catalogue choice,
     // with its solution's name, its elements' names and its thickness in metres.

@@ -89,13 +89,9 @@ void desmarcarElementos(norv::paneles::AsistenteMarcadoPiezas& marcado, Quitar q
     const auto ofrecidos = hoja.listadoUtilizadoEnMedida;
     for (const auto& f : ofrecidos) {
         if (!quitar(*f)) continue;
-        auto* caja = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName(
-            wxString::Format("%lld", static_cast<long long>(f->id())), &marcado));
-        ASSERT_NE(caja, nullptr) << f->getText("nombre");
-        caja->SetValue(false);
-        wxCommandEvent clic(wxEVT_CHECKBOX, caja->GetId());
-        clic.SetEventObject(caja);
-        hoja.OnCheckBox(clic);
+        const long fila = hoja.filaDeElemento(f->id());
+        ASSERT_EQ(hoja.list_ctrl->casilla(fila, 0), true) << f->getText("nombre");
+        ASSERT_TRUE(hoja.list_ctrl->alternarCasilla(fila, 0)) << f->getText("nombre");
     }
 }
 

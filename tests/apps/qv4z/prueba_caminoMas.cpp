@@ -92,7 +92,7 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
         std::size_t sinCasilla = 0;
         for (long f = 0; f < hoja.list_ctrl->GetItemCount(); ++f) {
             const std::string nombre = hoja.list_ctrl->GetItemText(f, 1).utf8_string();
-            const bool conCasilla = hoja.list_ctrl->GetItemWindow(f, 0) != nullptr;
+            const bool conCasilla = hoja.list_ctrl->casilla(f, 0).has_value();
             EXPECT_EQ(conCasilla, !aislados.contains(nombre)) << nombre;
             sinCasilla += conCasilla ? 0 : 1;
         }

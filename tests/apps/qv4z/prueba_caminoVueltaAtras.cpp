@@ -280,7 +280,7 @@ TEST_F(CaminoReabierto, CadaVueltaAtrasDejaEnElConjuntoLoUltimoElegido) {
              // Every facade has its box again, ticked.
              auto& hoja = *marcado->cuerpoMarcado();
              for (long f = 0; f < hoja.list_ctrl->GetItemCount(); ++f)
-                 EXPECT_NE(hoja.list_ctrl->GetItemWindow(f, 0), nullptr)
+                 EXPECT_EQ(hoja.list_ctrl->casilla(f, 0), true)
                      << hoja.list_ctrl->GetItemText(f, 1).utf8_string();
              EXPECT_FALSE(hoja.textoSinElementos->IsShown());
              pruebas::capturarEnDosTamanos(*marcado, "qv4zFachadasLibresOtraVez");

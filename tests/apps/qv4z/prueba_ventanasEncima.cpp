@@ -800,9 +800,7 @@ TEST_F(VentanasEncima, CadaVentanaDelCaminoTomaElTecladoEnUnMando) {
         marcado = pruebas::abierta<AsistenteMarcadoPiezas>();
         ASSERT_NE(marcado, nullptr);
     };
-    const auto primeraCasilla = [&] {
-        return dynamic_cast<wxCheckBox*>(marcado->cuerpoMarcado()->list_ctrl->GetItemWindow(0, 0));
-    };
+    const auto primeraCasilla = [&] { return marcado->cuerpoMarcado()->list_ctrl->casilla(0, 0); };
     // The product window's size of that code, and the one chosen (0: none).
     const auto talla = [&](const std::string& codigo) {
         return static_cast<long>(
@@ -826,14 +824,19 @@ TEST_F(VentanasEncima, CadaVentanaDelCaminoTomaElTecladoEnUnMando) {
              EXPECT_TRUE(tipos.fachadaCheck->GetValue());
              EXPECT_FALSE(tipos.cubiertaCheck->GetValue());
          }},
+        // The first box has the keyboard; Down goes on to the second, as between check boxes.
         {"elementos-al-abrir",
          abrirMarcado,
-         {"key", "space"},
+         {"key", "space", "Down", "space", "Down", "Return"},
          [&] {
-             ASSERT_NE(primeraCasilla(), nullptr);
-             EXPECT_FALSE(primeraCasilla()->GetValue());
+             const auto& lista = *marcado->cuerpoMarcado()->list_ctrl;
+             ASSERT_TRUE(primeraCasilla().has_value());
+             EXPECT_FALSE(*primeraCasilla());
+             EXPECT_EQ(lista.casilla(1, 0), false);
+             EXPECT_EQ(lista.casilla(2, 0), false);
+             EXPECT_EQ(lista.filaConTeclado(), 2);
              EXPECT_EQ(marcado->cuerpoMarcado()->listadoID.size(),
-                       marcado->cuerpoMarcado()->listadoElementos.size() - 1);
+                       marcado->cuerpoMarcado()->listadoElementos.size() - 3);
          }},
         // Back: the keyboard is on the second kind, where the user left it.
         {"nuevo-tras-atras",
@@ -937,7 +940,9 @@ TEST_F(VentanasEncima, CadaVentanaDelCaminoTomaElTecladoEnUnMando) {
         wxWindow* foco = wxWindow::FindFocus();
         ASSERT_NE(foco, nullptr) << "nada tiene el teclado en " << ventana->nombreClase();
         EXPECT_EQ(wxGetTopLevelParent(foco), ventana);
-        EXPECT_NE(dynamic_cast<wxControl*>(foco), nullptr)
+        // A control, or the list that draws the element window's check boxes.
+        auto* lista = dynamic_cast<miWxBases::ListaInforme*>(foco);
+        EXPECT_TRUE(dynamic_cast<wxControl*>(foco) || (lista && lista->filaConTeclado() >= 0))
             << "el teclado está en " << miWxBases::nombreClaseDinamica(typeid(*foco));
         if (!teclas.empty()) {
             ASSERT_EQ(teclear(teclas), "");

@@ -105,14 +105,19 @@ void aislar(norvModels::ConjuntoMedidaMejora& c, const std::shared_ptr<modelo::M
     norvModels::asignarElementos(*m, {e});
 }
 
-// Ticks or unticks a row's box as a click does.
+// Ticks or unticks a row's box as a click does: the button pressed and let go over the box.
 void alternar(HojaAsistenteMarcadoPiezas& h, long fila) {
-    auto* caja = dynamic_cast<wxCheckBox*>(h.list_ctrl->GetItemWindow(fila, 1 - 1));
-    ASSERT_NE(caja, nullptr) << fila;
-    caja->SetValue(!caja->GetValue());
-    wxCommandEvent e(wxEVT_CHECKBOX, caja->GetId());
-    e.SetEventObject(caja);
-    caja->GetEventHandler()->ProcessEvent(e);
+    auto& lista = *h.list_ctrl;
+    lista.EnsureVisible(fila);
+    pruebas::drenar();
+    const wxRect caja = lista.rectanguloCasilla(fila, 0);
+    ASSERT_FALSE(caja.IsEmpty()) << fila;
+    for (const auto tipo : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent e(tipo);
+        e.SetPosition(caja.GetPosition() + wxPoint(caja.width / 2, caja.height / 2));
+        e.SetEventObject(&lista);
+        lista.HandleWindowEvent(e);
+    }
 }
 
 }  // namespace
@@ -133,19 +138,61 @@ TEST_F(Marcado, LaSeleccionSeAbreSobreElNuevoConjuntoConLosElementosLibresMarcad
     ASSERT_EQ(h.list_ctrl->GetItemCount(), 3);
     EXPECT_EQ(h.list_ctrl->GetColumnCount(), 2);
     EXPECT_EQ(h.list_ctrl->GetItemText(1, 1).utf8_string(), "Fachada sótano");
-    // The used element: its name, no box.
-    EXPECT_EQ(h.list_ctrl->GetItemWindow(1, 0), nullptr);
+    // The used element: its name, no box; the list holds no window for a box.
+    EXPECT_EQ(h.list_ctrl->casilla(1, 0), std::nullopt);
+    EXPECT_TRUE(h.list_ctrl->GetItemText(1, 0).empty());
+    EXPECT_TRUE(h.list_ctrl->GetChildren().empty());
     const auto& f = obra.elementos["fachada"];
     EXPECT_EQ(h.listadoID, (std::vector<std::int64_t>{f[0]->id(), f[2]->id()}));
     EXPECT_EQ(nombres(h.listadoUtilizadoEnMedida),
               (std::vector<std::string>{"Fachada norte", "Fachada este"}));
     for (long fila : {0L, 2L}) {
-        auto* caja = dynamic_cast<wxCheckBox*>(h.list_ctrl->GetItemWindow(fila, 0));
-        ASSERT_NE(caja, nullptr);
-        EXPECT_TRUE(caja->GetValue());
-        EXPECT_EQ(caja->GetName().utf8_string(), std::to_string(f[fila]->id()));
+        EXPECT_EQ(h.list_ctrl->casilla(fila, 0), true);
+        EXPECT_EQ(h.filaDeElemento(f[fila]->id()), fila);
+        // Where a check box's window stood: centred in the first column, as tall as one.
+        const wxRect caja = h.list_ctrl->rectanguloCasilla(fila, 0);
+        const wxRect celda = h.list_ctrl->rectanguloCelda(fila, 0);
+        EXPECT_TRUE(celda.Contains(caja)) << fila;
+        EXPECT_EQ(caja.GetLeft() - celda.GetLeft(), celda.GetRight() - caja.GetRight()) << fila;
+        EXPECT_EQ(celda.height, caja.height + 4) << fila;
     }
+    EXPECT_EQ(h.filaDeElemento(f[1]->id()), 1);
+    EXPECT_EQ(h.filaDeElemento(-7), -1);
+    // Boxes left as offered write no list.
     EXPECT_TRUE(vg().listadoElementos.empty());
+    // The keyboard is on the first box; Space unticks it, Down goes to the next box (the used
+    // row has none), Enter ticks the first again and Up stays on the first.
+    EXPECT_EQ(h.list_ctrl->filaConTeclado(), 0);
+    const auto tecla = [&](int codigo) {
+        wxKeyEvent e(wxEVT_CHAR_HOOK);
+        e.m_keyCode = codigo;
+        e.SetEventObject(h.list_ctrl);
+        h.list_ctrl->HandleWindowEvent(e);
+    };
+    tecla(WXK_SPACE);
+    EXPECT_EQ(h.list_ctrl->casilla(0, 0), false);
+    EXPECT_EQ(h.listadoID, (std::vector<std::int64_t>{f[2]->id()}));
+    tecla(WXK_DOWN);
+    EXPECT_EQ(h.list_ctrl->filaConTeclado(), 2);
+    tecla(WXK_DOWN);
+    EXPECT_EQ(h.list_ctrl->filaConTeclado(), 2);
+    tecla(WXK_UP);
+    tecla(WXK_UP);
+    EXPECT_EQ(h.list_ctrl->filaConTeclado(), 0);
+    tecla(WXK_RETURN);
+    EXPECT_EQ(h.list_ctrl->casilla(0, 0), true);
+    EXPECT_EQ(h.listadoID, (std::vector<std::int64_t>{f[2]->id(), f[0]->id()}));
+    // A click beside the box, in the used row or on a name, changes nothing.
+    for (const wxPoint p : {h.list_ctrl->rectanguloCasilla(0, 0).GetTopLeft() - wxPoint(3, 0),
+                            h.list_ctrl->rectanguloCelda(1, 0).GetTopLeft() + wxPoint(15, 10),
+                            h.list_ctrl->rectanguloCelda(2, 1).GetTopLeft() + wxPoint(20, 10)})
+        for (const auto tipo : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent e(tipo);
+            e.SetPosition(p);
+            e.SetEventObject(h.list_ctrl);
+            h.list_ctrl->HandleWindowEvent(e);
+        }
+    EXPECT_EQ(h.listadoID, (std::vector<std::int64_t>{f[2]->id(), f[0]->id()}));
     EXPECT_EQ(h.tituloDescripcionText->GetLabel().utf8_string(),
               "Seleccione los elementos a los que quiere aplicar la medida:");
     EXPECT_TRUE(h.textoInformativo->GetLabel().utf8_string().ends_with("de medida de mejora"));

@@ -1,0 +1,382 @@
+// The wizard's roads to a measure on the dwelling sample's envelope copied 10, 222 and 1,000
+// times, in the host's desktop stand-in with the shipped catalogue, as a user takes them: a new
+// set from the set list (its name, the floors, the element window with its boxes as offered or
+// with one unticked, X034-040, Next to its results), "+" on a set's results (the roofs, flat from
+// inside, P022-080) and the pencil on a set's measure (X034-060). Each iteration
+// times one road, with a counter (seconds) for each of its steps; what sets the road up and
+// what undoes it (the set deleted from the list) is not timed. Needs a display:
+//
+//   scripts/pantalla-propia.sh build/bench/paneles/banco_caminoConjunto
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "apps/qv4z/complemento.h"
+#include "apps/qv4z/idiomaToolkit.h"
+#include "apps/qv4z/marcoQv4z.h"
+#include "bench/norv/carpetaBanco.h"
+#include "bench/norv/copiasEnvolvente.h"
+#include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/estadoComun/estadoComun.h"
+#include "norv/miWx/dialogos.h"
+#include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
+#include "norv/paneles/asistenteBalances.h"
+#include "norv/paneles/asistenteClaseRemedio.h"
+#include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/asistenteLoteReciente.h"
+#include "norv/paneles/asistenteMarcadoPiezas.h"
+#include "norv/paneles/asistenteRotuloLoteReciente.h"
+#include "norv/paneles/hojaAsistenteArticulo.h"
+#include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/hojaAsistenteClaseRemedio.h"
+#include "norv/paneles/hojaAsistenteClaseRemedioComun.h"
+#include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
+#include "norv/paneles/hojaBalance.h"
+#include "norv/paneles/hojaRotuloLoteReciente.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
+#include "plataforma/miWxBases/miFrame.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace norv::paneles;
+
+class AppBanco : public wxApp {
+  public:
+    void borrarPendientes() { DeletePendingObjects(); }
+};
+
+// The pending events, idle work and delayed deletions, until none is left.
+void drenar() {
+    for (int i = 0; i < 50; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+        bool mas = false;
+        while (wxTheApp->Pending()) {
+            wxTheApp->Dispatch();
+            mas = true;
+        }
+        if (wxTheApp->ProcessIdle()) mas = true;
+        if (!mas && !wxTheApp->HasPendingEvents()) break;
+    }
+    static_cast<AppBanco*>(wxTheApp)->borrarPendientes();
+}
+
+template <class V>
+V* abierta() {
+    V* r = nullptr;
+    for (auto* w : wxTopLevelWindows)
+        if (auto* v = dynamic_cast<V*>(w); v && !v->destruccionPedida()) r = v;
+    return r;
+}
+
+template <class V>
+V& necesaria(const char* que) {
+    auto* v = abierta<V>();
+    if (!v) throw std::runtime_error(std::string("no se abre ") + que);
+    return *v;
+}
+
+void raton(wxWindow& w, wxEventType tipo) {
+    wxMouseEvent e(tipo);
+    const wxSize s = w.GetClientSize();
+    e.SetPosition(wxPoint(s.x / 2, s.y / 2));
+    e.SetEventObject(&w);
+    e.SetId(w.GetId());
+    w.HandleWindowEvent(e);
+}
+
+void pulsar(wxWindow& w) {
+    raton(w, wxEVT_LEFT_DOWN);
+    raton(w, wxEVT_LEFT_UP);
+    drenar();
+}
+
+const fs::path& carpeta() {
+    return bancoNorv::carpetaBanco("banco_caminoConjunto");
+}
+
+const fs::path kMuestra =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+// The host with the copy of `copias` open and the plug-in's set list over it, kept from one
+// benchmark to the next of the same size.
+struct Anfitrion {
+    int copias = 0;
+    apps::qv4z::MarcoQv4z* marco = nullptr;
+    AsistenteIndiceLotes* lista = nullptr;
+};
+
+Anfitrion& anfitrion(int copias) {
+    static Anfitrion a;
+    if (a.copias == copias && a.lista) return a;
+    if (a.marco) {
+        if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
+        for (auto* w : wxTopLevelWindows) {
+            if (auto* m = dynamic_cast<apps::qv4z::MarcoQv4z*>(w)) m->modificado = false;
+            w->Destroy();
+        }
+        drenar();
+        norv::estadoComun::vg().proyecto = norv::estadoComun::vg().proyectoAuxiliar = nullptr;
+        norv::estadoComun::vg().conjunto = nullptr;
+    }
+    const fs::path ruta = carpeta() / ("copias" + std::to_string(copias) + ".qiv");
+    {
+        std::ofstream f(ruta, std::ios::binary);
+        f << bancoNorv::copiasEnvolvente(kMuestra, copias).contenido;
+        if (!f.flush()) throw std::runtime_error("no se puede escribir " + ruta.string());
+    }
+    a.copias = copias;
+    a.marco = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    if (!a.marco->abrir(ruta)) throw std::runtime_error("el anfitrión no abre " + ruta.string());
+    apps::qv4z::ejecutarNorv(*a.marco);
+    drenar();
+    a.lista = &necesaria<AsistenteIndiceLotes>("la lista de conjuntos");
+    return a;
+}
+
+using Reloj = std::chrono::steady_clock;
+
+// The seconds each step of a road took, added over the iterations.
+struct Pasos {
+    std::map<std::string, double> segundos;
+    Reloj::time_point desde = Reloj::now();
+    void paso(const std::string& nombre) {
+        const auto ahora = Reloj::now();
+        segundos[nombre] += std::chrono::duration<double>(ahora - desde).count();
+        desde = ahora;
+    }
+    void contar(benchmark::State& st) const {
+        for (const auto& [n, s] : segundos)
+            st.counters[n] = benchmark::Counter(s, benchmark::Counter::kAvgIterations);
+    }
+};
+
+// From the set list, a new set `nombre`: its kinds' window.
+AsistenteLoteReciente& nuevoConjunto(AsistenteIndiceLotes& lista, const std::string& nombre) {
+    wxCommandEvent e;
+    lista.OnButtonCrearConjunto(e);
+    auto& rotulo = necesaria<AsistenteRotuloLoteReciente>("la ventana del nombre");
+    dynamic_cast<HojaRotuloLoteReciente*>(rotulo.panelCuerpo)->nombreCuadro->SetValue(nombre);
+    rotulo.OnButtonSiguiente(e);
+    drenar();
+    return necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
+}
+
+// From a kinds' window, the kind of that box: its element window.
+AsistenteMarcadoPiezas& elementos(AsistenteLoteReciente& tipos,
+                                  miWxBases::MiCheckBox* PanelNuevoConjuntoMM::*casilla) {
+    (tipos.cuerpoNuevoConjunto()->*casilla)->SetValue(true);
+    wxCommandEvent e;
+    tipos.OnButtonSiguiente(e);
+    drenar();
+    return necesaria<AsistenteMarcadoPiezas>("la ventana de los elementos");
+}
+
+// The element window's first box unticked, as a click does.
+void desmarcarPrimero(AsistenteMarcadoPiezas& marcado) {
+    if (!marcado.cuerpoMarcado()->list_ctrl->alternarCasilla(0, 0))
+        throw std::runtime_error("la primera fila no tiene casilla");
+    drenar();
+}
+
+// Next on the element window, and the solution type `tipo` where the wizard asks for one: the
+// product window.
+AsistenteArticulo& productos(AsistenteMarcadoPiezas& marcado, const std::string& tipo) {
+    wxCommandEvent e;
+    marcado.OnButtonSiguiente(e);
+    drenar();
+    if (auto* clase = abierta<AsistenteClaseRemedio>()) {
+        auto& radios = *clase->cuerpoClaseRemedio()->panelComun;
+        for (auto* b : radios.botones())
+            for (const auto& t : radios.listadoTipoSolucion)
+                if (t->nombre() == tipo &&
+                    b->GetName() == wxString::Format("%lld", static_cast<long long>(t->id())))
+                    radios.pulsar(*b);
+        clase->OnButtonSiguiente(e);
+        drenar();
+    }
+    return necesaria<AsistenteArticulo>("la ventana de los productos");
+}
+
+// The product window's size of that code, then Next: the results.
+AsistenteBalances& elegir(AsistenteArticulo& a, const std::string& codigo) {
+    auto& hoja = *a.cuerpo()->panelEspecifico;
+    for (const auto& [fila, c] : hoja.myRow)
+        if (c->codigo() == codigo) hoja.caracteristicaSeleccionada = c->id();
+    if (!hoja.caracteristicaSeleccionada) throw std::runtime_error("no hay talla " + codigo);
+    wxCommandEvent e;
+    a.OnButtonSiguiente(e);
+    drenar();
+    return necesaria<AsistenteBalances>("la ventana de los resultados");
+}
+
+HojaBalance& hojaResultados(AsistenteBalances& r) {
+    return *dynamic_cast<HojaBalance*>(r.panelCuerpo);
+}
+
+// From the results, Next to the set list, and the set `nombre` deleted there.
+void quitarConjunto(AsistenteBalances& resultados, AsistenteIndiceLotes& lista,
+                    const std::string& nombre) {
+    wxCommandEvent e;
+    resultados.OnButtonSiguiente(e);
+    drenar();
+    auto& panel = *dynamic_cast<panelesExternos::PanelPrincipalExterno*>(lista.panelCuerpo);
+    auto& tabla = *panel.listaConjuntos;
+    const long fila = tabla.FindItem(-1, wxString::FromUTF8(nombre));
+    if (fila < 0) throw std::runtime_error("la lista no tiene el conjunto " + nombre);
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    panel.eliminarConjunto();
+    drenar();
+}
+
+// A new set "Suelos" on every floor with X034-040: its results.
+AsistenteBalances& conjuntoDeSuelos(AsistenteIndiceLotes& lista, bool unoDesmarcado,
+                                    Pasos* pasos = nullptr) {
+    auto& tipos = nuevoConjunto(lista, "Suelos");
+    if (pasos) pasos->paso("nombre");
+    auto& marcado = elementos(tipos, &PanelNuevoConjuntoMM::sueloCheck);
+    if (pasos) pasos->paso("elementos");
+    if (unoDesmarcado) desmarcarPrimero(marcado);
+    if (pasos) pasos->paso("desmarcar");
+    auto& producto = productos(marcado, "");
+    if (pasos) pasos->paso("productos");
+    auto& r = elegir(producto, "X034-040");
+    if (pasos) pasos->paso("resultados");
+    return r;
+}
+
+void BM_NuevoConjunto(benchmark::State& st) {
+    auto& a = anfitrion(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        pasos.desde = Reloj::now();
+        auto& r = conjuntoDeSuelos(*a.lista, st.range(1) != 0, &pasos);
+        st.PauseTiming();
+        quitarConjunto(r, *a.lista, "Suelos");
+        st.ResumeTiming();
+    }
+    pasos.contar(st);
+}
+
+void BM_Mas(benchmark::State& st) {
+    auto& a = anfitrion(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& antes = conjuntoDeSuelos(*a.lista, false);
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        pulsar(*hojaResultados(antes).anadirBoton);
+        auto& tipos = necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
+        pasos.paso("tipos");
+        auto& marcado = elementos(tipos, &PanelNuevoConjuntoMM::cubiertaCheck);
+        pasos.paso("elementos");
+        auto& producto = productos(marcado, "Cubierta plana por el interior");
+        pasos.paso("productos");
+        auto& r = elegir(producto, "P022-080");
+        pasos.paso("resultados");
+        st.PauseTiming();
+        quitarConjunto(r, *a.lista, "Suelos");
+        st.ResumeTiming();
+    }
+    pasos.contar(st);
+}
+
+void BM_Lapiz(benchmark::State& st) {
+    auto& a = anfitrion(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& antes = conjuntoDeSuelos(*a.lista, false);
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        // The pencil of the first measure's row.
+        pulsar(*hojaResultados(antes).list_ctrl->GetItemWindow(0, 3));
+        auto& producto = necesaria<AsistenteArticulo>("la ventana de los productos");
+        pasos.paso("productos");
+        auto& r = elegir(producto, "X034-060");
+        pasos.paso("resultados");
+        st.PauseTiming();
+        quitarConjunto(r, *a.lista, "Suelos");
+        st.ResumeTiming();
+    }
+    pasos.contar(st);
+}
+
+void tamanos(benchmark::internal::Benchmark* b, bool conDesmarcado) {
+    for (int copias : {10, 222, 1000})
+        for (int d = 0; d <= (conDesmarcado ? 1 : 0); ++d) b->Args({copias, d});
+    b->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+}
+
+BENCHMARK(BM_NuevoConjunto)->ArgNames({"copias", "desmarcado"})->Apply([](auto* b) {
+    tamanos(b, true);
+});
+BENCHMARK(BM_Mas)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_Lapiz)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // The plug-in's folders and settings in the benchmark's own folder, never the user's.
+    const fs::path casa = carpeta() / "casa";
+    fs::create_directories(casa);
+    setenv("HOME", casa.c_str(), 1);
+    // The host's folder holds the build's plug-in folders, as a test's does.
+    const fs::path qv4z = carpeta() / "qv4z";
+    fs::create_directories(qv4z);
+    for (const char* p : {"Plugins", "Plugins_Norv"})
+        fs::create_directory_symlink(fs::path(NORV_INSTALACION_QV4Z) / p, qv4z / p);
+    setenv("QV4Z_DIRECTORIO", qv4z.c_str(), 1);
+    setenv("QV4Z_DIRECTORIO_DOC", (carpeta() / "documentos").c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("NORV_CONFIGURACION");
+    setenv("LANGUAGE", "es", 0);
+    wxApp::SetInstance(new AppBanco());
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 2;
+    wxInitAllImageHandlers();
+    // Every notice seen is a failure of the road; every question (the deletion's) a yes.
+    norv::miWx::fijarRespondedor([](const norv::miWx::Dialogo& d) {
+        if (d.tipo == norv::miWx::TipoDialogo::Aviso)
+            throw std::runtime_error("aviso: " + d.mensaje);
+        return true;
+    });
+    apps::qv4z::idiomaToolkit("es");
+    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
+    auto ajustes = norv::cargaCatalogo::ajustesDeTablas();
+    ajustes.server = "https://127.0.0.1:1/norv";  // refused at once: the shipped snapshot is used
+    ajustes.serverImagenes = "https://127.0.0.1:1/";
+    ajustes.DirectorioComplemento = fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
+    ajustes.rutaBD = carpeta() / "bbdd.dat";
+    norv::cargaCatalogo::Progreso progreso;
+    norv::cargaCatalogo::comprobacionBDDescargaServidor(ajustes, progreso);
+    panelesExternos::registrarPanelesExternos();
+    fijarModeloArticulo(modeloArticuloBiblioteca());
+    fijarModeloBalance(modeloBalanceBiblioteca({}));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
+    for (auto* w : wxTopLevelWindows) {
+        if (auto* m = dynamic_cast<apps::qv4z::MarcoQv4z*>(w)) m->modificado = false;
+        w->Destroy();
+    }
+    drenar();
+    norv::miWx::fijarRespondedor({});
+    wxEntryCleanup();
+    return 0;
+}
