@@ -1084,42 +1084,38 @@ std::optional<std::pair<fs::path, std::optional<IdentidadArchivo>>>& bdEnMemoria
     return b;
 }
 
-// One start-up at a time on a documents folder: another process's waits until this one ends.
-// The lock goes with the process, also when it is killed.
-class BloqueoCatalogo {
-  public:
-    explicit BloqueoCatalogo(const AjustesCatalogo& a) {
-        const fs::path carpeta = a.rutaBD.has_parent_path() ? a.rutaBD.parent_path() : ".";
-        fs::create_directories(carpeta);
-        fd_ = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0)
-            qv4z::archivoAtomico::lanzarFallo(carpeta, {errno, std::generic_category()},
-                                              "no se puede abrir la carpeta del catálogo");
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+// What a start-up does first: the server's CA as the settings name it; the documents folder
+// held, one start-up at a time (another process's waits until this one ends; the lock goes with
+// the process, also when it is killed); and what loads killed before left cleared.
+BloqueoCarpeta empezarCarga(const AjustesCatalogo& a) {
+    if (!a.certificadosCA.empty()) {
+        auto o = https::opciones();
+        o.ficheroCA = a.certificadosCA;
+        https::fijarOpciones(std::move(o));
+    }
+    const fs::path carpeta = a.rutaBD.has_parent_path() ? a.rutaBD.parent_path() : ".";
+    fs::create_directories(carpeta);
+    BloqueoCarpeta b;
+    try {
+        b = BloqueoCarpeta(carpeta);
+    } catch (const fs::filesystem_error& f) {
+        qv4z::archivoAtomico::lanzarFallo(carpeta, f.code(),
+                                          "no se puede abrir la carpeta del catálogo");
+    }
+    if (!b.intentar()) {
         spdlog::warn("Otro proceso está cargando el catálogo en {}; se espera a que termine",
                      carpeta.string());
-        const auto limite = std::chrono::steady_clock::now() + a.esperaOtraCarga;
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (std::chrono::steady_clock::now() >= limite) {
-                ::close(fd_);
-                throw std::runtime_error(
-                    "otro proceso lleva más de " +
-                    std::to_string(
-                        std::chrono::duration_cast<std::chrono::seconds>(a.esperaOtraCarga)
-                            .count()) +
-                    " s cargando el catálogo en " + carpeta.string() +
-                    "; vuelva a intentarlo cuando termine");
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        if (!b.esperar(a.esperaOtraCarga))
+            throw std::runtime_error(
+                "otro proceso lleva más de " +
+                std::to_string(
+                    std::chrono::duration_cast<std::chrono::seconds>(a.esperaOtraCarga).count()) +
+                " s cargando el catálogo en " + carpeta.string() +
+                "; vuelva a intentarlo cuando termine");
     }
-    BloqueoCatalogo(const BloqueoCatalogo&) = delete;
-    BloqueoCatalogo& operator=(const BloqueoCatalogo&) = delete;
-    ~BloqueoCatalogo() { ::close(fd_); }
-
-  private:
-    int fd_ = -1;
-};
+    limpiarRestos(a);
+    return b;
+}
 
 }  // namespace
 
@@ -1296,13 +1292,7 @@ void descargarDatos(const AjustesCatalogo& a, Progreso& progreso) {
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     ResultadoInicio r;
-    if (!a.certificadosCA.empty()) {
-        auto o = https::opciones();
-        o.ficheroCA = a.certificadosCA;
-        https::fijarOpciones(std::move(o));
-    }
-    const BloqueoCatalogo bloqueo(a);
-    limpiarRestos(a);
+    const BloqueoCarpeta bloqueo = empezarCarga(a);
     bdEnMemoria().reset();
     ponerRutas(a.rutaBD);
     // The local catalogue read and checked whole first: one that cannot be used is put back
@@ -1467,13 +1457,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
 ResultadoInicio completarImagenes(const AjustesCatalogo& a, Progreso& progreso) {
     ResultadoInicio r;
     try {
-        if (!a.certificadosCA.empty()) {
-            auto o = https::opciones();
-            o.ficheroCA = a.certificadosCA;
-            https::fijarOpciones(std::move(o));
-        }
-        const BloqueoCatalogo bloqueo(a);
-        limpiarRestos(a);
+        const BloqueoCarpeta bloqueo = empezarCarga(a);
         // Another process has put another catalogue in place since: its load brought its
         // pictures, which those of the catalogue in memory are not to replace.
         if (!bdEnMemoria() || bdEnMemoria()->first != a.rutaBD ||
