@@ -65,6 +65,12 @@ inline constexpr int primerGrupoGeneradores = ACS, ultimoGrupoGeneradores = mixt
 inline constexpr std::size_t tamano = 12;
 }  // namespace datosInstalaciones
 
+// Contribution row: name, kind word, the renewable shares, what it generates or recovers (five
+// energies, then the fuel), the two flags, the zone.
+namespace contribucion {
+inline constexpr int nombre = 0, renovable = 2, generacion = 3, indicadores = 4, zona = 5;
+}  // namespace contribucion
+
 // Generator row: the zone is the last item. The efficiencies are [ACS, Cal, Ref];
 // each coverage is a pair [area, %].
 namespace generador {

@@ -5,6 +5,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/comun/cifrasTecleadas.h"
 #include "tests/comun/diferenciasHost.h"
 #include "tests/comun/limiteTamanoArchivo.h"
 #include "tests/comun/muestrasSinSistemas.h"
@@ -502,8 +503,9 @@ INSTANTIATE_TEST_SUITE_P(Fabricante, InformesGuardados, ::testing::ValuesIn(kInf
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // The host's own group with a kind of the user's words on its cost rows (Unicode and 8-bit) and
-// costs typed whole or with a comma: the project saved with the maker's set holds those rows as
-// the host had them, kinds and texts alike.
+// costs typed whole or with a comma, and the envelope's and services' figures as
+// teclearCifrasEnvolvente types them: the project saved with the maker's set holds those rows
+// and the envelope and services as the host had them, kinds and texts alike.
 TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
     namespace da = qv4z::posiciones::datosAnalisis;
     qv4z::application::registrarClasesHost();
@@ -514,6 +516,8 @@ TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
     filas[1].comoLista()[4] = qv4z::Valor("22000");
     filas[2].comoLista()[2] = qv4z::Valor::bytes("Ventanas");
     filas[3].comoLista()[5] = qv4z::Valor("600,5");
+    ASSERT_NO_FATAL_FAILURE(
+        pruebas::teclearCifrasEnvolvente(host.datosEnvolvente, host.datosInstalaciones));
     const qv4z::Valor antes = host.datosAnalisis[da::costes].copiaProfunda();
     qv4z::application::escribirArchivoProyectoHost(dir / "tecleado.qiv", host);
     const auto r =
@@ -527,6 +531,10 @@ TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
     pruebas::diferenciasHost(antes,
                              qv4z::Valor::lista({despues[0], despues[1], despues[2], despues[3]}),
                              "costes", cambios);
+    pruebas::diferenciasHost(host.datosEnvolvente, guardado.datosEnvolvente, "datosEnvolvente",
+                             cambios);
+    pruebas::diferenciasHost(host.datosInstalaciones, guardado.datosInstalaciones,
+                             "datosInstalaciones", cambios);
     for (const auto& c : cambios) ADD_FAILURE() << c;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "caminoCatalogo.h"
+#include "comun/cifrasTecleadas.h"
 #include "comun/diferenciasHost.h"
 #include "norv/miWx/baseAsistente.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
@@ -224,10 +225,12 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
 
 // The user types figures in the host on the sample with a facades set of the plug-in: the
 // general data with a decimal comma, whole, between blanks and with more decimals than the
-// plug-in writes, with the air-tightness test's results typed and the test left unticked; costs
-// with a comma and whole on the set's row and on a row of the host's own group, and a kind of
-// their own words on each. Saved and opened again, a visit of the plug-in marks nothing, a save
-// writes the file opened byte for byte, and leaving the host asks nothing.
+// plug-in writes, with the air-tightness test's results typed and the test left unticked; the
+// envelope's and services' figures as teclearCifrasEnvolvente types them (areas with a comma and
+// more decimals than the plug-in writes, sides with a comma); costs with a comma and whole on the
+// set's row and on a row of the host's own group, and a kind of their own words on each. Saved and
+// opened again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte,
+// and leaving the host asks nothing.
 TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     namespace pg = ::qv4z::posiciones::datosGen;
     using ::qv4z::Valor;
@@ -246,6 +249,11 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     general[pg::ventilacion] = Valor("0,634");
     general[pg::ensayoEstanqueidad] = Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
     m->ventana().panelDatosGenerales->cargarDatos(general);
+    auto envolvente = m->ventana().panelEnvolvente->datos().copiaProfunda();
+    auto servicios = m->ventana().panelInstalaciones->datos().copiaProfunda();
+    ASSERT_NO_FATAL_FAILURE(pruebas::teclearCifrasEnvolvente(envolvente, servicios));
+    m->ventana().panelEnvolvente->cargarDatos(envolvente);
+    m->ventana().panelInstalaciones->cargarDatos(servicios);
     ASSERT_NO_FATAL_FAILURE(
         teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
     ASSERT_NO_FATAL_FAILURE(teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));

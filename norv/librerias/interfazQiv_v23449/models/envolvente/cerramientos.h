@@ -85,7 +85,8 @@ class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerra
     virtual double masaM2();
 
     // --- host element array (cerramientosHost.cpp)
-    // Dimension and area texts (or numbers) that do not read as numbers are not given.
+    // Dimension and area texts (or numbers) that do not read as numbers, with a decimal comma or
+    // point, are not given.
     void importarDimensiones(const qv4z::Valor& longitud, const qv4z::Valor& altura,
                              const qv4z::Valor& multiplicador, const qv4z::Valor& superficie);
 

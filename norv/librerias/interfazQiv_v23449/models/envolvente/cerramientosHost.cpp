@@ -10,6 +10,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
@@ -103,16 +104,18 @@ void Cerramiento::importarDeQiv(const Valor& datosOriginalQiv) {
     set("zona", nombreZona.esTexto() ? p->getZona(nombreZona.comoTexto()) : nullptr);
 }
 
+// The sizes are read as the host's page reads them, a decimal comma too: one read with a point
+// only would be written back empty, and an element without its area left out of the host's list.
 void Cerramiento::importarDimensiones(const Valor& longitud, const Valor& altura,
                                       const Valor& multiplicador, const Valor& superficie) {
-    if (auto x = numeroHost(longitud)) set("longitud", *x);
-    if (auto x = numeroHost(altura)) set("altura", *x);
-    if (auto x = numeroHost(multiplicador)) set("multiplicador", *x);
+    if (auto x = cifraTecleada(longitud)) set("longitud", *x);
+    if (auto x = cifraTecleada(altura)) set("altura", *x);
+    if (auto x = cifraTecleada(multiplicador)) set("multiplicador", *x);
     const auto l = getFloatOpt("longitud"), h = getFloatOpt("altura"),
                m = getFloatOpt("multiplicador");
     if (l && h && m)
         set("superficie", *l * *h * *m);
-    else if (auto x = numeroHost(superficie))
+    else if (auto x = cifraTecleada(superficie))
         set("superficie", *x);
 }
 

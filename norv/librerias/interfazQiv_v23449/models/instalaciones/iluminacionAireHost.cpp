@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::interfazQiv {
@@ -32,9 +33,7 @@ namespace fa {
 constexpr int nombre = 0, caudal = 2, recuperador = 3, rendimiento = 4, zona = 5;
 }
 // Contribution row items.
-namespace fc {
-constexpr int nombre = 0, renovable = 2, generacion = 3, indicadores = 4, zona = 5;
-}
+namespace fc = qv4z::posiciones::contribucion;
 
 // Keeps a given row (not none, not empty); gives the row to read.
 const Valor& guardarFila(modelo::Model& r, const Valor& fila) {

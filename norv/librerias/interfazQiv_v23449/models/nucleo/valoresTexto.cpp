@@ -1,8 +1,11 @@
 // Number texts typed on the host's pages and postcodes as text.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +23,10 @@ namespace norv::interfazQiv {
 
 std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos) {
     return qv4z::leerNumeroTexto(texto, {.comaDecimal = false, .noFinitos = admitirNoFinitos});
+}
+
+std::optional<double> cifraTecleada(const qv4z::Valor& v) {
+    return qv4z::leerNumero(v, {.comaDecimal = true});
 }
 
 namespace {
@@ -44,12 +51,92 @@ bool esCifraFijaDe(const std::string& escrito, double x) {
     return qv4z::formatoFijo(x, static_cast<int>(escrito.size() - punto - 1)) == escrito;
 }
 
+// A step from one of the host's lists down to figures the export writes with fixed decimals:
+// an item of a list (each item with kCadaItem) or an attribute of a host object.
+struct PasoCifra {
+    PasoCifra(int i) : item(i) {}
+    PasoCifra(const char* a) : atributo(a) {}
+    int item = 0;
+    const char* atributo = nullptr;
+};
+inline constexpr int kCadaItem = -1;
+using RutaCifra = std::vector<PasoCifra>;
+
+// The routes of a host list still followed as conFormaDe walks down it, one bit each; a route
+// walked whole names every figure below it.
+class CifrasFijas {
+  public:
+    CifrasFijas() = default;
+    explicit CifrasFijas(std::span<const RutaCifra> rutas)
+        : rutas_(rutas), vivas_((std::uint32_t{1} << rutas.size()) - 1) {
+        assert(rutas.size() < 32);
+    }
+    bool aqui() const {
+        for (std::size_t r = 0; r < rutas_.size(); ++r)
+            if ((vivas_ >> r & 1) && rutas_[r].size() <= nivel_) return true;
+        return false;
+    }
+    CifrasFijas item(std::size_t i) const {
+        return seguir([i](const PasoCifra& p) {
+            return !p.atributo && (p.item == kCadaItem || p.item == static_cast<int>(i));
+        });
+    }
+    CifrasFijas atributo(const qv4z::Valor& clave) const {
+        return seguir([&clave](const PasoCifra& p) {
+            return p.atributo && clave.esTexto() && clave.comoTexto() == p.atributo;
+        });
+    }
+
+  private:
+    template <class F>
+    CifrasFijas seguir(F&& sigue) const {
+        if (vivas_ == 0) return *this;
+        CifrasFijas abajo = *this;
+        ++abajo.nivel_;
+        for (std::size_t r = 0; r < rutas_.size(); ++r)
+            if ((vivas_ >> r & 1) && rutas_[r].size() > nivel_ && !sigue(rutas_[r][nivel_]))
+                abajo.vivas_ &= ~(std::uint32_t{1} << r);
+        return abajo;
+    }
+    std::span<const RutaCifra> rutas_;
+    std::size_t nivel_ = 0;
+    std::uint32_t vivas_ = 0;
+};
+
+// The host's own figures that the export writes with fixed decimals in a list of the host, by
+// the list's name; none for any other list. Each is the host's figure read and written again:
+// no road computes it anew for the base case, and the plug-in changes none of it there (a
+// coverage's area and share are worked out one from the other, an element's U and mass by the
+// plug-in's own calculation: not these).
+std::span<const RutaCifra> cifrasFijasDe(std::string_view lista) {
+    namespace pg = qv4z::posiciones::datosGen;
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    namespace pc = qv4z::posiciones::contribucion;
+    // The building's figures and the air-tightness test's results, with two decimals.
+    static const RutaCifra general[] = {{pg::superficie},
+                                        {pg::alturaLibre},
+                                        {pg::consumoACS},
+                                        {pg::ventilacion},
+                                        {pg::ensayoEstanqueidad}};
+    // An element's area and an opening's, with two decimals.
+    static const RutaCifra envolvente[] = {
+        {pe::elementos, kCadaItem, qv4z::posiciones::elemento::superficie},
+        {pe::huecos, kCadaItem, "superficie"}};
+    // The energies a contribution generates or recovers, with one decimal.
+    static const RutaCifra instalaciones[] = {{pi::contribuciones, kCadaItem, pc::generacion}};
+    if (lista == "datosGen") return general;
+    if (lista == "datosEnvolvente") return envolvente;
+    if (lista == "datosInstalaciones") return instalaciones;
+    return {};
+}
+
 // conFormaLeida, true when `nuevo` then holds what `leido` holds, kinds and all. A list or tuple
 // that does becomes `leido` itself, so that what the host held twice (one list at two places)
-// is written back once again. With `cifrasFijas`, where the export writes a figure with fixed
+// is written back once again. Where `cifras` names a figure the export writes with fixed
 // decimals, a host text of more decimals says what the export writes of its value ("1344,004"
 // what "1344.00" does).
-bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifrasFijas = false) {
+bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, CifrasFijas cifras = {}) {
     if (nuevo.esTexto() && leido.esTexto()) {
         // Most texts come back as they were: read as numbers only those that differ. The
         // host's is read as its page reads it, so that "1344,00" says what "1344.00" does.
@@ -58,16 +145,16 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifrasFijas =
             if (!a) return false;
             const auto b = numeroTecleado(leido.comoTexto());
             if (!b) return false;
-            if (*a != *b && !(cifrasFijas && esCifraFijaDe(nuevo.comoTexto(), *b))) return false;
+            if (*a != *b && !(cifras.aqui() && esCifraFijaDe(nuevo.comoTexto(), *b))) return false;
         }
         nuevo = leido;
         return true;
     }
     if (nuevo.mismoObjeto(leido)) return true;
-    const auto porClave = [cifrasFijas](qv4z::Mapa& nuevos, const qv4z::Mapa& leidos) {
+    const auto porClave = [&cifras](qv4z::Mapa& nuevos, const qv4z::Mapa& leidos) {
         for (auto& [clave, valor] : nuevos)
             if (const qv4z::Valor* antes = leidos.buscar(clave))
-                conFormaDe(valor, *antes, cifrasFijas);
+                conFormaDe(valor, *antes, cifras.atributo(clave));
     };
     if (nuevo.esMapa() && leido.esMapa()) {
         porClave(nuevo.comoMapa(), leido.comoMapa());
@@ -88,7 +175,7 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifrasFijas =
         qv4z::Lista& items = nuevo.comoLista();
         const qv4z::Lista& leidos = leido.comoLista();
         for (std::size_t i = 0; i < std::min(items.size(), leidos.size()); ++i)
-            igual = conFormaDe(items[i], leidos[i], cifrasFijas) && igual;
+            igual = conFormaDe(items[i], leidos[i], cifras.item(i)) && igual;
     }
     if (igual) nuevo = leido;
     return igual;
@@ -173,14 +260,8 @@ void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     conFormaDe(nuevo, leido);
 }
 
-void datosGeneralesConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
-    namespace pg = qv4z::posiciones::datosGen;
-    itemsConFormaDe(nuevo, leido, [](std::size_t i, qv4z::Valor& item, const qv4z::Valor& antes) {
-        // The figures the export writes with two decimals.
-        const bool fijas = i == pg::superficie || i == pg::alturaLibre || i == pg::consumoACS ||
-                           i == pg::ventilacion || i == pg::ensayoEstanqueidad;
-        return conFormaDe(item, antes, fijas);
-    });
+void listaConFormaLeida(std::string_view lista, qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+    conFormaDe(nuevo, leido, CifrasFijas(cifrasFijasDe(lista)));
 }
 
 bool filaCosteDelAnfitrion(const qv4z::Valor& nueva, const qv4z::Valor& leida) {

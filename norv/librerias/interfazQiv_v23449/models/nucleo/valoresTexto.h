@@ -13,6 +13,11 @@ namespace norv::interfazQiv {
 // `admitirNoFinitos` also inf, infinity and nan in any case. nullopt otherwise.
 std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos = false);
 
+// A figure as the host's pages take it typed: a number as it is, or a number text with a decimal
+// comma or point, blanks around it; nullopt for anything else, a value that is not finite too.
+// What the host reads so and the plug-in only with a point would be lost on the way back.
+std::optional<double> cifraTecleada(const qv4z::Valor& v);
+
 // Gives `nuevo`, what an export writes where the host gave `leido`, the host's own form of each
 // text that says the same (equal texts, 8-bit or Unicode, or number texts of one value as the
 // host's pages read them: "4" for "4.0", "1344,00" and " 1344 " for "1344.00"), position by
@@ -23,13 +28,16 @@ std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos 
 // again).
 void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
-// The same for the general data (datosGen), where the export writes the building's figures
-// with two decimals: there a host text also stays where the export's text is its value at that
-// precision ("1344,004" for "1344.00"), so that a figure typed with more decimals than the
-// export writes is written back as typed. The plug-in's figures there are the host's, read and
-// written again; the host then reads no more than half a unit of the last decimal from what
-// the export's own text says.
-void datosGeneralesConFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
+// The same for one of the host's lists, named as the project file names it: in the general data
+// (datosGen), the envelope (datosEnvolvente) and the services (datosInstalaciones), where the
+// export writes a figure of the host's own with fixed decimals (the building's figures, an
+// element's or an opening's area, the energy a contribution generates), a host text also stays
+// where the export's text is its value at that precision ("1344,004" for "1344.00", "288.004"
+// for "288.00"), so that a figure typed with more decimals than the export writes is written
+// back as typed. Those figures are the host's, read and written again on every road of the base
+// case: none computes them anew, and the host then reads no more than half a unit of the last
+// decimal from what the export's own text says. Any other list as conFormaLeida.
+void listaConFormaLeida(std::string_view lista, qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
 // True when `nueva`, the cost row the plug-in writes for a measure (measure, set, kind, useful
 // life, investment, maintenance), is the host's row `leida` unchanged: the same measure and set

@@ -51,11 +51,12 @@ void paso(Proyecto& p, F&& hacer) {
 // four positions there even when the snapshot's was short.
 void ponerEnvolvente(Proyecto& p, int posicion, Valor lista) {
     Qiv& q = snapshot(p);
-    Valor envolvente = copiaLista(q.datosEnvolvente());
+    const Valor leida = q.datosEnvolvente();
+    Valor envolvente = copiaLista(leida);
     while (envolvente.size() < static_cast<std::size_t>(pe::zonas) + 1)
         envolvente.push(Valor::lista());
-    conFormaLeida(lista, envolvente[posicion]);
     envolvente[posicion] = std::move(lista);
+    listaConFormaLeida("datosEnvolvente", envolvente, leida);
     q.set("datosEnvolvente", envolvente);
 }
 
@@ -142,14 +143,14 @@ void ponerComoSeLeyo(Qiv& q, const char* nombre, Valor v) {
     // The general data against the host's own list: the snapshot's holds the page's figures as
     // numbers.
     if (std::string_view(nombre) == "datosGen") {
-        datosGeneralesConFormaLeida(v, q.datosGenLeidos());
+        listaConFormaLeida(nombre, v, q.datosGenLeidos());
     } else if (std::string_view(nombre) == "datosAnalisis") {
         // Cost rows by measure: the export lists them set by set, the host as they came.
         const modelo::Dato& leido = q.get(nombre);
         if (leido.esValor()) analisisEconomicoConFormaLeida(v, leido.valor());
     } else {
         const modelo::Dato& leido = q.get(nombre);
-        if (leido.esValor()) conFormaLeida(v, leido.valor());
+        if (leido.esValor()) listaConFormaLeida(nombre, v, leido.valor());
     }
     q.set(nombre, std::move(v));
 }

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "plataforma/qv4z/valor/objetoHost.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -51,52 +53,121 @@ TEST(ConFormaLeida, UnaCifraTecleadaSeQuedaComoSeTecleoSiDiceLoMismo) {
     }
 }
 
-// The general data, where the export writes the building's figures with two decimals: a figure
-// typed with more stays where the export's text is its value at two decimals, rounded as the
-// export rounds; in the test's results too. Anywhere else only the same value keeps a text.
-TEST(ConFormaLeida, UnaCifraGeneralConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual) {
+// The host's own figures the export writes with fixed decimals: the general data's building
+// figures and test results, an element's and an opening's area, what a contribution generates. A
+// figure typed with more decimals stays where the export's text is its value at that precision,
+// rounded as the export rounds. Anywhere else only the same value keeps a text: the general
+// data's province, an element's length, an opening's length, a bridge's length, a coverage's
+// area and share (the plug-in works them out one from the other), and any list of another name.
+TEST(ConFormaLeida, UnaCifraConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual) {
     namespace pg = qv4z::posiciones::datosGen;
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    namespace el = qv4z::posiciones::elemento;
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    namespace pc = qv4z::posiciones::contribucion;
+    namespace gen = qv4z::posiciones::generador;
     const Caso casos[] = {
         {"1344,004", "1344.00", true},    {"1344.0049", "1344.00", true},
         {"0,634", "0.63", true},          {"-3,254", "-3.25", true},
         {"2,625", "2.62", true},  // halves to even, as the export writes it
-        {" 7,001 ", "7.00", true},        {"1344,006", "1344.00", false},
-        {"1344,004", "1344.01", false},   {"1344,004", "1344", false},  // no fixed decimals
+        {" 7,001 ", "7.00", true},        {"1500,04", "1500.0", true},
+        {"1344,006", "1344.00", false},   {"1344,004", "1344.01", false},
+        {"1344,004", "1344", false},  // no fixed decimals
         {"1344,004", "1.34400e3", false}, {"1344,004", "+1344.00", false},
         {"1344,004", "", false},
     };
+    // Each list with `v` at the positions named above.
+    const auto vacios = [](std::size_t n) {
+        Valor l = Valor::lista();
+        for (std::size_t i = 0; i < n; ++i) l.push(Valor(""));
+        return l;
+    };
+    const auto general = [&](Valor v) {
+        Valor l = vacios(pg::tamano);
+        l[pg::provincia] = v;
+        l[pg::consumoACS] = v;
+        l[pg::ensayoEstanqueidad] = Valor::lista({Valor(true), v, Valor("")});
+        return l;
+    };
+    const auto envolvente = [&](Valor v) {
+        Valor elemento = vacios(15);
+        elemento[el::superficie] = v;
+        elemento[el::longitud] = v;
+        auto hueco = std::make_shared<qv4z::ObjetoHost>();
+        hueco->set("superficie", v);
+        hueco->set("longitud", v);
+        Valor puente = vacios(qv4z::posiciones::puenteTermico::tamano);
+        puente[qv4z::posiciones::puenteTermico::longitud] = v;
+        return Valor::lista({Valor::lista({elemento}), Valor::lista({Valor(hueco)}),
+                             Valor::lista({puente}), Valor::lista()});
+    };
+    const auto instalaciones = [&](Valor v) {
+        Valor l = vacios(pi::tamano);
+        for (std::size_t i = 0; i < pi::tamano; ++i) l[i] = Valor::lista();
+        Valor generador = vacios(gen::tamanoMinimo + 1);
+        generador[gen::cobertura] = Valor::lista({Valor::lista({v, v})});
+        l[pi::ACS].push(generador);
+        Valor contribucion = vacios(6);
+        contribucion[pc::generacion] = Valor::lista({v, Valor(""), Valor("Electricidad")});
+        l[pi::contribuciones].push(contribucion);
+        return l;
+    };
     for (const auto& c : casos) {
-        const auto general = [](Valor v) {
-            Valor l = Valor::lista();
-            for (std::size_t i = 0; i < pg::tamano; ++i) l.push(Valor(""));
-            l[pg::provincia] = v;
-            l[pg::consumoACS] = v;
-            l[pg::ensayoEstanqueidad] = Valor::lista({Valor(true), v, Valor("")});
-            return l;
-        };
-        const Valor leido = general(Valor(c.tecleado));
-        Valor nuevo = general(Valor::bytes(c.escrito));
-        datosGeneralesConFormaLeida(nuevo, leido);
+        SCOPED_TRACE(std::string(c.tecleado) + " / " + c.escrito);
         const std::string seQueda = c.seQueda ? c.tecleado : c.escrito;
-        EXPECT_EQ(nuevo[pg::consumoACS].str(), seQueda) << c.tecleado;
-        EXPECT_EQ(nuevo[pg::ensayoEstanqueidad][pg::ensayo::q50].str(), seQueda) << c.tecleado;
-        // Not a figure the export writes with fixed decimals: another value.
-        EXPECT_EQ(nuevo[pg::provincia].str(), c.escrito) << c.tecleado;
-        // Elsewhere, the same.
-        Valor otro = Valor::lista({Valor::bytes(c.escrito)});
-        conFormaLeida(otro, Valor::lista({Valor(c.tecleado)}));
-        EXPECT_EQ(otro[0].str(), c.escrito) << c.tecleado;
+        const Valor tecleado(c.tecleado), escrito = Valor::bytes(c.escrito);
+
+        Valor nuevo = general(escrito);
+        listaConFormaLeida("datosGen", nuevo, general(tecleado));
+        EXPECT_EQ(nuevo[pg::consumoACS].str(), seQueda);
+        EXPECT_EQ(nuevo[pg::ensayoEstanqueidad][pg::ensayo::q50].str(), seQueda);
+        EXPECT_EQ(nuevo[pg::provincia].str(), c.escrito);
+
+        nuevo = envolvente(escrito);
+        listaConFormaLeida("datosEnvolvente", nuevo, envolvente(tecleado));
+        const Valor& elemento = nuevo[pe::elementos][0];
+        EXPECT_EQ(elemento[el::superficie].str(), seQueda);
+        EXPECT_EQ(elemento[el::longitud].str(), c.escrito);
+        const auto hueco = nuevo[pe::huecos][0].comoObjeto();
+        EXPECT_EQ(hueco->get("superficie").str(), seQueda);
+        EXPECT_EQ(hueco->get("longitud").str(), c.escrito);
+        EXPECT_EQ(nuevo[pe::puentesTermicos][0][qv4z::posiciones::puenteTermico::longitud].str(),
+                  c.escrito);
+
+        nuevo = instalaciones(escrito);
+        listaConFormaLeida("datosInstalaciones", nuevo, instalaciones(tecleado));
+        EXPECT_EQ(nuevo[pi::contribuciones][0][pc::generacion][0].str(), seQueda);
+        const Valor& cobertura = nuevo[pi::ACS][0][gen::cobertura][0];
+        EXPECT_EQ(cobertura[gen::coberturaArea].str(), c.escrito);
+        EXPECT_EQ(cobertura[gen::coberturaPorcentaje].str(), c.escrito);
+
+        // A list of another name, or none: the same value only.
+        for (const char* lista : {"datosAdmin", ""}) {
+            nuevo = general(escrito);
+            listaConFormaLeida(lista, nuevo, general(tecleado));
+            EXPECT_EQ(nuevo[pg::consumoACS].str(), c.escrito) << lista;
+        }
+        Valor otro = Valor::lista({escrito});
+        conFormaLeida(otro, Valor::lista({tecleado}));
+        EXPECT_EQ(otro[0].str(), c.escrito);
     }
     // Where every figure says what the export writes, the host's own list.
-    Valor leido = Valor::lista(), nuevo = Valor::lista();
-    for (std::size_t i = 0; i < pg::tamano; ++i) {
-        leido.push(Valor(""));
-        nuevo.push(Valor(""));
-    }
-    leido[pg::ventilacion] = Valor("0,634");
-    nuevo[pg::ventilacion] = Valor::bytes("0.63");
-    datosGeneralesConFormaLeida(nuevo, leido);
+    const auto elementos = [&](Valor v) {
+        Valor elemento = vacios(15);
+        elemento[el::superficie] = v;
+        return Valor::lista(
+            {Valor::lista({elemento}), Valor::lista(), Valor::lista(), Valor::lista()});
+    };
+    const Valor leido = elementos(Valor("288,004"));
+    Valor nuevo = elementos(Valor::bytes("288.00"));
+    listaConFormaLeida("datosEnvolvente", nuevo, leido);
     EXPECT_TRUE(nuevo.mismoObjeto(leido));
+    nuevo = vacios(pg::tamano);
+    Valor leidoGeneral = vacios(pg::tamano);
+    leidoGeneral[pg::ventilacion] = Valor("0,634");
+    nuevo[pg::ventilacion] = Valor::bytes("0.63");
+    listaConFormaLeida("datosGen", nuevo, leidoGeneral);
+    EXPECT_TRUE(nuevo.mismoObjeto(leidoGeneral));
 }
 
 // A measure's costs: the plug-in reads them as the host's float() does (a point only) and writes

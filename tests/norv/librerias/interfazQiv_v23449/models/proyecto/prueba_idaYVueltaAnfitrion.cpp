@@ -36,6 +36,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/comun/cifrasTecleadas.h"
 #include "tests/comun/diferenciasHost.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/comun/envolventePrueba.h"
@@ -461,9 +462,10 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
 
 // The dwelling sample with its figures typed as a user may type them on the host's pages: the
 // general data with a decimal comma (or, without `coma`, the same with a point), whole, between
-// blanks, with more decimals than the plug-in writes, an air-tightness test, and the costs of
-// its group's measures whole, with a comma (no number to the host's float()) and empty, under
-// kinds of the user's own words (Unicode and 8-bit) on two rows.
+// blanks, with more decimals than the plug-in writes, an air-tightness test; its envelope's and
+// services' figures as teclearCifrasEnvolvente types them; and the costs of its group's measures
+// whole, with a comma (no number to the host's float()) and empty, under kinds of the user's own
+// words (Unicode and 8-bit) on two rows.
 fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     namespace pg = qv4z::posiciones::datosGen;
     auto p = qv4z::application::leerArchivoProyectoHost(
@@ -478,6 +480,7 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     general[pg::consumoACS] = t("1344,00");
     general[pg::ventilacion] = t("0,634");
     general[pg::ensayoEstanqueidad] = qv4z::Valor::lista({qv4z::Valor(true), t("3,2"), t("4,004")});
+    pruebas::teclearCifrasEnvolvente(p.datosEnvolvente, p.datosInstalaciones, coma);
     const char* costes[][3] = {{"40", "98000", "0"},
                                {"40,5", "22000,00", "-3,25"},
                                {"30", "61000", ""},
@@ -510,7 +513,8 @@ TEST_F(IdaYVueltaAnfitrion, UnaMuestraTecleadaConComaSeCalificaComoConPunto) {
 // A sample saved as it was read writes back every value as it was read, in the kind it was read
 // in (the blank template's empty 8-bit texts stay 8-bit, a number text "4" stays "4", and so
 // through the host objects of the openings), and in the form it was typed in ("1344,00", a cost
-// "25" or "1,5", "0,634" where the export writes "0.63", a kind of the user's own words).
+// "25" or "1,5", "0,634" where the export writes "0.63", an area "288,004" where it writes
+// "288.00", a kind of the user's own words).
 TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
     for (const fs::path& muestra :
          {pruebas::muestraQiv("casoEnBlancoGT.qiv"),

@@ -72,7 +72,10 @@ TEST_F(Cerramientos, DimensionesYAreaDelArray) {
         {"sin dimensiones", t(""), t(""), t("1"), t("100.0"), {}, {}, 1.0, 100.0},
         {"multiplicador vacio", t("10"), t("10"), t(""), t("7"), 10.0, 10.0, 1.0, 100.0},
         {"solo longitud", t("5"), t(""), t("1"), t("42.5"), 5.0, {}, 1.0, 42.5},
-        {"numeros y coma decimal", Valor(2.5), Valor(4), t("2,0"), t("3"), 2.5, 4.0, 1.0, 10.0},
+        {"numeros y coma decimal", Valor(2.5), Valor(4), t("2,0"), t("3"), 2.5, 4.0, 2.0, 20.0},
+        // Read as the host's page reads them, so that none is lost on the way back.
+        {"area con coma", t(""), t(""), t("1"), t("288,5"), {}, {}, 1.0, 288.5},
+        {"lados con coma", t(" 24,5 "), t("12,0"), t("1,0"), t("288,00"), 24.5, 12.0, 1.0, 294.0},
     };
     for (const auto& c : casos) {
         auto e = conocido();
@@ -82,6 +85,11 @@ TEST_F(Cerramientos, DimensionesYAreaDelArray) {
         EXPECT_DOUBLE_EQ(e->getFloat("multiplicador"), c.multiplicadorEsperado) << c.nombre;
         EXPECT_DOUBLE_EQ(e->getFloat("superficie"), c.areaEsperada) << c.nombre;
     }
+    // Texts the host reads as no number give nothing.
+    auto sin = conocido();
+    sin->importarDeQiv(array15(t("1.234,5"), t("doce"), t("1"), t("7,5 m")));
+    EXPECT_FALSE(sin->getFloatOpt("longitud") || sin->getFloatOpt("altura") ||
+                 sin->getFloatOpt("superficie"));
     // A second import with empty dimensions keeps the held ones and their product.
     auto e = conocido();
     e->importarDeQiv(array15(t("4"), t("3"), t("1"), t("")));

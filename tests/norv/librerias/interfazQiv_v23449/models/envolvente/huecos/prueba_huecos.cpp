@@ -61,8 +61,14 @@ TEST(Hueco, ImportarDimensionesIgnoraLoQueNoEsNumero) {
     EXPECT_DOUBLE_EQ(h->getFloat("longitud"), 2.0);
     EXPECT_TRUE(h->get("altura").esNone());
     EXPECT_DOUBLE_EQ(h->getFloat("superficie"), 3.5);
-    h->importarDimensiones(Valor("1,5"));
-    EXPECT_DOUBLE_EQ(h->getFloat("longitud"), 2.0);
+    for (const char* noEsNumero : {"1.234,5", "dos", "1,5 m"}) {
+        h->importarDimensiones(Valor(noEsNumero));
+        EXPECT_DOUBLE_EQ(h->getFloat("longitud"), 2.0) << noEsNumero;
+    }
+    // A decimal comma is read as the host's page reads it.
+    h->importarDimensiones(Valor("1,5"), Valor(" 2,0 "), Valor("1"));
+    EXPECT_DOUBLE_EQ(h->getFloat("longitud"), 1.5);
+    EXPECT_DOUBLE_EQ(h->getFloat("superficie"), 3.0);
 }
 
 TEST(Hueco, CopiasDeLosTipos) {

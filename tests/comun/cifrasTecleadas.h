@@ -1,0 +1,73 @@
+// The dwelling sample's envelope and services with figures typed as a user may type them on the
+// host's pages, for the tests that check they come back as typed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "plataforma/qv4z/valor/posicionesHost.h"
+#include "plataforma/qv4z/valor/valor.h"
+
+namespace pruebas {
+
+// The sample's envelope (datosEnvolvente) and services (datosInstalaciones), changed in place:
+// the areas of elements (facades, a floor on the ground, the party wall) and of openings given
+// without their sides, with a decimal comma, with more decimals than the plug-in writes (it
+// writes two) or with fewer; an element's and an opening's sides with a comma; the energies a
+// contribution generates and recovers with more decimals than the plug-in writes (one), with a
+// point, since the plug-in refuses a comma there, saying so. Without `coma`, the same figures
+// with a point.
+inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& instalaciones,
+                                    bool coma = true) {
+    namespace pe = ::qv4z::posiciones::elemento;
+    namespace env = ::qv4z::posiciones::datosEnvolvente;
+    namespace pc = ::qv4z::posiciones::contribucion;
+    using ::qv4z::Valor;
+    const auto t = [coma](std::string texto) {
+        if (!coma) std::replace(texto.begin(), texto.end(), ',', '.');
+        return Valor(texto);
+    };
+    auto& elementos = envolvente[env::elementos].comoLista();
+    // The element of that name with that area and sides (length and height, "" for none).
+    const auto elemento = [&](const std::string& nombre, const char* area, const char* longitud,
+                              const char* altura) {
+        const auto f = std::ranges::find_if(
+            elementos, [&](const Valor& e) { return e[pe::nombre].str() == nombre; });
+        ASSERT_NE(f, elementos.end()) << nombre;
+        auto& fila = f->comoLista();
+        fila[pe::superficie] = t(area);
+        fila[fila.size() + pe::longitud] = t(longitud);
+        fila[fila.size() + pe::altura] = t(altura);
+    };
+    elemento("Fachada Norte", "288,004", "", "");
+    elemento("Fachada Sur", "288,00", "24,0", "12,0");
+    elemento("Fachada Este", "156.004", "", "");
+    elemento("Solera planta baja", "312,5", "", "");
+    elemento("Medianería edificio colindante", "39,004", "", "");
+    auto& huecos = envolvente[env::huecos].comoLista();
+    // The opening of that name with that area and no sides.
+    const auto hueco = [&](const std::string& nombre, const char* area) {
+        const auto h = std::ranges::find_if(huecos, [&](const Valor& o) {
+            return o.comoObjeto()->get("descripcion").str() == nombre;
+        });
+        ASSERT_NE(h, huecos.end()) << nombre;
+        const auto o = h->comoObjeto();
+        o->set("superficie", t(area));
+        o->set("longitud", t(""));
+        o->set("altura", t(""));
+        o->set("multiplicador", t("1,0"));
+    };
+    hueco("Ventanas salón Sur", "40,324");
+    hueco("Ventanas dormitorios Sur", "11.524");
+    for (auto& h : huecos)
+        if (h.comoObjeto()->get("descripcion").str() == "Puerta de entrada")
+            h.comoObjeto()->set("longitud", t("1,2"));
+    auto& solar = instalaciones[::qv4z::posiciones::datosInstalaciones::contribuciones][0];
+    solar.comoLista()[pc::generacion] =
+        Valor::lista({Valor("1500.04"), Valor("0.25"), Valor(""), Valor(""), Valor(""), Valor("")});
+    solar.comoLista()[pc::indicadores] = Valor::lista({Valor(true), Valor(true)});
+}
+
+}  // namespace pruebas
