@@ -16,9 +16,9 @@ namespace pruebas {
 // the areas of elements (facades, a floor on the ground, the party wall) and of openings given
 // without their sides, with a decimal comma, with more decimals than the plug-in writes (it
 // writes two) or with fewer; an element's and an opening's sides with a comma; the energies a
-// contribution generates and recovers with more decimals than the plug-in writes (one), with a
-// point, since the plug-in refuses a comma there, saying so. Without `coma`, the same figures
-// with a point.
+// contribution generates and recovers with more decimals than the plug-in writes (one), and a
+// generator's coverage share (two), with a point, since the plug-in refuses a comma there,
+// saying so. Without `coma`, the same figures with a point.
 inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& instalaciones,
                                     bool coma = true) {
     namespace pe = ::qv4z::posiciones::elemento;
@@ -68,6 +68,11 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     solar.comoLista()[pc::generacion] =
         Valor::lista({Valor("1500.04"), Valor("0.25"), Valor(""), Valor(""), Valor(""), Valor("")});
     solar.comoLista()[pc::indicadores] = Valor::lista({Valor(true), Valor(true)});
+    // A generator's coverage share with more decimals than the plug-in writes (two).
+    namespace gen = ::qv4z::posiciones::generador;
+    auto& termo = instalaciones[::qv4z::posiciones::datosInstalaciones::ACS][0].comoLista();
+    ASSERT_EQ(termo[gen::cobertura][0][gen::coberturaPorcentaje].str(), "25.00");
+    termo[gen::cobertura][0].comoLista()[gen::coberturaPorcentaje] = Valor("25.004");
 }
 
 }  // namespace pruebas

@@ -105,9 +105,9 @@ class CifrasFijas {
 
 // The host's own figures that the export writes with fixed decimals in a list of the host, by
 // the list's name; none for any other list. Each is the host's figure read and written again:
-// no road computes it anew for the base case, and the plug-in changes none of it there (a
-// coverage's area and share are worked out one from the other, an element's U and mass by the
-// plug-in's own calculation: not these).
+// the plug-in changes none of it in the base case (its measures change their sets' copies). A
+// coverage's area is worked out again from its share at two decimals: a host text that says the
+// same at those decimals stays. An element's U and mass, the plug-in's own calculation: not these.
 std::span<const RutaCifra> cifrasFijasDe(std::string_view lista) {
     namespace pg = qv4z::posiciones::datosGen;
     namespace pe = qv4z::posiciones::datosEnvolvente;
@@ -123,8 +123,17 @@ std::span<const RutaCifra> cifrasFijasDe(std::string_view lista) {
     static const RutaCifra envolvente[] = {
         {pe::elementos, kCadaItem, qv4z::posiciones::elemento::superficie},
         {pe::huecos, kCadaItem, "superficie"}};
-    // The energies a contribution generates or recovers, with one decimal.
-    static const RutaCifra instalaciones[] = {{pi::contribuciones, kCadaItem, pc::generacion}};
+    namespace gen = qv4z::posiciones::generador;
+    // The energies a contribution generates or recovers, with one decimal; a generator's
+    // coverage of each service, its area and share, with two.
+    static const RutaCifra instalaciones[] = {
+        {pi::contribuciones, kCadaItem, pc::generacion},
+        {pi::ACS, kCadaItem, gen::cobertura, kCadaItem},
+        {pi::calefaccion, kCadaItem, gen::cobertura, kCadaItem},
+        {pi::refrigeracion, kCadaItem, gen::cobertura, kCadaItem},
+        {pi::climatizacion, kCadaItem, gen::cobertura, kCadaItem},
+        {pi::mixto2, kCadaItem, gen::cobertura, kCadaItem},
+        {pi::mixto3, kCadaItem, gen::cobertura, kCadaItem}};
     if (lista == "datosGen") return general;
     if (lista == "datosEnvolvente") return envolvente;
     if (lista == "datosInstalaciones") return instalaciones;

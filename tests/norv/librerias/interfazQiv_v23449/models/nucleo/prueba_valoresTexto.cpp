@@ -106,6 +106,7 @@ TEST(ConFormaLeida, UnaCifraConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual)
         for (std::size_t i = 0; i < pi::tamano; ++i) l[i] = Valor::lista();
         Valor generador = vacios(gen::tamanoMinimo + 1);
         generador[gen::cobertura] = Valor::lista({Valor::lista({v, v})});
+        generador[gen::rendimientos] = v;
         l[pi::ACS].push(generador);
         Valor contribucion = vacios(6);
         contribucion[pc::generacion] = Valor::lista({v, Valor(""), Valor("Electricidad")});
@@ -138,8 +139,9 @@ TEST(ConFormaLeida, UnaCifraConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual)
         listaConFormaLeida("datosInstalaciones", nuevo, instalaciones(tecleado));
         EXPECT_EQ(nuevo[pi::contribuciones][0][pc::generacion][0].str(), seQueda);
         const Valor& cobertura = nuevo[pi::ACS][0][gen::cobertura][0];
-        EXPECT_EQ(cobertura[gen::coberturaArea].str(), c.escrito);
-        EXPECT_EQ(cobertura[gen::coberturaPorcentaje].str(), c.escrito);
+        EXPECT_EQ(cobertura[gen::coberturaArea].str(), seQueda);
+        EXPECT_EQ(cobertura[gen::coberturaPorcentaje].str(), seQueda);
+        EXPECT_EQ(nuevo[pi::ACS][0][gen::rendimientos].str(), c.escrito);
 
         // A list of another name, or none: the same value only.
         for (const char* lista : {"datosAdmin", ""}) {
