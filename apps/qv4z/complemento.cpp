@@ -13,9 +13,11 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
+#include "norv/paneles/pasosLargos.h"
 #include "norv/preparativos/preparativos.h"
 #include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/application/disposicion.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
@@ -76,7 +78,13 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         return nullptr;
     };
     try {
-        norv::preparativos::inicializarProyecto();
+        {
+            // On a large building the start-up takes seconds: the wait box stands over the host.
+            const auto espera = norv::paneles::esperaDe(
+                norv::paneles::PasoLargo::abrirComplemento,
+                norv::paneles::elementosEnvolvente(marco.ventana().proyecto().datosEnvolvente));
+            norv::preparativos::inicializarProyecto();
+        }
         // A stored set's solution the catalogue lacks is a catalogue fault too: said in a box.
         avisarLineas(norv::preparativos::solucionesQueFaltan());
     } catch (const norvModels::CarpetaConjuntosNoEscribible& e) {

@@ -2,9 +2,13 @@
 // times, in the host's desktop stand-in with the shipped catalogue, as a user takes them: a new
 // set from the set list (its name, the floors, the element window with its boxes as offered or
 // with one unticked, X034-040, Next to its results), "+" on a set's results (the roofs, flat from
-// inside, P022-080) and the pencil on a set's measure (X034-060). Each iteration
+// inside, P022-080) and the pencil on a set's measure (X034-060); and on a set read back, the
+// plug-in opened on a project that stores one made in the windows (BM_Leido…): the start-up, the
+// set opened from the list and its report, "+", the pencil, the bin, Atrás and choose again, the
+// plug-in left and opened again, and Archivo › Guardar and the file opened again. Each iteration
 // times one road, with a counter (seconds) for each of its steps; what sets the road up and
-// what undoes it (the set deleted from the list) is not timed. Needs a display:
+// what undoes it (the set deleted from the list, the saved project opened again) is not timed.
+// The host's frame is kept from one road to the next, as a user's is. Needs a display:
 //
 //   scripts/pantalla-propia.sh build/bench/paneles/banco_caminoConjunto
 #include <benchmark/benchmark.h>
@@ -112,40 +116,35 @@ const fs::path& carpeta() {
 const fs::path kMuestra =
     fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
 
-// The host with the copy of `copias` open and the plug-in's set list over it, kept from one
-// benchmark to the next of the same size.
+// The host with a project open and the plug-in's set list over it, kept from one benchmark to
+// the next on the same file.
 struct Anfitrion {
-    int copias = 0;
+    fs::path archivo;
     apps::qv4z::MarcoQv4z* marco = nullptr;
     AsistenteIndiceLotes* lista = nullptr;
 };
 
-Anfitrion& anfitrion(int copias) {
+Anfitrion& anfitrionActual() {
     static Anfitrion a;
-    if (a.copias == copias && a.lista) return a;
-    if (a.marco) {
-        if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
-        for (auto* w : wxTopLevelWindows) {
-            if (auto* m = dynamic_cast<apps::qv4z::MarcoQv4z*>(w)) m->modificado = false;
-            w->Destroy();
-        }
-        drenar();
-        norv::estadoComun::vg().proyecto = norv::estadoComun::vg().proyectoAuxiliar = nullptr;
-        norv::estadoComun::vg().conjunto = nullptr;
-    }
-    const fs::path ruta = carpeta() / ("copias" + std::to_string(copias) + ".qiv");
-    {
-        std::ofstream f(ruta, std::ios::binary);
-        f << bancoNorv::copiasEnvolvente(kMuestra, copias).contenido;
-        if (!f.flush()) throw std::runtime_error("no se puede escribir " + ruta.string());
-    }
-    a.copias = copias;
-    a.marco = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    if (!a.marco->abrir(ruta)) throw std::runtime_error("el anfitrión no abre " + ruta.string());
-    apps::qv4z::ejecutarNorv(*a.marco);
-    drenar();
-    a.lista = &necesaria<AsistenteIndiceLotes>("la lista de conjuntos");
     return a;
+}
+
+// The plug-in's windows closed without leaving it and its state emptied, the host's changes
+// given up: the host's frame stays, as a user's does from one project to the next.
+void cerrarComplemento() {
+    auto& a = anfitrionActual();
+    if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
+    for (auto* w : wxTopLevelWindows)
+        if (w != a.marco) w->Destroy();
+    drenar();
+    if (a.marco) {
+        a.marco->modificado = false;
+        a.marco->Enable(true);
+    }
+    norv::estadoComun::vg().proyecto = norv::estadoComun::vg().proyectoAuxiliar = nullptr;
+    norv::estadoComun::vg().conjunto = nullptr;
+    a.archivo.clear();
+    a.lista = nullptr;
 }
 
 using Reloj = std::chrono::steady_clock;
@@ -164,6 +163,43 @@ struct Pasos {
             st.counters[n] = benchmark::Counter(s, benchmark::Counter::kAvgIterations);
     }
 };
+
+// `archivo` opened in the host's frame (made at the first call), and the plug-in from its menu,
+// Complementos › Norv: its set list. With `pasos`, the host's reading ("abrir") and the
+// plug-in's start-up ("complemento").
+AsistenteIndiceLotes& abrirEnAnfitrion(const fs::path& archivo, Pasos* pasos = nullptr) {
+    cerrarComplemento();
+    auto& a = anfitrionActual();
+    if (!a.marco) a.marco = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    if (pasos) pasos->desde = Reloj::now();
+    if (!a.marco->abrir(archivo))
+        throw std::runtime_error("el anfitrión no abre " + archivo.string());
+    if (pasos) pasos->paso("abrir");
+    a.marco->ejecutarComplemento();
+    drenar();
+    if (pasos) pasos->paso("complemento");
+    a.archivo = archivo;
+    a.lista = &necesaria<AsistenteIndiceLotes>("la lista de conjuntos");
+    return *a.lista;
+}
+
+fs::path copia(int copias) {
+    const fs::path ruta = carpeta() / ("copias" + std::to_string(copias) + ".qiv");
+    if (!fs::exists(ruta)) {
+        std::ofstream f(ruta, std::ios::binary);
+        f << bancoNorv::copiasEnvolvente(kMuestra, copias).contenido;
+        if (!f.flush()) throw std::runtime_error("no se puede escribir " + ruta.string());
+    }
+    return ruta;
+}
+
+// The host with the copy of `copias` open and the plug-in's set list over it.
+Anfitrion& anfitrion(int copias) {
+    auto& a = anfitrionActual();
+    const fs::path ruta = copia(copias);
+    if (a.archivo != ruta || !a.lista) abrirEnAnfitrion(ruta);
+    return a;
+}
 
 // From the set list, a new set `nombre`: its kinds' window.
 AsistenteLoteReciente& nuevoConjunto(AsistenteIndiceLotes& lista, const std::string& nombre) {
@@ -317,6 +353,231 @@ void BM_Lapiz(benchmark::State& st) {
     pasos.contar(st);
 }
 
+// --- A set read back: the plug-in opened on a project that stores a set of its own.
+
+const std::string kLeido = "Fachadas";
+
+// The element window's boxes of those elements unticked, as clicks do.
+template <class Quitar>
+void desmarcar(AsistenteMarcadoPiezas& marcado, Quitar quitar) {
+    auto& hoja = *marcado.cuerpoMarcado();
+    const auto ofrecidos = hoja.listadoUtilizadoEnMedida;
+    for (const auto& e : ofrecidos)
+        if (quitar(*e) && !hoja.list_ctrl->alternarCasilla(hoja.filaDeElemento(e->id()), 0))
+            throw std::runtime_error("sin casilla: " + e->getText("nombre"));
+    drenar();
+}
+
+// The copy of `copias` with a set of the windows saved in it, made once a run as a user makes
+// it: "Fachadas", the walls against the air insulated from outside (S-EPS, SEPS-060), and with
+// "+" every floor (X034-040); then Next, the plug-in left and Archivo › Guardar.
+fs::path conConjuntoGuardado(int copias) {
+    const fs::path ruta = carpeta() / ("leido" + std::to_string(copias) + ".qiv");
+    if (fs::exists(ruta)) return ruta;
+    auto& lista = abrirEnAnfitrion(copia(copias));
+    auto& tipos = nuevoConjunto(lista, kLeido);
+    auto& marcado = elementos(tipos, &PanelNuevoConjuntoMM::fachadaCheck);
+    desmarcar(marcado, [](const modelo::Model& f) { return f.getText("enContactoCon") != "aire"; });
+    auto& fachadas = elegir(productos(marcado, "Aislamiento por el exterior (SATE)"), "SEPS-060");
+    pulsar(*hojaResultados(fachadas).anadirBoton);
+    auto& mas = necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
+    auto& r = elegir(productos(elementos(mas, &PanelNuevoConjuntoMM::sueloCheck), ""), "X034-040");
+    wxCommandEvent e;
+    r.OnButtonSiguiente(e);
+    drenar();
+    lista.OnCloseWindow(e);
+    drenar();
+    if (!anfitrionActual().marco->guardar(ruta))
+        throw std::runtime_error("no se guarda " + ruta.string());
+    return ruta;
+}
+
+// The set read back opened from the list, as a double click opens it: its results.
+AsistenteBalances& abrirLeido(AsistenteIndiceLotes& lista) {
+    auto& tabla =
+        *dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista.panelCuerpo).listaConjuntos;
+    const long fila = tabla.FindItem(-1, wxString::FromUTF8(kLeido));
+    if (fila < 0) throw std::runtime_error("la lista no tiene el conjunto " + kLeido);
+    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxListEvent doble(wxEVT_LIST_ITEM_ACTIVATED, tabla.GetId());
+    doble.SetEventObject(&tabla);
+    doble.m_itemIndex = fila;
+    tabla.HandleWindowEvent(doble);
+    drenar();
+    return necesaria<AsistenteBalances>("la ventana de los resultados");
+}
+
+// The results window's row button in column `columna` of the measure in row `fila`, pressed.
+void botonDeFila(AsistenteBalances& r, long fila, int columna) {
+    pulsar(*hojaResultados(r).list_ctrl->GetItemWindow(fila, columna));
+}
+
+// The plug-in opened on the saved project, from the host's reading of it to the set list.
+void BM_LeidoArranque(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) abrirEnAnfitrion(archivo, &pasos);
+    pasos.contar(st);
+}
+
+// The set read back opened from the list, its report from the results window's button, and
+// from the list's "Informe".
+void BM_LeidoAbrir(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& lista = abrirEnAnfitrion(archivo);
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        auto& r = abrirLeido(lista);
+        pasos.paso("resultados");
+        pulsar(*hojaResultados(r).informeBoton);
+        pasos.paso("informe");
+        wxCommandEvent e;
+        r.OnButtonSiguiente(e);
+        drenar();
+        pasos.desde = Reloj::now();
+        dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista.panelCuerpo).informeConjunto();
+        pasos.paso("informeLista");
+    }
+    pasos.contar(st);
+}
+
+// "+" on the set read back: the roofs, flat from inside, P022-080.
+void BM_LeidoMas(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        pulsar(*hojaResultados(r).anadirBoton);
+        auto& tipos = necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
+        pasos.paso("tipos");
+        auto& marcado = elementos(tipos, &PanelNuevoConjuntoMM::cubiertaCheck);
+        pasos.paso("elementos");
+        auto& producto = productos(marcado, "Cubierta plana por el interior");
+        pasos.paso("productos");
+        elegir(producto, "P022-080");
+        pasos.paso("resultados");
+    }
+    pasos.contar(st);
+}
+
+// The pencil on the set read back's facade measure, to SEPS-080.
+void BM_LeidoLapiz(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        botonDeFila(r, 0, 3);
+        auto& producto = necesaria<AsistenteArticulo>("la ventana de los productos");
+        pasos.paso("productos");
+        elegir(producto, "SEPS-080");
+        pasos.paso("resultados");
+    }
+    pasos.contar(st);
+}
+
+// The bin on the set read back's facade measure.
+void BM_LeidoPapelera(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        botonDeFila(r, 0, 4);
+        pasos.paso("papelera");
+        if (hojaResultados(necesaria<AsistenteBalances>("la ventana de los resultados"))
+                .list_ctrl->GetItemCount() != 1)
+            throw std::runtime_error("la papelera no quita la medida");
+    }
+    pasos.contar(st);
+}
+
+// Back and choose again on the set read back: the pencil on its facade measure, Atrás to the
+// results, the pencil again and SEPS-080; then "+", the floors' element window, Atrás, the
+// roofs and P022-080.
+void BM_LeidoAtras(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        wxCommandEvent e;
+        botonDeFila(r, 0, 3);
+        necesaria<AsistenteArticulo>("la ventana de los productos").OnButtonAnterior(e);
+        drenar();
+        auto& otra = necesaria<AsistenteBalances>("la ventana de los resultados");
+        pasos.paso("lapizAtras");
+        botonDeFila(otra, 0, 3);
+        auto& r2 = elegir(necesaria<AsistenteArticulo>("la ventana de los productos"), "SEPS-080");
+        pasos.paso("lapizOtraVez");
+        pulsar(*hojaResultados(r2).anadirBoton);
+        auto& tipos = necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
+        elementos(tipos, &PanelNuevoConjuntoMM::sueloCheck).OnButtonAtras();
+        drenar();
+        (tipos.cuerpoNuevoConjunto()->sueloCheck)->SetValue(false);
+        pasos.paso("masAtras");
+        elegir(productos(elementos(tipos, &PanelNuevoConjuntoMM::cubiertaCheck),
+                         "Cubierta plana por el interior"),
+               "P022-080");
+        pasos.paso("masOtraVez");
+    }
+    pasos.contar(st);
+}
+
+// The plug-in left from the set list and opened again from the host's menu.
+void BM_LeidoReabrir(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& lista = abrirEnAnfitrion(archivo);
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        wxCommandEvent e;
+        lista.OnCloseWindow(e);
+        drenar();
+        pasos.paso("salir");
+        anfitrionActual().marco->ejecutarComplemento();
+        drenar();
+        anfitrionActual().lista = &necesaria<AsistenteIndiceLotes>("la lista de conjuntos");
+        pasos.paso("complemento");
+    }
+    pasos.contar(st);
+}
+
+// Once the plug-in is left, Archivo › Guardar in the host, and the project opened again with
+// the plug-in over it.
+void BM_LeidoGuardar(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    const fs::path otro = carpeta() / "guardado-otra-vez.qiv";
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& lista = abrirEnAnfitrion(archivo);
+        wxCommandEvent e;
+        lista.OnCloseWindow(e);
+        drenar();
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        if (!anfitrionActual().marco->guardar(otro)) throw std::runtime_error("no se guarda");
+        pasos.paso("guardar");
+        abrirEnAnfitrion(otro, &pasos);
+    }
+    pasos.contar(st);
+}
+
 void tamanos(benchmark::internal::Benchmark* b, bool conDesmarcado) {
     for (int copias : {10, 222, 1000})
         for (int d = 0; d <= (conDesmarcado ? 1 : 0); ++d) b->Args({copias, d});
@@ -328,6 +589,14 @@ BENCHMARK(BM_NuevoConjunto)->ArgNames({"copias", "desmarcado"})->Apply([](auto* 
 });
 BENCHMARK(BM_Mas)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
 BENCHMARK(BM_Lapiz)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoArranque)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoAbrir)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoMas)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoLapiz)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoPapelera)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoAtras)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoReabrir)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoGuardar)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/miWx/ventanaEspera.h"
 #include "plataforma/miWxBases/miFrame.h"
 
 namespace norv::miWx {
@@ -29,6 +30,7 @@ void aviso(const std::string& texto) {
 // A box without a parent would stand over the application's top window (the host's main
 // window, disabled while the plug-in is open), which a window manager raises with it.
 void mensaje(const std::string& texto, const std::string& titulo) {
+    cerrarEspera();
     Dialogo d{TipoDialogo::Aviso, texto, titulo, miWxBases::ventanaQuePregunta()};
     if (respondedor()) {
         respondedor()(d);
@@ -39,6 +41,7 @@ void mensaje(const std::string& texto, const std::string& titulo) {
 }
 
 bool pregunta(const std::string& mensaje) {
+    cerrarEspera();
     Dialogo d{TipoDialogo::Pregunta, mensaje, _C("Aviso"), miWxBases::ventanaQuePregunta()};
     if (respondedor()) return respondedor()(d);
     wxMessageDialog m(d.padre, wxString::FromUTF8(d.mensaje), wxString::FromUTF8(d.titulo),

@@ -1,5 +1,6 @@
 // Notices and Yes/No questions of every window. Tests (and any caller that
-// must not block) install an answerer that sees each dialog instead of the user.
+// must not block) install an answerer that sees each dialog instead of the user. A wait box
+// that stands (ventanaEspera.h) goes before either is shown.
 #pragma once
 
 #include <functional>

@@ -18,6 +18,7 @@
 #include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
 #include "norv/paneles/modeloBalance.h"
 #include "norv/paneles/panelesExternos.h"
+#include "norv/paneles/pasosLargos.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::paneles {
@@ -142,6 +143,9 @@ bool AsistenteArticulo::retirarMedidaDelPaso() {
 }
 
 void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
+    // The set without the step's measure, or with the edited one given back, is rated again.
+    const auto espera = medidaDelPaso || editaMedida ? esperaDe(PasoLargo::calificarConjunto)
+                                                     : miWx::VentanaEspera(false, {}, {});
     // Back over the step abandons the measure its Next made; an edit's stands: the measure it
     // replaced is gone.
     if (!editaMedida && !retirarMedidaDelPaso()) return;

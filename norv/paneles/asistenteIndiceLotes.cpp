@@ -21,6 +21,7 @@
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/modeloAsistente.h"
 #include "norv/paneles/modeloBalance.h"
+#include "norv/paneles/pasosLargos.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
@@ -62,6 +63,7 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
     if (parent) parent->MakeModal(true);
     std::vector<std::string> avisos;
     try {
+        const auto espera = esperaDe(PasoLargo::dejarComplemento);
         avisos = exportarProyectoAInterfazQiv();
     } catch (const std::exception& e) {
         spdlog::error("exportación del proyecto al salir del complemento: {}", e.what());

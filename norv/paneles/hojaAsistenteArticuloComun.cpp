@@ -15,6 +15,7 @@
 #include "norv/paneles/asistenteArticuloModelo.h"
 #include "norv/paneles/hojaAsistenteArticulo.h"
 #include "norv/paneles/hojaAsistenteArticuloDetalle.h"
+#include "norv/paneles/pasosLargos.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
@@ -142,6 +143,9 @@ void HojaAsistenteArticuloComun::OnButtonSiguiente(wxEvent&) {
     }
     auto& tipos = *parent->elementosSeleccionados;
     const bool ultimo = tipos.size() <= 1;
+    // The last product step rates the set and opens its results.
+    const auto espera =
+        ultimo ? esperaDe(PasoLargo::calificarConjunto) : miWx::VentanaEspera(false, {}, {});
     if (!crearMedida(caracteristica, ultimo)) {
         parent->MakeModal(true);
         return;

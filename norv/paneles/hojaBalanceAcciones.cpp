@@ -15,6 +15,7 @@
 #include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/hojaAsistenteArticuloComun.h"
+#include "norv/paneles/pasosLargos.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
@@ -94,6 +95,8 @@ void HojaBalance::eliminar(wxCommandEvent& event) {
     const auto id = idDeBoton(event);
     if (!id || !miWx::pregunta(_C("¿Desea eliminar la medida de mejora seleccionada?"))) return;
     const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
+    // The set is made anew without the measure and rated.
+    const auto espera = esperaDe(PasoLargo::calificarConjunto);
     if (!recrearConjuntoSin(
             *id, _C("No se ha podido eliminar la medida de mejora; el conjunto queda como estaba")))
         return;

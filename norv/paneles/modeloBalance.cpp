@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/paneles/pasosLargos.h"
 #include "norv/pdf/utilesDocumento.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -37,6 +38,7 @@ void calificarSiNoLoEsta(ConjuntoBalance& c) {
         // Not rated as it stands: rated below.
     }
     try {
+        const auto espera = esperaDe(PasoLargo::calificarConjunto);
         operacionBalance(modeloBalance().exportarAInterfazQiv, "exportarAInterfazQiv")(c);
     } catch (const std::exception& e) {
         const auto& nombre = modeloBalance().nombre;

@@ -282,14 +282,19 @@ std::vector<std::shared_ptr<modelo::Model>> ConjuntoMedidaMejora::cerramientos()
     return p ? cerramientosDe(*p) : std::vector<std::shared_ptr<modelo::Model>>{};
 }
 
-std::vector<std::vector<std::shared_ptr<modelo::Model>>> ConjuntoMedidaMejora::listadosElementos()
-    const {
+std::vector<std::vector<std::shared_ptr<modelo::Model>>> listadosElementosDe(
+    const norv::interfazQiv::Proyecto& p) {
     std::vector<std::vector<std::shared_ptr<modelo::Model>>> r(std::size(kListadosTipo));
-    auto p = conjunto_->proyecto();
-    if (!p) return r;
-    const auto l = p->listados(kListadosTipo);
+    const auto l = p.listados(kListadosTipo);
     for (std::size_t i = 0; i < r.size(); ++i) r[i].assign(l[i].begin(), l[i].end());
     return r;
+}
+
+std::vector<std::vector<std::shared_ptr<modelo::Model>>> ConjuntoMedidaMejora::listadosElementos()
+    const {
+    auto p = conjunto_->proyecto();
+    return p ? listadosElementosDe(*p)
+             : std::vector<std::vector<std::shared_ptr<modelo::Model>>>(std::size(kListadosTipo));
 }
 
 void asignarElementos(norv::interfazQiv::MedidaMejoraAislamiento& medida,

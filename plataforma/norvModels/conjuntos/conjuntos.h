@@ -114,6 +114,11 @@ inline constexpr std::string_view kTiposElemento[] = {
 std::vector<std::shared_ptr<modelo::Model>> elementosDeTipo(
     const norv::interfazQiv::Proyecto& proyecto, std::string_view tipoAMostrar);
 
+// The same a list for each kind, in kTiposElemento's order, from one walk of the project's
+// elements.
+std::vector<std::vector<std::shared_ptr<modelo::Model>>> listadosElementosDe(
+    const norv::interfazQiv::Proyecto& proyecto);
+
 // The library insulation measure's flag for each wizard kind.
 inline constexpr std::pair<std::string_view, const char*> kBanderasTipo[] = {
     {"fachada", "aislaFachada"},

@@ -135,9 +135,9 @@ std::string motivoRecorrido(const Proyecto& p, std::uint64_t conjuntos, const st
     // The host's groups the import made no set of go back with the sets.
     carga.conjuntos = p.conjuntos.size() + lib::gruposConservados(*p.proyecto());
     lib::Anadido recorrido{conjuntos, lib::kMedidasPorRecorrido, 0};
-    for (const auto tipo : kTiposElemento)
-        recorrido.elementos = std::max<std::uint64_t>(recorrido.elementos,
-                                                      elementosDeTipo(*p.proyecto(), tipo).size());
+    // The kinds' lists in one walk of the project's elements.
+    for (const auto& l : listadosElementosDe(*p.proyecto()))
+        recorrido.elementos = std::max<std::uint64_t>(recorrido.elementos, l.size());
     const std::uint64_t tendria = carga.conjuntos + conjuntos;
     const std::string motivo = lib::motivoAnadido(
         carga, recorrido, [&](std::uint64_t caben) { return borrar(tendria - caben); });

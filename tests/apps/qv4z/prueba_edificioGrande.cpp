@@ -1,8 +1,8 @@
 // A large building in the windows: the sample with two sets of the user's own made there and
-// saved, its envelope then copied 1,000 times, opens again in the plug-in and on every road of
-// the command line; and where one more set would pass the memory bound, the set list says so
-// when the user asks for a new set, and nothing the project had is lost. Each test holds a
-// building of a gigabyte or so.
+// saved, its envelope then copied 1,000 times, opens again in the plug-in, with a wait box over
+// each step that takes seconds, and on every road of the command line; and where one more set would
+// pass the memory bound, the set list says so when the user asks for a new set, and nothing the
+// project had is lost. Each test holds a building of a gigabyte or so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "norv/miWx/ventanaEspera.h"
 #include "norv/paneles/asistenteRotuloLoteReciente.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
@@ -62,7 +63,12 @@ TEST_F(CaminoCatalogo, DosConjuntosPropiosEnElEdificioCopiadoMilVecesSeAbrenEnCa
                                                 "Fachadas sin la norte"};
     ASSERT_EQ(gruposGuardados(), conjuntos);
 
-    // A building of many dwellings like it: 36,000 walls and 9,000 openings.
+    // A building of many dwellings like it: 36,000 walls and 9,000 openings. Each step that
+    // takes seconds there shows the wait box, and the window of the step takes input when it
+    // ends: the start-up, a set read back edited with the pencil, the plug-in left.
+    std::vector<std::string> esperas;
+    norv::miWx::fijarObservadorEspera(
+        [&](const std::string& titulo, const std::string&) { esperas.push_back(titulo); });
     const fs::path mil = dir / "mil.qiv";
     pruebas::edificioCopiado(mil, 1000, 0, ejemplo);
     ASSERT_TRUE(m->abrir(mil));
@@ -73,7 +79,34 @@ TEST_F(CaminoCatalogo, DosConjuntosPropiosEnElEdificioCopiadoMilVecesSeAbrenEnCa
     EXPECT_EQ(nombresConjuntosAuxiliar(), conjuntos);
     for (const auto& [nombre, letras] : filas(*lista))
         EXPECT_NE(letras.find("→"), std::string::npos) << nombre << ": " << letras;
+    EXPECT_EQ(esperas, std::vector<std::string>{"Abriendo el complemento..."});
+    EXPECT_EQ(miWxBases::ventanaModal(), lista);
+    EXPECT_TRUE(lista->IsEnabled());
+    EXPECT_FALSE(m->IsEnabled());
+    resultados = abrirDeLaLista(*lista, "Fachadas");
+    ASSERT_NE(resultados, nullptr);
+    pruebas::pulsar(
+        *dynamic_cast<HojaBalance&>(*resultados->panelCuerpo).list_ctrl->GetItemWindow(0, 3));
+    auto* lapiz = abierta<AsistenteArticulo>();
+    ASSERT_NE(lapiz, nullptr);
+    esperas.clear();
+    pruebas::elegirYSeguir(*lapiz, "SEPS-060");
+    resultados = abierta<AsistenteBalances>();
+    ASSERT_NE(resultados, nullptr);
+    EXPECT_EQ(esperas, std::vector<std::string>{"Calificando el conjunto de medidas..."});
+    EXPECT_EQ(miWxBases::ventanaModal(), resultados);
+    EXPECT_TRUE(resultados->IsEnabled());
+    EXPECT_FALSE(lista->IsEnabled());
+    EXPECT_FALSE(m->IsEnabled());
+    for (const auto& d : avisos.vistos)
+        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+    resultados->OnButtonSiguiente(e);
+    pruebas::drenar();
+    esperas.clear();
     dejar(*lista);
+    EXPECT_EQ(esperas, std::vector<std::string>{"Cerrando el complemento..."});
+    EXPECT_TRUE(m->IsEnabled());
+    norv::miWx::fijarObservadorEspera({});
 
     const fs::path documentos = dir / "documentos";
     const std::string archivo = mil.string();

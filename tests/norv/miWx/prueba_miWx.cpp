@@ -1,5 +1,5 @@
-// Decimal label, picture button, picture loader, dialogs, the browser and the
-// protected handler binding.
+// Decimal label, picture button, picture loader, dialogs, the browser, the
+// protected handler binding and the wait box.
 #include <gtest/gtest.h>
 #include <wx/log.h>
 #include <wx/weakref.h>
@@ -18,6 +18,7 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/miWx/imagenes.h"
 #include "norv/miWx/manejadores.h"
+#include "norv/miWx/ventanaEspera.h"
 
 using namespace norv::miWx;
 namespace fs = std::filesystem;
@@ -217,4 +218,87 @@ TEST(BaseVentanaAvance, IncrementoSinValor) {
     BaseVentanaAvance d("Título", "Mensaje", 10, nullptr, wxPD_AUTO_HIDE);
     EXPECT_FALSE(d.incremento);
     EXPECT_EQ(d.GetRange(), 10);
+}
+
+namespace {
+
+// The wait boxes standing, by their messages.
+std::vector<std::string> cajasDeEspera() {
+    std::vector<std::string> r;
+    for (auto* w : wxTopLevelWindows)
+        if (auto* c = dynamic_cast<BaseVentanaAvance*>(w); c && c->IsShown())
+            r.push_back(c->GetMessage().utf8_string());
+    return r;
+}
+
+struct Espera : Marco {
+    std::vector<std::string> vistas;
+    miWxBases::MiFrame* anfitrion = new miWxBases::MiFrame(nullptr, "anfitrión");
+    void SetUp() override {
+        fijarObservadorEspera([this](const std::string& t, const std::string& m) {
+            vistas.push_back(t + " / " + m);
+        });
+        anfitrion->Show();
+        f->Show();
+        f->MakeModal(true);
+    }
+    void TearDown() override {
+        fijarObservadorEspera({});
+        if (auto* m = miWxBases::ventanaModal()) m->MakeModal(false);
+        anfitrion->Destroy();
+        Marco::TearDown();
+    }
+};
+
+}  // namespace
+
+// The box stands while its step runs, one at a time, and goes with it; it disables nothing, so
+// that the window in use takes input again as the step ends, and the modal state is the one the
+// step left: here another window made modal meanwhile, as the results window is by Next.
+TEST_F(Espera, LaCajaEstaDuranteElPasoYSeVaConElSinTocarElEstadoModal) {
+    auto* resultados = new miWxBases::MiFrame(nullptr, "resultados");
+    {
+        const VentanaEspera espera(true, "Calificando...", "Espere...");
+        EXPECT_EQ(cajasDeEspera(), std::vector<std::string>{"Espere..."});
+        const VentanaEspera dentro(true, "Otra", "Otra espera");
+        EXPECT_EQ(cajasDeEspera(), std::vector<std::string>{"Espere..."});
+        EXPECT_TRUE(f->IsEnabled());
+        EXPECT_FALSE(anfitrion->IsEnabled());
+        f->MakeModal(false);
+        f->Destroy();
+        resultados->Show();
+        resultados->MakeModal(true);
+    }
+    EXPECT_EQ(cajasDeEspera(), std::vector<std::string>{});
+    EXPECT_EQ(vistas, std::vector<std::string>{"Calificando... / Espere..."});
+    EXPECT_EQ(miWxBases::ventanaModal(), resultados);
+    EXPECT_TRUE(resultados->IsEnabled());
+    EXPECT_FALSE(anfitrion->IsEnabled());
+    resultados->MakeModal(false);
+    EXPECT_TRUE(anfitrion->IsEnabled());
+    resultados->Destroy();
+    f = new miWxBases::MiFrame(nullptr, "prueba");
+}
+
+// A notice or a question of the step closes the box first; a step not long shows none.
+TEST_F(Espera, UnAvisoOUnaPreguntaCierranLaCajaYUnPasoCortoNoLaMuestra) {
+    pruebas::RespondedorDialogos r(true);
+    for (const bool esAviso : {true, false}) {
+        VentanaEspera espera(true, "Calificando...", "Espere...");
+        ASSERT_EQ(cajasDeEspera().size(), 1u);
+        if (esAviso)
+            aviso("no se ha podido");
+        else
+            EXPECT_TRUE(pregunta("¿seguir?"));
+        EXPECT_EQ(cajasDeEspera(), std::vector<std::string>{});
+        // Another may stand once it has gone.
+        const VentanaEspera despues(true, "Otra", "Otra espera");
+        EXPECT_EQ(cajasDeEspera(), std::vector<std::string>{"Otra espera"});
+    }
+    EXPECT_EQ(r.vistos.size(), 2u);
+    const VentanaEspera corta(false, "Corta", "No se ve");
+    EXPECT_EQ(cajasDeEspera(), std::vector<std::string>{});
+    EXPECT_EQ(vistas.size(), 4u);
+    EXPECT_TRUE(f->IsEnabled());
+    EXPECT_FALSE(anfitrion->IsEnabled());
 }

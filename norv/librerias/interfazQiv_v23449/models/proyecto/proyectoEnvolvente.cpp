@@ -2,6 +2,7 @@
 // areas, volume, compactness, opening permeability and openings by orientation.
 // Every element and opening counts once, with its area as stored (the
 // multiplier is not applied here).
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -103,13 +104,41 @@ Cerramientos Proyecto::listadoParticionesInterioresHorizontalesInferiores() cons
     return elementos(*this, condicionesListado(Listado::particionesHorizontalesInferiores));
 }
 std::vector<Cerramientos> Proyecto::listados(std::span<const Listado> cuales) const {
-    std::vector<modelo::Condiciones> condiciones;
-    for (auto l : cuales) condiciones.push_back(condicionesListado(l));
+    // Each listing as (field, value) pairs, the fields numbered: every listing asks an element
+    // its kind, and a large building has tens of thousands, so each field is read once an
+    // element, as modelo::cumple reads it (a field the element lacks matches nothing).
+    std::vector<std::string> campos;
+    std::vector<std::vector<std::pair<std::size_t, modelo::Dato>>> condiciones;
+    for (auto l : cuales) {
+        auto& c = condiciones.emplace_back();
+        for (auto& [campo, valor] : condicionesListado(l)) {
+            const auto it = std::find(campos.begin(), campos.end(), campo);
+            c.emplace_back(static_cast<std::size_t>(it - campos.begin()), std::move(valor));
+            if (it == campos.end()) campos.push_back(campo);
+        }
+    }
     std::vector<Cerramientos> res(cuales.size());
+    std::vector<const modelo::Dato*> leidos(campos.size());
+    std::vector<bool> hecho(campos.size());
     // The project's elements in the order each listing's own walk gives them.
-    for (auto& e : Cerramiento::objects.filter({{"proyecto", modelo::datoDe(*this)}}))
+    for (auto& e : Cerramiento::objects.filter({{"proyecto", modelo::datoDe(*this)}})) {
+        std::fill(hecho.begin(), hecho.end(), false);
+        const auto valor = [&](std::size_t i) {
+            if (!hecho[i]) {
+                hecho[i] = true;
+                leidos[i] = e->esCampo(campos[i]) || e->tieneAtributo(campos[i])
+                                ? &e->get(campos[i])
+                                : nullptr;
+            }
+            return leidos[i];
+        };
         for (std::size_t i = 0; i < condiciones.size(); ++i)
-            if (modelo::cumple(*e, condiciones[i])) res[i].push_back(e);
+            if (std::all_of(condiciones[i].begin(), condiciones[i].end(), [&](const auto& c) {
+                    const modelo::Dato* d = valor(c.first);
+                    return d && *d == c.second;
+                }))
+                res[i].push_back(e);
+    }
     return res;
 }
 
