@@ -308,7 +308,29 @@ void BM_NuevoConjunto(benchmark::State& st) {
     pasos.contar(st);
 }
 
-void BM_Mas(benchmark::State& st) {
+// "+" on a set's results: the roofs, flat from inside, P022-080; the results.
+AsistenteBalances& masCubiertas(AsistenteBalances& desde, Pasos& pasos) {
+    pulsar(*hojaResultados(desde).anadirBoton);
+    auto& tipos = necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
+    pasos.paso("tipos");
+    auto& marcado = elementos(tipos, &PanelNuevoConjuntoMM::cubiertaCheck);
+    pasos.paso("elementos");
+    auto& producto = productos(marcado, "Cubierta plana por el interior");
+    pasos.paso("productos");
+    auto& r = elegir(producto, "P022-080");
+    pasos.paso("resultados");
+    return r;
+}
+
+// The results window's row button in column `columna` of the measure in row `fila`, pressed.
+void botonDeFila(AsistenteBalances& r, long fila, int columna) {
+    pulsar(*hojaResultados(r).list_ctrl->GetItemWindow(fila, columna));
+}
+
+// `camino` timed from the results of a new floor set, made and deleted untimed; it gives the
+// results it ends on.
+template <class Camino>
+void sobreUnConjunto(benchmark::State& st, Camino camino) {
     auto& a = anfitrion(static_cast<int>(st.range(0)));
     Pasos pasos;
     for (auto _ : st) {
@@ -316,15 +338,7 @@ void BM_Mas(benchmark::State& st) {
         auto& antes = conjuntoDeSuelos(*a.lista, false);
         st.ResumeTiming();
         pasos.desde = Reloj::now();
-        pulsar(*hojaResultados(antes).anadirBoton);
-        auto& tipos = necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
-        pasos.paso("tipos");
-        auto& marcado = elementos(tipos, &PanelNuevoConjuntoMM::cubiertaCheck);
-        pasos.paso("elementos");
-        auto& producto = productos(marcado, "Cubierta plana por el interior");
-        pasos.paso("productos");
-        auto& r = elegir(producto, "P022-080");
-        pasos.paso("resultados");
+        AsistenteBalances& r = camino(antes, pasos);
         st.PauseTiming();
         quitarConjunto(r, *a.lista, "Suelos");
         st.ResumeTiming();
@@ -332,25 +346,20 @@ void BM_Mas(benchmark::State& st) {
     pasos.contar(st);
 }
 
+void BM_Mas(benchmark::State& st) {
+    sobreUnConjunto(st, masCubiertas);
+}
+
+// The pencil of the first measure's row, to X034-060.
 void BM_Lapiz(benchmark::State& st) {
-    auto& a = anfitrion(static_cast<int>(st.range(0)));
-    Pasos pasos;
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto& antes = conjuntoDeSuelos(*a.lista, false);
-        st.ResumeTiming();
-        pasos.desde = Reloj::now();
-        // The pencil of the first measure's row.
-        pulsar(*hojaResultados(antes).list_ctrl->GetItemWindow(0, 3));
+    sobreUnConjunto(st, [](AsistenteBalances& antes, Pasos& pasos) -> AsistenteBalances& {
+        botonDeFila(antes, 0, 3);
         auto& producto = necesaria<AsistenteArticulo>("la ventana de los productos");
         pasos.paso("productos");
         auto& r = elegir(producto, "X034-060");
         pasos.paso("resultados");
-        st.PauseTiming();
-        quitarConjunto(r, *a.lista, "Suelos");
-        st.ResumeTiming();
-    }
-    pasos.contar(st);
+        return r;
+    });
 }
 
 // --- A set read back: the plug-in opened on a project that stores a set of its own.
@@ -407,9 +416,20 @@ AsistenteBalances& abrirLeido(AsistenteIndiceLotes& lista) {
     return necesaria<AsistenteBalances>("la ventana de los resultados");
 }
 
-// The results window's row button in column `columna` of the measure in row `fila`, pressed.
-void botonDeFila(AsistenteBalances& r, long fila, int columna) {
-    pulsar(*hojaResultados(r).list_ctrl->GetItemWindow(fila, columna));
+// `camino` timed from the set read back's results, the saved project opened in the host and the
+// set from its list untimed.
+template <class Camino>
+void sobreElLeido(benchmark::State& st, Camino camino) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        camino(r, pasos);
+    }
+    pasos.contar(st);
 }
 
 // The plug-in opened on the saved project, from the host's reading of it to the set list.
@@ -446,73 +466,36 @@ void BM_LeidoAbrir(benchmark::State& st) {
 
 // "+" on the set read back: the roofs, flat from inside, P022-080.
 void BM_LeidoMas(benchmark::State& st) {
-    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
-    Pasos pasos;
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
-        st.ResumeTiming();
-        pasos.desde = Reloj::now();
-        pulsar(*hojaResultados(r).anadirBoton);
-        auto& tipos = necesaria<AsistenteLoteReciente>("la ventana de los tipos de elemento");
-        pasos.paso("tipos");
-        auto& marcado = elementos(tipos, &PanelNuevoConjuntoMM::cubiertaCheck);
-        pasos.paso("elementos");
-        auto& producto = productos(marcado, "Cubierta plana por el interior");
-        pasos.paso("productos");
-        elegir(producto, "P022-080");
-        pasos.paso("resultados");
-    }
-    pasos.contar(st);
+    sobreElLeido(st, masCubiertas);
 }
 
 // The pencil on the set read back's facade measure, to SEPS-080.
 void BM_LeidoLapiz(benchmark::State& st) {
-    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
-    Pasos pasos;
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
-        st.ResumeTiming();
-        pasos.desde = Reloj::now();
+    sobreElLeido(st, [](AsistenteBalances& r, Pasos& pasos) {
         botonDeFila(r, 0, 3);
         auto& producto = necesaria<AsistenteArticulo>("la ventana de los productos");
         pasos.paso("productos");
         elegir(producto, "SEPS-080");
         pasos.paso("resultados");
-    }
-    pasos.contar(st);
+    });
 }
 
 // The bin on the set read back's facade measure.
 void BM_LeidoPapelera(benchmark::State& st) {
-    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
-    Pasos pasos;
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
-        st.ResumeTiming();
-        pasos.desde = Reloj::now();
+    sobreElLeido(st, [](AsistenteBalances& r, Pasos& pasos) {
         botonDeFila(r, 0, 4);
         pasos.paso("papelera");
         if (hojaResultados(necesaria<AsistenteBalances>("la ventana de los resultados"))
                 .list_ctrl->GetItemCount() != 1)
             throw std::runtime_error("la papelera no quita la medida");
-    }
-    pasos.contar(st);
+    });
 }
 
 // Back and choose again on the set read back: the pencil on its facade measure, Atrás to the
 // results, the pencil again and SEPS-080; then "+", the floors' element window, Atrás, the
 // roofs and P022-080.
 void BM_LeidoAtras(benchmark::State& st) {
-    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
-    Pasos pasos;
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
-        st.ResumeTiming();
-        pasos.desde = Reloj::now();
+    sobreElLeido(st, [](AsistenteBalances& r, Pasos& pasos) {
         wxCommandEvent e;
         botonDeFila(r, 0, 3);
         necesaria<AsistenteArticulo>("la ventana de los productos").OnButtonAnterior(e);
@@ -532,8 +515,7 @@ void BM_LeidoAtras(benchmark::State& st) {
                          "Cubierta plana por el interior"),
                "P022-080");
         pasos.paso("masOtraVez");
-    }
-    pasos.contar(st);
+    });
 }
 
 // The plug-in left from the set list and opened again from the host's menu.

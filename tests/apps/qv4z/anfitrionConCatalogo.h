@@ -55,11 +55,7 @@ struct AnfitrionConCatalogo : ::testing::Test {
 
     // The host's menu item `item` of `menu`, as a click on it.
     void menu(const char* menu, const char* item) {
-        const int id = m->GetMenuBar()->FindMenuItem(menu, item);
-        ASSERT_NE(id, wxNOT_FOUND) << menu << " › " << item;
-        wxCommandEvent e(wxEVT_MENU, id);
-        e.SetEventObject(m);
-        m->ProcessWindowEvent(e);
+        pulsarMenu(*m, menu, item);
         drenar();
     }
     // The plug-in from the host's menu, Complementos › Norv: its set list, or null.

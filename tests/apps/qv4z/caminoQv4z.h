@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/menu.h>
 
 #include <filesystem>
 #include <string>
@@ -40,6 +41,20 @@ inline std::filesystem::path copiaEjemplo(const CarpetaTemporal& carpeta,
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
         copia);
     return copia;
+}
+
+// The host's menu item `item` of `menu`, as a click on it, what it posts left to drain; false
+// (with a failure) where the host has no such item.
+inline bool pulsarMenu(apps::qv4z::MarcoQv4z& m, const char* menu, const char* item) {
+    const int id = m.GetMenuBar()->FindMenuItem(menu, item);
+    if (id == wxNOT_FOUND) {
+        ADD_FAILURE() << "el anfitrión no tiene " << menu << " › " << item;
+        return false;
+    }
+    wxCommandEvent e(wxEVT_MENU, id);
+    e.SetEventObject(&m);
+    m.ProcessWindowEvent(e);
+    return true;
 }
 
 // Every window a road test left open closed without questions (the host's unsaved changes

@@ -25,11 +25,7 @@ namespace {
 
 // Complementos › Norv, as the user picks it.
 void abrirNorv(apps::qv4z::MarcoQv4z& m) {
-    const int id = m.GetMenuBar()->FindMenuItem("Complementos", "Norv");
-    ASSERT_NE(id, wxNOT_FOUND);
-    wxCommandEvent menu(wxEVT_MENU, id);
-    menu.SetEventObject(&m);
-    m.ProcessWindowEvent(menu);
+    pruebas::pulsarMenu(m, "Complementos", "Norv");
     pruebas::drenar();
 }
 

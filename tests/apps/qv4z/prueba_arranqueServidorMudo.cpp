@@ -77,11 +77,7 @@ TEST(ArranqueServidorMudo, LaCajaDeEsperaYLuegoLaListaDentroDelLimite) {
     vigia.Start(100);
     pruebas::RespondedorDialogos cajas(true);
     const auto inicio = std::chrono::steady_clock::now();
-    const int id = m->GetMenuBar()->FindMenuItem("Complementos", "Norv");
-    ASSERT_NE(id, wxNOT_FOUND);
-    wxCommandEvent menu(wxEVT_MENU, id);
-    menu.SetEventObject(m);
-    m->ProcessWindowEvent(menu);
+    ASSERT_TRUE(pruebas::pulsarMenu(*m, "Complementos", "Norv"));
     const auto tardado = std::chrono::steady_clock::now() - inicio;
     vigia.Stop();
     pruebas::drenar();

@@ -30,11 +30,7 @@ namespace {
 
 // The plug-in from the host's menu, Complementos › Norv: its set list, or null.
 norv::paneles::AsistenteIndiceLotes* abrirDesdeElMenu(apps::qv4z::MarcoQv4z& m) {
-    const int id = m.GetMenuBar()->FindMenuItem("Complementos", "Norv");
-    EXPECT_NE(id, wxNOT_FOUND);
-    wxCommandEvent menu(wxEVT_MENU, id);
-    menu.SetEventObject(&m);
-    m.ProcessWindowEvent(menu);
+    pruebas::pulsarMenu(m, "Complementos", "Norv");
     pruebas::drenar();
     return pruebas::abierta<norv::paneles::AsistenteIndiceLotes>();
 }
