@@ -73,7 +73,7 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
     const auto sinAbrir = [&](const std::string& motivo) -> wxWindow* {
         const std::string mensaje = "No se puede abrir el complemento: " + motivo;
         spdlog::error("{}", mensaje);
-        vg.proyecto = vg.proyectoAuxiliar = nullptr;
+        norv::preparativos::soltarProyectos();
         norv::miWx::aviso(mensaje);
         return nullptr;
     };
@@ -95,7 +95,7 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         // stderr says it in the box's words.
         const std::string motivo = ::qv4z::motivos::explicadoEnVentana(e);
         spdlog::error("importación del proyecto del anfitrión: {}", motivo);
-        vg.proyecto = vg.proyectoAuxiliar = nullptr;
+        norv::preparativos::soltarProyectos();
         norv::miWx::aviso(norv::lenguaExtension::_C("No se ha podido leer el proyecto:") + "\n" +
                           motivo);
         return nullptr;

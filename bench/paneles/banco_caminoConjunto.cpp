@@ -8,6 +8,7 @@
 // plug-in left and opened again, and Archivo › Guardar and the file opened again. Each iteration
 // times one road, with a counter (seconds) for each of its steps; what sets the road up and
 // what undoes it (the set deleted from the list, the saved project opened again) is not timed.
+// BM_LeidoReabrirMemoria counts instead what ten rounds of leaving and opening again keep.
 // The host's frame is kept from one road to the next, as a user's is. Needs a display:
 //
 //   scripts/pantalla-propia.sh build/bench/paneles/banco_caminoConjunto
@@ -15,6 +16,9 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -31,7 +35,7 @@
 #include "bench/norv/carpetaBanco.h"
 #include "bench/norv/copiasEnvolvente.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
-#include "norv/estadoComun/estadoComun.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteArticulo.h"
 #include "norv/paneles/asistenteArticuloBiblioteca.h"
@@ -129,8 +133,9 @@ Anfitrion& anfitrionActual() {
     return a;
 }
 
-// The plug-in's windows closed without leaving it and its state emptied, the host's changes
-// given up: the host's frame stays, as a user's does from one project to the next.
+// The plug-in's windows closed without leaving it, the host's changes given up: the host's frame
+// stays, as a user's does from one project to the next. The plug-in's next start-up lets go of
+// what this run held.
 void cerrarComplemento() {
     auto& a = anfitrionActual();
     if (auto* modal = miWxBases::ventanaModal()) modal->MakeModal(false);
@@ -141,8 +146,6 @@ void cerrarComplemento() {
         a.marco->modificado = false;
         a.marco->Enable(true);
     }
-    norv::estadoComun::vg().proyecto = norv::estadoComun::vg().proyectoAuxiliar = nullptr;
-    norv::estadoComun::vg().conjunto = nullptr;
     a.archivo.clear();
     a.lista = nullptr;
 }
@@ -539,6 +542,56 @@ void BM_LeidoReabrir(benchmark::State& st) {
     pasos.contar(st);
 }
 
+// Live heap (glibc's bytes in use, its mmapped blocks among them) and resident size, in MB.
+double montonVivoMB() {
+    const auto m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+double residenteMB() {
+    std::ifstream f("/proc/self/statm");
+    long paginas = 0, residentes = 0;
+    f >> paginas >> residentes;
+    return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// Ten rounds of the plug-in left from the set list and opened again from the host's menu (with
+// `proyecto`, the host's file opened again between the two, as a user opens it from
+// Archivo): what the live heap, the resident size and the library's projects gained from the
+// end of the first round to the end of the last; the live heap and resident size at the end.
+void BM_LeidoReabrirMemoria(benchmark::State& st) {
+    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
+    const bool reabrirProyecto = st.range(1) != 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& a = anfitrionActual();
+        abrirEnAnfitrion(archivo);
+        st.ResumeTiming();
+        double monton = 0, residente = 0, proyectos = 0;
+        for (int ronda = 0; ronda < 10; ++ronda) {
+            wxCommandEvent e;
+            a.lista->OnCloseWindow(e);
+            drenar();
+            if (reabrirProyecto && !a.marco->abrir(archivo))
+                throw std::runtime_error("el anfitrión no abre " + archivo.string());
+            a.marco->ejecutarComplemento();
+            drenar();
+            a.lista = &necesaria<AsistenteIndiceLotes>("la lista de conjuntos");
+            st.PauseTiming();
+            const double m = montonVivoMB(), r = residenteMB();
+            const auto p = static_cast<double>(norv::interfazQiv::Proyecto::objects.count());
+            if (ronda == 0) monton = m, residente = r, proyectos = p;
+            st.counters["montonGanadoMB"] = m - monton;
+            st.counters["residenteGanadoMB"] = r - residente;
+            st.counters["proyectosGanados"] = p - proyectos;
+            st.counters["montonMB"] = m;
+            st.counters["residenteMB"] = r;
+            st.ResumeTiming();
+        }
+    }
+}
+
 // Once the plug-in is left, Archivo › Guardar in the host, and the project opened again with
 // the plug-in over it.
 void BM_LeidoGuardar(benchmark::State& st) {
@@ -578,6 +631,13 @@ BENCHMARK(BM_LeidoLapiz)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos
 BENCHMARK(BM_LeidoPapelera)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
 BENCHMARK(BM_LeidoAtras)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
 BENCHMARK(BM_LeidoReabrir)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
+BENCHMARK(BM_LeidoReabrirMemoria)
+    ->ArgNames({"copias", "proyecto"})
+    ->Args({222, 0})
+    ->Args({222, 1})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_LeidoGuardar)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
 
 }  // namespace

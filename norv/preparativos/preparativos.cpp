@@ -9,6 +9,9 @@
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
@@ -21,11 +24,46 @@ using estadoComun::vg;
 using ProyectoInterfazQiv = interfazQiv::Proyecto;
 using norvModels::Proyecto;
 
+// The library projects of the shared state's copies, each with the improved projects of its
+// sets: the projects a run keeps.
+std::vector<std::shared_ptr<ProyectoInterfazQiv>> proyectosDeLasCopias() {
+    std::vector<std::shared_ptr<ProyectoInterfazQiv>> res;
+    for (const auto* copia : {&vg().proyecto, &vg().proyectoAuxiliar}) {
+        if (!*copia) continue;
+        const auto& p = (*copia)->proyecto();
+        res.push_back(p);
+        for (const auto& c : interfazQiv::conjuntosDe(*p))
+            if (auto mejorado = c->getRegistro<ProyectoInterfazQiv>("proyectoMejorado"))
+                res.push_back(std::move(mejorado));
+    }
+    return res;
+}
+
+void vaciarEstado() {
+    auto& estado = vg();
+    estado.proyecto = estado.proyectoAuxiliar = nullptr;
+    estado.conjunto = nullptr;
+    estado.listadoElementos.clear();
+}
+
 }  // namespace
 
+void soltarProyectos() {
+    for (const auto& p : proyectosDeLasCopias())
+        if (p->registrado()) interfazQiv::descartarProyecto(*p);
+    vaciarEstado();
+}
+
 void inicializarProyecto() {
+    // The reset takes every record of the last run's copies but the projects: they go after
+    // it, when discarding them walks registries that are all but empty (before it, two walks of
+    // the whole building, seconds on a large one).
+    const auto anteriores = proyectosDeLasCopias();
+    vaciarEstado();
     Proyecto::resetearTodasLasClases();
     ProyectoInterfazQiv::resetTodosObjetos();
+    for (const auto& p : anteriores)
+        if (p->registrado()) interfazQiv::descartarProyecto(*p);
     vg().proyecto = Proyecto::importarDeInterfazDeQiv(false);
     vg().proyectoAuxiliar = Proyecto::importarDeInterfazDeQiv(true);
     if (auto admin = vg().proyectoAuxiliar->datosAdministrativos())

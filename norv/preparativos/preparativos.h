@@ -21,12 +21,19 @@ class Proyecto;
 
 namespace norv::preparativos {
 
-// Empties the registries, imports the host's project as the working copy (without its measure
-// sets) and as the auxiliary copy (with them, named "proyecto auxiliar"), creates the sets'
-// folder (norvModels::CarpetaConjuntosNoEscribible when it cannot), restores the maker's sets
-// and puts the host's own in place of restored ones of the same name. Failures propagate; the
-// shared state then holds what the steps before assigned.
+// Empties the registries, letting go of the last run's copies as soltarProyectos does (once
+// the registries are empty, where it walks little); imports the host's project as the working
+// copy (without its measure sets) and as the auxiliary copy (with them, named "proyecto
+// auxiliar"), creates the sets' folder (norvModels::CarpetaConjuntosNoEscribible when it
+// cannot), restores the maker's sets and puts the host's own in place of restored ones of the
+// same name. Failures propagate; the shared state then holds what the steps before assigned.
 void inicializarProyecto();
+
+// The working and auxiliary copies in the shared state let go: their library projects
+// discarded with what they own (sets, measures, improved projects, snapshots), and the shared
+// state's copies, set and element lists emptied. The registry reset keeps projects, so
+// a copy merely dropped stays registered, and with it the host's project as it was read.
+void soltarProyectos();
 
 // Imports the working copy alone; nothing else changes.
 void inicializarProyectoInfoExtra();

@@ -147,6 +147,40 @@ TEST_F(Preparativos, ArranqueSinConjuntosGuardados) {
     EXPECT_FALSE(conjunto(*vg().proyectoAuxiliar, kConjunto)->esNorv);
 }
 
+// The registry reset keeps projects: a run's copies, and the improved project of a set rated
+// in it, would each hold the host's project as it was read for as long as the process lasts.
+TEST_F(Preparativos, LosProyectosDeUnArranqueSeVanConElSiguienteOAlSoltarlos) {
+    const auto proyectos = iq::Proyecto::objects.count();
+    // The library projects of the copies and the improved project of the auxiliary's set.
+    const auto delArranque = [] {
+        auto c = conjunto(*vg().proyectoAuxiliar, kConjunto);
+        const auto mejorado = c->conjunto()->convierteEnCasoBase();
+        return std::vector<std::weak_ptr<iq::Proyecto>>{
+            vg().proyecto->proyecto(), vg().proyectoAuxiliar->proyecto(), mejorado};
+    };
+    const auto vivos = [](const std::vector<std::weak_ptr<iq::Proyecto>>& l) {
+        return std::count_if(l.begin(), l.end(), [](const auto& w) { return !w.expired(); });
+    };
+    pre::inicializarProyecto();
+    const auto primero = delArranque();
+    EXPECT_EQ(iq::Proyecto::objects.count(), proyectos + 3);
+
+    pre::inicializarProyecto();
+    EXPECT_EQ(vivos(primero), 0);
+    EXPECT_EQ(iq::Proyecto::objects.count(), proyectos + 2);
+    ASSERT_NE(vg().proyectoAuxiliar, nullptr);
+    EXPECT_EQ(vg().proyectoAuxiliar->nombresConjuntos(), std::vector<std::string>{kConjunto});
+
+    const auto segundo = delArranque();
+    vg().conjunto = conjunto(*vg().proyectoAuxiliar, kConjunto);
+    pre::soltarProyectos();
+    EXPECT_EQ(vivos(segundo), 0);
+    EXPECT_EQ(iq::Proyecto::objects.count(), proyectos);
+    EXPECT_EQ(vg().proyecto, nullptr);
+    EXPECT_EQ(vg().proyectoAuxiliar, nullptr);
+    EXPECT_EQ(vg().conjunto, nullptr);
+}
+
 TEST_F(Preparativos, RestauraLasMedidasDelFabricanteYLasLlevaAlAnfitrion) {
     const std::string sate = std::string(kSolucion) + " - CODIGO E";
     guardarEnHost(std::string("{\"") + kConjunto + R"(": {"esNorv": true, "medidas": [)" +
