@@ -41,7 +41,9 @@ VentanaEspera::VentanaEspera(bool mostrar, const std::string& titulo, const std:
     enPie() = this;
     // Painted before the step takes the processor: the window manager maps the box a moment
     // after it is shown, and each pulse lets the toolkit paint what has come (it reads no
-    // input), for a little while at most.
+    // input), for a little while at most. A few pulses more let the windows beneath paint
+    // where the box was first mapped before it moved over the window in use: else its old
+    // frame stays drawn there, a second box, until the step ends.
     auto pintada = std::make_shared<bool>(false);
     caja_->Bind(wxEVT_PAINT, [pintada](wxPaintEvent& e) {
         *pintada = true;
@@ -50,7 +52,10 @@ VentanaEspera::VentanaEspera(bool mostrar, const std::string& titulo, const std:
     const auto hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     for (caja_->Pulse(); !*pintada && std::chrono::steady_clock::now() < hasta; caja_->Pulse())
         wxMilliSleep(10);
-    caja_->Pulse();
+    for (int i = 0; i < 5; ++i) {
+        wxMilliSleep(10);
+        caja_->Pulse();
+    }
 }
 
 VentanaEspera::~VentanaEspera() {
