@@ -419,20 +419,31 @@ AsistenteBalances& abrirLeido(AsistenteIndiceLotes& lista) {
     return necesaria<AsistenteBalances>("la ventana de los resultados");
 }
 
-// `camino` timed from the set read back's results, the saved project opened in the host and the
-// set from its list untimed.
+// `camino` timed from the set list over the saved project, opened in the host untimed.
 template <class Camino>
-void sobreElLeido(benchmark::State& st, Camino camino) {
+void sobreLaLista(benchmark::State& st, Camino camino) {
     const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
     Pasos pasos;
     for (auto _ : st) {
         st.PauseTiming();
-        auto& r = abrirLeido(abrirEnAnfitrion(archivo));
+        auto& lista = abrirEnAnfitrion(archivo);
+        st.ResumeTiming();
+        pasos.desde = Reloj::now();
+        camino(lista, pasos);
+    }
+    pasos.contar(st);
+}
+
+// `camino` timed from the set read back's results, the set opened from the list untimed too.
+template <class Camino>
+void sobreElLeido(benchmark::State& st, Camino camino) {
+    sobreLaLista(st, [&](AsistenteIndiceLotes& lista, Pasos& pasos) {
+        st.PauseTiming();
+        auto& r = abrirLeido(lista);
         st.ResumeTiming();
         pasos.desde = Reloj::now();
         camino(r, pasos);
-    }
-    pasos.contar(st);
+    });
 }
 
 // The plug-in opened on the saved project, from the host's reading of it to the set list.
@@ -446,13 +457,7 @@ void BM_LeidoArranque(benchmark::State& st) {
 // The set read back opened from the list, its report from the results window's button, and
 // from the list's "Informe".
 void BM_LeidoAbrir(benchmark::State& st) {
-    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
-    Pasos pasos;
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto& lista = abrirEnAnfitrion(archivo);
-        st.ResumeTiming();
-        pasos.desde = Reloj::now();
+    sobreLaLista(st, [](AsistenteIndiceLotes& lista, Pasos& pasos) {
         auto& r = abrirLeido(lista);
         pasos.paso("resultados");
         pulsar(*hojaResultados(r).informeBoton);
@@ -463,8 +468,7 @@ void BM_LeidoAbrir(benchmark::State& st) {
         pasos.desde = Reloj::now();
         dynamic_cast<panelesExternos::PanelPrincipalExterno&>(*lista.panelCuerpo).informeConjunto();
         pasos.paso("informeLista");
-    }
-    pasos.contar(st);
+    });
 }
 
 // "+" on the set read back: the roofs, flat from inside, P022-080.
@@ -523,13 +527,7 @@ void BM_LeidoAtras(benchmark::State& st) {
 
 // The plug-in left from the set list and opened again from the host's menu.
 void BM_LeidoReabrir(benchmark::State& st) {
-    const fs::path archivo = conConjuntoGuardado(static_cast<int>(st.range(0)));
-    Pasos pasos;
-    for (auto _ : st) {
-        st.PauseTiming();
-        auto& lista = abrirEnAnfitrion(archivo);
-        st.ResumeTiming();
-        pasos.desde = Reloj::now();
+    sobreLaLista(st, [](AsistenteIndiceLotes& lista, Pasos& pasos) {
         wxCommandEvent e;
         lista.OnCloseWindow(e);
         drenar();
@@ -538,8 +536,7 @@ void BM_LeidoReabrir(benchmark::State& st) {
         drenar();
         anfitrionActual().lista = &necesaria<AsistenteIndiceLotes>("la lista de conjuntos");
         pasos.paso("complemento");
-    }
-    pasos.contar(st);
+    });
 }
 
 // Live heap (glibc's bytes in use, its mmapped blocks among them) and resident size, in MB.
