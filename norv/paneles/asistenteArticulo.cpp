@@ -144,8 +144,7 @@ bool AsistenteArticulo::retirarMedidaDelPaso() {
 
 void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
     // The set without the step's measure, or with the edited one given back, is rated again.
-    const auto espera = medidaDelPaso || editaMedida ? esperaDe(PasoLargo::calificarConjunto)
-                                                     : miWx::VentanaEspera(false, {}, {});
+    const auto espera = esperaSi(medidaDelPaso || editaMedida, PasoLargo::calificarConjunto);
     // Back over the step abandons the measure its Next made; an edit's stands: the measure it
     // replaced is gone.
     if (!editaMedida && !retirarMedidaDelPaso()) return;

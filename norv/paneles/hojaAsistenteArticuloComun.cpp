@@ -144,8 +144,7 @@ void HojaAsistenteArticuloComun::OnButtonSiguiente(wxEvent&) {
     auto& tipos = *parent->elementosSeleccionados;
     const bool ultimo = tipos.size() <= 1;
     // The last product step rates the set and opens its results.
-    const auto espera =
-        ultimo ? esperaDe(PasoLargo::calificarConjunto) : miWx::VentanaEspera(false, {}, {});
+    const auto espera = esperaSi(ultimo, PasoLargo::calificarConjunto);
     if (!crearMedida(caracteristica, ultimo)) {
         parent->MakeModal(true);
         return;

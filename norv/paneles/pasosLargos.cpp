@@ -54,6 +54,10 @@ miWx::VentanaEspera esperaDe(PasoLargo paso) {
     return esperaDe(paso, elementosDeTrabajo());
 }
 
+miWx::VentanaEspera esperaSi(bool hace, PasoLargo paso) {
+    return hace ? esperaDe(paso) : miWx::VentanaEspera(false, {}, {});
+}
+
 miWx::VentanaEspera esperaDe(PasoLargo paso, std::uint64_t elementos) {
     const bool largo = pasoLargo(paso, elementos);
     switch (paso) {

@@ -37,5 +37,7 @@ bool pasoLargo(PasoLargo paso, std::uint64_t elementos);
 // the plug-in's working copy's, none without one).
 [[nodiscard]] miWx::VentanaEspera esperaDe(PasoLargo paso);
 [[nodiscard]] miWx::VentanaEspera esperaDe(PasoLargo paso, std::uint64_t elementos);
+// The same where the step is taken (`hace`), no box else.
+[[nodiscard]] miWx::VentanaEspera esperaSi(bool hace, PasoLargo paso);
 
 }  // namespace norv::paneles

@@ -39,6 +39,12 @@ std::vector<std::shared_ptr<ProyectoInterfazQiv>> proyectosDeLasCopias() {
     return res;
 }
 
+// Those still registered discarded with what they own.
+void descartar(const std::vector<std::shared_ptr<ProyectoInterfazQiv>>& proyectos) {
+    for (const auto& p : proyectos)
+        if (p->registrado()) interfazQiv::descartarProyecto(*p);
+}
+
 void vaciarEstado() {
     auto& estado = vg();
     estado.proyecto = estado.proyectoAuxiliar = nullptr;
@@ -49,8 +55,7 @@ void vaciarEstado() {
 }  // namespace
 
 void soltarProyectos() {
-    for (const auto& p : proyectosDeLasCopias())
-        if (p->registrado()) interfazQiv::descartarProyecto(*p);
+    descartar(proyectosDeLasCopias());
     vaciarEstado();
 }
 
@@ -62,8 +67,7 @@ void inicializarProyecto() {
     vaciarEstado();
     Proyecto::resetearTodasLasClases();
     ProyectoInterfazQiv::resetTodosObjetos();
-    for (const auto& p : anteriores)
-        if (p->registrado()) interfazQiv::descartarProyecto(*p);
+    descartar(anteriores);
     vg().proyecto = Proyecto::importarDeInterfazDeQiv(false);
     vg().proyectoAuxiliar = Proyecto::importarDeInterfazDeQiv(true);
     if (auto admin = vg().proyectoAuxiliar->datosAdministrativos())

@@ -2,7 +2,7 @@
 // areas, volume, compactness, opening permeability and openings by orientation.
 // Every element and opening counts once, with its area as stored (the
 // multiplier is not applied here).
-#include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,23 +24,34 @@ modelo::Condiciones condicionesListado(const char* tipo, const char* contacto) {
     return c;
 }
 
-modelo::Condiciones condicionesListado(Proyecto::Listado l) {
+// What a listing asks of an element: its kind, and its contact where not null.
+struct TipoYContacto {
+    const char* tipo;
+    const char* contacto;
+};
+
+TipoYContacto tipoYContacto(Proyecto::Listado l) {
     using L = Proyecto::Listado;
     switch (l) {
         case L::fachadas:
-            return condicionesListado("Fachada", nullptr);
+            return {"Fachada", nullptr};
         case L::cubiertas:
-            return condicionesListado("Cubierta", nullptr);
+            return {"Cubierta", nullptr};
         case L::suelos:
-            return condicionesListado("Suelo", nullptr);
+            return {"Suelo", nullptr};
         case L::particionesHorizontalesInferiores:
-            return condicionesListado("Partición Interior", "horizontal inferior");
+            return {"Partición Interior", "horizontal inferior"};
         case L::particionesHorizontalesSuperiores:
-            return condicionesListado("Partición Interior", "horizontal superior");
+            return {"Partición Interior", "horizontal superior"};
         case L::particionesVerticales:
-            return condicionesListado("Partición Interior", "vertical");
+            return {"Partición Interior", "vertical"};
     }
-    return {};
+    return {"", nullptr};
+}
+
+modelo::Condiciones condicionesListado(Proyecto::Listado l) {
+    const auto [tipo, contacto] = tipoYContacto(l);
+    return condicionesListado(tipo, contacto);
 }
 
 Cerramientos elementos(const Proyecto& p, modelo::Condiciones c) {
@@ -104,40 +115,33 @@ Cerramientos Proyecto::listadoParticionesInterioresHorizontalesInferiores() cons
     return elementos(*this, condicionesListado(Listado::particionesHorizontalesInferiores));
 }
 std::vector<Cerramientos> Proyecto::listados(std::span<const Listado> cuales) const {
-    // Each listing as (field, value) pairs, the fields numbered: every listing asks an element
-    // its kind, and a large building has tens of thousands, so each field is read once an
-    // element, as modelo::cumple reads it (a field the element lacks matches nothing).
-    std::vector<std::string> campos;
-    std::vector<std::vector<std::pair<std::size_t, modelo::Dato>>> condiciones;
+    // Every listing asks an element its kind and some its contact: a large building has tens of
+    // thousands, so each of the two is read once an element, not once a listing. A field the
+    // element lacks matches nothing, as in modelo::cumple.
+    const auto campo = [](const Cerramiento& e, const char* n) -> const modelo::Dato* {
+        return e.esCampo(n) || e.tieneAtributo(n) ? &e.get(n) : nullptr;
+    };
+    std::vector<std::pair<modelo::Dato, std::optional<modelo::Dato>>> buscados;
     for (auto l : cuales) {
-        auto& c = condiciones.emplace_back();
-        for (auto& [campo, valor] : condicionesListado(l)) {
-            const auto it = std::find(campos.begin(), campos.end(), campo);
-            c.emplace_back(static_cast<std::size_t>(it - campos.begin()), std::move(valor));
-            if (it == campos.end()) campos.push_back(campo);
-        }
+        const auto [tipo, contacto] = tipoYContacto(l);
+        buscados.emplace_back(modelo::Dato(tipo),
+                              contacto ? std::optional(modelo::Dato(contacto)) : std::nullopt);
     }
     std::vector<Cerramientos> res(cuales.size());
-    std::vector<const modelo::Dato*> leidos(campos.size());
-    std::vector<bool> hecho(campos.size());
     // The project's elements in the order each listing's own walk gives them.
     for (auto& e : Cerramiento::objects.filter({{"proyecto", modelo::datoDe(*this)}})) {
-        std::fill(hecho.begin(), hecho.end(), false);
-        const auto valor = [&](std::size_t i) {
-            if (!hecho[i]) {
-                hecho[i] = true;
-                leidos[i] = e->esCampo(campos[i]) || e->tieneAtributo(campos[i])
-                                ? &e->get(campos[i])
-                                : nullptr;
+        const modelo::Dato* tipo = campo(*e, "tipo");
+        if (!tipo) continue;
+        std::optional<const modelo::Dato*> contacto;
+        for (std::size_t i = 0; i < buscados.size(); ++i) {
+            const auto& [t, c] = buscados[i];
+            if (!(*tipo == t)) continue;
+            if (c) {
+                if (!contacto) contacto = campo(*e, "enContactoCon");
+                if (!*contacto || !(**contacto == *c)) continue;
             }
-            return leidos[i];
-        };
-        for (std::size_t i = 0; i < condiciones.size(); ++i)
-            if (std::all_of(condiciones[i].begin(), condiciones[i].end(), [&](const auto& c) {
-                    const modelo::Dato* d = valor(c.first);
-                    return d && *d == c.second;
-                }))
-                res[i].push_back(e);
+            res[i].push_back(e);
+        }
     }
     return res;
 }
