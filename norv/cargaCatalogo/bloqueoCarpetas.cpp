@@ -1,0 +1,161 @@
+// One start-up at a time works on a documents folder: another process's waits for it to end.
+// What a run killed left (the database's working copy, the hidden folders of the picture
+// folders) is cleared at the next start-up, those of a run still going excepted.
+#include "norv/cargaCatalogo/bloqueoCarpetas.h"
+
+#include <spdlog/spdlog.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "norv/cargaCatalogo/copiaDeTrabajo.h"
+#include "plataforma/libreriaQV4Z/https.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/motivos/motivos.h"
+
+namespace norv::cargaCatalogo {
+
+namespace fs = std::filesystem;
+namespace https = libreriaQV4Z::https;
+
+BloqueoCarpeta::BloqueoCarpeta(const fs::path& carpeta, int dentroDe) {
+    fd_ = ::openat(dentroDe, carpeta.c_str(),
+                   O_RDONLY | O_DIRECTORY | O_CLOEXEC | (dentroDe == AT_FDCWD ? 0 : O_NOFOLLOW));
+    if (fd_ < 0)
+        throw fs::filesystem_error("no se puede abrir la carpeta", carpeta,
+                                   {errno, std::generic_category()});
+}
+
+BloqueoCarpeta::BloqueoCarpeta(BloqueoCarpeta&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+
+BloqueoCarpeta& BloqueoCarpeta::operator=(BloqueoCarpeta&& o) noexcept {
+    if (this != &o) {
+        soltar();
+        fd_ = std::exchange(o.fd_, -1);
+    }
+    return *this;
+}
+
+bool BloqueoCarpeta::intentar() {
+    return ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool BloqueoCarpeta::esperar(std::chrono::milliseconds espera) {
+    const auto limite = std::chrono::steady_clock::now() + espera;
+    while (!intentar()) {
+        if (std::chrono::steady_clock::now() >= limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool BloqueoCarpeta::enSuSitio() const {
+    struct stat s {};
+    return ::fstat(fd_, &s) == 0 && s.st_nlink > 0;
+}
+
+void BloqueoCarpeta::soltar() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+BloqueoCarpeta tomarCarpetaImagenes(const fs::path& carpeta, std::chrono::milliseconds espera) {
+    BloqueoCarpeta b(carpeta);
+    if (!b.esperar(espera))
+        throw CarpetaOcupada(
+            "otro proceso lleva más de " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(espera).count()) +
+            " s poniendo imágenes del catálogo en " + qv4z::motivos::nombrado(carpeta) +
+            "; vuelva a intentarlo cuando termine");
+    return b;
+}
+
+namespace {
+
+// The two hidden folders an earlier version of this program shared in a picture folder.
+constexpr std::string_view kAnterioresCompartidas[] = {".norv-descarga", ".norv-anteriores"};
+
+}  // namespace
+
+void limpiarCarpetaImagenes(const fs::path& carpeta, int fd) {
+    std::error_code e;
+    std::vector<fs::path> restos;
+    for (fs::directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e)) {
+        const std::string nombre = it->path().filename().string();
+        if (nombre.starts_with(kPrefijoCarga)) {
+            try {
+                BloqueoCarpeta suya(nombre, fd);
+                if (suya.intentar()) restos.push_back(it->path());
+            } catch (const fs::filesystem_error&) {
+                // Not a folder, or gone already.
+            }
+        } else if (std::find(std::begin(kAnterioresCompartidas), std::end(kAnterioresCompartidas),
+                             nombre) != std::end(kAnterioresCompartidas)) {
+            restos.push_back(it->path());
+        }
+    }
+    for (const auto& r : restos) fs::remove_all(r, e);
+}
+
+namespace {
+
+// What loads killed before left that no running load uses: the database's working copy (the
+// caller holds the documents folder), and in the picture folders the hidden folders of loads
+// that no longer run. A picture folder another load holds at this moment is left for the next
+// start-up.
+void limpiarRestos(const AjustesCatalogo& a) {
+    std::error_code e;
+    fs::remove(rutaDeTrabajo(a.rutaBD), e);
+    for (const fs::path* carpeta :
+         {&a.DirectorioImagenesLibreriaMateriales, &a.DirectorioImagenesVistas,
+          &a.DirectorioImagenesProductos, &a.DirectorioImagenesInforme}) {
+        try {
+            BloqueoCarpeta b(*carpeta);
+            if (b.intentar()) limpiarCarpetaImagenes(*carpeta, b.fd());
+        } catch (const fs::filesystem_error&) {
+            // No such folder: nothing left there.
+        }
+    }
+}
+
+}  // namespace
+
+BloqueoCarpeta empezarCarga(const AjustesCatalogo& a) {
+    if (!a.certificadosCA.empty()) {
+        auto o = https::opciones();
+        o.ficheroCA = a.certificadosCA;
+        https::fijarOpciones(std::move(o));
+    }
+    const fs::path carpeta = a.rutaBD.has_parent_path() ? a.rutaBD.parent_path() : ".";
+    fs::create_directories(carpeta);
+    BloqueoCarpeta b;
+    try {
+        b = BloqueoCarpeta(carpeta);
+    } catch (const fs::filesystem_error& f) {
+        qv4z::archivoAtomico::lanzarFallo(carpeta, f.code(),
+                                          "no se puede abrir la carpeta del catálogo");
+    }
+    if (!b.intentar()) {
+        spdlog::warn("Otro proceso está cargando el catálogo en {}; se espera a que termine",
+                     carpeta.string());
+        if (!b.esperar(a.esperaOtraCarga))
+            throw std::runtime_error(
+                "otro proceso lleva más de " +
+                std::to_string(
+                    std::chrono::duration_cast<std::chrono::seconds>(a.esperaOtraCarga).count()) +
+                " s cargando el catálogo en " + carpeta.string() +
+                "; vuelva a intentarlo cuando termine");
+    }
+    limpiarRestos(a);
+    return b;
+}
+
+}  // namespace norv::cargaCatalogo
