@@ -67,14 +67,23 @@ void BloqueoCarpeta::soltar() {
     fd_ = -1;
 }
 
+namespace {
+
+// Why a folder another process holds was not waited for longer: `haciendo` says what it does
+// there.
+std::string textoOtroProcesoOcupa(std::chrono::milliseconds espera, const std::string& haciendo) {
+    return "otro proceso lleva más de " +
+           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(espera).count()) +
+           " s " + haciendo + "; vuelva a intentarlo cuando termine";
+}
+
+}  // namespace
+
 BloqueoCarpeta tomarCarpetaImagenes(const fs::path& carpeta, std::chrono::milliseconds espera) {
     BloqueoCarpeta b(carpeta);
     if (!b.esperar(espera))
-        throw CarpetaOcupada(
-            "otro proceso lleva más de " +
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(espera).count()) +
-            " s poniendo imágenes del catálogo en " + qv4z::motivos::nombrado(carpeta) +
-            "; vuelva a intentarlo cuando termine");
+        throw CarpetaOcupada(textoOtroProcesoOcupa(
+            espera, "poniendo imágenes del catálogo en " + qv4z::motivos::nombrado(carpeta)));
     return b;
 }
 
@@ -147,12 +156,8 @@ BloqueoCarpeta empezarCarga(const AjustesCatalogo& a) {
         spdlog::warn("Otro proceso está cargando el catálogo en {}; se espera a que termine",
                      carpeta.string());
         if (!b.esperar(a.esperaOtraCarga))
-            throw std::runtime_error(
-                "otro proceso lleva más de " +
-                std::to_string(
-                    std::chrono::duration_cast<std::chrono::seconds>(a.esperaOtraCarga).count()) +
-                " s cargando el catálogo en " + carpeta.string() +
-                "; vuelva a intentarlo cuando termine");
+            throw std::runtime_error(textoOtroProcesoOcupa(
+                a.esperaOtraCarga, "cargando el catálogo en " + carpeta.string()));
     }
     limpiarRestos(a);
     return b;
