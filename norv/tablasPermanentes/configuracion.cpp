@@ -290,10 +290,8 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     try {
         j = json::parse(texto);
     } catch (const json::parse_error& e) {
-        // The reader counts the byte after the fault.
-        fallo(origen, "no es JSON válido: error de sintaxis en " +
-                          qv4z::lugarEnTexto(texto, e.byte > 0 ? e.byte - 1 : 0) +
-                          " (detalle: " + qv4z::extracto(e.what(), 300) + ")");
+        fallo(origen,
+              "no es JSON válido: " + qv4z::motivos::errorDeSintaxisJson(texto, e.byte, e.what()));
     } catch (const json::out_of_range& e) {
         fallo(origen, "no es JSON válido: tiene un número demasiado grande (detalle: " +
                           qv4z::extracto(e.what(), 300) + ")");

@@ -62,7 +62,9 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
          "Error en el archivo de configuración " + archivo +
              ": «servidorComplemento.segundosPorPeticion» debe ser un número entero de segundos, "
              "no un texto"},
-        {"{", ""},  // not JSON: the reader's words, whatever they are
+        {"{\n  \"servidorComplemento\": {\"segundosPorPeticion\": 30}\n  \"caes\": {}\n}\n",
+         "Error en el archivo de configuración " + archivo +
+             ": no es JSON válido: falta una coma antes de «\"caes\"» en la línea 3, columna 3"},
         // Last: a file that reads is kept for the run, and what it names is checked again.
         {R"({"servidorComplemento": {"certificadosCA": "ca.pem"}})",
          "Error en el archivo de configuración " + archivo +
@@ -78,9 +80,7 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
         EXPECT_EQ(norv::estadoComun::vg().proyecto, nullptr);
         ASSERT_EQ(cajas.vistos.size(), 1u);
         const std::string& caja = cajas.vistos[0].mensaje;
-        if (!c.caja.empty()) {
-            EXPECT_EQ(caja, c.caja);
-        }
+        EXPECT_EQ(caja, c.caja);
         // The line norv's command line gives for the same file.
         const auto norv = pruebas::pdf::ejecutar(
             "env", {"NORV_CONFIGURACION=" + ajustes.string(), NORV_EJECUTABLE, "ejemplo"});
