@@ -376,7 +376,7 @@ std::shared_ptr<Proyecto> conEnvolventePorPalabraClave() {
                                               {"cerramiento", muro},
                                               {"nombre", "Ventana estimada"},
                                               {"longitud", 0.95},
-                                              {"altura", 1.35},
+                                              {"altura", 1.4},
                                               {"porcMarco", 27.5},
                                               {"tipoVidrio", "Doble"},
                                               {"tipoMarco", "PVC"}});
@@ -519,7 +519,8 @@ TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
     for (const fs::path& muestra :
          {pruebas::muestraQiv("casoEnBlancoGT.qiv"),
           pruebas::muestraQiv("bloque-viviendas-medina-del-campo.qiv"),
-          pruebas::muestraQiv("oficinas-madrid.qiv"), muestraTecleada(carpeta_.ruta())}) {
+          pruebas::muestraQiv("oficinas-madrid.qiv"), muestraTecleada(carpeta_.ruta()),
+          muestraTecleada(carpeta_.ruta(), false)}) {
         SCOPED_TRACE(muestra.filename().string());
         auto p = Proyecto::crear();
         importarDeArchivoQiv(*p, muestra);
