@@ -19,7 +19,8 @@ namespace pruebas {
 // typed apart from its sides (312,5 m² on 24 × 13 m), which the host rates as typed; the energies
 // a contribution generates and recovers with more decimals than the plug-in writes (one), and a
 // generator's coverage share (two), with a point, since the plug-in refuses a comma there,
-// saying so. Without `coma`, the same figures with a point.
+// saying so; a second contribution whose shares and energies were typed with their ticks off.
+// Without `coma`, the same figures with a point.
 inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& instalaciones,
                                     bool coma = true) {
     namespace pe = ::qv4z::posiciones::elemento;
@@ -70,6 +71,14 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     solar.comoLista()[pc::generacion] =
         Valor::lista({Valor("1500.04"), Valor("0.25"), Valor(""), Valor(""), Valor(""), Valor("")});
     solar.comoLista()[pc::indicadores] = Valor::lista({Valor(true), Valor(true)});
+    auto recuperacion = solar.copiaProfunda();
+    recuperacion[pc::nombre] = Valor("Recuperación de calor");
+    recuperacion[pc::renovable] = Valor::lista({t("12,5"), Valor(""), Valor(""), Valor(false)});
+    recuperacion[pc::generacion] =
+        Valor::lista({t("800,25"), t("1,5"), Valor(""), Valor(""), Valor(""), Valor("")});
+    recuperacion[pc::indicadores] = Valor::lista({Valor(false), Valor(false)});
+    instalaciones[::qv4z::posiciones::datosInstalaciones::contribuciones].comoLista().push_back(
+        recuperacion);
     // A generator's coverage share with more decimals than the plug-in writes (two).
     namespace gen = ::qv4z::posiciones::generador;
     auto& termo = instalaciones[::qv4z::posiciones::datosInstalaciones::ACS][0].comoLista();
