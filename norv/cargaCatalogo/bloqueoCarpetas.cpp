@@ -1,6 +1,7 @@
 // One start-up at a time works on a documents folder: another process's waits for it to end.
 // What a run killed left (the database's working copy, the hidden folders of the picture
-// folders) is cleared at the next start-up, those of a run still going excepted.
+// folders) is cleared at the next start-up, those of a run still going excepted: the pictures it
+// put in place first put right for its database (colocacionInterrumpida), then its working copy.
 #include "norv/cargaCatalogo/bloqueoCarpetas.h"
 
 #include <spdlog/spdlog.h>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "norv/cargaCatalogo/colocacionInterrumpida.h"
 #include "norv/cargaCatalogo/copiaDeTrabajo.h"
 #include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
@@ -96,13 +98,13 @@ constexpr std::string_view kAnterioresCompartidas[] = {".norv-descarga", ".norv-
 
 void limpiarCarpetaImagenes(const fs::path& carpeta, int fd) {
     std::error_code e;
-    std::vector<fs::path> restos;
+    std::vector<fs::path> restos, deCargas;
     for (fs::directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e)) {
         const std::string nombre = it->path().filename().string();
         if (nombre.starts_with(kPrefijoCarga)) {
             try {
                 BloqueoCarpeta suya(nombre, fd);
-                if (suya.intentar()) restos.push_back(it->path());
+                if (suya.intentar()) deCargas.push_back(it->path());
             } catch (const fs::filesystem_error&) {
                 // Not a folder, or gone already.
             }
@@ -111,18 +113,18 @@ void limpiarCarpetaImagenes(const fs::path& carpeta, int fd) {
             restos.push_back(it->path());
         }
     }
+    for (const auto& r : deCargas)
+        if (deshacerColocacionInterrumpida(carpeta, r)) restos.push_back(r);
     for (const auto& r : restos) fs::remove_all(r, e);
 }
 
 namespace {
 
-// What loads killed before left that no running load uses: the database's working copy (the
-// caller holds the documents folder), and in the picture folders the hidden folders of loads
-// that no longer run. A picture folder another load holds at this moment is left for the next
-// start-up.
+// What loads killed before left that no running load uses: in the picture folders the hidden
+// folders of loads that no longer run, then the database's working copy (the caller holds the
+// documents folder), whose file a dead load's record may name until then. A picture folder
+// another load holds at this moment is left for later.
 void limpiarRestos(const AjustesCatalogo& a) {
-    std::error_code e;
-    fs::remove(rutaDeTrabajo(a.rutaBD), e);
     for (const fs::path* carpeta :
          {&a.DirectorioImagenesLibreriaMateriales, &a.DirectorioImagenesVistas,
           &a.DirectorioImagenesProductos, &a.DirectorioImagenesInforme}) {
@@ -133,6 +135,8 @@ void limpiarRestos(const AjustesCatalogo& a) {
             // No such folder: nothing left there.
         }
     }
+    std::error_code e;
+    fs::remove(rutaDeTrabajo(a.rutaBD), e);
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ constexpr std::string_view kPrefijoCarga = ".norv-carga-";
 
 // What loads left in the picture folder `carpeta` (open and held in `fd`) that no running load
 // uses: the folder of a load that ended, or was killed, without taking it away (a running
-// load holds its own), and those of an earlier version. Held, no load is making its own.
+// load holds its own), once what it put in place is put right for its database
+// (deshacerColocacionInterrumpida), and those of an earlier version. Held, no load is making
+// its own.
 void limpiarCarpetaImagenes(const std::filesystem::path& carpeta, int fd);
 
 // What a start-up does first: the server's CA as the settings name it; the documents folder

@@ -97,7 +97,7 @@ void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
         // load that fails leaves those in use as they were.
         ImagenesApartadas nuevas(a.esperaOtraCarga);
         copiarImagenesInstantanea(a, true, nuevas);
-        copia.confirmar([&] { nuevas.colocar(); });
+        copia.confirmar([&] { nuevas.colocar(a.rutaBD, copia.ruta()); });
         nuevas.conservar();
     } catch (const bd::ErrorDatos& e) {
         throw InstalacionDanada(e.what());

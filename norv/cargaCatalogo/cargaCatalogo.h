@@ -1,10 +1,12 @@
 // The maker's catalogue in the local database "bbdd.dat" and in memory: loaded at start-up
 // (getInformacionBD) and its missing pictures put back at later openings (completarImagenes).
 // The load is kept in files by concern beside this one, each opening with what it keeps to and
-// using only those before it here: the database's working copy (copiaDeTrabajo); the folders'
-// locks and what killed loads left (bloqueoCarpetas); the pictures staged and set aside
-// (imagenesApartadas); the wait for a server (esperaServidor); the download's sequences
-// (descarga); the heal of missing pictures (completarImagenes); the start-up (cargaCatalogo.cpp).
+// using only those before it here: the database's working copy (copiaDeTrabajo); the record of
+// the pictures a load puts in place and the answer to one killed meanwhile
+// (colocacionInterrumpida); the folders' locks and what killed loads left (bloqueoCarpetas); the
+// pictures staged and set aside (imagenesApartadas); the wait for a server (esperaServidor); the
+// download's sequences (descarga); the heal of missing pictures (completarImagenes); the
+// start-up (cargaCatalogo.cpp).
 // Their own headers are for one another; callers use this one.
 #pragma once
 

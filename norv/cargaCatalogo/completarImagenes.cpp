@@ -90,7 +90,7 @@ int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& in
     if (instantanea.empty() || instantanea != vg().versionActualBD) return 0;
     ImagenesApartadas nuevas(a.esperaOtraCarga);
     const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
-    nuevas.colocar();
+    nuevas.colocar(a.rutaBD, a.rutaBD);
     nuevas.conservar();
     return copiadas;
 }
@@ -100,7 +100,7 @@ std::string completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInic
     for (const auto& t : imagenesPorTabla())
         for (const auto& registro : t.clase().registros())
             for (const auto& i : t.imagenes) imagenes.traer(registro->getText("imagen"), i, true);
-    imagenes.colocar();
+    imagenes.colocar(a.rutaBD, a.rutaBD);
     imagenes.conservar();
     r.imagenesDescargadas = imagenes.traidas();
     r.imagenesFallidas = static_cast<int>(imagenes.fallos().size());

@@ -96,7 +96,7 @@ class Descarga {
         // The pictures in their place before the database; back as they were if it fails (the
         // reduced sequence may place its own next).
         try {
-            copia.confirmar([&] { imagenes_.colocar(); });
+            copia.confirmar([&] { imagenes_.colocar(a_.rutaBD, copia.ruta()); });
         } catch (...) {
             imagenes_.deshacer();
             throw;

@@ -5,8 +5,10 @@
 // pictures go into their folders before the database does. The pictures a download fetches are
 // kept apart until it is taken: one refused leaves the pictures of the catalogue in use as they
 // were. Each one is put in place over the one in use at once, so that a run killed meanwhile
-// leaves none missing. Start-ups on other documents folders of the same installation, whose
-// material pictures they share, run at once: each keeps what it fetches and sets aside in a
+// leaves none missing, and each hidden folder records first what goes in place and for which
+// database, so that the next start-up puts back those set aside where that database was not
+// taken (colocacionInterrumpida). Start-ups on other documents folders of the same installation,
+// whose material pictures they share, run at once: each keeps what it fetches and sets aside in a
 // hidden folder of its own in each picture folder, and holds a picture folder only while it puts
 // its pictures in place.
 #include "norv/cargaCatalogo/imagenesApartadas.h"
@@ -128,7 +130,7 @@ ImagenesApartadas::~ImagenesApartadas() {
     std::error_code e;
     for (auto& [carpeta, c] : carpetas_) {
         // A set-aside picture that did not come back stays until the next start-up.
-        fs::remove_all(deshechas ? c.propia : c.propia / kTraidas, e);
+        fs::remove_all(deshechas ? c.propia : c.propia / kCarpetaTraidas, e);
         c.bloqueo.soltar();
         qv4z::archivoAtomico::quitarCarpetasVacias(c.hechas);
     }
@@ -139,11 +141,27 @@ ImagenesApartadas::~ImagenesApartadas() {
 fs::path ImagenesApartadas::carpetaAparte(const fs::path& carpeta) {
     auto it = carpetas_.find(carpeta);
     if (it == carpetas_.end()) it = carpetas_.emplace(carpeta, entrar(carpeta)).first;
-    return it->second.propia / kTraidas;
+    return it->second.propia / kCarpetaTraidas;
 }
 
-void ImagenesApartadas::colocar() {
+void ImagenesApartadas::colocar(const fs::path& rutaBD, const fs::path& base) {
     tomarParaColocar();
+    // Each hidden folder says what goes in place in its picture folder before the first picture
+    // does: those an earlier sequence left there, then these.
+    const RegistroColocacion vacio{rutaBD, identidad(base).value_or(IdentidadArchivo{}), {}};
+    std::map<fs::path, RegistroColocacion> registros;
+    const auto anotarEn = [&](const Traida& t, const IdentidadArchivo& imagen) {
+        registros.try_emplace(t.carpeta, vacio)
+            .first->second.imagenes.emplace_back(t.nombre, imagen);
+    };
+    for (const auto& c : colocadas_) anotarEn(c.traida, c.imagen);
+    std::map<fs::path, IdentidadArchivo> imagenes;
+    for (const auto& [destino, t] : traidas_) {
+        // One that is not there fails its rename below.
+        const auto i = identidad(carpetas_.at(t.carpeta).propia / kCarpetaTraidas / t.nombre);
+        if (i) anotarEn(t, imagenes[destino] = *i);
+    }
+    for (const auto& [carpeta, r] : registros) anotarColocacion(carpetas_.at(carpeta).propia, r);
     for (const auto& [destino, t] : traidas_) {
         std::error_code e;
         const auto estado = fs::symlink_status(destino, e);
@@ -151,10 +169,10 @@ void ImagenesApartadas::colocar() {
             throw fs::filesystem_error("no se puede escribir la imagen", destino,
                                        std::make_error_code(std::errc::is_a_directory));
         const fs::path& propia = carpetas_.at(t.carpeta).propia;
-        Colocada c{destino, {}, false, false};
+        Colocada c{t, destino, {}, imagenes[destino], false, false};
         try {
             if (fs::exists(estado)) {
-                c.anterior = propia / kApartadas / t.nombre;
+                c.anterior = propia / kCarpetaApartadas / t.nombre;
                 // One kept from an earlier sequence that did not come back is the one in
                 // use before this load.
                 if (!fs::exists(fs::symlink_status(c.anterior, e))) {
@@ -166,7 +184,7 @@ void ImagenesApartadas::colocar() {
             }
             colocadas_.push_back(c);
             hechasAlColocar_.push_back(qv4z::archivoAtomico::crearCarpetas(destino.parent_path()));
-            fs::rename(propia / kTraidas / t.nombre, destino);
+            fs::rename(propia / kCarpetaTraidas / t.nombre, destino);
         } catch (const fs::filesystem_error& f) {
             // Named as the picture the user knows.
             if (f.path1() == destino) throw;
@@ -223,8 +241,9 @@ ImagenesApartadas::Carpeta ImagenesApartadas::entrar(const fs::path& carpeta) {
             c.propia = carpeta / nombre;
             c.bloqueo = BloqueoCarpeta(nombre, comun.fd());
             c.bloqueo.intentar();  // made a moment ago, under the picture folder's hold
-            if (::mkdirat(c.bloqueo.fd(), kTraidas, 0777) != 0)
-                throw fs::filesystem_error("no se puede crear la carpeta", c.propia / kTraidas,
+            if (::mkdirat(c.bloqueo.fd(), kCarpetaTraidas, 0777) != 0)
+                throw fs::filesystem_error("no se puede crear la carpeta",
+                                           c.propia / kCarpetaTraidas,
                                            {errno, std::generic_category()});
             return c;
         } catch (const std::exception& e) {

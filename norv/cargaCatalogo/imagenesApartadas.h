@@ -11,6 +11,7 @@
 
 #include "norv/cargaCatalogo/bloqueoCarpetas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/cargaCatalogo/colocacionInterrumpida.h"
 
 namespace norv::cargaCatalogo {
 
@@ -45,8 +46,8 @@ bool hayImagen(const std::filesystem::path& ruta, bool delInforme);
 // pictures they replace are set aside there until conservar, and come back otherwise. Loads of
 // other documents folders share the installation's picture folder: each keeps to its own hidden
 // folder, and a folder is held while one puts its pictures in place. Folders it made are taken
-// away again when left empty; what a load killed left is cleared at the next start-up
-// (limpiarRestos).
+// away again when left empty; what a load killed left is put right and cleared at the next
+// start-up (limpiarRestos).
 class ImagenesApartadas {
   public:
     // `espera`: how long another load's hold of a picture folder is waited for.
@@ -67,10 +68,12 @@ class ImagenesApartadas {
     }
     int anotadas() const { return static_cast<int>(traidas_.size()); }
 
-    // Every picture noted in its place, any there before set aside; a folder where one goes
-    // (the user's) is this machine's fault. The picture folders are held until conservar or
-    // deshacer.
-    void colocar();
+    // Every picture noted in its place, any there before set aside, for the catalogue of the
+    // file `base` (the working copy of `rutaBD`, or `rutaBD` itself for a heal): each hidden
+    // folder records it first, so that the next start-up after a kill puts right what was put
+    // in place (anotarColocacion). A folder where one goes (the user's) is this machine's fault.
+    // The picture folders are held until conservar or deshacer.
+    void colocar(const std::filesystem::path& rutaBD, const std::filesystem::path& base);
     // Those put in place stay; those they replaced go.
     void conservar();
     // Those put in place taken away, those they replaced back; whether all came back. One that
@@ -79,14 +82,14 @@ class ImagenesApartadas {
     bool deshacer();
 
   private:
-    static constexpr const char* kTraidas = "descarga";
-    static constexpr const char* kApartadas = "anteriores";
     struct Traida {
         std::filesystem::path carpeta, nombre;
     };
     struct Colocada {
+        Traida traida;
         std::filesystem::path destino,
-            anterior;  // anterior: where the one before is set aside, if any
+            anterior;             // anterior: where the one before is set aside, if any
+        IdentidadArchivo imagen;  // the file put in place
         bool puesta;
         bool apartadaAqui;  // anterior made by this placing, not kept from an earlier one
     };

@@ -76,15 +76,8 @@ class Catalogo : public EntornoCatalogo {
     // Every picture of the catalogue in its folder: the snapshot's bytes with `relleno` zero
     // bytes after (those the test server adds).
     void esperarImagenes(std::size_t relleno) {
-        for (const auto& [carpeta, destino] :
-             {std::pair{"qiv", a.DirectorioImagenesLibreriaMateriales},
-              {"vistas", a.DirectorioImagenesVistas},
-              {"productos", a.DirectorioImagenesProductos},
-              {"informe", a.DirectorioImagenesInforme}})
-            for (const auto& e : fs::directory_iterator(kInstantanea / "imagenes" / carpeta))
-                EXPECT_EQ(bytes(destino / e.path().filename()),
-                          bytes(e.path()) + std::string(relleno, '\0'))
-                    << destino / e.path().filename();
+        for (const auto& [origen, destino] : imagenesInstantanea(a))
+            EXPECT_EQ(bytes(destino), bytes(origen) + std::string(relleno, '\0')) << destino;
     }
     int imagenesPedidas(const std::string& carpeta) const {
         int n = 0;
@@ -790,12 +783,7 @@ TEST_F(Catalogo, OtroProgramaQueTieneLaBaseSeEspera) {
 // The snapshot's pictures and where each goes.
 std::vector<fs::path> imagenesEsperadas(const cc::AjustesCatalogo& a) {
     std::vector<fs::path> r;
-    for (const auto& [carpeta, destino] : {std::pair{"qiv", a.DirectorioImagenesLibreriaMateriales},
-                                           {"vistas", a.DirectorioImagenesVistas},
-                                           {"productos", a.DirectorioImagenesProductos},
-                                           {"informe", a.DirectorioImagenesInforme}})
-        for (const auto& e : fs::directory_iterator(kInstantanea / "imagenes" / carpeta))
-            r.push_back(destino / e.path().filename());
+    for (const auto& [origen, destino] : imagenesInstantanea(a)) r.push_back(destino);
     return r;
 }
 
@@ -990,18 +978,6 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     EXPECT_EQ(cc::getInformacionBD(a, p).imagenesDescargadas, 0);
     EXPECT_EQ(funcionesPedidas(), std::vector<std::string>{"esLaVersionActual"});
     EXPECT_EQ(servidor->peticiones().size(), 1u);
-}
-
-// Every picture folder without what a load keeps apart until it is taken, and the database
-// without its working copy.
-void esperarSinApartadas(const cc::AjustesCatalogo& a) {
-    for (const auto& carpeta : {a.DirectorioImagenesLibreriaMateriales, a.DirectorioImagenesVistas,
-                                a.DirectorioImagenesProductos, a.DirectorioImagenesInforme}) {
-        std::error_code e;
-        for (fs::directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e))
-            EXPECT_FALSE(it->path().filename().string().starts_with(".norv-")) << it->path();
-    }
-    EXPECT_FALSE(fs::exists(a.rutaBD.string() + ".nuevo"));
 }
 
 // A download refused after it fetched pictures (rows refused further on, or a product's pictures
@@ -1447,16 +1423,11 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinServidorCuentaLoQueFaltaYAbrirDeNuevoLoT
     const fs::path falta = a.DirectorioImagenesInforme / "tipo_sate.png";
     fs::remove(falta);
     const auto enLinea = a;
-    a.server = "https://127.0.0.1:1/norv";
-    a.serverImagenes = "https://127.0.0.1:1/";
+    sinServidor();
     auto r = cc::getInformacionBD(a, p);
     EXPECT_EQ(r.via, Via::local);
     EXPECT_EQ(r.imagenesFallidas, 1);
-    EXPECT_NE(log.str().find("warning: Falta 1 imagen del catálogo, o está dañada: se "
-                             "descargarán en la próxima carga del catálogo que pueda usar el "
-                             "servidor"),
-              std::string::npos)
-        << log.str();
+    EXPECT_NE(log.str().find(kAvisoFaltaUnaImagen), std::string::npos) << log.str();
 
     r = cc::completarImagenes(a, p);
     EXPECT_EQ(r.imagenesFallidas, 1);
