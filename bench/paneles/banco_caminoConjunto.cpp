@@ -8,7 +8,8 @@
 // plug-in left and opened again, and Archivo › Guardar and the file opened again. Each iteration
 // times one road, with a counter (seconds) for each of its steps; what sets the road up and
 // what undoes it (the set deleted from the list, the saved project opened again) is not timed.
-// BM_LeidoReabrirMemoria counts instead what ten rounds of leaving and opening again keep.
+// BM_LeidoReabrirMemoria counts instead what ten rounds of leaving and opening again keep;
+// BM_OtroTrasGrande times the start-up on the sample after a large building in the same session.
 // The host's frame is kept from one road to the next, as a user's is. Needs a display:
 //
 //   scripts/pantalla-propia.sh build/bench/paneles/banco_caminoConjunto
@@ -35,6 +36,7 @@
 #include "bench/norv/carpetaBanco.h"
 #include "bench/norv/copiasEnvolvente.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteArticulo.h"
@@ -589,6 +591,35 @@ void BM_LeidoReabrirMemoria(benchmark::State& st) {
     }
 }
 
+// After a large building (the copy of `copias` with `conjuntos` copies of the host's measure
+// group), left from the set list, the sample opened in the host and the plug-in opened on it:
+// the host's reading ("abrir") and the plug-in's start-up ("complemento"), which lets go of the
+// large building's records first ("registros").
+void BM_OtroTrasGrande(benchmark::State& st) {
+    const int copias = static_cast<int>(st.range(0));
+    const int conjuntos = static_cast<int>(st.range(1));
+    const fs::path grande = carpeta() / ("conjuntos" + std::to_string(copias) + "-" +
+                                         std::to_string(conjuntos) + ".qiv");
+    if (!fs::exists(grande)) {
+        std::ofstream f(grande, std::ios::binary);
+        f << bancoNorv::conConjuntos(bancoNorv::copiasEnvolvente(kMuestra, copias).contenido,
+                                     conjuntos);
+        if (!f.flush()) throw std::runtime_error("no se puede escribir " + grande.string());
+    }
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto& lista = abrirEnAnfitrion(grande);
+        wxCommandEvent e;
+        lista.OnCloseWindow(e);
+        drenar();
+        st.counters["registros"] = static_cast<double>(norv::interfazQiv::registrosQueSeVacian());
+        st.ResumeTiming();
+        abrirEnAnfitrion(copia(1), &pasos);
+    }
+    pasos.contar(st);
+}
+
 // Once the plug-in is left, Archivo › Guardar in the host, and the project opened again with
 // the plug-in over it.
 void BM_LeidoGuardar(benchmark::State& st) {
@@ -635,6 +666,14 @@ BENCHMARK(BM_LeidoReabrirMemoria)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_OtroTrasGrande)
+    ->ArgNames({"copias", "conjuntos"})
+    ->Args({300, 0})
+    ->Args({300, 20})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(2);
 BENCHMARK(BM_LeidoGuardar)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
 
 }  // namespace
