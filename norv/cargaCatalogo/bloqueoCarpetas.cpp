@@ -19,14 +19,12 @@
 
 #include "norv/cargaCatalogo/colocacionInterrumpida.h"
 #include "norv/cargaCatalogo/copiaDeTrabajo.h"
-#include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::cargaCatalogo {
 
 namespace fs = std::filesystem;
-namespace https = libreriaQV4Z::https;
 
 BloqueoCarpeta::BloqueoCarpeta(const fs::path& carpeta, int dentroDe) {
     fd_ = ::openat(dentroDe, carpeta.c_str(),
@@ -142,11 +140,6 @@ void limpiarRestos(const AjustesCatalogo& a) {
 }  // namespace
 
 BloqueoCarpeta empezarCarga(const AjustesCatalogo& a) {
-    if (!a.certificadosCA.empty()) {
-        auto o = https::opciones();
-        o.ficheroCA = a.certificadosCA;
-        https::fijarOpciones(std::move(o));
-    }
     const fs::path carpeta = a.rutaBD.has_parent_path() ? a.rutaBD.parent_path() : ".";
     fs::create_directories(carpeta);
     BloqueoCarpeta b;

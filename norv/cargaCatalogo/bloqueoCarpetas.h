@@ -59,9 +59,9 @@ constexpr std::string_view kPrefijoCarga = ".norv-carga-";
 // its own.
 void limpiarCarpetaImagenes(const std::filesystem::path& carpeta, int fd);
 
-// What a start-up does first: the server's CA as the settings name it; the documents folder
-// held, one start-up at a time (another process's waits until this one ends; the lock goes with
-// the process, also when it is killed); and what loads killed before left cleared.
+// What a start-up does first: the documents folder held, one start-up at a time (another process's
+// waits until this one ends; the lock goes with the process, also when it is killed); and what
+// loads killed before left cleared.
 BloqueoCarpeta empezarCarga(const AjustesCatalogo& a);
 
 }  // namespace norv::cargaCatalogo

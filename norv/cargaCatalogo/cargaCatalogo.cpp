@@ -26,6 +26,7 @@
 #include "norv/cargaCatalogo/esperaServidor.h"
 #include "norv/cargaCatalogo/imagenesApartadas.h"
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
@@ -43,8 +44,8 @@ using nlohmann::json;
 AjustesCatalogo ajustesDeTablas() {
     const auto& t = tablasPermanentes::tablas();
     const auto& c = tablasPermanentes::configuracion();
-    AjustesCatalogo a{t.server,
-                      t.serverImagenes,
+    AjustesCatalogo a{c.server,
+                      c.serverImagenes,
                       std::string(tablasPermanentes::fabricante),
                       t.DirectorioComplemento,
                       t.rutaBD,

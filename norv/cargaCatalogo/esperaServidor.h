@@ -19,7 +19,8 @@ void mostrarDialogo(Progreso& p, void (Progreso::*mostrar)(const std::string&, c
 // until the last request; long transfers say how far they got, every megabyte. What is done
 // meanwhile goes through it: a download's start takes the dialog shown, its close waits for the
 // end of the wait (the reduced sequence runs under it too). Its requests have the start-up's
-// time limit, and a server that does not answer one in time is not asked again until it ends.
+// time limit and authorities, and a server that does not answer one in time is not asked again
+// until it ends; the HTTPS layer's options are then those it had before.
 class EsperaServidor : public Progreso {
   public:
     EsperaServidor(Progreso& p, const AjustesCatalogo& a);

@@ -207,6 +207,27 @@ TEST_F(Catalogo, DescargaEnOrdenConQuinceValoresYLasImagenes) {
     esperarInstantanea();
 }
 
+// The authorities the settings name are the load's own: one that names them checks the server
+// against them and leaves the HTTPS layer's as they were, so that the next load, whose settings
+// (mended with the host open) name none, checks it against the layer's, which do not know it.
+TEST_F(Catalogo, LasAutoridadesDeLosAjustesSonDeSuCargaSola) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    libreriaQV4Z::https::fijarOpciones({});
+    a.certificadosCA = s.certificados().ca.string();
+    ProgresoAnotado p;
+    EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+    EXPECT_EQ(libreriaQV4Z::https::opciones().ficheroCA, "");
+
+    s.fijarVersion("2028.1");
+    a.certificadosCA.clear();
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_NE(r.aviso.find("no se ha podido establecer una conexión segura"), std::string::npos)
+        << r.aviso;
+    EXPECT_EQ(vg().versionActualBD, "2027.1");
+}
+
 TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante) {
     auto& s = conServidor();
     ProgresoAnotado p;
