@@ -74,6 +74,12 @@ class Progreso {
     // A transfer is still under way, also while the server sends nothing (about once a
     // second then): the dialog repaints.
     virtual void latido() {}
+    // Another load holds a folder this one needs (the documents folder, a picture folder) and
+    // this one waits for it to end: the windows show their wait box with these texts until
+    // finEsperaOtraCarga, latido about every 50 ms meanwhile; the command line has said it in a
+    // warning already.
+    virtual void esperarOtraCarga(const std::string& /*titulo*/, const std::string& /*mensaje*/) {}
+    virtual void finEsperaOtraCarga() {}
 };
 
 // How a start-up ended.

@@ -37,6 +37,10 @@ class EsperaServidor : public Progreso {
     void esperar(const std::string& titulo, const std::string& mensaje) override {
         p_.esperar(titulo, mensaje);
     }
+    void esperarOtraCarga(const std::string& titulo, const std::string& mensaje) override {
+        p_.esperarOtraCarga(titulo, mensaje);
+    }
+    void finEsperaOtraCarga() override { p_.finEsperaOtraCarga(); }
     // A transfer calls back many times a second while data flows: the dialog repaints at
     // most every 50 ms.
     void latido() override;

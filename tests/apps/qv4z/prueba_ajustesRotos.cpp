@@ -33,6 +33,18 @@ void abrirNorv(apps::qv4z::MarcoQv4z& m) {
     pruebas::drenar();
 }
 
+// The host started as apps/qv4z/main.cpp starts it (its language is the plug-in's), with a copy
+// of the sample open.
+apps::qv4z::MarcoQv4z* arrancarAnfitrion(const pruebas::CarpetaTemporal& carpeta) {
+    apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
+    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
+    panelesExternos::registrarPanelesExternos();
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    m->Show();
+    EXPECT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    return m;
+}
+
 }  // namespace
 
 TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
@@ -43,13 +55,7 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
     escribir(R"({"servidorComplemento": {"segundosPorPeticion": 0}})");
     setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
 
-    // As the host starts (apps/qv4z/main.cpp): its language is the plug-in's.
-    apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
-    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
-    panelesExternos::registrarPanelesExternos();
-    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    m->Show();
-    ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    auto* m = arrancarAnfitrion(carpeta);
     ASSERT_TRUE(m->guardar(dir / "guardado.qiv"));
     EXPECT_TRUE(fs::is_regular_file(dir / "guardado.qiv"));
 
@@ -118,22 +124,14 @@ TEST(AnfitrionConAjustesRotos, ArregladosConElAnfitrionAbiertoLaSiguienteApertur
     catalogo.fijarVersion("2027.1");
     const fs::path ajustes = dir / "norv.json";
     const auto escribir = [&](const nlohmann::json& segundos) {
-        std::ofstream(ajustes) << nlohmann::json{
-            {"servidorComplemento",
-             {{"server", catalogo.server()},
-              {"serverImagenes", catalogo.serverImagenes()},
-              {"certificadosCA", catalogo.certificados().ca.string()},
-              {"segundosPorPeticion", segundos}}}};
+        auto j = catalogo.ajustes();
+        j["servidorComplemento"]["segundosPorPeticion"] = segundos;
+        std::ofstream(ajustes) << j;
     };
     escribir("30");
     setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
 
-    apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
-    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
-    panelesExternos::registrarPanelesExternos();
-    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    m->Show();
-    ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    auto* m = arrancarAnfitrion(carpeta);
     {
         pruebas::RespondedorDialogos cajas;
         abrirNorv(*m);

@@ -1310,9 +1310,13 @@ class OtraCarga {
     int fd_ = -1;
 };
 
-// Two start-ups at once on one folder: the second waits for the first and then finds its
-// catalogue; one that waits too long says so, and blames no file.
+// Two start-ups at once on one folder: the second waits for the first, the wait shown with what
+// it waits for, and then finds its catalogue; one that waits too long says so, and blames no
+// file. A picture folder another load holds (one of another documents folder, putting its
+// pictures in place) is waited for the same way.
 TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
+    const std::string esperaDocumentos =
+        "Espere mientras termina otra carga del catálogo en esta carpeta de documentos...";
     ProgresoAnotado p;
     {
         OtraCarga otra(a.rutaBD.parent_path());
@@ -1328,6 +1332,27 @@ TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
                                  a.rutaBD.parent_path().string() + "; se espera a que termine"),
                   std::string::npos)
             << log.str();
+        EXPECT_EQ(p.otraCarga, std::vector<std::string>{esperaDocumentos});
+        EXPECT_EQ(p.finesOtraCarga, 1);
+    }
+    fs::remove_all(dir / "doc");
+    {
+        // The other load ends as soon as the wait is shown.
+        struct AlEsperarTermina : ProgresoAnotado {
+            OtraCarga* otra = nullptr;
+            void esperarOtraCarga(const std::string& t, const std::string& m) override {
+                ProgresoAnotado::esperarOtraCarga(t, m);
+                otra->terminar();
+            }
+        };
+        OtraCarga otra(a.DirectorioImagenesVistas);
+        AlEsperarTermina q;
+        q.otra = &otra;
+        EXPECT_EQ(cc::getInformacionBD(a, q).via, Via::instantanea);
+        EXPECT_EQ(q.otraCarga,
+                  std::vector<std::string>{"Espere mientras otra carga del catálogo pone sus "
+                                           "imágenes en su sitio..."});
+        EXPECT_EQ(q.finesOtraCarga, 1);
     }
     fs::remove_all(dir / "doc");
     OtraCarga otra(a.rutaBD.parent_path());
