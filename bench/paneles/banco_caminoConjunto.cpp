@@ -188,11 +188,15 @@ AsistenteIndiceLotes& abrirEnAnfitrion(const fs::path& archivo, Pasos* pasos = n
     return *a.lista;
 }
 
-fs::path copia(int copias) {
-    const fs::path ruta = carpeta() / ("copias" + std::to_string(copias) + ".qiv");
+// The sample's envelope copied `copias` times, with `conjuntos` copies of its measure group.
+fs::path copia(int copias, int conjuntos = 1) {
+    const fs::path ruta =
+        carpeta() / ("copias" + std::to_string(copias) +
+                     (conjuntos == 1 ? "" : "-" + std::to_string(conjuntos)) + ".qiv");
     if (!fs::exists(ruta)) {
         std::ofstream f(ruta, std::ios::binary);
-        f << bancoNorv::copiasEnvolvente(kMuestra, copias).contenido;
+        const auto c = bancoNorv::copiasEnvolvente(kMuestra, copias).contenido;
+        f << (conjuntos == 1 ? c : bancoNorv::conConjuntos(c, conjuntos));
         if (!f.flush()) throw std::runtime_error("no se puede escribir " + ruta.string());
     }
     return ruta;
@@ -591,28 +595,24 @@ void BM_LeidoReabrirMemoria(benchmark::State& st) {
     }
 }
 
+// `archivo` opened in the host with the plug-in over it, and the plug-in left from its set list.
+void abiertoYDejado(const fs::path& archivo) {
+    auto& lista = abrirEnAnfitrion(archivo);
+    wxCommandEvent e;
+    lista.OnCloseWindow(e);
+    drenar();
+}
+
 // After a large building (the copy of `copias` with `conjuntos` copies of the host's measure
 // group), left from the set list, the sample opened in the host and the plug-in opened on it:
 // the host's reading ("abrir") and the plug-in's start-up ("complemento"), which lets go of the
 // large building's records first ("registros").
 void BM_OtroTrasGrande(benchmark::State& st) {
-    const int copias = static_cast<int>(st.range(0));
-    const int conjuntos = static_cast<int>(st.range(1));
-    const fs::path grande = carpeta() / ("conjuntos" + std::to_string(copias) + "-" +
-                                         std::to_string(conjuntos) + ".qiv");
-    if (!fs::exists(grande)) {
-        std::ofstream f(grande, std::ios::binary);
-        f << bancoNorv::conConjuntos(bancoNorv::copiasEnvolvente(kMuestra, copias).contenido,
-                                     conjuntos);
-        if (!f.flush()) throw std::runtime_error("no se puede escribir " + grande.string());
-    }
+    const fs::path grande = copia(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     Pasos pasos;
     for (auto _ : st) {
         st.PauseTiming();
-        auto& lista = abrirEnAnfitrion(grande);
-        wxCommandEvent e;
-        lista.OnCloseWindow(e);
-        drenar();
+        abiertoYDejado(grande);
         st.counters["registros"] = static_cast<double>(norv::interfazQiv::registrosQueSeVacian());
         st.ResumeTiming();
         abrirEnAnfitrion(copia(1), &pasos);
@@ -628,10 +628,7 @@ void BM_LeidoGuardar(benchmark::State& st) {
     Pasos pasos;
     for (auto _ : st) {
         st.PauseTiming();
-        auto& lista = abrirEnAnfitrion(archivo);
-        wxCommandEvent e;
-        lista.OnCloseWindow(e);
-        drenar();
+        abiertoYDejado(archivo);
         st.ResumeTiming();
         pasos.desde = Reloj::now();
         if (!anfitrionActual().marco->guardar(otro)) throw std::runtime_error("no se guarda");
