@@ -1,4 +1,6 @@
-// One start-up at a time works on a documents folder: another process's waits for it to end.
+// One start-up at a time works on a documents folder: another process's waits for it to end, and
+// says so as it begins to (Progreso::esperarOtraCarga: the windows' wait box), as it does for a
+// picture folder another load holds.
 // What a run killed left (the database's working copy, the hidden folders of the picture
 // folders) is cleared at the next start-up, those of a run still going excepted: the pictures it
 // put in place first put right for its database (colocacionInterrumpida), then its working copy.
@@ -19,14 +21,13 @@
 
 #include "norv/cargaCatalogo/colocacionInterrumpida.h"
 #include "norv/cargaCatalogo/copiaDeTrabajo.h"
-#include "plataforma/libreriaQV4Z/https.h"
+#include "norv/lenguaExtension/lenguaExtension.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::cargaCatalogo {
 
 namespace fs = std::filesystem;
-namespace https = libreriaQV4Z::https;
 
 BloqueoCarpeta::BloqueoCarpeta(const fs::path& carpeta, int dentroDe) {
     fd_ = ::openat(dentroDe, carpeta.c_str(),
@@ -50,10 +51,18 @@ bool BloqueoCarpeta::intentar() {
     return ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
 }
 
-bool BloqueoCarpeta::esperar(std::chrono::milliseconds espera) {
-    const auto limite = std::chrono::steady_clock::now() + espera;
+bool BloqueoCarpeta::esperar(std::chrono::milliseconds espera,
+                             const std::function<void()>& mientras) {
+    const auto ahora = std::chrono::steady_clock::now();
+    const auto limite = ahora + espera;
+    auto siguiente = ahora;
     while (!intentar()) {
-        if (std::chrono::steady_clock::now() >= limite) return false;
+        const auto t = std::chrono::steady_clock::now();
+        if (t >= limite) return false;
+        if (mientras && t >= siguiente) {
+            mientras();
+            siguiente = t + std::chrono::milliseconds(50);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
@@ -79,13 +88,28 @@ std::string textoOtroProcesoOcupa(std::chrono::milliseconds espera, const std::s
            " s " + haciendo + "; vuelva a intentarlo cuando termine";
 }
 
+// `b` taken within the wait's limit, or false; the wait shown, with `mensaje`, when it is not
+// free at once.
+bool tomarTrasOtraCarga(BloqueoCarpeta& b, const EsperaOtraCarga& espera,
+                        const std::string& mensaje) {
+    if (b.intentar()) return true;
+    espera.progreso.esperarOtraCarga(lenguaExtension::_C("Esperando a otra carga del catálogo..."),
+                                     mensaje);
+    const bool tomada = b.esperar(espera.limite, [&] { espera.progreso.latido(); });
+    espera.progreso.finEsperaOtraCarga();
+    return tomada;
+}
+
 }  // namespace
 
-BloqueoCarpeta tomarCarpetaImagenes(const fs::path& carpeta, std::chrono::milliseconds espera) {
+BloqueoCarpeta tomarCarpetaImagenes(const fs::path& carpeta, const EsperaOtraCarga& espera) {
     BloqueoCarpeta b(carpeta);
-    if (!b.esperar(espera))
+    if (!tomarTrasOtraCarga(b, espera,
+                            lenguaExtension::_C("Espere mientras otra carga del catálogo pone sus "
+                                                "imágenes en su sitio...")))
         throw CarpetaOcupada(textoOtroProcesoOcupa(
-            espera, "poniendo imágenes del catálogo en " + qv4z::motivos::nombrado(carpeta)));
+            espera.limite,
+            "poniendo imágenes del catálogo en " + qv4z::motivos::nombrado(carpeta)));
     return b;
 }
 
@@ -141,12 +165,7 @@ void limpiarRestos(const AjustesCatalogo& a) {
 
 }  // namespace
 
-BloqueoCarpeta empezarCarga(const AjustesCatalogo& a) {
-    if (!a.certificadosCA.empty()) {
-        auto o = https::opciones();
-        o.ficheroCA = a.certificadosCA;
-        https::fijarOpciones(std::move(o));
-    }
+BloqueoCarpeta empezarCarga(const AjustesCatalogo& a, Progreso& progreso) {
     const fs::path carpeta = a.rutaBD.has_parent_path() ? a.rutaBD.parent_path() : ".";
     fs::create_directories(carpeta);
     BloqueoCarpeta b;
@@ -159,7 +178,9 @@ BloqueoCarpeta empezarCarga(const AjustesCatalogo& a) {
     if (!b.intentar()) {
         spdlog::warn("Otro proceso está cargando el catálogo en {}; se espera a que termine",
                      carpeta.string());
-        if (!b.esperar(a.esperaOtraCarga))
+        if (!tomarTrasOtraCarga(b, {a.esperaOtraCarga, progreso},
+                                lenguaExtension::_C("Espere mientras termina otra carga del "
+                                                    "catálogo en esta carpeta de documentos...")))
             throw std::runtime_error(textoOtroProcesoOcupa(
                 a.esperaOtraCarga, "cargando el catálogo en " + carpeta.string()));
     }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -33,8 +34,8 @@ class BloqueoCarpeta {
 
     int fd() const { return fd_; }
     bool intentar();
-    // Taken within `espera`, or false.
-    bool esperar(std::chrono::milliseconds espera);
+    // Taken within `espera`, or false; `mientras` runs about every 50 ms while it waits.
+    bool esperar(std::chrono::milliseconds espera, const std::function<void()>& mientras = {});
     // Whether the folder is still where it was opened: another load may have taken it away,
     // empty, in the meantime.
     bool enSuSitio() const;
@@ -44,10 +45,17 @@ class BloqueoCarpeta {
     int fd_ = -1;
 };
 
+// How long a load waits for another one's hold of a folder, and whom it tells: as soon as the
+// folder is not free, `progreso` shows the wait (Progreso::esperarOtraCarga) until it ends.
+struct EsperaOtraCarga {
+    std::chrono::milliseconds limite;
+    Progreso& progreso;
+};
+
 // A picture folder, held while a load works in it (makes its own hidden folder, puts its
-// pictures in place, clears what others left); within `espera`, or CarpetaOcupada.
+// pictures in place, clears what others left); within the wait's limit, or CarpetaOcupada.
 BloqueoCarpeta tomarCarpetaImagenes(const std::filesystem::path& carpeta,
-                                    std::chrono::milliseconds espera);
+                                    const EsperaOtraCarga& espera);
 
 // The hidden folder each load makes in a picture folder: "<prefix><id>".
 constexpr std::string_view kPrefijoCarga = ".norv-carga-";
@@ -59,9 +67,10 @@ constexpr std::string_view kPrefijoCarga = ".norv-carga-";
 // its own.
 void limpiarCarpetaImagenes(const std::filesystem::path& carpeta, int fd);
 
-// What a start-up does first: the server's CA as the settings name it; the documents folder
-// held, one start-up at a time (another process's waits until this one ends; the lock goes with
-// the process, also when it is killed); and what loads killed before left cleared.
-BloqueoCarpeta empezarCarga(const AjustesCatalogo& a);
+// What a start-up does first: the documents folder held, one start-up at a time (another process's
+// waits until this one ends; the lock goes with the process, also when it is killed); and what
+// loads killed before left cleared.
+// The wait is shown through `progreso`.
+BloqueoCarpeta empezarCarga(const AjustesCatalogo& a, Progreso& progreso);
 
 }  // namespace norv::cargaCatalogo

@@ -26,6 +26,7 @@
 #include "norv/cargaCatalogo/esperaServidor.h"
 #include "norv/cargaCatalogo/imagenesApartadas.h"
 #include "norv/estadoComun/estadoComun.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
@@ -43,8 +44,8 @@ using nlohmann::json;
 AjustesCatalogo ajustesDeTablas() {
     const auto& t = tablasPermanentes::tablas();
     const auto& c = tablasPermanentes::configuracion();
-    AjustesCatalogo a{t.server,
-                      t.serverImagenes,
+    AjustesCatalogo a{c.server,
+                      c.serverImagenes,
                       std::string(tablasPermanentes::fabricante),
                       t.DirectorioComplemento,
                       t.rutaBD,
@@ -76,8 +77,9 @@ void leerVersionLocal(const AjustesCatalogo& a) {
     vg().versionActualBD = ultima ? ultima->version() : "";
 }
 
-// cargarJsonBD; with `danado`, over a damaged database, kept as CopiaDeTrabajo keeps it.
-void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
+// cargarJsonBD; with `danado`, over a damaged database, kept as CopiaDeTrabajo keeps it. A wait
+// for another load's hold of a picture folder is shown through `progreso`.
+void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado, Progreso& progreso) {
     // A snapshot row refused is the plug-in's own file gone wrong: only a new installation
     // mends it.
     try {
@@ -95,7 +97,7 @@ void cargarInstantanea(const AjustesCatalogo& a, fs::path* danado) {
         });
         // The pictures in their place before the database: a catalogue in place has them. A
         // load that fails leaves those in use as they were.
-        ImagenesApartadas nuevas(a.esperaOtraCarga);
+        ImagenesApartadas nuevas({a.esperaOtraCarga, progreso});
         copiarImagenesInstantanea(a, true, nuevas);
         copia.confirmar([&] { nuevas.colocar(a.rutaBD, copia.ruta()); });
         nuevas.conservar();
@@ -163,7 +165,8 @@ void rellenarVersionActual(json& lista) {
 }
 
 void cargarJsonBD(const AjustesCatalogo& a) {
-    cargarInstantanea(a, nullptr);
+    Progreso sinDialogo;
+    cargarInstantanea(a, nullptr, sinDialogo);
 }
 
 std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e) {
@@ -183,7 +186,7 @@ std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e
 
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     ResultadoInicio r;
-    const BloqueoCarpeta bloqueo = empezarCarga(a);
+    const BloqueoCarpeta bloqueo = empezarCarga(a, progreso);
     bdEnMemoria().reset();
     ponerRutas(a.rutaBD);
     // The local catalogue read and checked whole first: one that cannot be used is put back
@@ -233,7 +236,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
             // What the shipped snapshot holds is all it held, but for the user's own rows: put
             // it back, the damaged file kept with them.
             fs::path danado;
-            cargarInstantanea(a, &danado);
+            cargarInstantanea(a, &danado, progreso);
             vg().versionActualBD = instantanea;
             r.via = ResultadoInicio::Via::instantanea;
             deLaInstantanea = true;
@@ -313,7 +316,7 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     const std::string instantanea = descargado ? std::string() : versionInstantaneaLegible(a);
     if (!primerUso && !descargado && vg().versionActualBD != instantanea) {
         if (esVersionActual == true) {
-            completarImagenesDescargadas(a, r);
+            completarImagenesDescargadas(a, r, *espera);
         } else if (a.consultarServidor) {
             // The server could not be used: the pictures the catalogue lacks (deleted, damaged,
             // or left out by a run of an earlier version killed meanwhile) are counted, for the
@@ -328,10 +331,10 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     espera.reset();
     if (!descargado) {
         if (primerUso) {
-            cargarJsonBD(a);
+            cargarInstantanea(a, nullptr, progreso);
             r.via = ResultadoInicio::Via::instantanea;
         } else if (r.via == ResultadoInicio::Via::local) {
-            r.imagenesRepuestas = completarImagenesInstantanea(a, instantanea);
+            r.imagenesRepuestas = completarImagenesInstantanea(a, instantanea, progreso);
         }
         if (instantanea == vg().versionActualBD)
             if (const auto faltan = imagenesQueFaltanEnLaInstalacion(a.DirectorioComplemento);

@@ -34,7 +34,8 @@ using norvModels::Solucion;
 using norvModels::TipoSolucion;
 using norvModels::VersionActual;
 
-// Where the catalogue comes from and goes to (the settings of tablasPermanentes by default).
+// Where the catalogue comes from and goes to: by default (ajustesDeTablas) the settings in use,
+// whose file each opening of the plug-in takes afresh, and the folders of tablasPermanentes.
 struct AjustesCatalogo {
     std::string server;          // no trailing "/"
     std::string serverImagenes;  // ends with "/"
@@ -45,7 +46,7 @@ struct AjustesCatalogo {
     std::filesystem::path DirectorioImagenesVistas;
     std::filesystem::path DirectorioImagenesProductos;
     std::filesystem::path DirectorioImagenesInforme;
-    // Authorities to check the server against; empty: leave the HTTPS layer's as they are.
+    // Authorities the load's requests check the server against; empty: the HTTPS layer's.
     std::string certificadosCA;
     // False: the local catalogue (on first use, the snapshot) without asking the server, as
     // after an update made a moment ago.
@@ -73,6 +74,12 @@ class Progreso {
     // A transfer is still under way, also while the server sends nothing (about once a
     // second then): the dialog repaints.
     virtual void latido() {}
+    // Another load holds a folder this one needs (the documents folder, a picture folder) and
+    // this one waits for it to end: the windows show their wait box with these texts until
+    // finEsperaOtraCarga, latido about every 50 ms meanwhile; the command line has said it in a
+    // warning already.
+    virtual void esperarOtraCarga(const std::string& /*titulo*/, const std::string& /*mensaje*/) {}
+    virtual void finEsperaOtraCarga() {}
 };
 
 // How a start-up ended.

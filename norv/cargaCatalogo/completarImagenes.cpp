@@ -86,17 +86,19 @@ std::vector<fs::path> imagenesQueFaltanEnLaInstalacion(const fs::path& directori
     return faltan;
 }
 
-int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& instantanea) {
+int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& instantanea,
+                                 Progreso& progreso) {
     if (instantanea.empty() || instantanea != vg().versionActualBD) return 0;
-    ImagenesApartadas nuevas(a.esperaOtraCarga);
+    ImagenesApartadas nuevas({a.esperaOtraCarga, progreso});
     const int copiadas = copiarImagenesInstantanea(a, false, nuevas);
     nuevas.colocar(a.rutaBD, a.rutaBD);
     nuevas.conservar();
     return copiadas;
 }
 
-std::string completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r) {
-    ImagenesDelServidor imagenes(a);
+std::string completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r,
+                                         Progreso& progreso) {
+    ImagenesDelServidor imagenes(a, progreso);
     for (const auto& t : imagenesPorTabla())
         for (const auto& registro : t.clase().registros())
             for (const auto& i : t.imagenes) imagenes.traer(registro->getText("imagen"), i, true);
@@ -135,7 +137,7 @@ void anotarIncidencia(ResultadoInicio& r, std::string texto) {
 ResultadoInicio completarImagenes(const AjustesCatalogo& a, Progreso& progreso) {
     ResultadoInicio r;
     try {
-        const BloqueoCarpeta bloqueo = empezarCarga(a);
+        const BloqueoCarpeta bloqueo = empezarCarga(a, progreso);
         // Another process has put another catalogue in place since: its load brought its
         // pictures, which those of the catalogue in memory are not to replace.
         if (!bdEnMemoria() || bdEnMemoria()->first != a.rutaBD ||
@@ -143,7 +145,7 @@ ResultadoInicio completarImagenes(const AjustesCatalogo& a, Progreso& progreso) 
             return r;
         const std::string instantanea = versionInstantaneaLegible(a);
         if (!instantanea.empty() && vg().versionActualBD == instantanea) {
-            r.imagenesRepuestas = completarImagenesInstantanea(a, instantanea);
+            r.imagenesRepuestas = completarImagenesInstantanea(a, instantanea, progreso);
             return r;
         }
         // Nothing missing: nothing asked, nothing shown.
@@ -152,7 +154,7 @@ ResultadoInicio completarImagenes(const AjustesCatalogo& a, Progreso& progreso) 
         std::string fallidas;
         if (a.consultarServidor) {
             EsperaServidor espera(progreso, a);
-            fallidas = completarImagenesDescargadas(a, r);
+            fallidas = completarImagenesDescargadas(a, r, espera);
         } else {
             r.imagenesFallidas = faltan;
             fallidas = "no se ha consultado el servidor";

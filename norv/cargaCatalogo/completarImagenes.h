@@ -18,12 +18,14 @@ std::string versionInstantaneaLegible(const AjustesCatalogo& a);
 // The snapshot's pictures missing or damaged in a catalogue that came from it (`instantanea`
 // the snapshot's version, empty when it cannot be read), put back; 0 for one that came from the
 // server, or with a snapshot that cannot be read.
-int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& instantanea);
+int completarImagenesInstantanea(const AjustesCatalogo& a, const std::string& instantanea,
+                                 Progreso& progreso);
 
 // The pictures a downloaded catalogue in use lacks (taken without them by an earlier version of
 // this program, or deleted since), fetched from the server; each one that does not come is
 // warned of. What the user reads of those (ImagenesDelServidor::texto), empty when all came.
-std::string completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r);
+std::string completarImagenesDescargadas(const AjustesCatalogo& a, ResultadoInicio& r,
+                                         Progreso& progreso);
 
 // How many of the pictures the catalogue in memory names its folders lack, or hold cut short or
 // damaged.

@@ -185,7 +185,7 @@ bool esFalloLocal(const std::exception& e) {
 
 void descargar(const AjustesCatalogo& a, EsperaServidor& progreso, fs::path* danado) {
     std::ostringstream consola;
-    ImagenesDelServidor imagenes(a);
+    ImagenesDelServidor imagenes(a, progreso);
     const auto terminada = [&] {
         std::cout << consola.str() << std::flush;
         // The catalogue in use is the one downloaded.

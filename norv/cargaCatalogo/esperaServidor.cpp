@@ -24,6 +24,7 @@ void mostrarDialogo(Progreso& p,
 EsperaServidor::EsperaServidor(Progreso& p, const AjustesCatalogo& a)
     : p_(p), anteriores_(https::opciones()) {
     auto o = anteriores_;
+    if (!a.certificadosCA.empty()) o.ficheroCA = a.certificadosCA;
     o.segundosTotal = static_cast<long>(a.limitePeticion.count());
     o.segundosConexion = std::min(o.segundosConexion, o.segundosTotal);
     o.sinRespuesta = std::make_shared<https::ServidoresSinRespuesta>();

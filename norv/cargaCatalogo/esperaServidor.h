@@ -19,7 +19,8 @@ void mostrarDialogo(Progreso& p, void (Progreso::*mostrar)(const std::string&, c
 // until the last request; long transfers say how far they got, every megabyte. What is done
 // meanwhile goes through it: a download's start takes the dialog shown, its close waits for the
 // end of the wait (the reduced sequence runs under it too). Its requests have the start-up's
-// time limit, and a server that does not answer one in time is not asked again until it ends.
+// time limit and authorities, and a server that does not answer one in time is not asked again
+// until it ends; the HTTPS layer's options are then those it had before.
 class EsperaServidor : public Progreso {
   public:
     EsperaServidor(Progreso& p, const AjustesCatalogo& a);
@@ -36,6 +37,10 @@ class EsperaServidor : public Progreso {
     void esperar(const std::string& titulo, const std::string& mensaje) override {
         p_.esperar(titulo, mensaje);
     }
+    void esperarOtraCarga(const std::string& titulo, const std::string& mensaje) override {
+        p_.esperarOtraCarga(titulo, mensaje);
+    }
+    void finEsperaOtraCarga() override { p_.finEsperaOtraCarga(); }
     // A transfer calls back many times a second while data flows: the dialog repaints at
     // most every 50 ms.
     void latido() override;

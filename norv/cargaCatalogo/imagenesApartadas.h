@@ -50,8 +50,8 @@ bool hayImagen(const std::filesystem::path& ruta, bool delInforme);
 // start-up (limpiarRestos).
 class ImagenesApartadas {
   public:
-    // `espera`: how long another load's hold of a picture folder is waited for.
-    explicit ImagenesApartadas(std::chrono::milliseconds espera) : espera_(espera) {}
+    // `espera`: how another load's hold of a picture folder is waited for.
+    explicit ImagenesApartadas(const EsperaOtraCarga& espera) : espera_(espera) {}
     ImagenesApartadas(const ImagenesApartadas&) = delete;
     ImagenesApartadas& operator=(const ImagenesApartadas&) = delete;
     ~ImagenesApartadas();
@@ -108,7 +108,7 @@ class ImagenesApartadas {
     void tomarParaColocar();
     static unsigned& contador();
 
-    std::chrono::milliseconds espera_;
+    EsperaOtraCarga espera_;
     std::map<std::filesystem::path, Traida> traidas_;  // by where each goes
     std::vector<Colocada> colocadas_;
     std::map<std::filesystem::path, Carpeta> carpetas_;
@@ -120,8 +120,8 @@ class ImagenesApartadas {
 // them is taken, and why each one that did not come whole did not.
 class ImagenesDelServidor : public ImagenesApartadas {
   public:
-    explicit ImagenesDelServidor(const AjustesCatalogo& a)
-        : ImagenesApartadas(a.esperaOtraCarga), a_(a) {}
+    ImagenesDelServidor(const AjustesCatalogo& a, Progreso& progreso)
+        : ImagenesApartadas({a.esperaOtraCarga, progreso}), a_(a) {}
 
     // A sequence of the download starts: what it asks is counted afresh.
     void empezarSecuencia();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "plataforma/qv4z/valor/utf8.h"
@@ -407,12 +408,25 @@ fs::path rutaConfiguracion() {
     return fs::exists(p, ec) ? p : fs::path();
 }
 
-const Configuracion& configuracion() {
-    static const Configuracion c = [] {
-        fs::path p = rutaConfiguracion();
-        return p.empty() ? configuracionPorDefecto() : leerConfiguracion(p);
-    }();
+namespace {
+
+// The values in use: none before the first read, nor after a read that refused the file.
+std::optional<Configuracion>& configuracionTomada() {
+    static std::optional<Configuracion> c;
     return c;
+}
+
+Configuracion leerConfiguracionDelProceso() {
+    const fs::path p = rutaConfiguracion();
+    return p.empty() ? configuracionPorDefecto() : leerConfiguracion(p);
+}
+
+}  // namespace
+
+const Configuracion& configuracion() {
+    auto& c = configuracionTomada();
+    if (!c) c = leerConfiguracionDelProceso();
+    return *c;
 }
 
 std::string motivoArchivoIlegible(const fs::path& archivo) {
@@ -428,9 +442,12 @@ std::string motivoArchivoIlegible(const fs::path& archivo) {
     return qv4z::motivos::motivoNoArchivoNormal(st.st_mode);
 }
 
-std::string motivoConfiguracion() {
+std::string tomarConfiguracion() {
+    auto& tomada = configuracionTomada();
+    // Nothing of the values in use until now stays, whatever the file holds now.
+    tomada.reset();
     try {
-        const auto& c = configuracion();
+        Configuracion c = leerConfiguracionDelProceso();
         const std::pair<const char*, const std::string*> rutas[] = {
             {"servidorComplemento.certificadosCA", &c.certificadosCA},
             {"proyectoDesdeJson.rutaCasoEnBlanco", &c.rutaCasoEnBlanco}};
@@ -440,6 +457,7 @@ std::string motivoConfiguracion() {
                     return "Error en el archivo de configuración " +
                            qv4z::motivos::nombrado(c.origen) + ": «" + clave + "» nombra " +
                            qv4z::motivos::nombrado(*ruta) + ": " + porque;
+        tomada = std::move(c);
     } catch (const ErrorConfiguracion& e) {
         return qv4z::extracto(e.what(), 1000);
     }

@@ -65,9 +65,15 @@ class ProgresoAnotado : public norv::cargaCatalogo::Progreso {
     }
     void actualizar(int v) override { valores.push_back(v); }
     void cerrar() override { ++cierres; }
+    void esperarOtraCarga(const std::string&, const std::string& m) override {
+        otraCarga.push_back(m);
+    }
+    void finEsperaOtraCarga() override { ++finesOtraCarga; }
     std::string titulo, mensaje;
     std::vector<int> valores;
     int cierres = 0;
+    std::vector<std::string> otraCarga;  // each wait for another load, by its message
+    int finesOtraCarga = 0;
 };
 
 class EntornoCatalogo : public ::testing::Test {

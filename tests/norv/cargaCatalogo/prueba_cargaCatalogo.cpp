@@ -207,6 +207,27 @@ TEST_F(Catalogo, DescargaEnOrdenConQuinceValoresYLasImagenes) {
     esperarInstantanea();
 }
 
+// The authorities the settings name are the load's own: one that names them checks the server
+// against them and leaves the HTTPS layer's as they were, so that the next load, whose settings
+// (mended with the host open) name none, checks it against the layer's, which do not know it.
+TEST_F(Catalogo, LasAutoridadesDeLosAjustesSonDeSuCargaSola) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    libreriaQV4Z::https::fijarOpciones({});
+    a.certificadosCA = s.certificados().ca.string();
+    ProgresoAnotado p;
+    EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+    EXPECT_EQ(libreriaQV4Z::https::opciones().ficheroCA, "");
+
+    s.fijarVersion("2028.1");
+    a.certificadosCA.clear();
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_NE(r.aviso.find("no se ha podido establecer una conexión segura"), std::string::npos)
+        << r.aviso;
+    EXPECT_EQ(vg().versionActualBD, "2027.1");
+}
+
 TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante) {
     auto& s = conServidor();
     ProgresoAnotado p;
@@ -1289,9 +1310,13 @@ class OtraCarga {
     int fd_ = -1;
 };
 
-// Two start-ups at once on one folder: the second waits for the first and then finds its
-// catalogue; one that waits too long says so, and blames no file.
+// Two start-ups at once on one folder: the second waits for the first, the wait shown with what
+// it waits for, and then finds its catalogue; one that waits too long says so, and blames no
+// file. A picture folder another load holds (one of another documents folder, putting its
+// pictures in place) is waited for the same way.
 TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
+    const std::string esperaDocumentos =
+        "Espere mientras termina otra carga del catálogo en esta carpeta de documentos...";
     ProgresoAnotado p;
     {
         OtraCarga otra(a.rutaBD.parent_path());
@@ -1307,6 +1332,27 @@ TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
                                  a.rutaBD.parent_path().string() + "; se espera a que termine"),
                   std::string::npos)
             << log.str();
+        EXPECT_EQ(p.otraCarga, std::vector<std::string>{esperaDocumentos});
+        EXPECT_EQ(p.finesOtraCarga, 1);
+    }
+    fs::remove_all(dir / "doc");
+    {
+        // The other load ends as soon as the wait is shown.
+        struct AlEsperarTermina : ProgresoAnotado {
+            OtraCarga* otra = nullptr;
+            void esperarOtraCarga(const std::string& t, const std::string& m) override {
+                ProgresoAnotado::esperarOtraCarga(t, m);
+                otra->terminar();
+            }
+        };
+        OtraCarga otra(a.DirectorioImagenesVistas);
+        AlEsperarTermina q;
+        q.otra = &otra;
+        EXPECT_EQ(cc::getInformacionBD(a, q).via, Via::instantanea);
+        EXPECT_EQ(q.otraCarga,
+                  std::vector<std::string>{"Espere mientras otra carga del catálogo pone sus "
+                                           "imágenes en su sitio..."});
+        EXPECT_EQ(q.finesOtraCarga, 1);
     }
     fs::remove_all(dir / "doc");
     OtraCarga otra(a.rutaBD.parent_path());

@@ -257,3 +257,34 @@ TEST(Configuracion, RutaDelArchivoDeLaMaquina) {
     e.fijar("NORV_CONFIGURACION", "/otra/norv.json");  // named explicitly: used even if missing
     EXPECT_EQ(tp::rutaConfiguracion(), fs::path("/otra/norv.json"));
 }
+
+// What each opening of the plug-in does: the file as it is then is taken whole, a change
+// counting from the next take; a file refused leaves nothing in use, neither the values taken
+// before nor any of its own, until it is mended.
+TEST(Configuracion, CadaTomaLeeElArchivoComoEstaEntonces) {
+    pruebas::Entorno e;
+    pruebas::CarpetaTemporal tmp;
+    const fs::path archivo = tmp.ruta() / "norv.json";
+    e.fijar("NORV_CONFIGURACION", archivo.string());
+    const auto escribir = [&](const std::string& servidor) {
+        std::ofstream(archivo) << R"({"servidorComplemento": {)" + servidor + "}}";
+    };
+    escribir(R"("segundosPorPeticion": 30)");
+    EXPECT_EQ(tp::tomarConfiguracion(), "");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 30);
+
+    escribir(R"("server": "http://127.0.0.1:9/norv", "segundosPorPeticion": 45)");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 30);  // until taken again
+    EXPECT_EQ(tp::tomarConfiguracion(), "");
+    EXPECT_EQ(tp::configuracion().server, "http://127.0.0.1:9/norv");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 45);
+
+    escribir(R"("server": "http://127.0.0.1:8/norv", "segundosPorPeticion": 0)");
+    EXPECT_NE(tp::tomarConfiguracion().find("«servidorComplemento.segundosPorPeticion»"),
+              std::string::npos);
+    EXPECT_THROW(tp::configuracion(), tp::ErrorConfiguracion);
+
+    escribir(R"("server": "http://127.0.0.1:8/norv", "segundosPorPeticion": 60)");
+    EXPECT_EQ(tp::configuracion().server, "http://127.0.0.1:8/norv");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 60);
+}
