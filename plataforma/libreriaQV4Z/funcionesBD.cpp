@@ -2,6 +2,7 @@
 
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/miDjangoModel_v122/valorJson.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -320,8 +322,15 @@ nlohmann::json extraeInformacionJsonDB(const std::filesystem::path& directorioCo
     const auto archivo = directorioComplemento / nombreJson;
     std::ifstream f(archivo, std::ios::binary);
     if (!f) throw ErrorDatos(archivo.string() + ": no se puede abrir");
-    auto j = json::parse(f, nullptr, false);
-    if (j.is_discarded()) throw ErrorDatos(archivo.string() + ": no es JSON válido");
+    // Read whole first: a syntax error is said at its place in the text.
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    json j;
+    try {
+        j = json::parse(texto);
+    } catch (const json::exception& e) {
+        throw ErrorDatos(archivo.string() +
+                         ": no es JSON válido: " + qv4z::motivos::errorJsonDelTexto(texto, e));
+    }
     if (!j.is_array()) throw ErrorDatos(archivo.string() + ": no es una lista de filas");
     return j;
 }

@@ -347,7 +347,8 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "norv catalogo: No se puede cargar el catálogo en " + bd +
              ": la instalación del complemento está dañada: " +
              (complemento / "producto.json").string() +
-             ": no es JSON válido; vuelva a instalar el complemento"},
+             ": no es JSON válido: acaba antes de tiempo en la línea 1, columna 10 (falta una "
+             "clave entre comillas); vuelva a instalar el complemento"},
         {"fila rechazada de la instantánea",
          [&] {
              fs::remove(rutaBD);
