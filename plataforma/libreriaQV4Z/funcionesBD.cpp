@@ -276,27 +276,31 @@ std::string escaparLike(std::string_view palabra) {
     return r;
 }
 
-json leerRespuesta(const std::string& cuerpo, const std::string& url) {
-    auto j = json::parse(cuerpo, nullptr, false);
-    if (j.is_discarded()) throw ErrorDatos(url + ": la respuesta del servidor no es JSON válido");
-    return j;
-}
-
 std::string segmento(std::string_view s) {
     return https::codificar(s, "_.-~");
 }
 
 }  // namespace
 
+nlohmann::json leerRespuestaJson(const std::string& cuerpo, const std::string& direccion) {
+    auto j = json::parse(cuerpo, nullptr, false);
+    if (j.is_discarded())
+        throw ErrorDatos(
+            direccion + ": " +
+            https::conPalabrasDeRespuesta("la respuesta del servidor no es JSON válido", cuerpo,
+                                          "la respuesta del servidor está vacía"));
+    return j;
+}
+
 bool leerRespuestaVersionBD(const std::string& cuerpo, const std::string& direccion) {
-    const auto j = leerRespuesta(cuerpo, direccion);
+    const auto j = leerRespuestaJson(cuerpo, direccion);
     if (!j.is_object() || !j.contains("esVersionActual") || !j["esVersionActual"].is_boolean())
         throw ErrorDatos(direccion + ": la respuesta no trae esVersionActual (verdadero o falso)");
     return j["esVersionActual"].get<bool>();
 }
 
 nlohmann::json leerRespuestaTabla(const std::string& cuerpo, const std::string& direccion) {
-    auto j = leerRespuesta(cuerpo, direccion);
+    auto j = leerRespuestaJson(cuerpo, direccion);
     if (!j.is_array() || j.empty() || !j[0].is_array())
         throw ErrorDatos(direccion +
                          ": la respuesta no es una lista cuyo primer elemento sea la "
