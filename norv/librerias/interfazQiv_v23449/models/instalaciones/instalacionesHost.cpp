@@ -138,13 +138,17 @@ const Valor& item(const Valor& fila, int i, const modelo::Model& r, std::string_
 
 std::optional<double> numeroOpt(const Valor& v) {
     if (v.esBool()) return std::nullopt;
-    return qv4z::leerNumero(v, {.comaDecimal = false});
+    return qv4z::cifraDelAnfitrion(v);
 }
 
 double numero(const Valor& v, const modelo::Model& r, std::string_view que) {
     if (auto x = numeroOpt(v)) return *x;
-    fallo(r, comoSeLeeInstalacion(r, que) + ": " + qv4z::extracto(v.repr(80), 80) +
-                 " no es un número");
+    const modelo::Campo* c = r.clase().campo(que);
+    const std::string quien = nombreDe(r);
+    throw qv4z::CifraIlegible(
+        (c ? "el dato «" + c->descriptor().etiqueta() + "»" : std::string(que)) +
+            (quien.starts_with("depósito") ? " del " : " de la instalación ") + quien,
+        v);
 }
 
 Valor textoNumero(double x) {
@@ -264,7 +268,7 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalQiv(const Valor&
             set(sup, 0.0);
             continue;
         }
-        const std::string que = std::string("cobertura de ") + sufijo(s);
+        const std::string que = std::string("la cobertura de ") + sufijo(s);
         const Valor& par = filas::item(arraySuperficies, static_cast<int>(s), *this, que);
         const double p = filas::numeroItem(par, pg::coberturaPorcentaje, *this, que);
         if (p < 0.0 || p > 100.0)

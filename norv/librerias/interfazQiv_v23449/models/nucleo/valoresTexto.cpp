@@ -25,16 +25,7 @@ std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos)
     return qv4z::leerNumeroTexto(texto, {.comaDecimal = false, .noFinitos = admitirNoFinitos});
 }
 
-std::optional<double> cifraTecleada(const qv4z::Valor& v) {
-    return qv4z::leerNumero(v, {.comaDecimal = true});
-}
-
 namespace {
-
-// A number text as the host's pages take it: a decimal comma or point, blanks around it.
-std::optional<double> numeroTecleado(const std::string& texto) {
-    return qv4z::leerNumeroTexto(texto, {.comaDecimal = true});
-}
 
 // True when `escrito` is a number written with a point and k decimals (none before it but a
 // minus), and `x` written so reads as it: the export's fixed-decimal text of `x`.
@@ -150,9 +141,9 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, CifrasFijas cifras
         // Most texts come back as they were: read as numbers only those that differ. The
         // host's is read as its page reads it, so that "1344,00" says what "1344.00" does.
         if (!(nuevo == leido)) {
-            const auto a = numeroTecleado(nuevo.comoTexto());
+            const auto a = qv4z::cifraDelAnfitrionTexto(nuevo.comoTexto());
             if (!a) return false;
-            const auto b = numeroTecleado(leido.comoTexto());
+            const auto b = qv4z::cifraDelAnfitrionTexto(leido.comoTexto());
             if (!b) return false;
             if (*a != *b && !(cifras.aqui() && esCifraFijaDe(nuevo.comoTexto(), *b))) return false;
         }

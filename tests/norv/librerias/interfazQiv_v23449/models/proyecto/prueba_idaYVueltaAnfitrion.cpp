@@ -463,7 +463,8 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
 // The dwelling sample with its figures typed as a user may type them on the host's pages: the
 // general data with a decimal comma (or, without `coma`, the same with a point), whole, between
 // blanks, with more decimals than the plug-in writes, an air-tightness test; its envelope's and
-// services' figures as teclearCifrasEnvolvente types them; and the costs of its group's measures
+// services' figures as teclearCifrasEnvolvente types them, its group's and prices' as
+// teclearCifrasGruposYPrecios does; and the costs of its group's measures
 // whole, with a comma (no number to the host's float()) and empty, under kinds of the user's own
 // words (Unicode and 8-bit) on two rows.
 fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
@@ -481,6 +482,9 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     general[pg::ventilacion] = t("0,634");
     general[pg::ensayoEstanqueidad] = qv4z::Valor::lista({qv4z::Valor(true), t("3,2"), t("4,004")});
     pruebas::teclearCifrasEnvolvente(p.datosEnvolvente, p.datosInstalaciones, coma);
+    pruebas::teclearCifrasGruposYPrecios(p.listadoConjuntosMMUsuario,
+                                         p.datosAnalisis[qv4z::posiciones::datosAnalisis::precios],
+                                         coma);
     const char* costes[][3] = {{"40", "98000", "0"},
                                {"40,5", "22000,00", "-3,25"},
                                {"30", "61000", ""},
