@@ -127,9 +127,8 @@ ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
                 std::string("el archivo de proyecto pasa un límite de lectura en el ") + e.what(),
                 motivoLimiteLectura(e));
         } catch (const ErrorPickle& e) {
-            // the error names the record
-            throw ErrorProyectoHost(std::string("el archivo de proyecto está dañado en el ") +
-                                    e.what());
+            // The error names the record: the detail of a reason that says "dañado" already.
+            throw ErrorProyectoHost(std::string("en el ") + e.what());
         }
         const Valor& v = r[leidos];
         switch (leidos) {
