@@ -23,6 +23,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
+#include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
@@ -40,6 +41,7 @@ namespace fs = std::filesystem;
 using norv::estadoComun::vg;
 
 constexpr const char* kNombreConjunto = "Fachadas con producto del catálogo";
+constexpr const char* kNoSeHace = "No se puede hacer el conjunto del fabricante en el proyecto ";
 
 struct Opciones {
     std::string proyecto;
@@ -59,6 +61,12 @@ bool tieneGrupo(const qv4z::application::ProyectoHost& p, const std::string& nom
     return grupos.esLista() && std::ranges::any_of(grupos.comoLista(), [&](const qv4z::Valor& g) {
                return g.esObjeto() && g.comoObjeto()->get("nombre", qv4z::Valor()).str() == nombre;
            });
+}
+
+// Whether the host project stores the text of the maker's sets.
+bool guardaConjuntosDelFabricante(const qv4z::application::ProyectoHost& p) {
+    return p.diccInformacionExtra.esMapa() && p.diccInformacionExtra.comoMapa().buscarTexto(
+                                                  norv::tablasPermanentes::fabricante) != nullptr;
 }
 
 // The first solution applied from outside to facades whose product has a size of its own.
@@ -164,24 +172,42 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
                   << motivoProyecto(e, origen) << "\n";
         return kFallo;
     }
+    Eleccion eleccion;
+    try {
+        eleccion = productoDeFachada();
+    } catch (const std::exception& e) {
+        std::cerr << lead << kNoSeHace << nombrado(origen) << ": " << explicado(e, origen) << "\n";
+        return kFallo;
+    }
+    const std::string nombre =
+        eleccion.solucion->nombre() + " - CODIGO " + eleccion.caracteristica->codigo();
     // The set made here is rated on a copy of the building too, at the job and at the next
     // start-up: a project that could not then be taken is refused before anything is made.
     const auto host = app->main->proyecto();
     auto carga = norv::interfazQiv::cargaProyecto(host);
-    // The maker's set of an earlier run is made again in its place: not one more.
-    if (tieneGrupo(host, kNombreConjunto)) --carga.conjuntos;
     // Its one measure counted as naming every opaque element: the import, which tells the
     // facades against the outside air apart, is the work this is to come before.
-    const norv::interfazQiv::Anadido conjunto{1, 1, carga.elementos};
+    norv::interfazQiv::Anadido conjunto{1, 1, carga.elementos};
+    // The maker's set of an earlier run is made again in its place: no group more, and its
+    // measure of that name goes for the one that comes, so that what this saved is taken again.
+    // A host group of its name becomes the maker's: where no maker's set is stored yet, its text
+    // is new, charged as a new set's.
+    if (tieneGrupo(host, kNombreConjunto)) {
+        carga = norv::interfazQiv::sinMedidaDelGrupo(carga, host, kNombreConjunto, nombre);
+        if (guardaConjuntosDelFabricante(host))
+            conjunto.conjuntos = 0;
+        else
+            --carga.conjuntos;
+    }
     if (const auto motivo = norv::interfazQiv::motivoAnadido(
             carga, conjunto,
             [&](std::uint64_t caben) {
-                return "quite " + std::to_string(carga.conjuntos + 1 - caben) + " en el anfitrión";
+                return "quite " + std::to_string(carga.conjuntos + conjunto.conjuntos - caben) +
+                       " en el anfitrión";
             });
         !motivo.empty()) {
-        std::cerr << lead << "No se puede hacer el conjunto del fabricante en el proyecto "
-                  << nombrado(origen) << ": con el conjunto del fabricante, " << motivo
-                  << " (detalle: "
+        std::cerr << lead << kNoSeHace << nombrado(origen) << ": con el conjunto del fabricante, "
+                  << motivo << " (detalle: "
                   << norv::interfazQiv::detalleMemoria(
                          norv::interfazQiv::conAnadido(carga, conjunto))
                   << ")\n";
@@ -189,7 +215,7 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.
     app->main->filename = qv4z::Valor::texto(archivo.string());
-    std::string fase = "No se puede hacer el conjunto del fabricante en el proyecto ";
+    std::string fase = kNoSeHace;
     fs::path yaNombrado = origen;
     try {
         norv::preparativos::inicializarProyecto();
@@ -208,11 +234,10 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
         }
         avisarSistemasPorDefecto(lead, proyecto);
 
-        const auto [solucion, talla] = productoDeFachada();
+        const auto& [solucion, talla] = eleccion;
         auto c = vg().proyecto->crearOModificarConjunto(kNombreConjunto);
         c->esNorv = true;
         vg().proyectoAuxiliar->annadirConjunto(c);
-        const std::string nombre = solucion->nombre() + " - CODIGO " + talla->codigo();
         // The walls against the outside air: a party wall or a basement wall takes no
         // insulation system on its outer face.
         auto fachadas = c->getListadoElementos("fachada");

@@ -2,6 +2,7 @@
 // reason in plain Spanish, and the technical detail after it ("(detalle: ...)").
 #pragma once
 
+#include "norv/tablasPermanentes/configuracion.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
@@ -25,9 +26,10 @@ std::string explicado(const std::exception& e, const std::filesystem::path& yaNo
 
 using norv::tablasPermanentes::textoCarpetaDocumentos;
 
-// Why the settings (docs/configuracion.md) do not check out; why a file cannot be read.
+// The settings (docs/configuracion.md) taken, or why they do not check out; why a file cannot
+// be read.
 using norv::tablasPermanentes::motivoArchivoIlegible;
-using norv::tablasPermanentes::motivoConfiguracion;
+using norv::tablasPermanentes::tomarConfiguracion;
 
 // Makes a job's output folder when missing, with its missing parents, and holds it in use while
 // the job runs (qv4z::archivoAtomico::usarCarpeta): a job that fails takes away again what it

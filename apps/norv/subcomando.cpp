@@ -151,7 +151,7 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
         registroEnErrorEstandar(sub.get_name());
         // The settings are read and checked before any work: a fault in them stops the job
         // before it has written anything, and the message blames them, not an output.
-        if (const auto porque = motivoConfiguracion(); !porque.empty()) {
+        if (const auto porque = tomarConfiguracion(); !porque.empty()) {
             std::cerr << "norv " << sub.get_name() << ": " << porque << "\n";
             throw CLI::RuntimeError(kFallo);
         }

@@ -35,8 +35,9 @@ void avisarLineas(const std::vector<std::string>& lineas) {
 }  // namespace
 
 wxWindow* ejecutarNorv(MarcoQv4z& marco) {
-    // Settings the plug-in refuses open nothing: a box, and stderr, in the command line's words.
-    if (const auto porque = norv::tablasPermanentes::motivoConfiguracion(); !porque.empty()) {
+    // The settings file as it is now (mended or changed since the last opening): one it refuses
+    // opens nothing, a box and stderr saying why in the command line's words.
+    if (const auto porque = norv::tablasPermanentes::tomarConfiguracion(); !porque.empty()) {
         spdlog::error("{}", porque);
         norv::miWx::aviso(porque);
         return nullptr;

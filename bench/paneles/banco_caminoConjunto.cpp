@@ -8,7 +8,8 @@
 // plug-in left and opened again, and Archivo › Guardar and the file opened again. Each iteration
 // times one road, with a counter (seconds) for each of its steps; what sets the road up and
 // what undoes it (the set deleted from the list, the saved project opened again) is not timed.
-// BM_LeidoReabrirMemoria counts instead what ten rounds of leaving and opening again keep.
+// BM_LeidoReabrirMemoria counts instead what ten rounds of leaving and opening again keep;
+// BM_OtroTrasGrande times the start-up on the sample after a large building in the same session.
 // The host's frame is kept from one road to the next, as a user's is. Needs a display:
 //
 //   scripts/pantalla-propia.sh build/bench/paneles/banco_caminoConjunto
@@ -35,6 +36,7 @@
 #include "bench/norv/carpetaBanco.h"
 #include "bench/norv/copiasEnvolvente.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/asistenteArticulo.h"
@@ -186,11 +188,15 @@ AsistenteIndiceLotes& abrirEnAnfitrion(const fs::path& archivo, Pasos* pasos = n
     return *a.lista;
 }
 
-fs::path copia(int copias) {
-    const fs::path ruta = carpeta() / ("copias" + std::to_string(copias) + ".qiv");
+// The sample's envelope copied `copias` times, with `conjuntos` copies of its measure group.
+fs::path copia(int copias, int conjuntos = 1) {
+    const fs::path ruta =
+        carpeta() / ("copias" + std::to_string(copias) +
+                     (conjuntos == 1 ? "" : "-" + std::to_string(conjuntos)) + ".qiv");
     if (!fs::exists(ruta)) {
         std::ofstream f(ruta, std::ios::binary);
-        f << bancoNorv::copiasEnvolvente(kMuestra, copias).contenido;
+        const auto c = bancoNorv::copiasEnvolvente(kMuestra, copias).contenido;
+        f << (conjuntos == 1 ? c : bancoNorv::conConjuntos(c, conjuntos));
         if (!f.flush()) throw std::runtime_error("no se puede escribir " + ruta.string());
     }
     return ruta;
@@ -589,6 +595,31 @@ void BM_LeidoReabrirMemoria(benchmark::State& st) {
     }
 }
 
+// `archivo` opened in the host with the plug-in over it, and the plug-in left from its set list.
+void abiertoYDejado(const fs::path& archivo) {
+    auto& lista = abrirEnAnfitrion(archivo);
+    wxCommandEvent e;
+    lista.OnCloseWindow(e);
+    drenar();
+}
+
+// After a large building (the copy of `copias` with `conjuntos` copies of the host's measure
+// group), left from the set list, the sample opened in the host and the plug-in opened on it:
+// the host's reading ("abrir") and the plug-in's start-up ("complemento"), which lets go of the
+// large building's records first ("registros").
+void BM_OtroTrasGrande(benchmark::State& st) {
+    const fs::path grande = copia(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+    Pasos pasos;
+    for (auto _ : st) {
+        st.PauseTiming();
+        abiertoYDejado(grande);
+        st.counters["registros"] = static_cast<double>(norv::interfazQiv::registrosQueSeVacian());
+        st.ResumeTiming();
+        abrirEnAnfitrion(copia(1), &pasos);
+    }
+    pasos.contar(st);
+}
+
 // Once the plug-in is left, Archivo › Guardar in the host, and the project opened again with
 // the plug-in over it.
 void BM_LeidoGuardar(benchmark::State& st) {
@@ -597,10 +628,7 @@ void BM_LeidoGuardar(benchmark::State& st) {
     Pasos pasos;
     for (auto _ : st) {
         st.PauseTiming();
-        auto& lista = abrirEnAnfitrion(archivo);
-        wxCommandEvent e;
-        lista.OnCloseWindow(e);
-        drenar();
+        abiertoYDejado(archivo);
         st.ResumeTiming();
         pasos.desde = Reloj::now();
         if (!anfitrionActual().marco->guardar(otro)) throw std::runtime_error("no se guarda");
@@ -635,6 +663,14 @@ BENCHMARK(BM_LeidoReabrirMemoria)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_OtroTrasGrande)
+    ->ArgNames({"copias", "conjuntos"})
+    ->Args({300, 0})
+    ->Args({300, 20})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(2);
 BENCHMARK(BM_LeidoGuardar)->ArgNames({"copias", "_"})->Apply([](auto* b) { tamanos(b, false); });
 
 }  // namespace

@@ -1,50 +1,13 @@
-// The maker's catalogue in the local database "bbdd.dat" and in memory.
-//
-// At start-up the local catalogue version (or, on first use, the shipped snapshot's) is checked
-// with the plug-in server. Current: the records are built from the database (on first use, the
-// snapshot is loaded first). Outdated: the whole catalogue is downloaded. A server that cannot
-// be used leaves the local catalogue (on first use, the snapshot) in use, with one warning.
-//
-// The database is never changed in place: a load or a download works on a file beside it (a new
-// one for the snapshot, a copy for a download, so the user's own library rows stay), writes the
-// version last and is renamed over "bbdd.dat" only when complete; the records in memory are
-// replaced only then. A failure leaves file and records as they were. The pictures go into their
-// folders before the database does, and a start-up on the snapshot's catalogue puts back any of
-// its pictures that is missing (a run killed by an earlier version of this program) or is not
-// the shipped one any more (emptied, damaged): a catalogue in place has its pictures. A picture
-// that cannot be written here (a full disk) fails the start-up; a download one of whose
-// pictures the server does not give whole is not taken (the catalogue in use stays), and a
-// start-up on a downloaded catalogue that the server holds as current fetches the pictures it
-// lacks. The pictures are those its materials, solution types, products and report rows name
-// (a report row's picture, which the report draws in place of its solution type's, too). A
-// picture is whole when the report's picture reader decodes it whole (a PNG or JPEG; a GIF or
-// BMP, which only the windows show, by its signature, outside the report's folder). The pictures
-// a download fetches are kept apart until it is taken: one refused leaves the pictures of the
-// catalogue in use as they were. Each one is put in place over the one in use at once, so that a
-// run killed meanwhile leaves none missing. A start-up on a downloaded catalogue with the server
-// out of reach counts the pictures it lacks (imagenesFallidas), for a later load to fetch.
-//
-// From the version check on, the user sees that the plug-in is waiting for the server
-// (Progreso::esperar), however slowly it answers. A server that has not answered a request
-// within its limit is asked nothing more in that start-up: its later requests fail at once with
-// that time-out, so a start-up ends within about one limit plus what its other transfers take.
-//
-// A local catalogue that cannot be used (a damaged file, a row its record refuses, a missing
-// or empty table, the version's too) is put back from the snapshot when it is the snapshot's
-// version (or its version cannot be read), and downloaded again when it is a newer one; one that
-// can be neither is refused, saying what to do. A first use is one without a database, or with
-// one that has no table at all. Before a heal replaces the database, the damaged file is kept
-// beside it as "bbdd-dañado.dat" ("bbdd-dañado-2.dat", ... never over an earlier one), and the
-// heal's line names it, with the rows of its construction library (the user's own) that the
-// catalogue put in its place has not. A picture the snapshot names that is missing from the
-// plug-in's folder is said as a damaged installation.
-//
-// One start-up at a time works on a documents folder: another process's waits for it to end.
-// Start-ups on other documents folders of the same installation, whose material pictures they
-// share, run at once: each keeps what it fetches and sets aside in a hidden folder of its own in
-// each picture folder, and holds a picture folder only while it puts its pictures in place. What
-// a run killed left (the database's working copy, those hidden folders) is cleared at the next
-// start-up, those of a run still going excepted.
+// The maker's catalogue in the local database "bbdd.dat" and in memory: loaded at start-up
+// (getInformacionBD) and its missing pictures put back at later openings (completarImagenes).
+// The load is kept in files by concern beside this one, each opening with what it keeps to and
+// using only those before it here: the database's working copy (copiaDeTrabajo); the record of
+// the pictures a load puts in place and the answer to one killed meanwhile
+// (colocacionInterrumpida); the folders' locks and what killed loads left (bloqueoCarpetas); the
+// pictures staged and set aside (imagenesApartadas); the wait for a server (esperaServidor); the
+// download's sequences (descarga); the heal of missing pictures (completarImagenes); the
+// start-up (cargaCatalogo.cpp).
+// Their own headers are for one another; callers use this one.
 #pragma once
 
 #include <chrono>
@@ -71,7 +34,8 @@ using norvModels::Solucion;
 using norvModels::TipoSolucion;
 using norvModels::VersionActual;
 
-// Where the catalogue comes from and goes to (the settings of tablasPermanentes by default).
+// Where the catalogue comes from and goes to: by default (ajustesDeTablas) the settings in use,
+// whose file each opening of the plug-in takes afresh, and the folders of tablasPermanentes.
 struct AjustesCatalogo {
     std::string server;          // no trailing "/"
     std::string serverImagenes;  // ends with "/"
@@ -82,7 +46,7 @@ struct AjustesCatalogo {
     std::filesystem::path DirectorioImagenesVistas;
     std::filesystem::path DirectorioImagenesProductos;
     std::filesystem::path DirectorioImagenesInforme;
-    // Authorities to check the server against; empty: leave the HTTPS layer's as they are.
+    // Authorities the load's requests check the server against; empty: the HTTPS layer's.
     std::string certificadosCA;
     // False: the local catalogue (on first use, the snapshot) without asking the server, as
     // after an update made a moment ago.
@@ -110,6 +74,12 @@ class Progreso {
     // A transfer is still under way, also while the server sends nothing (about once a
     // second then): the dialog repaints.
     virtual void latido() {}
+    // Another load holds a folder this one needs (the documents folder, a picture folder) and
+    // this one waits for it to end: the windows show their wait box with these texts until
+    // finEsperaOtraCarga, latido about every 50 ms meanwhile; the command line has said it in a
+    // warning already.
+    virtual void esperarOtraCarga(const std::string& /*titulo*/, const std::string& /*mensaje*/) {}
+    virtual void finEsperaOtraCarga() {}
 };
 
 // How a start-up ended.

@@ -35,7 +35,16 @@ void ProgresoVentana::esperar(const std::string& titulo, const std::string& mens
 }
 
 void ProgresoVentana::latido() {
+    if (otraCarga_) otraCarga_->latido();
     if (dialogo_) dialogo_->Update(valor_);
+}
+
+void ProgresoVentana::esperarOtraCarga(const std::string& titulo, const std::string& mensaje) {
+    otraCarga_ = std::make_unique<miWx::VentanaEspera>(true, titulo, mensaje);
+}
+
+void ProgresoVentana::finEsperaOtraCarga() {
+    otraCarga_.reset();
 }
 
 void ProgresoVentana::actualizar(int valor) {

@@ -1,11 +1,14 @@
 // The download's progress in the toolkit's progress dialog: made with the title and the
 // message (already while the server is waited for, before any download), each value shown as it
-// comes, repainted while a transfer waits, closed at the end or on a failure.
+// comes, repainted while a transfer waits, closed at the end or on a failure; while another load
+// holds a folder this one needs, the plug-in's wait box (miWx::VentanaEspera).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/miWx/ventanaEspera.h"
 
 class wxProgressDialog;
 class wxWindow;
@@ -28,6 +31,9 @@ class ProgresoVentana : public Progreso {
     // The dialog of a download, shown while the server is waited for.
     void esperar(const std::string& titulo, const std::string& mensaje) override;
     void latido() override;
+    // The plug-in's wait box, while another load holds a folder this one needs.
+    void esperarOtraCarga(const std::string& titulo, const std::string& mensaje) override;
+    void finEsperaOtraCarga() override;
 
     // The open dialog, or none.
     wxProgressDialog* dialogo() const { return dialogo_; }
@@ -35,6 +41,7 @@ class ProgresoVentana : public Progreso {
   private:
     wxProgressDialog* dialogo_ = nullptr;
     int valor_ = 0;
+    std::unique_ptr<miWx::VentanaEspera> otraCarga_;
 };
 
 }  // namespace norv::cargaCatalogo

@@ -70,6 +70,10 @@ void VentanaEspera::cerrar() {
     if (enPie() == this) enPie() = nullptr;
 }
 
+void VentanaEspera::latido() {
+    if (caja_) caja_->Pulse();
+}
+
 void cerrarEspera() {
     if (auto* v = enPie()) v->cerrar();
 }

@@ -24,6 +24,9 @@ class VentanaEspera {
 
     // The box goes now; nothing when none is shown.
     void cerrar();
+    // Its bar moves on and what has come is painted: for a wait that hands the processor back
+    // (another process's), about every 50 ms.
+    void latido();
 
   private:
     BaseVentanaAvance* caja_ = nullptr;

@@ -195,8 +195,8 @@ void instalarTraspasosConjuntos() {
             miWx::aviso(motivo);
             return;
         }
-        auto* v = crearAsistente<AsistenteRotuloLoteReciente>(&lista, wxString(),
-                                                              nombresConjuntosAuxiliar());
+        auto* v = crearAsistente<AsistenteRotuloLoteReciente>(
+            &lista, wxString(), nombresConjuntosAuxiliar(), nombresGruposAnfitrion());
         abrirPaso(lista, *v);
     };
     traspasos().abrirMarcadoPiezas = [](miWx::BaseAsistente& nuevo, const std::string& tipo) {

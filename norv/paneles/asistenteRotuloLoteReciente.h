@@ -17,10 +17,14 @@ class AsistenteRotuloLoteReciente : public miWx::BaseAsistente {
     AsistenteRotuloLoteReciente(
         miWxBases::MiFrame* parent, const wxString& title = wxString(),
         std::vector<std::string> listadoNombresConjuntos = {},
+        std::vector<std::string> listadoNombresGrupos = {},
         miWx::FabricaCuerpo PanelCuerpo = miWx::cuerpo<HojaRotuloLoteReciente>(),
         miWx::FabricaPanel PanelBotones = miWx::panel<HojaAsistenteMandosPrevioProximo>());
 
     std::vector<std::string> listadoNombresConjuntos;
+    // The names of the host's measure groups, the plug-in's sets or not: a new set of one of
+    // them would take the place of the user's group.
+    std::vector<std::string> listadoNombresGrupos;
 
     // "Siguiente": the body's OnCrearConjunto.
     void OnButtonSiguiente(wxEvent& event) override;

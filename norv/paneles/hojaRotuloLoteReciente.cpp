@@ -105,10 +105,18 @@ void HojaRotuloLoteReciente::OnCrearConjunto(wxEvent&) {
     }
     if (!nombreCuadro->esCorrecto()) return;
     const auto* ventana = dynamic_cast<AsistenteRotuloLoteReciente*>(parent);
-    if (ventana &&
-        std::find(ventana->listadoNombresConjuntos.begin(), ventana->listadoNombresConjuntos.end(),
-                  nombre) != ventana->listadoNombresConjuntos.end()) {
+    if (ventana && std::ranges::find(ventana->listadoNombresConjuntos, nombre) !=
+                       ventana->listadoNombresConjuntos.end()) {
         miWx::aviso(_C("El nombre del conjunto de medidas de mejora ya existe"));
+        return;
+    }
+    // A host group the list does not show (one the plug-in keeps without a set of it, a
+    // whole-building group under its file's name): the new set would take its place.
+    if (ventana && std::ranges::find(ventana->listadoNombresGrupos, nombre) !=
+                       ventana->listadoNombresGrupos.end()) {
+        miWx::aviso(
+            _C("El nombre del conjunto de medidas de mejora ya existe: es el de un grupo "
+               "de medidas de mejora del anfitrión"));
         return;
     }
     // The set is made and marked before the window goes: a failure leaves

@@ -33,6 +33,10 @@ ModeloAsistente modeloDelCatalogo() {
         return vg().proyectoAuxiliar ? vg().proyectoAuxiliar->nombresConjuntos()
                                      : std::vector<std::string>{};
     };
+    // The working copy's: the groups its export writes over.
+    m.nombresGrupos = [] {
+        return vg().proyecto ? vg().proyecto->nombresGrupos() : std::vector<std::string>{};
+    };
     return m;
 }
 
@@ -75,6 +79,10 @@ std::vector<std::string> exportarProyectoAInterfazQiv() {
 
 std::vector<std::string> nombresConjuntosAuxiliar() {
     return modelo().nombresConjuntos ? modelo().nombresConjuntos() : std::vector<std::string>{};
+}
+
+std::vector<std::string> nombresGruposAnfitrion() {
+    return modelo().nombresGrupos ? modelo().nombresGrupos() : std::vector<std::string>{};
 }
 
 }  // namespace norv::paneles

@@ -30,6 +30,9 @@ struct ModeloAsistente {
     std::function<std::vector<std::string>()> avisosGuardado;
     // Names of the auxiliary project's sets, in order.
     std::function<std::vector<std::string>()> nombresConjuntos;
+    // Names of the host's measure groups, in its order: a new set takes the place of the group
+    // of its name when the plug-in is left.
+    std::function<std::vector<std::string>()> nombresGrupos;
 };
 
 // The catalogue model's own: a set made in vg().proyecto also joins the
@@ -46,5 +49,6 @@ void marcarEsNorv(norvModels::ConjuntoMedidaMejora& conjunto);
 // The export, then the lines of avisosGuardado.
 std::vector<std::string> exportarProyectoAInterfazQiv();
 std::vector<std::string> nombresConjuntosAuxiliar();
+std::vector<std::string> nombresGruposAnfitrion();
 
 }  // namespace norv::paneles

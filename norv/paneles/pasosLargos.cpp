@@ -2,6 +2,7 @@
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
@@ -29,6 +30,12 @@ double segundosPorMil(PasoLargo paso) {
     return 0.0;
 }
 
+// Seconds the start-up takes for each thousand records of the last run it lets go of: 0.9 s for
+// the 127,500 of the dwelling's envelope copied 300 times with 20 sets of the user's own, 0.8 s
+// for the 104,000 of 1,000 copies without sets (about 0.007 s), two to four times that on a
+// machine busier still: counted at the slow end.
+constexpr double kSegundosPorMilRegistrosSoltados = 0.015;
+
 std::uint64_t elementosDeTrabajo() {
     const auto& p = estadoComun::vg().proyecto;
     const auto q = p && p->proyecto() ? p->proyecto()->qiv() : nullptr;
@@ -46,8 +53,11 @@ std::uint64_t elementosEnvolvente(const qv4z::Valor& d) {
     return n;
 }
 
-bool pasoLargo(PasoLargo paso, std::uint64_t elementos) {
-    return static_cast<double>(elementos) / 1000.0 * segundosPorMil(paso) > 1.0;
+bool pasoLargo(PasoLargo paso, std::uint64_t elementos, std::uint64_t registrosAnteriores) {
+    const double segundos =
+        static_cast<double>(elementos) / 1000.0 * segundosPorMil(paso) +
+        static_cast<double>(registrosAnteriores) / 1000.0 * kSegundosPorMilRegistrosSoltados;
+    return segundos > 1.0;
 }
 
 miWx::VentanaEspera esperaDe(PasoLargo paso) {
@@ -59,7 +69,9 @@ miWx::VentanaEspera esperaSi(bool hace, PasoLargo paso) {
 }
 
 miWx::VentanaEspera esperaDe(PasoLargo paso, std::uint64_t elementos) {
-    const bool largo = pasoLargo(paso, elementos);
+    const bool largo =
+        pasoLargo(paso, elementos,
+                  paso == PasoLargo::abrirComplemento ? interfazQiv::registrosQueSeVacian() : 0);
     switch (paso) {
         case PasoLargo::abrirComplemento:
             return {largo, _C("Abriendo el complemento..."),

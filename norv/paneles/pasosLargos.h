@@ -2,7 +2,9 @@
 // there. Each step's cost grows with the building's opaque elements and openings; what it took
 // for each thousand of them is measured on the dwelling sample's envelope copied 1,000 times
 // (bench/paneles/banco_caminoConjunto, docs/rendimiento.md), and a step expected to take more
-// than about a second shows the plug-in's wait box (miWx::VentanaEspera).
+// than about a second shows the plug-in's wait box (miWx::VentanaEspera). The start-up first lets
+// go of the last run's records, which takes as long as they are many: after a large building
+// with many sets, seconds on a small one.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +32,13 @@ enum class PasoLargo {
 std::uint64_t elementosEnvolvente(const qv4z::Valor& datosEnvolvente);
 
 // Whether `paso` is expected to take more than about a second on a building of `elementos`
-// opaque elements and openings.
-bool pasoLargo(PasoLargo paso, std::uint64_t elementos);
+// opaque elements and openings, with `registrosAnteriores` records of the last run to let go of
+// first (the start-up's).
+bool pasoLargo(PasoLargo paso, std::uint64_t elementos, std::uint64_t registrosAnteriores = 0);
 
 // The step's wait box, shown when the step is long on a building of `elementos` (by default
-// the plug-in's working copy's, none without one).
+// the plug-in's working copy's, none without one); the start-up's counts the records the
+// registries hold now too.
 [[nodiscard]] miWx::VentanaEspera esperaDe(PasoLargo paso);
 [[nodiscard]] miWx::VentanaEspera esperaDe(PasoLargo paso, std::uint64_t elementos);
 // The same where the step is taken (`hace`), no box else.

@@ -15,6 +15,7 @@
 #include "norv/pdf/estiloDocumento.h"
 #include "norv/pdf/maquetacion/superposicion.h"
 #include "norv/pdf/utilesDocumento.h"
+#include "norv/tablasPermanentes/configuracion.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/motivos/motivos.h"

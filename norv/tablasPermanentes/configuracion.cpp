@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "plataforma/qv4z/valor/utf8.h"
@@ -290,10 +291,8 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     try {
         j = json::parse(texto);
     } catch (const json::parse_error& e) {
-        // The reader counts the byte after the fault.
-        fallo(origen, "no es JSON válido: error de sintaxis en " +
-                          qv4z::lugarEnTexto(texto, e.byte > 0 ? e.byte - 1 : 0) +
-                          " (detalle: " + qv4z::extracto(e.what(), 300) + ")");
+        fallo(origen,
+              "no es JSON válido: " + qv4z::motivos::errorDeSintaxisJson(texto, e.byte, e.what()));
     } catch (const json::out_of_range& e) {
         fallo(origen, "no es JSON válido: tiene un número demasiado grande (detalle: " +
                           qv4z::extracto(e.what(), 300) + ")");
@@ -409,12 +408,25 @@ fs::path rutaConfiguracion() {
     return fs::exists(p, ec) ? p : fs::path();
 }
 
-const Configuracion& configuracion() {
-    static const Configuracion c = [] {
-        fs::path p = rutaConfiguracion();
-        return p.empty() ? configuracionPorDefecto() : leerConfiguracion(p);
-    }();
+namespace {
+
+// The values in use: none before the first read, nor after a read that refused the file.
+std::optional<Configuracion>& configuracionTomada() {
+    static std::optional<Configuracion> c;
     return c;
+}
+
+Configuracion leerConfiguracionDelProceso() {
+    const fs::path p = rutaConfiguracion();
+    return p.empty() ? configuracionPorDefecto() : leerConfiguracion(p);
+}
+
+}  // namespace
+
+const Configuracion& configuracion() {
+    auto& c = configuracionTomada();
+    if (!c) c = leerConfiguracionDelProceso();
+    return *c;
 }
 
 std::string motivoArchivoIlegible(const fs::path& archivo) {
@@ -430,9 +442,12 @@ std::string motivoArchivoIlegible(const fs::path& archivo) {
     return qv4z::motivos::motivoNoArchivoNormal(st.st_mode);
 }
 
-std::string motivoConfiguracion() {
+std::string tomarConfiguracion() {
+    auto& tomada = configuracionTomada();
+    // Nothing of the values in use until now stays, whatever the file holds now.
+    tomada.reset();
     try {
-        const auto& c = configuracion();
+        Configuracion c = leerConfiguracionDelProceso();
         const std::pair<const char*, const std::string*> rutas[] = {
             {"servidorComplemento.certificadosCA", &c.certificadosCA},
             {"proyectoDesdeJson.rutaCasoEnBlanco", &c.rutaCasoEnBlanco}};
@@ -442,6 +457,7 @@ std::string motivoConfiguracion() {
                     return "Error en el archivo de configuración " +
                            qv4z::motivos::nombrado(c.origen) + ": «" + clave + "» nombra " +
                            qv4z::motivos::nombrado(*ruta) + ": " + porque;
+        tomada = std::move(c);
     } catch (const ErrorConfiguracion& e) {
         return qv4z::extracto(e.what(), 1000);
     }

@@ -1,7 +1,8 @@
 // Settings that each installation supplies: server addresses, the savings-certificate servers'
-// credentials and the energy-data XML namespace. Read once from one JSON file; every key has a
-// documented default (docs/configuracion.md). Secrets are never held in the file itself: the
-// file names an environment variable or a file that holds each one.
+// credentials and the energy-data XML namespace. Read from one JSON file, by each subcommand once
+// and by the plug-in at each opening; every key has a documented default (docs/configuracion.md).
+// Secrets are never held in the file itself: the file names an environment variable or a file
+// that holds each one.
 #pragma once
 
 #include <filesystem>
@@ -89,16 +90,20 @@ Configuracion leerConfiguracionTexto(std::string_view json, const std::filesyste
 // applies (then the defaults hold).
 std::filesystem::path rutaConfiguracion();
 
-// The process's settings, read at first use and kept. A file refused throws at every call
-// (read again each time).
+// The settings in use: those tomarConfiguracion took last, else read at first use and kept. A
+// file refused throws at every call (read again each time). The reference holds until the
+// settings are taken again.
 const Configuracion& configuracion();
 
 // Empty when `archivo` is a regular file that can be read; else why not.
 std::string motivoArchivoIlegible(const std::filesystem::path& archivo);
 
-// Empty when the process's settings read and check out, the files their paths name among them;
-// else why not, in one line that names the settings file, the key and the fault. What every
-// norv subcommand and the plug-in's opening in the host check before anything else.
-std::string motivoConfiguracion();
+// Reads the process's settings file as it is now, and takes its values for what follows when
+// they read and check out, the files their paths name among them: empty then; else why not, in
+// one line that names the settings file, the key and the fault, and no values are in use (the
+// file is read again at the next use). What every norv subcommand and each opening of the
+// plug-in in the host do before anything else: a file mended or changed with the host open
+// counts from the next opening.
+std::string tomarConfiguracion();
 
 }  // namespace norv::tablasPermanentes

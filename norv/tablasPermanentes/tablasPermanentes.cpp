@@ -89,14 +89,9 @@ CarpetasImagenesDocumentos carpetasImagenesDocumentos(const fs::path& directorio
             enDocumentos / "informe"};
 }
 
-TablasPermanentes construirTablas(const Configuracion& c, std::optional<bool> modoDesarrollador,
+TablasPermanentes construirTablas(std::optional<bool> modoDesarrollador,
                                   const FuncionBuscaDirectorios& buscaDirectorios) {
     TablasPermanentes t;
-    t.url_Web = c.url_Web;
-    t.server = c.server;
-    t.serverImagenes = c.serverImagenes;
-    t.serverRecogidaDatos = c.serverRecogidaDatos;
-
     t.modoDesarrollador = modoDesarrollador.value_or(false);
     t.nombreCarpetaPlugins = t.modoDesarrollador ? "Plugins_Norv" : "Plugins";
 
@@ -120,18 +115,9 @@ TablasPermanentes construirTablas(const Configuracion& c, std::optional<bool> mo
 }
 
 const TablasPermanentes& tablas() {
-    static const TablasPermanentes t = [] {
-        // The folders do not hang on the settings: a host starts with a settings file the
-        // plug-in refuses, and what needs the settings says why (motivoConfiguracion). The
-        // addresses are then empty, never the defaults.
-        Configuracion c;
-        try {
-            c = configuracion();
-        } catch (const ErrorConfiguracion&) {
-        }
-        return construirTablas(c, qv4z::directorios::modoDesarrollador(),
-                               [] { return qv4z::directorios::BuscaDirectorios(); });
-    }();
+    static const TablasPermanentes t = construirTablas(qv4z::directorios::modoDesarrollador(), [] {
+        return qv4z::directorios::BuscaDirectorios();
+    });
     return t;
 }
 

@@ -1,6 +1,7 @@
-// The plug-in's fixed settings and folders. The fixed texts and colours are constants; the
-// server addresses come from the settings file and the folders from the host, worked out at
-// first use of tablas(), which also creates the four picture folders of the documents side.
+// The plug-in's fixed settings and folders. The fixed texts and colours are constants and the
+// folders come from the host, worked out at first use of tablas(), which also creates the four
+// picture folders of the documents side. The server addresses are settings of the installation,
+// taken at each opening of the plug-in (configuracion()).
 #pragma once
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "norv/tablasPermanentes/configuracion.h"
 #include "plataforma/qv4z/directorios/directorios.h"
 
 namespace norv::tablasPermanentes {
@@ -37,10 +37,6 @@ inline constexpr Color azul{35, 47, 97};
 inline constexpr Color rojo{234, 71, 64};
 
 struct TablasPermanentes {
-    std::string url_Web;
-    std::string server;          // no trailing "/"
-    std::string serverImagenes;  // ends with "/"
-    std::string serverRecogidaDatos;
     bool modoDesarrollador = false;    // false also when the host gives no flag
     std::string nombreCarpetaPlugins;  // "Plugins" or, in developer mode, "Plugins_Norv"
     std::filesystem::path Directorio;
@@ -113,17 +109,15 @@ struct CarpetasImagenesDocumentos {
 };
 CarpetasImagenesDocumentos carpetasImagenesDocumentos(const std::filesystem::path& directorioDoc);
 
-// Works the values out from the settings, the host's developer flag and its folder lookup
-// (asked twice: installation folder, then documents folder), and creates the four picture
-// folders that are missing, parents included, held in use by this process while it lives
+// Works the values out from the host's developer flag and its folder lookup (asked twice:
+// installation folder, then documents folder), and creates the four picture folders that are
+// missing, parents included, held in use by this process while it lives
 // (qv4z::archivoAtomico::usarCarpeta). A path that exists, folder or file, is left as it is.
 // Failures of the lookup propagate; a folder that cannot be made, as ErrorCarpetaDocumentos.
-TablasPermanentes construirTablas(const Configuracion& configuracion,
-                                  std::optional<bool> modoDesarrollador,
+TablasPermanentes construirTablas(std::optional<bool> modoDesarrollador,
                                   const FuncionBuscaDirectorios& buscaDirectorios);
 
-// The process's values: built at first use from configuracion() and the host, then kept. A
-// settings file refused leaves the server addresses empty (the folders are the host's).
+// The process's values: built at first use from the host, then kept.
 const TablasPermanentes& tablas();
 
 }  // namespace norv::tablasPermanentes

@@ -117,6 +117,13 @@ struct Respuesta {
 // never for an HTTP status. The message names the address and the reason, never a header.
 Respuesta enviar(const Peticion& p, const Opciones& o = opciones());
 
+// What an answer's body says, for a message: its text with blanks folded, an HTML or XML page
+// (one that starts with "<") reduced to its words (tags, comments, scripts and styles dropped,
+// entities decoded), cut on a word boundary after at most `maximo` characters ("..." then
+// follows). Empty for a body without words, and for one that is not text (control bytes); a
+// byte that is not UTF-8 becomes U+FFFD. Only the words it gives are read of a large body.
+std::string palabrasDeRespuesta(std::string_view cuerpo, std::size_t maximo = 200);
+
 // Percent-encoding: ASCII letters, digits and the characters of `seguros` stay; every other
 // byte becomes %XX (upper-case hexadecimal).
 std::string codificar(std::string_view texto, std::string_view seguros = "_.-~");

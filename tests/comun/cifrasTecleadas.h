@@ -162,9 +162,11 @@ inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
 // every figure of cifrasDelAnfitrion in them with a decimal comma; the areas of elements
 // (facades, a floor on the ground, the party wall) and of openings given without their sides,
 // with a decimal comma, with more decimals than the plug-in writes (it writes two) or with fewer;
-// an element's and an opening's sides with a comma; the energies a contribution generates and
-// recovers with more decimals than the plug-in writes (one), and a generator's coverage share
-// (two). Without `coma`, the same figures with a point.
+// an element's and an opening's sides with a comma; a roof's area typed apart from its sides
+// (312,5 m² on 24 × 13 m), which the host rates as typed; the energies a contribution generates
+// and recovers with more decimals than the plug-in writes (one), and a generator's coverage share
+// (two); a second contribution whose shares and energies were typed with their ticks off.
+// Without `coma`, the same figures with a point.
 inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& instalaciones,
                                     bool coma = true) {
     namespace pe = ::qv4z::posiciones::elemento;
@@ -196,6 +198,7 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     elemento("Fachada Este", "156.004", "", "");
     elemento("Solera planta baja", "312,5", "", "");
     elemento("Medianería edificio colindante", "39,004", "", "");
+    elemento("Cubierta plana", "312,5", "24,0", "13,0");
     auto& huecos = envolvente[env::huecos].comoLista();
     // The opening of that name with that area and no sides.
     const auto hueco = [&](const std::string& nombre, const char* area) {
@@ -218,6 +221,14 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     solar.comoLista()[pc::generacion] =
         Valor::lista({t("1500,04"), t("0,25"), Valor(""), Valor(""), Valor(""), Valor("")});
     solar.comoLista()[pc::indicadores] = Valor::lista({Valor(true), Valor(true)});
+    auto recuperacion = solar.copiaProfunda();
+    recuperacion[pc::nombre] = Valor("Recuperación de calor");
+    recuperacion[pc::renovable] = Valor::lista({t("12,5"), Valor(""), Valor(""), Valor(false)});
+    recuperacion[pc::generacion] =
+        Valor::lista({t("800,25"), t("1,5"), Valor(""), Valor(""), Valor(""), Valor("")});
+    recuperacion[pc::indicadores] = Valor::lista({Valor(false), Valor(false)});
+    instalaciones[::qv4z::posiciones::datosInstalaciones::contribuciones].comoLista().push_back(
+        recuperacion);
     // A generator's coverage share with more decimals than the plug-in writes (two).
     namespace gen = ::qv4z::posiciones::generador;
     auto& termo = instalaciones[::qv4z::posiciones::datosInstalaciones::ACS][0].comoLista();

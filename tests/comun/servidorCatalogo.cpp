@@ -162,6 +162,13 @@ std::string ServidorCatalogo::serverImagenes() const {
     return "https://127.0.0.1:" + std::to_string(puerto_) + "/";
 }
 
+nlohmann::json ServidorCatalogo::ajustes() const {
+    return {{"servidorComplemento",
+             {{"server", server()},
+              {"serverImagenes", serverImagenes()},
+              {"certificadosCA", cert_.ca.string()}}}};
+}
+
 void ServidorCatalogo::fijarVersion(std::string v) {
     std::lock_guard l(m_);
     version_ = std::move(v);

@@ -52,6 +52,9 @@ class ServidorCatalogo {
     std::string server() const;          // "https://127.0.0.1:<port>/norv"
     std::string serverImagenes() const;  // "https://127.0.0.1:<port>/"
     const CertificadosPrueba& certificados() const { return cert_; }
+    // The settings file's section that sends the plug-in to this server:
+    // {"servidorComplemento": {"server", "serverImagenes", "certificadosCA"}}.
+    nlohmann::json ajustes() const;
 
     // The version the server holds (the snapshot's unless changed).
     void fijarVersion(std::string v);

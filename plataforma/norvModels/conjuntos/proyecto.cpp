@@ -125,6 +125,10 @@ void Proyecto::quitarConjunto(const ConjuntoMedidaMejora& c) {
 
 namespace {
 
+std::string nombreGrupo(const qv4z::Valor& g) {
+    return g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()).str() : std::string();
+}
+
 // The "No se puede …" refusal of what a run of the windows would add to `p`'s sets: each of the
 // run's measures counted as naming every element of the wizard kind that has the most, since
 // the run has not yet chosen its kind or its elements; `borrar(n)`, the way out where `n` sets
@@ -169,6 +173,16 @@ std::vector<std::string> Proyecto::nombresConjuntos() const {
     return r;
 }
 
+std::vector<std::string> Proyecto::nombresGrupos() const {
+    std::vector<std::string> r;
+    const auto qiv = proyecto_->qiv();
+    const qv4z::Valor grupos = qiv ? qiv->listadoConjuntosMMUsuario() : qv4z::Valor();
+    if (grupos.esSecuencia())
+        for (const auto& g : grupos.comoLista())
+            if (g.esObjeto()) r.push_back(nombreGrupo(g));
+    return r;
+}
+
 std::vector<std::shared_ptr<modelo::Model>> Proyecto::cerramientos() const {
     return cerramientosDe(*proyecto_);
 }
@@ -183,10 +197,6 @@ std::vector<std::string> Proyecto::avisosElementos() const {
 }
 
 namespace {
-
-std::string nombreGrupo(const qv4z::Valor& g) {
-    return g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()).str() : std::string();
-}
 
 // The set name of a measure-cost row (item 1).
 std::string conjuntoDeFila(const qv4z::Valor& f) {

@@ -59,6 +59,10 @@ class Proyecto {
     // Takes the set out of `conjuntos`; the library set stays as it is.
     void quitarConjunto(const ConjuntoMedidaMejora& c);
     std::vector<std::string> nombresConjuntos() const;
+    // The names of the measure groups its snapshot of the host holds, in the host's order: its
+    // sets' groups and the host's others (one the import made no set of, a whole-building
+    // group under its file's name), each of which the export writes over by name.
+    std::vector<std::string> nombresGrupos() const;
     // Why one more set among `conjuntos` would make a project the next start-up refuses (it
     // rates each set on a copy of the building, within its memory bound), with the way out the
     // windows give; empty when it would be taken. The set is counted as a run of the wizard

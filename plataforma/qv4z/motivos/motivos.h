@@ -83,4 +83,12 @@ std::string explicadoEnVentana(const std::exception& e);
 // any other text as it is.
 std::string errorJsonLegible(std::string_view texto);
 
+// A JSON reader's syntax error in `texto`, given by the byte it names (the one past the fault)
+// and its words, said in Spanish: what is wrong, where (the line, and the column as an editor
+// counts it) and what was expected where that is clear: "acaba antes de tiempo en la línea 1,
+// columna 24 (falta «}»)", "falta una coma antes de «"email"» en la línea 4, columna 5", "sobra
+// «x» tras el final del documento, en ...". Words of another form are said as errorJsonLegible
+// says them.
+std::string errorDeSintaxisJson(std::string_view texto, std::size_t byte, std::string_view mensaje);
+
 }  // namespace qv4z::motivos

@@ -64,7 +64,12 @@ std::optional<std::size_t> primerByteNoUtf8(std::string_view t) {
     return std::nullopt;
 }
 
-std::string lugarEnTexto(std::string_view texto, std::size_t posicion) {
+namespace {
+
+// "la línea L, columna C" of `posicion`, the column counted by `columna` over the line's bytes
+// before it.
+template <class Columna>
+std::string lugarConColumna(std::string_view texto, std::size_t posicion, Columna columna) {
     posicion = std::min(posicion, texto.size());
     std::size_t linea = 1, inicio = 0;
     for (std::size_t i = 0; i < posicion; ++i)
@@ -73,7 +78,24 @@ std::string lugarEnTexto(std::string_view texto, std::size_t posicion) {
             inicio = i + 1;
         }
     return "la línea " + std::to_string(linea) + ", columna " +
-           std::to_string(posicion - inicio + 1);
+           std::to_string(columna(texto.substr(inicio, posicion - inicio), inicio == 0) + 1);
+}
+
+}  // namespace
+
+std::string lugarEnTexto(std::string_view texto, std::size_t posicion) {
+    return lugarConColumna(texto, posicion,
+                           [](std::string_view antes, bool) { return antes.size(); });
+}
+
+std::string lugarEnCaracteres(std::string_view texto, std::size_t posicion) {
+    return lugarConColumna(texto, posicion, [](std::string_view antes, bool primera) {
+        if (primera && antes.starts_with("\xEF\xBB\xBF")) antes.remove_prefix(3);
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < antes.size(); ++n)
+            if (!leerCodigoUtf8(antes, i)) ++i;
+        return n;
+    });
 }
 
 }  // namespace qv4z

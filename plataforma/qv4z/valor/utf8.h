@@ -30,5 +30,8 @@ std::optional<std::size_t> primerByteNoUtf8(std::string_view t);
 // "la línea 3, columna 14": where byte `posicion` of a text is, as a user counts lines (from 1)
 // and bytes in the line (from 1).
 std::string lugarEnTexto(std::string_view texto, std::size_t posicion);
+// The same as an editor counts the column of a UTF-8 text: in characters (a byte that starts
+// none counting as one), a byte-order mark at the start not counted.
+std::string lugarEnCaracteres(std::string_view texto, std::size_t posicion);
 
 }  // namespace qv4z

@@ -96,8 +96,9 @@ TEST_F(Cae, CadaEnvioFallidoTerminaConUnoYLoDiceUnaVez) {
          [](Cae& c) {
              return "No se ha certificado la ficha RES080: el servidor de cuentas no ha dado token "
                     "de acceso: " +
-                    c.s.server() + "o/token/: la respuesta del servidor no es JSON (estado HTTP " +
-                    "200)\n";
+                    c.s.server() +
+                    "o/token/: la respuesta del servidor, con el estado HTTP 200, no es JSON "
+                    "válido (detalle: mantenimiento)\n";
          },
          false},
         {"SinToken", [](Cae& c) { c.s.respuestaToken = R"({"token_type": "Bearer"})"; },
@@ -151,16 +152,32 @@ TEST_F(Cae, CadaEnvioFallidoTerminaConUnoYLoDiceUnaVez) {
                  "estado HTTP 503 (detalle: Service unavailable.)\n");
          },
          false},
-        {"Error500",
+        // An error page: the status and the page's words.
+        {"Error503ConPagina",
          [](Cae& c) {
-             c.s.acciones = {{500, "<html>Internal Server Error</html>"}};
+             c.s.acciones = {{503,
+                              "<html><head><title>503 Service Unavailable</title></head>"
+                              "<body><h1>Servicio no disponible</h1><p>Vuelva a intentarlo "
+                              "m&aacute;s tarde.</p></body></html>"}};
          },
-         [](Cae& c) {
-             return "No se ha certificado la ficha RES080: " + c.s.serverCaes() +
-                    "creacionActuacionCaeDesdeQiv/: la respuesta del servidor no es JSON (estado "
-                    "HTTP 500)\n";
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de certificados ha fallado con "
+                 "el estado HTTP 503 (detalle: 503 Service Unavailable Servicio no disponible "
+                 "Vuelva a intentarlo más tarde.)\n");
          },
          true},
+        {"AccesoEn502Vacio",
+         [](Cae& c) {
+             c.s.estadoToken = 502;
+             c.s.respuestaToken = "";
+         },
+         [](Cae&) {
+             return std::string(
+                 "No se ha certificado la ficha RES080: el servidor de cuentas ha fallado con el "
+                 "estado HTTP 502 y una respuesta vacía\n");
+         },
+         false},
         {"RespuestaSinCifras",
          [](Cae& c) {
              c.s.acciones = {{200, R"({"precioCAEkWh": 0.1})"}};

@@ -510,6 +510,39 @@ TEST_F(Ejemplo, UnConjuntoQueNoAislaNingunCerramientoLoDiceEnLaUMedia) {
     }
 }
 
+// A roof's area typed apart from its sides (312,5 m² on 24 × 13 m) is the area the host rates,
+// and the plug-in's figures are those of that area: norv ejemplo says what it says of the roof
+// typed without sides, the share of the envelope the set insulates among them.
+TEST_F(Ejemplo, UnaSuperficieTecleadaAparteDeSusLadosCuentaComoSeTecleo) {
+    qv4z::application::registrarClasesHost();
+    namespace pe = qv4z::posiciones::elemento;
+    std::string salidas[2];
+    for (const bool lados : {true, false}) {
+        auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+        auto& elementos = host.datosEnvolvente[qv4z::posiciones::datosEnvolvente::elementos];
+        bool puesto = false;
+        for (std::size_t i = 0; i < elementos.size(); ++i) {
+            auto& fila = elementos[static_cast<int>(i)].comoLista();
+            if (fila[pe::nombre].str() != "Cubierta plana") continue;
+            ASSERT_EQ(fila[fila.size() + pe::longitud].str(), "24.0");
+            ASSERT_EQ(fila[fila.size() + pe::altura].str(), "13.0");
+            fila[pe::superficie] = qv4z::Valor("312,5");
+            if (!lados)
+                fila[fila.size() + pe::longitud] = fila[fila.size() + pe::altura] = qv4z::Valor("");
+            puesto = true;
+        }
+        ASSERT_TRUE(puesto);
+        qv4z::application::escribirArchivoProyectoHost(dir / "cubierta.qiv", host);
+        const auto r = ejecutar("--proyecto '" + (dir / "cubierta.qiv").string() + "' --salida '" +
+                                (dir / "salida").string() + "'");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        salidas[lados ? 0 : 1] = r.estandar;
+    }
+    EXPECT_NE(salidas[0].find("  envolvente rehabilitada: 66.9 %"), std::string::npos)
+        << salidas[0];
+    EXPECT_EQ(salidas[0], salidas[1]);
+}
+
 // A size there and wrong is said as it is: negative, not missing.
 TEST_F(Ejemplo, SuperficieNegativaSeDiceNegativa) {
     qv4z::application::registrarClasesHost();

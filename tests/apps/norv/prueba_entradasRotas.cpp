@@ -552,7 +552,8 @@ struct AjusteRoto {
 
 const AjusteRoto kAjustesRotos[] = {
     {"Cortado", R"({"informe": {"textoIdentificacionLegal": "Norv)",
-     "no es JSON válido: error de sintaxis en la línea 1, columna 47 (detalle: "},
+     "no es JSON válido: acaba antes de tiempo en la línea 1, columna 46 (falta «\"» al final de "
+     "un texto)\n"},
     {"Vacio", "", "está vacío"},
     {"NoUtf8", "{\"informe\": {\"textoIdentificacionLegal\": \"Norv \xe9\"}}",
      "no está escrito en UTF-8: el byte de la línea 1, columna 48 no es UTF-8 válido"},

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,8 +193,10 @@ TEST_F(LimitesCaminos, ElConjuntoDelFabricanteDeOtraVezNoEsUnoMas) {
 // below the bound: a group that held nothing would still be taken, but not norv fabricante's set,
 // whose measure names the building's walls (each name charged in the building and in every
 // group's rating). Refused before anything is made, the whole line said once, nothing printed
-// or written. With four groups, one set further below, the set is made, saved and read back, what
-// the saved project holds within what was counted for it, and every road opens it.
+// or written. One copy fewer, the last size it is taken, the set is made, saved and read back,
+// what the saved project holds within what was counted for it; norv fabricante takes that
+// project again, making its set again in its place (counted as the set it replaces, not on top
+// of it), and saves it byte for byte the same; every road opens it.
 TEST_F(LimitesCaminos, ElConjuntoDelFabricanteEnElBordeSeRechazaAntesOSeAbreEnCadaCamino) {
     namespace iq = norv::interfazQiv;
     const fs::path muestra =
@@ -208,15 +211,18 @@ TEST_F(LimitesCaminos, ElConjuntoDelFabricanteEnElBordeSeRechazaAntesOSeAbreEnCa
     ASSERT_GT(copias, 1);
     SCOPED_TRACE(std::to_string(copias) + " copias");
     const fs::path borde = dir / "borde.qiv", debajo = dir / "debajo.qiv";
-    auto host = pruebas::copiasConGrupos(muestra, copias, 4);
-    ASSERT_EQ(iq::cargaProyecto(host).memoria(), cinco.en(copias).memoria());
-    qv4z::application::escribirArchivoProyectoHost(borde, host);
-    host.listadoConjuntosMMUsuario.comoLista().pop_back();
+    {
+        const auto host = pruebas::copiasConGrupos(muestra, copias, 4);
+        ASSERT_EQ(iq::cargaProyecto(host).memoria(), cinco.en(copias).memoria());
+        qv4z::application::escribirArchivoProyectoHost(borde, host);
+    }
     const auto contado = [&] {
+        const auto host = pruebas::copiasConGrupos(muestra, copias - 1, 4);
         const auto c = iq::cargaProyecto(host);
+        EXPECT_EQ(c.memoria(), cinco.en(copias - 1).memoria());
+        qv4z::application::escribirArchivoProyectoHost(debajo, host);
         return iq::conAnadido(c, conjuntoDe(c));
     }();
-    qv4z::application::escribirArchivoProyectoHost(debajo, host);
 
     const auto fabricante = [&](const fs::path& archivo, const fs::path& salida) {
         return pruebasNorv::ejecutarNorv("fabricante --sin-servidor --proyecto " + q(archivo) +
@@ -241,10 +247,17 @@ TEST_F(LimitesCaminos, ElConjuntoDelFabricanteEnElBordeSeRechazaAntesOSeAbreEnCa
               std::string::npos)
         << d.estandar;
     const auto guardado = iq::cargaProyecto(qv4z::application::leerArchivoProyectoHost(hecho));
-    EXPECT_EQ(guardado.conjuntos, 5u);
+    EXPECT_EQ(guardado.conjuntos, 6u);
     EXPECT_LE(guardado.valores, contado.valores);
     EXPECT_LE(guardado.informacion, contado.informacion);
     EXPECT_LE(guardado.memoria(), contado.memoria());
+
+    const fs::path rehecho = dir / "salida-rehecho" / "proyecto-con-conjunto.qiv";
+    const auto o = fabricante(hecho, dir / "salida-rehecho");
+    ASSERT_EQ(o.codigo, 0) << o.salida;
+    std::ifstream a(hecho, std::ios::binary), b(rehecho, std::ios::binary);
+    EXPECT_TRUE(
+        std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {}));
     for (const auto& c : kCaminos) {
         const std::string via = c.nombre;
         // norv fabricante has read it back as the plug-in's next start-up does.
@@ -252,8 +265,8 @@ TEST_F(LimitesCaminos, ElConjuntoDelFabricanteEnElBordeSeRechazaAntesOSeAbreEnCa
         SCOPED_TRACE(via);
         const fs::path salida = dir / ("abierto-" + via);
         fs::create_directories(salida);
-        const auto a = pruebasNorv::ejecutarNorv(c.argumentos(hecho, salida));
-        EXPECT_EQ(a.codigo, 0) << a.salida;
+        const auto x = pruebasNorv::ejecutarNorv(c.argumentos(rehecho, salida));
+        EXPECT_EQ(x.codigo, 0) << x.salida;
     }
 }
 

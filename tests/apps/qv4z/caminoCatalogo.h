@@ -243,8 +243,13 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         if (!lista) return nullptr;
         auto* nuevo = conjuntoNuevo(*lista, nombre);
         EXPECT_NE(nuevo, nullptr);
-        if (!nuevo) return nullptr;
-        auto* sate = productosDeFachadas(*nuevo, false);
+        return nuevo ? fachadasSeps080(*nuevo) : nullptr;
+    }
+    // From a new-set window, the walls against the air insulated from outside, SEPS-080: the
+    // results, or null (with a failure).
+    static norv::paneles::AsistenteBalances* fachadasSeps080(
+        norv::paneles::AsistenteLoteReciente& nuevo) {
+        auto* sate = productosDeFachadas(nuevo, false);
         EXPECT_NE(sate, nullptr);
         if (!sate) return nullptr;
         elegirYSeguir(*sate, "SEPS-080");

@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "apps/qv4z/complemento.h"
+#include "apps/qv4z/idiomaToolkit.h"
 #include "apps/qv4z/marcoQv4z.h"
 #include "comun/entornoPrueba.h"
 #include "comun/ventanas.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/paneles/asistenteArticulo.h"
+#include "norv/paneles/asistenteArticuloBiblioteca.h"
 #include "norv/paneles/asistenteArticuloModelo.h"
 #include "norv/paneles/asistenteIndiceLotes.h"
 #include "norv/paneles/asistenteLoteReciente.h"
@@ -24,10 +27,12 @@
 #include "norv/paneles/hojaAsistenteMarcadoPiezas.h"
 #include "norv/paneles/hojaRotuloLoteReciente.h"
 #include "norv/paneles/modeloBalance.h"
+#include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "norv/paneles/panelesExternos.h"
 #include "norv/paneles/pasoArticulo.h"
 #include "plataforma/miWxBases/miFrame.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
+#include "plataforma/panelesExternos/panelesExternos.h"
 
 namespace pruebas {
 
@@ -41,6 +46,25 @@ inline std::filesystem::path copiaEjemplo(const CarpetaTemporal& carpeta,
         fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv",
         copia);
     return copia;
+}
+
+// The desktop host started in Spanish as apps/qv4z/main.cpp starts it, the plug-in's windows over
+// the building library, with `proyecto` open and shown (null, with a failure, when it does not
+// open).
+inline apps::qv4z::MarcoQv4z* anfitrionConComplemento(const std::filesystem::path& proyecto) {
+    apps::qv4z::idiomaToolkit("es");
+    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    panelesExternos::registrarPanelesExternos();
+    norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
+    norv::paneles::fijarModeloBalance(norv::paneles::modeloBalanceBiblioteca({}));
+    if (!m->abrir(proyecto)) {
+        ADD_FAILURE() << "el anfitrión no abre " << proyecto;
+        return nullptr;
+    }
+    m->Show();
+    drenar();
+    return m;
 }
 
 // The host's menu item `item` of `menu`, as a click on it, what it posts left to drain; false

@@ -1,13 +1,16 @@
 // The desktop host started with a settings file the plug-in refuses: the host opens and saves
 // projects, and each opening of the plug-in says why in one box, in the line norv's command
-// line gives, and opens nothing; once the file is mended, the next opening opens. The settings
-// are this process's, read before anything else: the test is a program of its own.
+// line gives, and opens nothing; once the file is mended, the next opening opens, with the file
+// as it holds then. The documents folder is this process's, from its first use: each test is a
+// program of its own.
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "apps/qv4z/complemento.h"
 #include "apps/qv4z/idiomaToolkit.h"
@@ -18,6 +21,7 @@
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "tests/comun/servidorCatalogo.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +31,18 @@ namespace {
 void abrirNorv(apps::qv4z::MarcoQv4z& m) {
     pruebas::pulsarMenu(m, "Complementos", "Norv");
     pruebas::drenar();
+}
+
+// The host started as apps/qv4z/main.cpp starts it (its language is the plug-in's), with a copy
+// of the sample open.
+apps::qv4z::MarcoQv4z* arrancarAnfitrion(const pruebas::CarpetaTemporal& carpeta) {
+    apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
+    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
+    panelesExternos::registrarPanelesExternos();
+    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
+    m->Show();
+    EXPECT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    return m;
 }
 
 }  // namespace
@@ -39,13 +55,7 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
     escribir(R"({"servidorComplemento": {"segundosPorPeticion": 0}})");
     setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
 
-    // As the host starts (apps/qv4z/main.cpp): its language is the plug-in's.
-    apps::qv4z::idiomaToolkit(norv::lenguaExtension::lengua().idioma);
-    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
-    panelesExternos::registrarPanelesExternos();
-    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    m->Show();
-    ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
+    auto* m = arrancarAnfitrion(carpeta);
     ASSERT_TRUE(m->guardar(dir / "guardado.qiv"));
     EXPECT_TRUE(fs::is_regular_file(dir / "guardado.qiv"));
 
@@ -62,7 +72,9 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
          "Error en el archivo de configuración " + archivo +
              ": «servidorComplemento.segundosPorPeticion» debe ser un número entero de segundos, "
              "no un texto"},
-        {"{", ""},  // not JSON: the reader's words, whatever they are
+        {"{\n  \"servidorComplemento\": {\"segundosPorPeticion\": 30}\n  \"caes\": {}\n}\n",
+         "Error en el archivo de configuración " + archivo +
+             ": no es JSON válido: falta una coma antes de «\"caes\"» en la línea 3, columna 3"},
         // Last: a file that reads is kept for the run, and what it names is checked again.
         {R"({"servidorComplemento": {"certificadosCA": "ca.pem"}})",
          "Error en el archivo de configuración " + archivo +
@@ -78,9 +90,7 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
         EXPECT_EQ(norv::estadoComun::vg().proyecto, nullptr);
         ASSERT_EQ(cajas.vistos.size(), 1u);
         const std::string& caja = cajas.vistos[0].mensaje;
-        if (!c.caja.empty()) {
-            EXPECT_EQ(caja, c.caja);
-        }
+        EXPECT_EQ(caja, c.caja);
         // The line norv's command line gives for the same file.
         const auto norv = pruebas::pdf::ejecutar(
             "env", {"NORV_CONFIGURACION=" + ajustes.string(), NORV_EJECUTABLE, "ejemplo"});
@@ -100,5 +110,48 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
     EXPECT_TRUE(cajas.vistos.empty());
     pruebas::cerrarCamino();
     pruebas::CatalogoPrueba::vaciar();
+    apps::qv4z::fijarRutinaComplemento({});
+}
+
+// The box's advice followed in one host session against a local catalogue server that holds a
+// newer catalogue: the first opening refuses the file and asks the server nothing; the file
+// mended, the next opening, the first with a catalogue, downloads it.
+TEST(AnfitrionConAjustesRotos, ArregladosConElAnfitrionAbiertoLaSiguienteAperturaDescarga) {
+    const pruebas::CarpetaTemporal carpeta;
+    const fs::path dir = carpeta.ruta();
+    pruebasNorv::ServidorCatalogo catalogo(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                           dir / "certificados");
+    catalogo.fijarVersion("2027.1");
+    const fs::path ajustes = dir / "norv.json";
+    const auto escribir = [&](const nlohmann::json& segundos) {
+        auto j = catalogo.ajustes();
+        j["servidorComplemento"]["segundosPorPeticion"] = segundos;
+        std::ofstream(ajustes) << j;
+    };
+    escribir("30");
+    setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
+
+    auto* m = arrancarAnfitrion(carpeta);
+    {
+        pruebas::RespondedorDialogos cajas;
+        abrirNorv(*m);
+        EXPECT_EQ(pruebas::abierta<norv::paneles::AsistenteIndiceLotes>(), nullptr);
+        ASSERT_EQ(cajas.vistos.size(), 1u);
+        EXPECT_NE(cajas.vistos[0].mensaje.find("«servidorComplemento.segundosPorPeticion»"),
+                  std::string::npos)
+            << cajas.vistos[0].mensaje;
+        EXPECT_TRUE(catalogo.peticiones().empty());
+    }
+
+    escribir(30);
+    pruebas::RespondedorDialogos cajas(true);
+    abrirNorv(*m);
+    EXPECT_NE(pruebas::abierta<norv::paneles::AsistenteIndiceLotes>(), nullptr);
+    for (const auto& c : cajas.vistos) ADD_FAILURE() << c.mensaje;
+    const auto peticiones = catalogo.peticiones();
+    ASSERT_FALSE(peticiones.empty());
+    EXPECT_EQ(peticiones[0], "/norv/esLaVersionActual/norv/2026.1");
+    EXPECT_EQ(norv::estadoComun::vg().versionActualBD, "2027.1");
+    pruebas::cerrarCamino();
     apps::qv4z::fijarRutinaComplemento({});
 }

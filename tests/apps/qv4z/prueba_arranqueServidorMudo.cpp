@@ -4,7 +4,6 @@
 // opens on the shipped catalogue within about that limit, the silent server asked once. The
 // settings are this process's, read once: the test is a program of its own.
 #include <gtest/gtest.h>
-#include <wx/menu.h>
 #include <wx/progdlg.h>
 #include <wx/timer.h>
 
@@ -14,11 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/qv4z/complemento.h"
-#include "apps/qv4z/idiomaToolkit.h"
 #include "caminoQv4z.h"
-#include "norv/paneles/asistenteArticuloBiblioteca.h"
-#include "norv/paneles/modeloBalanceBiblioteca.h"
-#include "plataforma/panelesExternos/panelesExternos.h"
 #include "tests/comun/servidorCatalogo.h"
 #include "tests/comun/servidorMudo.h"
 
@@ -54,24 +49,15 @@ TEST(ArranqueServidorMudo, LaCajaDeEsperaYLuegoLaListaDentroDelLimite) {
     pruebasNorv::ServidorMudo imagenes;
     constexpr int kLimite = 2;
     const fs::path ajustes = dir / "norv.json";
-    std::ofstream(ajustes) << nlohmann::json{
-        {"servidorComplemento",
-         {{"server", catalogo.server()},
-          {"serverImagenes", imagenes.direccion()},
-          {"certificadosCA", catalogo.certificados().ca.string()},
-          {"segundosPorPeticion", kLimite}}}};
+    auto j = catalogo.ajustes();
+    j["servidorComplemento"]["serverImagenes"] = imagenes.direccion();
+    j["servidorComplemento"]["segundosPorPeticion"] = kLimite;
+    std::ofstream(ajustes) << j;
     // Before anything reads the settings; the documents folder is the launcher's, empty.
     setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
 
-    apps::qv4z::idiomaToolkit("es");
-    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
-    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    panelesExternos::registrarPanelesExternos();
-    norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
-    norv::paneles::fijarModeloBalance(norv::paneles::modeloBalanceBiblioteca({}));
-    ASSERT_TRUE(m->abrir(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv")));
-    m->Show();
-    pruebas::drenar();
+    auto* m = pruebas::anfitrionConComplemento(pruebas::copiaEjemplo(carpeta, "ejemplo.qiv"));
+    ASSERT_NE(m, nullptr);
 
     Vigia vigia;
     vigia.Start(100);

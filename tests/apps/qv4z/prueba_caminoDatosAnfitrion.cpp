@@ -981,3 +981,92 @@ TEST_F(CaminoDatosAnfitrion, UnGrupoDelAnfitrionRehechoConservaSusTextosYDeQuien
 }
 
 }  // namespace
+
+// A new set may not take the name of a group the user has in the host that the set list does
+// not show: a whole-building group whose file is missing (kept without a set), and one under its
+// file's name (listed by the name before the dot). The name window refuses it, saying so; the
+// set made under another name leaves the group, its texts and its cost row, whole in a file saved
+// once the plug-in is left.
+TEST_F(CaminoDatosAnfitrion, UnConjuntoNuevoNoTomaElNombreDeUnGrupoDelAnfitrion) {
+    namespace grupos = ::qv4z::MedidasDeMejora::objetoGrupoMejoras;
+    struct Caso {
+        const char* que;
+        std::string nombre, archivo;
+        bool conArchivo;
+    };
+    const Caso casos[] = {
+        {"sin su archivo", "Edificio rehabilitado", "rehabilitado.qiv", false},
+        {"con el nombre de su archivo", "mejorado.qiv", "mejorado.qiv", true},
+    };
+    // What a file holds of the group of that name: its class and what it stores, and its cost
+    // rows.
+    const auto delGrupo = [](const ::qv4z::application::ProyectoHost& p, const std::string& n) {
+        std::string r;
+        for (const auto& g : p.listadoConjuntosMMUsuario.comoLista())
+            if (g.comoObjeto()->get("nombre", ::qv4z::Valor()).str() == n) {
+                r += g.comoObjeto()->clase().nombre + ":";
+                for (const auto a : grupos::atributosGuardados)
+                    r += " " + g.comoObjeto()->get(std::string(a), ::qv4z::Valor()).repr();
+            }
+        for (const auto& f : p.datosAnalisis[2].comoLista())
+            if (f[1].str() == n) r += "\n" + f.repr();
+        return r;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        const fs::path proyecto = dir / ("con-grupo-" + c.archivo);
+        {
+            auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+            auto g = grupos::mejoraEdificioCompleto::crear(
+                {.nombre = ::qv4z::Valor(c.nombre),
+                 .fileName = ::qv4z::Valor((dir / c.archivo).string()),
+                 .caracteristicas = ::qv4z::Valor("Fase 2: ampliación del usuario")});
+            host.listadoConjuntosMMUsuario.comoLista().push_back(
+                ::qv4z::Valor(std::shared_ptr<::qv4z::ObjetoHost>(g)));
+            host.datosAnalisis[2].push(::qv4z::Valor::lista(
+                {::qv4z::Valor("Ampliación"), ::qv4z::Valor(c.nombre),
+                 ::qv4z::Valor::bytes("Edificio completo"), ::qv4z::Valor("30"),
+                 ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
+            ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+        }
+        fs::remove(dir / c.archivo);
+        if (c.conArchivo) fs::copy_file(ejemplo, dir / c.archivo);
+        const std::string antes =
+            delGrupo(::qv4z::application::leerArchivoProyectoHost(proyecto), c.nombre);
+        ASSERT_TRUE(antes.starts_with("mejoraEdificioCompleto:")) << antes;
+        ASSERT_TRUE(m->abrir(proyecto));
+
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        si.vistos.clear();
+        wxCommandEvent e;
+        lista->OnButtonCrearConjunto(e);
+        auto* ventana = abierta<AsistenteRotuloLoteReciente>();
+        ASSERT_NE(ventana, nullptr);
+        auto& cuadro = *dynamic_cast<HojaRotuloLoteReciente&>(*ventana->panelCuerpo).nombreCuadro;
+        cuadro.SetValue(wxString::FromUTF8(c.nombre));
+        ventana->OnButtonSiguiente(e);
+        pruebas::drenar();
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_EQ(si.vistos[0].mensaje,
+                  "El nombre del conjunto de medidas de mejora ya existe: es el de un grupo de "
+                  "medidas de mejora del anfitrión");
+        ASSERT_EQ(abierta<AsistenteRotuloLoteReciente>(), ventana);
+        EXPECT_EQ(cuadro.GetValue().utf8_string(), c.nombre);
+
+        // Another name goes on: a facade set, the plug-in left and the project saved.
+        cuadro.SetValue("Fachadas");
+        ventana->OnButtonSiguiente(e);
+        pruebas::drenar();
+        auto* nuevo = abierta<AsistenteLoteReciente>();
+        ASSERT_NE(nuevo, nullptr);
+        auto* resultados = fachadasSeps080(*nuevo);
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+        const auto guardado = guardadoAhora("guardado-" + c.archivo);
+        EXPECT_EQ(delGrupo(guardado, c.nombre), antes);
+        EXPECT_NE(grupoDe(guardado.listadoConjuntosMMUsuario, "Fachadas"), nullptr);
+    }
+}

@@ -5,7 +5,6 @@
 // process's, read once: the test is a program of its own.
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
-#include <wx/menu.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +14,8 @@
 #include <vector>
 
 #include "apps/qv4z/complemento.h"
-#include "apps/qv4z/idiomaToolkit.h"
 #include "caminoQv4z.h"
 #include "comun/herramientasPdf.h"
-#include "norv/paneles/asistenteArticuloBiblioteca.h"
-#include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
 #include "tests/comun/servidorCatalogo.h"
@@ -56,11 +52,7 @@ TEST(ConsejoImagenes, CerrarYAbrirDeNuevoTraeLaImagenYElInformeSaleEntero) {
                                            dir / "certificados");
     catalogo.fijarVersion("2027.1");
     const fs::path ajustes = dir / "norv.json";
-    std::ofstream(ajustes) << nlohmann::json{
-        {"servidorComplemento",
-         {{"server", catalogo.server()},
-          {"serverImagenes", catalogo.serverImagenes()},
-          {"certificadosCA", catalogo.certificados().ca.string()}}}};
+    std::ofstream(ajustes) << catalogo.ajustes();
     // Before anything reads the settings; the documents folder is the launcher's, empty.
     setenv("NORV_CONFIGURACION", ajustes.c_str(), 1);
 
@@ -74,15 +66,8 @@ TEST(ConsejoImagenes, CerrarYAbrirDeNuevoTraeLaImagenYElInformeSaleEntero) {
     fs::copy_file(dir / "f" / "proyecto-con-conjunto.qiv", proyecto);
     const std::string conjunto = "Fachadas con producto del catálogo";
 
-    apps::qv4z::idiomaToolkit("es");
-    apps::qv4z::fijarRutinaComplemento(apps::qv4z::ejecutarNorv);
-    auto* m = new apps::qv4z::MarcoQv4z(::qv4z::application::iniciarAplicacion());
-    panelesExternos::registrarPanelesExternos();
-    norv::paneles::fijarModeloArticulo(norv::paneles::modeloArticuloBiblioteca());
-    norv::paneles::fijarModeloBalance(norv::paneles::modeloBalanceBiblioteca({}));
-    ASSERT_TRUE(m->abrir(proyecto));
-    m->Show();
-    pruebas::drenar();
+    auto* m = pruebas::anfitrionConComplemento(proyecto);
+    ASSERT_NE(m, nullptr);
     pruebas::RespondedorDialogos cajas(true);
 
     auto* lista = abrirDesdeElMenu(*m);

@@ -30,20 +30,6 @@ using norv::estadoComun::vg;
 using pruebas::abierta;
 using pruebas::CaminoCatalogo;
 
-namespace {
-
-// The plug-in left from its set list, every question answered by the caller's responder, and
-// its copies of the project let go.
-void dejar(AsistenteIndiceLotes& lista) {
-    wxCommandEvent e;
-    lista.OnCloseWindow(e);
-    pruebas::drenar();
-    vg().proyecto = vg().proyectoAuxiliar = nullptr;
-    norv::interfazQiv::Proyecto::resetTodosObjetos();
-}
-
-}  // namespace
-
 TEST_F(CaminoCatalogo, DosConjuntosPropiosEnElEdificioCopiadoMilVecesSeAbrenEnCadaCamino) {
     pruebas::RespondedorDialogos avisos(true);
     AsistenteIndiceLotes* lista = nullptr;
@@ -103,9 +89,23 @@ TEST_F(CaminoCatalogo, DosConjuntosPropiosEnElEdificioCopiadoMilVecesSeAbrenEnCa
     resultados->OnButtonSiguiente(e);
     pruebas::drenar();
     esperas.clear();
-    dejar(*lista);
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
     EXPECT_EQ(esperas, std::vector<std::string>{"Cerrando el complemento..."});
     EXPECT_TRUE(m->IsEnabled());
+    // The sample opened in the same host session: its start-up first lets go of the large
+    // building's records, seconds, and says so; the next one, with little to let go of, does not.
+    ASSERT_TRUE(m->abrir(ejemplo));
+    for (const auto& esperado :
+         {std::vector<std::string>{"Abriendo el complemento..."}, std::vector<std::string>{}}) {
+        esperas.clear();
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(esperas, esperado);
+        EXPECT_TRUE(lista->IsEnabled());
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+    }
     norv::miWx::fijarObservadorEspera({});
 
     const fs::path documentos = dir / "documentos";

@@ -11,6 +11,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
@@ -24,6 +26,37 @@ namespace fs = std::filesystem;
 
 inline const fs::path kInstantanea = fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo";
 
+// The start-up's warning for a downloaded catalogue that lacks one picture, the server out of
+// reach.
+inline constexpr const char* kAvisoFaltaUnaImagen =
+    "warning: Falta 1 imagen del catálogo, o está dañada: se descargarán en la próxima carga del "
+    "catálogo que pueda usar el servidor";
+
+// The snapshot's pictures, each with where it goes under `a`.
+inline std::vector<std::pair<fs::path, fs::path>> imagenesInstantanea(
+    const norv::cargaCatalogo::AjustesCatalogo& a) {
+    std::vector<std::pair<fs::path, fs::path>> r;
+    for (const auto& [carpeta, destino] : {std::pair{"qiv", a.DirectorioImagenesLibreriaMateriales},
+                                           {"vistas", a.DirectorioImagenesVistas},
+                                           {"productos", a.DirectorioImagenesProductos},
+                                           {"informe", a.DirectorioImagenesInforme}})
+        for (const auto& e : fs::directory_iterator(kInstantanea / "imagenes" / carpeta))
+            r.emplace_back(e.path(), destino / e.path().filename());
+    return r;
+}
+
+// Every picture folder without what a load keeps apart until it is taken, and the database
+// without its working copy.
+inline void esperarSinApartadas(const norv::cargaCatalogo::AjustesCatalogo& a) {
+    for (const auto& carpeta : {a.DirectorioImagenesLibreriaMateriales, a.DirectorioImagenesVistas,
+                                a.DirectorioImagenesProductos, a.DirectorioImagenesInforme}) {
+        std::error_code e;
+        for (fs::directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e))
+            EXPECT_FALSE(it->path().filename().string().starts_with(".norv-")) << it->path();
+    }
+    EXPECT_FALSE(fs::exists(a.rutaBD.string() + ".nuevo"));
+}
+
 class ProgresoAnotado : public norv::cargaCatalogo::Progreso {
   public:
     void iniciar(const std::string& t, const std::string& m) override {
@@ -32,9 +65,15 @@ class ProgresoAnotado : public norv::cargaCatalogo::Progreso {
     }
     void actualizar(int v) override { valores.push_back(v); }
     void cerrar() override { ++cierres; }
+    void esperarOtraCarga(const std::string&, const std::string& m) override {
+        otraCarga.push_back(m);
+    }
+    void finEsperaOtraCarga() override { ++finesOtraCarga; }
     std::string titulo, mensaje;
     std::vector<int> valores;
     int cierres = 0;
+    std::vector<std::string> otraCarga;  // each wait for another load, by its message
+    int finesOtraCarga = 0;
 };
 
 class EntornoCatalogo : public ::testing::Test {
@@ -49,9 +88,7 @@ class EntornoCatalogo : public ::testing::Test {
             (*it)->setRutaBaseDatos(std::nullopt);
         }
         a.fabricante = "norv";
-        // Port 1 of this machine refuses connections at once: a server that cannot be reached.
-        a.server = "https://127.0.0.1:1/norv";
-        a.serverImagenes = "https://127.0.0.1:1/";
+        sinServidor();
         a.DirectorioComplemento = kInstantanea;
         a.rutaBD = dir / "doc" / "bbdd.dat";
         a.DirectorioImagenesLibreriaMateriales = dir / "qiv" / "Imagenes" / "Fotos_Materiales";
@@ -75,6 +112,12 @@ class EntornoCatalogo : public ::testing::Test {
         o.ficheroCA = servidor->certificados().ca.string();
         libreriaQV4Z::https::fijarOpciones(o);
         return *servidor;
+    }
+
+    // Port 1 of this machine refuses connections at once: a server that cannot be reached.
+    void sinServidor() {
+        a.server = "https://127.0.0.1:1/norv";
+        a.serverImagenes = "https://127.0.0.1:1/";
     }
 
     int avisos() const {

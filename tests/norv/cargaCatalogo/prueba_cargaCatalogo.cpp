@@ -76,15 +76,8 @@ class Catalogo : public EntornoCatalogo {
     // Every picture of the catalogue in its folder: the snapshot's bytes with `relleno` zero
     // bytes after (those the test server adds).
     void esperarImagenes(std::size_t relleno) {
-        for (const auto& [carpeta, destino] :
-             {std::pair{"qiv", a.DirectorioImagenesLibreriaMateriales},
-              {"vistas", a.DirectorioImagenesVistas},
-              {"productos", a.DirectorioImagenesProductos},
-              {"informe", a.DirectorioImagenesInforme}})
-            for (const auto& e : fs::directory_iterator(kInstantanea / "imagenes" / carpeta))
-                EXPECT_EQ(bytes(destino / e.path().filename()),
-                          bytes(e.path()) + std::string(relleno, '\0'))
-                    << destino / e.path().filename();
+        for (const auto& [origen, destino] : imagenesInstantanea(a))
+            EXPECT_EQ(bytes(destino), bytes(origen) + std::string(relleno, '\0')) << destino;
     }
     int imagenesPedidas(const std::string& carpeta) const {
         int n = 0;
@@ -212,6 +205,27 @@ TEST_F(Catalogo, DescargaEnOrdenConQuinceValoresYLasImagenes) {
     EXPECT_EQ(vg().versionActualBD, "2027.1");
     EXPECT_EQ(cc::VersionActual::objects.last()->version(), "2027.1");
     esperarInstantanea();
+}
+
+// The authorities the settings name are the load's own: one that names them checks the server
+// against them and leaves the HTTPS layer's as they were, so that the next load, whose settings
+// (mended with the host open) name none, checks it against the layer's, which do not know it.
+TEST_F(Catalogo, LasAutoridadesDeLosAjustesSonDeSuCargaSola) {
+    auto& s = conServidor();
+    s.fijarVersion("2027.1");
+    libreriaQV4Z::https::fijarOpciones({});
+    a.certificadosCA = s.certificados().ca.string();
+    ProgresoAnotado p;
+    EXPECT_EQ(cc::getInformacionBD(a, p).via, Via::descarga) << log.str();
+    EXPECT_EQ(libreriaQV4Z::https::opciones().ficheroCA, "");
+
+    s.fijarVersion("2028.1");
+    a.certificadosCA.clear();
+    const auto r = cc::getInformacionBD(a, p);
+    EXPECT_EQ(r.via, Via::local);
+    EXPECT_NE(r.aviso.find("no se ha podido establecer una conexión segura"), std::string::npos)
+        << r.aviso;
+    EXPECT_EQ(vg().versionActualBD, "2027.1");
 }
 
 TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante) {
@@ -790,12 +804,7 @@ TEST_F(Catalogo, OtroProgramaQueTieneLaBaseSeEspera) {
 // The snapshot's pictures and where each goes.
 std::vector<fs::path> imagenesEsperadas(const cc::AjustesCatalogo& a) {
     std::vector<fs::path> r;
-    for (const auto& [carpeta, destino] : {std::pair{"qiv", a.DirectorioImagenesLibreriaMateriales},
-                                           {"vistas", a.DirectorioImagenesVistas},
-                                           {"productos", a.DirectorioImagenesProductos},
-                                           {"informe", a.DirectorioImagenesInforme}})
-        for (const auto& e : fs::directory_iterator(kInstantanea / "imagenes" / carpeta))
-            r.push_back(destino / e.path().filename());
+    for (const auto& [origen, destino] : imagenesInstantanea(a)) r.push_back(destino);
     return r;
 }
 
@@ -990,18 +999,6 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinSusImagenesLasTraeAlArrancar) {
     EXPECT_EQ(cc::getInformacionBD(a, p).imagenesDescargadas, 0);
     EXPECT_EQ(funcionesPedidas(), std::vector<std::string>{"esLaVersionActual"});
     EXPECT_EQ(servidor->peticiones().size(), 1u);
-}
-
-// Every picture folder without what a load keeps apart until it is taken, and the database
-// without its working copy.
-void esperarSinApartadas(const cc::AjustesCatalogo& a) {
-    for (const auto& carpeta : {a.DirectorioImagenesLibreriaMateriales, a.DirectorioImagenesVistas,
-                                a.DirectorioImagenesProductos, a.DirectorioImagenesInforme}) {
-        std::error_code e;
-        for (fs::directory_iterator it(carpeta, e), fin; !e && it != fin; it.increment(e))
-            EXPECT_FALSE(it->path().filename().string().starts_with(".norv-")) << it->path();
-    }
-    EXPECT_FALSE(fs::exists(a.rutaBD.string() + ".nuevo"));
 }
 
 // A download refused after it fetched pictures (rows refused further on, or a product's pictures
@@ -1313,9 +1310,13 @@ class OtraCarga {
     int fd_ = -1;
 };
 
-// Two start-ups at once on one folder: the second waits for the first and then finds its
-// catalogue; one that waits too long says so, and blames no file.
+// Two start-ups at once on one folder: the second waits for the first, the wait shown with what
+// it waits for, and then finds its catalogue; one that waits too long says so, and blames no
+// file. A picture folder another load holds (one of another documents folder, putting its
+// pictures in place) is waited for the same way.
 TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
+    const std::string esperaDocumentos =
+        "Espere mientras termina otra carga del catálogo en esta carpeta de documentos...";
     ProgresoAnotado p;
     {
         OtraCarga otra(a.rutaBD.parent_path());
@@ -1331,6 +1332,27 @@ TEST_F(Catalogo, UnaCargaEsperaAOtraEnCurso) {
                                  a.rutaBD.parent_path().string() + "; se espera a que termine"),
                   std::string::npos)
             << log.str();
+        EXPECT_EQ(p.otraCarga, std::vector<std::string>{esperaDocumentos});
+        EXPECT_EQ(p.finesOtraCarga, 1);
+    }
+    fs::remove_all(dir / "doc");
+    {
+        // The other load ends as soon as the wait is shown.
+        struct AlEsperarTermina : ProgresoAnotado {
+            OtraCarga* otra = nullptr;
+            void esperarOtraCarga(const std::string& t, const std::string& m) override {
+                ProgresoAnotado::esperarOtraCarga(t, m);
+                otra->terminar();
+            }
+        };
+        OtraCarga otra(a.DirectorioImagenesVistas);
+        AlEsperarTermina q;
+        q.otra = &otra;
+        EXPECT_EQ(cc::getInformacionBD(a, q).via, Via::instantanea);
+        EXPECT_EQ(q.otraCarga,
+                  std::vector<std::string>{"Espere mientras otra carga del catálogo pone sus "
+                                           "imágenes en su sitio..."});
+        EXPECT_EQ(q.finesOtraCarga, 1);
     }
     fs::remove_all(dir / "doc");
     OtraCarga otra(a.rutaBD.parent_path());
@@ -1447,16 +1469,11 @@ TEST_F(Catalogo, UnCatalogoDescargadoSinServidorCuentaLoQueFaltaYAbrirDeNuevoLoT
     const fs::path falta = a.DirectorioImagenesInforme / "tipo_sate.png";
     fs::remove(falta);
     const auto enLinea = a;
-    a.server = "https://127.0.0.1:1/norv";
-    a.serverImagenes = "https://127.0.0.1:1/";
+    sinServidor();
     auto r = cc::getInformacionBD(a, p);
     EXPECT_EQ(r.via, Via::local);
     EXPECT_EQ(r.imagenesFallidas, 1);
-    EXPECT_NE(log.str().find("warning: Falta 1 imagen del catálogo, o está dañada: se "
-                             "descargarán en la próxima carga del catálogo que pueda usar el "
-                             "servidor"),
-              std::string::npos)
-        << log.str();
+    EXPECT_NE(log.str().find(kAvisoFaltaUnaImagen), std::string::npos) << log.str();
 
     r = cc::completarImagenes(a, p);
     EXPECT_EQ(r.imagenesFallidas, 1);

@@ -55,6 +55,8 @@ struct Conjuntos : ::testing::Test {
     miWxBases::MiFrame* host = new miWxBases::MiFrame(nullptr, "host", wxSize(300, 200));
     std::vector<std::shared_ptr<ConjuntoMedidaMejora>> creados;
     std::vector<std::string> nombres{"Conjunto 1", " Fachadas "};
+    // The host's groups: the sets' and one the list does not show.
+    std::vector<std::string> grupos{"Conjunto 1", " Fachadas ", "Edificio rehabilitado"};
     int exportaciones = 0;
     bool fallarCreacion = false;
 
@@ -70,6 +72,7 @@ struct Conjuntos : ::testing::Test {
         m.marcarEsNorv = [](ConjuntoMedidaMejora& c) { c.esNorv = true; };
         m.exportarAInterfazQiv = [this] { ++exportaciones; };
         m.nombresConjuntos = [this] { return nombres; };
+        m.nombresGrupos = [this] { return grupos; };
         fijarModeloAsistente(m);
         vg().conjunto = nullptr;
     }
@@ -272,6 +275,10 @@ std::string vacio() {
 std::string existe() {
     return "El nombre del conjunto de medidas de mejora ya existe";
 }
+std::string existeEnElAnfitrion() {
+    return "El nombre del conjunto de medidas de mejora ya existe: es el de un grupo de medidas de "
+           "mejora del anfitrión";
+}
 
 struct NombreConjunto : Conjuntos, ::testing::WithParamInterface<CasoNombre> {
     // The case's name typed, then `seguir` on the window: what it refuses and what it makes.
@@ -305,6 +312,7 @@ void NombreConjunto::seguirCon(const std::function<void(AsistenteRotuloLoteRecie
     auto* v = nombreDesde(*l);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->listadoNombresConjuntos, nombres);
+    EXPECT_EQ(v->listadoNombresGrupos, grupos);
     auto* cuerpo = dynamic_cast<HojaRotuloLoteReciente*>(v->panelCuerpo);
     ASSERT_NE(cuerpo, nullptr);
     if (!k.valido) {
@@ -364,6 +372,11 @@ const std::vector<CasoNombre>& casosNombre() {
         CasoNombre{"VariasLineas", "Fase 1\nFachadas", true, "", "Fase 1 Fachadas"},
         CasoNombre{"SaltoDeWindowsYTabulador", "Fase\r\n1\tFachadas", true, "", "Fase 1 Fachadas"},
         CasoNombre{"RepetidoAlUnirLineas", "Conjunto\n1", true, existe()},
+        // A host group the list does not show would lose its place to the new set.
+        CasoNombre{"GrupoDelAnfitrion", "Edificio rehabilitado", true, existeEnElAnfitrion()},
+        CasoNombre{"GrupoDelAnfitrionAlUnirLineas", "Edificio\nrehabilitado", true,
+                   existeEnElAnfitrion()},
+        CasoNombre{"GrupoDelAnfitrionDistintaMayuscula", "edificio rehabilitado", true, ""},
     };
     return casos;
 }

@@ -52,7 +52,7 @@ TEST(Configuracion, ArchivoParcialConservaLosDemasValores) {
 
 TEST(Configuracion, ErroresClarosQueNombranLaClave) {
     const std::pair<std::string, const char*> casos[] = {
-        {"{", "no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "},
+        {"{", "no es JSON válido: acaba antes de tiempo en la línea 1, columna 1"},
         {"{\n  \"caes\": {\n    \"email\": \"a\"\n  ]", "la línea 4, columna 3"},
         {"", "está vacío"},
         {" \n\t", "está vacío"},
@@ -122,6 +122,56 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         }
     }
     EXPECT_THROW(tp::leerConfiguracion("/no/existe/norv.json"), tp::ErrorConfiguracion);
+}
+
+// A file that is not JSON, said in Spanish in the whole line: what is wrong, its line and its
+// column as an editor counts them (characters, a byte-order mark not counted), what was expected.
+TEST(Configuracion, UnArchivoQueNoEsJsonDiceQueFaltaYDonde) {
+    const struct {
+        const char* nombre;
+        std::string texto, motivo;
+    } casos[] = {
+        {"Cortado", R"({"caes": {"server": "https://x/")",
+         "acaba antes de tiempo en la línea 1, columna 32 (falta «}»)"},
+        {"CortadoEnUnTexto", R"({"informe": {"textoIdentificacionLegal": "Norv)",
+         "acaba antes de tiempo en la línea 1, columna 46 (falta «\"» al final de un texto)"},
+        {"SinComa",
+         "{\n  \"caes\": {\n    \"server\": \"https://x/\"\n    \"email\": \"a@b.c\"\n  }\n}\n",
+         "falta una coma antes de «\"email\"» en la línea 4, columna 5"},
+        {"SinComaTrasUnTextoConTildes",
+         R"({"informe": {"textoIdentificacionLegal": "Año, señal"} "caes": {}})",
+         "falta una coma antes de «\"caes\"» en la línea 1, columna 56"},
+        {"ComaDeMas", "{\"caes\": {\"email\": \"a@b.c\",\n}}",
+         "sobra la coma de la línea 1, columna 27, antes de «}»"},
+        {"SinDosPuntos", R"({"caes" {}})", "falta «:» antes de «{» en la línea 1, columna 9"},
+        {"ComillasSimples", R"({"caes": {"email": 'a@b.c'}})",
+         "no se entiende «'a@b.c'» en la línea 1, columna 20 (se esperaba un valor)"},
+        {"TextoSinCerrar", "{\"caes\": {\"email\": \"a@b.c\n}}",
+         "falta «\"» al final del texto que empieza en la línea 1, columna 20"},
+        {"SobraTrasElFinal", "{\"caes\": {}}\nx",
+         "sobra «x» tras el final del documento, en la "
+         "línea 2, columna 1"},
+        {"CeroALaIzquierda", R"({"servidorComplemento": {"segundosPorPeticion": 030}})",
+         "un número mal escrito, «030», en la línea 1, columna 49 (no lleva ceros a la izquierda)"},
+        {"BomYSinDosPuntos", "\xEF\xBB\xBF{\"caes\" {}}",
+         "falta «:» antes de «{» en la línea 1, columna 9"},
+        {"SoloBom", "\xEF\xBB\xBF", "está vacío"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            tp::leerConfiguracionTexto(c.texto, "mal.json");
+            ADD_FAILURE() << "sin error";
+        } catch (const tp::ErrorConfiguracion& e) {
+            EXPECT_EQ(
+                e.what(),
+                "Error en el archivo de configuración «mal.json»: no es JSON válido: " + c.motivo);
+        }
+    }
+    // The reader takes a byte-order mark.
+    EXPECT_EQ(tp::leerConfiguracionTexto("\xEF\xBB\xBF{\"caes\": {\"email\": \"a@b.c\"}}", "b.json")
+                  .caes.email,
+              "a@b.c");
 }
 
 // The file itself: a folder, a device and a file over 1 MiB are refused without being read
@@ -206,4 +256,35 @@ TEST(Configuracion, RutaDelArchivoDeLaMaquina) {
     EXPECT_EQ(tp::rutaConfiguracion(), tmp.ruta() / "norv" / "norv.json");
     e.fijar("NORV_CONFIGURACION", "/otra/norv.json");  // named explicitly: used even if missing
     EXPECT_EQ(tp::rutaConfiguracion(), fs::path("/otra/norv.json"));
+}
+
+// What each opening of the plug-in does: the file as it is then is taken whole, a change
+// counting from the next take; a file refused leaves nothing in use, neither the values taken
+// before nor any of its own, until it is mended.
+TEST(Configuracion, CadaTomaLeeElArchivoComoEstaEntonces) {
+    pruebas::Entorno e;
+    pruebas::CarpetaTemporal tmp;
+    const fs::path archivo = tmp.ruta() / "norv.json";
+    e.fijar("NORV_CONFIGURACION", archivo.string());
+    const auto escribir = [&](const std::string& servidor) {
+        std::ofstream(archivo) << R"({"servidorComplemento": {)" + servidor + "}}";
+    };
+    escribir(R"("segundosPorPeticion": 30)");
+    EXPECT_EQ(tp::tomarConfiguracion(), "");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 30);
+
+    escribir(R"("server": "http://127.0.0.1:9/norv", "segundosPorPeticion": 45)");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 30);  // until taken again
+    EXPECT_EQ(tp::tomarConfiguracion(), "");
+    EXPECT_EQ(tp::configuracion().server, "http://127.0.0.1:9/norv");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 45);
+
+    escribir(R"("server": "http://127.0.0.1:8/norv", "segundosPorPeticion": 0)");
+    EXPECT_NE(tp::tomarConfiguracion().find("«servidorComplemento.segundosPorPeticion»"),
+              std::string::npos);
+    EXPECT_THROW(tp::configuracion(), tp::ErrorConfiguracion);
+
+    escribir(R"("server": "http://127.0.0.1:8/norv", "segundosPorPeticion": 60)");
+    EXPECT_EQ(tp::configuracion().server, "http://127.0.0.1:8/norv");
+    EXPECT_EQ(tp::configuracion().segundosPorPeticion, 60);
 }

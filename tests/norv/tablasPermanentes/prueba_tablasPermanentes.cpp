@@ -1,3 +1,4 @@
+#include "norv/tablasPermanentes/configuracion.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
 #include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/motivos/motivos.h"
@@ -40,7 +41,7 @@ TEST(TablasPermanentes, CarpetaDePluginsSegunElModoDesarrollador) {
     const std::pair<std::optional<bool>, const char*> casos[] = {
         {std::nullopt, "Plugins"}, {false, "Plugins"}, {true, "Plugins_Norv"}};
     for (const auto& [flag, carpeta] : casos) {
-        auto t = tp::construirTablas(tp::configuracionPorDefecto(), flag, host.funcion());
+        auto t = tp::construirTablas(flag, host.funcion());
         EXPECT_EQ(t.nombreCarpetaPlugins, carpeta);
         EXPECT_EQ(t.modoDesarrollador, flag.value_or(false));
         EXPECT_EQ(t.DirectorioComplemento, host.directorio / carpeta / "norv");
@@ -53,7 +54,7 @@ TEST(TablasPermanentes, DocumentosNuevosCreaLasCuatroCarpetasYNadaMas) {
     pruebas::CarpetaTemporal tmp;
     // The documents folder does not exist yet, as on a fresh machine.
     HostFalso host{tmp.ruta() / "inst", tmp.ruta() / "no" / "existe" / "docs"};
-    auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    auto t = tp::construirTablas(std::nullopt, host.funcion());
     EXPECT_EQ(host.llamadas, 2);  // installation folder, then documents folder
 
     const fs::path doc = host.documentos;
@@ -75,26 +76,22 @@ TEST(TablasPermanentes, RutaExistenteSeRespetaYUnArchivoEnMedioFalla) {
     HostFalso host{tmp.ruta() / "inst", tmp.ruta() / "docs"};
     fs::create_directories(host.documentos / "norv");
     std::ofstream(host.documentos / "norv" / "vistas") << "no soy una carpeta";
-    auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    auto t = tp::construirTablas(std::nullopt, host.funcion());
     EXPECT_TRUE(fs::is_regular_file(t.DirectorioImagenesVistas));  // left as it was
     EXPECT_TRUE(fs::is_directory(t.DirectorioImagenesInforme));
 
     HostFalso bloqueado{tmp.ruta() / "inst", tmp.ruta() / "archivo" / "docs"};
     std::ofstream(tmp.ruta() / "archivo") << "x";
-    EXPECT_THROW(
-        tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, bloqueado.funcion()),
-        fs::filesystem_error);
+    EXPECT_THROW(tp::construirTablas(std::nullopt, bloqueado.funcion()), fs::filesystem_error);
 }
 
-TEST(TablasPermanentes, ConstantesYDireccionesDeLaConfiguracion) {
+TEST(TablasPermanentes, ConstantesYDireccionesPorDefecto) {
     EXPECT_EQ(tp::fabricante, "norv");
     EXPECT_EQ(tp::nombreComplemento, "Norv");
     EXPECT_EQ(tp::gruposLibreriaQiv[1], "Materiales auxiliares NORV");
     EXPECT_EQ(tp::azul, (tp::Color{35, 47, 97}));
 
-    pruebas::CarpetaTemporal tmp;
-    HostFalso host{tmp.ruta() / "inst", tmp.ruta() / "docs"};
-    auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    const auto t = tp::configuracionPorDefecto();
     EXPECT_EQ(t.serverImagenes.back(), '/');
     EXPECT_NE(t.server.back(), '/');
     EXPECT_TRUE(t.server.ends_with("/norv"));
@@ -110,7 +107,6 @@ TEST(TablasPermanentes, PrimerUsoDesdeElEntornoYLuegoNadaMas) {
     e.fijar("QV4Z_DIRECTORIO", (tmp.ruta() / "inst").string());
     e.fijar("QV4Z_DIRECTORIO_DOC", (tmp.ruta() / "docs").string());
     e.fijar("QV4Z_MODO_DESARROLLADOR", std::nullopt);
-    e.fijar("NORV_CONFIGURACION", std::string(NORV_RAIZ_FUENTE) + "/datos/configuracion/norv.json");
 
     const auto& t = tp::tablas();
     EXPECT_EQ(t.DirectorioDoc, tmp.ruta() / "docs");
@@ -132,7 +128,7 @@ TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
     const fs::path usuario = tmp.ruta() / "usuario";
     fs::create_directories(usuario);
     HostFalso host{tmp.ruta() / "inst", usuario / "QV4Z"};
-    const auto t = tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+    const auto t = tp::construirTablas(std::nullopt, host.funcion());
     ASSERT_TRUE(fs::is_directory(t.DirectorioImagenesProductos));
 
     int listo[2], seguir[2];
@@ -142,8 +138,7 @@ TEST(TablasPermanentes, UnTrabajoQueFallaNoQuitaLasCarpetasQueOtroUsa) {
     ASSERT_GE(otro, 0);
     if (otro == 0) {
         // The other job: its own start-up finds the folders there, then it writes a picture.
-        const auto suyas =
-            tp::construirTablas(tp::configuracionPorDefecto(), std::nullopt, host.funcion());
+        const auto suyas = tp::construirTablas(std::nullopt, host.funcion());
         char c = 'x';
         if (write(listo[1], &c, 1) != 1 || read(seguir[0], &c, 1) != 1) _exit(2);
         std::ofstream f(suyas.DirectorioImagenesProductos / "foto.png");

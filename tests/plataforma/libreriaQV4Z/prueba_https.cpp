@@ -128,4 +128,45 @@ TEST_F(Https, ProtocoloDelServidor) {
     https::fijarOpciones({});
 }
 
+// What a message says of a body: an error page's words, without its markup, code or styles;
+// a text folded; a long one cut on a word; nothing for a body without words or not text.
+TEST(PalabrasDeRespuesta, UnCuerpoReducidoASusPalabras) {
+    const std::string pagina = R"(<!DOCTYPE html>
+<html><head><title>503 Service Unavailable</title>
+<style>body { font-family: sans-serif; }</style>
+<script type="text/javascript">window.reintentar = function () { return 1 < 2; };</script></head>
+<body><!-- balanceador 7 -->
+<h1>Servicio no disponible</h1><p>El servidor est&aacute; en mantenimiento &mdash; vuelva a
+intentarlo <b>m&aacute;s tarde</b>&#46;</p><p title="a > b">&#x263A; &bogus; R&amp;D</p>
+</body></html>)";
+    const std::string largo = "El servicio de certificados " + std::string(300, 'x');
+    const struct {
+        const char* nombre;
+        std::string cuerpo, palabras;
+        std::size_t maximo = 200;
+    } casos[] = {
+        {"pagina", pagina,
+         "503 Service Unavailable Servicio no disponible El servidor está en mantenimiento — "
+         "vuelva a intentarlo más tarde. ☺ &bogus; R&D"},
+        {"texto", "  Upstream  connect error\r\n\tor disconnect  ",
+         "Upstream connect error or disconnect"},
+        {"textoConMenor", "a < b &amp; c", "a < b &amp; c"},  // not markup: as it is
+        {"xml", "<?xml version=\"1.0\"?><error><code>42</code><msg>Cuota agotada</msg></error>",
+         "42 Cuota agotada"},
+        {"cortadoEnUnaPalabra", "uno dos tres cuatro", "uno dos...", 9},
+        {"cortadoTrasUnaPalabra", "uno dos tres", "uno dos...", 7},
+        {"palabraLarga", largo, "El servicio de certificados...", 40},
+        {"vacio", "", ""},
+        {"blancos", " \r\n ", ""},
+        {"soloMarcado", "<html><body></body></html>", ""},
+        {"scriptSinCierre", "<p>Antes</p><script>var x = '<p>no</p>';", "Antes"},
+        {"binario", std::string("\x89PNG\r\n\x1a\n\0\0", 10), ""},
+        {"noUtf8", "Error en la conexi\xf3n", "Error en la conexi\xef\xbf\xbdn"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(https::palabrasDeRespuesta(c.cuerpo, c.maximo), c.palabras);
+    }
+}
+
 }  // namespace

@@ -276,20 +276,20 @@ void Actuacion::calculoTerciario() {
 // --- submission
 
 std::string motivoRespuesta(const Respuesta& r) {
-    if (!r) return r.fallo.empty() ? "sin respuesta" : r.fallo;
-    const nlohmann::json& j = *r.json;
-    if (j.is_object() && j.contains("error")) {
+    if (r && r.json->is_object() && r.json->contains("error")) {
+        const nlohmann::json& error = (*r.json)["error"];
         // An error with an empty text is still an error: the answer has no figures to read.
-        std::string error =
-            j["error"].is_string() ? j["error"].get<std::string>() : j["error"].dump();
-        return error.empty() ? "el servidor devuelve un error sin motivo" : error;
+        const std::string texto = error.is_string() ? error.get<std::string>() : error.dump();
+        return texto.empty() ? "el servidor devuelve un error sin motivo" : texto;
     }
     // An error status is a failure whatever the reply holds, figures among them.
     if (esEstadoDeError(r.estado)) {
-        const std::string palabras = palabrasDelServidor(j);
+        const std::string palabras = palabrasDelServidor(r);
         return "estado HTTP " + std::to_string(r.estado) +
                (palabras.empty() ? "" : ": " + palabras);
     }
+    if (!r) return r.fallo.empty() ? "sin respuesta" : r.fallo;
+    const nlohmann::json& j = *r.json;
     if (!j.is_object()) return "la respuesta no es un mapa";
     for (const char* k : {"precioCAEkWh", "ahorroEnergetico"}) {
         if (!j.contains(k)) return std::string("la respuesta no trae ") + k;
@@ -301,9 +301,10 @@ std::string motivoRespuesta(const Respuesta& r) {
 std::string motivoSinCertificar(const Respuesta& r) {
     if (!r.sinAcceso.empty()) return r.sinAcceso;
     const std::string motivo = motivoRespuesta(r);
-    if (motivo.empty() || !r) return motivo;  // no answer: the failure names the address
+    if (motivo.empty()) return motivo;
     if (esEstadoDeError(r.estado))
-        return "el servidor de certificados " + textoEstadoDeError(r.estado, "la ficha", *r.json);
+        return "el servidor de certificados " + textoEstadoDeError(r, "la ficha");
+    if (!r) return motivo;  // no answer to read: the failure names the address
     if (r.json->is_object() && r.json->contains("error"))
         return "el servidor de certificados rechaza la ficha (detalle: " + motivo + ")";
     return "el servidor de certificados no ha dado las cifras de la ficha: " + motivo;

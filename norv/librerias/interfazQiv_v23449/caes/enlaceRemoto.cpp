@@ -47,31 +47,43 @@ std::optional<std::string> leerInforme(const std::filesystem::path& ruta, std::u
     return datos;
 }
 
+// A reply that is not JSON with nothing but blanks.
+bool vinoVacia(const Respuesta& r) {
+    return !r && r.cuerpo.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// A server's answer decoded; a body that is not JSON is no reply, said with its status and its
+// words.
+Respuesta respuestaDelServidor(const std::string& url, https::Respuesta r) {
+    if (auto j = decodificar(r.cuerpo)) return {std::move(j), "", "", r.estado};
+    Respuesta sinJson{std::nullopt, "", "", r.estado, std::move(r.cuerpo)};
+    const std::string palabras = palabrasDelServidor(sinJson);
+    const std::string estado = "con el estado HTTP " + std::to_string(r.estado);
+    sinJson.fallo =
+        url + ": la respuesta del servidor, " + estado +
+        (vinoVacia(sinJson)
+             ? ", está vacía"
+             : ", no es JSON válido" + (palabras.empty() ? "" : " (detalle: " + palabras + ")"));
+    return sinJson;
+}
+
 // A request whose failure to connect gives the connection-failure map; a body that is not
 // JSON gives no reply. The status comes with the reply, for the caller to judge.
 Respuesta peticionCuenta(https::Peticion p, const AjustesServidores& a) {
-    https::Respuesta r;
     try {
-        r = https::enviar(p, a.opciones);
+        return respuestaDelServidor(p.url, https::enviar(p, a.opciones));
     } catch (const https::ErrorConexion& e) {
         return {mapaProblemaConexion(), e.what()};
     }
-    if (auto j = decodificar(r.cuerpo)) return {std::move(j), "", "", r.estado};
-    return {std::nullopt,
-            p.url + ": la respuesta del servidor no es JSON (estado HTTP " +
-                std::to_string(r.estado) + ")",
-            "", r.estado};
 }
 
 // The introspection and profile requests: a reply with an error status is no answer.
 Respuesta consultaCuenta(https::Peticion p, const AjustesServidores& a) {
     const std::string url = p.url;
     Respuesta r = peticionCuenta(std::move(p), a);
-    if (!r || !esEstadoDeError(r.estado)) return r;
-    return {
-        std::nullopt,
-        url + ": el servidor de cuentas " + textoEstadoDeError(r.estado, "la petición", *r.json),
-        "", r.estado};
+    if (!esEstadoDeError(r.estado)) return r;
+    return {std::nullopt, url + ": el servidor de cuentas " + textoEstadoDeError(r, "la petición"),
+            "", r.estado};
 }
 
 }  // namespace
@@ -89,25 +101,27 @@ bool esEstadoDeError(long estado) {
     return estado != 0 && (estado < 200 || estado > 299);
 }
 
-std::string palabrasDelServidor(const nlohmann::json& respuesta) {
-    if (!respuesta.is_object()) return "";
+std::string palabrasDelServidor(const Respuesta& r) {
+    if (!r) return https::palabrasDeRespuesta(r.cuerpo);
+    const nlohmann::json& j = *r.json;
+    if (!j.is_object()) return "";
     for (const char* clave : {"error_description", "error", "detail", "message"}) {
-        const auto v = respuesta.find(clave);
-        if (v == respuesta.end() || v->is_null()) continue;
+        const auto v = j.find(clave);
+        if (v == j.end() || v->is_null()) continue;
         return v->is_string() ? v->get<std::string>() : v->dump();
     }
     return "";
 }
 
-std::string textoEstadoDeError(long estado, const std::string& rechazado,
-                               const nlohmann::json& respuesta) {
+std::string textoEstadoDeError(const Respuesta& r, const std::string& rechazado) {
     std::string texto = "responde con ";
-    if (estado >= 400 && estado <= 499)
+    if (r.estado >= 400 && r.estado <= 499)
         texto = "rechaza " + rechazado + " con ";
-    else if (estado >= 500 && estado <= 599)
+    else if (r.estado >= 500 && r.estado <= 599)
         texto = "ha fallado con ";
-    texto += "el estado HTTP " + std::to_string(estado);
-    const std::string palabras = palabrasDelServidor(respuesta);
+    texto += "el estado HTTP " + std::to_string(r.estado);
+    if (vinoVacia(r)) return texto + " y una respuesta vacía";
+    const std::string palabras = palabrasDelServidor(r);
     return palabras.empty() ? texto : texto + " (detalle: " + palabras + ")";
 }
 
@@ -142,17 +156,11 @@ Respuesta conexion(const Formulario& dicc, const std::string& direccionUrl,
         p.cuerpo = formularioCodificado(dicc);
         p.cabeceras.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     }
-    https::Respuesta r;
     try {
-        r = https::enviar(p, a.opciones);
+        return respuestaDelServidor(direccionUrl, https::enviar(p, a.opciones));
     } catch (const https::ErrorConexion& e) {
         return {std::nullopt, e.what()};
     }
-    if (auto j = decodificar(r.cuerpo)) return {std::move(j), "", "", r.estado};
-    return {std::nullopt,
-            direccionUrl + ": la respuesta del servidor no es JSON (estado HTTP " +
-                std::to_string(r.estado) + ")",
-            "", r.estado};
 }
 
 ResultadoToken getToken(const std::string& user, const std::string& password,
@@ -176,14 +184,9 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
                                      {"grant_type", "password"},
                                      {"username", user},
                                      {"password", password}});
-    Respuesta r = peticionCuenta(std::move(p), a);
+    const Respuesta r = peticionCuenta(std::move(p), a);
     const std::string sinToken = "el servidor de cuentas no ha dado token de acceso: ";
-    if (r) t.respuesta = std::move(*r.json);
-    if (!r || !r.fallo.empty()) {  // no answer to read, or no connection
-        t.fallo = r.fallo;
-        t.motivo = sinToken + r.fallo;
-        return t;
-    }
+    if (r) t.respuesta = *r.json;
     // The server's own words, its description or else its error code, are only a detail.
     auto textoDe = [&](const char* clave) {
         const auto v = t.respuesta.is_object() ? t.respuesta.find(clave) : t.respuesta.end();
@@ -191,14 +194,18 @@ ResultadoToken getToken(const std::string& user, const std::string& password,
     };
     const std::string descripcion = textoDe("error_description");
     const std::string servidor = descripcion.empty() ? textoDe("error") : descripcion;
-    // An error status is no token, whatever the reply holds; one that is not an OAuth refusal
-    // of the account is said with its status.
+    // An error status is no token, whatever the reply holds, JSON or not; one that is not an
+    // OAuth refusal of the account is said with its status.
     if (esEstadoDeError(r.estado) && (servidor.empty() || r.estado < 400 || r.estado > 499)) {
-        const std::string palabras = palabrasDelServidor(t.respuesta);
+        const std::string palabras = palabrasDelServidor(r);
         t.fallo = "Error: estado HTTP " + std::to_string(r.estado) +
                   (palabras.empty() ? "" : ": " + palabras);
-        t.motivo = "el servidor de cuentas " +
-                   textoEstadoDeError(r.estado, "la petición de token", t.respuesta);
+        t.motivo = "el servidor de cuentas " + textoEstadoDeError(r, "la petición de token");
+        return t;
+    }
+    if (!r || !r.fallo.empty()) {  // no answer to read, or no connection
+        t.fallo = r.fallo;
+        t.motivo = sinToken + r.fallo;
         return t;
     }
     if (!esEstadoDeError(r.estado) && t.respuesta.is_object() &&

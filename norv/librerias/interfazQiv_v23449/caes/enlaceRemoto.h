@@ -38,25 +38,28 @@ inline std::string textoBandera(bool b) {
 // A request's outcome: the decoded reply, or no reply and the failure's text. `sinAcceso` is set
 // where a submission got no token to post with: the account server's refusal or failure in the
 // user's words, any words of the server's as a detail (the reply is then the failure map).
-// `estado` is the HTTP status the reply came with; 0 where no server answered.
+// `estado` is the HTTP status the reply came with; 0 where no server answered. `cuerpo` is the
+// body of a reply that is not JSON, for its words.
 struct Respuesta {
     std::optional<nlohmann::json> json;
     std::string fallo;
     std::string sinAcceso{};
     long estado = 0;
+    std::string cuerpo{};
     explicit operator bool() const { return json.has_value(); }
 };
 
 // An HTTP status that is not a success (2xx); 0, no status, is none.
 bool esEstadoDeError(long estado);
 // A server's own words in its reply: the first of "error_description", "error", "detail" and
-// "message" it holds (a value that is not a text as JSON); empty when none.
-std::string palabrasDelServidor(const nlohmann::json& respuesta);
+// "message" a JSON reply holds (a value that is not a text as JSON); the text of any other body
+// (https::palabrasDeRespuesta: an HTML page's words); empty when none.
+std::string palabrasDelServidor(const Respuesta& r);
 // An error status after the server's name, its words as a detail: "rechaza <rechazado> con el
 // estado HTTP 403 (detalle: ...)" for a 4xx, "ha fallado con el estado HTTP 500 ..." for a 5xx,
-// "responde con el estado HTTP 302 ..." for any other.
-std::string textoEstadoDeError(long estado, const std::string& rechazado,
-                               const nlohmann::json& respuesta);
+// "responde con el estado HTTP 302 ..." for any other; "... y una respuesta vacía" when the
+// body came empty.
+std::string textoEstadoDeError(const Respuesta& r, const std::string& rechazado);
 
 inline constexpr const char* textoProblemaConexion = "Problema con la conexión con el servidor";
 inline constexpr const char* usuarioConsulta = "usuarioConsulta";
@@ -65,7 +68,8 @@ inline constexpr const char* usuarioConsulta = "usuarioConsulta";
 // "upload_file" under its base name when `file` is given and not empty. The reply body is
 // parsed as JSON whatever the HTTP status, which comes with it: the caller judges it. The report
 // file must be a regular file no larger than the cap. Any failure (file, connection,
-// certificate, time limit, a body that is not JSON) gives no reply and its text.
+// certificate, time limit, a body that is not JSON) gives no reply and its text; a body that is
+// not JSON comes with its status, its words as the text's detail.
 Respuesta conexion(const Formulario& dicc, const std::string& direccionUrl,
                    const Cabeceras& headers, const std::optional<std::filesystem::path>& file,
                    const AjustesServidores& a);

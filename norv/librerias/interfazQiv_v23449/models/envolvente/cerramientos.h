@@ -48,6 +48,14 @@ bool esHuecoPropio(const modelo::Model& hueco);
 // area cannot be read fails.
 double superficieNetaCerramiento(const modelo::Model& cerramiento);
 
+// An element's or an opening's `longitud`, `altura`, `multiplicador` and `superficie` from the
+// texts (or numbers) the host's page holds, each read with a decimal comma or point; one that
+// does not read leaves its field as it was. The area is the one the host holds, which it rates
+// also where it was typed apart from the sides; the sides' product only where it holds none.
+void dimensionesDelAnfitrion(modelo::Model& r, const qv4z::Valor& longitud,
+                             const qv4z::Valor& altura, const qv4z::Valor& multiplicador,
+                             const qv4z::Valor& superficie);
+
 class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerramiento {
   public:
     static modelo::Clase& claseModelo();
@@ -85,8 +93,7 @@ class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerra
     virtual double masaM2();
 
     // --- host element array (cerramientosHost.cpp)
-    // Dimension and area texts (or numbers) that do not read as numbers, with a decimal comma or
-    // point, are not given.
+    // As dimensionesDelAnfitrion.
     void importarDimensiones(const qv4z::Valor& longitud, const qv4z::Valor& altura,
                              const qv4z::Valor& multiplicador, const qv4z::Valor& superficie);
 

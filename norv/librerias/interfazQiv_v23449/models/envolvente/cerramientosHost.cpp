@@ -101,17 +101,24 @@ void Cerramiento::importarDeQiv(const Valor& datosOriginalQiv) {
 
 // The sizes are read as the host's page reads them, a decimal comma too: one read with a point
 // only would be written back empty, and an element without its area left out of the host's list.
+// The area from the sides where the host holds its own would be a figure the host does not rate
+// (312 for the 312,5 typed on 24 × 13), and a visit would write it over the typed one.
+void dimensionesDelAnfitrion(modelo::Model& r, const Valor& longitud, const Valor& altura,
+                             const Valor& multiplicador, const Valor& superficie) {
+    if (auto x = qv4z::cifraDelAnfitrion(longitud)) r.set("longitud", *x);
+    if (auto x = qv4z::cifraDelAnfitrion(altura)) r.set("altura", *x);
+    if (auto x = qv4z::cifraDelAnfitrion(multiplicador)) r.set("multiplicador", *x);
+    const auto l = r.getFloatOpt("longitud"), h = r.getFloatOpt("altura"),
+               m = r.getFloatOpt("multiplicador");
+    if (auto x = qv4z::cifraDelAnfitrion(superficie))
+        r.set("superficie", *x);
+    else if (l && h && m)
+        r.set("superficie", *l * *h * *m);
+}
+
 void Cerramiento::importarDimensiones(const Valor& longitud, const Valor& altura,
                                       const Valor& multiplicador, const Valor& superficie) {
-    if (auto x = qv4z::cifraDelAnfitrion(longitud)) set("longitud", *x);
-    if (auto x = qv4z::cifraDelAnfitrion(altura)) set("altura", *x);
-    if (auto x = qv4z::cifraDelAnfitrion(multiplicador)) set("multiplicador", *x);
-    const auto l = getFloatOpt("longitud"), h = getFloatOpt("altura"),
-               m = getFloatOpt("multiplicador");
-    if (l && h && m)
-        set("superficie", *l * *h * *m);
-    else if (auto x = qv4z::cifraDelAnfitrion(superficie))
-        set("superficie", *x);
+    dimensionesDelAnfitrion(*this, longitud, altura, multiplicador, superficie);
 }
 
 Valor Cerramiento::exportarAAplicacionQiv() {

@@ -219,18 +219,9 @@ void Hueco::aplicarArgumentos(const modelo::Kwargs& args) {
     set("umbralActivacionProteccionSolar", nullptr);
 }
 
-// As an element's (Cerramiento::importarDimensiones): the host's page reads a decimal comma too.
 void Hueco::importarDimensiones(const qv4z::Valor& longitud, const qv4z::Valor& altura,
                                 const qv4z::Valor& multiplicador, const qv4z::Valor& superficie) {
-    if (auto x = qv4z::cifraDelAnfitrion(longitud)) set("longitud", *x);
-    if (auto x = qv4z::cifraDelAnfitrion(altura)) set("altura", *x);
-    if (auto x = qv4z::cifraDelAnfitrion(multiplicador)) set("multiplicador", *x);
-    auto l = getFloatOpt("longitud"), a = getFloatOpt("altura"), m = getFloatOpt("multiplicador");
-    if (l && a && m) {
-        set("superficie", *l * *a * *m);
-    } else if (auto x = qv4z::cifraDelAnfitrion(superficie)) {
-        set("superficie", *x);
-    }
+    dimensionesDelAnfitrion(*this, longitud, altura, multiplicador, superficie);
 }
 
 std::shared_ptr<Hueco> Hueco::duplicar(Hueco& nuevoHueco) const {

@@ -60,9 +60,8 @@ class Hueco : public virtual modelo::Model {
         return h;
     }
 
-    // Width, height and multiplier, each a number, number text (a decimal comma or
-    // point), "" or none; a value that does not convert leaves its field as it was. All three
-    // known: the area is their product; otherwise the given area when it converts.
+    // Width, height, multiplier and area, each a number, number text, "" or none, as
+    // dimensionesDelAnfitrion reads them.
     void importarDimensiones(const qv4z::Valor& longitud = qv4z::Valor(""),
                              const qv4z::Valor& altura = qv4z::Valor(""),
                              const qv4z::Valor& multiplicador = qv4z::Valor(""),

@@ -103,8 +103,9 @@ class EquipoGeneracion : public virtual modelo::Model {
     // Sets the three flags from an installation-type word; another text changes nothing.
     void getServiciosCubiertosDesdeDatosOriginalQiv(
         const qv4z::Valor& tipoInstalacion = qv4z::Valor("ACS"));
-    // Covered areas from a coverage block [[area, %] x 3]: share rounded to two
-    // decimals x reference area / 100, rounded again; 0.0 for a service not covered.
+    // Covered areas from a coverage block [[area, %] x 3]: the area the host holds (a decimal
+    // comma or point), else the share rounded to two decimals x reference area / 100, rounded
+    // again; 0.0 for a service not covered.
     void getSuperficiesCubiertasDesdeDatosOriginalQiv(const qv4z::Valor& arraySuperficies);
 
     // m²: the zone's area, else the owning project's.

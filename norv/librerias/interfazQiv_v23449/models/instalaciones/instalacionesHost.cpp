@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -274,7 +275,12 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalQiv(const Valor&
         if (p < 0.0 || p > 100.0)
             filas::fallo(
                 *this, que + ": el porcentaje " + qv4z::textoNumero(p) + " no está entre 0 y 100");
-        set(sup, qv4z::redondear(qv4z::redondear(p, 2) * referencia / 100.0, 2));
+        // The host rates the area it holds, typed apart from the share or not: the share only
+        // stands in where it holds none.
+        if (auto area = qv4z::cifraDelAnfitrion(filas::item(par, pg::coberturaArea, *this, que)))
+            set(sup, *area);
+        else
+            set(sup, qv4z::redondear(qv4z::redondear(p, 2) * referencia / 100.0, 2));
     }
 }
 

@@ -90,6 +90,11 @@ void mejorasConForma(Valor& nuevas, const Valor& anteriores) {
         conFormaLeida(
             *sinPareja[0],
             antes[static_cast<std::size_t>(std::ranges::find(usada, false) - usada.begin())]);
+    // The services entry ([text, installation lists, flag]) holds its lists as the project does.
+    Valor& servicios = nuevas[1];
+    if (servicios.esLista() && servicios.size() > 1 && anteriores[1].esSecuencia() &&
+        anteriores[1].size() > 1)
+        listaConFormaLeida("datosInstalaciones", servicios[1], anteriores[1][1]);
     conFormaLeida(nuevas[1], anteriores[1]);
 }
 

@@ -233,6 +233,12 @@ void conservarRegistrosCatalogo(const std::vector<std::shared_ptr<modelo::Model>
     registrosCatalogo().assign(registros.begin(), registros.end());
 }
 
+std::size_t registrosQueSeVacian() {
+    std::size_t n = 0;
+    for (const modelo::Clase* c : clasesQueSeVacian()) n += c->numeroRegistrosPropios();
+    return n;
+}
+
 void resetRegistrosModels() {
     std::unordered_set<const modelo::Model*> catalogo;
     for (const auto& w : registrosCatalogo())

@@ -127,6 +127,9 @@ const qv4z::Calculos::listados::Localizacion& instanciaClaseLocalizacionQiv();
 // Proyecto and LocalidadQiv, but for the catalogue's records: a project's run
 // starts anew, the catalogue loaded before it stays.
 void resetRegistrosModels();
+// How many records those registries hold, the catalogue's among them: what the reset lets go
+// of, and what its time grows with.
+std::size_t registrosQueSeVacian();
 // The records the catalogue has loaded into this module's classes (its
 // construction library), replacing those given before.
 void conservarRegistrosCatalogo(const std::vector<std::shared_ptr<modelo::Model>>& registros);

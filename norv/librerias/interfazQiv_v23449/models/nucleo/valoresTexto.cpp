@@ -131,6 +131,19 @@ std::span<const RutaCifra> cifrasFijasDe(std::string_view lista) {
     return {};
 }
 
+// True when the texts say the same: equal, or number texts of one value as the host's page reads
+// them (the host's "1344,00" what "1344.00" says); with `cifraFija`, also the export's text at its
+// decimals of the host's value ("1344.00" of "1344,004").
+bool dicenLoMismo(const qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifraFija) {
+    // Most texts come back as they were: read as numbers only those that differ.
+    if (nuevo == leido) return true;
+    const auto a = qv4z::cifraDelAnfitrionTexto(nuevo.comoTexto());
+    if (!a) return false;
+    const auto b = qv4z::cifraDelAnfitrionTexto(leido.comoTexto());
+    if (!b) return false;
+    return *a == *b || (cifraFija && esCifraFijaDe(nuevo.comoTexto(), *b));
+}
+
 // conFormaLeida, true when `nuevo` then holds what `leido` holds, kinds and all. A list or tuple
 // that does becomes `leido` itself, so that what the host held twice (one list at two places)
 // is written back once again. Where `cifras` names a figure the export writes with fixed
@@ -138,15 +151,7 @@ std::span<const RutaCifra> cifrasFijasDe(std::string_view lista) {
 // what "1344.00" does).
 bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, CifrasFijas cifras = {}) {
     if (nuevo.esTexto() && leido.esTexto()) {
-        // Most texts come back as they were: read as numbers only those that differ. The
-        // host's is read as its page reads it, so that "1344,00" says what "1344.00" does.
-        if (!(nuevo == leido)) {
-            const auto a = qv4z::cifraDelAnfitrionTexto(nuevo.comoTexto());
-            if (!a) return false;
-            const auto b = qv4z::cifraDelAnfitrionTexto(leido.comoTexto());
-            if (!b) return false;
-            if (*a != *b && !(cifras.aqui() && esCifraFijaDe(nuevo.comoTexto(), *b))) return false;
-        }
+        if (!dicenLoMismo(nuevo, leido, cifras.aqui())) return false;
         nuevo = leido;
         return true;
     }
@@ -179,6 +184,91 @@ bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, CifrasFijas cifras
     }
     if (igual) nuevo = leido;
     return igual;
+}
+
+// True when every item of `v` is an empty text or false: what the export writes for a part of a
+// host row the plug-in holds nothing for.
+bool parteVacia(const qv4z::Valor& v) {
+    if (!v.esSecuencia()) return false;
+    return std::ranges::all_of(v.comoLista(), [](const qv4z::Valor& x) {
+        return (x.esTexto() && x.empty()) || (x.esBool() && !x.verdad());
+    });
+}
+
+// Item `i` of a list or tuple; none past its end or of anything else.
+const qv4z::Valor* itemDe(const qv4z::Valor& v, std::size_t i) {
+    return v.esSecuencia() && i < v.size() ? &v[static_cast<std::int64_t>(i)] : nullptr;
+}
+
+// The same installation in the host's list and the export's, by its name (8-bit or Unicode).
+bool mismaInstalacion(const qv4z::Valor& fila, const qv4z::Valor& leida) {
+    const qv4z::Valor *a = itemDe(fila, 0), *b = itemDe(leida, 0);
+    return fila.esLista() && a && b && a->str() == b->str();
+}
+
+// What a services list of the host holds that the export works out anew or leaves out, where no
+// step changed what it depends on, made the host's again before conFormaDe gives the rest their
+// forms. A coverage [area, share]: the plug-in reads the host's area where it holds one, else
+// works it out from the share, and writes the share anew from the area and the pair empty for a
+// service not covered, which it does not read. A contribution's part (its shares, what it
+// generates) is written empty with its tick off where the plug-in holds nothing for it: its
+// tick off in the host's row, which the plug-in then does not read, or figures of nothing.
+void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    namespace gen = qv4z::posiciones::generador;
+    namespace pc = qv4z::posiciones::contribucion;
+    // The rows of list `lista` of both, item by item, where both name the same installation.
+    const auto porFila = [&](int lista, auto&& conLaDelAnfitrion) {
+        const qv4z::Valor* antes = itemDe(leido, static_cast<std::size_t>(lista));
+        if (!nuevo.esLista() || !antes || static_cast<std::size_t>(lista) >= nuevo.size()) return;
+        qv4z::Valor& filas = nuevo[lista];
+        if (!filas.esLista()) return;
+        for (std::size_t i = 0; i < std::min(filas.size(), antes->size()); ++i) {
+            qv4z::Valor& fila = filas.comoLista()[i];
+            const qv4z::Valor& leida = (*antes)[static_cast<std::int64_t>(i)];
+            if (mismaInstalacion(fila, leida)) conLaDelAnfitrion(fila.comoLista(), leida);
+        }
+    };
+    for (int g = pi::primerGrupoGeneradores; g <= pi::ultimoGrupoGeneradores; ++g)
+        porFila(g, [](qv4z::Lista& fila, const qv4z::Valor& leida) {
+            const qv4z::Valor* coberturas = itemDe(leida, gen::cobertura);
+            if (fila.size() <= gen::cobertura || !fila[gen::cobertura].esLista() || !coberturas)
+                return;
+            qv4z::Lista& pares = fila[gen::cobertura].comoLista();
+            for (std::size_t s = 0; s < std::min(pares.size(), coberturas->size()); ++s) {
+                const qv4z::Valor& antes = (*coberturas)[static_cast<std::int64_t>(s)];
+                const qv4z::Valor *area = itemDe(pares[s], gen::coberturaArea),
+                                  *porcentaje = itemDe(pares[s], gen::coberturaPorcentaje),
+                                  *areaAntes = itemDe(antes, gen::coberturaArea),
+                                  *porcentajeAntes = itemDe(antes, gen::coberturaPorcentaje);
+                if (!area || !porcentaje || !areaAntes || !porcentajeAntes || !area->esTexto() ||
+                    !porcentaje->esTexto() || !areaAntes->esTexto() || !porcentajeAntes->esTexto())
+                    continue;
+                // The host's pair where the export's share is worked out from the host's area,
+                // or its area from the host's share, or where the export's is empty.
+                const bool deSuArea = dicenLoMismo(*area, *areaAntes, true);
+                const bool deSuPorcentaje = !qv4z::cifraDelAnfitrionTexto(areaAntes->comoTexto()) &&
+                                            dicenLoMismo(*porcentaje, *porcentajeAntes, true);
+                if (deSuArea || deSuPorcentaje || parteVacia(pares[s])) pares[s] = antes;
+            }
+        });
+    porFila(pi::contribuciones, [](qv4z::Lista& fila, const qv4z::Valor& leida) {
+        const qv4z::Valor* marcasAntes = itemDe(leida, pc::indicadores);
+        if (fila.size() <= pc::indicadores || !fila[pc::indicadores].esLista() || !marcasAntes)
+            return;
+        qv4z::Lista& marcas = fila[pc::indicadores].comoLista();
+        // Each part with its tick: the renewable shares, what it generates.
+        const std::pair<int, std::size_t> partes[] = {{pc::renovable, 0}, {pc::generacion, 1}};
+        for (const auto& [parte, marca] : partes) {
+            const qv4z::Valor* antes = itemDe(leida, static_cast<std::size_t>(parte));
+            const qv4z::Valor* marcaAntes = itemDe(*marcasAntes, marca);
+            if (!antes || !marcaAntes || marca >= marcas.size() || marcas[marca].verdad() ||
+                !parteVacia(fila[static_cast<std::size_t>(parte)]))
+                continue;
+            fila[static_cast<std::size_t>(parte)] = *antes;
+            marcas[marca] = *marcaAntes;
+        }
+    });
 }
 
 // A list given the forms of the host's item by item, `deItem(i, item, itemLeido)` saying
@@ -261,6 +351,7 @@ void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
 }
 
 void listaConFormaLeida(std::string_view lista, qv4z::Valor& nuevo, const qv4z::Valor& leido) {
+    if (lista == "datosInstalaciones") instalacionesConFormaDe(nuevo, leido);
     conFormaDe(nuevo, leido, CifrasFijas(cifrasFijasDe(lista)));
 }
 

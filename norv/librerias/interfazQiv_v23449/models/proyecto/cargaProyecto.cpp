@@ -75,6 +75,9 @@ constexpr std::uint64_t kXMLPorConjunto = 1'500;
 constexpr std::uint64_t kValoresPorConjuntoNuevo = 24;
 constexpr std::uint64_t kValoresPorMedidaNueva = 45;
 
+// Values counted no further than what alone would pass the bound.
+constexpr std::uint64_t kTopeValores = kMemoriaMaximaProyecto / kPorValor.edificio + 1;
+
 // The values of `v`, a shared one each time it is reached, up to `tope` + 1.
 void contarValores(const Valor& v, std::uint64_t tope, std::uint64_t& n) {
     if (++n > tope) return;
@@ -205,14 +208,12 @@ CargaProyecto cargaProyecto(const qv4z::application::ProyectoHost& p) {
                 l.push(qv4z::MedidasDeMejora::objetoGrupoMejoras::paraArchivo(g));
         return l;
     }();
-    // Counted no further than what alone would pass the bound.
-    const std::uint64_t tope = kMemoriaMaximaProyecto / kPorValor.edificio + 1;
     for (const Valor* v :
          {&p.version, &p.datosAdmin, &p.datosGen, &p.datosEnvolvente, &p.datosInstalaciones,
           &conjuntosGuardados, &p.datosAnalisis, &p.libreriaVidriosMarcos,
           &p.listadoComposicionesCerramientos, &p.datosSombras, &p.nuevoListadoSombras,
           &p.configuracionInforme, &p.diccInformacionExtra, &p.esEdificioExistente})
-        if (c.valores <= tope) contarValores(*v, tope, c.valores);
+        if (c.valores <= kTopeValores) contarValores(*v, kTopeValores, c.valores);
     return c;
 }
 
@@ -300,6 +301,42 @@ CargaProyecto conAnadido(CargaProyecto c, const Anadido& a) {
     c.informacion = sumar(c.informacion, a.conjuntos);
     c.valores = sumar(c.valores, por(a.conjuntos, kValoresPorConjuntoNuevo));
     c.valores = sumar(c.valores, por(a.medidas, sumar(kValoresPorMedidaNueva, a.elementos)));
+    return c;
+}
+
+CargaProyecto sinMedidaDelGrupo(CargaProyecto c, const qv4z::application::ProyectoHost& p,
+                                const std::string& grupo, const std::string& medida) {
+    // A count stopped at the bound is left so: the project is refused whatever goes.
+    if (c.valores > kTopeValores) return c;
+    const auto texto = [](const Valor& lista, std::size_t i) {
+        return lista.esSecuencia() && i < lista.size() ? lista[i].str() : std::string();
+    };
+    std::uint64_t van = 0;
+    if (p.listadoConjuntosMMUsuario.esSecuencia())
+        for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista()) {
+            if (!g.esObjeto() || g.comoObjeto()->get("nombre", Valor()).str() != grupo) continue;
+            // Its envelope measures first, each named first.
+            const Valor mejoras = g.comoObjeto()->get("mejoras", Valor());
+            if (mejoras.esSecuencia() && !mejoras.empty() && mejoras[0].esSecuencia())
+                for (const Valor& m : mejoras[0].comoLista())
+                    if (texto(m, 0) == medida) contarValores(m, kTopeValores, van);
+            const Valor elegidos = g.comoObjeto()->get(
+                qv4z::MedidasDeMejora::objetoGrupoMejoras::kElementosPorMedida, Valor());
+            if (elegidos.esMapa())
+                for (const auto& [k, x] : elegidos.comoMapa())
+                    if (k.str() == medida) {
+                        contarValores(k, kTopeValores, van);
+                        contarValores(x, kTopeValores, van);
+                    }
+        }
+    const Valor filas = p.datosAnalisis.esSecuencia() &&
+                                p.datosAnalisis.size() > qv4z::posiciones::datosAnalisis::costes
+                            ? p.datosAnalisis[qv4z::posiciones::datosAnalisis::costes]
+                            : Valor();
+    if (filas.esSecuencia())
+        for (const Valor& f : filas.comoLista())
+            if (texto(f, 0) == medida && texto(f, 1) == grupo) contarValores(f, kTopeValores, van);
+    c.valores -= std::min(van, c.valores);
     return c;
 }
 

@@ -79,6 +79,13 @@ inline constexpr std::uint64_t kMedidasPorRecorrido = 2;
 // and extra-information entry; each measure's record, cost row and the names of its elements.
 CargaProyecto conAnadido(CargaProyecto c, const Anadido& a);
 
+// The load `c` of the host project `p` without its group `grupo`'s measure `medida` (its entry
+// in the group, the group's list of its elements, its cost rows): what a road that makes that
+// measure again in its place writes over, not to be charged with what it makes. `c` where the
+// group holds none.
+CargaProyecto sinMedidaDelGrupo(CargaProyecto c, const qv4z::application::ProyectoHost& p,
+                                const std::string& grupo, const std::string& medida);
+
 // The reason the project of load `c` with `a` added (a set or a measure the windows or norv
 // fabricante are to make) would not be taken ("el proyecto superaría el límite …; con este
 // edificio caben 2 conjuntos de medidas como mucho"), for the caller to say whose it is; empty

@@ -32,6 +32,15 @@ const char* const kPassword = "clave_consulta1";
 const char* const kIntrospeccion = "tokenIntrospeccion42";
 const char* const kToken = "tokenDeAcceso777";
 
+// An error page as a proxy in front of a server gives it, and the words the user reads of it.
+const char* const kPaginaDeError = R"(<!DOCTYPE html>
+<html><head><title>503 Service Unavailable</title>
+<style>h1 { color: red; }</style><script>var reintento = 30;</script></head>
+<body><h1>Servicio no disponible</h1>
+<p>El servidor est&aacute; en mantenimiento.</p></body></html>)";
+const char* const kPalabrasDeLaPagina =
+    "503 Service Unavailable Servicio no disponible El servidor está en mantenimiento.";
+
 // The two servers on one port: /cuentas/ (account server) and /caes/gestion/.
 using Servidores = pruebasNorv::ServidoresCaes;
 
@@ -140,7 +149,10 @@ TEST_F(Enlace, ErrorStatusWithJsonIsTheReplyWithItsStatusAnHtmlPageIsAFailure) {
     EXPECT_EQ(r1.estado, 400);
     Respuesta r2 = postCreacionActuacionCae({}, kToken, std::nullopt, a, nullptr);
     EXPECT_FALSE(r2);
-    EXPECT_NE(r2.fallo.find("no es JSON"), std::string::npos);
+    EXPECT_EQ(r2.estado, 500);
+    EXPECT_EQ(r2.fallo, s->serverCaes() +
+                            "creacionActuacionCaeDesdeQiv/: la respuesta del servidor, con el "
+                            "estado HTTP 500, no es JSON válido (detalle: Error)");
 }
 
 TEST_F(Enlace, TokenFailuresStopBeforeTheActionAndNameNoSecret) {
@@ -191,6 +203,14 @@ TEST_F(Enlace, ATokenReplyWithAnErrorStatusIsSaidWithItsStatus) {
         {500, R"({"error": "server_error"})",
          "el servidor de cuentas ha fallado con el estado HTTP 500 (detalle: server_error)"},
         {302, "{}", "el servidor de cuentas responde con el estado HTTP 302"},
+        // A body that is not JSON: its words, or that it came empty.
+        {503, kPaginaDeError,
+         std::string("el servidor de cuentas ha fallado con el estado HTTP 503 (detalle: ") +
+             kPalabrasDeLaPagina + ")"},
+        {401, "Unauthorized",
+         "el servidor de cuentas rechaza la petición de token con el estado HTTP 401 (detalle: "
+         "Unauthorized)"},
+        {502, "", "el servidor de cuentas ha fallado con el estado HTTP 502 y una respuesta vacía"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.estado);
@@ -412,6 +432,20 @@ TEST_F(Envio, AnErrorStatusNeverCertifiesAndIsSaidWithTheServersWords) {
          "incompleta)"},
         {200, R"({"error": "Ficha incompleta"})",
          "el servidor de certificados rechaza la ficha (detalle: Ficha incompleta)"},
+        // A body that is not JSON: the status and its words, or that it came empty.
+        {503, kPaginaDeError,
+         std::string("el servidor de certificados ha fallado con el estado HTTP 503 (detalle: ") +
+             kPalabrasDeLaPagina + ")"},
+        {404, "<html><body><h1>Not Found</h1></body></html>",
+         "el servidor de certificados rechaza la ficha con el estado HTTP 404 (detalle: Not "
+         "Found)"},
+        {500, "",
+         "el servidor de certificados ha fallado con el estado HTTP 500 y una respuesta "
+         "vacía"},
+        {503, "\r\n",
+         "el servidor de certificados ha fallado con el estado HTTP 503 y una respuesta "
+         "vacía"},
+        {502, "<html></html>", "el servidor de certificados ha fallado con el estado HTTP 502"},
         {200, cifras, ""},
     };
     for (const auto& c : casos) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "plataforma/qv4z/valor/objetoHost.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -54,11 +55,11 @@ TEST(ConFormaLeida, UnaCifraTecleadaSeQuedaComoSeTecleoSiDiceLoMismo) {
 }
 
 // The host's own figures the export writes with fixed decimals: the general data's building
-// figures and test results, an element's and an opening's area, what a contribution generates. A
-// figure typed with more decimals stays where the export's text is its value at that precision,
-// rounded as the export rounds. Anywhere else only the same value keeps a text: the general
-// data's province, an element's length, an opening's length, a bridge's length, a coverage's
-// area and share (the plug-in works them out one from the other), and any list of another name.
+// figures and test results, an element's and an opening's area, what a contribution generates, a
+// coverage's area and share. A figure typed with more decimals stays where the export's text is
+// its value at that precision, rounded as the export rounds. Anywhere else only the same value
+// keeps a text: the general data's province, an element's length, an opening's length, a
+// bridge's length, and any list of another name.
 TEST(ConFormaLeida, UnaCifraConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual) {
     namespace pg = qv4z::posiciones::datosGen;
     namespace pe = qv4z::posiciones::datosEnvolvente;
@@ -138,9 +139,11 @@ TEST(ConFormaLeida, UnaCifraConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual)
         nuevo = instalaciones(escrito);
         listaConFormaLeida("datosInstalaciones", nuevo, instalaciones(tecleado));
         EXPECT_EQ(nuevo[pi::contribuciones][0][pc::generacion][0].str(), seQueda);
+        // An empty pair is a service the generator does not cover: the host's stays (below).
         const Valor& cobertura = nuevo[pi::ACS][0][gen::cobertura][0];
-        EXPECT_EQ(cobertura[gen::coberturaArea].str(), seQueda);
-        EXPECT_EQ(cobertura[gen::coberturaPorcentaje].str(), seQueda);
+        const std::string cubierta = *c.escrito ? seQueda : c.tecleado;
+        EXPECT_EQ(cobertura[gen::coberturaArea].str(), cubierta);
+        EXPECT_EQ(cobertura[gen::coberturaPorcentaje].str(), cubierta);
         EXPECT_EQ(nuevo[pi::ACS][0][gen::rendimientos].str(), c.escrito);
 
         // A list of another name, or none: the same value only.
@@ -170,6 +173,97 @@ TEST(ConFormaLeida, UnaCifraConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual)
     nuevo[pg::ventilacion] = Valor::bytes("0.63");
     listaConFormaLeida("datosGen", nuevo, leidoGeneral);
     EXPECT_TRUE(nuevo.mismoObjeto(leidoGeneral));
+}
+
+// What the host's services hold that the export works out anew or leaves out where no step
+// changed it. A coverage [area, share]: the plug-in reads the host's area (else works it out from
+// the share) and writes the share again from it, and writes empty a service the generator does
+// not cover; the host's pair stays where the export's says its area, where the host's holds no
+// area and the shares say the same, or where the export's is empty. A contribution's part (its
+// shares, what it generates) written empty with its tick off, where the plug-in holds nothing
+// for it (the host's tick off, which it then does not read, or figures of nothing): the host's
+// part and tick. Anything else is the export's, texts that say the same kept.
+TEST(ConFormaLeida, LoQueElComplementoNoLeeNiCambiaQuedaComoLoTieneElAnfitrion) {
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    namespace gen = qv4z::posiciones::generador;
+    // A services list with a generator of one coverage pair and a contribution of these parts.
+    struct Servicios {
+        const char* generador = "Caldera";
+        std::vector<const char*> cobertura = {"", ""};
+        const char* contribucion = "Solar";
+        const char* renovable = "";
+        std::vector<const char*> generacion = {"", "", "", "", "", ""};
+        bool marcaRenovable = false, marcaGeneracion = false;
+        Valor lista() const {
+            Valor l = Valor::lista();
+            for (std::size_t i = 0; i < pi::tamano; ++i) l.push(Valor::lista());
+            Valor g = Valor::lista();
+            for (std::size_t i = 0; i < gen::tamanoMinimo; ++i) g.push(Valor(""));
+            g[gen::nombre] = Valor(generador);
+            Valor par = Valor::lista();
+            for (const char* x : cobertura) par.push(Valor(x));
+            g[gen::cobertura] = Valor::lista({par});
+            l[pi::mixto2].push(g);
+            Valor energias = Valor::lista();
+            for (const char* x : generacion) energias.push(Valor(x));
+            l[pi::contribuciones].push(Valor::lista(
+                {Valor(contribucion), Valor("renovable"),
+                 Valor::lista({Valor(renovable), Valor(""), Valor(""), Valor(false)}), energias,
+                 Valor::lista({Valor(marcaRenovable), Valor(marcaGeneracion)}),
+                 Valor("Edificio Objeto")}));
+            return l;
+        }
+    };
+    struct CasoServicios {
+        const char* nombre;
+        Servicios leido, escrito;
+        bool seQueda;  // the host's list whole
+    };
+    const CasoServicios casos[] = {
+        {"cobertura por su superficie",
+         {.cobertura = {"300", "25.00"}},
+         {.cobertura = {"300.00", "24.19"}},
+         true},
+        {"superficie con más decimales",
+         {.cobertura = {"300,004", "25"}},
+         {.cobertura = {"300.00", "24.19"}},
+         true},
+        {"cobertura sin superficie",
+         {.cobertura = {"", "25,004"}},
+         {.cobertura = {"310.00", "25.00"}},
+         true},
+        {"servicio que no cubre", {.cobertura = {"310,00", "25"}}, {}, true},
+        {"partes sin marcar",
+         {.renovable = "12,5", .generacion = {"800,25", "1,5", "", "", "", "Gas Natural"}},
+         {},
+         true},
+        {"marcadas sin cifras",
+         {.generacion = {"0", "", "", "", "", ""}, .marcaRenovable = true, .marcaGeneracion = true},
+         {},
+         true},
+        {"otra superficie",
+         {.cobertura = {"300", "25.00"}},
+         {.cobertura = {"310.00", "25.00"}},
+         false},
+        {"otro porcentaje sin superficie",
+         {.cobertura = {"", "25.00"}},
+         {.cobertura = {"372.00", "30.00"}},
+         false},
+        {"otro generador", {.cobertura = {"310,00", "25"}}, {.generador = "Bomba"}, false},
+        {"cifras que el complemento escribe",
+         {.renovable = "12,5"},
+         {.renovable = "30.0", .marcaRenovable = true},
+         false},
+        {"otra contribución", {.renovable = "12,5"}, {.contribucion = "Eólica"}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Valor leido = c.leido.lista(), escrito = c.escrito.lista();
+        Valor nuevo = escrito.copiaProfunda();
+        listaConFormaLeida("datosInstalaciones", nuevo, leido);
+        EXPECT_EQ(nuevo.repr(), (c.seQueda ? leido : escrito).repr());
+        EXPECT_EQ(nuevo.mismoObjeto(leido), c.seQueda);
+    }
 }
 
 // A measure's costs: the plug-in reads them as the host's float() does (a point only) and writes

@@ -376,7 +376,7 @@ std::shared_ptr<Proyecto> conEnvolventePorPalabraClave() {
                                               {"cerramiento", muro},
                                               {"nombre", "Ventana estimada"},
                                               {"longitud", 0.95},
-                                              {"altura", 1.35},
+                                              {"altura", 1.4},
                                               {"porcMarco", 27.5},
                                               {"tipoVidrio", "Doble"},
                                               {"tipoMarco", "PVC"}});
@@ -466,7 +466,7 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
 // services' figures as teclearCifrasEnvolvente types them, its group's and prices' as
 // teclearCifrasGruposYPrecios does; and the costs of its group's measures
 // whole, with a comma (no number to the host's float()) and empty, under kinds of the user's own
-// words (Unicode and 8-bit) on two rows.
+// words (Unicode and 8-bit) on two rows; and figures of its group's services.
 fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     namespace pg = qv4z::posiciones::datosGen;
     auto p = qv4z::application::leerArchivoProyectoHost(
@@ -485,6 +485,16 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     pruebas::teclearCifrasGruposYPrecios(p.listadoConjuntosMMUsuario,
                                          p.datosAnalisis[qv4z::posiciones::datosAnalisis::precios],
                                          coma);
+    // The group's own services: a coverage share with more decimals, and energies its solar
+    // contribution holds with their tick off.
+    namespace pc = qv4z::posiciones::contribucion;
+    namespace gen = qv4z::posiciones::generador;
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    qv4z::Valor servicios = p.listadoConjuntosMMUsuario[0].comoObjeto()->get("mejoras")[1][1];
+    servicios[pi::ACS][0][gen::cobertura][0][gen::coberturaPorcentaje] = t("25,004");
+    qv4z::Valor& solar = servicios[pi::contribuciones][0];
+    EXPECT_FALSE(solar[pc::indicadores][1].verdad());
+    solar[pc::generacion][0] = t("800,25");
     const char* costes[][3] = {{"40", "98000", "0"},
                                {"40,5", "22000,00", "-3,25"},
                                {"30", "61000", ""},
@@ -523,7 +533,8 @@ TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
     for (const fs::path& muestra :
          {pruebas::muestraQiv("casoEnBlancoGT.qiv"),
           pruebas::muestraQiv("bloque-viviendas-medina-del-campo.qiv"),
-          pruebas::muestraQiv("oficinas-madrid.qiv"), muestraTecleada(carpeta_.ruta())}) {
+          pruebas::muestraQiv("oficinas-madrid.qiv"), muestraTecleada(carpeta_.ruta()),
+          muestraTecleada(carpeta_.ruta(), false)}) {
         SCOPED_TRACE(muestra.filename().string());
         auto p = Proyecto::crear();
         importarDeArchivoQiv(*p, muestra);

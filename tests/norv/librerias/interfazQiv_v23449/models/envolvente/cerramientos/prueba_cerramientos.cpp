@@ -67,15 +67,17 @@ struct CasoDimensiones {
 
 TEST_F(Cerramientos, DimensionesYAreaDelArray) {
     const std::vector<CasoDimensiones> casos = {
-        {"producto", t("10"), t("10"), t("1"), t("100.0"), 10.0, 10.0, 1.0, 100.0},
-        {"el producto gana al area", t("10"), t("10"), t("1"), t("55"), 10.0, 10.0, 1.0, 100.0},
+        {"producto", t("10"), t("10"), t("1"), t(""), 10.0, 10.0, 1.0, 100.0},
+        // The area the host holds, which it rates, typed apart from the sides or not.
+        {"el area gana al producto", t("24.0"), t("13.0"), t("1"), t("312.5"), 24.0, 13.0, 1.0,
+         312.5},
         {"sin dimensiones", t(""), t(""), t("1"), t("100.0"), {}, {}, 1.0, 100.0},
-        {"multiplicador vacio", t("10"), t("10"), t(""), t("7"), 10.0, 10.0, 1.0, 100.0},
+        {"multiplicador vacio", t("10"), t("10"), t(""), t(""), 10.0, 10.0, 1.0, 100.0},
         {"solo longitud", t("5"), t(""), t("1"), t("42.5"), 5.0, {}, 1.0, 42.5},
-        {"numeros y coma decimal", Valor(2.5), Valor(4), t("2,0"), t("3"), 2.5, 4.0, 2.0, 20.0},
+        {"numeros y coma decimal", Valor(2.5), Valor(4), t("2,0"), t(""), 2.5, 4.0, 2.0, 20.0},
         // Read as the host's page reads them, so that none is lost on the way back.
-        {"area con coma", t(""), t(""), t("1"), t("288,5"), {}, {}, 1.0, 288.5},
-        {"lados con coma", t(" 24,5 "), t("12,0"), t("1,0"), t("288,00"), 24.5, 12.0, 1.0, 294.0},
+        {"area con coma", t("24,0"), t("13,0"), t("1"), t("312,5"), 24.0, 13.0, 1.0, 312.5},
+        {"lados con coma", t(" 24,5 "), t("12,0"), t("1,0"), t(""), 24.5, 12.0, 1.0, 294.0},
     };
     for (const auto& c : casos) {
         auto e = conocido();
@@ -93,7 +95,7 @@ TEST_F(Cerramientos, DimensionesYAreaDelArray) {
     // A second import with empty dimensions keeps the held ones and their product.
     auto e = conocido();
     e->importarDeQiv(array15(t("4"), t("3"), t("1"), t("")));
-    e->importarDeQiv(array15(t(""), t(""), t("2"), t("99")));
+    e->importarDeQiv(array15(t(""), t(""), t("2"), t("")));
     EXPECT_DOUBLE_EQ(e->getFloat("superficie"), 24.0);
 }
 

@@ -27,10 +27,10 @@ TEST(Hueco, ArgumentosYDimensiones) {
     EXPECT_DOUBLE_EQ(a->getFloat("multiplicador"), 1.0);
     EXPECT_DOUBLE_EQ(a->getFloat("superficie"), 1.2 * 1.5);
     EXPECT_EQ(a->tipo(), "Conocido");
-    // The dimensions win over a given area.
+    // A given area wins over the dimensions, as the host's does.
     auto b = Hueco::crearConArgumentos<HuecoEstimado>(
         {{"superficie", 2.0}, {"longitud", 1.0}, {"altura", 1.0}, {"tipoVidrio", "Doble"}});
-    EXPECT_DOUBLE_EQ(b->getFloat("superficie"), 1.0);
+    EXPECT_DOUBLE_EQ(b->getFloat("superficie"), 2.0);
     EXPECT_EQ(b->getText("tipoVidrio"), "Doble");
     EXPECT_TRUE(b->get("tipoMarco").esNone());
     EXPECT_EQ(b->tipo(), "Estimado");

@@ -90,11 +90,15 @@ TEST_F(Generadores, SuperficiesDesdePorcentajesYCobertura) {
     auto g = crearInstalacion<EquipoRendimientoConstante>(
         {{"proyecto", p}, {"zona", "Planta baja"}, {"servicioACS", true}});
     ASSERT_EQ(g->getRegistro<Zona>("zona"), z);
-    // Rounded to two decimals, then the area rounded again; the area text is never read.
+    // Without an area, the share rounded to two decimals, then the area rounded again.
     g->getSuperficiesCubiertasDesdeDatosOriginalQiv(
-        lista({lista({t("99.00"), t("37.5")}), lista({t(""), t("100")}), kParVacio}));
+        lista({lista({t(""), t("37.5")}), lista({t(""), t("100")}), kParVacio}));
     EXPECT_DOUBLE_EQ(g->getFloat("supACS"), 45.0);
     EXPECT_DOUBLE_EQ(g->getFloat("supCal"), 0.0);  // heating not covered
+    // The area the host holds, which it rates, even where the share says another.
+    g->getSuperficiesCubiertasDesdeDatosOriginalQiv(
+        lista({lista({t("99,5"), t("37.5")}), kParVacio, kParVacio}));
+    EXPECT_DOUBLE_EQ(g->getFloat("supACS"), 99.5);
     g->getSuperficiesCubiertasDesdeDatosOriginalQiv(
         lista({lista({t("40.00"), t("33.333")}), kParVacio, kParVacio}));
     EXPECT_DOUBLE_EQ(g->getFloat("supACS"), 40.0);
