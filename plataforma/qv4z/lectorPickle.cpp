@@ -222,13 +222,13 @@ class Lector {
     }
 
     std::size_t marca() {
-        if (marcas_.empty()) error("no hay ninguna marca abierta");
+        if (marcas_.empty()) error("una lista o un diccionario se cierra sin haberse abierto");
         return marcas_.back();
     }
 
     Ranura sacar() {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (pila_.size() <= base) error("no queda ningún valor en la pila");
+        if (pila_.size() <= base) error("falta un valor donde los datos lo esperan");
         Ranura r = std::move(pila_.back());
         pila_.pop_back();
         return r;
@@ -236,7 +236,7 @@ class Lector {
 
     Ranura& cima() {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (pila_.size() <= base) error("no queda ningún valor en la pila");
+        if (pila_.size() <= base) error("falta un valor donde los datos lo esperan");
         return pila_.back();
     }
 
@@ -422,7 +422,7 @@ class Lector {
     // The slot under the items of a closed mark (its receiver).
     Ranura& bajoMarca(std::size_t m) {
         std::size_t base = marcas_.empty() ? 0 : marcas_.back();
-        if (m <= base) error("no queda ningún valor en la pila");
+        if (m <= base) error("falta un valor donde los datos lo esperan");
         return pila_[m - 1];
     }
 

@@ -5,21 +5,167 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace pruebas {
 
+// The lists of a host project that hold what the user types on the host's pages, by where.
+// The measure groups (listadoConjuntosMMUsuario) and the energy prices (item 1 of datosAnalisis).
+enum class ListaAnfitrion { envolvente, instalaciones, grupos, precios };
+
+// A figure of the dwelling sample that a user types on one of the host's pages and the host
+// rates (or, for an energy price, reads), with one value typed three ways: with a decimal
+// comma, with a comma and more decimals, with a point. `celda` is its cell in its list, having
+// made ready what it needs (a contribution's tick on).
+struct CifraDelAnfitrion {
+    const char* que;
+    ListaAnfitrion lista;
+    ::qv4z::Valor& (*celda)(::qv4z::Valor& lista);
+    const char* coma;
+    const char* masDecimales;
+    const char* punto;
+};
+
+namespace cifras {
+
+// The item of `lista` whose first item (or an object's description) is `nombre`.
+inline ::qv4z::Valor& porNombre(::qv4z::Valor& lista, const std::string& nombre) {
+    for (auto& v : lista.comoLista()) {
+        if (v.esObjeto()) {
+            const auto o = v.comoObjeto();
+            if (o->get(o->has("descripcion") ? "descripcion" : "nombre", ::qv4z::Valor()).str() ==
+                nombre)
+                return v;
+        } else if (v.esSecuencia() && !v.empty() && v[0].str() == nombre) {
+            return v;
+        }
+    }
+    throw std::runtime_error("la muestra no tiene " + nombre);
+}
+
+// An attribute of the host opening of that description.
+inline ::qv4z::Valor& deHueco(::qv4z::Valor& env, const char* nombre, const char* atributo) {
+    namespace pe = ::qv4z::posiciones::datosEnvolvente;
+    ::qv4z::Valor* v =
+        porNombre(env[pe::huecos], nombre).comoObjeto()->estado().buscarTexto(atributo);
+    if (!v) throw std::runtime_error(std::string(nombre) + " no tiene " + atributo);
+    return *v;
+}
+
+}  // namespace cifras
+
+// Every kind of figure the sample's host pages hold that the plug-in reads: a thermal bridge's ψ
+// and length, an element's known U and mass, an opening's frame share and known glass and frame
+// values, a generator's combustion efficiency and coverage share, a contribution's renewable
+// share and the energy it generates with its tick on, a host measure's insulation thickness, an
+// energy price.
+inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
+    namespace pe = ::qv4z::posiciones::datosEnvolvente;
+    namespace pi = ::qv4z::posiciones::datosInstalaciones;
+    namespace gen = ::qv4z::posiciones::generador;
+    namespace pc = ::qv4z::posiciones::contribucion;
+    using ::qv4z::Valor;
+    using L = ListaAnfitrion;
+    static const std::vector<CifraDelAnfitrion> tabla = {
+        {"la ψ de un puente térmico", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::porNombre(
+                 env[pe::puentesTermicos],
+                 "PT forjados fachada Sur")[::qv4z::posiciones::puenteTermico::psi];
+         },
+         "0,41", "0,4100", "0.41"},
+        {"la longitud de un puente térmico", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::porNombre(
+                 env[pe::puentesTermicos],
+                 "PT forjados fachada Norte")[::qv4z::posiciones::puenteTermico::longitud];
+         },
+         "72,5", "72,500", "72.5"},
+        {"la U conocida de un cerramiento", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::porNombre(env[pe::elementos],
+                                      "Fachada Norte")[::qv4z::posiciones::elemento::bloque][1];
+         },
+         "1,40", "1,4000", "1.40"},
+        {"la masa conocida de un cerramiento", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::porNombre(env[pe::elementos],
+                                      "Fachada Sur")[::qv4z::posiciones::elemento::bloque][2];
+         },
+         "240,00", "240,0000", "240.00"},
+        {"el porcentaje de marco de un hueco", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::deHueco(env, "Ventanas salón Sur", "porcMarco");
+         },
+         "25,5", "25,50", "25.5"},
+        {"la U conocida del vidrio de un hueco", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::deHueco(env, "Ventana escalera", "UvidrioConocido");
+         },
+         "1,6", "1,60", "1.6"},
+        {"el factor solar conocido del vidrio de un hueco", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::deHueco(env, "Ventana escalera", "GvidrioConocido");
+         },
+         "0,67", "0,670", "0.67"},
+        {"la U conocida del marco de un hueco", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::deHueco(env, "Ventana escalera", "UmarcoConocido");
+         },
+         "2,2", "2,20", "2.2"},
+        {"el rendimiento de combustión de un generador", L::instalaciones,
+         [](Valor& inst) -> Valor& {
+             return cifras::porNombre(inst[pi::mixto2],
+                                      "Caldera comunitaria de gas")[gen::bloque][1];
+         },
+         "88,0", "88,000", "88.0"},
+        {"el porcentaje de cobertura de un generador", L::instalaciones,
+         [](Valor& inst) -> Valor& {
+             return cifras::porNombre(
+                 inst[pi::mixto2], "Caldera comunitaria de gas")[gen::cobertura][gen::servicioACS]
+                                                                [gen::coberturaPorcentaje];
+         },
+         "75,00", "75,0000", "75.00"},
+        {"el porcentaje renovable de una contribución", L::instalaciones,
+         [](Valor& inst) -> Valor& {
+             return cifras::porNombre(inst[pi::contribuciones],
+                                      "Solar térmica ACS")[pc::renovable][0];
+         },
+         "30,5", "30,50", "30.5"},
+        {"la energía que genera una contribución", L::instalaciones,
+         [](Valor& inst) -> Valor& {
+             Valor& solar = cifras::porNombre(inst[pi::contribuciones], "Solar térmica ACS");
+             solar[pc::indicadores][1] = Valor(true);
+             return solar[pc::generacion][0];
+         },
+         "1500,5", "1500,50", "1500.5"},
+        {"el espesor de una medida de aislamiento del anfitrión", L::grupos,
+         [](Valor& grupos) -> Valor& {
+             Valor mejoras = cifras::porNombre(grupos, "Rehabilitación integral")
+                                 .comoObjeto()
+                                 ->get("mejoras", Valor());
+             return cifras::porNombre(mejoras[0], "SATE fachadas")[2][8];
+         },
+         "0,08", "0,0800", "0.08"},
+        {"un precio de la energía", L::precios, [](Valor& precios) -> Valor& { return precios[0]; },
+         "0,08", "0,080", "0.08"},
+    };
+    return tabla;
+}
+
 // The sample's envelope (datosEnvolvente) and services (datosInstalaciones), changed in place:
-// the areas of elements (facades, a floor on the ground, the party wall) and of openings given
-// without their sides, with a decimal comma, with more decimals than the plug-in writes (it
-// writes two) or with fewer; an element's and an opening's sides with a comma; a roof's area
-// typed apart from its sides (312,5 m² on 24 × 13 m), which the host rates as typed; the energies
-// a contribution generates and recovers with more decimals than the plug-in writes (one), and a
-// generator's coverage share (two), with a point, since the plug-in refuses a comma there,
-// saying so; a second contribution whose shares and energies were typed with their ticks off.
+// every figure of cifrasDelAnfitrion in them with a decimal comma; the areas of elements
+// (facades, a floor on the ground, the party wall) and of openings given without their sides,
+// with a decimal comma, with more decimals than the plug-in writes (it writes two) or with fewer;
+// an element's and an opening's sides with a comma; a roof's area typed apart from its sides
+// (312,5 m² on 24 × 13 m), which the host rates as typed; the energies a contribution generates
+// and recovers with more decimals than the plug-in writes (one), and a generator's coverage share
+// (two); a second contribution whose shares and energies were typed with their ticks off.
 // Without `coma`, the same figures with a point.
 inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& instalaciones,
                                     bool coma = true) {
@@ -31,6 +177,10 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
         if (!coma) std::replace(texto.begin(), texto.end(), ',', '.');
         return Valor(texto);
     };
+    for (const auto& c : cifrasDelAnfitrion()) {
+        if (c.lista == ListaAnfitrion::envolvente) c.celda(envolvente) = t(c.coma);
+        if (c.lista == ListaAnfitrion::instalaciones) c.celda(instalaciones) = t(c.coma);
+    }
     auto& elementos = envolvente[env::elementos].comoLista();
     // The element of that name with that area and sides (length and height, "" for none).
     const auto elemento = [&](const std::string& nombre, const char* area, const char* longitud,
@@ -69,7 +219,7 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
             h.comoObjeto()->set("longitud", t("1,2"));
     auto& solar = instalaciones[::qv4z::posiciones::datosInstalaciones::contribuciones][0];
     solar.comoLista()[pc::generacion] =
-        Valor::lista({Valor("1500.04"), Valor("0.25"), Valor(""), Valor(""), Valor(""), Valor("")});
+        Valor::lista({t("1500,04"), t("0,25"), Valor(""), Valor(""), Valor(""), Valor("")});
     solar.comoLista()[pc::indicadores] = Valor::lista({Valor(true), Valor(true)});
     auto recuperacion = solar.copiaProfunda();
     recuperacion[pc::nombre] = Valor("Recuperación de calor");
@@ -83,7 +233,19 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     namespace gen = ::qv4z::posiciones::generador;
     auto& termo = instalaciones[::qv4z::posiciones::datosInstalaciones::ACS][0].comoLista();
     ASSERT_EQ(termo[gen::cobertura][0][gen::coberturaPorcentaje].str(), "25.00");
-    termo[gen::cobertura][0].comoLista()[gen::coberturaPorcentaje] = Valor("25.004");
+    termo[gen::cobertura][0].comoLista()[gen::coberturaPorcentaje] = t("25,004");
+}
+
+// The figures of cifrasDelAnfitrion in the sample's measure groups and energy prices, typed
+// with a decimal comma (without `coma`, with a point).
+inline void teclearCifrasGruposYPrecios(::qv4z::Valor& grupos, ::qv4z::Valor& precios,
+                                        bool coma = true) {
+    for (const auto& c : cifrasDelAnfitrion()) {
+        if (c.lista == ListaAnfitrion::grupos)
+            c.celda(grupos) = ::qv4z::Valor(coma ? c.coma : c.punto);
+        if (c.lista == ListaAnfitrion::precios)
+            c.celda(precios) = ::qv4z::Valor(coma ? c.coma : c.punto);
+    }
 }
 
 }  // namespace pruebas

@@ -117,7 +117,8 @@ std::string tipoMedida(const iq::MedidaMejora& m) {
 // has none.
 json cifraMedida(const iq::MedidaMejora& m, const char* campo, double factor) {
     const modelo::Dato& d = m.get(campo);
-    const auto v = d.esValor() && !d.valor().esBool() ? qv4z::leerNumero(d.valor()) : std::nullopt;
+    const auto v =
+        d.esValor() && !d.valor().esBool() ? qv4z::cifraDelAnfitrion(d.valor()) : std::nullopt;
     if (!v) return "-";
     return std::round(*v * factor * 1e6) / 1e6;
 }

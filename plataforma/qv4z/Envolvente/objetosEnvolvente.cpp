@@ -20,7 +20,7 @@ Valor b(const char* s) {
 double numeroObjeto(const ObjetoHost& o, const char* atributo) {
     Valor v = o.get(atributo, Valor());
     if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return 0.0;
-    if (auto x = qv4z::leerNumero(v); x && *x >= 0) return *x;
+    if (auto x = qv4z::cifraDelAnfitrion(v); x && *x >= 0) return *x;
     throw ErrorEntrada(std::string("calculoPropiedadesTermicas: ") + atributo + " = " +
                        v.reprEnMensaje() + " no es un número no negativo");
 }
@@ -105,8 +105,7 @@ void HuecoHost::calculoPropiedadesTermicas() {
         um = p.UMarco;
     }
     // An opening that is all frame (a door) has no glass.
-    if (auto marco = qv4z::leerNumero(get("porcMarco", Valor()), {.comaDecimal = false});
-        marco && *marco >= 100.0) {
+    if (auto marco = qv4z::cifraDelAnfitrion(get("porcMarco", Valor())); marco && *marco >= 100.0) {
         uv = 0.0;
         gv = 0.0;
     }

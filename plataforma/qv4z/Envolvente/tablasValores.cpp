@@ -43,7 +43,7 @@ const Valor& item(const Lista& l, std::size_t i) {
 // A number or a number text (decimal comma allowed); none when unset.
 std::optional<double> numero(const Valor& v, const char* que) {
     if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return std::nullopt;
-    if (auto x = qv4z::leerNumero(v)) return x;
+    if (auto x = qv4z::cifraDelAnfitrion(v)) return x;
     throw ErrorEntrada(std::string(kF) + ": " + que + " = " + v.reprEnMensaje() +
                        " no es un número");
 }

@@ -127,9 +127,8 @@ ProyectoHost leerRegistrosProyectoHost(std::string_view contenido) {
                 std::string("el archivo de proyecto pasa un límite de lectura en el ") + e.what(),
                 motivoLimiteLectura(e));
         } catch (const ErrorPickle& e) {
-            // the error names the record
-            throw ErrorProyectoHost(std::string("el archivo de proyecto está dañado en el ") +
-                                    e.what());
+            // The error names the record: the detail of a reason that says "dañado" already.
+            throw ErrorProyectoHost(std::string("en el ") + e.what());
         }
         const Valor& v = r[leidos];
         switch (leidos) {
@@ -269,7 +268,7 @@ void escribirArchivoProyectoHost(const std::filesystem::path& ruta, const Proyec
 namespace {
 
 // Equal values; with `porSentido`, also texts that only differ in kind (8-bit or Unicode) or
-// that read as the same number ("4", "4.0").
+// that read as the same number ("4", "4.0", "4,0").
 bool iguales(const Valor& a, const Valor& b, bool porSentido) {
     if (a.esObjeto() || b.esObjeto()) {
         if (!a.esObjeto() || !b.esObjeto()) return false;
@@ -299,8 +298,8 @@ bool iguales(const Valor& a, const Valor& b, bool porSentido) {
     if (porSentido && a.esTexto() && b.esTexto()) {
         const std::string ta = a.comoTexto(), tb = b.comoTexto();
         if (ta == tb) return true;
-        const FormaNumero punto{.comaDecimal = false};
-        const auto na = leerNumeroTexto(ta, punto), nb = leerNumeroTexto(tb, punto);
+        // As the host's pages read them: "0,41" says what "0.41" does.
+        const auto na = cifraDelAnfitrionTexto(ta), nb = cifraDelAnfitrionTexto(tb);
         return na && nb && *na == *nb;
     }
     // Scalars: same kind (8-bit vs Unicode kept apart) and equal.

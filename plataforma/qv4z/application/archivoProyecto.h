@@ -82,7 +82,7 @@ void guardarContenidoArchivo(const std::filesystem::path& ruta, std::string_view
 bool mismoContenido(const Valor& a, const Valor& b);
 bool mismoContenido(const ProyectoHost& a, const ProyectoHost& b);
 // The same as a user reads the host's pages: a text also equals the other kind of text of the
-// same letters, and a number text one that reads as the same number ("4" and "4.0").
+// same letters, and a number text one that reads as the same number ("4", "4.0" and "4,0").
 bool mismoSentido(const ProyectoHost& a, const ProyectoHost& b);
 bool mismoSentido(const Valor& a, const Valor& b);
 

@@ -71,7 +71,9 @@ inline constexpr int version = 0, datosGen = 2, datosEnvolvente = 3, datosInstal
 
 double numeroPositivo(const Valor& v, const std::string& que) {
     double x;
-    if (!leerNumero(v, x) || x <= 0) error(que + " no es un número positivo: " + v.reprEnMensaje());
+    // The value as the user typed it, not its stored form.
+    if (!leerNumero(v, x) || x <= 0)
+        error(que + " («" + extractoStr(v, 40) + "») no es un número positivo");
     return x;
 }
 
@@ -145,10 +147,11 @@ std::vector<std::string> aplicarAislamiento(const std::string& nombre, const Val
     const bool porU = datos[mm::porU].verdad();
     double nuevaU = 0, resistencia = 0;
     if (porU) {
-        nuevaU = numeroPositivo(datos[mm::valorU], que + ", U nueva");
+        nuevaU = numeroPositivo(datos[mm::valorU], que + ": la U nueva");
     } else {
-        double lambda = numeroPositivo(datos[mm::lambda], que + ", conductividad");
-        double e = numeroPositivo(datos[mm::espesor], que + ", espesor");
+        double lambda =
+            numeroPositivo(datos[mm::lambda], que + ": la conductividad del aislamiento");
+        double e = numeroPositivo(datos[mm::espesor], que + ": el espesor del aislamiento");
         resistencia = e / lambda;
     }
     NombresGrupo solo;
@@ -206,7 +209,7 @@ void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos)
         const bool doble = h->get("dobleVentana", Valor(false)).verdad();
         const auto u = [doble](double x) { return doble ? env::uConSegundaVentana(x) : x; };
         if (datos[mh::vidrioCheck].verdad()) {
-            h->set("Uvidrio", u(numeroPositivo(datos[mh::Uvidrio], que + ", U del vidrio")));
+            h->set("Uvidrio", u(numeroPositivo(datos[mh::Uvidrio], que + ": la U del vidrio")));
             double g;
             if (leerNumero(datos[mh::factorSolar], g)) {
                 if (g < 0 || g > 1) error(que + ": factor solar fuera de [0, 1]");
@@ -214,7 +217,7 @@ void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos)
             }
         }
         if (datos[mh::marcoCheck].verdad())
-            h->set("Umarco", u(numeroPositivo(datos[mh::Umarco], que + ", U del marco")));
+            h->set("Umarco", u(numeroPositivo(datos[mh::Umarco], que + ": la U del marco")));
         if (datos[mh::marcoPorcCheck].verdad()) {
             double p;
             if (!leerNumero(datos[mh::marcoPorc], p) || p < 0 || p > 100)

@@ -83,7 +83,7 @@ std::string recortar(std::string s) {
 }  // namespace
 
 bool leerNumero(const Valor& v, double& x) {
-    auto leido = qv4z::leerNumero(v);
+    auto leido = qv4z::cifraDelAnfitrion(v);
     if (leido) x = *leido;
     return leido.has_value();
 }

@@ -129,8 +129,8 @@ struct Calculo {
     double enFinalUso(std::size_t uso) const;
 };
 
-// A host number: a number, or a text that reads whole as one (blanks around
-// it and a decimal comma accepted); false when it is not a finite number.
+// A host figure as qv4z::cifraDelAnfitrion reads it (a decimal comma or point); false when it
+// reads no finite number.
 bool leerNumero(const Valor& v, double& x);
 // A host text; None gives "", a list, map or object its repr for a message (reprEnMensaje),
 // anything else its str().

@@ -36,7 +36,7 @@ std::string texto(const Valor* v) {
 // A number, or a text holding only a number (host arrays keep areas as texts).
 std::optional<double> numero(const Valor& v) {
     if (v.esBool()) return std::nullopt;
-    return qv4z::leerNumero(v);
+    return qv4z::cifraDelAnfitrion(v);
 }
 
 std::optional<double> atributoNumero(const ObjetoHost& o, const std::string& nombre) {

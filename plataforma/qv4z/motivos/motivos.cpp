@@ -66,7 +66,7 @@ std::string sinNombreDeArchivo(std::string_view texto, const fs::path& archivo) 
 }
 
 std::string conDetalle(std::string motivo, std::string_view tecnico, const fs::path& archivo) {
-    if (tecnico.empty()) return motivo;
+    if (tecnico.empty() || tecnico == motivo) return motivo;
     return motivo + " (detalle: " + sinNombreDeArchivo(tecnico, archivo) + ")";
 }
 

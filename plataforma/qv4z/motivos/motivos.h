@@ -28,7 +28,8 @@ inline constexpr std::size_t kMaximoMotivoConNombres = 1000;
 std::string sinNombreDeArchivo(std::string_view texto, const std::filesystem::path& archivo);
 
 // "<motivo> (detalle: <tecnico>)", the technical text cut and without the file name the
-// readers put in front of it; the plain reason alone when there is no detail.
+// readers put in front of it; the plain reason alone when there is no detail, or when the
+// detail says only the reason again.
 std::string conDetalle(std::string motivo, std::string_view tecnico,
                        const std::filesystem::path& archivo = {});
 

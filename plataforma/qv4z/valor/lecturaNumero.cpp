@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace qv4z {
 
@@ -78,6 +79,33 @@ std::optional<double> leerNumero(const Valor& v, FormaNumero forma) {
         x = leerNumeroTexto(v.comoTexto(), forma);
     if (x && !forma.noFinitos && !std::isfinite(*x)) return std::nullopt;
     return x;
+}
+
+std::optional<double> cifraDelAnfitrion(const Valor& v) {
+    return leerNumero(v);
+}
+
+std::optional<double> cifraDelAnfitrionTexto(std::string_view texto) {
+    const auto x = leerNumeroTexto(texto);
+    if (x && !std::isfinite(*x)) return std::nullopt;
+    return x;
+}
+
+CifraIlegible::CifraIlegible(std::string figura, std::string valor)
+    : ErrorValor(figura + " («" + valor + "») no es un número"),
+      figura_(std::move(figura)),
+      valor_(std::move(valor)),
+      motivo_(what()) {}
+
+CifraIlegible::CifraIlegible(std::string_view figura, const Valor& valor)
+    : CifraIlegible(std::string(figura), extractoStr(valor, 40)) {}
+
+CifraIlegible::CifraIlegible(const CifraIlegible& c, std::string_view deQuien)
+    : CifraIlegible(c.figura_ + " " + std::string(deQuien), c.valor_) {}
+
+double cifraExigida(const Valor& v, std::string_view figura) {
+    if (auto x = cifraDelAnfitrion(v)) return *x;
+    throw CifraIlegible(figura, v);
 }
 
 }  // namespace qv4z

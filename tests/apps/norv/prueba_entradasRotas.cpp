@@ -141,24 +141,22 @@ const Caso kCasos[] = {
          return d / "vacio.qiv";
      },
      1, 1, "el archivo está vacío, no es un archivo de proyecto",
-     "(detalle: el archivo de proyecto está dañado en el registro 1 (version): no quedan datos: "
-     "falta un registro (en el byte 0))"},
+     "(detalle: en el registro 1 (version): no quedan datos: falta un registro (en el byte 0))"},
     {"NoEsUnProyecto",
      [](const fs::path& d) {
          escribir(d / "texto.qiv", "esto no es un proyecto\n");
          return d / "texto.qiv";
      },
      1, 1, "no es un archivo de proyecto del anfitrión",
-     "(detalle: el archivo de proyecto está dañado en el registro 1 (version): no hay ninguna "
-     "marca abierta (en el byte 0))"},
+     "(detalle: en el registro 1 (version): una lista o un diccionario se cierra sin haberse "
+     "abierto (en el byte 0))"},
     {"Cortado",
      [](const fs::path& d) {
          const std::string todo = leer(kEjemplo);
          escribir(d / "cortado.qiv", todo.substr(0, todo.size() / 2));
          return d / "cortado.qiv";
      },
-     1, 1, "el archivo de proyecto está dañado o incompleto",
-     "(detalle: el archivo de proyecto está dañado en el registro "},
+     1, 1, "el archivo de proyecto está dañado o incompleto", "(detalle: en el registro "},
     {"BombaDeReferencias",
      [](const fs::path& d) {
          escribir(d / "bomba.qiv", bombaDeReferencias(40));
@@ -210,8 +208,9 @@ const Caso kCasos[] = {
          superficieDeTexto(d / "superficie.qiv");
          return d / "superficie.qiv";
      },
-     1, 0, "sus datos no se pueden importar",
-     "(detalle: datos generales: «Superficie (m²)»: el valor abc no es un número)"},
+     1, 0,
+     "superficie.qiv»: el dato «Superficie (m²)» de los datos generales («abc») no es un "
+     "número\n"},
     // Refused in the host window's words; norv volcar prints the records as they are.
     {"DatosGeneralesCortos",
      [](const fs::path& d) {
@@ -286,6 +285,8 @@ TEST_P(EntradaRota, CodigoMensajeYResumenPrevio) {
     EXPECT_EQ(r.codigo, c.codigoEjemplo) << r.salida;
     EXPECT_NE(r.salida.find(c.motivo), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find(c.detalle), std::string::npos) << r.salida;
+    // What is wrong is said once: a damaged file's detail says where, not "dañado" again.
+    EXPECT_EQ(r.salida.find("dañado"), r.salida.rfind("dañado")) << r.salida;
     // No raw control character reaches the terminal.
     EXPECT_EQ(r.salida.find('\x1b'), std::string::npos) << r.salida;
     if (c.codigoEjemplo != 0) {
@@ -396,9 +397,9 @@ const UsoErroneo kUsosErroneos[] = {
          escribir(d / "texto.qiv", "hola\n");
          return {"cae " + q(d / "texto.qiv") + " X",
                  {"norv cae: No se puede abrir el proyecto " + nombrado(d / "texto.qiv") +
-                  ": no es un archivo de proyecto del anfitrión (detalle: el archivo de "
-                  "proyecto está dañado en el registro 1 (version): código de operación 0x68 "
-                  "desconocido o no admitido (en el byte 0))"}};
+                  ": no es un archivo de proyecto del anfitrión (detalle: en el registro 1 "
+                  "(version): código de operación 0x68 desconocido o no admitido (en el byte "
+                  "0))"}};
      }},
     {"ConjuntoQueNoExiste", 1,
      [](const fs::path&) -> Orden {

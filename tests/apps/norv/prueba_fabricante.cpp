@@ -503,9 +503,10 @@ INSTANTIATE_TEST_SUITE_P(Fabricante, InformesGuardados, ::testing::ValuesIn(kInf
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // The host's own group with a kind of the user's words on its cost rows (Unicode and 8-bit) and
-// costs typed whole or with a comma, and the envelope's and services' figures as
-// teclearCifrasEnvolvente types them: the project saved with the maker's set holds those rows
-// and the envelope and services as the host had them, kinds and texts alike.
+// costs typed whole or with a comma, the envelope's and services' figures as
+// teclearCifrasEnvolvente types them and its group's and prices' as teclearCifrasGruposYPrecios
+// does: the project saved with the maker's set holds those rows, the envelope, services, prices
+// and group as the host had them, kinds and texts alike.
 TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
     namespace da = qv4z::posiciones::datosAnalisis;
     qv4z::application::registrarClasesHost();
@@ -518,6 +519,8 @@ TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
     filas[3].comoLista()[5] = qv4z::Valor("600,5");
     ASSERT_NO_FATAL_FAILURE(
         pruebas::teclearCifrasEnvolvente(host.datosEnvolvente, host.datosInstalaciones));
+    pruebas::teclearCifrasGruposYPrecios(host.listadoConjuntosMMUsuario,
+                                         host.datosAnalisis[da::precios]);
     const qv4z::Valor antes = host.datosAnalisis[da::costes].copiaProfunda();
     qv4z::application::escribirArchivoProyectoHost(dir / "tecleado.qiv", host);
     const auto r =
@@ -535,6 +538,11 @@ TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
                              cambios);
     pruebas::diferenciasHost(host.datosInstalaciones, guardado.datosInstalaciones,
                              "datosInstalaciones", cambios);
+    pruebas::diferenciasHost(host.datosAnalisis[da::precios], guardado.datosAnalisis[da::precios],
+                             "precios", cambios);
+    pruebas::diferenciasHost(host.listadoConjuntosMMUsuario[0],
+                             guardado.listadoConjuntosMMUsuario[0], "listadoConjuntosMMUsuario",
+                             cambios);
     for (const auto& c : cambios) ADD_FAILURE() << c;
 }
 

@@ -3,7 +3,8 @@
 // says, one of the events that window offers: Siguiente, Atrás, the close box, "+", the pencil,
 // the bin, a catalogue size, a typed size, another product or type, fewer elements, a new set
 // or one opened from the list, leaving the plug-in and opening it again, a save and reopen, in
-// the host a measure's costs typed in its cost table or another building opened (one the host
+// the host a measure's costs typed in its cost table, its group's insulation thickness typed
+// with a decimal comma («0,08» for «0.08»), or another building opened (one the host
 // cannot rate, one it rates with its default systems, or the sample again). A question is answered
 // Yes or No, also as the seed says. The walk keeps its own record of what the user chose, from its
 // steps alone: each set's measures by the catalogue size chosen (a typed thickness its own), their
@@ -364,6 +365,9 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
                     for (const char* inversion : {"5000", "12345.5"})
                         costes.push_back(f[1].str() + " · " + f[0].str() + " · " + inversion);
             cadaUno(3, "costes", costes);
+            // Or types again with a decimal comma a thickness of the sample's group, as the host
+            // reads it.
+            if (espesorConPunto()) poner(0.5, "espesor con coma");
             poner(0.3, "abrir", "sin altura");
             poner(0.3, "abrir", "sin calefacción");
             poner(0.3, "abrir", "la muestra");
@@ -498,6 +502,10 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
                 std::ostringstream inversion;
                 inversion << c.inversion;
                 teclearCostes(c.conjunto, c.medida, {"33.0", inversion.str(), "105.0"});
+            } else if (p.accion == "espesor con coma") {
+                auto* espesor = espesorConPunto();
+                if (!espesor) return no();
+                *espesor = ::qv4z::Valor("0,08");
             } else if (p.accion == "abrir" && p.argumento == "sin altura") {
                 if (!m->abrir(sinAltura())) return no();
             } else if (p.accion == "abrir" && p.argumento == "sin calefacción") {
@@ -1050,6 +1058,25 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
         const auto a = argumento.find(sep), b = argumento.rfind(sep);
         return {argumento.substr(0, a), argumento.substr(a + sep.size(), b - a - sep.size()),
                 std::stod(argumento.substr(b + sep.size()))};
+    }
+
+    // The thickness «0.08» (m) of «SATE fachadas» in the host's group «Rehabilitación integral»,
+    // to be typed «0,08»: the same figure, which the record keeps; none when the group or the
+    // measure is gone, or it has the comma already.
+    ::qv4z::Valor* espesorConPunto() {
+        for (auto& g : m->ventana().listadoConjuntosMMUsuario.comoLista()) {
+            if (!g.esObjeto() ||
+                g.comoObjeto()->get("nombre", ::qv4z::Valor()).str() != "Rehabilitación integral")
+                continue;
+            ::qv4z::Valor mejoras = g.comoObjeto()->get("mejoras", ::qv4z::Valor());
+            if (!mejoras.esSecuencia() || mejoras.empty() || !mejoras[0].esSecuencia()) continue;
+            for (auto& medida : mejoras[0].comoLista())
+                if (medida.esSecuencia() && medida.size() > 2 &&
+                    medida[0].str() == "SATE fachadas" && medida[2].esSecuencia() &&
+                    medida[2].size() > 8 && medida[2][8].str() == "0.08")
+                    return &medida[2].comoLista()[8];
+        }
+        return nullptr;
     }
 
     // --- the walk

@@ -117,6 +117,44 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
             if (lista.GetItemText(f, 2).utf8_string().find(codigo) != std::string::npos) return f;
         return -1;
     }
+    // That figure typed as `texto` on the host's page that holds it.
+    void teclearEnElAnfitrion(const pruebas::CifraDelAnfitrion& c, const char* texto) {
+        auto& v = m->ventana();
+        const auto enPagina = [&](auto& pagina) {
+            auto datos = pagina.datos().copiaProfunda();
+            c.celda(datos) = ::qv4z::Valor(texto);
+            pagina.cargarDatos(datos);
+        };
+        switch (c.lista) {
+            case pruebas::ListaAnfitrion::envolvente:
+                enPagina(*v.panelEnvolvente);
+                break;
+            case pruebas::ListaAnfitrion::instalaciones:
+                enPagina(*v.panelInstalaciones);
+                break;
+            case pruebas::ListaAnfitrion::grupos:
+                c.celda(v.listadoConjuntosMMUsuario) = ::qv4z::Valor(texto);
+                break;
+            case pruebas::ListaAnfitrion::precios:
+                enPagina(*v.panelAnalisisEconomico->panelDatosEconomicos);
+                break;
+        }
+    }
+    // What a results window shows: the two buildings' figures, the savings, what the rating
+    // leaves out and each measure's row.
+    static std::string textosResultados(AsistenteBalances& r) {
+        auto& h = hoja(r);
+        std::string t;
+        for (wxWindow* w : std::initializer_list<wxWindow*>{
+                 h.resultadoEdificioOriginalText, h.resultadoEdificioMMText, h.calefaccion,
+                 h.refrigeracion, h.enPrimNoRen, h.fueraDeLaCalificacionText})
+            t += w->GetLabel().utf8_string() + "\n";
+        for (long f = 0; f < h.list_ctrl->GetItemCount(); ++f)
+            for (int c = 0; c < h.list_ctrl->GetColumnCount(); ++c)
+                t += h.list_ctrl->GetItemText(f, c).utf8_string() +
+                     (c + 1 < h.list_ctrl->GetColumnCount() ? " | " : "\n");
+        return t;
+    }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
                                                        const std::string& nombre) {
@@ -227,7 +265,9 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
 // general data with a decimal comma, whole, between blanks and with more decimals than the
 // plug-in writes, with the air-tightness test's results typed and the test left unticked; the
 // envelope's and services' figures as teclearCifrasEnvolvente types them (areas with a comma and
-// more decimals than the plug-in writes, sides with a comma); costs with a comma and whole on the
+// more decimals than the plug-in writes, sides with a comma, a bridge's ψ, known U and mass, a
+// frame share, glass and frame values, an efficiency, shares and an energy with a comma), a host
+// measure's thickness and a price with a comma; costs with a comma and whole on the
 // set's row and on a row of the host's own group, and a kind of their own words on each. Saved and
 // opened again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte,
 // and leaving the host asks nothing.
@@ -254,6 +294,10 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     ASSERT_NO_FATAL_FAILURE(pruebas::teclearCifrasEnvolvente(envolvente, servicios));
     m->ventana().panelEnvolvente->cargarDatos(envolvente);
     m->ventana().panelInstalaciones->cargarDatos(servicios);
+    auto& economicos = *m->ventana().panelAnalisisEconomico->panelDatosEconomicos;
+    auto precios = economicos.datos().copiaProfunda();
+    pruebas::teclearCifrasGruposYPrecios(m->ventana().listadoConjuntosMMUsuario, precios);
+    economicos.cargarDatos(precios);
     ASSERT_NO_FATAL_FAILURE(
         teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
     ASSERT_NO_FATAL_FAILURE(teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
@@ -267,6 +311,116 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
     for (const auto& d : si.vistos)
         if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+}
+
+// Each figure of cifrasDelAnfitrion typed on the host's pages with a comma, with more decimals
+// and with a point, on the sample alone: the results of its group «Rehabilitación integral» in
+// the plug-in, and the host's rating in its window once the plug-in is left, are the same for
+// the three. (A comma made the plug-in refuse the project, and a host measure's thickness «0,08»
+// m showed as «0,0 cm».)
+TEST_F(CaminoDatosAnfitrion, UnaCifraTecleadaConComaConMasDecimalesOConPuntoDaLosMismosResultados) {
+    for (const auto& c : pruebas::cifrasDelAnfitrion()) {
+        SCOPED_TRACE(c.que);
+        std::vector<std::string> vistos;
+        for (const char* texto : {c.punto, c.coma, c.masDecimales}) {
+            SCOPED_TRACE(texto);
+            ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+            teclearEnElAnfitrion(c, texto);
+            pruebas::RespondedorDialogos si(true);
+            auto* lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            auto* resultados = abrirDeLaLista(*lista, kIntegral);
+            ASSERT_NE(resultados, nullptr);
+            std::string visto = textosResultados(*resultados);
+            dejarComplemento(*resultados, *lista);
+            for (const auto& d : si.vistos)
+                if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+            vistos.push_back(visto + m->resumen()->GetLabel().utf8_string());
+        }
+        EXPECT_EQ(vistos[1], vistos[0]);
+        EXPECT_EQ(vistos[2], vistos[0]);
+    }
+}
+
+// A figure the host cannot read either, typed on the host's page: the plug-in does not open, and
+// its one box says the figure as the host's page names it, the opening by its name and the
+// value as typed; the project is as it was. (It said «huecos, posición 0 (Envolvente.
+// objetosEnvolvente.HuecoEstimadas({'__tipo__': u'H...): hueco "Ventanas salón Sur": porcMarco =
+// u'veinte' no es un número».)
+TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) {
+    const auto& marco = pruebas::cifrasDelAnfitrion()[4];
+    ASSERT_EQ(std::string(marco.que), "el porcentaje de marco de un hueco");
+    teclearEnElAnfitrion(marco, "veinte");
+    m->modificado = false;
+    pruebas::RespondedorDialogos si(true);
+    EXPECT_EQ(complementoDesdeElMenu(), nullptr);
+    ASSERT_EQ(si.vistos.size(), 1u);
+    EXPECT_EQ(si.vistos[0].mensaje,
+              "No se ha podido leer el proyecto:\nel porcentaje de marco del hueco «Ventanas salón "
+              "Sur» («veinte») no es un número");
+    EXPECT_FALSE(m->modificado);
+}
+
+// The sample's own group with the thickness of its host measure «SATE fachadas» typed «0,08» (m)
+// in the host: the bin on the group's other measure, «Aislamiento cubierta», and "+" with the
+// floors' X034-040 end as with «0.08»: no box, the results show what is left rated, the same
+// figures and 8,0 cm, leaving takes the group to the host and a save holds what the road left,
+// the thickness as typed.
+// (The bin said «nuevoEspesor: no es un número (u'0,08')», kept showing the rating of the set it
+// said was not rated, and leaving lost it; "+" ended in the same box.)
+TEST_F(CaminoDatosAnfitrion, LaPapeleraYElMasEnUnGrupoConElEspesorTecleadoConComa) {
+    const auto& cifras = pruebas::cifrasDelAnfitrion();
+    const auto espesor = std::ranges::find_if(cifras, [](const pruebas::CifraDelAnfitrion& c) {
+        return c.lista == pruebas::ListaAnfitrion::grupos;
+    });
+    ASSERT_NE(espesor, cifras.end());
+    struct Camino {
+        const char* que;
+        const char* medida;  // in the saved group afterwards
+        bool queda;
+        std::function<void(AsistenteBalances&)> recorrer;
+    };
+    const Camino caminos[] = {
+        {"la papelera en «Aislamiento cubierta»", "Aislamiento cubierta", false,
+         [](AsistenteBalances& r) {
+             const long fila = filaDeMedida(r, "Aislamiento cubierta");
+             ASSERT_GE(fila, 0);
+             botonDeFila(r, fila, 4);
+         }},
+        {"«+» con los suelos", "X034-040", true,
+         [this](AsistenteBalances& r) {
+             ASSERT_NE(masYElegir(hoja(r), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040"),
+                       nullptr);
+         }},
+    };
+    for (const auto& c : caminos) {
+        SCOPED_TRACE(c.que);
+        std::vector<std::string> vistos;
+        for (const char* texto : {espesor->punto, espesor->coma}) {
+            SCOPED_TRACE(texto);
+            ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+            teclearEnElAnfitrion(*espesor, texto);
+            std::string visto;
+            ASSERT_NO_FATAL_FAILURE(recorrerConjunto(kIntegral, [&](AsistenteBalances& r) {
+                ASSERT_NO_FATAL_FAILURE(c.recorrer(r));
+                auto* despues = abierta<AsistenteBalances>();
+                ASSERT_NE(despues, nullptr);
+                visto = textosResultados(*despues);
+            }));
+            EXPECT_NE(visto.find("Aislamiento de SATE fachadas de 8,0 cm"), std::string::npos)
+                << visto;
+            EXPECT_TRUE(m->modificado);
+            auto guardado = guardadoAhora("camino.qiv");
+            auto grupo = grupoDe(guardado.listadoConjuntosMMUsuario, kIntegral);
+            ASSERT_NE(grupo, nullptr);
+            const std::string medidas = grupo->get("mejoras", ::qv4z::Valor()).repr();
+            EXPECT_EQ(medidas.find(c.medida) != std::string::npos, c.queda) << medidas;
+            // The thickness the road did not touch, as typed.
+            EXPECT_EQ(espesor->celda(guardado.listadoConjuntosMMUsuario).str(), texto);
+            vistos.push_back(visto + lineaVentanaPrincipal(kIntegral));
+        }
+        EXPECT_EQ(vistos[1], vistos[0]);
+    }
 }
 
 // A set of three measures, roofs P022-050, then by "+" floors X034-040 and facades SEPS-060,

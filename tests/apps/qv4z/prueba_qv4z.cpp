@@ -78,9 +78,11 @@ TEST_F(Qv4z, UnArchivoRotoSeAvisaYElProyectoQuedaIntacto) {
     EXPECT_NE(r.vistos[0].mensaje.find("roto.qiv"), std::string::npos);
     // The reader's own words, as the detail, are the user's language too.
     EXPECT_TRUE(r.vistos[2].mensaje.ends_with(
-        "roto.qiv: el archivo de proyecto está dañado en el registro 1 (version): los datos "
-        "acaban antes del final del registro (en el byte 8)"))
+        "roto.qiv: en el registro 1 (version): los datos acaban antes del final del registro (en "
+        "el byte 8)"))
         << r.vistos[2].mensaje;
+    // Damaged is said once: the detail says where.
+    EXPECT_EQ(r.vistos[2].mensaje.find("dañado"), r.vistos[2].mensaje.rfind("dañado"));
     EXPECT_FALSE(m->abrir(dir / "no-existe.qiv"));
 }
 

@@ -24,7 +24,7 @@ Valor atributo(const Valor& h, const char* n) {
 
 double numero(const Valor& v, double porDefecto) {
     if (v.esNone() || (v.esTexto() && v.comoTexto().empty())) return porDefecto;
-    if (auto x = qv4z::leerNumero(v)) return *x;
+    if (auto x = qv4z::cifraDelAnfitrion(v)) return *x;
     throw ErrorEntrada(std::string(kF) + ": " + v.reprEnMensaje() + " no es un número");
 }
 

@@ -297,17 +297,18 @@ TEST_F(ArchivoProyecto, ElProgramaSeNombraComoLoLeeElUsuario) {
         EXPECT_EQ(nombrePrograma(palabra), nombre) << palabra;
 }
 
-// Read as a user reads the pages, a number text equals one of the same number and a text the
-// other kind of text of the same letters; anything else still counts.
+// Read as a user reads the pages, a number text equals one of the same number (a decimal comma
+// too, as the host reads it) and a text the other kind of text of the same letters; anything
+// else still counts.
 TEST_F(ArchivoProyecto, MismoSentidoIgualaLosTextosQueSeLeenIgual) {
     ProyectoHost a, b, c;
-    a.datosSombras = Valor::lista({Valor("4"), Valor::bytes(""), Valor("Sur")});
-    b.datosSombras = Valor::lista({Valor("4.0"), Valor(""), Valor::bytes("Sur")});
-    c.datosSombras = Valor::lista({Valor("4.5"), Valor(""), Valor("Sur")});
+    a.datosSombras = Valor::lista({Valor("4"), Valor::bytes(""), Valor("Sur"), Valor("0,41")});
+    b.datosSombras = Valor::lista({Valor("4.0"), Valor(""), Valor::bytes("Sur"), Valor("0.41")});
+    c.datosSombras = Valor::lista({Valor("4.5"), Valor(""), Valor("Sur"), Valor("0,41")});
     EXPECT_TRUE(mismoSentido(a, b));
     EXPECT_FALSE(mismoContenido(a, b));
     EXPECT_FALSE(mismoSentido(a, c));
-    c.datosSombras = Valor::lista({Valor("4"), Valor(""), Valor("sur")});
+    c.datosSombras = Valor::lista({Valor("4"), Valor(""), Valor("sur"), Valor("0,41")});
     EXPECT_FALSE(mismoSentido(a, c));
 }
 

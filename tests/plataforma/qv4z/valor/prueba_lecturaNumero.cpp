@@ -77,4 +77,25 @@ TEST(LecturaNumeroValor, NumerosTextosYOtros) {
     EXPECT_EQ(leerNumero(Valor(HUGE_VAL), kNoFinitos), HUGE_VAL);
 }
 
+// A figure the host's reading cannot read is said as typed, its stored form never shown (not
+// u'veinte'), and named further by whoever knows more of whose it is; its reason is its text.
+TEST(LecturaNumeroValor, UnaCifraQueNoSeLeeSeDiceComoSeTecleo) {
+    EXPECT_EQ(qv4z::cifraExigida(Valor("0,41"), "la ψ"), 0.41);
+    try {
+        qv4z::cifraExigida(Valor::bytes("veinte"), "el porcentaje de marco del hueco «V»");
+        ADD_FAILURE();
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_STREQ(e.what(), "el porcentaje de marco del hueco «V» («veinte») no es un número");
+        EXPECT_EQ(e.motivo(), e.what());
+        const qv4z::CifraIlegible mas(e, "de la capa 2");
+        EXPECT_STREQ(
+            mas.what(),
+            "el porcentaje de marco del hueco «V» de la capa 2 («veinte») no es un número");
+    }
+    // Nothing raw reaches a terminal, and a long text is cut.
+    const qv4z::CifraIlegible raro("la U", Valor("1\x1b[2J" + std::string(100, '9')));
+    EXPECT_EQ(std::string(raro.what()).find('\x1b'), std::string::npos) << raro.what();
+    EXPECT_LT(std::string(raro.what()).size(), 100u) << raro.what();
+}
+
 }  // namespace

@@ -3,18 +3,16 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
-#include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "plataforma/qv4z/valor/combustiblesHost.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace norv::interfazQiv {
 
 namespace {
 
-// A host price item as a number; nullopt when it cannot be read.
+// A host price item as the host reads it ("0,08" too); nullopt when it cannot be read.
 std::optional<double> precioDe(const qv4z::Valor& v) {
-    if (v.esNumero()) return v.comoFloat();
-    if (v.esTexto()) return leerDecimal(v.comoTexto());
-    return std::nullopt;
+    return qv4z::cifraDelAnfitrion(v);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
+#include "norv/librerias/interfazQiv_v23449/models/envolvente/lecturaElementoHost.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/libreriaConstructiva.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/sistemaConstructivoCerramiento.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
@@ -24,16 +25,10 @@ namespace pe = qv4z::posiciones::elemento;
 namespace pp = qv4z::posiciones::puenteTermico;
 using qv4z::Valor;
 
-// A host number or a number text with a decimal point (blanks around it,
-// exponent allowed); nullopt for anything else.
-std::optional<double> numeroHost(const Valor& v) {
-    return qv4z::leerNumero(v, {.comaDecimal = false});
-}
-
-// The same where the host must give a number: ErrorValor naming the item.
-double numeroExigido(const Valor& v, const char* que) {
-    if (auto x = numeroHost(v)) return *x;
-    throw qv4z::ErrorValor(std::string(que) + " no es un número: " + v.repr(60));
+// A figure of the bridge that the host must give: qv4z::CifraIlegible naming it otherwise.
+double cifraPuente(const modelo::Model& puente, const Valor& v, const char* que) {
+    return qv4z::cifraExigida(v, std::string(que) + " del puente térmico «" +
+                                     qv4z::extractoStr(puente.getValor("nombre"), 60) + "»");
 }
 
 // The array read by an import: the one given unless it is empty or none, else the held one.
@@ -60,7 +55,7 @@ Valor bytesDe(const modelo::Model& r, const char* campo) {
 // whose `transmitancia` is 0 or no number is skipped.
 std::optional<Valor> composicionHost(const std::shared_ptr<Proyecto>& p, const std::string& nombre,
                                      const Valor& uHost) {
-    const auto u = numeroHost(uHost);
+    const auto u = qv4z::cifraDelAnfitrion(uHost);
     if (!p || !u) return std::nullopt;
     const Valor composiciones = snapshot(*p).listadoComposicionesCerramientos();
     if (!composiciones.esSecuencia()) return std::nullopt;
@@ -69,7 +64,7 @@ std::optional<Valor> composicionHost(const std::shared_ptr<Proyecto>& p, const s
         if (!c.esObjeto()) continue;
         const Valor n = c.comoObjeto()->get("nombre", Valor());
         if (!n.esTexto() || n.comoTexto() != nombre) continue;
-        const auto t = numeroHost(c.comoObjeto()->get("transmitancia", Valor()));
+        const auto t = qv4z::cifraDelAnfitrion(c.comoObjeto()->get("transmitancia", Valor()));
         if (!t || *t == 0.0) continue;
         if (qv4z::redondear(uConResistenciasSuperficiales(*t), 1) == buscada) return c;
     }
@@ -110,12 +105,12 @@ void Cerramiento::importarDeQiv(const Valor& datosOriginalQiv) {
 // (312 for the 312,5 typed on 24 × 13), and a visit would write it over the typed one.
 void dimensionesDelAnfitrion(modelo::Model& r, const Valor& longitud, const Valor& altura,
                              const Valor& multiplicador, const Valor& superficie) {
-    if (auto x = cifraTecleada(longitud)) r.set("longitud", *x);
-    if (auto x = cifraTecleada(altura)) r.set("altura", *x);
-    if (auto x = cifraTecleada(multiplicador)) r.set("multiplicador", *x);
+    if (auto x = qv4z::cifraDelAnfitrion(longitud)) r.set("longitud", *x);
+    if (auto x = qv4z::cifraDelAnfitrion(altura)) r.set("altura", *x);
+    if (auto x = qv4z::cifraDelAnfitrion(multiplicador)) r.set("multiplicador", *x);
     const auto l = r.getFloatOpt("longitud"), h = r.getFloatOpt("altura"),
                m = r.getFloatOpt("multiplicador");
-    if (auto x = cifraTecleada(superficie))
+    if (auto x = qv4z::cifraDelAnfitrion(superficie))
         r.set("superficie", *x);
     else if (l && h && m)
         r.set("superficie", *l * *h * *m);
@@ -144,8 +139,8 @@ void CerramientoConocido::importarDeQivDatosConcretos(const Valor& datosOriginal
     const Valor& bloque = a[pe::bloque];
     set("definidoPorCapas", !bloque[0].verdad());
     if (!definidoPorCapas()) {
-        set("uConocida", numeroExigido(bloque[1], "La U conocida"));
-        set("masaM2Conocida", numeroExigido(bloque[2], "La masa conocida"));
+        set("uConocida", numeroElemento(*this, bloque[1], "la U conocida"));
+        set("masaM2Conocida", numeroElemento(*this, bloque[2], "la masa conocida"));
         return;
     }
     const Valor& nombre = a[pe::nombreConstruccion];
@@ -155,15 +150,15 @@ void CerramientoConocido::importarDeQivDatosConcretos(const Valor& datosOriginal
     const Valor& uHost = a[pe::U];
     auto valores = [&] {
         set("definidoPorCapas", false);
-        set("uConocida", numeroExigido(uHost, "La U del cerramiento"));
-        set("masaM2Conocida", numeroExigido(a[pe::masa], "La masa del cerramiento"));
+        set("uConocida", numeroElemento(*this, uHost, "la U"));
+        set("masaM2Conocida", numeroElemento(*this, a[pe::masa], "la masa"));
     };
     if (auto s = sistemaDeProyecto(p, nombreConstruccion)) {
         set("sistemaConstructivo", s);
         if (!uHost.verdad()) return;
         const double uSistema = uConResistenciasSuperficiales(uSistemaConstructivo(*s));
         if (qv4z::redondear(uSistema, 2) ==
-            qv4z::redondear(numeroExigido(uHost, "La U del cerramiento"), 2))
+            qv4z::redondear(numeroElemento(*this, uHost, "la U"), 2))
             return;
         valores();
         set("sistemaConstructivo", nullptr);
@@ -242,8 +237,9 @@ void PuenteTermico::importarDeQiv(const Valor& datosOriginalQiv, const IndiceCer
     const Valor a = arrayDeImportacion(*this, datosOriginalQiv);
     set("nombre", a[pp::nombre]);
     set("tipo", a[pp::tipo]);
-    set("transmitanciaTermicaLineal", numeroExigido(a[pp::psi], "La transmitancia lineal"));
-    set("longitud", numeroExigido(a[pp::longitud], "La longitud"));
+    set("transmitanciaTermicaLineal",
+        cifraPuente(*this, a[pp::psi], "la transmitancia térmica lineal (ψ)"));
+    set("longitud", cifraPuente(*this, a[pp::longitud], "la longitud"));
     const modelo::Dato nombreElemento(a[pp::elemento]);
     std::shared_ptr<Cerramiento> elemento;
     if (a[pp::elemento].esTexto()) {

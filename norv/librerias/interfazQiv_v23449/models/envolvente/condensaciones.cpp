@@ -36,7 +36,7 @@ double numeroFila(const qv4z::Valor& fila, std::size_t posicion, const std::stri
     if (v.esNumero())
         x = v.comoFloat();
     else if (admiteTexto && v.esTexto())
-        x = qv4z::leerNumeroTexto(v.comoTexto(), {.comaDecimal = false});
+        x = qv4z::cifraDelAnfitrionTexto(v.comoTexto());
     if (!x || !std::isfinite(*x))
         throw ErrorCondensacion(que(nombre) + ": " + campo +
                                 " de una capa no es un número: " + v.repr(40));

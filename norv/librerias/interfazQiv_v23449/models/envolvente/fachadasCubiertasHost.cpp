@@ -26,13 +26,6 @@ const Valor& deBloque(const Cerramiento& c, const Valor& array, int i) {
                         "el bloque del tipo");
 }
 
-// A host number or a decimal-point number text; a clear error otherwise.
-double numeroFachada(const Cerramiento& c, const Valor& v, const char* campo) {
-    if (auto x = qv4z::leerNumero(v, {.comaDecimal = false})) return *x;
-    throw qv4z::ErrorValor("El cerramiento " + c.getText("nombre") + ": " + campo +
-                           " no es un número: " + v.repr(60));
-}
-
 // A field's value as held, no value when unset.
 Valor comoEsta(const modelo::Model& r, const char* campo) {
     const modelo::Dato& d = r.get(campo);
@@ -107,13 +100,13 @@ void FachadaExteriorEstimada::importarDeQivDatosConcretos(const Valor& a) {
     set("definidoPorTipoAislamiento", deBloque(*this, a, 3));
     set("tipoAislamiento", deBloque(*this, a, 4));
     if (insuladoPorTipo(*this)) {
-        set("espesorAislamiento", numeroFachada(*this, deBloque(*this, a, 5), "el espesor"));
+        set("espesorAislamiento", numeroElemento(*this, deBloque(*this, a, 5), "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numeroFachada(*this, deBloque(*this, a, 7), "la conductividad"));
+                numeroElemento(*this, deBloque(*this, a, 7), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
         set("resistenciaAislamiento",
-            numeroFachada(*this, deBloque(*this, a, 6), "la resistencia"));
+            numeroElemento(*this, deBloque(*this, a, 6), "la resistencia"));
     }
     set("composicionMuro", deBloque(*this, a, 8));
     set("posicionAislamiento", deBloque(*this, a, 9));
@@ -183,17 +176,17 @@ FachadaTerrenoEstimada::FachadaTerrenoEstimada() {
 
 void FachadaTerrenoEstimada::importarDeQivDatosConcretos(const Valor& a) {
     set("tieneAislamiento", deBloque(*this, a, 0));
-    set("profundidad", numeroFachada(*this, deBloque(*this, a, 1), "la profundidad"));
+    set("profundidad", numeroElemento(*this, deBloque(*this, a, 1), "la profundidad"));
     set("definidoPorTipoAislamiento", deBloque(*this, a, 2));
     set("tipoAislamiento", deBloque(*this, a, 3));
     if (insuladoPorTipo(*this)) {
-        set("espesorAislamiento", numeroFachada(*this, deBloque(*this, a, 4), "el espesor"));
+        set("espesorAislamiento", numeroElemento(*this, deBloque(*this, a, 4), "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numeroFachada(*this, deBloque(*this, a, 5), "la conductividad"));
+                numeroElemento(*this, deBloque(*this, a, 5), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
         set("resistenciaAislamiento",
-            numeroFachada(*this, deBloque(*this, a, 6), "la resistencia"));
+            numeroElemento(*this, deBloque(*this, a, 6), "la resistencia"));
     }
 }
 
@@ -247,13 +240,13 @@ void CubiertaExteriorEstimada::importarDeQivDatosConcretos(const Valor& a) {
         const Valor& espesor = deBloque(*this, a, 6);
         // The host leaves the thickness empty for its default of 1 cm.
         set("espesorAislamiento",
-            espesor == Valor("") ? 0.01 : numeroFachada(*this, espesor, "el espesor"));
+            espesor == Valor("") ? 0.01 : numeroElemento(*this, espesor, "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numeroFachada(*this, deBloque(*this, a, 8), "la conductividad"));
+                numeroElemento(*this, deBloque(*this, a, 8), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
         set("resistenciaAislamiento",
-            numeroFachada(*this, deBloque(*this, a, 7), "la resistencia"));
+            numeroElemento(*this, deBloque(*this, a, 7), "la resistencia"));
     }
 }
 
@@ -278,8 +271,8 @@ CubiertaExteriorConocida::CubiertaExteriorConocida() {
 void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
     set("definidoPorCapas", !deBloque(*this, a, 1).verdad());
     if (!definidoPorCapas()) {
-        set("uConocida", numeroFachada(*this, deBloque(*this, a, 2), "la U conocida"));
-        set("masaM2Conocida", numeroFachada(*this, deBloque(*this, a, 3), "la masa conocida"));
+        set("uConocida", numeroElemento(*this, deBloque(*this, a, 2), "la U conocida"));
+        set("masaM2Conocida", numeroElemento(*this, deBloque(*this, a, 3), "la masa conocida"));
         return;
     }
     const Valor& v =
@@ -308,9 +301,9 @@ void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
     }
     set("definidoPorCapas", false);
     set("uConocida",
-        numeroFachada(*this, itemElemento(*this, a, pe::U, "la fila"), "la U del cerramiento"));
-    set("masaM2Conocida", numeroFachada(*this, itemElemento(*this, a, pe::masa, "la fila"),
-                                        "la masa del cerramiento"));
+        numeroElemento(*this, itemElemento(*this, a, pe::U, "la fila"), "la U del cerramiento"));
+    set("masaM2Conocida", numeroElemento(*this, itemElemento(*this, a, pe::masa, "la fila"),
+                                         "la masa del cerramiento"));
 }
 
 Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {
@@ -353,7 +346,7 @@ void CubiertaTerrenoConocida::importarDeQivDatosConcretos(const Valor& a) {
     CerramientoConocido::importarDeQivDatosConcretos(a);
     if (definidoPorCapas())
         set("espesorCapaProteccionTierra",
-            numeroFachada(*this, itemElemento(*this, a, 10, "la fila"), "el espesor de tierra"));
+            numeroElemento(*this, itemElemento(*this, a, 10, "la fila"), "el espesor de tierra"));
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionQiv() {
@@ -374,17 +367,17 @@ void CubiertaTerrenoEstimada::importarDeQivDatosConcretos(const Valor& a) {
     set("tipoAislamiento", deBloque(*this, a, 1));
     set("tieneAislamiento", deBloque(*this, a, 5));
     if (insuladoPorTipo(*this)) {
-        set("espesorAislamiento", numeroFachada(*this, deBloque(*this, a, 2), "el espesor"));
+        set("espesorAislamiento", numeroElemento(*this, deBloque(*this, a, 2), "el espesor"));
         if (otroTipoAislamiento())
             set("conductividadAislamiento",
-                numeroFachada(*this, deBloque(*this, a, 4), "la conductividad"));
+                numeroElemento(*this, deBloque(*this, a, 4), "la conductividad"));
     } else if (get("tieneAislamiento").verdad()) {
         set("resistenciaAislamiento",
-            numeroFachada(*this, deBloque(*this, a, 3), "la resistencia"));
+            numeroElemento(*this, deBloque(*this, a, 3), "la resistencia"));
     }
     set("espesorCapaProteccionTierra",
-        numeroFachada(*this, itemElemento(*this, getValor("datosOriginalQiv"), 10, "la fila"),
-                      "el espesor de tierra"));
+        numeroElemento(*this, itemElemento(*this, getValor("datosOriginalQiv"), 10, "la fila"),
+                       "el espesor de tierra"));
 }
 
 Valor CubiertaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionQiv() {

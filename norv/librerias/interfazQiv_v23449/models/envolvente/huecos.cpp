@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/valoresTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "plataforma/qv4z/radiacionSolarCTE2020/radiacionSolarCTE2020.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
@@ -162,9 +163,7 @@ modelo::Clase& HuecoConocido::claseModelo() {
 // --- shared helpers of the family
 
 std::optional<double> numeroHueco(const qv4z::Valor& v) {
-    if (v.esNumero()) return v.comoFloat();
-    if (v.esTexto()) return leerDecimal(v.comoTexto());
-    return std::nullopt;
+    return qv4z::cifraDelAnfitrion(v);
 }
 
 std::optional<double> numeroHueco(const modelo::Dato& d) {
@@ -172,16 +171,20 @@ std::optional<double> numeroHueco(const modelo::Dato& d) {
     return numeroHueco(d.valor());
 }
 
-double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view que) {
-    if (auto x = numeroHueco(v)) return *x;
-    throw modelo::ErrorModelo(std::string(que) + " = " + qv4z::extractoRepr(v) +
-                              " no es un número");
+double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view figura) {
+    return qv4z::cifraExigida(v, figura);
 }
 
 std::string nombreParaMensaje(const Hueco& h) {
     const modelo::Dato& n = h.get("nombre");
     return "hueco \"" +
            (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.reprEnMensaje()) + "\"";
+}
+
+std::string figuraDelHueco(const Hueco& h, std::string_view figura) {
+    const modelo::Dato& n = h.get("nombre");
+    return std::string(figura) + " del hueco «" +
+           (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : n.reprEnMensaje()) + "»";
 }
 
 void falloHueco(const Hueco& h, const std::string& motivo) {

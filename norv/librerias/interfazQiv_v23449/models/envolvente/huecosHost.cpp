@@ -14,6 +14,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -258,13 +259,15 @@ void Hueco::importarDeQiv(const Valor& datosOriginalQiv) {
                                {{"nombre", asociado.comoTexto()}, {"proyecto", modelo::Dato(p)}}));
         importarDimensiones(atributo(*o, "longitud"), atributo(*o, "altura"),
                             atributo(*o, "multiplicador"), atributo(*o, "superficie"));
-        set("porcMarco", numeroHuecoObligatorio(atributo(*o, "porcMarco"), "porcMarco"));
+        set("porcMarco", numeroHuecoObligatorio(atributo(*o, "porcMarco"),
+                                                figuraDelHueco(*this, "el porcentaje de marco")));
         if (atributo(*o, "tieneProteccionSolar").verdad())
             importarDeQivElementosProteccionSolar(atributo(*o, "elementosProteccionSolar"));
-        set("permeabilidad",
-            numeroHuecoObligatorio(atributo(*o, "permeabilidadValor"), "permeabilidadValor"));
+        set("permeabilidad", numeroHuecoObligatorio(atributo(*o, "permeabilidadValor"),
+                                                    figuraDelHueco(*this, "la permeabilidad")));
         set("absortividad",
-            numeroHuecoObligatorio(atributo(*o, "absortividadValor"), "absortividadValor"));
+            numeroHuecoObligatorio(atributo(*o, "absortividadValor"),
+                                   figuraDelHueco(*this, "la absortividad del marco")));
         const std::string patron = atributo(*o, "patronSombras").comoTexto();
         if (patron != "Sin patrón") {
             set("patronSombra",
@@ -272,6 +275,8 @@ void Hueco::importarDeQiv(const Valor& datosOriginalQiv) {
         }
         set("tieneDobleVentana", atributo(*o, "dobleVentana"));
         importarDeQivDatosConcretos(d);
+    } catch (const qv4z::CifraIlegible&) {
+        throw;  // it names the opening
     } catch (const modelo::ErrorModelo& e) {
         const std::string m = e.what();
         if (m.rfind("hueco \"", 0) == 0) throw;
@@ -297,11 +302,18 @@ void HuecoEstimado::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
 
 void HuecoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
     auto o = objetoDe(datosOriginalQiv);
-    for (const char* n : {"UvidrioConocido", "GvidrioConocido"}) {
+    const std::pair<const char*, const char*> vidrio[] = {
+        {"UvidrioConocido", "la transmitancia térmica del vidrio"},
+        {"GvidrioConocido", "el factor solar del vidrio"}};
+    for (const auto& [n, figura] : vidrio) {
         const Valor& v = atributo(*o, n);
-        set(n, v.esTexto() && v.comoTexto().empty() ? 0.0 : numeroHuecoObligatorio(v, n));
+        set(n, v.esTexto() && v.comoTexto().empty()
+                   ? 0.0
+                   : numeroHuecoObligatorio(v, figuraDelHueco(*this, figura)));
     }
-    set("UmarcoConocido", numeroHuecoObligatorio(atributo(*o, "UmarcoConocido"), "UmarcoConocido"));
+    set("UmarcoConocido",
+        numeroHuecoObligatorio(atributo(*o, "UmarcoConocido"),
+                               figuraDelHueco(*this, "la transmitancia térmica del marco")));
 }
 
 Valor Hueco::exportarAAplicacionQiv() {

@@ -13,15 +13,18 @@ namespace norv::interfazQiv {
 
 class Hueco;
 
-// A number, or a decimal text with a point (blanks, sign and exponent
-// allowed); nothing for "", a decimal comma, none or anything else.
+// A figure as the host reads it (qv4z::cifraDelAnfitrion: a decimal comma or point); nothing
+// for "", none or anything else.
 std::optional<double> numeroHueco(const qv4z::Valor& v);
 std::optional<double> numeroHueco(const modelo::Dato& d);
-// The same, or ErrorModelo naming what was read.
-double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view que);
+// The same, or qv4z::CifraIlegible naming it as `figura` ("el porcentaje de marco del hueco
+// «V1»").
+double numeroHuecoObligatorio(const qv4z::Valor& v, std::string_view figura);
 
 // "hueco \"<nombre>\"" for messages.
 std::string nombreParaMensaje(const Hueco& h);
+// `figura` of the opening for a refused figure: "<figura> del hueco «<nombre>»".
+std::string figuraDelHueco(const Hueco& h, std::string_view figura);
 // An error about the opening: "hueco "V1": <motivo>".
 [[noreturn]] void falloHueco(const Hueco& h, const std::string& motivo);
 

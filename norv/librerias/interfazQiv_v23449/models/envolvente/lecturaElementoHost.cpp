@@ -40,9 +40,11 @@ const qv4z::Valor& itemElemento(const modelo::Model& elemento, const qv4z::Valor
 }
 
 double numeroElemento(const modelo::Model& elemento, const qv4z::Valor& v, const char* que) {
-    if (auto x = qv4z::leerNumero(v, {.comaDecimal = false})) return *x;
-    throw qv4z::ErrorValor("El cerramiento " + nombreDe(elemento) + ": " + que +
-                           " no es un número: " + v.repr(60));
+    const modelo::Dato& n = elemento.get("nombre");
+    return qv4z::cifraExigida(
+        v, std::string(que) + " del cerramiento «" +
+               (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : nombreDe(elemento)) +
+               "»");
 }
 
 void leerSistemaConstructivoPorNombre(Cerramiento& c, const qv4z::Valor& nombreHost,

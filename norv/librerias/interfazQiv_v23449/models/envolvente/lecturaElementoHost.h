@@ -13,7 +13,8 @@ class Cerramiento;
 // is no list or too short.
 const qv4z::Valor& itemElemento(const modelo::Model& elemento, const qv4z::Valor& lista, int i,
                                 const char* que);
-// A host number or a decimal-point number text; ErrorValor otherwise.
+// A figure of the element as the host reads it (qv4z::cifraDelAnfitrion); otherwise
+// qv4z::CifraIlegible naming it as `que` ("la U conocida") of the element by its name.
 double numeroElemento(const modelo::Model& elemento, const qv4z::Valor& v, const char* que);
 
 // The construction named `nombreHost` (8-bit names decoded) into the element's

@@ -45,17 +45,12 @@ std::string textoFila(const Valor& fila, int item) {
     return v.comoTexto();
 }
 
-// A host number, or a text the host would read as one (a point as decimal mark).
-std::optional<double> numeroHost(const Valor& v) {
-    if (v.esTexto()) return qv4z::leerNumeroTexto(v.comoTexto(), {.comaDecimal = false});
-    if (v.esNumero()) return v.comoFloat();
-    return std::nullopt;
-}
-
+// A figure of a layer row as the host reads it; qv4z::CifraIlegible naming it and its material
+// otherwise.
 double numeroFila(const Valor& fila, int item) {
-    const auto x = numeroHost(fila[item]);
-    if (!x) falloFila(item, "no es un número: " + qv4z::extractoRepr(fila[item]));
-    return *x;
+    return qv4z::cifraExigida(fila[item], std::string("el dato «") + kNombreDato[item] +
+                                              "» del material «" +
+                                              qv4z::extractoStr(fila[capa::nombre]) + "»");
 }
 
 // The whole number the host keeps, truncated toward zero.
@@ -185,6 +180,9 @@ void importarComposicion(SistemaConstructivo& s, const Valor& dada, IndiceMateri
                 indice.anotar(m);
             }
             s.ponerCapa(slot, m, numeroFila(fila, capa::espesor));
+        } catch (const qv4z::CifraIlegible& c) {
+            throw qv4z::CifraIlegible(c, "de la capa " + std::to_string(slot) +
+                                             " de la composición «" + s.getText("nombre") + "»");
         } catch (const std::exception& e) {
             throw modelo::ErrorModelo(s.repr() + ", capa " + std::to_string(slot) + ": " +
                                       e.what());
@@ -260,7 +258,7 @@ void Material::importarDeQiv(const Valor& datos) {
     set("grupo", g);
     if (fila.size() == capa::tamano && !(fila[capa::mu].esTexto() && fila[capa::mu].empty())) {
         // A factor the host cannot give as a number leaves the one there was.
-        if (auto mu = numeroHost(fila[capa::mu])) set("factorDifusionVaporAgua", *mu);
+        if (auto mu = qv4z::cifraDelAnfitrion(fila[capa::mu])) set("factorDifusionVaporAgua", *mu);
     }
 }
 

@@ -245,9 +245,9 @@ std::string Zona::idGbXML() const {
 
 namespace {
 
-double realDe(const qv4z::Valor& v, const char* que) {
-    if (auto x = qv4z::leerNumero(v, {.comaDecimal = false})) return *x;
-    throw qv4z::ErrorValor(std::string(que) + " del cerramiento no es un número: " + v.repr(60));
+double realDe(const qv4z::Valor& v, const char* que, const qv4z::Valor& nombre) {
+    return qv4z::cifraExigida(
+        v, std::string(que) + " del cerramiento «" + qv4z::extractoStr(nombre) + "»");
 }
 
 }  // namespace
@@ -255,9 +255,9 @@ double realDe(const qv4z::Valor& v, const char* que) {
 EnvolventeOpacaQiv::EnvolventeOpacaQiv(const qv4z::Valor& a) {
     nombre = a[0];
     tipo = a[1];
-    superficie = realDe(a[2], "La superficie");
-    U = realDe(a[3], "La U");
-    masa = realDe(a[4], "La masa");
+    superficie = realDe(a[2], "la superficie", nombre);
+    U = realDe(a[3], "la U", nombre);
+    masa = realDe(a[4], "la masa", nombre);
     orientacion = a[5];
     cerramientoLibreria = a[6];
     patronSombras = a[7];
@@ -267,8 +267,8 @@ EnvolventeOpacaQiv::EnvolventeOpacaQiv(const qv4z::Valor& a) {
     zona = a[13];
     enContactoCon = a[-1];
     if (tipo == qv4z::Valor("Suelo")) {
-        if (a[10] != qv4z::Valor("")) longitud = realDe(a[10], "La longitud");
-        if (a[11] != qv4z::Valor("")) altura = realDe(a[11], "La altura");
+        if (a[10] != qv4z::Valor("")) longitud = realDe(a[10], "la longitud", nombre);
+        if (a[11] != qv4z::Valor("")) altura = realDe(a[11], "la altura", nombre);
     } else if (enContactoCon == qv4z::Valor("terreno")) {
         const qv4z::Valor& g = a[11];
         // The host's own arrays hold the height there: only a list of eight is read.

@@ -34,8 +34,7 @@ Valor atributoZona(const Valor& zona, const char* atributo) {
 }
 
 double numeroDe(const Valor& v, const std::string& que) {
-    if (auto x = qv4z::leerNumero(v, {.comaDecimal = false})) return *x;
-    throw qv4z::ErrorValor(que + " no es un número: " + v.repr(60));
+    return qv4z::cifraExigida(v, que);
 }
 
 Valor objetoZona(const Zona& z, Valor raiz) {
@@ -54,7 +53,7 @@ void Zona::importarDeQiv(const Valor& datosOriginalQiv) {
     const Valor z = entradaDeImportacion(*this, datosOriginalQiv);
     const Valor nombre = atributoZona(z, "nombre");
     set("superficie", numeroDe(atributoZona(z, "superficie"),
-                               "La superficie de la zona " + nombre.strEnMensaje()));
+                               "la superficie de la zona «" + nombre.strEnMensaje() + "»"));
     set("nombre", nombre);
 }
 
@@ -107,7 +106,7 @@ void Subzona::importarConRaices(const Valor& datosOriginalQiv, std::set<std::str
         }
     }
     set("superficie", numeroDe(atributoZona(z, "superficie"),
-                               "La superficie de la zona " + nombre.strEnMensaje()));
+                               "la superficie de la zona «" + nombre.strEnMensaje() + "»"));
     set("nombre", nombre);
     set("zonaRaiz", zonaRaiz);
 }
@@ -160,8 +159,13 @@ void PoligonoSombra::importarDeQiv(const Valor& datosOriginalQiv) {
     const Valor e = entradaDeImportacion(*this, datosOriginalQiv);
     if (!e.esSecuencia())
         throw qv4z::ErrorValor("el polígono de sombras no es una lista: " + e.repr(60));
+    const auto patron = getRegistro("patronSombra");
+    const std::string dePatron = " de un polígono del patrón de sombras «" +
+                                 (patron ? qv4z::extractoStr(patron->getValor("nombre")) : "") +
+                                 "»";
     for (std::size_t i = 0; i < campos().size(); ++i)
-        set(campos()[i], numeroDe(e[static_cast<int>(i)], std::string("El valor ") + campos()[i]));
+        set(campos()[i],
+            numeroDe(e[static_cast<int>(i)], std::string("el dato ") + campos()[i] + dePatron));
 }
 
 Valor PoligonoSombra::exportarAAplicacionQiv() const {

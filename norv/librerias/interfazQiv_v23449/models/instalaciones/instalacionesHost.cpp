@@ -139,13 +139,17 @@ const Valor& item(const Valor& fila, int i, const modelo::Model& r, std::string_
 
 std::optional<double> numeroOpt(const Valor& v) {
     if (v.esBool()) return std::nullopt;
-    return qv4z::leerNumero(v, {.comaDecimal = false});
+    return qv4z::cifraDelAnfitrion(v);
 }
 
 double numero(const Valor& v, const modelo::Model& r, std::string_view que) {
     if (auto x = numeroOpt(v)) return *x;
-    fallo(r, comoSeLeeInstalacion(r, que) + ": " + qv4z::extracto(v.repr(80), 80) +
-                 " no es un número");
+    const modelo::Campo* c = r.clase().campo(que);
+    const std::string quien = nombreDe(r);
+    throw qv4z::CifraIlegible(
+        (c ? "el dato «" + c->descriptor().etiqueta() + "»" : std::string(que)) +
+            (quien.starts_with("depósito") ? " del " : " de la instalación ") + quien,
+        v);
 }
 
 Valor textoNumero(double x) {
@@ -265,7 +269,7 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalQiv(const Valor&
             set(sup, 0.0);
             continue;
         }
-        const std::string que = std::string("cobertura de ") + sufijo(s);
+        const std::string que = std::string("la cobertura de ") + sufijo(s);
         const Valor& par = filas::item(arraySuperficies, static_cast<int>(s), *this, que);
         const double p = filas::numeroItem(par, pg::coberturaPorcentaje, *this, que);
         if (p < 0.0 || p > 100.0)
@@ -273,7 +277,7 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalQiv(const Valor&
                 *this, que + ": el porcentaje " + qv4z::textoNumero(p) + " no está entre 0 y 100");
         // The host rates the area it holds, typed apart from the share or not: the share only
         // stands in where it holds none.
-        if (auto area = cifraTecleada(filas::item(par, pg::coberturaArea, *this, que)))
+        if (auto area = qv4z::cifraDelAnfitrion(filas::item(par, pg::coberturaArea, *this, que)))
             set(sup, *area);
         else
             set(sup, qv4z::redondear(qv4z::redondear(p, 2) * referencia / 100.0, 2));

@@ -41,7 +41,9 @@ modelo::Errores noMenorQue(modelo::Model& r, const char* maximo, const char* min
 // `que` when the value is no list or is too short.
 const qv4z::Valor& item(const qv4z::Valor& fila, int i, const modelo::Model& r,
                         std::string_view que);
-// A number, or a text that reads in full as a decimal number with a point.
+// A figure as the host reads it (qv4z::cifraDelAnfitrion); otherwise qv4z::CifraIlegible naming
+// it by its field's label where `que` is a field ("el dato «Rendimiento combustión» de la
+// instalación «Caldera»"), else as `que` says it.
 double numero(const qv4z::Valor& v, const modelo::Model& r, std::string_view que);
 inline double numeroItem(const qv4z::Valor& fila, int i, const modelo::Model& r,
                          std::string_view que) {

@@ -37,7 +37,7 @@ template <class E>
 double transmitancia(E& e) {
     const modelo::Dato& a = e.get("datosOriginalQiv");
     if (a.esValor() && a.valor().esSecuencia() && a.valor().size() > pe::U)
-        if (auto u = qv4z::leerNumero(a.valor()[pe::U], {.comaDecimal = false})) return *u;
+        if (auto u = qv4z::cifraDelAnfitrion(a.valor()[pe::U])) return *u;
     if constexpr (requires { e.U(); })
         return e.U();
     else
@@ -64,8 +64,8 @@ double transmitanciaHueco(H& h) {
             throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").strEnMensaje() +
                                       " no tiene datos del anfitrión para su U");
         auto o = d.valor().comoObjeto();
-        const auto vidrio = qv4z::leerNumero(o->get("Uvidrio", Valor()));
-        const auto marco = qv4z::leerNumero(o->get("Umarco", Valor()));
+        const auto vidrio = qv4z::cifraDelAnfitrion(o->get("Uvidrio", Valor()));
+        const auto marco = qv4z::cifraDelAnfitrion(o->get("Umarco", Valor()));
         if (!vidrio || !marco)
             throw modelo::ErrorModelo("El hueco " + h.getValor("nombre").strEnMensaje() +
                                       " no tiene U de vidrio y marco");

@@ -178,7 +178,8 @@ void MedidaMejoraHueco::exportarComoCasoBase(const std::shared_ptr<Proyecto>& pr
     const auto numero = [&](const char* campo, bool vacioPermitido) -> std::optional<double> {
         const Valor& v = getValor(campo);
         if (vacioPermitido && v.esTexto() && v.empty()) return std::nullopt;
-        auto x = qv4z::leerNumero(v, {.comaDecimal = false, .noFinitos = false});
+        // As the host rates the measure: "1,6" is 1.6.
+        auto x = qv4z::cifraDelAnfitrion(v);
         if (!x || *x < 0.0)
             throw ErrorMedidaMejora(descripcion() + ": " + campo + ": '" + qv4z::extractoStr(v) +
                                     "' no es un número válido");

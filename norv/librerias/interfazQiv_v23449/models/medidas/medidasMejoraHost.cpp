@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 
@@ -65,9 +66,12 @@ class Lector {
     std::string medida_;
 };
 
-// As the host's float(): a number, or a text with a decimal point.
-std::optional<double> numeroHost(const Valor& v) {
-    return qv4z::leerNumero(v, {.comaDecimal = false, .noFinitos = false});
+// How a refused figure names the measure: "de la medida «SATE» del conjunto «Rehabilitación»".
+std::string deLaMedida(const MedidaMejora& m, const Valor& nombre) {
+    std::string res = "de la medida «" + qv4z::extractoStr(nombre) + "»";
+    if (auto c = m.conjunto())
+        res += " del conjunto «" + qv4z::extractoStr(c->getValor("nombre")) + "»";
+    return res;
 }
 
 }  // namespace
@@ -83,12 +87,17 @@ void MedidaMejoraAislamiento::importarDeQiv(const Valor& datosEconomicosMMQiv) {
         leer.lista(datosMM[pa::particiones], pa::particion::tamano, "datosMM[12] (particiones)");
     const Valor& listadoPT =
         leer.lista(datosMM[pa::listadoPT], pa::puentes, "datosMM[11] (listadoPT)");
+    // Centimetres here, metres in the host, read as the host rates it ("0,08" is 8 cm). A
+    // measure that gives a U-value does not use it: what came is kept, a text too.
+    const Valor& espesor = datosMM[pa::espesorAislante];
+    const bool porCapa = datosMM[pa::Uradio] == Valor(false);
+    const auto metros = qv4z::cifraDelAnfitrion(espesor);
+    if (!metros && porCapa)
+        throw qv4z::CifraIlegible(
+            "el espesor del aislamiento " + deLaMedida(*this, R[registro::nombre]), espesor);
 
     MedidaMejora::importarDeQiv(datosEconomicosMMQiv);
     set("nombre", R[registro::nombre]);
-    // Centimetres here, metres in the host; an item that is no number is kept as it came.
-    const Valor& espesor = datosMM[pa::espesorAislante];
-    const auto metros = numeroHost(espesor);
     set("nuevoEspesor", metros ? Valor(*metros * 100.0) : espesor);
     set("conductividadAislamiento", datosMM[pa::landaAislante]);
     // Uradio false (or 0): the measure gives a layer, not a U-value.
@@ -248,9 +257,12 @@ void MedidaMejoraPT::importarDeQiv(const Valor& datosEconomicosMMQiv) {
         if (P.size() <= 2 * k + 1)
             leer.fallo(campo, "falta el valor de " + std::string(kTiposPuente[k]));
         const Valor& v = P[static_cast<int>(2 * k + 1)];
-        nuevos[k] = numeroHost(v);
+        nuevos[k] = qv4z::cifraDelAnfitrion(v);
         if (!nuevos[k])
-            leer.fallo(kTiposPuente[k], "'" + qv4z::extractoStr(v) + "' no es un número");
+            throw qv4z::CifraIlegible("la transmitancia lineal de «" +
+                                          clase().campo(kTiposPuente[k])->descriptor().etiqueta() +
+                                          "» " + deLaMedida(*this, R[registro::nombre]),
+                                      v);
     }
     MedidaMejora::importarDeQiv(datosEconomicosMMQiv);
     set("nombre", R[registro::nombre]);

@@ -25,16 +25,7 @@ std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos)
     return qv4z::leerNumeroTexto(texto, {.comaDecimal = false, .noFinitos = admitirNoFinitos});
 }
 
-std::optional<double> cifraTecleada(const qv4z::Valor& v) {
-    return qv4z::leerNumero(v, {.comaDecimal = true});
-}
-
 namespace {
-
-// A number text as the host's pages take it: a decimal comma or point, blanks around it.
-std::optional<double> numeroTecleado(const std::string& texto) {
-    return qv4z::leerNumeroTexto(texto, {.comaDecimal = true});
-}
 
 // True when `escrito` is a number written with a point and k decimals (none before it but a
 // minus), and `x` written so reads as it: the export's fixed-decimal text of `x`.
@@ -146,9 +137,9 @@ std::span<const RutaCifra> cifrasFijasDe(std::string_view lista) {
 bool dicenLoMismo(const qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifraFija) {
     // Most texts come back as they were: read as numbers only those that differ.
     if (nuevo == leido) return true;
-    const auto a = numeroTecleado(nuevo.comoTexto());
+    const auto a = qv4z::cifraDelAnfitrionTexto(nuevo.comoTexto());
     if (!a) return false;
-    const auto b = numeroTecleado(leido.comoTexto());
+    const auto b = qv4z::cifraDelAnfitrionTexto(leido.comoTexto());
     if (!b) return false;
     return *a == *b || (cifraFija && esCifraFijaDe(nuevo.comoTexto(), *b));
 }
@@ -256,7 +247,7 @@ void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
                 // The host's pair where the export's share is worked out from the host's area,
                 // or its area from the host's share, or where the export's is empty.
                 const bool deSuArea = dicenLoMismo(*area, *areaAntes, true);
-                const bool deSuPorcentaje = !numeroTecleado(areaAntes->comoTexto()) &&
+                const bool deSuPorcentaje = !qv4z::cifraDelAnfitrionTexto(areaAntes->comoTexto()) &&
                                             dicenLoMismo(*porcentaje, *porcentajeAntes, true);
                 if (deSuArea || deSuPorcentaje || parteVacia(pares[s])) pares[s] = antes;
             }

@@ -11,12 +11,9 @@ namespace norv::interfazQiv {
 // A decimal number with a point (optional sign, digits with at most one
 // point, optional exponent), blanks around it ignored; with
 // `admitirNoFinitos` also inf, infinity and nan in any case. nullopt otherwise.
+// For texts that are not the host's figures (a version number, the plug-in's own entries):
+// those are read as the host reads them, qv4z::cifraDelAnfitrion.
 std::optional<double> leerDecimal(std::string_view texto, bool admitirNoFinitos = false);
-
-// A figure as the host's pages take it typed: a number as it is, or a number text with a decimal
-// comma or point, blanks around it; nullopt for anything else, a value that is not finite too.
-// What the host reads so and the plug-in only with a point would be lost on the way back.
-std::optional<double> cifraTecleada(const qv4z::Valor& v);
 
 // Gives `nuevo`, what an export writes where the host gave `leido`, the host's own form of each
 // text that says the same (equal texts, 8-bit or Unicode, or number texts of one value as the

@@ -50,19 +50,12 @@ constexpr const char* kDatosProyecto[] = {"preciosEnergia",       "datosInforme"
 // building is infinite or not a number ("inf", "nan", or "1e400", too large for a double).
 qv4z::Valor numeroDe(const qv4z::Valor& lista, int i, const char* que) {
     const qv4z::Valor& v = lista[i];
-    std::optional<double> x;
-    if (v.esNumero()) x = v.comoFloat();
-    if (v.esTexto()) {
-        x = qv4z::leerNumeroTexto(v.comoTexto(), {.comaDecimal = true, .noFinitos = true});
-        if (!x && v.empty()) return v;
-    }
-    if (!x)
-        throw qv4z::ErrorValor("datos generales: " + campoNombrado(que) + ": el valor " +
-                               qv4z::extracto(v.strEnMensaje(), 40) + " no es un número");
-    if (!std::isfinite(*x))
+    if (v.esTexto() && v.empty()) return v;
+    if (const auto x = qv4z::cifraDelAnfitrion(v)) return qv4z::Valor(*x);
+    if (qv4z::leerNumero(v, {.noFinitos = true}))
         throw qv4z::ErrorValor("datos generales: " + campoNombrado(que) + ": el valor " +
                                qv4z::extracto(v.strEnMensaje(), 40) + " está fuera de rango");
-    return qv4z::Valor(*x);
+    throw qv4z::CifraIlegible("el dato " + campoNombrado(que) + " de los datos generales", v);
 }
 
 // --- building into a project of its own -------------------------------------
@@ -180,9 +173,11 @@ std::string nombreEntrada(const qv4z::Valor& entrada) {
     return qv4z::extracto(entrada.repr(60), 60);
 }
 
-// A failure while one entry is read, naming list, position and entry.
+// A failure while one entry is read, naming list, position and entry; a refused figure names
+// its entry already, in the words the user reads.
 [[noreturn]] void errorEntrada(const char* que, std::size_t posicion, const qv4z::Valor& entrada,
                                const std::exception& e) {
+    if (const auto* c = dynamic_cast<const qv4z::CifraIlegible*>(&e)) throw *c;
     throw modelo::ErrorModelo(std::string(que) + ", posición " + std::to_string(posicion) + " (" +
                               nombreEntrada(entrada) + "): " + qv4z::motivos::textoDelFallo(e));
 }

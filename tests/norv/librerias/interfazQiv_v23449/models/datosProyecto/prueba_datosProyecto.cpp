@@ -86,7 +86,7 @@ TEST_F(DatosProyecto, PreciosLeidosCompletadosYExportados) {
                                               Valor(""), Valor("1e-1"), Valor()}));
     pr->importarDeQiv();
     EXPECT_EQ(pr->exportarAAplicacionQiv(),
-              Valor::lista({"0.08", "", "0.18", "", "0.1", "", "", "", "", ""}));
+              Valor::lista({"0.08", "0.08", "0.18", "", "0.1", "", "", "", "", ""}));
 
     pr->set("datosOriginalQiv", Valor::lista({0.0, 5, "0.18", "0.08", "0.15", "0.09", "0.05",
                                               "0.05", "", "1.5", "x", "y"}));

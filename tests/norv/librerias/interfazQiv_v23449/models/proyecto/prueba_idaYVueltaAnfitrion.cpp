@@ -463,7 +463,8 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
 // The dwelling sample with its figures typed as a user may type them on the host's pages: the
 // general data with a decimal comma (or, without `coma`, the same with a point), whole, between
 // blanks, with more decimals than the plug-in writes, an air-tightness test; its envelope's and
-// services' figures as teclearCifrasEnvolvente types them; and the costs of its group's measures
+// services' figures as teclearCifrasEnvolvente types them, its group's and prices' as
+// teclearCifrasGruposYPrecios does; and the costs of its group's measures
 // whole, with a comma (no number to the host's float()) and empty, under kinds of the user's own
 // words (Unicode and 8-bit) on two rows; and figures of its group's services.
 fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
@@ -481,13 +482,16 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     general[pg::ventilacion] = t("0,634");
     general[pg::ensayoEstanqueidad] = qv4z::Valor::lista({qv4z::Valor(true), t("3,2"), t("4,004")});
     pruebas::teclearCifrasEnvolvente(p.datosEnvolvente, p.datosInstalaciones, coma);
-    // The group's own services: a coverage share with more decimals (a point: the plug-in refuses
-    // a comma there), and energies its solar contribution holds with their tick off.
+    pruebas::teclearCifrasGruposYPrecios(p.listadoConjuntosMMUsuario,
+                                         p.datosAnalisis[qv4z::posiciones::datosAnalisis::precios],
+                                         coma);
+    // The group's own services: a coverage share with more decimals, and energies its solar
+    // contribution holds with their tick off.
     namespace pc = qv4z::posiciones::contribucion;
     namespace gen = qv4z::posiciones::generador;
     namespace pi = qv4z::posiciones::datosInstalaciones;
     qv4z::Valor servicios = p.listadoConjuntosMMUsuario[0].comoObjeto()->get("mejoras")[1][1];
-    servicios[pi::ACS][0][gen::cobertura][0][gen::coberturaPorcentaje] = qv4z::Valor("25.004");
+    servicios[pi::ACS][0][gen::cobertura][0][gen::coberturaPorcentaje] = t("25,004");
     qv4z::Valor& solar = servicios[pi::contribuciones][0];
     EXPECT_FALSE(solar[pc::indicadores][1].verdad());
     solar[pc::generacion][0] = t("800,25");

@@ -78,7 +78,7 @@ TEST_F(PuentesTermicos, ElementoSoloDeSuProyecto) {
                      "No se ha encontrado el cerramiento asociado al PT <Puente térmico 1>");
     }
     EXPECT_FALSE(pt->cerramiento());
-    EXPECT_THROW(pt->importarDeQiv(fila(Valor("0,4"), Valor("3"), "Fachada N")), qv4z::ErrorValor);
+    EXPECT_THROW(pt->importarDeQiv(fila(Valor("0;4"), Valor("3"), "Fachada N")), qv4z::ErrorValor);
 }
 
 TEST_F(PuentesTermicos, RegistroDelDocumentoEnergetico) {

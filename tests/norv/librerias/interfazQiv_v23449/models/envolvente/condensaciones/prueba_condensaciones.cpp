@@ -214,17 +214,19 @@ TEST(Condensaciones, DatosQueFaltan) {
     EXPECT_EQ(vacio.nombreListadoCapas, Valor("-"));
 
     for (const Valor& mala : {Valor::lista({"c", 0.1, 1.0, 0, 0, 0, 0, 0}), capa(0.1, 1, ""),
-                              capa(0.1, 1, Valor::ninguno()), capa(0.1, 1, "1,5")}) {
+                              capa(0.1, 1, Valor::ninguno()), capa(0.1, 1, "diez")}) {
         auto c = muro({capa(0.1, 1, 10), mala});
         c.calculoCumpleCondInterst();
         EXPECT_EQ(c.cumpleCondInterst, Valor("faltanDatos")) << mala.repr();
         EXPECT_TRUE(c.distribucionPresionesVapor.empty());
         EXPECT_EQ(c.nombreListadoCapas, Valor::lista({"Muro de prueba"}));
     }
-    // μ as a number text passes the screen and is used as such.
-    auto texto = muro({capa(0.1, 1, " 10 ")});
-    texto.calculoCumpleCondInterst();
-    EXPECT_EQ(texto.cumpleCondInterst, Valor(true));
+    // μ as a number text passes the screen and is used as such, with a decimal comma too.
+    for (const char* mu : {" 10 ", "10,0"}) {
+        auto texto = muro({capa(0.1, 1, mu)});
+        texto.calculoCumpleCondInterst();
+        EXPECT_EQ(texto.cumpleCondInterst, Valor(true)) << mu;
+    }
 }
 
 // Render 15 mm (λ 1.0, μ 10), brick 115 mm (0.7, 10), mineral wool 50 mm (0.04, 1),

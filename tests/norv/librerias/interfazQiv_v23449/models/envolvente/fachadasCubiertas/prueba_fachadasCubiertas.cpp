@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace {
@@ -284,7 +285,7 @@ TEST_F(FachadasCubiertas, BloqueCortoONumeroMaloNombraElElemento) {
     malo[pe::bloque][2] = Valor("");
     Valor noLista = c->exportarAAplicacionQiv();
     noLista[pe::bloque] = Valor("x");
-    for (const Valor& a : {corto, malo, noLista}) {
+    for (const Valor& a : {corto, noLista}) {
         try {
             leido<CubiertaExteriorConocida>(a);
             ADD_FAILURE() << a.repr(200);
@@ -292,6 +293,13 @@ TEST_F(FachadasCubiertas, BloqueCortoONumeroMaloNombraElElemento) {
             EXPECT_NE(std::string(e.what()).find("El cerramiento C"), std::string::npos)
                 << e.what();
         }
+    }
+    // A figure that is no number is said as typed, with the element's name.
+    try {
+        leido<CubiertaExteriorConocida>(malo);
+        ADD_FAILURE() << malo.repr(200);
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_STREQ(e.what(), "la U conocida del cerramiento «C» («») no es un número");
     }
 }
 

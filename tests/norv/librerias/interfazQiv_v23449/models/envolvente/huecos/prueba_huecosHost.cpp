@@ -239,7 +239,7 @@ TEST(ObjetoHostHueco, EntradaMalaNombraElHueco) {
         Valor valor;
         bool borrar;
     };
-    const Caso casos[] = {{"porcMarco", Valor("30,0"), false},
+    const Caso casos[] = {{"porcMarco", Valor("treinta"), false},
                           {"absortividadValor", Valor(), false},
                           {"tipoMarco", Valor(), true},
                           {"elementosProteccionSolar", Valor("nada"), false}};
@@ -254,10 +254,23 @@ TEST(ObjetoHostHueco, EntradaMalaNombraElHueco) {
         try {
             h->importarDeQiv(Valor(objeto));
             ADD_FAILURE() << c.atributo;
-        } catch (const modelo::ErrorModelo& e) {
+        } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find("Ventana salón"), std::string::npos) << e.what();
         }
     }
+    // A figure that is no number, in the words the user reads; one with a comma is read.
+    auto objeto = objetoEstimado("treinta");
+    auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
+    try {
+        h->importarDeQiv(Valor(objeto));
+        ADD_FAILURE();
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "el porcentaje de marco del hueco «Ventana salón» («treinta») no es un número");
+    }
+    h->importarDeQiv(Valor(objetoEstimado("30,5")));
+    EXPECT_DOUBLE_EQ(h->getFloat("porcMarco"), 30.5);
 }
 
 TEST(ObjetoHostHueco, ListaDelProyectoSinAnotarDosVeces) {

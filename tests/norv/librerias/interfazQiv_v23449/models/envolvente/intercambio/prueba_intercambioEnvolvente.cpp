@@ -259,8 +259,10 @@ TEST_F(IntercambioEnvolvente, EntradasMalFormadasNombranListaPosicionYElemento) 
          {Caso{"elemento corto", pe::elementos, corto, "cerramientos, posición 36 ("},
           Caso{"elemento que no es lista", pe::elementos, Valor(7),
                "cerramientos, posición 36 (7)"},
+          // A figure that is no number names its bridge in the user's words, without the list.
           Caso{"puente sin numero", pe::puentesTermicos, puenteMalo,
-               "puentes térmicos, posición 4 (PT raro)"},
+               "la transmitancia térmica lineal (ψ) del puente térmico «PT raro» («abc») no es un "
+               "número"},
           Caso{"zona que no es objeto", pe::zonas, Valor::lista(), "zonas, posición 0 ([])"}}) {
         // The driver on a new project whose snapshot holds the sample.
         auto p = Proyecto::crear();

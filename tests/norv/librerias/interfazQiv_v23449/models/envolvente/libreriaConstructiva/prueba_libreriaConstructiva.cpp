@@ -11,6 +11,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/comun/fuenteHostFalsa.h"
 
 namespace {
@@ -295,9 +296,14 @@ TEST_F(Libreria, FilaDelAnfitrionAMaterial) {
     try {
         roto->importarDeQiv(fila("G", Valor("mucha")));
         ADD_FAILURE();
-    } catch (const modelo::ErrorModelo& e) {
-        EXPECT_NE(std::string(e.what()).find("dato 3 (densidad)"), std::string::npos);
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_STREQ(e.what(),
+                     "el dato «densidad» del material «Ladrillo €» («mucha») no es un número");
     }
+    // A decimal comma is read as the host reads it.
+    auto conComa = modelo::crear<Material>();
+    conComa->importarDeQiv(fila("G", Valor("1800,5")));
+    EXPECT_DOUBLE_EQ(conComa->getFloat("densidad"), 1800.5);
     EXPECT_THROW(modelo::crear<Material>()->importarDeQiv(), modelo::ErrorModelo);
 }
 
@@ -456,7 +462,8 @@ TEST_F(Composiciones, ConElIndiceAbiertoLasListasQuedanIgual) {
     EXPECT_EQ(otro->qiv()->listadoComposicionesCerramientos().size(), 0u);
 
     // Lengthened behind it: the new name is seen.
-    composiciones().push(Valor(mc::composicionCerramiento::crear({.nombre = Valor::bytes("Otro")})));
+    composiciones().push(
+        Valor(mc::composicionCerramiento::crear({.nombre = Valor::bytes("Otro")})));
     nombres().push(Valor::bytes("Otro"));
     sistema("Otro")->exportarAAplicacionQiv();
     EXPECT_EQ(composiciones().size(), 2u);

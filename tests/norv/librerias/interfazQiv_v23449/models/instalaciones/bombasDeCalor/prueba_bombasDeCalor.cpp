@@ -7,6 +7,7 @@
 
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/curvaBombaDeCalor.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
@@ -109,8 +110,11 @@ TEST_F(BombasDeCalor, CamposCondicionales) {
                                                      {"rendNominalACS", 250.0}});
     EXPECT_DOUBLE_EQ(c->getFloat("rendNominalCal"), 310.0);
     EXPECT_TRUE(c->get("rendNominalACS").esNone());
-    EXPECT_THROW(crearInstalacion<BombaDeCalorEstimadaPorCurva>({{"potencia", tx("12,5")}}),
-                 modelo::ErrorModelo);
+    EXPECT_DOUBLE_EQ(crearInstalacion<BombaDeCalorEstimadaPorCurva>({{"potencia", tx("12,5")}})
+                         ->getFloat("potencia"),
+                     12.5);
+    EXPECT_THROW(crearInstalacion<BombaDeCalorEstimadaPorCurva>({{"potencia", tx("doce")}}),
+                 qv4z::CifraIlegible);
 }
 
 // --- host rows --------------------------------------------------------------------------
@@ -207,7 +211,7 @@ TEST_F(BombasDeCalor, FilasMalasDanErroresQueNombranLaBomba) {
     const Valor edad = lista({true, false, false});
     for (const Valor& f :
          {fila("calefaccion", "Bomba de Calor", "Estimado según Instalación",
-               lista({lista({tx(""), tx("300,0"), tx("")}), edad, lista({false})})),  // comma
+               lista({lista({tx(""), tx("300;0"), tx("")}), edad, lista({false})})),  // no number
           fila("refrigeracion", "Maquina frigorífica", "Estimado según Instalación",
                lista({lista({tx(""), tx(""), tx("280")}), edad, lista({false}), Valor(4)})),
           fila("calefaccion", "Bomba de Calor", "Estimado según Instalación",
@@ -217,7 +221,7 @@ TEST_F(BombasDeCalor, FilasMalasDanErroresQueNombranLaBomba) {
         try {
             b->importarDeQiv(f);
             ADD_FAILURE() << "no error for " << f.repr();
-        } catch (const modelo::ErrorModelo& e) {
+        } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find("BdC"), std::string::npos) << e.what();
         }
     }

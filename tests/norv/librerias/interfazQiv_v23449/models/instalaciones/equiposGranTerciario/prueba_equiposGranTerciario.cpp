@@ -20,6 +20,7 @@
 #include "plataforma/qv4z/Instalaciones/equipos/equipos.h"
 #include "plataforma/qv4z/Instalaciones/perfilesTerciario/perfilesTerciario.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
@@ -371,7 +372,7 @@ TEST_F(EquiposGT, UnServicioFueraDeLaListaVaAErroresYElRestoSeExporta) {
     EXPECT_EQ(p->erroresExportacion[0], malo);
 }
 
-TEST_F(EquiposGT, UnaComaDecimalNombraEquipoYElemento) {
+TEST_F(EquiposGT, UnaCifraQueNoEsNumeroNombraEquipoYElemento) {
     auto p = proyecto();
     auto v = crearInstalacion<VentiladorConocido>({{"proyecto", p},
                                                    {"nombre", "V9"},
@@ -379,15 +380,17 @@ TEST_F(EquiposGT, UnaComaDecimalNombraEquipoYElemento) {
                                                    {"servicio", "ACS"},
                                                    {"consumo", 1}});
     Valor fila = v->exportarAAplicacionQiv();
+    // A decimal comma reads as the host reads it.
     fila[2] = Valor("12,5");
+    EXPECT_DOUBLE_EQ(leer(pi::ventiladores, fila, p)->getFloat("consumo"), 12.5);
+    fila[2] = Valor("doce");
     try {
         leer(pi::ventiladores, fila, p);
-        FAIL() << "a decimal comma must not read";
-    } catch (const modelo::ErrorModelo& e) {
-        const std::string m = e.what();
-        EXPECT_NE(m.find("V9"), std::string::npos) << m;
-        // The field by its label, as the user reads it.
-        EXPECT_NE(m.find("«Consumo [kWh]»"), std::string::npos) << m;
+        FAIL() << "a text that is no number must not read";
+    } catch (const qv4z::CifraIlegible& e) {
+        // The field by its label, the equipment by its name, the value as typed.
+        EXPECT_STREQ(e.what(),
+                     "el dato «Consumo [kWh]» de la instalación «V9» («doce») no es un número");
     }
     // A short row names the missing item.
     Valor corta = Valor::lista({Valor("V9"), Valor("ventiladores"), Valor("1.0"), Valor(0)});

@@ -21,6 +21,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/Instalaciones/funcionCalculoRendimientoEstacional/funcionCalculoRendimientoEstacional.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/documentosPrueba.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
@@ -132,12 +133,12 @@ TEST_F(Generadores, DatosMalosDanErroresQueNombranLaInstalacion) {
     p->set("superficie", 100.0);
     for (const Valor& pares :
          {lista({kParVacio, lista({t(""), t("120")}), kParVacio}),  // share over 100
-          lista({kParVacio, lista({t(""), t("5,5")}), kParVacio}),  // decimal comma
+          lista({kParVacio, lista({t(""), t("5;5")}), kParVacio}),  // no number
           lista({kParVacio})}) {                                    // short block
         try {
             g->getSuperficiesCubiertasDesdeDatosOriginalQiv(pares);
             ADD_FAILURE() << pares.repr();
-        } catch (const modelo::ErrorModelo& e) {
+        } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find("Caldera B"), std::string::npos) << e.what();
         }
     }
@@ -518,7 +519,7 @@ TEST_F(Generadores, ImportacionDeLasListasDeInstalaciones) {
     Valor texto = filaJoule("Texto");
     texto[7][0][1] = t("cien");
     EXPECT_THROW(importarDeQivInstalaciones(*q, datosInstalaciones({{pi::calefaccion, texto}})),
-                 modelo::ErrorModelo);
+                 qv4z::CifraIlegible);
 }
 
 TEST_F(Generadores, InstalacionesDeUnaMedidaYSuConsumo) {

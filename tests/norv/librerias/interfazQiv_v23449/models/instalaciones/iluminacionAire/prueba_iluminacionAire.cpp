@@ -9,6 +9,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
 #include "plataforma/qv4z/Calculos/funcionesCalculo/funcionesCalculo.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
 
 namespace {
@@ -144,13 +145,19 @@ TEST_F(IluminacionAire, AirePrimario) {
     EXPECT_DOUBLE_EQ(b->caudalEquivalente(), 1500.0);
     EXPECT_EQ(b->exportarAAplicacionQiv()[4], Valor(0));
     EXPECT_TRUE(b->getListaErrores().empty());
-    // A decimal comma is an error naming the unit.
+    // A decimal comma reads as the host reads it; a text that is no number names the unit.
+    EXPECT_DOUBLE_EQ(leer<AirePrimario>(p, lista({tx("UTA 2"), tx("ventilacion"), tx("1500,5"),
+                                                  false, 0, tx("Edificio Objeto")}))
+                         ->caudalEquivalente(),
+                     1500.5);
     try {
-        leer<AirePrimario>(p, lista({tx("UTA 2"), tx("ventilacion"), tx("1500,0"), false, 0,
+        leer<AirePrimario>(p, lista({tx("UTA 3"), tx("ventilacion"), tx("mucho"), false, 0,
                                      tx("Edificio Objeto")}));
         ADD_FAILURE();
-    } catch (const modelo::ErrorModelo& e) {
-        EXPECT_NE(std::string(e.what()).find("UTA 2"), std::string::npos) << e.what();
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_NE(std::string(e.what()).find("«UTA 3» («mucho») no es un número"),
+                  std::string::npos)
+            << e.what();
     }
 }
 
@@ -190,10 +197,16 @@ TEST_F(IluminacionAire, ContribucionesTextosYVuelta) {
     EXPECT_TRUE(solar->esSolarTermicaACS());
     EXPECT_EQ(solar->exportarAAplicacionQiv()[3],
               lista({tx(""), tx(""), tx(""), tx(""), tx(""), tx("")}));
+    EXPECT_DOUBLE_EQ(
+        leer<ContribucionEnergetica>(
+            p, lista({tx("X"), tx("renovable"), lista({tx("12,5"), tx(""), tx(""), false}),
+                      lista({}), lista({true, false}), tx("Edificio Objeto")}))
+            ->getFloat("porcACS"),
+        12.5);
     EXPECT_THROW(leer<ContribucionEnergetica>(
-                     p, lista({tx("X"), tx("renovable"), lista({tx("12,5"), tx(""), tx(""), false}),
+                     p, lista({tx("Y"), tx("renovable"), lista({tx("doce"), tx(""), tx(""), false}),
                                lista({}), lista({true, false}), tx("Edificio Objeto")})),
-                 modelo::ErrorModelo);
+                 qv4z::CifraIlegible);
 }
 
 }  // namespace

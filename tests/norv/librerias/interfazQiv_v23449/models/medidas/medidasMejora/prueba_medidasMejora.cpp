@@ -12,6 +12,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace {
 
@@ -202,17 +203,33 @@ TEST_F(Medidas, AislamientoPorUIdaYVuelta) {
     EXPECT_EQ(r, n->exportarAAplicacionQiv());
 }
 
-TEST_F(Medidas, AislamientoEspesorQueNoEsNumeroSeGuarda) {
-    for (const Valor& espesor : {Valor("0,05"), Valor("")}) {
-        auto m = medida<MedidaMejoraAislamiento>("SATE");
-        m->set("nuevaU", nullptr);
-        m->set("nuevoEspesor", 5.0);
-        Valor r = m->exportarAAplicacionQiv();
+// The thickness of a measure that gives a layer is read as the host rates it: "0,05" m is 5 cm
+// (it was kept as a text, 0.0 cm in the windows and 0.5 mm in the report, and the export then
+// failed); one the host cannot read either is refused, nothing changed.
+TEST_F(Medidas, AislamientoEspesorSeLeeComoElAnfitrion) {
+    auto m = medida<MedidaMejoraAislamiento>("SATE");
+    m->set("nuevaU", nullptr);
+    m->set("nuevoEspesor", 4.0);
+    Valor r = m->exportarAAplicacionQiv();
+    r[2][8] = Valor("0,05");
+    m->set("datosOriginalQiv", r);
+    m->importarDeQiv();
+    EXPECT_EQ(m->getValor("nuevoEspesor"), Valor(5.0));
+    EXPECT_EQ(m->exportarAAplicacionQiv()[2][8], Valor("0.05"));
+    for (const Valor& espesor : {Valor("cinco"), Valor("")}) {
         r[2][8] = espesor;
+        r[0] = Valor("otro");
         m->set("datosOriginalQiv", r);
-        m->importarDeQiv();
-        EXPECT_EQ(m->getValor("nuevoEspesor"), espesor);
-        EXPECT_THROW(m->exportarAAplicacionQiv(), ErrorMedidaMejora);  // no division of a text
+        try {
+            m->importarDeQiv();
+            ADD_FAILURE() << espesor.repr();
+        } catch (const qv4z::CifraIlegible& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "el espesor del aislamiento de la medida «otro» del conjunto «obra» («" +
+                          espesor.str() + "») no es un número");
+        }
+        EXPECT_EQ(m->getValor("nombre"), Valor("SATE"));
+        EXPECT_EQ(m->getValor("nuevoEspesor"), Valor(5.0));
     }
 }
 
@@ -391,11 +408,16 @@ TEST_F(Medidas, PuentesTermicosValorMarcadoQueNoEsNumero) {
     m->importarDeQiv();
     EXPECT_EQ(m->getValor("nombre"), Valor("otro"));
     r[2][2] = Valor(true);
-    r[2][3] = Valor("0,4");
+    r[2][3] = Valor("cuatro");
     r[0] = Valor("tercero");
     m->set("datosOriginalQiv", r);
-    EXPECT_THROW(m->importarDeQiv(), ErrorMedidaMejora);
+    EXPECT_THROW(m->importarDeQiv(), qv4z::CifraIlegible);
     EXPECT_EQ(m->getValor("nombre"), Valor("otro"));  // nothing changed
+    // A decimal comma reads as the host rates it.
+    r[2][3] = Valor("0,4");
+    m->set("datosOriginalQiv", r);
+    m->importarDeQiv();
+    EXPECT_EQ(m->getValor("transmitanciaPilarEnEsquina"), Valor(0.4));
 }
 
 }  // namespace

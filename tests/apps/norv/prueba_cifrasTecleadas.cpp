@@ -1,0 +1,167 @@
+// The figures a user types on the host's pages, one at a time on the dwelling sample, typed with
+// a decimal comma, with a comma and more decimals and with a point: the host rates the three
+// alike, and every road of the plug-in reads them as the host does (norv ejemplo opens each and
+// prints and reports the same figures); a figure the host cannot read either is refused at the
+// opening, on every road, in the user's words.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
+#include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
+#include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/cifrasTecleadas.h"
+#include "tests/comun/herramientasPdf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qv4z::Valor;
+using qv4z::application::ProyectoHost;
+
+const fs::path kEjemplo =
+    fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "bloque-viviendas-medina-del-campo.qiv";
+
+// The list of the host project that holds the figure.
+Valor& listaDe(ProyectoHost& p, pruebas::ListaAnfitrion l) {
+    using L = pruebas::ListaAnfitrion;
+    switch (l) {
+        case L::envolvente:
+            return p.datosEnvolvente;
+        case L::instalaciones:
+            return p.datosInstalaciones;
+        case L::grupos:
+            return p.listadoConjuntosMMUsuario;
+        case L::precios:
+            break;
+    }
+    return p.datosAnalisis[qv4z::posiciones::datosAnalisis::precios];
+}
+
+// The sample with that figure typed as `texto`, saved in a folder of its own.
+fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const char* texto, const fs::path& dir) {
+    qv4z::application::registrarClasesHost();
+    auto p = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    c.celda(listaDe(p, c.lista)) = Valor(texto);
+    fs::create_directories(dir);
+    qv4z::application::escribirArchivoProyectoHost(dir / "proyecto.qiv", p);
+    return dir / "proyecto.qiv";
+}
+
+// The host's rating of a project file, as its window rates it: the base case's results and
+// each measure group's, whole, or why it could not rate them.
+std::string calificacionDelAnfitrion(const fs::path& archivo) {
+    namespace de = qv4z::datosEdificio;
+    auto p = qv4z::application::leerArchivoProyectoHost(archivo);
+    auto edificio = de::edificioDelPrograma(
+        {.datosGenerales = p.datosGen,
+         .datosEnvolvente = p.datosEnvolvente,
+         .datosInstalaciones = p.datosInstalaciones,
+         .programa = Valor::bytes("Residencial"),
+         .subgrupos = p.datosEnvolvente[qv4z::posiciones::datosEnvolvente::zonas],
+         .datosSombras = p.datosSombras,
+         .escala = {},
+         .esEdificioExistente = p.esEdificioExistente},
+        true);
+    edificio->calificacion();
+    const auto resultados = [](const de::datosEdificio& e) {
+        const auto r = e.resultados();
+        return r ? Valor(std::shared_ptr<qv4z::ObjetoHost>(r)).repr()
+                 : "sin calificar: " + e.mensajeError();
+    };
+    std::string texto = resultados(*edificio);
+    for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista()) {
+        de::calificacionGrupo(*g.comoObjeto(), Valor(edificio));
+        const auto nuevo = std::dynamic_pointer_cast<de::datosEdificio>(
+            g.comoObjeto()->get("datosNuevoEdificio", Valor()).comoObjeto());
+        texto += "\n" + (nuevo ? resultados(*nuevo) : std::string("sin edificio mejorado"));
+    }
+    return texto;
+}
+
+// What norv ejemplo makes of a project file in `dir`: what it printed, without the folder, and
+// the text of each set's report.
+std::string loQueDiceNorvEjemplo(const fs::path& dir) {
+    const auto r =
+        pruebasNorv::ejecutarNorv("ejemplo --proyecto " + pruebasNorv::q(dir / "proyecto.qiv") +
+                                  " --salida " + pruebasNorv::q(dir / "salida"));
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    std::string texto = r.estandar;
+    for (std::size_t i; (i = texto.find(dir.string())) != std::string::npos;)
+        texto.replace(i, dir.string().size(), "<carpeta>");
+    for (const auto& pagina :
+         pruebas::pdf::textoPorPagina(dir / "salida" / "informe-rehabilitacion-integral.pdf"))
+        texto += pagina;
+    return texto;
+}
+
+class CifrasTecleadas : public pruebasNorv::ConCarpetaTemporal {};
+
+// Each figure, typed each of the three ways, is one figure: the host's rating, what norv ejemplo
+// prints and what its report says are the same. (A comma was refused at the opening, or read as
+// no number: a host measure's thickness «0,08» m was reported as 0.8 mm.)
+TEST_F(CifrasTecleadas, ConComaConMasDecimalesYConPuntoSonLaMismaCifra) {
+    for (const auto& c : pruebas::cifrasDelAnfitrion()) {
+        SCOPED_TRACE(c.que);
+        std::vector<std::string> calificaciones, salidas;
+        for (const char* texto : {c.punto, c.coma, c.masDecimales}) {
+            SCOPED_TRACE(texto);
+            const fs::path carpeta = dir / texto;
+            const fs::path archivo = muestraCon(c, texto, carpeta);
+            calificaciones.push_back(calificacionDelAnfitrion(archivo));
+            salidas.push_back(loQueDiceNorvEjemplo(carpeta));
+        }
+        EXPECT_EQ(calificaciones[1], calificaciones[0]);
+        EXPECT_EQ(calificaciones[2], calificaciones[0]);
+        EXPECT_EQ(salidas[1], salidas[0]);
+        EXPECT_EQ(salidas[2], salidas[0]);
+        EXPECT_EQ(calificaciones[0].find("sin calificar"), std::string::npos) << calificaciones[0];
+    }
+}
+
+// A figure the host cannot read either: every road that opens the project refuses it before the
+// work, in one line, the figure named as the host's page names it, its opening by its name, the
+// value as typed; nothing is written.
+TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) {
+    const pruebas::CifraDelAnfitrion marco = pruebas::cifrasDelAnfitrion()[4];
+    ASSERT_EQ(std::string(marco.que), "el porcentaje de marco de un hueco");
+    const fs::path archivo = muestraCon(marco, "veinte", dir);
+    const std::string motivo = qv4z::motivos::nombrado(archivo) +
+                               ": el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») "
+                               "no es un número\n";
+    const fs::path salida = dir / "salida";
+    const std::string proyecto = pruebasNorv::q(archivo);
+    struct Camino {
+        std::string orden, inicio;
+    };
+    const Camino caminos[] = {
+        {"ejemplo --proyecto " + proyecto + " --salida " + pruebasNorv::q(salida),
+         "norv ejemplo: No se puede abrir el proyecto "},
+        {"xml " + proyecto + " " + pruebasNorv::q(dir / "p.xml"),
+         "norv xml: No se puede abrir el proyecto "},
+        {"gbxml " + proyecto + " " + pruebasNorv::q(dir / "p.gbxml"),
+         "norv gbxml: No se puede abrir el proyecto "},
+        {"cae " + proyecto + " 'Rehabilitación integral'",
+         "norv cae: No se puede abrir el proyecto "},
+        {"fabricante --sin-servidor --proyecto " + proyecto + " --salida " + pruebasNorv::q(salida),
+         "norv fabricante: No se puede hacer el conjunto del fabricante en el proyecto "},
+    };
+    for (const auto& c : caminos) {
+        SCOPED_TRACE(c.orden);
+        const auto r = pruebasNorv::ejecutarNorv(c.orden);
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_EQ(r.errores, c.inicio + motivo);
+        EXPECT_EQ(r.estandar, "");
+        // Nothing written beside the project.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+}
+
+}  // namespace
