@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 #include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace qv4z::datosEdificio {
 
@@ -69,12 +71,35 @@ inline constexpr int version = 0, datosGen = 2, datosEnvolvente = 3, datosInstal
     throw ErrorGrupo(s);
 }
 
-double numeroPositivo(const Valor& v, const std::string& que) {
-    double x;
-    // The value as the user typed it, not its stored form.
-    if (!leerNumero(v, x) || x <= 0)
-        error(que + " («" + extractoStr(v, 40) + "») no es un número positivo");
-    return x;
+// A figure of a measure of the group, named as the plug-in names it: "<figura> de la medida «M»
+// del conjunto «C»". One the host cannot read is qv4z::CifraIlegible, which every road says at
+// the opening; none where the measure's page leaves it blank.
+struct FigurasMedida {
+    std::string deLaMedida;  // " de la medida «M» del conjunto «C»"
+    std::optional<double> opcional(const Valor& v, std::string_view figura) const {
+        if (vacio(v)) return std::nullopt;
+        double x;
+        if (!leerNumero(v, x)) throw qv4z::CifraIlegible(nombre(figura), v);
+        return x;
+    }
+    // Where the measure needs it: "falta <figura>" for a blank one.
+    double requerida(const Valor& v, std::string_view figura) const {
+        const auto x = opcional(v, figura);
+        if (!x) error("falta " + nombre(figura));
+        return *x;
+    }
+    // The same, and the value as typed for one that is not positive.
+    double positiva(const Valor& v, std::string_view figura) const {
+        const double x = requerida(v, figura);
+        if (x <= 0)
+            error(nombre(figura) + " («" + extractoStr(v, 40) + "») no es un número positivo");
+        return x;
+    }
+    std::string nombre(std::string_view figura) const { return std::string(figura) + deLaMedida; }
+};
+
+FigurasMedida figurasDe(const std::string& grupo, const std::string& medida) {
+    return {" de la medida «" + medida + "» del conjunto «" + grupo + "»"};
 }
 
 const Valor& itemGrupo(const Valor& l, std::size_t i, const std::string& que) {
@@ -133,9 +158,10 @@ std::vector<std::string> nombresQueFaltan(const Valor& soloEstos, const Valor& e
 }
 
 // Returns the names of `soloEstos` the building lacks.
-std::vector<std::string> aplicarAislamiento(const std::string& nombre, const Valor& datos,
-                                            Valor& elementos, const Valor* soloEstos) {
-    const std::string que = "la medida '" + nombre + "'";
+std::vector<std::string> aplicarAislamiento(const std::string& nombre, const FigurasMedida& cifras,
+                                            const Valor& datos, Valor& elementos,
+                                            const Valor* soloEstos) {
+    const std::string que = "la medida «" + nombre + "»";
     if (!datos.esSecuencia() || datos.size() < mm::tamano)
         error(que + " no tiene la forma de una medida de aislamiento");
     const bool fachada = datos[mm::fachada].verdad(), cubierta = datos[mm::cubierta].verdad(),
@@ -147,11 +173,11 @@ std::vector<std::string> aplicarAislamiento(const std::string& nombre, const Val
     const bool porU = datos[mm::porU].verdad();
     double nuevaU = 0, resistencia = 0;
     if (porU) {
-        nuevaU = numeroPositivo(datos[mm::valorU], que + ": la U nueva");
+        nuevaU = cifras.positiva(datos[mm::valorU], "la U nueva");
     } else {
-        double lambda =
-            numeroPositivo(datos[mm::lambda], que + ": la conductividad del aislamiento");
-        double e = numeroPositivo(datos[mm::espesor], que + ": el espesor del aislamiento");
+        const double lambda =
+            cifras.positiva(datos[mm::lambda], "la conductividad del aislamiento");
+        const double e = cifras.positiva(datos[mm::espesor], "el espesor del aislamiento");
         resistencia = e / lambda;
     }
     NombresGrupo solo;
@@ -192,13 +218,32 @@ int indiceOrientacion(const ObjetoHost& h) {
     return -1;
 }
 
-void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos) {
-    const std::string que = "la medida '" + nombre + "'";
+void aplicarHuecos(const std::string& nombre, const FigurasMedida& cifras, const Valor& datos,
+                   Valor& huecos) {
+    const std::string que = "la medida «" + nombre + "»";
     if (!datos.esSecuencia() || datos.size() < mh::tamano)
         error(que + " no tiene la forma de una medida de huecos");
     const Valor& flags = datos[mh::orientaciones];
     if (!flags.esSecuencia() || flags.size() < mh::kOrientaciones.size())
         error(que + ": faltan las orientaciones");
+    // The figures of the parts the measure changes, read once, whatever openings it reaches.
+    std::optional<double> uVidrio, factorSolar, uMarco, porcMarco;
+    if (datos[mh::vidrioCheck].verdad()) {
+        uVidrio = cifras.positiva(datos[mh::Uvidrio], "la U del vidrio");
+        factorSolar = cifras.opcional(datos[mh::factorSolar], "el factor solar");
+        if (factorSolar && (*factorSolar < 0 || *factorSolar > 1))
+            error(cifras.nombre("el factor solar") + " está fuera de [0, 1]");
+    }
+    if (datos[mh::marcoCheck].verdad())
+        uMarco = cifras.positiva(datos[mh::Umarco], "la U del marco");
+    if (datos[mh::marcoPorcCheck].verdad()) {
+        porcMarco = cifras.requerida(datos[mh::marcoPorc], "el porcentaje de marco");
+        if (*porcMarco < 0 || *porcMarco > 100)
+            error(cifras.nombre("el porcentaje de marco") + " está fuera de [0, 100]");
+    }
+    const bool permeabilidad = datos[mh::permeabilidadCheck].verdad();
+    // Copied as typed, for the opening's own reading: only one the host can read.
+    if (permeabilidad) (void)cifras.opcional(datos[mh::permeabilidad], "la permeabilidad");
     for (std::size_t i = 0; i < huecos.size(); ++i) {
         if (!huecos[i].esObjeto()) continue;
         auto h = huecos[i].comoObjeto();
@@ -208,45 +253,58 @@ void aplicarHuecos(const std::string& nombre, const Valor& datos, Valor& huecos)
         // air gap and glass count on the new values as they did on the old ones.
         const bool doble = h->get("dobleVentana", Valor(false)).verdad();
         const auto u = [doble](double x) { return doble ? env::uConSegundaVentana(x) : x; };
-        if (datos[mh::vidrioCheck].verdad()) {
-            h->set("Uvidrio", u(numeroPositivo(datos[mh::Uvidrio], que + ": la U del vidrio")));
-            double g;
-            if (leerNumero(datos[mh::factorSolar], g)) {
-                if (g < 0 || g > 1) error(que + ": factor solar fuera de [0, 1]");
-                h->set("Gvidrio", doble ? env::gConSegundaVentana(g) : g);
-            }
-        }
-        if (datos[mh::marcoCheck].verdad())
-            h->set("Umarco", u(numeroPositivo(datos[mh::Umarco], que + ": la U del marco")));
-        if (datos[mh::marcoPorcCheck].verdad()) {
-            double p;
-            if (!leerNumero(datos[mh::marcoPorc], p) || p < 0 || p > 100)
-                error(que + ": porcentaje de marco fuera de [0, 100]");
-            h->set("porcMarco", Valor(textoNumero(p)));
-        }
-        if (datos[mh::permeabilidadCheck].verdad())
-            h->set("permeabilidadValor", Valor(textoDe(datos[mh::permeabilidad])));
+        if (uVidrio) h->set("Uvidrio", u(*uVidrio));
+        if (factorSolar)
+            h->set("Gvidrio", doble ? env::gConSegundaVentana(*factorSolar) : *factorSolar);
+        if (uMarco) h->set("Umarco", u(*uMarco));
+        if (porcMarco) h->set("porcMarco", Valor(textoNumero(*porcMarco)));
+        if (permeabilidad) h->set("permeabilidadValor", Valor(textoDe(datos[mh::permeabilidad])));
     }
 }
 
-void aplicarPuentes(const std::string& nombre, const Valor& datos, Valor& puentes) {
-    const std::string que = "la medida '" + nombre + "'";
+void aplicarPuentes(const std::string& nombre, const FigurasMedida& cifras, const Valor& datos,
+                    Valor& puentes) {
+    const std::string que = "la medida «" + nombre + "»";
     if (!datos.esSecuencia() || datos.size() < mp::tamano)
         error(que + " no tiene la forma de una medida de puentes térmicos");
+    // The ψ of each kind the measure changes, read once, whatever bridges it reaches.
+    std::array<std::optional<double>, mp::kTipos.size()> psis;
+    for (std::size_t k = 0; k < mp::kTipos.size(); ++k) {
+        if (!datos[static_cast<std::int64_t>(2 * k)].verdad()) continue;
+        const std::string figura =
+            std::string("la transmitancia lineal de «") + mp::kTipos[k] + "»";
+        psis[k] = cifras.requerida(datos[static_cast<std::int64_t>(2 * k + 1)], figura);
+        if (*psis[k] < 0) error(cifras.nombre(figura) + " es negativa");
+    }
     for (std::size_t i = 0; i < puentes.size(); ++i) {
         Valor& f = puentes[i];
         if (!f.esSecuencia() || f.size() <= static_cast<std::size_t>(pos::puenteTermico::psi))
             continue;
         const std::string tipo = textoDe(f[2]);
-        for (std::size_t k = 0; k < mp::kTipos.size(); ++k) {
-            if (tipo != mp::kTipos[k] || !datos[static_cast<std::int64_t>(2 * k)].verdad())
-                continue;
-            double psi;
-            if (!leerNumero(datos[static_cast<std::int64_t>(2 * k + 1)], psi) || psi < 0)
-                error(que + ": transmitancia lineal no válida para " + mp::kTipos[k]);
-            f[pos::puenteTermico::psi] = Valor(psi);
-        }
+        for (std::size_t k = 0; k < mp::kTipos.size(); ++k)
+            if (tipo == mp::kTipos[k] && psis[k]) f[pos::puenteTermico::psi] = Valor(*psis[k]);
     }
+}
+
+// One envelope measure of the group `g` applied to the envelope `env` ([elements, openings,
+// bridges]); an element it is narrowed to that the envelope lacks is said in `avisos`. Each
+// figure it takes is read first, whatever it reaches.
+void aplicarMedida(const ObjetoHost& g, const std::string& grupo, const Valor& m, Valor& env,
+                   Valor& avisos) {
+    if (!m.esSecuencia() || m.size() < 3)
+        error("una medida de envolvente del grupo no tiene [nombre, tipo, datos]");
+    const std::string nombre = textoDe(m[0]), tipo = textoDe(m[1]);
+    const FigurasMedida cifras = figurasDe(grupo, nombre);
+    if (tipo == kAislamiento)
+        for (const auto& e : aplicarAislamiento(
+                 nombre, cifras, m[2], env[pos::datosEnvolvente::elementos], alcance(g, nombre)))
+            avisos.push(Valor(avisoElementoQueFalta(grupo, nombre, e)));
+    else if (tipo == kHuecos)
+        aplicarHuecos(nombre, cifras, m[2], env[pos::datosEnvolvente::huecos]);
+    else if (tipo == kPuentes)
+        aplicarPuentes(nombre, cifras, m[2], env[pos::datosEnvolvente::puentesTermicos]);
+    else
+        error("tipo de medida desconocido: «" + tipo + "»");
 }
 
 }  // namespace
@@ -268,22 +326,7 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     if (!env.esSecuencia() || env.size() < 3) error("el edificio original no tiene envolvente");
     const std::string grupo = textoDe(g.get("nombre", Valor("")));
     Valor avisos = Valor::lista();
-    for (std::size_t i = 0; i < envolvente.size(); ++i) {
-        const Valor& m = envolvente[i];
-        if (!m.esSecuencia() || m.size() < 3)
-            error("una medida de envolvente del grupo no tiene [nombre, tipo, datos]");
-        const std::string nombre = textoDe(m[0]), tipo = textoDe(m[1]);
-        if (tipo == kAislamiento)
-            for (const auto& e : aplicarAislamiento(
-                     nombre, m[2], env[pos::datosEnvolvente::elementos], alcance(g, nombre)))
-                avisos.push(Valor(avisoElementoQueFalta(grupo, nombre, e)));
-        else if (tipo == kHuecos)
-            aplicarHuecos(nombre, m[2], env[pos::datosEnvolvente::huecos]);
-        else if (tipo == kPuentes)
-            aplicarPuentes(nombre, m[2], env[pos::datosEnvolvente::puentesTermicos]);
-        else
-            error("tipo de medida desconocido: '" + tipo + "'");
-    }
+    for (const Valor& m : envolvente.comoLista()) aplicarMedida(g, grupo, m, env, avisos);
     if (servicios.esSecuencia() && servicios.size() >= 3 && servicios[2].verdad()) {
         const Valor& nuevas = servicios[1];
         if (!nuevas.esSecuencia() || nuevas.size() != pos::datosInstalaciones::tamano)

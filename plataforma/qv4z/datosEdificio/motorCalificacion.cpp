@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <string_view>
 
 #include "plataforma/libreriaQV4Z/climaMensual.h"
 #include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
@@ -95,10 +97,33 @@ std::string textoDe(const Valor& v) {
     return v.strEnMensaje();
 }
 
-namespace {
-
 bool vacio(const Valor& v) {
     return v.esNone() || (v.esTexto() && recortar(v.comoTexto()).empty());
+}
+
+namespace {
+
+// A figure the host's page holds (`v`; none where the row has no such item): nullopt where the
+// page leaves it blank, its value where it reads, and where it cannot be read, the plug-in's words
+// for it: the figure named as the page names it, whose it is and the value as typed.
+std::optional<double> cifraOpcional(const Valor* v, const Que& figura) {
+    if (!v || vacio(*v)) return std::nullopt;
+    double x;
+    if (!leerNumero(*v, x)) invalido(qv4z::motivoCifraIlegible(figura.texto(), *v));
+    return x;
+}
+
+// The same where the rating needs the figure: "falta <figura>" where the page leaves it blank.
+double cifraRequerida(const Valor* v, const Que& figura) {
+    if (auto x = cifraOpcional(v, figura)) return *x;
+    invalido("falta " + figura.texto());
+}
+
+// Item i of a host row, or none where the row has no such item.
+const Valor* itemSiHay(const Valor& fila, int i) {
+    if (!fila.esSecuencia()) return nullptr;
+    const auto n = static_cast<std::int64_t>(fila.size());
+    return i < n && i >= -n ? &fila[i] : nullptr;
 }
 
 const Valor& item(const Valor& lista, int i, const Que& que) {
@@ -108,10 +133,8 @@ const Valor& item(const Valor& lista, int i, const Que& que) {
     return lista[i];
 }
 
-double numeroItem(const Valor& lista, int i, const Que& que) {
-    double x;
-    if (!leerNumero(item(lista, i, que), x)) invalido(que + ": falta o no es un número");
-    return x;
+double numeroItem(const Valor& lista, int i, const Que& figura) {
+    return cifraRequerida(itemSiHay(lista, i), figura);
 }
 
 std::string nombreDe(const Valor& fila, int i) {
@@ -138,12 +161,11 @@ std::string orientacionFormulas(std::string o) {
 }
 
 // The element's mass per m², kg/m²; 0 when the host gives none.
-double masaElemento(const Valor& f, const Que& que) {
-    const Valor& v = f[pos::elemento::masa];
-    double x = 0;
-    if (vacio(v)) return 0;
-    if (!leerNumero(v, x) || x < 0) invalido(que + ": la masa por m² no es un número válido");
-    return x;
+double masaElemento(const Valor& f, std::string_view nombre) {
+    const auto x =
+        cifraOpcional(&f[pos::elemento::masa], Que{"la masa del cerramiento «", nombre, "»"});
+    if (x && *x < 0) invalido(Que{"la masa del cerramiento «", nombre, "» no puede ser negativa"});
+    return x.value_or(0.0);
 }
 
 // Heat capacity per m² of an element of mass `masa` (kg/m²) facing the room:
@@ -160,7 +182,7 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const Valor& f = lista[i];
         const std::string nombreQue = nombreDe(f, pos::elemento::nombre);
-        const Que que{"el cerramiento '", nombreQue, "'"};
+        const Que que{"el cerramiento «", nombreQue, "»"};
         if (!f.esSecuencia() || f.size() < pos::elemento::tamanoMinimo)
             invalido(que + " no tiene la forma de un cerramiento");
         const std::string tipo = textoDe(f[pos::elemento::tipo]);
@@ -169,11 +191,12 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
         if (contacto == "edificio") {
             // Party wall: no heat flow, only its mass when it gives one.
             if (leerNumero(f[pos::elemento::superficie], area) && area > 0)
-                capacidad += kappaElemento(masaElemento(f, que)) * area;
+                capacidad += kappaElemento(masaElemento(f, nombreQue)) * area;
             continue;
         }
-        area = numeroItem(f, pos::elemento::superficie, que + ", superficie");
-        exigirTamanoCalificacion(area, qv4z::Tamano::superficie, que + ", superficie");
+        const Que superficie{"la superficie del cerramiento «", nombreQue, "»"};
+        area = numeroItem(f, pos::elemento::superficie, superficie);
+        exigirTamanoCalificacion(area, qv4z::Tamano::superficie, superficie);
         const std::string nombre = textoDe(f[pos::elemento::nombre]);
         auto h = areaHuecosPorElemento.find(nombre);
         if (h != areaHuecosPorElemento.end()) {
@@ -181,8 +204,8 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
                 invalido(que + " tiene más superficie de huecos que superficie total");
             area -= h->second;
         }
-        capacidad += kappaElemento(masaElemento(f, que)) * area;
-        double U = numeroItem(f, pos::elemento::U, que + ", transmitancia U");
+        capacidad += kappaElemento(masaElemento(f, nombreQue)) * area;
+        double U = numeroItem(f, pos::elemento::U, Que{"la U del cerramiento «", nombreQue, "»"});
         if (U < 0) invalido(que + " tiene una transmitancia negativa");
         ElementoEdificio e;
         e.nombre = nombre;
@@ -207,13 +230,13 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
             e.el.tipo = iso::kParticion;
             e.categoria = Categoria::Particion;
         } else {
-            invalido(que + " tiene un tipo desconocido: '" + tipo + "'");
+            invalido(que + " tiene un tipo desconocido: «" + tipo + "»");
         }
         if (contacto == "vertical" || contacto == "horizontal superior" ||
             contacto == "horizontal inferior")
             e.categoria = Categoria::Particion;
         else if (!aire && contacto != "terreno")
-            invalido(que + " tiene un contacto desconocido: '" + contacto + "'");
+            invalido(que + " tiene un contacto desconocido: «" + contacto + "»");
         m.elementos.push_back(std::move(e));
     }
     if (capacidad > 0) {
@@ -246,10 +269,9 @@ void aplicarTemperaturaTerreno(ModeloEdificio& m) {
     m.temperaturaTerreno.assign(t.begin(), t.end());
 }
 
-double atributoNumero(const ObjetoHost& o, const char* nombre, const Que& que) {
-    double x;
-    if (!o.has(nombre) || !leerNumero(o.get(nombre), x)) invalido(que + ": falta " + nombre);
-    return x;
+// An attribute of a host object, or none where the object has no such attribute.
+const Valor* atributoSiHay(const ObjetoHost& o, const char* nombre) {
+    return o.has(nombre) ? &o.get(nombre) : nullptr;
 }
 
 double atributoNumero(const ObjetoHost& o, const char* nombre, double porDefecto) {
@@ -265,18 +287,26 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         if (!v.esObjeto()) invalido("el hueco " + std::to_string(i + 1) + " no es un objeto hueco");
         const ObjetoHost& o = *v.comoObjeto();
         const std::string nombreQue = textoDe(o.get("descripcion", Valor("")));
-        const Que que{"el hueco '", nombreQue, "'"};
-        double area = atributoNumero(o, "superficie", que);
-        double uv = atributoNumero(o, "Uvidrio", que);
-        double gv = atributoNumero(o, "Gvidrio", que);
-        double um = atributoNumero(o, "Umarco", que);
-        double pm = atributoNumero(o, "porcMarco", que);
+        const Que que{"el hueco «", nombreQue, "»"};
+        // Each figure named as the plug-in names it: "<figura> del hueco «<nombre>»".
+        const auto figura = [&](const char* atributo, std::string_view cual, bool requerida) {
+            const Que f = Que{cual, " del hueco «", nombreQue} + "»";
+            const Valor* v = atributoSiHay(o, atributo);
+            return requerida ? std::optional(cifraRequerida(v, f)) : cifraOpcional(v, f);
+        };
+        double area = *figura("superficie", "la superficie", true);
+        double uv = *figura("Uvidrio", "la transmitancia térmica del vidrio", true);
+        double gv = *figura("Gvidrio", "el factor solar del vidrio", true);
+        double um = *figura("Umarco", "la transmitancia térmica del marco", true);
+        double pm = *figura("porcMarco", "el porcentaje de marco", true);
         // The frame's absorptance, when the host gives it, adds its opaque gain.
-        double alfa = atributoNumero(o, "absortividadValor", -1.0);
-        if (o.has("absortividadValor") && !vacio(o.get("absortividadValor")) &&
+        const double alfa =
+            figura("absortividadValor", "la absortividad del marco", false).value_or(-1.0);
+        if (atributoSiHay(o, "absortividadValor") && !vacio(o.get("absortividadValor")) &&
             !(alfa >= 0 && alfa <= 1))
             invalido(que + " tiene una absortividad del marco fuera de [0, 1]");
-        exigirTamanoCalificacion(area, qv4z::Tamano::superficie, que + ", superficie");
+        exigirTamanoCalificacion(area, qv4z::Tamano::superficie,
+                                 Que{"la superficie del hueco «", nombreQue, "»"});
         if (uv < 0 || um < 0) invalido(que + " tiene una U negativa");
         if (gv < 0 || gv > 1) invalido(que + " tiene un factor solar fuera de [0, 1]");
         if (pm < 0 || pm > 100) invalido(que + " tiene un porcentaje de marco fuera de [0, 100]");
@@ -301,10 +331,9 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         double ver = std::clamp(atributoNumero(o, "correctorFSVerano", 1.0), 0.0, 1.0);
         for (std::size_t mes = 0; mes < 12; ++mes)
             e.el.factorSombra[mes] = mesesVerano[mes] ? ver : inv;
-        double q;
-        if (o.has("permeabilidadValor") && leerNumero(o.get("permeabilidadValor"), q)) {
-            if (q < 0) invalido(que + " tiene una permeabilidad negativa");
-            e.permeabilidad = q;
+        if (const auto q = figura("permeabilidadValor", "la permeabilidad", false)) {
+            if (*q < 0) invalido(que + " tiene una permeabilidad negativa");
+            e.permeabilidad = *q;
         }
         std::string muro = textoDe(o.get("cerramientoAsociado", Valor("")));
         if (!muro.empty()) porElemento[muro] += area;
@@ -322,10 +351,11 @@ void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
     const auto& d = Escala::tablasCalificacion().porDefectoExistentes;
     const double volumen = m.superficie * m.alturaLibre;
     double n50 = -1;
-    double q50, n;
+    double q50 = 0, n;
     if (ensayo.esSecuencia() && ensayo.size() >= 3 && ensayo[0].verdad()) {
-        if (!leerNumero(ensayo[1], q50) || q50 <= 0)
-            invalido("el ensayo de estanqueidad no da un caudal a 50 Pa (l/s)");
+        q50 = cifraOpcional(&ensayo[1], "el caudal a 50 Pa del ensayo de estanqueidad (l/s)")
+                  .value_or(0.0);
+        if (q50 <= 0) invalido("el ensayo de estanqueidad no da un caudal a 50 Pa (l/s)");
         if (leerNumero(ensayo[2], n) && n < 0)
             invalido("el ensayo de estanqueidad tiene un exponente negativo");
         n50 = q50 * 3.6 / volumen;
@@ -366,7 +396,7 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
         for (std::size_t i = 0; i < grupo.size(); ++i) {
             const Valor& f = grupo[i];
             const std::string nombreQue = nombreDe(f, pos::generador::nombre);
-            const Que que{"el generador '", nombreQue, "'"};
+            const Que que{"el generador «", nombreQue, "»"};
             if (!f.esSecuencia() || f.size() < pos::generador::tamanoMinimo)
                 invalido(que + " no tiene la forma de un generador");
             Generador gen;
@@ -374,30 +404,38 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
             gen.combustible = textoDe(f[pos::generador::combustible]);
             if (std::find(kCombustibles.begin(), kCombustibles.end(), gen.combustible) ==
                 kCombustibles.end())
-                invalido(que + " tiene un combustible desconocido: '" + gen.combustible + "'");
+                invalido(que + " tiene un combustible desconocido: «" + gen.combustible + "»");
             const Valor& cob = f[pos::generador::cobertura];
             const Valor& rend = f[pos::generador::rendimientos];
             bool alguno = false;
             for (int s = kServACS; s <= kServRef; ++s) {
-                const Que qs = que + " (" + kNombreServicio[static_cast<std::size_t>(s)] + ")";
+                const char* servicio = kNombreServicio[static_cast<std::size_t>(s)];
+                const Que qs = que + " (" + servicio + ")";
+                // Each figure of the service named as the plug-in names it.
+                const auto figura = [&](std::string_view cual) {
+                    return Que{cual, servicio, " de la instalación «"} + nombreQue + "»";
+                };
                 const Valor& par = item(cob, s, que + ", cobertura");
                 const Valor& pct = item(par, pos::generador::coberturaPorcentaje, qs);
                 const Valor& area = item(par, pos::generador::coberturaArea, qs);
-                if (vacio(pct)) continue;
-                double p, a = m.superficie;
-                if (!leerNumero(pct, p) || p < 0 || p > 100)
-                    invalido(qs + ": el porcentaje de cobertura no es un número entre 0 y 100");
-                if (!vacio(area) && (!leerNumero(area, a) || a < 0))
-                    invalido(qs + ": la superficie cubierta no es un número válido");
-                if (a > m.superficie * (1 + kTolerancia))
+                const Que cobertura = figura("la cobertura de ");
+                const auto p = cifraOpcional(&pct, cobertura);
+                if (!p) continue;
+                if (*p < 0 || *p > 100)
+                    invalido(cobertura.texto() + ": el porcentaje " + textoNumero(*p) +
+                             " no está entre 0 y 100");
+                const Que cubierta = figura("la superficie cubierta de ");
+                const auto a = cifraOpcional(&area, cubierta);
+                if (a && *a < 0) invalido(cubierta + " es negativa");
+                if (a.value_or(m.superficie) > m.superficie * (1 + kTolerancia))
                     invalido(qs + ": cubre más superficie que la del edificio");
-                double r;
-                if (!leerNumero(item(rend, s, que + ", rendimientos"), r) || r <= 0)
-                    invalido(qs + ": falta el rendimiento estacional");
+                const Que estacional = figura("el rendimiento estacional de ");
+                const double r = cifraOpcional(itemSiHay(rend, s), estacional).value_or(0.0);
+                if (r <= 0) invalido("falta " + estacional.texto());
                 auto su = static_cast<std::size_t>(s);
                 // The covered area is the share already; the percentage
                 // stands in only when the row gives no area.
-                gen.fraccion[su] = vacio(area) ? p / 100.0 : a / m.superficie;
+                gen.fraccion[su] = a ? *a / m.superficie : *p / 100.0;
                 gen.rendimiento[su] = r;
                 alguno = true;
             }
@@ -417,9 +455,9 @@ double sumaConsumos(const Valor& grupo, int posicion, const Que& que) {
     for (std::size_t i = 0; i < grupo.size(); ++i) {
         const Valor& f = grupo[i];
         const std::string nombre = nombreDe(f, 0);
-        const Que q = que + " '" + nombre + "'";
-        double x = numeroItem(f, posicion, q);
-        if (x < 0) invalido(q + ": valor negativo");
+        double x = numeroItem(f, posicion,
+                              Que{"el dato «Consumo [kWh]» de la instalación «", nombre, "»"});
+        if (x < 0) invalido(que + " «" + nombre + "»: valor negativo");
         total += x;
     }
     return total;
@@ -436,8 +474,10 @@ double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::s
     for (std::size_t i = 0; i < grupo.size(); ++i) {
         const Valor& f = grupo[i];
         const std::string nombreQue = nombreDe(f, 0);
-        const Que que{"la iluminación '", nombreQue, "'"};
-        const double w = numeroItem(f, potencia, que);
+        const Que que{"la iluminación «", nombreQue, "»"};
+        const double w =
+            numeroItem(f, potencia,
+                       Que{"el dato «Potencia instalada [W]» de la instalación «", nombreQue, "»"});
         if (w < 0) invalido(que + ": valor negativo");
         const Valor& c = item(f, control, que);
         double lit = 0, controlada = 0, lux = 0;
@@ -446,9 +486,12 @@ double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::s
             total += w;
             continue;
         }
-        const Valor& d = item(f, datos, que);
-        if (!d.esSecuencia() || d.size() < 2 || !leerNumero(d[1], lux) || lux <= 0)
-            invalido(que + ": falta la iluminancia media");
+        const Que iluminancia = Que{"el dato «Iluminancia media horizontal [Lux]» de la "
+                                    "instalación «",
+                                    nombreQue} +
+                                "»";
+        lux = cifraOpcional(itemSiHay(item(f, datos, que), 1), iluminancia).value_or(0.0);
+        if (lux <= 0) invalido("falta " + iluminancia.texto());
         controlada = std::min(controlada, lit);
         const Valor& zona = f[f.size() - 1];
         double fraccion = 1.0;
@@ -474,16 +517,22 @@ void leerContribuciones(const Valor& grupo, ModeloEdificio& m) {
     for (std::size_t i = 0; i < grupo.size(); ++i) {
         const Valor& f = grupo[i];
         const std::string nombreQue = nombreDe(f, 0);
-        const Que que{"la contribución energética '", nombreQue, "'"};
+        const Que que{"la contribución energética «", nombreQue, "»"};
         const Valor& ren = item(f, renovable, que);
         const Valor& gen = item(f, generacion, que);
+        // Each figure named as the plug-in names it, by the label of its field.
         auto cantidad = [&](const Valor& l, int k, const char* dato) {
-            const Valor& v = item(l, k, que);
-            double x = 0;
-            if (!vacio(v) && (!leerNumero(v, x) || x < 0))
-                invalido(que + ": " + dato + " no es un número válido");
+            const Que figura = Que{"el dato «", dato, "» de la instalación «"} + nombreQue + "»";
+            const double x = cifraOpcional(&item(l, k, que), figura).value_or(0.0);
+            if (x < 0) invalido(figura.texto() + ": el valor " + textoNumero(x) + " es negativo");
             return x;
         };
+        static constexpr std::array<const char*, 3> kRenovable{
+            "Porcentaje renovable de ACS [%]", "Porcentaje renovable de calefacción [%]",
+            "Porcentaje renovable de refrigeración [%]"};
+        static constexpr std::array<const char*, 3> kRecuperado{
+            "Calor recuperado para ACS [kWh]", "Calor recuperado para calefacción [kWh]",
+            "Energía recuperada para refrigeración [kWh]"};
         // A part the user unticked is not in use: it is neither counted nor read (tick 0 the
         // renewable part's, 1 the generation's). A row without its ticks counts both.
         const Valor* marcas =
@@ -493,20 +542,20 @@ void leerContribuciones(const Valor& grupo, ModeloEdificio& m) {
                    (*marcas)[k].verdad();
         };
         for (int s = kServACS; s <= kServRef && enUso(0); ++s) {
-            double p = cantidad(ren, s, "el porcentaje renovable");
+            double p = cantidad(ren, s, kRenovable[static_cast<std::size_t>(s)]);
             if (p > 100) invalido(que + ": un porcentaje renovable pasa del 100 %");
             m.porcRenovable[static_cast<std::size_t>(s)] += p;
         }
         if (!enUso(1)) continue;
         for (int s = kServACS; s <= kServRef; ++s)
             m.recuperado[static_cast<std::size_t>(s)] +=
-                cantidad(gen, s + 1, "la energía recuperada");
-        m.electricidadGenerada += cantidad(gen, generada, "la energía generada");
-        double consumo = cantidad(gen, consumida, "la energía consumida");
+                cantidad(gen, s + 1, kRecuperado[static_cast<std::size_t>(s)]);
+        m.electricidadGenerada += cantidad(gen, generada, "Energía eléctrica generada [kWh]");
+        double consumo = cantidad(gen, consumida, "Energía consumida [kWh]");
         if (consumo > 0) {
             const std::string c = textoDe(item(gen, combustible, que));
             auto it = std::find(kCombustibles.begin(), kCombustibles.end(), c);
-            if (it == kCombustibles.end()) invalido(que + ": combustible desconocido: '" + c + "'");
+            if (it == kCombustibles.end()) invalido(que + ": combustible desconocido: «" + c + "»");
             m.consumoContribuciones[static_cast<std::size_t>(it - kCombustibles.begin())] +=
                 consumo;
         }
@@ -542,15 +591,14 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     if (!gen.esSecuencia() || gen.size() < dg::tamano)
         invalido("faltan los datos generales del edificio");
     // Missing, or there and wrong: each said as it is.
-    if (!leerNumero(gen[dg::superficie], m.superficie))
-        invalido("falta la superficie útil del edificio");
+    const auto dato = [&](int i) { return cifraOpcional(&gen[i], Que{dg::figura(i)}); };
+    m.superficie = cifraRequerida(&gen[dg::superficie], Que{dg::figura(dg::superficie)});
     exigirTamanoCalificacion(m.superficie, qv4z::Tamano::superficie,
-                             Que{"la superficie útil del edificio"});
+                             Que{dg::figura(dg::superficie)});
     if (m.superficie == 0) invalido("la superficie útil del edificio es cero");
-    if (!leerNumero(gen[dg::alturaLibre], m.alturaLibre))
-        invalido("falta la altura libre de planta");
+    m.alturaLibre = cifraRequerida(&gen[dg::alturaLibre], Que{dg::figura(dg::alturaLibre)});
     exigirTamanoCalificacion(m.alturaLibre, qv4z::Tamano::longitud,
-                             Que{"la altura libre de planta"});
+                             Que{dg::figura(dg::alturaLibre)});
     if (m.alturaLibre == 0) invalido("la altura libre de planta es cero");
     m.zonaHE1 = recortar(textoDe(gen[dg::HE1]));
     m.zonaHE4 = recortar(textoDe(gen[dg::HE4]));
@@ -577,14 +625,15 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     if (masa == "Ligera" || masa == "Media" || masa == "Pesada" || masa == "Muy ligera" ||
         masa == "Muy pesada")
         m.claseInercia = masa;
-    const Valor& acs = gen[dg::consumoACS];
-    if (vacio(acs) && !residencial) {
-        m.litrosACS = 0;
-    } else if (!leerNumero(acs, m.litrosACS) || m.litrosACS < 0) {
-        invalido("falta el consumo diario de ACS (l/día)");
-    }
-    double ach;
-    const bool achDado = leerNumero(gen[dg::ventilacion], ach) && ach > 0;
+    // Other uses may leave it blank: no hot water.
+    m.litrosACS = residencial
+                      ? cifraRequerida(&gen[dg::consumoACS], Que{dg::figura(dg::consumoACS)})
+                      : dato(dg::consumoACS).value_or(0.0);
+    if (m.litrosACS < 0)
+        invalido(std::string(dg::figura(dg::consumoACS)) + ": el valor " +
+                 textoNumero(m.litrosACS) + " es negativo");
+    const double ach = dato(dg::ventilacion).value_or(0.0);
+    const bool achDado = ach > 0;
 
     if (!env.esSecuencia() || env.size() < 3) invalido("faltan los datos de la envolvente");
     const Valor& elementos =
@@ -668,10 +717,13 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     for (std::size_t i = 0; i < puentes.size(); ++i) {
         const Valor& f = puentes[i];
         const std::string nombreQue = nombreDe(f, 0);
-        const Que que{"el puente térmico '", nombreQue, "'"};
-        double psi = numeroItem(f, pos::puenteTermico::psi, que + ", ψ");
-        double l = numeroItem(f, pos::puenteTermico::longitud, que + ", longitud");
-        exigirTamanoCalificacion(l, qv4z::Tamano::longitud, que + ", longitud");
+        const Que que{"el puente térmico «", nombreQue, "»"};
+        double psi = numeroItem(
+            f, pos::puenteTermico::psi,
+            Que{"la transmitancia térmica lineal (ψ) del puente térmico «", nombreQue, "»"});
+        const Que longitud{"la longitud del puente térmico «", nombreQue, "»"};
+        double l = numeroItem(f, pos::puenteTermico::longitud, longitud);
+        exigirTamanoCalificacion(l, qv4z::Tamano::longitud, longitud);
         if (psi < 0) invalido(que + " tiene una ψ negativa");
         m.sumaPsiL += psi * l;
     }

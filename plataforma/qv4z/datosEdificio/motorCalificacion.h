@@ -132,6 +132,8 @@ struct Calculo {
 // A host figure as qv4z::cifraDelAnfitrion reads it (a decimal comma or point); false when it
 // reads no finite number.
 bool leerNumero(const Valor& v, double& x);
+// A host value that holds no figure: none, or a blank text (a field the user left empty).
+bool vacio(const Valor& v);
 // A host text; None gives "", a list, map or object its repr for a message (reprEnMensaje),
 // anything else its str().
 std::string textoDe(const Valor& v);

@@ -91,8 +91,20 @@ std::optional<double> cifraDelAnfitrionTexto(std::string_view texto) {
     return x;
 }
 
+namespace {
+
+std::string textoCifraIlegible(std::string_view figura, std::string_view valor) {
+    return std::string(figura) + " («" + std::string(valor) + "») no es un número";
+}
+
+}  // namespace
+
+std::string motivoCifraIlegible(std::string_view figura, const Valor& valor) {
+    return textoCifraIlegible(figura, extractoStr(valor, 40));
+}
+
 CifraIlegible::CifraIlegible(std::string figura, std::string valor)
-    : ErrorValor(figura + " («" + valor + "») no es un número"),
+    : ErrorValor(textoCifraIlegible(figura, valor)),
       figura_(std::move(figura)),
       valor_(std::move(valor)),
       motivo_(what()) {}

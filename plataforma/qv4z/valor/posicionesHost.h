@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace qv4z::posiciones {
 
@@ -16,6 +17,24 @@ inline constexpr std::size_t tamano = 21;
 // The air-tightness test item: done, q50 (m³/h·m²) and n50 (1/h).
 namespace ensayo {
 inline constexpr int realizado = 0, q50 = 1, n50 = 2;
+}
+// The figure a position holds, named as the user reads it, for the host's rating and the
+// plug-in's reading alike ("la altura libre de planta"); empty where it holds no figure.
+constexpr std::string_view figura(int posicion) {
+    switch (posicion) {
+        case superficie:
+            return "la superficie útil del edificio";
+        case alturaLibre:
+            return "la altura libre de planta";
+        case numeroPlantas:
+            return "el número de plantas";
+        case consumoACS:
+            return "el consumo diario de ACS (l/día)";
+        case ventilacion:
+            return "la ventilación del inmueble (ren/h)";
+        default:
+            return {};
+    }
 }
 }  // namespace datosGen
 

@@ -5,9 +5,11 @@
 // opening, on every road, in the user's words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plataforma/qv4z/application/application.h"
@@ -55,11 +57,10 @@ fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const char* texto, cons
     return dir / "proyecto.qiv";
 }
 
-// The host's rating of a project file, as its window rates it: the base case's results and
-// each measure group's, whole, or why it could not rate them.
-std::string calificacionDelAnfitrion(const fs::path& archivo) {
-    namespace de = qv4z::datosEdificio;
-    auto p = qv4z::application::leerArchivoProyectoHost(archivo);
+namespace de = qv4z::datosEdificio;
+
+// The host's building of a project, rated as its window rates it.
+std::shared_ptr<de::datosEdificio> edificioCalificado(const ProyectoHost& p) {
     auto edificio = de::edificioDelPrograma(
         {.datosGenerales = p.datosGen,
          .datosEnvolvente = p.datosEnvolvente,
@@ -71,6 +72,14 @@ std::string calificacionDelAnfitrion(const fs::path& archivo) {
          .esEdificioExistente = p.esEdificioExistente},
         true);
     edificio->calificacion();
+    return edificio;
+}
+
+// The host's rating of a project file, as its window rates it: the base case's results and
+// each measure group's, whole, or why it could not rate them.
+std::string calificacionDelAnfitrion(const fs::path& archivo) {
+    auto p = qv4z::application::leerArchivoProyectoHost(archivo);
+    const auto edificio = edificioCalificado(p);
     const auto resultados = [](const de::datosEdificio& e) {
         const auto r = e.resultados();
         return r ? Valor(std::shared_ptr<qv4z::ObjetoHost>(r)).repr()
@@ -126,16 +135,26 @@ TEST_F(CifrasTecleadas, ConComaConMasDecimalesYConPuntoSonLaMismaCifra) {
     }
 }
 
-// A figure the host cannot read either: every road that opens the project refuses it before the
-// work, in one line, the figure named as the host's page names it, its opening by its name, the
-// value as typed; nothing is written.
-TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) {
-    const pruebas::CifraDelAnfitrion marco = pruebas::cifrasDelAnfitrion()[4];
-    ASSERT_EQ(std::string(marco.que), "el porcentaje de marco de un hueco");
-    const fs::path archivo = muestraCon(marco, "veinte", dir);
-    const std::string motivo = qv4z::motivos::nombrado(archivo) +
-                               ": el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») "
-                               "no es un número\n";
+// Why the host rates a project file not: its rating's reason for the base case, else its
+// rating's refusal of the first measure group it cannot rate; empty when it rates them all.
+std::string motivoDelAnfitrion(const fs::path& archivo) {
+    auto p = qv4z::application::leerArchivoProyectoHost(archivo);
+    const auto edificio = edificioCalificado(p);
+    if (!edificio->casoValido()) return edificio->mensajeError();
+    try {
+        for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista())
+            de::calificacionGrupo(*g.comoObjeto(), Valor(edificio));
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// Every road that opens the project file `archivo` refuses it in one line, its reason `palabras`,
+// and writes nothing beside it.
+void rechazadoEnCadaCamino(const fs::path& archivo, const std::string& palabras) {
+    const fs::path dir = archivo.parent_path();
+    const std::string motivo = qv4z::motivos::nombrado(archivo) + ": " + palabras + "\n";
     const fs::path salida = dir / "salida";
     const std::string proyecto = pruebasNorv::q(archivo);
     struct Camino {
@@ -161,6 +180,28 @@ TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) 
         EXPECT_EQ(r.estandar, "");
         // Nothing written beside the project.
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+}
+
+// A figure the host cannot read either, of the building (an opening's frame share): every road
+// that opens the project refuses it before the work, in one line, the figure named as the host's
+// page names it, whose it is by its name, the value as typed; nothing is written. The host's
+// rating says it in the same words. (The host said «el hueco 'Ventanas salón Sur': falta
+// porcMarco».)
+TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) {
+    const auto& cifras = pruebas::cifrasDelAnfitrion();
+    ASSERT_EQ(std::string(cifras[4].que), "el porcentaje de marco de un hueco");
+    const std::pair<const pruebas::CifraDelAnfitrion&, std::string> casos[] = {
+        {cifras[4],
+         "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un "
+         "número"},
+    };
+    for (const auto& [cifra, palabras] : casos) {
+        SCOPED_TRACE(cifra.que);
+        const fs::path carpeta = dir / cifra.que;
+        const fs::path archivo = muestraCon(cifra, "veinte", carpeta);
+        EXPECT_EQ(motivoDelAnfitrion(archivo), palabras);
+        ASSERT_NO_FATAL_FAILURE(rechazadoEnCadaCamino(archivo, palabras));
     }
 }
 

@@ -672,7 +672,7 @@ TEST_F(Ejemplo, UnCasoNoValidoNoEscribeNada) {
         qv4z::Valor("-72");
     qv4z::application::escribirArchivoProyectoHost(dir / "negativo.qiv", host);
     const std::string puente =
-        "el puente térmico 'PT forjados fachada Sur', longitud: el valor -72.0 es negativo";
+        "la longitud del puente térmico «PT forjados fachada Sur»: el valor -72.0 es negativo";
     const struct {
         fs::path proyecto;
         std::string informe;  // what the report says of it

@@ -208,9 +208,7 @@ const Caso kCasos[] = {
          superficieDeTexto(d / "superficie.qiv");
          return d / "superficie.qiv";
      },
-     1, 0,
-     "superficie.qiv»: el dato «Superficie (m²)» de los datos generales («abc») no es un "
-     "número\n"},
+     1, 0, "superficie.qiv»: la superficie útil del edificio («abc») no es un número\n"},
     // Refused in the host window's words; norv volcar prints the records as they are.
     {"DatosGeneralesCortos",
      [](const fs::path& d) {

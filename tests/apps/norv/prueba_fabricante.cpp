@@ -247,7 +247,7 @@ TEST_F(Fabricante, UnCasoNoValidoSeDiceYNoSeGuarda) {
     };
     const Caso casos[] = {
         {dir / "negativo.qiv",
-         "el caso no es válido: el puente térmico 'PT forjados fachada Sur', longitud: el valor "
+         "el caso no es válido: la longitud del puente térmico «PT forjados fachada Sur»: el valor "
          "-72.0 es negativo",
          "Exportación al anfitrión: 1 registro queda fuera (la calificación del anfitrión no lo "
          "incluye):\n  "},

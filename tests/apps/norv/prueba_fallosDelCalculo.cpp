@@ -119,8 +119,8 @@ const Caso kCasos[] = {
      {"  Iluminación oficinas: ",
       "iluminación natural: el cálculo no admite uno de sus datos "
       "(detalle: E_lux = 0 fuera de rango (0, inf))",
-      "el caso no es válido: la iluminación 'Iluminación oficinas': falta la iluminancia media; "
-      "no se escribe nada"}},
+      "el caso no es válido: falta el dato «Iluminancia media horizontal [Lux]» de la instalación "
+      "«Iluminación oficinas»; no se escribe nada"}},
     {"ImportarGbXMLConEspacioNoHabitableSinEnvolvente",
      [](const fs::path& d) {
          return parConExtension(d, kAreaNoHabitable + "50.0<", kAreaNoHabitable + "0<");

@@ -363,20 +363,27 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraTecleadaConComaConMasDecimalesOConPuntoDaLo
 
 // A figure the host cannot read either, typed on the host's page: the plug-in does not open, and
 // its one box says the figure as the host's page names it, the opening by its name and the
-// value as typed; the project is as it was. (It said «huecos, posición 0 (Envolvente.
-// objetosEnvolvente.HuecoEstimadas({'__tipo__': u'H...): hueco "Ventanas salón Sur": porcMarco =
-// u'veinte' no es un número».)
+// value as typed; the project is as it was. The host's window says its rating in the same words.
+// (It said «huecos, posición 0 (Envolvente.objetosEnvolvente.HuecoEstimadas({'__tipo__':
+// u'H...): hueco "Ventanas salón Sur": porcMarco = u'veinte' no es un número», and the host
+// «Calificación: el caso no es válido: el hueco 'Ventanas salón Sur': falta porcMarco».)
 TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) {
     const auto& marco = pruebas::cifrasDelAnfitrion()[4];
     ASSERT_EQ(std::string(marco.que), "el porcentaje de marco de un hueco");
+    const std::string palabras =
+        "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un número";
     teclearEnElAnfitrion(marco, "veinte");
+    m->refrescar();
+    const auto lineas = wxSplit(m->resumen()->GetLabel(), '\n', '\0');
+    EXPECT_NE(std::ranges::find(
+                  lineas, wxString::FromUTF8("Calificación: el caso no es válido: " + palabras)),
+              lineas.end())
+        << m->resumen()->GetLabel();
     m->modificado = false;
     pruebas::RespondedorDialogos si(true);
     EXPECT_EQ(complementoDesdeElMenu(), nullptr);
     ASSERT_EQ(si.vistos.size(), 1u);
-    EXPECT_EQ(si.vistos[0].mensaje,
-              "No se ha podido leer el proyecto:\nel porcentaje de marco del hueco «Ventanas salón "
-              "Sur» («veinte») no es un número");
+    EXPECT_EQ(si.vistos[0].mensaje, "No se ha podido leer el proyecto:\n" + palabras);
     EXPECT_FALSE(m->modificado);
 }
 

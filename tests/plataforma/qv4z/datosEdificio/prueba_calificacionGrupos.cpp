@@ -10,6 +10,7 @@
 #include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
 
@@ -181,6 +182,49 @@ TEST(calificacionGrupo, gruposMalFormadosDanUnErrorClaro) {
         grupo(d, Valor::lista(), Valor::lista({Valor(""), Valor::lista(), Valor(true)}));
     EXPECT_THROW(calificacionGrupo(*serviciosRotos, serviciosRotos->datosEdificioOriginal),
                  ErrorGrupo);
+}
+
+// A figure of a measure said in the plug-in's words, whole: the figure, the measure and the set,
+// the value as typed. One the host cannot read is qv4z::CifraIlegible; one blank or out of range
+// the group's own error.
+TEST(calificacionGrupo, unaCifraDeUnaMedidaSeDiceConSusPalabras) {
+    auto d = original(conCaldera());
+    struct Caso {
+        Valor medida;
+        int posicion;
+        const char* tecleado;
+        bool ilegible;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {aislamientoFachadas(), 8, "veinte", true,
+         "el espesor del aislamiento de la medida «SATE» del conjunto «Conjunto 1» («veinte») no "
+         "es un número"},
+        {aislamientoFachadas(), 7, "", false,
+         "falta la conductividad del aislamiento de la medida «SATE» del conjunto «Conjunto 1»"},
+        {aislamientoFachadas(), 8, "0", false,
+         "el espesor del aislamiento de la medida «SATE» del conjunto «Conjunto 1» («0») no es un "
+         "número positivo"},
+        {ventanasAlSur(), 15, "baja", true,
+         "la U del marco de la medida «Ventanas» del conjunto «Conjunto 1» («baja») no es un "
+         "número"},
+        {puentes(), 9, "0,1 W", true,
+         "la transmitancia lineal de «Encuentro de fachada con forjado» de la medida «PT» del "
+         "conjunto «Conjunto 1» («0,1 W») no es un número"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        Valor medida = c.medida.copiaProfunda();
+        medida[2][c.posicion] = Valor(c.tecleado);
+        auto g = grupo(d, Valor::lista({medida}));
+        try {
+            calificacionGrupo(*g, g->datosEdificioOriginal);
+            ADD_FAILURE() << "calificado";
+        } catch (const qv4z::FalloHost& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensaje);
+            EXPECT_EQ(dynamic_cast<const qv4z::CifraIlegible*>(&e) != nullptr, c.ilegible);
+        }
+    }
 }
 
 class MejoraEdificioCompleto : public ::testing::Test {

@@ -345,8 +345,8 @@ TEST(calificacionResidencial, capacidadTermicaDeLasMasasDeLosElementos) {
         leerModelo(true, e.gen, e.env, e.inst);
         ADD_FAILURE() << "una masa que no es un número se aceptó";
     } catch (const DatosNoValidos& x) {
-        EXPECT_NE(std::string(x.what()).find("'Cubierta'"), std::string::npos) << x.what();
-        EXPECT_NE(std::string(x.what()).find("masa"), std::string::npos) << x.what();
+        EXPECT_EQ(std::string(x.what()),
+                  "la masa del cerramiento «Cubierta» («pesada») no es un número");
     }
 }
 
@@ -720,13 +720,61 @@ struct CasoMalo {
     const char* nombre;
     std::function<void(prueba::Edificio&)> estropear;
     const char* mensaje;
+    bool entero = false;  // `mensaje` is the whole message, not a part of it
 };
 
 TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
     const std::vector<CasoMalo> casos{
         {"sin superficie", [](auto& e) { e.gen[6] = Valor(""); }, "superficie útil"},
         {"superficie cero", [](auto& e) { e.gen[6] = Valor(0.0); }, "superficie útil"},
-        {"sin altura", [](auto& e) { e.gen[7] = Valor("abc"); }, "altura libre"},
+        {"sin altura", [](auto& e) { e.gen[7] = Valor(""); }, "falta la altura libre de planta",
+         true},
+        // A figure the host cannot read is said in the plug-in's words: the figure named as the
+        // host's page names it, whose it is, the value as typed; one left blank, as missing.
+        {"altura que no es un número", [](auto& e) { e.gen[7] = Valor("abc"); },
+         "la altura libre de planta («abc») no es un número", true},
+        {"ACS que no es un número", [](auto& e) { e.gen[9] = Valor("cien"); },
+         "el consumo diario de ACS (l/día) («cien») no es un número", true},
+        {"ventilación que no es un número", [](auto& e) { e.gen[16] = Valor("media"); },
+         "la ventilación del inmueble (ren/h) («media») no es un número", true},
+        {"superficie de cerramiento que no es un número",
+         [](auto& e) { e.env[0][0][2] = Valor("veinte"); },
+         "la superficie del cerramiento «Fachada Norte» («veinte») no es un número", true},
+        {"cerramiento sin superficie", [](auto& e) { e.env[0][0][2] = Valor(""); },
+         "falta la superficie del cerramiento «Fachada Norte»", true},
+        {"porcentaje de marco que no es un número",
+         [](auto& e) { e.env[1][2].comoObjeto()->set("porcMarco", Valor("veinte")); },
+         "el porcentaje de marco del hueco «Ventana Sur» («veinte») no es un número", true},
+        {"hueco sin porcentaje de marco",
+         [](auto& e) { e.env[1][2].comoObjeto()->borrar("porcMarco"); },
+         "falta el porcentaje de marco del hueco «Ventana Sur»", true},
+        {"permeabilidad que no es un número",
+         [](auto& e) { e.env[1][0].comoObjeto()->set("permeabilidadValor", Valor("alta")); },
+         "la permeabilidad del hueco «Ventana Norte» («alta») no es un número", true},
+        {"absortividad que no es un número",
+         [](auto& e) { e.env[1][0].comoObjeto()->set("absortividadValor", Valor("clara")); },
+         "la absortividad del marco del hueco «Ventana Norte» («clara») no es un número", true},
+        {"ψ que no es un número", [](auto& e) { e.env[2][0][3] = Valor("0,4 W"); },
+         "la transmitancia térmica lineal (ψ) del puente térmico «PT frente forjado» («0,4 W») no "
+         "es un número",
+         true},
+        {"cobertura que no es un número",
+         [](auto& e) {
+             e.inst[1].push(prueba::generador("C", "Gas Natural", "", "90", "", 100.0));
+             e.inst[1][0][5][1][1] = Valor("toda");
+         },
+         "la cobertura de calefacción de la instalación «C» («toda») no es un número", true},
+        {"rendimiento que no es un número",
+         [](auto& e) {
+             e.inst[1].push(prueba::generador("C", "Gas Natural", "", "alto", "", 100.0));
+         },
+         "el rendimiento estacional de calefacción de la instalación «C» («alto») no es un número",
+         true},
+        {"energía generada que no es un número",
+         [](auto& e) { e.inst[6].push(contribucion("", "mucha")); },
+         "el dato «Energía eléctrica generada [kWh]» de la instalación «Solar» («mucha») no es un "
+         "número",
+         true},
         // Sizes there and wrong say what is wrong with them, not that they are missing.
         {"superficie negativa", [](auto& e) { e.gen[6] = Valor(-288.0); },
          "la superficie útil del edificio: el valor -288.0 es negativo"},
@@ -736,12 +784,15 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         {"altura negativa", [](auto& e) { e.gen[7] = Valor(-2.7); },
          "la altura libre de planta: el valor -2.7 es negativo"},
         {"cerramiento de superficie negativa", [](auto& e) { e.env[0][1][2] = Valor(-20.0); },
-         "el cerramiento 'Fachada Este', superficie: el valor -20.0 es negativo"},
+         "la superficie del cerramiento «Fachada Este»: el valor -20.0 es negativo", true},
         {"hueco de superficie negativa",
          [](auto& e) { e.env[1][0].comoObjeto()->set("superficie", Valor(-2.0)); },
-         "superficie: el valor -2.0 es negativo"},
+         "la superficie del hueco «Ventana Norte»: el valor -2.0 es negativo", true},
         {"puente de longitud desmesurada", [](auto& e) { e.env[2][0][4] = Valor(2e5); },
-         "longitud: el valor 200000.0 es demasiado grande (más de 100000 m)"},
+         "la longitud del puente térmico «PT frente forjado»: el valor 200000.0 es demasiado "
+         "grande "
+         "(más de 100000 m)",
+         true},
         {"zona desconocida", [](auto& e) { e.gen[4] = Valor("Z9"); }, "zona climática"},
         {"provincia desconocida", [](auto& e) { e.gen[2] = Valor("Atlántida"); }, "provincia"},
         {"sin ACS", [](auto& e) { e.gen[9] = Valor(""); }, "ACS"},
@@ -755,7 +806,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
          },
          "envolvente"},
         {"U no numérica", [](auto& e) { e.env[0][0][3] = Valor("abc"); },
-         "el cerramiento 'Fachada Norte', transmitancia U: falta o no es un número"},
+         "la U del cerramiento «Fachada Norte» («abc») no es un número", true},
         {"U negativa", [](auto& e) { e.env[0][1][3] = Valor(-1.0); }, "Fachada Este"},
         {"NaN", [](auto& e) { e.env[0][2][2] = Valor(std::nan("")); }, "Fachada Sur"},
         {"U desmesurada",
@@ -767,7 +818,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         {"contacto raro", [](auto& e) { e.env[0][0][14] = Valor("luna"); }, "contacto"},
         {"cerramiento roto", [](auto& e) { e.env[0][0] = Valor::lista({Valor("x")}); }, "forma"},
         {"hueco sin U", [](auto& e) { e.env[1][0].comoObjeto()->borrar("Uvidrio"); },
-         ": falta Uvidrio"},
+         "falta la transmitancia térmica del vidrio del hueco «Ventana Norte»", true},
         {"hueco mayor que su muro",
          [](auto& e) { e.env[1][0].comoObjeto()->set("superficie", Valor("30")); }, "huecos"},
         {"g fuera de rango", [](auto& e) { e.env[1][0].comoObjeto()->set("Gvidrio", Valor(1.5)); },
@@ -776,7 +827,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         {"sin instalaciones", [](auto& e) { e.inst = Valor::lista(); }, "instalaciones"},
         {"generador sin rendimiento",
          [](auto& e) { e.inst[1].push(prueba::generador("C", "Gas Natural", "", "0", "", 100.0)); },
-         "el generador 'C' (calefacción): falta el rendimiento estacional"},
+         "falta el rendimiento estacional de calefacción de la instalación «C»", true},
         {"cobertura de más",
          [](auto& e) {
              e.inst[1].push(prueba::generador("C1", "Gas Natural", "", "90", "", 100.0));
@@ -787,7 +838,9 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
          [](auto& e) { e.inst[1].push(prueba::generador("C", "Uranio", "", "90", "", 100.0)); },
          "combustible"},
         {"contribución rota", [](auto& e) { e.inst[6].push(contribucion("ciento", "")); },
-         "contribución"},
+         "el dato «Porcentaje renovable de ACS [%]» de la instalación «Solar» («ciento») no es un "
+         "número",
+         true},
         {"contribución de más", [](auto& e) { e.inst[6].push(contribucion("150", "")); }, "100 %"},
         {"cubre más superficie",
          [](auto& e) {
@@ -802,8 +855,11 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         ASSERT_NO_THROW(d->calificacion()) << c.nombre;
         EXPECT_FALSE(d->casoValido()) << c.nombre;
         EXPECT_EQ(d->mensajeAviso(), "") << c.nombre;
-        EXPECT_NE(d->mensajeError().find(c.mensaje), std::string::npos)
-            << c.nombre << ": " << d->mensajeError();
+        if (c.entero)
+            EXPECT_EQ(d->mensajeError(), c.mensaje) << c.nombre;
+        else
+            EXPECT_NE(d->mensajeError().find(c.mensaje), std::string::npos)
+                << c.nombre << ": " << d->mensajeError();
         auto r = d->resultados();
         ASSERT_TRUE(r) << c.nombre;
         EXPECT_EQ(r->texto("enPrimNoRen_nota"), "") << c.nombre;

@@ -300,10 +300,9 @@ void CubiertaExteriorConocida::importarDeQivDatosConcretos(const Valor& a) {
         }
     }
     set("definidoPorCapas", false);
-    set("uConocida",
-        numeroElemento(*this, itemElemento(*this, a, pe::U, "la fila"), "la U del cerramiento"));
-    set("masaM2Conocida", numeroElemento(*this, itemElemento(*this, a, pe::masa, "la fila"),
-                                         "la masa del cerramiento"));
+    set("uConocida", numeroElemento(*this, itemElemento(*this, a, pe::U, "la fila"), "la U"));
+    set("masaM2Conocida",
+        numeroElemento(*this, itemElemento(*this, a, pe::masa, "la fila"), "la masa"));
 }
 
 Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionQiv() {

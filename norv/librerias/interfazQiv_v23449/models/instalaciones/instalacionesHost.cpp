@@ -269,7 +269,10 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalQiv(const Valor&
             set(sup, 0.0);
             continue;
         }
-        const std::string que = std::string("la cobertura de ") + sufijo(s);
+        // The service as the user reads it, as the host's rating names the same figure.
+        static constexpr const char* kServicioLeido[] = {"ACS", "calefacción", "refrigeración"};
+        const std::string que =
+            std::string("la cobertura de ") + kServicioLeido[static_cast<int>(s)];
         const Valor& par = filas::item(arraySuperficies, static_cast<int>(s), *this, que);
         const double p = filas::numeroItem(par, pg::coberturaPorcentaje, *this, que);
         if (p < 0.0 || p > 100.0)

@@ -55,7 +55,8 @@ qv4z::Valor numeroDe(const qv4z::Valor& lista, int i, const char* que) {
     if (qv4z::leerNumero(v, {.noFinitos = true}))
         throw qv4z::ErrorValor("datos generales: " + campoNombrado(que) + ": el valor " +
                                qv4z::extracto(v.strEnMensaje(), 40) + " está fuera de rango");
-    throw qv4z::CifraIlegible("el dato " + campoNombrado(que) + " de los datos generales", v);
+    // Named as the host's rating names it.
+    throw qv4z::CifraIlegible(pg::figura(i), v);
 }
 
 // --- building into a project of its own -------------------------------------

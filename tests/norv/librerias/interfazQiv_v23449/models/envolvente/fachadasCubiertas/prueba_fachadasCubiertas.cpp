@@ -273,6 +273,15 @@ TEST_F(FachadasCubiertas, CubiertaConocidaSinConstruccionTomaUYMasaDeLaFila) {
     EXPECT_FALSE(d->definidoPorCapas());
     EXPECT_DOUBLE_EQ(d->getFloat("uConocida"), 0.55);
     EXPECT_DOUBLE_EQ(d->getFloat("masaM2Conocida"), 410.0);
+    // One it cannot read named as the host's rating names the row's U (it said «la U del
+    // cerramiento del cerramiento «C»»).
+    a[pe::U] = Valor("veinte");
+    try {
+        leido<CubiertaExteriorConocida>(a);
+        ADD_FAILURE() << a.repr(200);
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_STREQ(e.what(), "la U del cerramiento «C» («veinte») no es un número");
+    }
 }
 
 TEST_F(FachadasCubiertas, BloqueCortoONumeroMaloNombraElElemento) {
