@@ -21,6 +21,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/cargaProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/preparativos/preparativos.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
@@ -218,6 +219,8 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     std::string fase = kNoSeHace;
     fs::path yaNombrado = origen;
     try {
+        // A figure of a group the host cannot read is refused before the start-up rates any.
+        norv::interfazQiv::exigirCifrasDeLosGrupos(app->main->listadoConjuntosMMUsuario);
         norv::preparativos::inicializarProyecto();
         auto& proyecto = *vg().proyecto->proyecto();
         // A set is rated against its project's own rating: none here, and a copy saved now

@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/iluminacionAire.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/lecturaDrelk.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/costeEnergetico.h"
@@ -456,6 +457,8 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
             // The building alone: the document holds none of its measure groups.
             p = Proyecto::crear();
             importarDeArchivoQivCasoBase(*p, archivo);
+            // Refused as on every road that opens the project, though its groups are not read.
+            exigirCifrasDeLosGrupos(snapshot(*p).listadoConjuntosMMUsuario());
         } else {
             p = norvApps::importarComoElComplemento(
                 archivo, lead, false,

@@ -8,6 +8,7 @@
 #include "apps/norv/mensajes.h"
 #include "apps/norv/subcomando.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
@@ -80,6 +81,9 @@ std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
     iq::importarDeArchivoQivCasoBase(*p, archivo, iq::Conjuntos::calificados);
     // What the import made of the building, let go with it when a later step throws.
     try {
+        // A figure of a group the host cannot read refuses the project before any group is
+        // rated, as one of the building does.
+        iq::exigirCifrasDeLosGrupos(iq::snapshot(*p).listadoConjuntosMMUsuario());
         if (antesDeLosConjuntos) antesDeLosConjuntos(*p);
         iq::importarDeQivConjuntosMM(*p);
     } catch (...) {

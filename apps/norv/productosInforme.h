@@ -23,7 +23,8 @@ namespace norvApps {
 // (`conInformes`), or where a stored set holds two measures under one name; then the import
 // and, with a catalogue in memory, the maker's sets read back as the plug-in's start-up reads
 // them (norv::preparativos::leerConjuntosComoAlArrancar), in memory. The import takes the
-// building first and its measure groups after it: `antesDeLosConjuntos`, when given, sees the
+// building first and its measure groups after it, a figure of theirs the host cannot read
+// refused first (qv4z::CifraIlegible): `antesDeLosConjuntos`, when given, sees the
 // building before any group is read or rated, so that a job refuses by what it makes of the
 // building (its documents' bounds) before that work. Throws as the import does, or as
 // `antesDeLosConjuntos`.

@@ -10,7 +10,9 @@
 
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
+#include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/abrirPaso.h"
@@ -25,6 +27,7 @@
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 
 namespace norv::paneles {
 
@@ -123,6 +126,18 @@ std::vector<ResumenConjunto> resumenConjuntos() {
 }
 
 // Why the host cannot rate the user's project, in the command line's words; none when it can.
+// A figure of a host group the host cannot read: its set is listed unrated, and this says why.
+std::optional<std::string> avisoCifraIlegibleDeLosGrupos() {
+    if (!vg().proyectoAuxiliar) return std::nullopt;
+    try {
+        interfazQiv::exigirCifrasDeLosGrupos(
+            interfazQiv::snapshot(*vg().proyectoAuxiliar->proyecto()).listadoConjuntosMMUsuario());
+    } catch (const qv4z::CifraIlegible& e) {
+        return _C("No se puede calificar un conjunto de medidas de mejora") + ": " + e.motivo();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> avisoSinCalificar() {
     if (!vg().proyecto) return std::nullopt;
     auto aviso = interfazQiv::avisoCasoNoValido(*vg().proyecto->proyecto());
@@ -212,6 +227,7 @@ AsistenteIndiceLotes* abrirComplemento(miWxBases::MiFrame& ventanaHost) {
     auto* v = AsistenteIndiceLotes::crear(&ventanaHost);
     abrirPaso(ventanaHost, *v);
     if (const auto aviso = avisoSinCalificar()) miWx::aviso(*aviso);
+    if (const auto aviso = avisoCifraIlegibleDeLosGrupos()) miWx::aviso(*aviso);
     // Rated with the host's default systems: said once, in the host's words; the user goes on.
     if (const auto aviso = vg().proyecto
                                ? interfazQiv::avisoSistemasPorDefecto(*vg().proyecto->proyecto())

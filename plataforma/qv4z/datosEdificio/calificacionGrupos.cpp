@@ -309,6 +309,22 @@ void aplicarMedida(const ObjetoHost& g, const std::string& grupo, const Valor& m
 
 }  // namespace
 
+void leerCifrasGrupo(const ObjetoHost& g) {
+    const Valor mejoras = g.get("mejoras", Valor());
+    if (!mejoras.esSecuencia() || mejoras.empty() || !mejoras[0].esSecuencia()) return;
+    const std::string grupo = textoDe(g.get("nombre", Valor("")));
+    for (const Valor& m : mejoras[0].comoLista()) {
+        // Applied to an envelope with nothing in it: the figures are read, nothing is changed.
+        Valor env = Valor::lista({Valor::lista(), Valor::lista(), Valor::lista()}),
+              avisos = Valor::lista();
+        try {
+            aplicarMedida(g, grupo, m, env, avisos);
+        } catch (const ErrorGrupo&) {
+            // Not a figure it cannot read: left to the group's rating.
+        }
+    }
+}
+
 void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     auto original = edificioDe(datosEdificioOriginal, "el grupo de medidas");
     Args a = argsDe(*original);

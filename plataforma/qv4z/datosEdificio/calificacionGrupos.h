@@ -31,6 +31,13 @@ class ErrorGrupo : public FalloHost {
 // on with the others.
 void calificacionGrupo(ObjetoHost& grupo, const Valor& datosEdificioOriginal);
 
+// Reads every figure of the measures of the group `grupo` as calificacionGrupo does, rating
+// nothing and changing nothing: one the host cannot read is qv4z::CifraIlegible, named as the
+// plug-in names it ("el espesor del aislamiento de la medida «M» del conjunto «C»"), so that a
+// road refuses the project at the opening, before any group is rated. What else its rating would
+// refuse is left to that rating.
+void leerCifrasGrupo(const ObjetoHost& grupo);
+
 // The group attribute of the notices its last rating left: a list of texts, empty when none.
 inline constexpr const char* kAvisosElementos = "avisosElementos";
 // What is said of an element a measure of the set is narrowed to and its project lacks

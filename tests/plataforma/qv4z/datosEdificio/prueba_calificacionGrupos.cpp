@@ -185,8 +185,9 @@ TEST(calificacionGrupo, gruposMalFormadosDanUnErrorClaro) {
 }
 
 // A figure of a measure said in the plug-in's words, whole: the figure, the measure and the set,
-// the value as typed. One the host cannot read is qv4z::CifraIlegible; one blank or out of range
-// the group's own error.
+// the value as typed. One the host cannot read is qv4z::CifraIlegible, which leerCifrasGrupo
+// gives too, rating nothing (the roads refuse the project with it at the opening); one blank or
+// out of range is the group's rating's to refuse.
 TEST(calificacionGrupo, unaCifraDeUnaMedidaSeDiceConSusPalabras) {
     auto d = original(conCaldera());
     struct Caso {
@@ -224,6 +225,18 @@ TEST(calificacionGrupo, unaCifraDeUnaMedidaSeDiceConSusPalabras) {
             EXPECT_EQ(std::string(e.what()), c.mensaje);
             EXPECT_EQ(dynamic_cast<const qv4z::CifraIlegible*>(&e) != nullptr, c.ilegible);
         }
+        auto leido = grupo(d, Valor::lista({medida}));
+        if (c.ilegible) {
+            try {
+                leerCifrasGrupo(*leido);
+                ADD_FAILURE() << "leído";
+            } catch (const qv4z::CifraIlegible& e) {
+                EXPECT_EQ(e.motivo(), c.mensaje);
+            }
+        } else {
+            EXPECT_NO_THROW(leerCifrasGrupo(*leido));
+        }
+        EXPECT_FALSE(leido->has("datosNuevoEdificio"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 
 namespace norv::interfazQiv {
 
@@ -131,6 +132,13 @@ void importarDeQivConjuntosMM(Proyecto& p) {
             conservarFila(p, kGruposConservados, i, g);
         }
     }
+}
+
+void exigirCifrasDeLosGrupos(const Valor& grupos) {
+    if (!grupos.esSecuencia()) return;
+    for (const Valor& g : grupos.comoLista())
+        if (claseHost(g) == "grupoMedidasMejora")
+            qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto());
 }
 
 void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& conjuntoQiv) {
