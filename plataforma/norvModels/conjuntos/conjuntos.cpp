@@ -157,6 +157,16 @@ std::string ConjuntoMedidaMejora::nombre() const {
     return conjunto_->getText("nombre");
 }
 
+std::string ConjuntoMedidaMejora::motivoSinMedidaNueva() const {
+    const auto e =
+        std::dynamic_pointer_cast<norv::interfazQiv::ConjuntoMedidaMejoraEdificioCompleto>(
+            conjunto_);
+    if (!e) return {};
+    return "No se puede añadir una medida al conjunto «" + nombre() +
+           "»: es un edificio completo, el del proyecto «" + e->nombreGrupo().str() +
+           "», y sus mejoras se hacen en ese proyecto con el anfitrión";
+}
+
 std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInforme(
     const norv::pdf::Abridor& abrir, norv::pdf::EntornoInforme entorno) {
     const std::filesystem::path ruta =

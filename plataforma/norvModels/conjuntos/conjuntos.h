@@ -163,6 +163,9 @@ class ConjuntoMedidaMejora {
         return conjunto_;
     }
     std::string nombre() const;
+    // Why no catalogue measure can join the set (a whole-building set, whose improved state is
+    // the building of another host project file), in the windows' words; empty when one can.
+    std::string motivoSinMedidaNueva() const;
 
     bool esNorv = false;  // made by the plug-in
     ElementosAislados elementosSeleccionadosAislamiento;

@@ -491,8 +491,9 @@ namespace {
 // The name the host's lists and cost rows give the set's group: a whole-building set's group is
 // named after its file («mejorado.qiv» for the set «mejorado»), any other after the set.
 std::string grupoDelConjunto(const ConjuntoMedidaMejora& c) {
-    if (std::dynamic_pointer_cast<lib::ConjuntoMedidaMejoraEdificioCompleto>(c.conjunto()))
-        if (std::string g = nombreGrupo(c.conjunto()->conjuntoQiv()); !g.empty()) return g;
+    if (const auto e =
+            std::dynamic_pointer_cast<lib::ConjuntoMedidaMejoraEdificioCompleto>(c.conjunto()))
+        return e->nombreGrupo().str();
     return c.nombre();
 }
 

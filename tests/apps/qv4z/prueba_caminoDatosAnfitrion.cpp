@@ -174,6 +174,17 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         fs::remove(archivo);
         if (conArchivo) fs::copy_file(ejemplo, archivo);
     }
+    // The dwelling sample with two whole-building groups after its own, saved as
+    // «con-mejorado.qiv»: «mejorado.qiv», whose file is there (the set the list shows as
+    // «mejorado»), and «mejorado», whose file is missing (kept without a set).
+    fs::path proyectoConMejorado() {
+        const fs::path proyecto = dir / "con-mejorado.qiv";
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
+        annadirGrupoEdificioCompleto(host, "mejorado", dir / "ampliacion.qiv", false);
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+        return proyecto;
+    }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
                                                        const std::string& nombre) {
@@ -1085,14 +1096,7 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoNuevoNoTomaElNombreDeUnGrupoDelAnfitrion)
 // other groups stay: the sample's own and a whole-building group named «mejorado», whose file
 // is missing (kept without a set).
 TEST_F(CaminoDatosAnfitrion, UnConjuntoDeEdificioCompletoBorradoDeLaListaNoVuelve) {
-    const fs::path proyecto = dir / "con-mejorado.qiv";
-    {
-        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
-        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
-        annadirGrupoEdificioCompleto(host, "mejorado", dir / "ampliacion.qiv", false);
-        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
-    }
-    ASSERT_TRUE(m->abrir(proyecto));
+    ASSERT_TRUE(m->abrir(proyectoConMejorado()));
     const std::vector<std::string> quedan = {kIntegral, "mejorado"};
     ASSERT_EQ(gruposHost(), (std::vector<std::string>{kIntegral, "mejorado.qiv", "mejorado"}));
     const std::size_t filasIntegral = filasCosteHost(kIntegral);
@@ -1135,4 +1139,49 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoDeEdificioCompletoBorradoDeLaListaNoVuelv
     lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(enLaLista(*lista), std::vector<std::string>{kIntegral});
+}
+
+// A whole-building set opened from the list, «mejorado» for the group «mejorado.qiv»: its results
+// list no measure to edit or delete, and "+" says why no catalogue measure joins it, before any
+// window of the wizard. Left, nothing changed: the host's groups and cost rows as the user gave
+// them, the project not marked, a save the file opened byte for byte, and the next opening lists
+// the set once. ("+" made a plain set «mejorado» in its place, rated on the base building, which
+// took the user's group «mejorado», and rewrote the set's cost row.)
+TEST_F(CaminoDatosAnfitrion, ElMasNoAnadeMedidasAUnConjuntoDeEdificioCompleto) {
+    const fs::path proyecto = proyectoConMejorado();
+    ASSERT_TRUE(m->abrir(proyecto));
+    const auto grupos = gruposHost();
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* resultados = abrirDeLaLista(*lista, "mejorado");
+    ASSERT_NE(resultados, nullptr);
+    EXPECT_EQ(hoja(*resultados).list_ctrl->GetItemCount(), 0);
+    si.vistos.clear();
+    pruebas::pulsar(*hoja(*resultados).anadirBoton);
+    pruebas::drenar();
+    ASSERT_EQ(si.vistos.size(), 1u);
+    EXPECT_EQ(si.vistos[0].tipo, norv::miWx::TipoDialogo::Aviso);
+    EXPECT_EQ(si.vistos[0].mensaje,
+              "No se puede añadir una medida al conjunto «mejorado»: es un edificio completo, el "
+              "del proyecto «mejorado.qiv», y sus mejoras se hacen en ese proyecto con el "
+              "anfitrión");
+    EXPECT_EQ(abierta<AsistenteLoteReciente>(), nullptr);
+    ASSERT_EQ(miWxBases::ventanaModal(), resultados);
+    dejarComplemento(*resultados, *lista);
+    EXPECT_FALSE(m->modificado);
+    EXPECT_EQ(gruposHost(), grupos);
+    const fs::path guardado = dir / "tras-el-mas.qiv";
+    ASSERT_TRUE(m->guardar(guardado));
+    EXPECT_TRUE(contenido(guardado) == contenido(proyecto));
+
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    std::vector<std::string> nombres;
+    for (long f = 0; f < tabla.GetItemCount(); ++f)
+        nombres.push_back(tabla.GetItemText(f, 0).utf8_string());
+    EXPECT_EQ(nombres, (std::vector<std::string>{kIntegral, "mejorado"}));
+    lista->Close();
+    pruebas::drenar();
 }

@@ -142,6 +142,14 @@ Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionQiv() {
     return getValor("conjuntoQiv");
 }
 
+Valor ConjuntoMedidaMejoraEdificioCompleto::nombreGrupo() const {
+    if (const Valor g = conjuntoQiv(); g.esObjeto())
+        if (Valor n = g.comoObjeto()->get("nombre", Valor()); n.esTexto()) return n;
+    const Valor conjunto = getValor("nombre");
+    return conjunto.esBytes() ? Valor::bytes(std::string(conjunto.crudo()) + ".qiv")
+                              : Valor(conjunto.str() + ".qiv");
+}
+
 Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionQivDatosAnalisisEconomico() {
     Valor filas = Valor::lista();
     for (const auto& m : MedidaMejoraEdificioCompleto::objects.filter(

@@ -236,6 +236,10 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
                        const qv4z::Valor& datosEconomicosMMQiv = qv4z::Valor::lista()) override;
     // The host measure, built and rated on the first call when the set has none.
     qv4z::Valor exportarAAplicacionQiv() override;
+    // The name of the host measure the set holds, as the host holds it: its file's name
+    // («mejorado.qiv», «fase.2.qiv»), by which the host's lists and cost rows know it. The set's
+    // name followed by ".qiv" while it holds none.
+    qv4z::Valor nombreGrupo() const;
     // The cost rows of the set's whole-building measures.
     qv4z::Valor exportarAAplicacionQivDatosAnalisisEconomico() override;
     qv4z::Valor datosAnalisisEconomico() override {
