@@ -1185,3 +1185,118 @@ TEST_F(CaminoDatosAnfitrion, ElMasNoAnadeMedidasAUnConjuntoDeEdificioCompleto) {
     lista->Close();
     pruebas::drenar();
 }
+
+// Two sets the list shows under one name: a group of the host's own named «mejorado» (a copy of
+// the sample's group, with its cost rows) and the whole-building group «mejorado.qiv». Each row's
+// Abrir opens its own set (the host's group lists its measures, the whole building none), its
+// Informe writes its own report, and its Eliminar takes its own set: the other stays in the list,
+// the host, a saved file (its group and cost rows as the file had them) and the next opening.
+// (The rows' buttons acted by the name: the first set's, and Eliminar took both.)
+TEST_F(CaminoDatosAnfitrion, DosConjuntosDeUnMismoNombreSeTratanCadaUnoEnSuFila) {
+    const fs::path proyecto = dir / "dos-mejorados.qiv";
+    {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        auto& grupos = host.listadoConjuntosMMUsuario.comoLista();
+        ASSERT_EQ(grupos.size(), 1u);
+        auto propio = grupos[0].copiaProfunda();
+        propio.comoObjeto()->set("nombre", ::qv4z::Valor("mejorado"));
+        grupos.push_back(propio);
+        auto& filas = host.datosAnalisis[2].comoLista();
+        for (std::size_t i = 0, n = filas.size(); i < n; ++i)
+            if (filas[i][1].str() == kIntegral) {
+                auto fila = filas[i].copiaProfunda();
+                fila[1] = ::qv4z::Valor("mejorado");
+                filas.push_back(fila);
+            }
+        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    }
+    const auto original = ::qv4z::application::leerArchivoProyectoHost(proyecto);
+    // A group of a project file and its cost rows, as the file holds them.
+    const auto enArchivo = [](const ::qv4z::application::ProyectoHost& p,
+                              const std::string& grupo) {
+        const auto g = grupoDe(p.listadoConjuntosMMUsuario, grupo);
+        std::string r = g ? ::qv4z::Valor(g).repr() : "sin el grupo";
+        for (const auto& f : p.datosAnalisis[2].comoLista())
+            if (f[1].str() == grupo) r += "\n" + f.repr();
+        return r;
+    };
+    const fs::path informes = dir / "dos-mejorados_conjuntos";
+    struct Fila {
+        long fila;
+        const char* grupo;
+        long medidas;  // the results' rows
+        const char* informe;
+        const char* queda;
+        long medidasQueda;
+    };
+    const Fila casos[] = {{1, "mejorado", 2, "informe-mejorado.pdf", "mejorado.qiv", 0},
+                          {2, "mejorado.qiv", 0, "informe-mejorado-2.pdf", "mejorado", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        fs::remove_all(informes);
+        ASSERT_TRUE(m->abrir(proyecto));
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        // The list's names, and a row chosen and a button of the list pressed: of the list open.
+        const auto nombres = [&] {
+            auto& tabla = *panelLista(*lista).listaConjuntos;
+            std::vector<std::string> r;
+            for (long f = 0; f < tabla.GetItemCount(); ++f)
+                r.push_back(tabla.GetItemText(f, 0).utf8_string());
+            return r;
+        };
+        const auto pulsar = [&](long fila,
+                                wxButton* panelesExternos::PanelPrincipalExterno::*boton) {
+            auto& panel = panelLista(*lista);
+            panel.listaConjuntos->SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            wxCommandEvent e(wxEVT_BUTTON, (panel.*boton)->GetId());
+            (panel.*boton)->HandleWindowEvent(e);
+            pruebas::drenar();
+        };
+        ASSERT_EQ(nombres(), (std::vector<std::string>{kIntegral, "mejorado", "mejorado"}));
+        // Abrir and Next back to the list.
+        const auto abrirYVolver = [&](long fila) -> long {
+            pulsar(fila, &panelesExternos::PanelPrincipalExterno::botonAbrir);
+            auto* r = abierta<AsistenteBalances>();
+            if (!r) return -1;
+            const long medidas = hoja(*r).list_ctrl->GetItemCount();
+            wxCommandEvent e;
+            r->OnButtonSiguiente(e);
+            pruebas::drenar();
+            return medidas;
+        };
+        EXPECT_EQ(abrirYVolver(c.fila), c.medidas);
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+
+        pulsar(c.fila, &panelesExternos::PanelPrincipalExterno::botonInforme);
+        std::vector<std::string> escritos;
+        for (const auto& e : fs::directory_iterator(informes))
+            escritos.push_back(e.path().filename().string());
+        EXPECT_EQ(escritos, std::vector<std::string>{c.informe});
+
+        si.vistos.clear();
+        pulsar(c.fila, &panelesExternos::PanelPrincipalExterno::botonEliminar);
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_EQ(nombres(), (std::vector<std::string>{kIntegral, "mejorado"}));
+        EXPECT_EQ(gruposHost(), (std::vector<std::string>{kIntegral, c.queda}));
+        EXPECT_EQ(filasCosteHost(c.grupo), 0u);
+        EXPECT_EQ(abrirYVolver(1), c.medidasQueda);
+        wxCommandEvent e;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        const auto guardado = guardadoAhora("uno-menos.qiv");
+        EXPECT_EQ(enArchivo(guardado, kIntegral), enArchivo(original, kIntegral));
+        EXPECT_EQ(enArchivo(guardado, c.queda), enArchivo(original, c.queda));
+        EXPECT_EQ(enArchivo(guardado, c.grupo), "sin el grupo");
+
+        ASSERT_TRUE(m->abrir(dir / "uno-menos.qiv"));
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(filas(*lista).size(), 2u);
+        EXPECT_EQ(abrirYVolver(1), c.medidasQueda);
+        lista->Close();
+        pruebas::drenar();
+    }
+}
