@@ -491,9 +491,7 @@ namespace {
 // The name the host's lists and cost rows give the set's group: a whole-building set's group is
 // named after its file («mejorado.qiv» for the set «mejorado»), any other after the set.
 std::string grupoDelConjunto(const ConjuntoMedidaMejora& c) {
-    if (const auto e =
-            std::dynamic_pointer_cast<lib::ConjuntoMedidaMejoraEdificioCompleto>(c.conjunto()))
-        return e->nombreGrupo().str();
+    if (c.esEdificioCompleto()) return lib::nombreGrupoEdificioCompleto(*c.conjunto()).str();
     return c.nombre();
 }
 

@@ -1300,3 +1300,48 @@ TEST_F(CaminoDatosAnfitrion, DosConjuntosDeUnMismoNombreSeTratanCadaUnoEnSuFila)
         pruebas::drenar();
     }
 }
+
+// A whole-building group, «mejorado.qiv» or one named with more dots than its extension's,
+// «fase.2.qiv» (listed as «fase»), its cost row typed by the user: opening its set from the list
+// and leaving changes nothing, on the project as the host rates it and on one it cannot rate (no
+// floor height), where the opening rates the set again: the row stays under the group's name with
+// the texts typed, the project is not marked and a save writes the file opened byte for byte.
+// (Where the host could not rate the project, the row's texts were rewritten, and «fase.2.qiv»'s
+// row went to «fase.qiv».)
+TEST_F(CaminoDatosAnfitrion, AbrirUnConjuntoDeEdificioCompletoDejaSuFilaDeCostes) {
+    const std::pair<std::string, std::string> grupos[] = {{"fase.2.qiv", "fase"},
+                                                          {"mejorado.qiv", "mejorado"}};
+    for (const auto& [grupo, conjunto] : grupos)
+        for (const bool calificable : {true, false}) {
+            SCOPED_TRACE(grupo + (calificable ? ", calificable" : ", sin altura libre"));
+            const fs::path proyecto = dir / "edificio-completo.qiv";
+            {
+                auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+                if (!calificable)
+                    host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] =
+                        ::qv4z::Valor("");
+                annadirGrupoEdificioCompleto(host, grupo, dir / grupo, true);
+                ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+            }
+            ASSERT_TRUE(m->abrir(proyecto));
+            pruebas::RespondedorDialogos si(true);
+            auto* lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_TRUE(filas(*lista).contains(conjunto));
+            if (auto* resultados = abrirDeLaLista(*lista, conjunto)) {
+                EXPECT_TRUE(calificable);
+                dejarComplemento(*resultados, *lista);
+            } else {
+                EXPECT_FALSE(calificable);
+                lista->Close();
+                pruebas::drenar();
+            }
+            EXPECT_EQ(textosCosteHost(grupo, "Ampliación"),
+                      (std::vector<std::string>{"30", "150000", "0"}));
+            EXPECT_EQ(filasCosteHost(grupo), 1u);
+            EXPECT_FALSE(m->modificado);
+            const fs::path guardado = dir / "tras-abrir.qiv";
+            ASSERT_TRUE(m->guardar(guardado));
+            EXPECT_TRUE(contenido(guardado) == contenido(proyecto));
+        }
+}
