@@ -359,6 +359,17 @@ TEST(CorrigeRuta, TakesARegularFileInsideTheProjectFolderOnly) {
     EXPECT_EQ(movida.comoObjeto()->get("mejoras"),
               Valor((fs::canonical(base) / "Mejora" / "mm.qiv").string()));
 
+    // A project named without a folder (norv run in its folder) lies in the current one.
+    const fs::path antes = fs::current_path();
+    fs::current_path(base);
+    snapshot(*p).set("filename", Valor("casa.qiv"));
+    const Valor aqui = medida("D:\\Antiguo\\Obras\\Mejora\\mm.qiv");
+    corrigeRutaDelArchivoDeLaMedidaDeMejora(*p, aqui);
+    fs::current_path(antes);
+    EXPECT_EQ(aqui.comoObjeto()->get("mejoras"),
+              Valor((fs::canonical(base) / "Mejora" / "mm.qiv").string()));
+    snapshot(*p).set("filename", Valor((base / "casa.qiv").string()));
+
     // A link in the folder that leads outside it is not followed.
     std::ofstream(carpeta.ruta() / "fuera.qiv") << "x";
     fs::create_symlink(carpeta.ruta() / "fuera.qiv", base / "enlace.qiv");
