@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -666,6 +667,60 @@ pid_t lanzarCarga(const fs::path& documentos, const std::string& argumentos, con
 std::string leer(const fs::path& archivo) {
     std::ifstream f(archivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// What `archivo` holds once it has a whole line with `texto`, read again every 20 ms for up to
+// 20 s: the file then, or as it was at the end.
+std::string leerCuandoDiga(const fs::path& archivo, const std::string& texto) {
+    std::string hay;
+    for (int i = 0; i < 1000; ++i) {
+        hay = leer(archivo);
+        if (const auto p = hay.find(texto); p != std::string::npos && hay.find('\n', p) != hay.npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return hay;
+}
+
+// A load started while another holds the documents folder (its server slow to answer) says at
+// once that it waits and for what, in one whole line, while the other still runs; it then ends
+// with the other, finding the catalogue that one downloaded.
+TEST_F(CatalogoNorv, UnaCargaQueEsperaAOtraLoDiceAlEmpezar) {
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    s.retenerVersion();
+    const fs::path documentos = dir / "documentos";
+    const std::string argumentos = "--servidor " + s.server() + " --servidor-imagenes " +
+                                   s.serverImagenes() + " --ca '" + s.certificados().ca.string() +
+                                   "'";
+    const pid_t primera = lanzarCarga(documentos, argumentos, dir / "salida0", dir / "errores0");
+    for (int i = 0; i < 1000 && !s.versionRetenida(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(s.versionRetenida()) << leer(dir / "errores0");
+    const pid_t segunda = lanzarCarga(documentos, argumentos, dir / "salida1", dir / "errores1");
+    const std::string dicho = leerCuandoDiga(dir / "errores1", "Otro proceso");
+    EXPECT_EQ(lineas(dicho),
+              std::vector<std::string>{
+                  "norv catalogo: Aviso: Otro proceso está cargando el catálogo en " +
+                  documentos.string() + "; se espera a que termine"});
+    // Said while the other still holds the folder.
+    EXPECT_TRUE(s.versionRetenida());
+    int estado = -1;
+    EXPECT_EQ(waitpid(segunda, &estado, WNOHANG), 0);
+    s.soltar();
+    for (const pid_t p : {primera, segunda}) {
+        estado = -1;
+        waitpid(p, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0)
+            << leer(dir / "errores0") << leer(dir / "errores1");
+    }
+    EXPECT_TRUE(
+        leer(dir / "salida0").starts_with("Catálogo: versión 2027.1, descargado del servidor\n"))
+        << leer(dir / "errores0");
+    EXPECT_TRUE(leer(dir / "salida1").starts_with("Catálogo: versión 2027.1, catálogo local\n"))
+        << leer(dir / "errores1");
+    EXPECT_EQ(leer(dir / "errores1"), dicho);
 }
 
 // Loads into documents folders of their own on one installation at once, as two accounts of one
