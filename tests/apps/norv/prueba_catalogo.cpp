@@ -723,6 +723,51 @@ TEST_F(CatalogoNorv, UnaCargaQueEsperaAOtraLoDiceAlEmpezar) {
     EXPECT_EQ(leer(dir / "errores1"), dicho);
 }
 
+// Another program holding the database (a write transaction of its own): the load says, once it
+// has waited a moment, that it waits and for what, in one whole line, then ends as it would
+// alone when the other lets go, or fails as it did when the other holds it past that limit.
+TEST_F(CatalogoNorv, OtroProgramaQueTieneLaBaseSeDiceYLuegoElResultado) {
+    const std::string sinServidor = "--servidor https://127.0.0.1:1/norv";
+    ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
+    const fs::path documentos = dir / "documentos";
+    const fs::path bd = documentos / "bbdd.dat";
+    const std::string espera =
+        "norv catalogo: Aviso: Otro programa está usando la base de datos del catálogo " +
+        nombrado(bd) + "; se espera hasta 5 s a que termine";
+    for (const bool suelta : {true, false}) {
+        SCOPED_TRACE(suelta ? "la suelta" : "la retiene");
+        SQLite::Database otro(bd.string(), SQLite::OPEN_READWRITE);
+        otro.exec("BEGIN EXCLUSIVE");
+        const pid_t carga = lanzarCarga(documentos, sinServidor, dir / "salida", dir / "errores");
+        EXPECT_EQ(lineas(leerCuandoDiga(dir / "errores", "Otro programa")),
+                  std::vector<std::string>{espera});
+        if (suelta) otro.exec("COMMIT");
+        int estado = -1;
+        waitpid(carga, &estado, 0);
+        const auto errores = lineas(leer(dir / "errores"));
+        if (suelta) {
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+            EXPECT_TRUE(
+                leer(dir / "salida").starts_with("Catálogo: versión 2026.1, catálogo local\n"));
+            ASSERT_EQ(errores.size(), 2u) << leer(dir / "errores");
+            EXPECT_EQ(errores[0], espera);
+            EXPECT_TRUE(errores[1].starts_with(
+                "norv catalogo: Aviso: No se pudo usar el servidor del catálogo "))
+                << errores[1];
+        } else {
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 1) << estado;
+            EXPECT_EQ(leer(dir / "salida"), "");
+            EXPECT_EQ(errores, (std::vector<std::string>{
+                                   espera, "norv catalogo: No se puede cargar el catálogo en " +
+                                               nombrado(bd) +
+                                               ": otro programa está usando la base de datos; "
+                                               "inténtelo de nuevo cuando termine (detalle: "
+                                               "database is locked)"}));
+            otro.exec("COMMIT");
+        }
+    }
+}
+
 // Loads into documents folders of their own on one installation at once, as two accounts of one
 // machine make them (the material pictures are the installation's, which both share): two of
 // the shipped catalogue on first use, one beside a download, two downloads, round after round,
