@@ -69,33 +69,35 @@ std::size_t profundidad(const fs::path& p) {
 constexpr off_t kEnUso = 0;
 constexpr off_t kQuitando = 2;
 
-bool ponerLecturaEn(int fd, off_t byte) {
+// `orden` (F_OFD_SETLK, F_OFD_GETLK) of a lock of `tipo` over `byte`; for F_OFD_GETLK, the lock
+// that another open file than `fd`'s holds there (F_UNLCK for none).
+struct flock bloqueoEn(int fd, int orden, short tipo, off_t byte, bool& hecho) {
     struct flock l {};
-    l.l_type = F_RDLCK;
+    l.l_type = tipo;
     l.l_whence = SEEK_SET;
     l.l_start = byte;
     l.l_len = 1;
-    return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
+    hecho = ::fcntl(fd, orden, &l) == 0;
+    return l;
+}
+
+bool ponerLecturaEn(int fd, off_t byte) {
+    bool hecho = false;
+    bloqueoEn(fd, F_OFD_SETLK, F_RDLCK, byte, hecho);
+    return hecho;
 }
 
 void soltarLecturaEn(int fd, off_t byte) {
-    struct flock l {};
-    l.l_type = F_UNLCK;
-    l.l_whence = SEEK_SET;
-    l.l_start = byte;
-    l.l_len = 1;
-    ::fcntl(fd, F_OFD_SETLK, &l);
+    bool hecho = false;
+    bloqueoEn(fd, F_OFD_SETLK, F_UNLCK, byte, hecho);
 }
 
 // The lock another open file than `fd`'s holds over `byte`: F_UNLCK for none; with `l_type` -1
 // when it cannot be asked.
 struct flock bloqueoDeOtro(int fd, off_t byte) {
-    struct flock l {};
-    l.l_type = F_WRLCK;
-    l.l_whence = SEEK_SET;
-    l.l_start = byte;
-    l.l_len = 1;
-    if (::fcntl(fd, F_OFD_GETLK, &l) != 0) l.l_type = -1;
+    bool hecho = false;
+    struct flock l = bloqueoEn(fd, F_OFD_GETLK, F_WRLCK, byte, hecho);
+    if (!hecho) l.l_type = -1;
     return l;
 }
 
