@@ -164,6 +164,25 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
                      (c + 1 < h.list_ctrl->GetColumnCount() ? " | " : "\n");
         return t;
     }
+    // A whole-building group of the user's own named `nombre` put after the project's groups,
+    // its improved state the project file `archivo` (a copy of the sample where `conArchivo`,
+    // else missing), with a description and a cost row the user typed.
+    void annadirGrupoEdificioCompleto(::qv4z::application::ProyectoHost& host,
+                                      const std::string& nombre, const fs::path& archivo,
+                                      bool conArchivo) {
+        auto g = ::qv4z::MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto::crear(
+            {.nombre = ::qv4z::Valor(nombre),
+             .fileName = ::qv4z::Valor(archivo.string()),
+             .caracteristicas = ::qv4z::Valor("Fase 2: ampliación del usuario")});
+        host.listadoConjuntosMMUsuario.comoLista().push_back(
+            ::qv4z::Valor(std::shared_ptr<::qv4z::ObjetoHost>(g)));
+        host.datosAnalisis[2].push(
+            ::qv4z::Valor::lista({::qv4z::Valor("Ampliación"), ::qv4z::Valor(nombre),
+                                  ::qv4z::Valor::bytes("Edificio completo"), ::qv4z::Valor("30"),
+                                  ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
+        fs::remove(archivo);
+        if (conArchivo) fs::copy_file(ejemplo, archivo);
+    }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
                                                        const std::string& nombre) {
@@ -1029,20 +1048,9 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoNuevoNoTomaElNombreDeUnGrupoDelAnfitrion)
         const fs::path proyecto = dir / ("con-grupo-" + c.archivo);
         {
             auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
-            auto g = grupos::mejoraEdificioCompleto::crear(
-                {.nombre = ::qv4z::Valor(c.nombre),
-                 .fileName = ::qv4z::Valor((dir / c.archivo).string()),
-                 .caracteristicas = ::qv4z::Valor("Fase 2: ampliación del usuario")});
-            host.listadoConjuntosMMUsuario.comoLista().push_back(
-                ::qv4z::Valor(std::shared_ptr<::qv4z::ObjetoHost>(g)));
-            host.datosAnalisis[2].push(::qv4z::Valor::lista(
-                {::qv4z::Valor("Ampliación"), ::qv4z::Valor(c.nombre),
-                 ::qv4z::Valor::bytes("Edificio completo"), ::qv4z::Valor("30"),
-                 ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
+            annadirGrupoEdificioCompleto(host, c.nombre, dir / c.archivo, c.conArchivo);
             ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
         }
-        fs::remove(dir / c.archivo);
-        if (c.conArchivo) fs::copy_file(ejemplo, dir / c.archivo);
         const std::string antes =
             delGrupo(::qv4z::application::leerArchivoProyectoHost(proyecto), c.nombre);
         ASSERT_TRUE(antes.starts_with("mejoraEdificioCompleto:")) << antes;
@@ -1080,4 +1088,62 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoNuevoNoTomaElNombreDeUnGrupoDelAnfitrion)
         EXPECT_EQ(delGrupo(guardado, c.nombre), antes);
         EXPECT_NE(grupoDe(guardado.listadoConjuntosMMUsuario, "Fachadas"), nullptr);
     }
+}
+
+// The bin of the set list on a whole-building set, listed by its file's name before the dot
+// («mejorado» for the group «mejorado.qiv»), answered Yes: that group and its cost row leave the
+// host, and the set stays gone once the plug-in is left, saved and opened again. The user's
+// other groups stay: the sample's own and a whole-building group named «mejorado», whose file
+// is missing (kept without a set).
+TEST_F(CaminoDatosAnfitrion, UnConjuntoDeEdificioCompletoBorradoDeLaListaNoVuelve) {
+    const fs::path proyecto = dir / "con-mejorado.qiv";
+    {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
+        annadirGrupoEdificioCompleto(host, "mejorado", dir / "ampliacion.qiv", false);
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    }
+    ASSERT_TRUE(m->abrir(proyecto));
+    const std::vector<std::string> quedan = {kIntegral, "mejorado"};
+    ASSERT_EQ(gruposHost(), (std::vector<std::string>{kIntegral, "mejorado.qiv", "mejorado"}));
+    const std::size_t filasIntegral = filasCosteHost(kIntegral);
+    // The names of the list's sets.
+    const auto enLaLista = [](AsistenteIndiceLotes& l) {
+        std::vector<std::string> r;
+        for (const auto& [nombre, notas] : filas(l)) r.push_back(nombre);
+        return r;
+    };
+
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(enLaLista(*lista), (std::vector<std::string>{kIntegral, "mejorado"}));
+    si.vistos.clear();
+    ASSERT_NO_FATAL_FAILURE(eliminarDeLaLista(*lista, "mejorado"));
+    pruebas::drenar();
+    ASSERT_EQ(si.vistos.size(), 1u);
+    EXPECT_EQ(si.vistos[0].mensaje, "¿Desea eliminar el conjunto de medidas de mejora «mejorado»?");
+    EXPECT_EQ(enLaLista(*lista), std::vector<std::string>{kIntegral});
+    EXPECT_EQ(gruposHost(), quedan);
+    EXPECT_EQ(conjuntosVentanaPrincipal(), quedan);
+    EXPECT_EQ(filasCosteHost("mejorado.qiv"), 0u);
+    EXPECT_EQ(filasCosteHost("mejorado"), 1u);
+    EXPECT_EQ(filasCosteHost(kIntegral), filasIntegral);
+
+    wxCommandEvent e;
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+    EXPECT_EQ(gruposHost(), quedan);
+    EXPECT_EQ(gruposGuardados(), quedan);
+    const auto guardado = guardadoAhora("sin-mejorado.qiv");
+    std::vector<std::string> deFilas;
+    for (const auto& f : guardado.datosAnalisis[2].comoLista())
+        if (f[1].str() != kIntegral) deFilas.push_back(f[1].str());
+    EXPECT_EQ(deFilas, std::vector<std::string>{"mejorado"});
+
+    ASSERT_TRUE(m->abrir(dir / "sin-mejorado.qiv"));
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(enLaLista(*lista), std::vector<std::string>{kIntegral});
 }
