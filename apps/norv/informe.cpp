@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,12 +83,15 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     }
     nlohmann::json mapa;
+    // Read whole first: a syntax error is said at its place in the text.
+    std::string texto;
     try {
         std::ifstream f(o.mapa, std::ios::binary);
-        mapa = nlohmann::json::parse(f);
+        texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        mapa = nlohmann::json::parse(texto);
     } catch (const std::exception& e) {
         std::cerr << lead << "El mapa del informe " << nombrado(o.mapa)
-                  << " no es JSON válido: " << errorJsonLegible(e.what()) << "\n";
+                  << " no es JSON válido: " << errorJsonDelTexto(texto, e) << "\n";
         return kFallo;
     }
     norv::pdf::EntornoInforme entorno;

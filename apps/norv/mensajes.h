@@ -15,7 +15,7 @@ namespace norvApps {
 
 // The plain reasons shared with the windows.
 using qv4z::motivos::conDetalle;
-using qv4z::motivos::errorJsonLegible;
+using qv4z::motivos::errorJsonDelTexto;
 using qv4z::motivos::motivoDelSistema;
 using qv4z::motivos::nombrado;
 using qv4z::motivos::sinNombreDeArchivo;

@@ -54,8 +54,13 @@ RegistroSalidas::RegistroSalidas(const fs::path& carpeta, const std::string& nom
     std::error_code ec;
     if (fs::symlink_status(ruta_, ec).type() == fs::file_type::not_found) return;
     try {
-        const auto j =
-            nlohmann::json::parse(qv4z::leerArchivoAcotado(ruta_, kBytesMaximosRegistro));
+        const std::string texto = qv4z::leerArchivoAcotado(ruta_, kBytesMaximosRegistro);
+        nlohmann::json j;
+        try {
+            j = nlohmann::json::parse(texto);
+        } catch (const nlohmann::json::exception& e) {
+            throw std::runtime_error("no es JSON válido: " + errorJsonDelTexto(texto, e));
+        }
         for (const auto& a : j.at("archivos")) {
             if (!a.at("bytes").is_number_unsigned())
                 throw std::runtime_error("«bytes» no es un número de bytes");

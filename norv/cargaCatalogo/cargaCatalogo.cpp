@@ -271,7 +271,10 @@ ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
                 } catch (const std::exception& e) {
                     if (esFalloLocal(e) || dynamic_cast<const InstalacionDanada*>(&e)) throw;
                     const auto* c = dynamic_cast<const https::ErrorConexion*>(&e);
-                    porque = qv4z::extracto(c ? c->motivo() : qv4z::motivos::explicado(e), 200);
+                    // Bounded as a reason naming files: room for an address and the server's
+                    // own words after its status.
+                    porque = qv4z::extracto(c ? c->motivo() : qv4z::motivos::explicado(e),
+                                            qv4z::motivos::kMaximoMotivoConNombres);
                 }
             }
             throw CatalogoInutilizable(

@@ -2,6 +2,7 @@
 
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/miDjangoModel_v122/valorJson.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -274,27 +276,31 @@ std::string escaparLike(std::string_view palabra) {
     return r;
 }
 
-json leerRespuesta(const std::string& cuerpo, const std::string& url) {
-    auto j = json::parse(cuerpo, nullptr, false);
-    if (j.is_discarded()) throw ErrorDatos(url + ": la respuesta del servidor no es JSON válido");
-    return j;
-}
-
 std::string segmento(std::string_view s) {
     return https::codificar(s, "_.-~");
 }
 
 }  // namespace
 
+nlohmann::json leerRespuestaJson(const std::string& cuerpo, const std::string& direccion) {
+    auto j = json::parse(cuerpo, nullptr, false);
+    if (j.is_discarded())
+        throw ErrorDatos(
+            direccion + ": " +
+            https::conPalabrasDeRespuesta("la respuesta del servidor no es JSON válido", cuerpo,
+                                          "la respuesta del servidor está vacía"));
+    return j;
+}
+
 bool leerRespuestaVersionBD(const std::string& cuerpo, const std::string& direccion) {
-    const auto j = leerRespuesta(cuerpo, direccion);
+    const auto j = leerRespuestaJson(cuerpo, direccion);
     if (!j.is_object() || !j.contains("esVersionActual") || !j["esVersionActual"].is_boolean())
         throw ErrorDatos(direccion + ": la respuesta no trae esVersionActual (verdadero o falso)");
     return j["esVersionActual"].get<bool>();
 }
 
 nlohmann::json leerRespuestaTabla(const std::string& cuerpo, const std::string& direccion) {
-    auto j = leerRespuesta(cuerpo, direccion);
+    auto j = leerRespuestaJson(cuerpo, direccion);
     if (!j.is_array() || j.empty() || !j[0].is_array())
         throw ErrorDatos(direccion +
                          ": la respuesta no es una lista cuyo primer elemento sea la "
@@ -320,8 +326,15 @@ nlohmann::json extraeInformacionJsonDB(const std::filesystem::path& directorioCo
     const auto archivo = directorioComplemento / nombreJson;
     std::ifstream f(archivo, std::ios::binary);
     if (!f) throw ErrorDatos(archivo.string() + ": no se puede abrir");
-    auto j = json::parse(f, nullptr, false);
-    if (j.is_discarded()) throw ErrorDatos(archivo.string() + ": no es JSON válido");
+    // Read whole first: a syntax error is said at its place in the text.
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    json j;
+    try {
+        j = json::parse(texto);
+    } catch (const json::exception& e) {
+        throw ErrorDatos(archivo.string() +
+                         ": no es JSON válido: " + qv4z::motivos::errorJsonDelTexto(texto, e));
+    }
     if (!j.is_array()) throw ErrorDatos(archivo.string() + ": no es una lista de filas");
     return j;
 }

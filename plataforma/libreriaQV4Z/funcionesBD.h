@@ -40,6 +40,10 @@ bool OnComprobarVersionBDActual(const std::string& server, const std::string& ur
 nlohmann::json descargaDatosDelServidor(const std::string& server, const std::string& fabricante,
                                         const std::string& funcionURL);
 
+// A body of the plug-in server as JSON: one that is not is an ErrorDatos naming `direccion`,
+// with the server's words ("... no es JSON válido (detalle: Mantenimiento)") or "... está vacía".
+nlohmann::json leerRespuestaJson(const std::string& cuerpo, const std::string& direccion);
+
 // The readers of those two answers' bodies, `direccion` naming where they came from in an
 // ErrorDatos.
 bool leerRespuestaVersionBD(const std::string& cuerpo, const std::string& direccion);

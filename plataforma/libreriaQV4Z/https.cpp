@@ -223,9 +223,14 @@ Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost
 
 std::string peticion(const std::string& url, const std::string* cuerpoPost, const Opciones& o) {
     Respuesta r = peticionCompleta(url, cuerpoPost, o);
-    if (r.estado < 200 || r.estado > 299)
-        throw ErrorConexion(url + ": el servidor respondió con el estado HTTP " +
-                            std::to_string(r.estado));
+    if (r.estado < 200 || r.estado > 299) {
+        // The server's own words say why, an error page's too.
+        const std::string estado =
+            "el servidor respondió con el estado HTTP " + std::to_string(r.estado);
+        throw ErrorConexion(
+            url + ": " +
+            conPalabrasDeRespuesta(estado, r.cuerpo, estado + " y una respuesta vacía"));
+    }
     return std::move(r.cuerpo);
 }
 

@@ -123,6 +123,10 @@ Respuesta enviar(const Peticion& p, const Opciones& o = opciones());
 // follows). Empty for a body without words, and for one that is not text (control bytes); a
 // byte that is not UTF-8 becomes U+FFFD. Only the words it gives are read of a large body.
 std::string palabrasDeRespuesta(std::string_view cuerpo, std::size_t maximo = 200);
+// What a message says of an answer: `motivo` with its body's words after it as
+// " (detalle: ...)", `motivo` alone for a body without words, and `vacia` in its place for a
+// body of blanks alone.
+std::string conPalabrasDeRespuesta(std::string motivo, std::string_view cuerpo, std::string vacia);
 
 // Percent-encoding: ASCII letters, digits and the characters of `seguros` stay; every other
 // byte becomes %XX (upper-case hexadecimal).

@@ -182,4 +182,10 @@ std::string palabrasDeRespuesta(std::string_view t, std::size_t maximo) {
     return palabras.resultado();
 }
 
+std::string conPalabrasDeRespuesta(std::string motivo, std::string_view cuerpo, std::string vacia) {
+    if (cuerpo.find_first_not_of(" \t\r\n") == std::string_view::npos) return vacia;
+    const std::string palabras = palabrasDeRespuesta(cuerpo);
+    return palabras.empty() ? motivo : motivo + " (detalle: " + palabras + ")";
+}
+
 }  // namespace libreriaQV4Z::https

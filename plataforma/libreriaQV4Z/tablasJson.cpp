@@ -8,10 +8,18 @@
 
 namespace libreriaQV4Z {
 
+namespace {
+
+[[noreturn]] void tablaJsonNoValida(std::string_view quien, const std::filesystem::path& ruta,
+                                    const std::string& motivo) {
+    throw ErrorEntrada(std::string(quien) + ": " + ruta.string() + " no es válido: " + motivo);
+}
+
+}  // namespace
+
 void jsonNoValido(std::string_view quien, const std::filesystem::path& ruta,
                   std::string_view detalle) {
-    throw ErrorEntrada(std::string(quien) + ": " + ruta.string() +
-                       " no es válido: " + qv4z::motivos::errorJsonLegible(detalle));
+    tablaJsonNoValida(quien, ruta, qv4z::motivos::errorJsonLegible(detalle));
 }
 
 std::string leerTextoJson(const std::filesystem::path& ruta, std::string_view quien) {
@@ -27,7 +35,7 @@ nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quie
     try {
         return nlohmann::json::parse(texto);
     } catch (const nlohmann::json::exception& e) {
-        jsonNoValido(quien, ruta, e.what());
+        tablaJsonNoValida(quien, ruta, qv4z::motivos::errorJsonDelTexto(texto, e));
     }
 }
 

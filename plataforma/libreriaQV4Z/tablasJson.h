@@ -19,7 +19,8 @@ namespace libreriaQV4Z {
 // The file's text; "<quien>: no se puede abrir <ruta>" when it cannot be read.
 std::string leerTextoJson(const std::filesystem::path& ruta, std::string_view quien);
 
-// The parsed file; "<quien>: no se puede abrir <ruta>" when it cannot be read.
+// The parsed file; "<quien>: no se puede abrir <ruta>" when it cannot be read, and a file that is
+// not JSON as jsonNoValido says it, a syntax error at its place (qv4z::motivos::errorJsonDelTexto).
 nlohmann::json leerJson(const std::filesystem::path& ruta, std::string_view quien);
 
 // A file of the data folder (noPyd::directorioActual()), by its path inside it.

@@ -88,8 +88,15 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
                     r.status = 500;
                     r.set_content("Internal Server Error", "text/plain");
                     return;
+                case Respuesta::pagina503:
+                    r.status = 503;
+                    r.set_content(kPagina503, "text/html");
+                    return;
                 case Respuesta::html:
                     r.set_content("<html><body>Mantenimiento</body></html>", "text/html");
+                    return;
+                case Respuesta::texto:
+                    r.set_content("En mantenimiento hasta las 14:00\n", "text/plain");
                     return;
                 case Respuesta::enorme:
                     r.set_content("[[" + std::string(2u << 20, ' ') + "]]", "application/json");
@@ -129,6 +136,10 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
                 return;
             case RespuestaImagenes::html:
                 r.set_content("<html><body>Mantenimiento</body></html>", "text/html");
+                return;
+            case RespuestaImagenes::pagina503:
+                r.status = 503;
+                r.set_content(kPagina503, "text/html");
                 return;
             case RespuestaImagenes::mitad:
                 r.set_content(bytes.substr(0, bytes.size() / 2), "image/png");

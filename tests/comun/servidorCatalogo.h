@@ -26,19 +26,33 @@ namespace pruebasNorv {
 
 // What one table function answers.
 enum class Respuesta {
-    normal,    // [[rows]]
-    error500,  // status 500
-    html,      // a web page
-    enorme,    // a valid start, then megabytes
-    lenta,     // answers after `demora`
+    normal,     // [[rows]]
+    error500,   // status 500
+    pagina503,  // status 503 with a proxy's error page (kPagina503)
+    html,       // a web page
+    texto,      // a text that is not JSON ("En mantenimiento hasta las 14:00")
+    enorme,     // a valid start, then megabytes
+    lenta,      // answers after `demora`
 };
+
+// The error page of a server out of service, and its words as a message gives them.
+inline constexpr const char* kPagina503 =
+    "<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</title>\n"
+    "<style>body { font-family: sans-serif; }</style></head>\n"
+    "<body><h1>Servicio no disponible</h1>\n<p>El servidor no puede atender su petici&oacute;n "
+    "ahora, por mantenimiento o por exceso de carga.</p>\n<p>Vuelva a intentarlo "
+    "<b>m&aacute;s</b> tarde.</p></body></html>\n";
+inline constexpr const char* kPalabrasPagina503 =
+    "503 Service Unavailable Servicio no disponible El servidor no puede atender su petición "
+    "ahora, por mantenimiento o por exceso de carga. Vuelva a intentarlo más tarde.";
 
 // What the picture requests answer.
 enum class RespuestaImagenes {
     normal,
-    html,     // a web page, as a proxy's or a maintenance page
-    cortada,  // half the picture, then the connection closed (a network hiccup)
-    mitad,    // half the picture, with a length that agrees: an answer that looks whole
+    html,       // a web page, as a proxy's or a maintenance page
+    pagina503,  // status 503 with kPagina503
+    cortada,    // half the picture, then the connection closed (a network hiccup)
+    mitad,      // half the picture, with a length that agrees: an answer that looks whole
 };
 
 class ServidorCatalogo {

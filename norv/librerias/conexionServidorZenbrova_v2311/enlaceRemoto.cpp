@@ -64,11 +64,10 @@ VersionComplemento comprobarVersionActualComplemento(const std::string& versionA
                             https::codificar(versionActual);
     VersionComplemento r;
     try {
-        const auto j = nlohmann::json::parse(https::get(url), nullptr, false);
-        if (j.is_discarded() || !j.is_object())
-            throw libreriaQV4Z::funcionesBD::ErrorDatos(url + ": la respuesta no es JSON válido");
-        if (!j.contains("esVersionActual") || !j["esVersionActual"].is_boolean() ||
-            !j.contains("urlVersionActual") || !j["urlVersionActual"].is_string())
+        const auto j = libreriaQV4Z::funcionesBD::leerRespuestaJson(https::get(url), url);
+        if (!j.is_object() || !j.contains("esVersionActual") ||
+            !j["esVersionActual"].is_boolean() || !j.contains("urlVersionActual") ||
+            !j["urlVersionActual"].is_string())
             throw libreriaQV4Z::funcionesBD::ErrorDatos(
                 url + ": la respuesta no trae esVersionActual y urlVersionActual");
         r.esVersionActual = j["esVersionActual"].get<bool>();
@@ -83,10 +82,7 @@ VersionComplemento comprobarVersionActualComplemento(const std::string& versionA
 nlohmann::json descargaDatosEnJSONDelServidor(const std::string& server,
                                               const std::string& funcionURL) {
     const std::string url = server + "/" + funcionURL;
-    auto j = nlohmann::json::parse(https::get(url), nullptr, false);
-    if (j.is_discarded())
-        throw libreriaQV4Z::funcionesBD::ErrorDatos(url + ": la respuesta no es JSON válido");
-    return j;
+    return libreriaQV4Z::funcionesBD::leerRespuestaJson(https::get(url), url);
 }
 
 std::string codificarFormulario(const std::map<std::string, std::string>& dicc) {

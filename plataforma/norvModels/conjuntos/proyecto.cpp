@@ -486,9 +486,22 @@ void ponerConjuntoEnAnfitrion(const qv4z::Valor& grupo,
         ponerFilasConjunto(l.comoLista(), nombre, *filas, delCatalogo);
 }
 
+namespace {
+
+// The name the host's lists and cost rows give the set's group: a whole-building set's group is
+// named after its file («mejorado.qiv» for the set «mejorado»), any other after the set.
+std::string grupoDelConjunto(const ConjuntoMedidaMejora& c) {
+    if (std::dynamic_pointer_cast<lib::ConjuntoMedidaMejoraEdificioCompleto>(c.conjunto()))
+        if (std::string g = nombreGrupo(c.conjunto()->conjuntoQiv()); !g.empty()) return g;
+    return c.nombre();
+}
+
+}  // namespace
+
 void eliminarConjunto(const std::string& nombre) {
     auto& vg = norv::estadoComun::vg();
     std::vector<std::shared_ptr<modelo::Model>> borrados;
+    std::set<std::string> grupos;
     bool estaba = false;
     for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar}) {
         if (!copia) continue;
@@ -496,6 +509,7 @@ void eliminarConjunto(const std::string& nombre) {
             if (c->nombre() != nombre) return false;
             if (std::ranges::find(borrados, c->conjunto()) == borrados.end())
                 borrados.push_back(c->conjunto());
+            grupos.insert(grupoDelConjunto(*c));
             return true;
         };
         estaba = std::erase_if(copia->conjuntos, deNombre) > 0 || estaba;
@@ -508,10 +522,10 @@ void eliminarConjunto(const std::string& nombre) {
     lib::borrarConColgantes(borrados);
     for (qv4z::Valor& l : listas.grupos)
         std::erase_if(l.comoLista(),
-                      [&](const qv4z::Valor& g) { return nombreGrupo(g) == nombre; });
+                      [&](const qv4z::Valor& g) { return grupos.contains(nombreGrupo(g)); });
     for (qv4z::Valor& l : listas.filas)
         std::erase_if(l.comoLista(),
-                      [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == nombre; });
+                      [&](const qv4z::Valor& f) { return grupos.contains(conjuntoDeFila(f)); });
 }
 
 }  // namespace norvModels

@@ -95,9 +95,10 @@ class Proyecto {
 
 // Deletes the set of that name for good, from the plug-in's working and auxiliary copies and
 // from the running host: out of their sets (and their sets as imported), its library set deleted
-// with its measures and improved project so that no export brings it back, and the host's group
-// of that name and its cost rows out of the host's lists. The stored text of the maker's sets
-// drops it at the next export. Nothing happens to a name no copy holds.
+// with its measures and improved project so that no export brings it back, and its host group
+// and that group's cost rows out of the host's lists (a whole-building set's group is named after
+// its file, «mejorado.qiv» for the set «mejorado»; the host's other groups stay). The stored text
+// of the maker's sets drops it at the next export. Nothing happens to a name no copy holds.
 void eliminarConjunto(const std::string& nombre);
 
 // The library project's extra-information record of that name, or none.

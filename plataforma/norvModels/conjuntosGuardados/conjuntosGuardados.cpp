@@ -169,7 +169,7 @@ LecturaConjuntos leerConjuntosGuardados(std::string_view texto) {
         json::sax_parse(texto, &lector);
     } catch (const json::exception& e) {
         r.avisos.push_back("El texto de los conjuntos guardados no es JSON: " +
-                           qv4z::motivos::errorJsonLegible(e.what()));
+                           qv4z::motivos::errorJsonDelTexto(texto, e));
         return r;
     }
     if (!raiz.is_object()) {

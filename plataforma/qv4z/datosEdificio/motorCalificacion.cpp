@@ -469,6 +469,7 @@ double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::s
 // [generated, recovered DHW, recovered heating, recovered cold, consumed, fuel], ...].
 void leerContribuciones(const Valor& grupo, ModeloEdificio& m) {
     constexpr int renovable = 2, generacion = 3;
+    constexpr std::size_t indicadores = pos::contribucion::indicadores;
     constexpr int generada = 0, consumida = 4, combustible = 5;
     for (std::size_t i = 0; i < grupo.size(); ++i) {
         const Valor& f = grupo[i];
@@ -483,11 +484,20 @@ void leerContribuciones(const Valor& grupo, ModeloEdificio& m) {
                 invalido(que + ": " + dato + " no es un número válido");
             return x;
         };
-        for (int s = kServACS; s <= kServRef; ++s) {
+        // A part the user unticked is not in use: it is neither counted nor read (tick 0 the
+        // renewable part's, 1 the generation's). A row without its ticks counts both.
+        const Valor* marcas =
+            f.size() > indicadores && f[indicadores].esSecuencia() ? &f[indicadores] : nullptr;
+        const auto enUso = [&](int k) {
+            return !marcas || static_cast<std::size_t>(k) >= marcas->size() ||
+                   (*marcas)[k].verdad();
+        };
+        for (int s = kServACS; s <= kServRef && enUso(0); ++s) {
             double p = cantidad(ren, s, "el porcentaje renovable");
             if (p > 100) invalido(que + ": un porcentaje renovable pasa del 100 %");
             m.porcRenovable[static_cast<std::size_t>(s)] += p;
         }
+        if (!enUso(1)) continue;
         for (int s = kServACS; s <= kServRef; ++s)
             m.recuperado[static_cast<std::size_t>(s)] +=
                 cantidad(gen, s + 1, "la energía recuperada");

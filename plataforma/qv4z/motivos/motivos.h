@@ -91,4 +91,9 @@ std::string errorJsonLegible(std::string_view texto);
 // says them.
 std::string errorDeSintaxisJson(std::string_view texto, std::size_t byte, std::string_view mensaje);
 
+// A JSON reader's error on `texto`, the document it read, as the user reads it: a syntax error
+// as errorDeSintaxisJson says it, any other (a number too large) as errorJsonLegible says it.
+// The one way every reader of a document at hand says it.
+std::string errorJsonDelTexto(std::string_view texto, const std::exception& e);
+
 }  // namespace qv4z::motivos

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -148,8 +150,11 @@ std::string errorDeSintaxisJson(std::string_view t, std::size_t byte, std::strin
         return "un texto tiene un escape \\u que no es válido en " +
                lugar(barra == std::string_view::npos ? malo : barra);
     }
-    if (hallado.starts_with("invalid string: ill-formed UTF-8"))
-        return "un texto no está escrito en UTF-8 en " + lugar(malo);
+    if (hallado.starts_with("invalid string: ill-formed UTF-8")) {
+        // The reader stops at the byte that breaks the sequence, past its start.
+        const auto inicio = primerByteNoUtf8(t.substr(0, malo + 1));
+        return "un texto no está escrito en UTF-8 en " + lugar(inicio.value_or(malo));
+    }
     const bool numero = hallado.starts_with("invalid number");
     if (numero || hallado.starts_with("invalid literal")) {
         const auto [inicio, final] = palabraJson(t, malo);
@@ -160,6 +165,12 @@ std::string errorDeSintaxisJson(std::string_view t, std::size_t byte, std::strin
         return "no se entiende " + token + " en " + lugar(inicio) + esperaba;
     }
     return errorJsonLegible(mensaje);
+}
+
+std::string errorJsonDelTexto(std::string_view texto, const std::exception& e) {
+    if (const auto* p = dynamic_cast<const nlohmann::json::parse_error*>(&e))
+        return errorDeSintaxisJson(texto, p->byte, p->what());
+    return errorJsonLegible(e.what());
 }
 
 }  // namespace qv4z::motivos

@@ -300,6 +300,12 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
         "«imagenes/informe/portada.png» y «imagenes/informe/cabecera.png»; vuelva a instalar el "
         "complemento";
 
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    const std::string conServidor = "--servidor " + s.server() + " --servidor-imagenes " +
+                                    s.serverImagenes() + " --ca '" + s.certificados().ca.string() +
+                                    "'";
+
     const struct {
         const char* nombre;
         std::function<void()> antes;
@@ -329,6 +335,21 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
              "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
              "puede usar para descargarla de nuevo (el servidor no acepta la conexión): " +
              salida},
+        // The server's own words, whole.
+        {"la misma, con el servidor que da una página de error",
+         [&] {
+             editar("update producto set conductividad = 381 where id = 7");
+             editar("update versionActual set version = '2027.1'");
+             s.fijarRespuesta("descargaProducto", pruebasNorv::Respuesta::pagina503);
+         },
+         "catalogo " + conServidor, 1,
+         "norv catalogo: No se puede cargar el catálogo en " + bd + ": " + filaSinPunto +
+             "; es la versión 2027.1, descargada del servidor, y el servidor del catálogo no se "
+             "puede usar para descargarla de nuevo (" +
+             s.server() +
+             "/descargaProducto/norv: el servidor respondió con el estado HTTP 503 "
+             "(detalle: " +
+             pruebasNorv::kPalabrasPagina503 + ")): " + salida},
         {"la misma, sin consultar el servidor",
          [&] {
              editar("update producto set conductividad = 381 where id = 7");
@@ -348,7 +369,8 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
          "norv catalogo: No se puede cargar el catálogo en " + bd +
              ": la instalación del complemento está dañada: " +
              (complemento / "producto.json").string() +
-             ": no es JSON válido; vuelva a instalar el complemento"},
+             ": no es JSON válido: acaba antes de tiempo en la línea 1, columna 10 (falta una "
+             "clave entre comillas); vuelva a instalar el complemento"},
         {"fila rechazada de la instantánea",
          [&] {
              fs::remove(rutaBD);
@@ -459,28 +481,47 @@ TEST_F(CatalogoNorv, UnCatalogoRotoSeDiceConSusPalabrasYSuSalida) {
     }
     anfitrion.reset();
 
-    // Rows the server sends that their record refuses: the local catalogue stays in use.
+    // Rows the server sends that their record refuses, or a table it does not give (an error
+    // page, a text that is not JSON, each said in the server's own words): the local catalogue
+    // stays in use.
     ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
-    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
-                                    dir / "certificados");
     s.fijarVersion("2027.1");
     std::ifstream f(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo" / "producto.json");
     auto filas = nlohmann::json::parse(f);
     filas[6]["fields"]["conductividad"] = 381;
     s.fijarFilas("descargaProducto", filas);
-    const auto r = ejecutar("--servidor " + s.server() + " --servidor-imagenes " +
-                            s.serverImagenes() + " --ca '" + s.certificados().ca.string() + "'");
-    EXPECT_EQ(r.codigo, 0) << r.salida;
-    // The download's progress, then the warning alone: its reason said once, the table named.
-    std::vector<std::string> l;
-    for (const auto& x : lineas(r.errores))
-        if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) l.push_back(x);
-    const std::string linea =
-        "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() +
-        ": tabla producto, fila 7: el campo conductividad: «Conductividad (W/mK)» debe ser "
-        "menor o igual que 380; se sigue usando el catálogo local";
-    EXPECT_EQ(l, std::vector<std::string>{linea}) << r.errores;
-    EXPECT_NE(r.estandar.find("versión 2026.1, catálogo local"), std::string::npos) << r.salida;
+    const std::string productos = s.server() + "/descargaProducto/norv: ";
+    const struct {
+        pruebasNorv::Respuesta respuesta;
+        std::string porque;
+    } delServidor[] = {
+        {pruebasNorv::Respuesta::normal,
+         "tabla producto, fila 7: el campo conductividad: «Conductividad (W/mK)» debe ser menor o "
+         "igual que 380"},
+        {pruebasNorv::Respuesta::pagina503,
+         productos + "el servidor respondió con el estado HTTP 503 (detalle: " +
+             pruebasNorv::kPalabrasPagina503 + ")"},
+        {pruebasNorv::Respuesta::texto,
+         productos +
+             "la respuesta del servidor no es JSON válido (detalle: En mantenimiento hasta las "
+             "14:00)"},
+    };
+    for (const auto& c : delServidor) {
+        SCOPED_TRACE(c.porque);
+        s.fijarRespuesta("descargaProducto", c.respuesta);
+        const auto r = ejecutar(conServidor);
+        EXPECT_EQ(r.codigo, 0) << r.salida;
+        // The download's progress, then the warning alone: its reason said once, the table
+        // named.
+        std::vector<std::string> l;
+        for (const auto& x : lineas(r.errores))
+            if (!x.starts_with("Descargando base de datos") && !x.ends_with(" %")) l.push_back(x);
+        const std::string linea =
+            "norv catalogo: Aviso: No se pudo usar el servidor del catálogo " + s.server() + ": " +
+            c.porque + "; se sigue usando el catálogo local";
+        EXPECT_EQ(l, std::vector<std::string>{linea}) << r.errores;
+        EXPECT_NE(r.estandar.find("versión 2026.1, catálogo local"), std::string::npos) << r.salida;
+    }
 }
 
 // A catalogue text as bbdd.dat may hold it is printed in the maker's set as one line: one of any

@@ -402,8 +402,8 @@ TEST_F(Ejemplo, UnaCarpetaUsadaDeNuevo) {
          [&](const fs::path& c) { escribirEn(c / registro, "esto no"); },
          con({}),
          {informe},
-         ilegible("error de sintaxis en la línea 1, columna 1 (detalle: syntax error while parsing "
-                  "value - invalid literal; last read: 'e')")},
+         ilegible("no es JSON válido: no se entiende «esto» en la línea 1, columna 1 (se esperaba "
+                  "un valor)")},
         {"RegistroDemasiadoGrande",
          oficinas,
          [&](const fs::path& c) { escribirEn(c / registro, std::string((1u << 20) + 1, ' ')); },

@@ -421,12 +421,21 @@ const UsoErroneo kUsosErroneos[] = {
                  {"norv json: No se puede leer la descripción " + nombrado(d) +
                   ": es una carpeta, no un archivo"}};
      }},
+    // A syntax error said where an editor shows it, the whole line.
     {"DescripcionQueNoEsJson", 1,
      [](const fs::path& d) -> Orden {
          escribir(d / "d.json", "{x");
          return {"json " + q(d / "d.json") + " " + q(d / "p.qiv"),
                  {"norv json: No se puede crear el proyecto desde " + nombrado(d / "d.json") +
-                  ": no es JSON válido: error de sintaxis en la línea 1, columna 2 (detalle: "}};
+                  ": no es JSON válido: no se entiende «x» en la línea 1, columna 2 (se esperaba "
+                  "una clave entre comillas)\n"}};
+     }},
+    {"DescripcionSinDosPuntosEnLaSegundaLinea", 1,
+     [](const fs::path& d) -> Orden {
+         escribir(d / "d.json", "{\n  \"año\" 1\n}\n");
+         return {"json " + q(d / "d.json") + " " + q(d / "p.qiv"),
+                 {"norv json: No se puede crear el proyecto desde " + nombrado(d / "d.json") +
+                  ": no es JSON válido: falta «:» antes de «1» en la línea 2, columna 9\n"}};
      }},
     {"MapaQueNoExiste", 1,
      [](const fs::path& d) -> Orden {
@@ -445,7 +454,17 @@ const UsoErroneo kUsosErroneos[] = {
          escribir(d / "m.json", "[1,");
          return {"informe " + q(d / "m.json") + " --salida " + q(d / "i.pdf"),
                  {"norv informe: El mapa del informe " + nombrado(d / "m.json") +
-                  " no es JSON válido: error de sintaxis en la línea 1, columna 4 (detalle: "}};
+                  " no es JSON válido: acaba antes de tiempo en la línea 1, columna 3 (falta un "
+                  "valor)\n"}};
+     }},
+    // Said at the byte that is not UTF-8, not at the one after it where the reader stops.
+    {"MapaEnLatin1", 1,
+     [](const fs::path& d) -> Orden {
+         escribir(d / "m.json", "{\"medidas\": [],\n \"título\": \"Rehabilitaci\xf3n\"}");
+         return {"informe " + q(d / "m.json") + " --salida " + q(d / "i.pdf"),
+                 {"norv informe: El mapa del informe " + nombrado(d / "m.json") +
+                  " no es JSON válido: un texto no está escrito en UTF-8 en la línea 2, columna "
+                  "25\n"}};
      }},
     {"InformeSinLasImagenesDelCatalogo", 1,
      [](const fs::path& d) -> Orden {

@@ -340,6 +340,17 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
         return *dynamic_cast<panelesExternos::PanelPrincipalExterno*>(l.panelCuerpo);
     }
 
+    // The set of that name chosen in the set list and its Eliminar pressed, the question
+    // answered by the caller's responder.
+    static void eliminarDeLaLista(norv::paneles::AsistenteIndiceLotes& lista,
+                                  const std::string& nombre) {
+        auto& tabla = *panelLista(lista).listaConjuntos;
+        const long fila = tabla.FindItem(-1, wxString::FromUTF8(nombre));
+        ASSERT_GE(fila, 0) << nombre;
+        tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        panelLista(lista).eliminarConjunto();
+    }
+
     static norv::paneles::AsistenteBalances* abrirDeLaLista(
         norv::paneles::AsistenteIndiceLotes& lista, const std::string& nombre) {
         return pruebas::abrirDeLaLista(lista, nombre);

@@ -117,12 +117,21 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
             if (lista.GetItemText(f, 2).utf8_string().find(codigo) != std::string::npos) return f;
         return -1;
     }
+    // The facades set made (conjuntoDeFachadas) and the plug-in left, every question answered
+    // Yes.
+    void fachadasHechasYDejadas() {
+        pruebas::RespondedorDialogos si(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = conjuntoDeFachadas(lista);
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+    }
     // That figure typed as `texto` on the host's page that holds it.
-    void teclearEnElAnfitrion(const pruebas::CifraDelAnfitrion& c, const char* texto) {
+    void teclearEnElAnfitrion(const pruebas::CifraDelAnfitrion& c, const std::string& texto) {
         auto& v = m->ventana();
         const auto enPagina = [&](auto& pagina) {
             auto datos = pagina.datos().copiaProfunda();
-            c.celda(datos) = ::qv4z::Valor(texto);
+            pruebas::teclear(c, datos, texto);
             pagina.cargarDatos(datos);
         };
         switch (c.lista) {
@@ -133,7 +142,7 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
                 enPagina(*v.panelInstalaciones);
                 break;
             case pruebas::ListaAnfitrion::grupos:
-                c.celda(v.listadoConjuntosMMUsuario) = ::qv4z::Valor(texto);
+                pruebas::teclear(c, v.listadoConjuntosMMUsuario, texto);
                 break;
             case pruebas::ListaAnfitrion::precios:
                 enPagina(*v.panelAnalisisEconomico->panelDatosEconomicos);
@@ -154,6 +163,25 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
                 t += h.list_ctrl->GetItemText(f, c).utf8_string() +
                      (c + 1 < h.list_ctrl->GetColumnCount() ? " | " : "\n");
         return t;
+    }
+    // A whole-building group of the user's own named `nombre` put after the project's groups,
+    // its improved state the project file `archivo` (a copy of the sample where `conArchivo`,
+    // else missing), with a description and a cost row the user typed.
+    void annadirGrupoEdificioCompleto(::qv4z::application::ProyectoHost& host,
+                                      const std::string& nombre, const fs::path& archivo,
+                                      bool conArchivo) {
+        auto g = ::qv4z::MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto::crear(
+            {.nombre = ::qv4z::Valor(nombre),
+             .fileName = ::qv4z::Valor(archivo.string()),
+             .caracteristicas = ::qv4z::Valor("Fase 2: ampliación del usuario")});
+        host.listadoConjuntosMMUsuario.comoLista().push_back(
+            ::qv4z::Valor(std::shared_ptr<::qv4z::ObjetoHost>(g)));
+        host.datosAnalisis[2].push(
+            ::qv4z::Valor::lista({::qv4z::Valor("Ampliación"), ::qv4z::Valor(nombre),
+                                  ::qv4z::Valor::bytes("Edificio completo"), ::qv4z::Valor("30"),
+                                  ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
+        fs::remove(archivo);
+        if (conArchivo) fs::copy_file(ejemplo, archivo);
     }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
@@ -226,13 +254,7 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
         SCOPED_TRACE(tecleados[0]);
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
         const fs::path archivo = dir / "tecleado.qiv";
-        {
-            pruebas::RespondedorDialogos si(true);
-            AsistenteIndiceLotes* lista = nullptr;
-            auto* resultados = conjuntoDeFachadas(lista);
-            ASSERT_NE(resultados, nullptr);
-            dejarComplemento(*resultados, *lista);
-        }
+        ASSERT_NO_FATAL_FAILURE(fachadasHechasYDejadas());
         ASSERT_NO_FATAL_FAILURE(teclearCostes("Fachadas", medida("SEPS-080"), tecleados));
         ASSERT_TRUE(m->guardar(archivo));
         ASSERT_TRUE(m->abrir(archivo));
@@ -266,79 +288,87 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
 // plug-in writes, with the air-tightness test's results typed and the test left unticked; the
 // envelope's and services' figures as teclearCifrasEnvolvente types them (areas with a comma and
 // more decimals than the plug-in writes, sides with a comma, a bridge's ψ, known U and mass, a
-// frame share, glass and frame values, an efficiency, shares and an energy with a comma), a host
-// measure's thickness and a price with a comma; costs with a comma and whole on the
-// set's row and on a row of the host's own group, and a kind of their own words on each. Saved and
-// opened again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte,
-// and leaving the host asks nothing.
+// frame share, glass and frame values, an efficiency, shares and an energy) and a host
+// measure's thickness and a price, each figure of cifrasDelAnfitrion typed with a comma and more
+// decimals than the plug-in writes, then plain; costs with a comma and whole on the set's row
+// and on a row of the host's own group, and a kind of their own words on each. Saved and opened
+// again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte, and
+// leaving the host asks nothing. (A known mass «240,004» was written «240.0», and the U «1,404»
+// and mass the host rates in the element's row were written at two decimals.)
 TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     namespace pg = ::qv4z::posiciones::datosGen;
     using ::qv4z::Valor;
-    {
-        pruebas::RespondedorDialogos si(true);
-        AsistenteIndiceLotes* lista = nullptr;
-        auto* resultados = conjuntoDeFachadas(lista);
-        ASSERT_NE(resultados, nullptr);
-        dejarComplemento(*resultados, *lista);
-    }
-    auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
-    general[pg::alturaLibre] = Valor(" 2,6 ");
-    general[pg::numeroPlantas] = Valor("4,0");
-    general[pg::superficie] = Valor("1240,004");
-    general[pg::consumoACS] = Valor("1344,00");
-    general[pg::ventilacion] = Valor("0,634");
-    general[pg::ensayoEstanqueidad] = Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
-    m->ventana().panelDatosGenerales->cargarDatos(general);
-    auto envolvente = m->ventana().panelEnvolvente->datos().copiaProfunda();
-    auto servicios = m->ventana().panelInstalaciones->datos().copiaProfunda();
-    ASSERT_NO_FATAL_FAILURE(pruebas::teclearCifrasEnvolvente(envolvente, servicios));
-    m->ventana().panelEnvolvente->cargarDatos(envolvente);
-    m->ventana().panelInstalaciones->cargarDatos(servicios);
-    auto& economicos = *m->ventana().panelAnalisisEconomico->panelDatosEconomicos;
-    auto precios = economicos.datos().copiaProfunda();
-    pruebas::teclearCifrasGruposYPrecios(m->ventana().listadoConjuntosMMUsuario, precios);
-    economicos.cargarDatos(precios);
-    ASSERT_NO_FATAL_FAILURE(
-        teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
-    ASSERT_NO_FATAL_FAILURE(teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
-    ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
-    ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
-    const fs::path archivo = dir / "con-coma.qiv";
-    ASSERT_TRUE(m->guardar(archivo));
-    ASSERT_TRUE(m->abrir(archivo));
+    for (const auto tecleo : {pruebas::Tecleo::masDecimales, pruebas::Tecleo::llano}) {
+        SCOPED_TRACE(tecleo == pruebas::Tecleo::llano ? "llanas" : "con más decimales");
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        ASSERT_NO_FATAL_FAILURE(fachadasHechasYDejadas());
+        auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
+        general[pg::alturaLibre] = Valor(" 2,6 ");
+        general[pg::numeroPlantas] = Valor("4,0");
+        general[pg::superficie] = Valor("1240,004");
+        general[pg::consumoACS] = Valor("1344,00");
+        general[pg::ventilacion] = Valor("0,634");
+        general[pg::ensayoEstanqueidad] =
+            Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
+        m->ventana().panelDatosGenerales->cargarDatos(general);
+        auto envolvente = m->ventana().panelEnvolvente->datos().copiaProfunda();
+        auto servicios = m->ventana().panelInstalaciones->datos().copiaProfunda();
+        ASSERT_NO_FATAL_FAILURE(
+            pruebas::teclearCifrasEnvolvente(envolvente, servicios, true, tecleo));
+        m->ventana().panelEnvolvente->cargarDatos(envolvente);
+        m->ventana().panelInstalaciones->cargarDatos(servicios);
+        auto& economicos = *m->ventana().panelAnalisisEconomico->panelDatosEconomicos;
+        auto precios = economicos.datos().copiaProfunda();
+        pruebas::teclearCifrasGruposYPrecios(m->ventana().listadoConjuntosMMUsuario, precios, true,
+                                             tecleo);
+        economicos.cargarDatos(precios);
+        ASSERT_NO_FATAL_FAILURE(
+            teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
+        ASSERT_NO_FATAL_FAILURE(
+            teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
+        ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
+        ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
+        const fs::path archivo = dir / "con-coma.qiv";
+        ASSERT_TRUE(m->guardar(archivo));
+        ASSERT_TRUE(m->abrir(archivo));
 
-    pruebas::RespondedorDialogos si(true);
-    ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
-    for (const auto& d : si.vistos)
-        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        pruebas::RespondedorDialogos si(true);
+        ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+    }
 }
 
-// Each figure of cifrasDelAnfitrion typed on the host's pages with a comma, with more decimals
-// and with a point, on the sample alone: the results of its group «Rehabilitación integral» in
-// the plug-in, and the host's rating in its window once the plug-in is left, are the same for
-// the three. (A comma made the plug-in refuse the project, and a host measure's thickness «0,08»
-// m showed as «0,0 cm».)
+// Each figure of cifrasDelAnfitrion typed on the host's pages with a comma, with a point and
+// plain, on the sample alone: the results of its group «Rehabilitación integral» in the plug-in,
+// and the host's rating in its window once the plug-in is left, are the same for the three; and
+// the same for the figure with more decimals, with a comma or a point. (A comma made the plug-in
+// refuse the project, and a host measure's thickness «0,08» m showed as «0,0 cm».)
 TEST_F(CaminoDatosAnfitrion, UnaCifraTecleadaConComaConMasDecimalesOConPuntoDaLosMismosResultados) {
     for (const auto& c : pruebas::cifrasDelAnfitrion()) {
         SCOPED_TRACE(c.que);
-        std::vector<std::string> vistos;
-        for (const char* texto : {c.punto, c.coma, c.masDecimales}) {
-            SCOPED_TRACE(texto);
-            ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
-            teclearEnElAnfitrion(c, texto);
-            pruebas::RespondedorDialogos si(true);
-            auto* lista = complementoDesdeElMenu();
-            ASSERT_NE(lista, nullptr);
-            auto* resultados = abrirDeLaLista(*lista, kIntegral);
-            ASSERT_NE(resultados, nullptr);
-            std::string visto = textosResultados(*resultados);
-            dejarComplemento(*resultados, *lista);
-            for (const auto& d : si.vistos)
-                if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
-            vistos.push_back(visto + m->resumen()->GetLabel().utf8_string());
+        const std::vector<std::string> unaCifra[] = {
+            {c.punto, c.coma, c.llano}, {c.masDecimales, pruebas::conPunto(c.masDecimales)}};
+        for (const auto& textos : unaCifra) {
+            std::vector<std::string> vistos;
+            for (const auto& texto : textos) {
+                SCOPED_TRACE("«" + texto + "»");
+                ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+                teclearEnElAnfitrion(c, texto);
+                pruebas::RespondedorDialogos si(true);
+                auto* lista = complementoDesdeElMenu();
+                ASSERT_NE(lista, nullptr);
+                auto* resultados = abrirDeLaLista(*lista, kIntegral);
+                ASSERT_NE(resultados, nullptr);
+                std::string visto = textosResultados(*resultados);
+                dejarComplemento(*resultados, *lista);
+                for (const auto& d : si.vistos)
+                    if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+                vistos.push_back(visto + m->resumen()->GetLabel().utf8_string());
+            }
+            for (std::size_t i = 1; i < textos.size(); ++i)
+                EXPECT_EQ(vistos[i], vistos[0]) << "«" << textos[i] << "»";
         }
-        EXPECT_EQ(vistos[1], vistos[0]);
-        EXPECT_EQ(vistos[2], vistos[0]);
     }
 }
 
@@ -1018,20 +1048,9 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoNuevoNoTomaElNombreDeUnGrupoDelAnfitrion)
         const fs::path proyecto = dir / ("con-grupo-" + c.archivo);
         {
             auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
-            auto g = grupos::mejoraEdificioCompleto::crear(
-                {.nombre = ::qv4z::Valor(c.nombre),
-                 .fileName = ::qv4z::Valor((dir / c.archivo).string()),
-                 .caracteristicas = ::qv4z::Valor("Fase 2: ampliación del usuario")});
-            host.listadoConjuntosMMUsuario.comoLista().push_back(
-                ::qv4z::Valor(std::shared_ptr<::qv4z::ObjetoHost>(g)));
-            host.datosAnalisis[2].push(::qv4z::Valor::lista(
-                {::qv4z::Valor("Ampliación"), ::qv4z::Valor(c.nombre),
-                 ::qv4z::Valor::bytes("Edificio completo"), ::qv4z::Valor("30"),
-                 ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
+            annadirGrupoEdificioCompleto(host, c.nombre, dir / c.archivo, c.conArchivo);
             ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
         }
-        fs::remove(dir / c.archivo);
-        if (c.conArchivo) fs::copy_file(ejemplo, dir / c.archivo);
         const std::string antes =
             delGrupo(::qv4z::application::leerArchivoProyectoHost(proyecto), c.nombre);
         ASSERT_TRUE(antes.starts_with("mejoraEdificioCompleto:")) << antes;
@@ -1069,4 +1088,62 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoNuevoNoTomaElNombreDeUnGrupoDelAnfitrion)
         EXPECT_EQ(delGrupo(guardado, c.nombre), antes);
         EXPECT_NE(grupoDe(guardado.listadoConjuntosMMUsuario, "Fachadas"), nullptr);
     }
+}
+
+// The bin of the set list on a whole-building set, listed by its file's name before the dot
+// («mejorado» for the group «mejorado.qiv»), answered Yes: that group and its cost row leave the
+// host, and the set stays gone once the plug-in is left, saved and opened again. The user's
+// other groups stay: the sample's own and a whole-building group named «mejorado», whose file
+// is missing (kept without a set).
+TEST_F(CaminoDatosAnfitrion, UnConjuntoDeEdificioCompletoBorradoDeLaListaNoVuelve) {
+    const fs::path proyecto = dir / "con-mejorado.qiv";
+    {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
+        annadirGrupoEdificioCompleto(host, "mejorado", dir / "ampliacion.qiv", false);
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    }
+    ASSERT_TRUE(m->abrir(proyecto));
+    const std::vector<std::string> quedan = {kIntegral, "mejorado"};
+    ASSERT_EQ(gruposHost(), (std::vector<std::string>{kIntegral, "mejorado.qiv", "mejorado"}));
+    const std::size_t filasIntegral = filasCosteHost(kIntegral);
+    // The names of the list's sets.
+    const auto enLaLista = [](AsistenteIndiceLotes& l) {
+        std::vector<std::string> r;
+        for (const auto& [nombre, notas] : filas(l)) r.push_back(nombre);
+        return r;
+    };
+
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(enLaLista(*lista), (std::vector<std::string>{kIntegral, "mejorado"}));
+    si.vistos.clear();
+    ASSERT_NO_FATAL_FAILURE(eliminarDeLaLista(*lista, "mejorado"));
+    pruebas::drenar();
+    ASSERT_EQ(si.vistos.size(), 1u);
+    EXPECT_EQ(si.vistos[0].mensaje, "¿Desea eliminar el conjunto de medidas de mejora «mejorado»?");
+    EXPECT_EQ(enLaLista(*lista), std::vector<std::string>{kIntegral});
+    EXPECT_EQ(gruposHost(), quedan);
+    EXPECT_EQ(conjuntosVentanaPrincipal(), quedan);
+    EXPECT_EQ(filasCosteHost("mejorado.qiv"), 0u);
+    EXPECT_EQ(filasCosteHost("mejorado"), 1u);
+    EXPECT_EQ(filasCosteHost(kIntegral), filasIntegral);
+
+    wxCommandEvent e;
+    lista->OnCloseWindow(e);
+    pruebas::drenar();
+    ASSERT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+    EXPECT_EQ(gruposHost(), quedan);
+    EXPECT_EQ(gruposGuardados(), quedan);
+    const auto guardado = guardadoAhora("sin-mejorado.qiv");
+    std::vector<std::string> deFilas;
+    for (const auto& f : guardado.datosAnalisis[2].comoLista())
+        if (f[1].str() != kIntegral) deFilas.push_back(f[1].str());
+    EXPECT_EQ(deFilas, std::vector<std::string>{"mejorado"});
+
+    ASSERT_TRUE(m->abrir(dir / "sin-mejorado.qiv"));
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(enLaLista(*lista), std::vector<std::string>{kIntegral});
 }

@@ -348,12 +348,8 @@ TEST_F(CaminoCatalogo, ConjuntoDeFachadasMasCubiertaEdicionYBorradoConElAnfitrio
     EXPECT_EQ(filas(*lista).at("Fachadas"), "F \u2192 " + borrado.nota);
 
     // Deleted in the plug-in: its line goes at once, and stays gone when the plug-in is left.
-    auto& tabla = *panelLista(*lista).listaConjuntos;
-    const long fila = tabla.FindItem(-1, "Fachadas");
-    ASSERT_GE(fila, 0);
-    tabla.SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     avisos.vistos.clear();
-    panelLista(*lista).eliminarConjunto();
+    ASSERT_NO_FATAL_FAILURE(eliminarDeLaLista(*lista, "Fachadas"));
     ASSERT_EQ(avisos.vistos.size(), 1u);
     pruebas::drenar();
     EXPECT_EQ(gruposHost(), delEjemplo);

@@ -245,12 +245,14 @@ TEST_F(Catalogo, LaDescargaConservaLasFilasDelUsuarioYNoDuplicaLasDelFabricante)
 }
 
 // A server that fails part-way leaves the database and the records as they were. One that
-// does not answer in time is asked nothing after it: the reduced sequence asks it nothing.
+// does not answer in time is asked nothing after it: the reduced sequence asks it nothing. The
+// warning says why in the server's own words.
 struct Fallo {
     const char* nombre;
     const char* funcion;
     Respuesta respuesta;
-    int pedida;  // times the failing function is asked for
+    int pedida;          // times the failing function is asked for
+    std::string porque;  // the warning's reason after the function's address; empty: not checked
 };
 
 void PrintTo(const Fallo& f, std::ostream* os) {
@@ -276,6 +278,11 @@ TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
     EXPECT_EQ(r.via, Via::local);
     EXPECT_EQ(avisos(), 1) << log.str();
     EXPECT_NE(r.aviso.find(GetParam().funcion), std::string::npos) << r.aviso;
+    if (!GetParam().porque.empty()) {
+        EXPECT_EQ(r.aviso, "No se pudo usar el servidor del catálogo " + a.server + ": " +
+                               a.server + "/" + GetParam().funcion + "/norv: " + GetParam().porque +
+                               "; se sigue usando el catálogo local");
+    }
     EXPECT_EQ(bytes(a.rutaBD), antes);
     EXPECT_FALSE(fs::exists(fs::path(a.rutaBD.string() + ".nuevo")));
     EXPECT_EQ(cc::VersionActual::objects.last()->version(), "2026.1");
@@ -292,11 +299,21 @@ TEST_P(FallosDescarga, DejanLaBaseComoEstaba) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogo, FallosDescarga,
-    ::testing::Values(Fallo{"Error500EnProductos", "descargaProducto", Respuesta::error500, 2},
-                      Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html, 2},
-                      Fallo{"CuerpoEnormeEnSoluciones", "descargaSolucion", Respuesta::enorme, 2},
-                      Fallo{"TiempoAgotadoEnCaracteristicas", "descargaCaracteristicas",
-                            Respuesta::lenta, 1}),
+    ::testing::Values(
+        Fallo{"Error500EnProductos", "descargaProducto", Respuesta::error500, 2,
+              "el servidor respondió con el estado HTTP 500 (detalle: Internal Server Error)"},
+        Fallo{"PaginaDeError503EnGrupos", "descargaGrupo", Respuesta::pagina503, 2,
+              std::string("el servidor respondió con el estado HTTP 503 (detalle: ") +
+                  kPalabrasPagina503 + ")"},
+        Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html, 2,
+              "la respuesta del servidor no es JSON válido (detalle: Mantenimiento)"},
+        Fallo{"TextoEnCapas", "descargaCompone", Respuesta::texto, 2,
+              "la respuesta del servidor no es JSON válido (detalle: En mantenimiento hasta las "
+              "14:00)"},
+        Fallo{"CuerpoEnormeEnSoluciones", "descargaSolucion", Respuesta::enorme, 2,
+              "la respuesta supera el límite de 1048576 bytes"},
+        Fallo{"TiempoAgotadoEnCaracteristicas", "descargaCaracteristicas", Respuesta::lenta, 1,
+              ""}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // Rows the server sends that cannot be taken: the whole warning names the table as the user
@@ -840,7 +857,7 @@ struct ImagenesRotas {
     bool primerUso;  // else a catalogue downloaded before, whole
     RespuestaImagenes respuesta;
     int pedidas;         // in the reduced sequence's attempt: those not here whole
-    const char* motivo;  // the first picture's, after its address
+    std::string motivo;  // the first picture's, after its address
 };
 
 void PrintTo(const ImagenesRotas& c, std::ostream* os) {
@@ -905,6 +922,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ImagenesRotas{"PrimerUsoConUnaPagina", true, RespuestaImagenes::html, 57,
                       "la respuesta no es una imagen PNG, JPEG, GIF o BMP)"},
+        ImagenesRotas{"PrimerUsoConUnaPaginaDeError", true, RespuestaImagenes::pagina503, 57,
+                      std::string("el servidor respondió con el estado HTTP 503 (detalle: ") +
+                          kPalabrasPagina503 + "))"},
         ImagenesRotas{"PrimerUsoConImagenesCortadas", true, RespuestaImagenes::cortada, 57,
                       "la conexión con el servidor se ha cortado (detalle: "},
         // The reduced sequence leaves the report's pictures and the thumbnails that are here.

@@ -174,14 +174,19 @@ TEST_F(FuncionesBD, LaPalabraSeBuscaLiteralmente) {
 TEST_F(FuncionesBD, ArchivosDeInstantaneaQueNoSirven) {
     const auto carpeta = ruta.parent_path() / (ruta.filename().string() + ".d");
     fs::create_directories(carpeta);
-    std::ofstream(carpeta / "roto.json") << "[{\"pk\": 1,";
+    std::ofstream(carpeta / "roto.json") << "[{\"pk\": 1,\n  \"fields\" {}}]";
     std::ofstream(carpeta / "objeto.json") << "{}";
-    for (const char* nombre : {"roto.json", "objeto.json", "falta.json"}) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"roto.json", "no es JSON válido: falta «:» antes de «{» en la línea 2, columna 12"},
+        {"objeto.json", "no es una lista de filas"},
+        {"falta.json", "no se puede abrir"},
+    };
+    for (const auto& [nombre, motivo] : casos) {
         try {
             bd::extraeInformacionJsonDB(carpeta, nombre);
             ADD_FAILURE() << nombre;
         } catch (const bd::ErrorDatos& e) {
-            EXPECT_NE(std::string(e.what()).find(nombre), std::string::npos) << e.what();
+            EXPECT_EQ(e.what(), (carpeta / nombre).string() + ": " + motivo);
         }
     }
     fs::remove_all(carpeta);

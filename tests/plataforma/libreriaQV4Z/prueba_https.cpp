@@ -50,9 +50,27 @@ TEST_F(Https, SinLaAutoridadElCertificadoNoSeAcepta) {
     EXPECT_NO_THROW(https::get(servidor->server() + "/descargaGrupo/norv", conCA()));
 }
 
+// An error status is said with the server's own words (an error page's), or as empty.
 TEST_F(Https, EstadosDeErrorYDireccionesQueNoSonHttp) {
-    EXPECT_THROW(https::get(servidor->server() + "/noHay/funcion/aqui", conCA()),
-                 https::ErrorConexion);
+    servidor->fijarRespuesta("descargaGrupo", pruebasNorv::Respuesta::pagina503);
+    const struct {
+        std::string url, texto;
+    } estados[] = {
+        {servidor->server() + "/noHay/funcion/aqui",
+         "el servidor respondió con el estado HTTP 404 y una respuesta vacía"},
+        {servidor->server() + "/descargaGrupo/norv",
+         std::string("el servidor respondió con el estado HTTP 503 (detalle: ") +
+             pruebasNorv::kPalabrasPagina503 + ")"},
+    };
+    for (const auto& c : estados) {
+        try {
+            https::get(c.url, conCA());
+            ADD_FAILURE() << c.url;
+        } catch (const https::ErrorConexion& e) {
+            EXPECT_EQ(e.what(), c.url + ": " + c.texto);
+        }
+    }
+    servidor->fijarRespuesta("descargaGrupo", pruebasNorv::Respuesta::normal);
     EXPECT_THROW(https::get("file:///etc/passwd", conCA()), https::ErrorConexion);
     EXPECT_THROW(https::get("https://127.0.0.1:1/", conCA()), https::ErrorConexion);
 }
@@ -118,13 +136,29 @@ TEST_F(Https, ProtocoloDelServidor) {
     auto j = bd::descargaDatosDelServidor(servidor->server(), "norv", "descargaGrupo");
     ASSERT_TRUE(j[0].is_array());
     EXPECT_EQ(j[0][0]["fields"]["nombre"], "NORV");
+    // A body that is not JSON with its words, or said empty.
     servidor->fijarRespuesta("descargaProducto", pruebasNorv::Respuesta::html);
     try {
         bd::descargaDatosDelServidor(servidor->server(), "norv", "descargaProducto");
         FAIL();
     } catch (const bd::ErrorDatos& e) {
-        EXPECT_NE(std::string(e.what()).find("no es JSON válido"), std::string::npos);
+        EXPECT_EQ(e.what(), servidor->server() +
+                                "/descargaProducto/norv: la respuesta del servidor no es JSON "
+                                "válido (detalle: Mantenimiento)");
     }
+    servidor->fijarRespuesta("descargaProducto", pruebasNorv::Respuesta::normal);
+    EXPECT_THROW(
+        {
+            try {
+                bd::leerRespuestaTabla(" \r\n", "https://x/descargaProducto/norv");
+            } catch (const bd::ErrorDatos& e) {
+                EXPECT_STREQ(e.what(),
+                             "https://x/descargaProducto/norv: la respuesta del servidor está "
+                             "vacía");
+                throw;
+            }
+        },
+        bd::ErrorDatos);
     https::fijarOpciones({});
 }
 

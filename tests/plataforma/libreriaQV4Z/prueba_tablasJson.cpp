@@ -58,7 +58,8 @@ TEST_F(TablasJson, FallosNombranQuienYRuta) {
         {mensaje([&] { leerJson(falta, "tablaX"); }),
          "tablaX: no se puede abrir " + falta.string()},
         {mensaje([&] { leerJson(roto, "tablaX"); }),
-         "tablaX: " + roto.string() + " no es válido: "},
+         "tablaX: " + roto.string() +
+             " no es válido: acaba antes de tiempo en la línea 1, columna 9 (falta un valor)"},
         {mensaje([&] { leerJson(incompleto, "tablaX", extraer); }),
          "tablaX: " + incompleto.string() + " no es válido: "},
     };

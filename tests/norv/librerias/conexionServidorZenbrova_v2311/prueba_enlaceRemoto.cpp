@@ -118,9 +118,16 @@ TEST_F(EnlaceRemoto, LaComprobacionDelComplementoDaElMotivoDeUnFallo) {
 TEST_F(EnlaceRemoto, JsonPorFuncionYFormulario) {
     const auto j = er::descargaDatosEnJSONDelServidor(servidor->server(), "descargaGrupo/norv");
     EXPECT_TRUE(j.is_array());
+    // A page in place of JSON, said with its words.
     servidor->fijarRespuesta("descargaSolucion", pruebasNorv::Respuesta::html);
-    EXPECT_THROW(er::descargaDatosEnJSONDelServidor(servidor->server(), "descargaSolucion/norv"),
-                 libreriaQV4Z::funcionesBD::ErrorDatos);
+    try {
+        er::descargaDatosEnJSONDelServidor(servidor->server(), "descargaSolucion/norv");
+        ADD_FAILURE() << "sin error";
+    } catch (const libreriaQV4Z::funcionesBD::ErrorDatos& e) {
+        EXPECT_EQ(e.what(), servidor->server() +
+                                "/descargaSolucion/norv: la respuesta del servidor no es JSON "
+                                "válido (detalle: Mantenimiento)");
+    }
     EXPECT_EQ(er::codificarFormulario({{"a b", "c&d"}, {"x", ""}}), "a+b=c%26d&x=");
     EXPECT_FALSE(er::conexion({}, "1", "https://127.0.0.1:1", "Norv").has_value());
 }

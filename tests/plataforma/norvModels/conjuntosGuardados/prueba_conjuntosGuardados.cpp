@@ -51,7 +51,12 @@ TEST_P(LecturaConjuntosGuardados, LeeLoValidoYAvisaDeLoDemas) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, LecturaConjuntosGuardados,
     ::testing::Values(
-        Caso{"vacio", "{}", "", {}}, Caso{"noJson", "{\"A\": ", "", {"no es JSON"}},
+        Caso{"vacio", "{}", "", {}},
+        Caso{"noJson",
+             "{\"A\": ",
+             "",
+             {"El texto de los conjuntos guardados no es JSON: acaba antes de tiempo en la "
+              "línea 1, columna 5 (falta un valor)"}},
         Caso{"lista", "[]", "", {"no es un objeto (es array)"}},
         Caso{"conjuntoNoObjeto", R"({"A": 3})", "", {"«A» no es un objeto"}},
         Caso{"sinEsNorv",

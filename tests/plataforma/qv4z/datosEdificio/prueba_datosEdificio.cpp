@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "plataforma/libreriaQV4Z/climaMensual.h"
 #include "plataforma/qv4z/Calculos/funcionIluminacionNatural/funcionIluminacionNatural.h"
@@ -128,6 +130,73 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
     EXPECT_EQ(d->resultados()->calculoConsumoEnFinalSegunCombustible()["Electricidad"].comoFloat(),
               0.0);
     EXPECT_EQ(d->resultados()->numero("ddaNetaACS"), 0.0);
+}
+
+// A part of a contribution counts only with its tick on, as the plug-in reads it: unticked, the
+// building is rated as without it, even where it holds what no figure is; a row without its
+// ticks (an older shape) counts both.
+TEST(calificacionResidencial, unaParteDeContribucionSinMarcarNoCuenta) {
+    // 60 % of the DHW and 20 % of the heating from the sun; 500 kWh generated, 300 kWh of heat
+    // recovered and 400 kWh of gas burnt for it. Ticks none: the row without them.
+    const auto fila = [](const std::string& porcACS, const std::string& generada,
+                         std::optional<std::pair<bool, bool>> marcas) {
+        Valor f =
+            Valor::lista({Valor("Solar y cogeneración"), Valor("renovable"),
+                          Valor::lista({Valor(porcACS), Valor("20"), Valor(""), Valor(false)}),
+                          Valor::lista({Valor(generada), Valor(""), Valor("300"), Valor(""),
+                                        Valor("400"), Valor("Gas Natural")})});
+        if (marcas) {
+            f.push(Valor::lista({Valor(marcas->first), Valor(marcas->second)}));
+            f.push(Valor("Edificio Objeto"));
+        }
+        return f;
+    };
+    struct Caso {
+        const char* que;
+        Valor contribucion;
+        bool cuenta;
+    };
+    const Caso casos[] = {
+        {"las dos partes marcadas", fila("60", "500", std::pair{true, true}), true},
+        {"la renovable marcada", fila("60", "", std::pair{true, false}), true},
+        {"la renovable sin marcar", fila("60", "", std::pair{false, false}), false},
+        {"la renovable sin marcar, sin cifra", fila("sesenta", "", std::pair{false, false}), false},
+        {"la de generación marcada", fila("", "500", std::pair{false, true}), true},
+        {"la de generación sin marcar", fila("", "500", std::pair{false, false}), false},
+        {"la de generación sin marcar, sin cifra", fila("", "mucha", std::pair{false, false}),
+         false},
+        {"ninguna marcada", fila("60", "500", std::pair{false, false}), false},
+        {"una fila sin marcas", fila("60", "500", std::nullopt), true},
+    };
+    const char* cifras[] = {"ddaNetaACS",
+                            "ddaNetaCal",
+                            "enFinal",
+                            "enPrimNoRen",
+                            "enPrimRen",
+                            "emisiones",
+                            "enFinalContrib_Electricidad"};
+    // The figures of a dwelling with a water heater and a boiler, and that contribution.
+    const auto calificada = [&](std::optional<Valor> contribucion) {
+        auto e = prueba::vivienda();
+        e.inst[0].push(prueba::generador("Termo", "Electricidad", "90", "", "", 100.0));
+        e.inst[1].push(prueba::generador("Caldera", "Gas Natural", "", "80", "", 100.0));
+        if (contribucion) e.inst[6].push(*contribucion);
+        auto d = residencial(e);
+        d->calificacion();
+        EXPECT_TRUE(d->casoValido()) << d->mensajeError();
+        std::vector<double> r;
+        for (const char* c : cifras) r.push_back(d->resultados()->numero(c));
+        return r;
+    };
+    const auto sin = calificada(std::nullopt);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const auto r = calificada(c.contribucion);
+        if (c.cuenta)
+            EXPECT_NE(r, sin);
+        else
+            EXPECT_EQ(r, sin);
+    }
 }
 
 TEST(calificacionResidencial, energiaPrimariaRenovableDeLaFotovoltaicaYLaBombaDeCalor) {

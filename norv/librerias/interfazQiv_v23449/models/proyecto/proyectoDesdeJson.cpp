@@ -27,6 +27,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/cotasEdificio.h"
 #include "plataforma/qv4z/valor/utf8.h"
@@ -399,7 +400,7 @@ json leerDescripcion(const std::filesystem::path& fichero, std::string_view text
     try {
         json::sax_parse(texto, &lector);
     } catch (const json::parse_error& e) {
-        falla(std::string("no es JSON válido: ") + e.what());
+        falla("no es JSON válido: " + qv4z::motivos::errorJsonDelTexto(texto, e));
     }
     std::vector<std::string> repetidas = std::move(lector.repetidas);
     if (!repetidas.empty()) {
