@@ -117,12 +117,21 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
             if (lista.GetItemText(f, 2).utf8_string().find(codigo) != std::string::npos) return f;
         return -1;
     }
+    // The facades set made (conjuntoDeFachadas) and the plug-in left, every question answered
+    // Yes.
+    void fachadasHechasYDejadas() {
+        pruebas::RespondedorDialogos si(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = conjuntoDeFachadas(lista);
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+    }
     // That figure typed as `texto` on the host's page that holds it.
-    void teclearEnElAnfitrion(const pruebas::CifraDelAnfitrion& c, const char* texto) {
+    void teclearEnElAnfitrion(const pruebas::CifraDelAnfitrion& c, const std::string& texto) {
         auto& v = m->ventana();
         const auto enPagina = [&](auto& pagina) {
             auto datos = pagina.datos().copiaProfunda();
-            c.celda(datos) = ::qv4z::Valor(texto);
+            pruebas::teclear(c, datos, texto);
             pagina.cargarDatos(datos);
         };
         switch (c.lista) {
@@ -133,7 +142,7 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
                 enPagina(*v.panelInstalaciones);
                 break;
             case pruebas::ListaAnfitrion::grupos:
-                c.celda(v.listadoConjuntosMMUsuario) = ::qv4z::Valor(texto);
+                pruebas::teclear(c, v.listadoConjuntosMMUsuario, texto);
                 break;
             case pruebas::ListaAnfitrion::precios:
                 enPagina(*v.panelAnalisisEconomico->panelDatosEconomicos);
@@ -256,13 +265,7 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
         SCOPED_TRACE(tecleados[0]);
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
         const fs::path archivo = dir / "tecleado.qiv";
-        {
-            pruebas::RespondedorDialogos si(true);
-            AsistenteIndiceLotes* lista = nullptr;
-            auto* resultados = conjuntoDeFachadas(lista);
-            ASSERT_NE(resultados, nullptr);
-            dejarComplemento(*resultados, *lista);
-        }
+        ASSERT_NO_FATAL_FAILURE(fachadasHechasYDejadas());
         ASSERT_NO_FATAL_FAILURE(teclearCostes("Fachadas", medida("SEPS-080"), tecleados));
         ASSERT_TRUE(m->guardar(archivo));
         ASSERT_TRUE(m->abrir(archivo));
@@ -296,79 +299,87 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
 // plug-in writes, with the air-tightness test's results typed and the test left unticked; the
 // envelope's and services' figures as teclearCifrasEnvolvente types them (areas with a comma and
 // more decimals than the plug-in writes, sides with a comma, a bridge's ψ, known U and mass, a
-// frame share, glass and frame values, an efficiency, shares and an energy with a comma), a host
-// measure's thickness and a price with a comma; costs with a comma and whole on the
-// set's row and on a row of the host's own group, and a kind of their own words on each. Saved and
-// opened again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte,
-// and leaving the host asks nothing.
+// frame share, glass and frame values, an efficiency, shares and an energy) and a host
+// measure's thickness and a price, each figure of cifrasDelAnfitrion typed with a comma and more
+// decimals than the plug-in writes, then plain; costs with a comma and whole on the set's row
+// and on a row of the host's own group, and a kind of their own words on each. Saved and opened
+// again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte, and
+// leaving the host asks nothing. (A known mass «240,004» was written «240.0», and the U «1,404»
+// and mass the host rates in the element's row were written at two decimals.)
 TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     namespace pg = ::qv4z::posiciones::datosGen;
     using ::qv4z::Valor;
-    {
-        pruebas::RespondedorDialogos si(true);
-        AsistenteIndiceLotes* lista = nullptr;
-        auto* resultados = conjuntoDeFachadas(lista);
-        ASSERT_NE(resultados, nullptr);
-        dejarComplemento(*resultados, *lista);
-    }
-    auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
-    general[pg::alturaLibre] = Valor(" 2,6 ");
-    general[pg::numeroPlantas] = Valor("4,0");
-    general[pg::superficie] = Valor("1240,004");
-    general[pg::consumoACS] = Valor("1344,00");
-    general[pg::ventilacion] = Valor("0,634");
-    general[pg::ensayoEstanqueidad] = Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
-    m->ventana().panelDatosGenerales->cargarDatos(general);
-    auto envolvente = m->ventana().panelEnvolvente->datos().copiaProfunda();
-    auto servicios = m->ventana().panelInstalaciones->datos().copiaProfunda();
-    ASSERT_NO_FATAL_FAILURE(pruebas::teclearCifrasEnvolvente(envolvente, servicios));
-    m->ventana().panelEnvolvente->cargarDatos(envolvente);
-    m->ventana().panelInstalaciones->cargarDatos(servicios);
-    auto& economicos = *m->ventana().panelAnalisisEconomico->panelDatosEconomicos;
-    auto precios = economicos.datos().copiaProfunda();
-    pruebas::teclearCifrasGruposYPrecios(m->ventana().listadoConjuntosMMUsuario, precios);
-    economicos.cargarDatos(precios);
-    ASSERT_NO_FATAL_FAILURE(
-        teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
-    ASSERT_NO_FATAL_FAILURE(teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
-    ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
-    ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
-    const fs::path archivo = dir / "con-coma.qiv";
-    ASSERT_TRUE(m->guardar(archivo));
-    ASSERT_TRUE(m->abrir(archivo));
+    for (const auto tecleo : {pruebas::Tecleo::masDecimales, pruebas::Tecleo::llano}) {
+        SCOPED_TRACE(tecleo == pruebas::Tecleo::llano ? "llanas" : "con más decimales");
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        ASSERT_NO_FATAL_FAILURE(fachadasHechasYDejadas());
+        auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
+        general[pg::alturaLibre] = Valor(" 2,6 ");
+        general[pg::numeroPlantas] = Valor("4,0");
+        general[pg::superficie] = Valor("1240,004");
+        general[pg::consumoACS] = Valor("1344,00");
+        general[pg::ventilacion] = Valor("0,634");
+        general[pg::ensayoEstanqueidad] =
+            Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
+        m->ventana().panelDatosGenerales->cargarDatos(general);
+        auto envolvente = m->ventana().panelEnvolvente->datos().copiaProfunda();
+        auto servicios = m->ventana().panelInstalaciones->datos().copiaProfunda();
+        ASSERT_NO_FATAL_FAILURE(
+            pruebas::teclearCifrasEnvolvente(envolvente, servicios, true, tecleo));
+        m->ventana().panelEnvolvente->cargarDatos(envolvente);
+        m->ventana().panelInstalaciones->cargarDatos(servicios);
+        auto& economicos = *m->ventana().panelAnalisisEconomico->panelDatosEconomicos;
+        auto precios = economicos.datos().copiaProfunda();
+        pruebas::teclearCifrasGruposYPrecios(m->ventana().listadoConjuntosMMUsuario, precios, true,
+                                             tecleo);
+        economicos.cargarDatos(precios);
+        ASSERT_NO_FATAL_FAILURE(
+            teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
+        ASSERT_NO_FATAL_FAILURE(
+            teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
+        ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
+        ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
+        const fs::path archivo = dir / "con-coma.qiv";
+        ASSERT_TRUE(m->guardar(archivo));
+        ASSERT_TRUE(m->abrir(archivo));
 
-    pruebas::RespondedorDialogos si(true);
-    ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
-    for (const auto& d : si.vistos)
-        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        pruebas::RespondedorDialogos si(true);
+        ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+    }
 }
 
-// Each figure of cifrasDelAnfitrion typed on the host's pages with a comma, with more decimals
-// and with a point, on the sample alone: the results of its group «Rehabilitación integral» in
-// the plug-in, and the host's rating in its window once the plug-in is left, are the same for
-// the three. (A comma made the plug-in refuse the project, and a host measure's thickness «0,08»
-// m showed as «0,0 cm».)
+// Each figure of cifrasDelAnfitrion typed on the host's pages with a comma, with a point and
+// plain, on the sample alone: the results of its group «Rehabilitación integral» in the plug-in,
+// and the host's rating in its window once the plug-in is left, are the same for the three; and
+// the same for the figure with more decimals, with a comma or a point. (A comma made the plug-in
+// refuse the project, and a host measure's thickness «0,08» m showed as «0,0 cm».)
 TEST_F(CaminoDatosAnfitrion, UnaCifraTecleadaConComaConMasDecimalesOConPuntoDaLosMismosResultados) {
     for (const auto& c : pruebas::cifrasDelAnfitrion()) {
         SCOPED_TRACE(c.que);
-        std::vector<std::string> vistos;
-        for (const char* texto : {c.punto, c.coma, c.masDecimales}) {
-            SCOPED_TRACE(texto);
-            ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
-            teclearEnElAnfitrion(c, texto);
-            pruebas::RespondedorDialogos si(true);
-            auto* lista = complementoDesdeElMenu();
-            ASSERT_NE(lista, nullptr);
-            auto* resultados = abrirDeLaLista(*lista, kIntegral);
-            ASSERT_NE(resultados, nullptr);
-            std::string visto = textosResultados(*resultados);
-            dejarComplemento(*resultados, *lista);
-            for (const auto& d : si.vistos)
-                if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
-            vistos.push_back(visto + m->resumen()->GetLabel().utf8_string());
+        const std::vector<std::string> unaCifra[] = {
+            {c.punto, c.coma, c.llano}, {c.masDecimales, pruebas::conPunto(c.masDecimales)}};
+        for (const auto& textos : unaCifra) {
+            std::vector<std::string> vistos;
+            for (const auto& texto : textos) {
+                SCOPED_TRACE("«" + texto + "»");
+                ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+                teclearEnElAnfitrion(c, texto);
+                pruebas::RespondedorDialogos si(true);
+                auto* lista = complementoDesdeElMenu();
+                ASSERT_NE(lista, nullptr);
+                auto* resultados = abrirDeLaLista(*lista, kIntegral);
+                ASSERT_NE(resultados, nullptr);
+                std::string visto = textosResultados(*resultados);
+                dejarComplemento(*resultados, *lista);
+                for (const auto& d : si.vistos)
+                    if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+                vistos.push_back(visto + m->resumen()->GetLabel().utf8_string());
+            }
+            for (std::size_t i = 1; i < textos.size(); ++i)
+                EXPECT_EQ(vistos[i], vistos[0]) << "«" << textos[i] << "»";
         }
-        EXPECT_EQ(vistos[1], vistos[0]);
-        EXPECT_EQ(vistos[2], vistos[0]);
     }
 }
 
