@@ -1,6 +1,7 @@
 // One start-up at a time works on a documents folder: another process's waits for it to end, and
 // says so as it begins to (Progreso::esperarOtraCarga: the windows' wait box), as it does for a
-// picture folder another load holds.
+// picture folder another load holds and, once it has lasted a moment, for another program's
+// hold of the database.
 // What a run killed left (the database's working copy, the hidden folders of the picture
 // folders) is cleared at the next start-up, those of a run still going excepted: the pictures it
 // put in place first put right for its database (colocacionInterrumpida), then its working copy.
@@ -101,6 +102,17 @@ bool tomarTrasOtraCarga(BloqueoCarpeta& b, const EsperaOtraCarga& espera,
 }
 
 }  // namespace
+
+void EsperaBaseDatosOcupada::empieza() {
+    spdlog::warn(
+        "Otro programa está usando la base de datos del catálogo {}; se espera hasta {} s "
+        "a que termine",
+        qv4z::motivos::nombrado(rutaBD_),
+        std::chrono::duration_cast<std::chrono::seconds>(modelo::kEsperaOtroPrograma).count());
+    progreso_.esperarOtraCarga(lenguaExtension::_C("Esperando a otro programa..."),
+                               lenguaExtension::_C("Espere mientras otro programa usa la base de "
+                                                   "datos del catálogo..."));
+}
 
 BloqueoCarpeta tomarCarpetaImagenes(const fs::path& carpeta, const EsperaOtraCarga& espera) {
     BloqueoCarpeta b(carpeta);

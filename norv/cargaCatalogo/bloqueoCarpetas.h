@@ -1,4 +1,5 @@
-// The folders' locks (bloqueoCarpetas.cpp), as the other pieces of the catalogue load use them.
+// The folders' locks (bloqueoCarpetas.cpp), as the other pieces of the catalogue load use them,
+// and the wait for another program's hold of the database.
 #pragma once
 
 #include <fcntl.h>
@@ -7,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
+#include "plataforma/miDjangoModel_v122/conexion.h"
 
 namespace norv::cargaCatalogo {
 
@@ -50,6 +53,25 @@ class BloqueoCarpeta {
 struct EsperaOtraCarga {
     std::chrono::milliseconds limite;
     Progreso& progreso;
+};
+
+// While it lives, a wait of this thread's connections for another program that holds the
+// catalogue's database `rutaBD` (SQLite's lock, up to modelo::kEsperaOtroPrograma) is said once
+// it has lasted a moment: a warning line naming the file, and through `progreso`
+// (Progreso::esperarOtraCarga: the windows' wait box) until it ends. The load's other files are
+// its own: no other program holds them.
+class EsperaBaseDatosOcupada : public modelo::AvisoEsperaOtroPrograma {
+  public:
+    EsperaBaseDatosOcupada(const std::filesystem::path& rutaBD, Progreso& progreso)
+        : rutaBD_(rutaBD), progreso_(progreso), avisar_(*this) {}
+    void empieza() override;
+    void sigue() override { progreso_.latido(); }
+    void termina() override { progreso_.finEsperaOtraCarga(); }
+
+  private:
+    std::filesystem::path rutaBD_;
+    Progreso& progreso_;
+    modelo::AvisarEsperasOtroPrograma avisar_;
 };
 
 // A picture folder, held while a load works in it (makes its own hidden folder, puts its

@@ -187,6 +187,7 @@ std::string mensajeFalloCatalogo(const fs::path& rutaBD, const std::exception& e
 ResultadoInicio getInformacionBD(const AjustesCatalogo& a, Progreso& progreso) {
     ResultadoInicio r;
     const BloqueoCarpeta bloqueo = empezarCarga(a, progreso);
+    const EsperaBaseDatosOcupada ocupada(a.rutaBD, progreso);
     bdEnMemoria().reset();
     ponerRutas(a.rutaBD);
     // The local catalogue read and checked whole first: one that cannot be used is put back

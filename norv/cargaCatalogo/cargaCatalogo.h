@@ -3,10 +3,10 @@
 // The load is kept in files by concern beside this one, each opening with what it keeps to and
 // using only those before it here: the database's working copy (copiaDeTrabajo); the record of
 // the pictures a load puts in place and the answer to one killed meanwhile
-// (colocacionInterrumpida); the folders' locks and what killed loads left (bloqueoCarpetas); the
-// pictures staged and set aside (imagenesApartadas); the wait for a server (esperaServidor); the
-// download's sequences (descarga); the heal of missing pictures (completarImagenes); the
-// start-up (cargaCatalogo.cpp).
+// (colocacionInterrumpida); the folders' locks, what killed loads left and the wait for another
+// program's hold of the database (bloqueoCarpetas); the pictures staged and set aside
+// (imagenesApartadas); the wait for a server (esperaServidor); the download's sequences
+// (descarga); the heal of missing pictures (completarImagenes); the start-up (cargaCatalogo.cpp).
 // Their own headers are for one another; callers use this one.
 #pragma once
 
@@ -74,10 +74,10 @@ class Progreso {
     // A transfer is still under way, also while the server sends nothing (about once a
     // second then): the dialog repaints.
     virtual void latido() {}
-    // Another load holds a folder this one needs (the documents folder, a picture folder) and
-    // this one waits for it to end: the windows show their wait box with these texts until
-    // finEsperaOtraCarga, latido about every 50 ms meanwhile; the command line has said it in a
-    // warning already.
+    // Another load holds a folder this one needs (the documents folder, a picture folder), or
+    // another program the database, and this one waits for it to end: the windows show their
+    // wait box with these texts until finEsperaOtraCarga, latido about every 50 ms meanwhile;
+    // the command line has said it in a warning already.
     virtual void esperarOtraCarga(const std::string& /*titulo*/, const std::string& /*mensaje*/) {}
     virtual void finEsperaOtraCarga() {}
 };

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -104,6 +105,16 @@ std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjuntoDeNombre(const std::st
     return nullptr;
 }
 
+// The row's set while the auxiliary project holds it, or none.
+std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjuntoDeFila(const ResumenConjunto& fila) {
+    const auto c = fila.conjunto.lock();
+    if (c && vg().proyectoAuxiliar &&
+        std::ranges::find(vg().proyectoAuxiliar->conjuntos, c) !=
+            vg().proyectoAuxiliar->conjuntos.end())
+        return c;
+    return nullptr;
+}
+
 // A set of the list keeps the report path its project gave it, or gets one there.
 void ponerRutaInforme(norvModels::ConjuntoMedidaMejora& c) {
     if (vg().proyectoAuxiliar) vg().proyectoAuxiliar->asignarRutaInforme(c);
@@ -111,15 +122,16 @@ void ponerRutaInforme(norvModels::ConjuntoMedidaMejora& c) {
 
 std::vector<ResumenConjunto> resumenConjuntos() {
     std::vector<ResumenConjunto> r;
-    for (const auto& nombre : nombresConjuntosAuxiliar()) {
-        ResumenConjunto fila{nombre, {}, {}};
-        if (const auto c = conjuntoDeNombre(nombre)) try {
-                const auto res = operacionBalance(modeloBalance().resultados, "resultados")(*c);
-                if (res.casoBase) fila.notaAntes = res.casoBase->nota;
-                fila.notaDespues = res.mejorado.nota;
-            } catch (const std::exception&) {
-                // Not rated yet: the row says so.
-            }
+    if (!vg().proyectoAuxiliar) return r;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos) {
+        ResumenConjunto fila{c->nombre(), {}, {}, c};
+        try {
+            const auto res = operacionBalance(modeloBalance().resultados, "resultados")(*c);
+            if (res.casoBase) fila.notaAntes = res.casoBase->nota;
+            fila.notaDespues = res.mejorado.nota;
+        } catch (const std::exception&) {
+            // Not rated yet: the row says so.
+        }
         r.push_back(std::move(fila));
     }
     return r;
@@ -145,10 +157,12 @@ std::optional<std::string> avisoSinCalificar() {
     return aviso;
 }
 
-void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
-    const auto c = conjuntoDeNombre(nombre);
+constexpr const char* kYaNoEsta = "El conjunto de medidas de mejora ya no está en el proyecto";
+
+void abrirConjunto(miWx::BaseAsistente& lista, const ResumenConjunto& fila) {
+    const auto c = conjuntoDeFila(fila);
     if (!c) {
-        miWx::aviso(_C("El conjunto de medidas de mejora ya no está en el proyecto"));
+        miWx::aviso(_C(kYaNoEsta));
         return;
     }
     vg().conjunto = c;
@@ -161,16 +175,13 @@ void abrirConjunto(miWx::BaseAsistente& lista, const std::string& nombre) {
     abrirBalances(lista, wxString::FromUTF8(_C("Resultados:")));
 }
 
-void eliminarConjunto(const std::string& nombre) {
-    if (vg().conjunto && vg().conjunto->nombre() == nombre) vg().conjunto = nullptr;
-    norvModels::eliminarConjunto(nombre);
+void eliminarConjunto(const ResumenConjunto& fila) {
+    if (const auto c = conjuntoDeFila(fila)) norvModels::eliminarConjunto(*c);
 }
 
-std::pair<bool, std::pair<std::string, std::string>> informeConjunto(const std::string& nombre) {
-    const auto c = conjuntoDeNombre(nombre);
-    if (!c)
-        return {false,
-                {_C("El conjunto de medidas de mejora ya no está en el proyecto"), _C("Aviso")}};
+std::pair<bool, std::pair<std::string, std::string>> informeConjunto(const ResumenConjunto& fila) {
+    const auto c = conjuntoDeFila(fila);
+    if (!c) return {false, {_C(kYaNoEsta), _C("Aviso")}};
     ponerRutaInforme(*c);
     return operacionBalance(modeloBalance().generarInforme, "generarInforme")(*c);
 }
@@ -183,7 +194,7 @@ void AsistenteIndiceLotes::alTomarModal() {
     const std::string nombre = std::exchange(conjuntoDelRecorrido, {});
     const auto c = nombre.empty() ? nullptr : conjuntoDeNombre(nombre);
     try {
-        if (c && c->conjunto()->medidas().empty()) eliminarConjunto(nombre);
+        if (c && c->conjunto()->medidas().empty()) norvModels::eliminarConjunto(*c);
     } catch (const std::exception& e) {
         spdlog::error("el conjunto «{}» sin medidas: {}", nombre, e.what());
     }

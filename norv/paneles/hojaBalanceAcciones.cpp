@@ -180,11 +180,14 @@ void HojaBalance::editar(wxCommandEvent& event) {
 }
 
 void HojaBalance::OnButtonMedida(wxCommandEvent&) {
-    // Nor a measure the project could then not be opened with: told before the run begins, as
-    // "Nuevo conjunto" tells it.
-    if (const auto motivo =
-            vg().proyectoAuxiliar ? vg().proyectoAuxiliar->motivoMedidaDeMas() : std::string();
-        !motivo.empty()) {
+    // No catalogue measure on a whole building read from another file, nor a measure the
+    // project could then not be opened with: told before the run begins, as "Nuevo conjunto"
+    // tells it.
+    const auto& sinMedida = modeloBalance().motivoSinMedidaNueva;
+    std::string motivo = sinMedida && vg().conjunto ? sinMedida(*vg().conjunto) : std::string();
+    if (motivo.empty() && vg().proyectoAuxiliar)
+        motivo = vg().proyectoAuxiliar->motivoMedidaDeMas();
+    if (!motivo.empty()) {
         miWx::aviso(motivo);
         return;
     }

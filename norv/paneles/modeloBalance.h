@@ -69,6 +69,9 @@ struct MedidaEdicion {
 
 struct ModeloBalance {
     std::function<std::string(const ConjuntoBalance&)> nombre;
+    // Why no catalogue measure can join the set, in the windows' words: "+" says it before
+    // the run begins. Empty, or unset, when one can.
+    std::function<std::string(const ConjuntoBalance&)> motivoSinMedidaNueva;
     // The rating of the set and of its base case; std::runtime_error naming
     // what is missing when the set has not been rated or lacks a figure.
     std::function<ResultadosBalance(const ConjuntoBalance&)> resultados;

@@ -277,6 +277,7 @@ ModeloBalance::ConjuntoCreado crearConjuntoConVuelta(const std::string& nombre) 
 ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     ModeloBalance m;
     m.nombre = [](const ConjuntoMedidaMejora& c) { return c.nombre(); };
+    m.motivoSinMedidaNueva = [](const ConjuntoMedidaMejora& c) { return c.motivoSinMedidaNueva(); };
     m.resultados = [](const ConjuntoMedidaMejora& c) {
         const auto& lib = *c.conjunto();
         // A project the host cannot rate leaves results of zeros on its sets: none to show.

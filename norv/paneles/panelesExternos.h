@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,10 @@
 
 #include "norv/miWx/baseAsistente.h"
 #include "plataforma/miWxBases/controles.h"
+
+namespace norvModels {
+class ConjuntoMedidaMejora;
+}
 
 namespace norv::paneles {
 
@@ -70,10 +75,13 @@ miWx::FabricaCuerpo cuerpoPanelPrincipal();
 miWx::FabricaCuerpo cuerpoPanelNuevoConjuntoMM();
 
 // One row of the set list: the set's name and the CO2 class letters of its
-// base case and of the improved building, both empty while it is not rated.
+// base case and of the improved building, both empty while it is not rated, and the set itself
+// (two sets may show one name: a group of the host's and a whole-building group listed by its
+// file's name before the dot).
 struct ResumenConjunto {
     std::string nombre;
     std::string notaAntes, notaDespues;
+    std::weak_ptr<norvModels::ConjuntoMedidaMejora> conjunto = {};
 };
 
 // What the outside panels hand over to the wizard's windows (installed by
@@ -81,12 +89,13 @@ struct ResumenConjunto {
 struct TraspasosPanelesExternos {
     // The measure sets of the auxiliary project, in order.
     std::function<std::vector<ResumenConjunto>()> resumenConjuntos;
-    // Opens the results window of the set of that name, owned by the set-list window.
-    std::function<void(miWx::BaseAsistente& ventanaLista, const std::string& nombre)> abrirConjunto;
-    // Deletes the set of that name from the project and from the host.
-    std::function<void(const std::string& nombre)> eliminarConjunto;
-    // Writes the report of the set of that name and opens it: (ok, (text, caption)).
-    std::function<std::pair<bool, std::pair<std::string, std::string>>(const std::string& nombre)>
+    // Opens the results window of the row's set, owned by the set-list window.
+    std::function<void(miWx::BaseAsistente& ventanaLista, const ResumenConjunto& fila)>
+        abrirConjunto;
+    // Deletes the row's set from the project and from the host.
+    std::function<void(const ResumenConjunto& fila)> eliminarConjunto;
+    // Writes the report of the row's set and opens it: (ok, (text, caption)).
+    std::function<std::pair<bool, std::pair<std::string, std::string>>(const ResumenConjunto& fila)>
         informeConjunto;
     // Opens the set-name window owned by the set-list window.
     std::function<void(miWx::BaseAsistente& ventanaLista)> abrirNombreConjunto;

@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -36,11 +37,38 @@ void lanzarSiFalloDelArchivo(const SQLite::Exception& e, const std::string& ruta
 // "<motivo> (detalle: <SQLite's words>)" for an error that is the data's or the statement's.
 std::string motivoDatosRechazados(const SQLite::Exception& e);
 
-// How long a connection waits for another program that holds the file (ms).
-inline constexpr int kEsperaOtroPrograma = 5000;
+// How long a connection waits for another program that holds the file, and how long it waits
+// before it says so (a hold of a moment, as another writer's commit, says nothing).
+inline constexpr std::chrono::milliseconds kEsperaOtroPrograma{5000};
+inline constexpr std::chrono::milliseconds kAvisoEsperaOtroPrograma{200};
+
+// Who hears of a connection's wait for another program: told once the wait has lasted
+// kAvisoEsperaOtroPrograma (empieza), about every 50 ms after (sigue), and as it ends, the file
+// free or the wait given up (termina). None throws.
+class AvisoEsperaOtroPrograma {
+  public:
+    virtual ~AvisoEsperaOtroPrograma() = default;
+    virtual void empieza() = 0;
+    virtual void sigue() {}
+    virtual void termina() = 0;
+};
+
+// While it lives, the waits of this thread's connections are told to `aviso` (the one before it
+// once it goes); a wait still told as it goes is ended.
+class AvisarEsperasOtroPrograma {
+  public:
+    explicit AvisarEsperasOtroPrograma(AvisoEsperaOtroPrograma& aviso);
+    ~AvisarEsperasOtroPrograma();
+    AvisarEsperasOtroPrograma(const AvisarEsperasOtroPrograma&) = delete;
+    AvisarEsperasOtroPrograma& operator=(const AvisarEsperasOtroPrograma&) = delete;
+
+  private:
+    AvisoEsperaOtroPrograma* anterior_;
+};
 
 // A read-write connection (the file created when missing), and a read-only one; both wait for
-// another program's lock up to kEsperaOtroPrograma.
+// another program's lock up to kEsperaOtroPrograma, telling the wait as AvisarEsperasOtroPrograma
+// says.
 SQLite::Database abrirBaseDatos(const std::string& ruta);
 SQLite::Database abrirBaseDatosLectura(const std::string& ruta);
 

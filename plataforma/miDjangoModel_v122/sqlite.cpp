@@ -11,10 +11,14 @@
 #include <optional>
 #include <unordered_map>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include "plataforma/miDjangoModel_v122/conexion.h"
 #include "plataforma/miDjangoModel_v122/interno.h"
@@ -242,16 +246,96 @@ std::string motivoDatosRechazados(const SQLite::Exception& e) {
     return qv4z::motivos::conDetalle("la base de datos no admite la operación", e.what());
 }
 
+namespace {
+
+// Whom this thread tells of its connections' waits, and the wait it has told: the connection's
+// handle, only to know it again, and when the wait began.
+struct EsperaDelHilo {
+    AvisoEsperaOtroPrograma* aviso = nullptr;
+    const sqlite3* dicha = nullptr;
+    std::chrono::steady_clock::time_point desde, siguiente;
+};
+thread_local EsperaDelHilo esperaDelHilo;
+
+// A listener's throw would cross SQLite's C frames: it is dropped.
+template <class F>
+void decirEspera(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+void terminarEsperaDicha() {
+    auto& e = esperaDelHilo;
+    if (!e.dicha) return;
+    e.dicha = nullptr;
+    if (e.aviso) decirEspera([&] { e.aviso->termina(); });
+}
+
+// SQLite's busy handler: a hold of the file waited for up to kEsperaOtroPrograma, told once it
+// has lasted kAvisoEsperaOtroPrograma.
+int esperarOtroPrograma(void* conexion, int veces) {
+    using namespace std::chrono;
+    auto& e = esperaDelHilo;
+    auto* db = static_cast<sqlite3*>(conexion);
+    const auto ahora = steady_clock::now();
+    if (veces == 0) {
+        e.desde = ahora;
+        // One told and not yet ended goes on as this one.
+        if (e.dicha) e.dicha = db;
+    }
+    const auto pasado = ahora - e.desde;
+    if (pasado >= kEsperaOtroPrograma) {
+        terminarEsperaDicha();
+        return 0;
+    }
+    if (e.aviso && !e.dicha && pasado >= kAvisoEsperaOtroPrograma) {
+        e.dicha = db;
+        e.siguiente = ahora;
+        decirEspera([&] { e.aviso->empieza(); });
+    }
+    if (e.dicha && e.aviso && ahora >= e.siguiente) {
+        e.siguiente = ahora + milliseconds(50);
+        decirEspera([&] { e.aviso->sigue(); });
+    }
+    std::this_thread::sleep_for(std::min<steady_clock::duration>(
+        milliseconds(std::min(veces + 1, 10)), kEsperaOtroPrograma - pasado));
+    return 1;
+}
+
+// A statement of the connection has gone on, a row or its end: the file it waited for is free.
+int alSeguirTrasEspera(unsigned, void* conexion, void*, void*) {
+    if (esperaDelHilo.dicha == conexion) terminarEsperaDicha();
+    return 0;
+}
+
+// Another program writing the same file holds it for a moment: wait for it, not fail.
+void esperarAlOtroPrograma(SQLite::Database& db) {
+    sqlite3* h = db.getHandle();
+    sqlite3_busy_handler(h, esperarOtroPrograma, h);
+    sqlite3_trace_v2(h, SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, alSeguirTrasEspera, h);
+}
+
+}  // namespace
+
+AvisarEsperasOtroPrograma::AvisarEsperasOtroPrograma(AvisoEsperaOtroPrograma& aviso)
+    : anterior_(std::exchange(esperaDelHilo.aviso, &aviso)) {}
+
+AvisarEsperasOtroPrograma::~AvisarEsperasOtroPrograma() {
+    terminarEsperaDicha();
+    esperaDelHilo.aviso = anterior_;
+}
+
 SQLite::Database abrirBaseDatosLectura(const std::string& ruta) {
     SQLite::Database db(ruta, SQLite::OPEN_READONLY);
-    // Another program writing the same file holds it for a moment: wait for it, not fail.
-    db.setBusyTimeout(kEsperaOtroPrograma);
+    esperarAlOtroPrograma(db);
     return db;
 }
 
 SQLite::Database abrirBaseDatos(const std::string& ruta) {
     SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.setBusyTimeout(kEsperaOtroPrograma);
+    esperarAlOtroPrograma(db);
     auto& t = archivosDeTrabajo();
     std::lock_guard l(t.m);
     if (t.rutas.count(ruta)) {

@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
@@ -77,16 +78,16 @@ PanelPrincipalExterno::PanelPrincipalExterno(BaseAsistente& p) : PanelPrincipal(
 
 void PanelPrincipalExterno::OnCargarListadoConjuntosMM() {
     listaConjuntos->DeleteAllItems();
-    if (traspasos().resumenConjuntos)
-        for (const auto& c : traspasos().resumenConjuntos()) {
-            const long fila =
-                listaConjuntos->InsertItem(listaConjuntos->GetItemCount(), wx(c.nombre));
-            const std::string notas =
-                c.notaDespues.empty()
-                    ? _C("sin calificar")
-                    : (c.notaAntes.empty() ? "?" : c.notaAntes) + " \u2192 " + c.notaDespues;
-            listaConjuntos->SetItem(fila, 1, wx(notas));
-        }
+    filas_ = traspasos().resumenConjuntos ? traspasos().resumenConjuntos()
+                                          : std::vector<norv::paneles::ResumenConjunto>{};
+    for (const auto& c : filas_) {
+        const long fila = listaConjuntos->InsertItem(listaConjuntos->GetItemCount(), wx(c.nombre));
+        const std::string notas =
+            c.notaDespues.empty()
+                ? _C("sin calificar")
+                : (c.notaAntes.empty() ? "?" : c.notaAntes) + " \u2192 " + c.notaDespues;
+        listaConjuntos->SetItem(fila, 1, wx(notas));
+    }
     // The first set is ready for the arrows and Enter; without a set, Enter starts one. The
     // keyboard is given each time: the toolkit drops a window's focus while another holds the
     // modal state, and a frame shown the first time gives it to the first of its panels.
@@ -103,31 +104,37 @@ void PanelPrincipalExterno::actualizarBotones() {
     for (auto* b : {botonAbrir, botonInforme, botonEliminar}) b->Enable(hay);
 }
 
-std::string PanelPrincipalExterno::conjuntoSeleccionado() const {
+std::optional<norv::paneles::ResumenConjunto> PanelPrincipalExterno::filaSeleccionada() const {
     const long fila = listaConjuntos->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    return fila < 0 ? std::string() : listaConjuntos->GetItemText(fila, 0).utf8_string();
+    if (fila < 0 || static_cast<std::size_t>(fila) >= filas_.size()) return std::nullopt;
+    return filas_[static_cast<std::size_t>(fila)];
+}
+
+std::string PanelPrincipalExterno::conjuntoSeleccionado() const {
+    const auto fila = filaSeleccionada();
+    return fila ? fila->nombre : std::string();
 }
 
 void PanelPrincipalExterno::abrirConjunto() {
-    const std::string nombre = conjuntoSeleccionado();
-    if (!nombre.empty() && traspasos().abrirConjunto) traspasos().abrirConjunto(*parent, nombre);
+    if (const auto fila = filaSeleccionada(); fila && traspasos().abrirConjunto)
+        traspasos().abrirConjunto(*parent, *fila);
 }
 
 void PanelPrincipalExterno::informeConjunto() {
-    const std::string nombre = conjuntoSeleccionado();
-    if (nombre.empty() || !traspasos().informeConjunto) return;
+    const auto fila = filaSeleccionada();
+    if (!fila || !traspasos().informeConjunto) return;
     wxBusyCursor espera;
-    const auto [ok, mensaje] = traspasos().informeConjunto(nombre);
+    const auto [ok, mensaje] = traspasos().informeConjunto(*fila);
     if (!ok) norv::miWx::mensaje(mensaje.first, mensaje.second);
 }
 
 void PanelPrincipalExterno::eliminarConjunto() {
-    const std::string nombre = conjuntoSeleccionado();
-    if (nombre.empty() || !traspasos().eliminarConjunto) return;
+    const auto fila = filaSeleccionada();
+    if (!fila || !traspasos().eliminarConjunto) return;
     std::string pregunta = _C("¿Desea eliminar el conjunto de medidas de mejora «{0}»?");
-    norv::lenguaExtension::sustituir(pregunta, "{0}", nombre);
+    norv::lenguaExtension::sustituir(pregunta, "{0}", fila->nombre);
     if (!norv::miWx::pregunta(pregunta)) return;
-    traspasos().eliminarConjunto(nombre);
+    traspasos().eliminarConjunto(*fila);
     OnCargarListadoConjuntosMM();
 }
 

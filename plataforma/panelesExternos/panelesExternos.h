@@ -6,7 +6,9 @@
 #include <wx/listctrl.h>
 #include <wx/statbmp.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "norv/paneles/panelesExternos.h"
 #include "plataforma/miWxBases/controles.h"
@@ -26,6 +28,8 @@ class PanelPrincipalExterno : public norv::paneles::PanelPrincipal {
 
     // The selected row's set name; empty when none is selected.
     std::string conjuntoSeleccionado() const;
+    // The selected row; none when none is selected.
+    std::optional<norv::paneles::ResumenConjunto> filaSeleccionada() const;
     void abrirConjunto();
     void informeConjunto();
     void eliminarConjunto();
@@ -40,6 +44,8 @@ class PanelPrincipalExterno : public norv::paneles::PanelPrincipal {
   private:
     // The buttons that act on a set follow the selection.
     void actualizarBotones();
+    // The rows as last loaded, one for each of the list's rows: its buttons act on its set.
+    std::vector<norv::paneles::ResumenConjunto> filas_;
 };
 
 class PanelNuevoConjuntoMMExterno : public norv::paneles::PanelNuevoConjuntoMM {

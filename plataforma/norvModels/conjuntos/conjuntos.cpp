@@ -157,6 +157,19 @@ std::string ConjuntoMedidaMejora::nombre() const {
     return conjunto_->getText("nombre");
 }
 
+bool ConjuntoMedidaMejora::esEdificioCompleto() const {
+    return std::dynamic_pointer_cast<norv::interfazQiv::ConjuntoMedidaMejoraEdificioCompleto>(
+               conjunto_) != nullptr;
+}
+
+std::string ConjuntoMedidaMejora::motivoSinMedidaNueva() const {
+    if (!esEdificioCompleto()) return {};
+    return "No se puede añadir una medida al conjunto «" + nombre() +
+           "»: es un edificio completo, el del proyecto «" +
+           norv::interfazQiv::nombreGrupoEdificioCompleto(*conjunto_).str() +
+           "», y sus mejoras se hacen en ese proyecto con el anfitrión";
+}
+
 std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInforme(
     const norv::pdf::Abridor& abrir, norv::pdf::EntornoInforme entorno) {
     const std::filesystem::path ruta =
@@ -396,9 +409,10 @@ void ConjuntoMedidaMejora::exportarAInterfazQiv() {
         throw modelo::ErrorModelo("El conjunto «" + nombre() + "» no da un grupo del anfitrión");
     conjunto_->calificarExportado(grupo);
     // The host holds the set at once, as a delete takes it away at once; a group the set could
-    // not read keeps the cost rows it came with. Leaving the plug-in replaces both by name.
+    // not read keeps the cost rows it came with, and so does a whole building's, whose measure
+    // and costs are the user's alone. Leaving the plug-in replaces both by name.
     std::optional<std::vector<qv4z::Valor>> filas;
-    if (!conjunto_->getBool("grupoSinLeer")) {
+    if (!conjunto_->getBool("grupoSinLeer") && !esEdificioCompleto()) {
         filas.emplace();
         for (const auto& m : conjunto_->medidas())
             filas->push_back(m->exportarAAplicacionQivDatosAnalisisEconomico());

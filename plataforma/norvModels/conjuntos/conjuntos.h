@@ -163,6 +163,11 @@ class ConjuntoMedidaMejora {
         return conjunto_;
     }
     std::string nombre() const;
+    // A whole-building set: its improved state is the building of another host project file.
+    bool esEdificioCompleto() const;
+    // Why no catalogue measure can join the set (a whole-building set), in the windows' words;
+    // empty when one can.
+    std::string motivoSinMedidaNueva() const;
 
     bool esNorv = false;  // made by the plug-in
     ElementosAislados elementosSeleccionadosAislamiento;
@@ -196,8 +201,9 @@ class ConjuntoMedidaMejora {
 
     // Hands the set to the host and has it rated: the group made current, each insulation
     // measure with an element list narrowed to those elements ("elementosPorMedida"), then
-    // put with its measures' cost rows where the running host and the plug-in's copies hold
-    // the sets (ponerConjuntoEnAnfitrion), so that the host lists it at once. The results are
+    // put with its measures' cost rows (a whole building's rows stay as the host has them)
+    // where the running host and the plug-in's copies hold the sets
+    // (ponerConjuntoEnAnfitrion), so that the host lists it at once. The results are
     // readable at once. A failure leaves the host's lists as they were (the group made
     // current may have taken the measures).
     void exportarAInterfazQiv();

@@ -491,41 +491,43 @@ namespace {
 // The name the host's lists and cost rows give the set's group: a whole-building set's group is
 // named after its file («mejorado.qiv» for the set «mejorado»), any other after the set.
 std::string grupoDelConjunto(const ConjuntoMedidaMejora& c) {
-    if (std::dynamic_pointer_cast<lib::ConjuntoMedidaMejoraEdificioCompleto>(c.conjunto()))
-        if (std::string g = nombreGrupo(c.conjunto()->conjuntoQiv()); !g.empty()) return g;
+    if (c.esEdificioCompleto()) return lib::nombreGrupoEdificioCompleto(*c.conjunto()).str();
     return c.nombre();
 }
 
 }  // namespace
 
-void eliminarConjunto(const std::string& nombre) {
+void eliminarConjunto(const ConjuntoMedidaMejora& conjunto) {
     auto& vg = norv::estadoComun::vg();
+    // Held apart: the set may be freed below.
+    const std::string grupo = grupoDelConjunto(conjunto);
+    const auto esDelGrupo = [&](const ConjuntoMedidaMejora& c) {
+        return &c == &conjunto || grupoDelConjunto(c) == grupo;
+    };
     std::vector<std::shared_ptr<modelo::Model>> borrados;
-    std::set<std::string> grupos;
     bool estaba = false;
     for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar}) {
         if (!copia) continue;
-        const auto deNombre = [&](const std::shared_ptr<ConjuntoMedidaMejora>& c) {
-            if (c->nombre() != nombre) return false;
+        const auto delGrupo = [&](const std::shared_ptr<ConjuntoMedidaMejora>& c) {
+            if (!esDelGrupo(*c)) return false;
             if (std::ranges::find(borrados, c->conjunto()) == borrados.end())
                 borrados.push_back(c->conjunto());
-            grupos.insert(grupoDelConjunto(*c));
             return true;
         };
-        estaba = std::erase_if(copia->conjuntos, deNombre) > 0 || estaba;
-        estaba = std::erase_if(copia->listadoConjuntosOriginales, deNombre) > 0 || estaba;
+        estaba = std::erase_if(copia->conjuntos, delGrupo) > 0 || estaba;
+        estaba = std::erase_if(copia->listadoConjuntosOriginales, delGrupo) > 0 || estaba;
     }
     if (!estaba) return;
+    if (vg.conjunto && esDelGrupo(*vg.conjunto)) vg.conjunto = nullptr;
     auto listas = listasConjuntos(nullptr);
     // Deleted, the sets leave their projects' lists, and their measures and
     // improved projects go with them.
     lib::borrarConColgantes(borrados);
     for (qv4z::Valor& l : listas.grupos)
-        std::erase_if(l.comoLista(),
-                      [&](const qv4z::Valor& g) { return grupos.contains(nombreGrupo(g)); });
+        std::erase_if(l.comoLista(), [&](const qv4z::Valor& g) { return nombreGrupo(g) == grupo; });
     for (qv4z::Valor& l : listas.filas)
         std::erase_if(l.comoLista(),
-                      [&](const qv4z::Valor& f) { return grupos.contains(conjuntoDeFila(f)); });
+                      [&](const qv4z::Valor& f) { return conjuntoDeFila(f) == grupo; });
 }
 
 }  // namespace norvModels

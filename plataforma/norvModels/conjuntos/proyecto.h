@@ -93,13 +93,15 @@ class Proyecto {
     std::shared_ptr<norv::interfazQiv::Proyecto> proyecto_;
 };
 
-// Deletes the set of that name for good, from the plug-in's working and auxiliary copies and
-// from the running host: out of their sets (and their sets as imported), its library set deleted
-// with its measures and improved project so that no export brings it back, and its host group
-// and that group's cost rows out of the host's lists (a whole-building set's group is named after
-// its file, «mejorado.qiv» for the set «mejorado»; the host's other groups stay). The stored text
-// of the maker's sets drops it at the next export. Nothing happens to a name no copy holds.
-void eliminarConjunto(const std::string& nombre);
+// Deletes the set for good, from the plug-in's working and auxiliary copies and from the running
+// host: the set and, in each copy, the sets of its host group (by the group's name: a
+// whole-building set's group is named after its file, «mejorado.qiv» for the set «mejorado»; any
+// other after the set) out of their sets (and their sets as imported), their library sets deleted
+// with their measures and improved projects so that no export brings them back, the current set
+// let go of when it is one of them, and that group and its cost rows out of the host's lists; the
+// host's other groups stay, one of the same listed name too. The stored text of the maker's sets
+// drops it at the next export. Nothing happens to a set no copy holds.
+void eliminarConjunto(const ConjuntoMedidaMejora& conjunto);
 
 // The library project's extra-information record of that name, or none.
 std::shared_ptr<modelo::Model> informacionExtraDe(const norv::interfazQiv::Proyecto& p,

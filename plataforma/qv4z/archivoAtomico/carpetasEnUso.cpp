@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace qv4z::archivoAtomico {
@@ -55,24 +57,60 @@ std::size_t profundidad(const fs::path& p) {
     return static_cast<std::size_t>(std::distance(p.begin(), p.end()));
 }
 
-// A folder is held in use by a read lock of its own open file (an fcntl lock of the open file,
-// which no other kind of lock meets: the catalogue's start-up lock on its folder stays apart).
-// Taking it, and taking a folder away, happen under a short flock of the folder: exclusive for
-// the one that takes it away, shared for those taking it in use, so that none takes it in use
-// between the other's check and its removal.
-bool ponerEnUso(int fd) {
+// A folder is held in use by a read lock on byte kEnUso of its own open file (an fcntl lock of
+// the open file, which no other kind of lock meets: the catalogue's start-up lock on its folder
+// stays apart). One taking a folder away holds a read lock on byte kQuitando from before its
+// check that none holds it in use until after its removal; one taking it in use puts its own
+// lock first, waits while another holds kQuitando, then checks the folder is still the one at
+// that path: either the other's check came after its lock and saw it, or the removal has ended
+// and the path shows it. Neither waits behind a load that holds the folder for the whole of its
+// run (its flock). The two bytes lie apart, so that one process's two locks are never merged
+// into one lock over both.
+constexpr off_t kEnUso = 0;
+constexpr off_t kQuitando = 2;
+
+// `orden` (F_OFD_SETLK, F_OFD_GETLK) of a lock of `tipo` over `byte`; for F_OFD_GETLK, the lock
+// that another open file than `fd`'s holds there (F_UNLCK for none).
+struct flock bloqueoEn(int fd, int orden, short tipo, off_t byte, bool& hecho) {
     struct flock l {};
-    l.l_type = F_RDLCK;
+    l.l_type = tipo;
     l.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
+    l.l_start = byte;
+    l.l_len = 1;
+    hecho = ::fcntl(fd, orden, &l) == 0;
+    return l;
 }
 
-// Whether another open file than `fd`'s holds its folder in use.
+bool ponerLecturaEn(int fd, off_t byte) {
+    bool hecho = false;
+    bloqueoEn(fd, F_OFD_SETLK, F_RDLCK, byte, hecho);
+    return hecho;
+}
+
+void soltarLecturaEn(int fd, off_t byte) {
+    bool hecho = false;
+    bloqueoEn(fd, F_OFD_SETLK, F_UNLCK, byte, hecho);
+}
+
+// The lock another open file than `fd`'s holds over `byte`: F_UNLCK for none; with `l_type` -1
+// when it cannot be asked.
+struct flock bloqueoDeOtro(int fd, off_t byte) {
+    bool hecho = false;
+    struct flock l = bloqueoEn(fd, F_OFD_GETLK, F_WRLCK, byte, hecho);
+    if (!hecho) l.l_type = -1;
+    return l;
+}
+
+// Whether another open file than `fd`'s holds its folder in use (or it cannot be told).
 bool enUsoPorOtro(int fd) {
-    struct flock l {};
-    l.l_type = F_WRLCK;
-    l.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_GETLK, &l) != 0 || l.l_type != F_UNLCK;
+    return bloqueoDeOtro(fd, kEnUso).l_type != F_UNLCK;
+}
+
+// Whether another process is taking the folder away at this moment. A lock over the whole file
+// is the in-use mark of an earlier version of this program, held while it lives, not a removal.
+bool quitandoOtro(int fd) {
+    const struct flock l = bloqueoDeOtro(fd, kQuitando);
+    return l.l_type == F_RDLCK && l.l_start == kQuitando && l.l_len == 1;
 }
 
 // `carpeta` in use, made where missing (what was made added to `hechas`); -1 when it cannot be
@@ -90,12 +128,14 @@ int bloquear(const fs::path& carpeta, std::vector<fs::path>& hechas) {
             return -1;
         }
         // In use, it is still the folder at that path: not one taken away meanwhile.
+        const bool marcada = ponerLecturaEn(fd, kEnUso);
+        while (marcada && quitandoOtro(fd))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         struct stat abierta {};
         struct stat ahora {};
-        const bool tomada = ::flock(fd, LOCK_SH) == 0 && ponerEnUso(fd) &&
-                            ::fstat(fd, &abierta) == 0 && ::stat(carpeta.c_str(), &ahora) == 0 &&
+        const bool tomada = marcada && ::fstat(fd, &abierta) == 0 &&
+                            ::stat(carpeta.c_str(), &ahora) == 0 &&
                             abierta.st_dev == ahora.st_dev && abierta.st_ino == ahora.st_ino;
-        ::flock(fd, LOCK_UN);
         if (tomada) return fd;
         ::close(fd);
     }
@@ -113,9 +153,11 @@ bool quitarSiLibre(const fs::path& carpeta, int fd) {
         if (errno != ENOENT) ::rmdir(carpeta.c_str());
         return true;
     }
-    const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && !enUsoPorOtro(fd);
+    const bool libre =
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ponerLecturaEn(fd, kQuitando) && !enUsoPorOtro(fd);
     // Not empty: it stays, and so do those above it.
     if (libre) ::rmdir(carpeta.c_str());
+    soltarLecturaEn(fd, kQuitando);
     ::flock(fd, LOCK_UN);
     if (propio < 0) ::close(fd);
     return libre;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -707,6 +708,105 @@ pid_t lanzarCarga(const fs::path& documentos, const std::string& argumentos, con
 std::string leer(const fs::path& archivo) {
     std::ifstream f(archivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// What `archivo` holds once it has a whole line with `texto`, read again every 20 ms for up to
+// 20 s: the file then, or as it was at the end.
+std::string leerCuandoDiga(const fs::path& archivo, const std::string& texto) {
+    std::string hay;
+    for (int i = 0; i < 1000; ++i) {
+        hay = leer(archivo);
+        if (const auto p = hay.find(texto); p != std::string::npos && hay.find('\n', p) != hay.npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return hay;
+}
+
+// A load started while another holds the documents folder (its server slow to answer) says at
+// once that it waits and for what, in one whole line, while the other still runs; it then ends
+// with the other, finding the catalogue that one downloaded.
+TEST_F(CatalogoNorv, UnaCargaQueEsperaAOtraLoDiceAlEmpezar) {
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    s.retenerVersion();
+    const fs::path documentos = dir / "documentos";
+    const std::string argumentos = "--servidor " + s.server() + " --servidor-imagenes " +
+                                   s.serverImagenes() + " --ca '" + s.certificados().ca.string() +
+                                   "'";
+    const pid_t primera = lanzarCarga(documentos, argumentos, dir / "salida0", dir / "errores0");
+    for (int i = 0; i < 1000 && !s.versionRetenida(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(s.versionRetenida()) << leer(dir / "errores0");
+    const pid_t segunda = lanzarCarga(documentos, argumentos, dir / "salida1", dir / "errores1");
+    const std::string dicho = leerCuandoDiga(dir / "errores1", "Otro proceso");
+    EXPECT_EQ(lineas(dicho),
+              std::vector<std::string>{
+                  "norv catalogo: Aviso: Otro proceso está cargando el catálogo en " +
+                  documentos.string() + "; se espera a que termine"});
+    // Said while the other still holds the folder.
+    EXPECT_TRUE(s.versionRetenida());
+    int estado = -1;
+    EXPECT_EQ(waitpid(segunda, &estado, WNOHANG), 0);
+    s.soltar();
+    for (const pid_t p : {primera, segunda}) {
+        estado = -1;
+        waitpid(p, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0)
+            << leer(dir / "errores0") << leer(dir / "errores1");
+    }
+    EXPECT_TRUE(
+        leer(dir / "salida0").starts_with("Catálogo: versión 2027.1, descargado del servidor\n"))
+        << leer(dir / "errores0");
+    EXPECT_TRUE(leer(dir / "salida1").starts_with("Catálogo: versión 2027.1, catálogo local\n"))
+        << leer(dir / "errores1");
+    EXPECT_EQ(leer(dir / "errores1"), dicho);
+}
+
+// Another program holding the database (a write transaction of its own): the load says, once it
+// has waited a moment, that it waits and for what, in one whole line, then ends as it would
+// alone when the other lets go, or fails as it did when the other holds it past that limit.
+TEST_F(CatalogoNorv, OtroProgramaQueTieneLaBaseSeDiceYLuegoElResultado) {
+    const std::string sinServidor = "--servidor https://127.0.0.1:1/norv";
+    ASSERT_EQ(ejecutar(sinServidor).codigo, 0);
+    const fs::path documentos = dir / "documentos";
+    const fs::path bd = documentos / "bbdd.dat";
+    const std::string espera =
+        "norv catalogo: Aviso: Otro programa está usando la base de datos del catálogo " +
+        nombrado(bd) + "; se espera hasta 5 s a que termine";
+    for (const bool suelta : {true, false}) {
+        SCOPED_TRACE(suelta ? "la suelta" : "la retiene");
+        SQLite::Database otro(bd.string(), SQLite::OPEN_READWRITE);
+        otro.exec("BEGIN EXCLUSIVE");
+        const pid_t carga = lanzarCarga(documentos, sinServidor, dir / "salida", dir / "errores");
+        EXPECT_EQ(lineas(leerCuandoDiga(dir / "errores", "Otro programa")),
+                  std::vector<std::string>{espera});
+        if (suelta) otro.exec("COMMIT");
+        int estado = -1;
+        waitpid(carga, &estado, 0);
+        const auto errores = lineas(leer(dir / "errores"));
+        if (suelta) {
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+            EXPECT_TRUE(
+                leer(dir / "salida").starts_with("Catálogo: versión 2026.1, catálogo local\n"));
+            ASSERT_EQ(errores.size(), 2u) << leer(dir / "errores");
+            EXPECT_EQ(errores[0], espera);
+            EXPECT_TRUE(errores[1].starts_with(
+                "norv catalogo: Aviso: No se pudo usar el servidor del catálogo "))
+                << errores[1];
+        } else {
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 1) << estado;
+            EXPECT_EQ(leer(dir / "salida"), "");
+            EXPECT_EQ(errores, (std::vector<std::string>{
+                                   espera, "norv catalogo: No se puede cargar el catálogo en " +
+                                               nombrado(bd) +
+                                               ": otro programa está usando la base de datos; "
+                                               "inténtelo de nuevo cuando termine (detalle: "
+                                               "database is locked)"}));
+            otro.exec("COMMIT");
+        }
+    }
 }
 
 // Loads into documents folders of their own on one installation at once, as two accounts of one

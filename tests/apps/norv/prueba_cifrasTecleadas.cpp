@@ -1,12 +1,15 @@
 // The figures a user types on the host's pages, one at a time on the dwelling sample, typed with
-// a decimal comma, with a comma and more decimals and with a point: the host rates the three
-// alike, and every road of the plug-in reads them as the host does (norv ejemplo opens each and
-// prints and reports the same figures); a figure the host cannot read either is refused at the
-// opening, on every road, in the user's words.
+// a decimal comma, with a point and plain, and with more decimals: the host rates each value
+// alike however it is typed, and every road of the plug-in reads it as the host does (norv
+// ejemplo opens each, prints and reports the same figures and rates the set as the host does); a
+// figure the host cannot read either is refused at the opening, on every road, in the user's
+// words.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/apps/norv/ejecutarNorv.h"
 #include "tests/comun/cifrasTecleadas.h"
@@ -48,10 +52,11 @@ Valor& listaDe(ProyectoHost& p, pruebas::ListaAnfitrion l) {
 }
 
 // The sample with that figure typed as `texto`, saved in a folder of its own.
-fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const char* texto, const fs::path& dir) {
+fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const std::string& texto,
+                    const fs::path& dir) {
     qv4z::application::registrarClasesHost();
     auto p = qv4z::application::leerArchivoProyectoHost(kEjemplo);
-    c.celda(listaDe(p, c.lista)) = Valor(texto);
+    pruebas::teclear(c, listaDe(p, c.lista), texto);
     fs::create_directories(dir);
     qv4z::application::escribirArchivoProyectoHost(dir / "proyecto.qiv", p);
     return dir / "proyecto.qiv";
@@ -76,8 +81,9 @@ std::shared_ptr<de::datosEdificio> edificioCalificado(const ProyectoHost& p) {
 }
 
 // The host's rating of a project file, as its window rates it: the base case's results and
-// each measure group's, whole, or why it could not rate them.
-std::string calificacionDelAnfitrion(const fs::path& archivo) {
+// each measure group's, whole, or why it could not rate them; and, in `grupos`, each group's
+// emissions and non-renewable primary energy.
+std::string calificacionDelAnfitrion(const fs::path& archivo, std::vector<double>& grupos) {
     auto p = qv4z::application::leerArchivoProyectoHost(archivo);
     const auto edificio = edificioCalificado(p);
     const auto resultados = [](const de::datosEdificio& e) {
@@ -91,8 +97,23 @@ std::string calificacionDelAnfitrion(const fs::path& archivo) {
         const auto nuevo = std::dynamic_pointer_cast<de::datosEdificio>(
             g.comoObjeto()->get("datosNuevoEdificio", Valor()).comoObjeto());
         texto += "\n" + (nuevo ? resultados(*nuevo) : std::string("sin edificio mejorado"));
+        if (const auto r = nuevo ? nuevo->resultados() : nullptr)
+            for (const char* cifra : {"emisiones", "enPrimNoRen"})
+                grupos.push_back(r->get(cifra, Valor()).comoFloat());
     }
     return texto;
+}
+
+// The emissions and non-renewable primary energy of each set rated in norv ejemplo's summary in
+// `dir`, to the last digit.
+std::vector<double> conjuntosDelResumen(const fs::path& dir) {
+    std::ifstream f(dir / "salida" / "resumen.json");
+    const auto resumen = nlohmann::json::parse(f);
+    std::vector<double> cifras;
+    for (const auto& c : resumen.at("conjuntos"))
+        for (const char* cifra : {"emisiones", "enPrimNoRen"})
+            cifras.push_back(c.at(cifra).get<double>());
+    return cifras;
 }
 
 // What norv ejemplo makes of a project file in `dir`: what it printed, without the folder, and
@@ -113,25 +134,39 @@ std::string loQueDiceNorvEjemplo(const fs::path& dir) {
 
 class CifrasTecleadas : public pruebasNorv::ConCarpetaTemporal {};
 
-// Each figure, typed each of the three ways, is one figure: the host's rating, what norv ejemplo
-// prints and what its report says are the same. (A comma was refused at the opening, or read as
-// no number: a host measure's thickness «0,08» m was reported as 0.8 mm.)
+// Each figure typed with a comma, with a point and plain is one figure: the host's rating, what
+// norv ejemplo prints and what its report says are the same; and so with more decimals, with a
+// comma or a point. Each way, the set norv ejemplo rates is rated as the host rates its group,
+// to the last digit: the plug-in rates what the host holds. (A comma was refused at the opening,
+// or read as no number: a host measure's thickness «0,08» m was reported as 0.8 mm; a known mass
+// «240,004» or U «1,404» was rated at two decimals.)
 TEST_F(CifrasTecleadas, ConComaConMasDecimalesYConPuntoSonLaMismaCifra) {
+    int n = 0;
     for (const auto& c : pruebas::cifrasDelAnfitrion()) {
         SCOPED_TRACE(c.que);
-        std::vector<std::string> calificaciones, salidas;
-        for (const char* texto : {c.punto, c.coma, c.masDecimales}) {
-            SCOPED_TRACE(texto);
-            const fs::path carpeta = dir / texto;
-            const fs::path archivo = muestraCon(c, texto, carpeta);
-            calificaciones.push_back(calificacionDelAnfitrion(archivo));
-            salidas.push_back(loQueDiceNorvEjemplo(carpeta));
+        // Decimals that matter.
+        EXPECT_NE(qv4z::cifraDelAnfitrionTexto(c.masDecimales),
+                  qv4z::cifraDelAnfitrionTexto(c.coma));
+        const std::vector<std::string> unaCifra[] = {
+            {c.punto, c.coma, c.llano}, {c.masDecimales, pruebas::conPunto(c.masDecimales)}};
+        for (const auto& textos : unaCifra) {
+            std::vector<std::string> calificaciones, salidas;
+            for (const auto& texto : textos) {
+                SCOPED_TRACE("«" + texto + "»");
+                const fs::path carpeta = dir / std::to_string(n++);
+                const fs::path archivo = muestraCon(c, texto, carpeta);
+                std::vector<double> grupos;
+                calificaciones.push_back(calificacionDelAnfitrion(archivo, grupos));
+                salidas.push_back(loQueDiceNorvEjemplo(carpeta));
+                EXPECT_EQ(conjuntosDelResumen(carpeta), grupos);
+            }
+            for (std::size_t i = 1; i < textos.size(); ++i) {
+                EXPECT_EQ(calificaciones[i], calificaciones[0]) << "«" << textos[i] << "»";
+                EXPECT_EQ(salidas[i], salidas[0]) << "«" << textos[i] << "»";
+            }
+            EXPECT_EQ(calificaciones[0].find("sin calificar"), std::string::npos)
+                << calificaciones[0];
         }
-        EXPECT_EQ(calificaciones[1], calificaciones[0]);
-        EXPECT_EQ(calificaciones[2], calificaciones[0]);
-        EXPECT_EQ(salidas[1], salidas[0]);
-        EXPECT_EQ(salidas[2], salidas[0]);
-        EXPECT_EQ(calificaciones[0].find("sin calificar"), std::string::npos) << calificaciones[0];
     }
 }
 

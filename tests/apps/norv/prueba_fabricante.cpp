@@ -505,45 +505,49 @@ INSTANTIATE_TEST_SUITE_P(Fabricante, InformesGuardados, ::testing::ValuesIn(kInf
 // The host's own group with a kind of the user's words on its cost rows (Unicode and 8-bit) and
 // costs typed whole or with a comma, the envelope's and services' figures as
 // teclearCifrasEnvolvente types them and its group's and prices' as teclearCifrasGruposYPrecios
-// does: the project saved with the maker's set holds those rows, the envelope, services, prices
-// and group as the host had them, kinds and texts alike.
+// does, with more decimals than the plug-in writes or plain: the project saved with the maker's
+// set holds those rows, the envelope, services, prices and group as the host had them, kinds and
+// texts alike.
 TEST_F(Fabricante, LasFilasDeCostesDelAnfitrionSeGuardanComoEstaban) {
     namespace da = qv4z::posiciones::datosAnalisis;
     qv4z::application::registrarClasesHost();
-    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
-    auto& filas = host.datosAnalisis[da::costes].comoLista();
-    ASSERT_EQ(filas.size(), 4u);
-    filas[0].comoLista()[2] = qv4z::Valor("Fachadas por fases");
-    filas[1].comoLista()[4] = qv4z::Valor("22000");
-    filas[2].comoLista()[2] = qv4z::Valor::bytes("Ventanas");
-    filas[3].comoLista()[5] = qv4z::Valor("600,5");
-    ASSERT_NO_FATAL_FAILURE(
-        pruebas::teclearCifrasEnvolvente(host.datosEnvolvente, host.datosInstalaciones));
-    pruebas::teclearCifrasGruposYPrecios(host.listadoConjuntosMMUsuario,
-                                         host.datosAnalisis[da::precios]);
-    const qv4z::Valor antes = host.datosAnalisis[da::costes].copiaProfunda();
-    qv4z::application::escribirArchivoProyectoHost(dir / "tecleado.qiv", host);
-    const auto r =
-        fabricante("--proyecto " + q(dir / "tecleado.qiv") + " --salida " + q(dir / "f"));
-    ASSERT_EQ(r.codigo, 0) << r.salida;
-    const auto guardado =
-        qv4z::application::leerArchivoProyectoHost(dir / "f" / "proyecto-con-conjunto.qiv");
-    const qv4z::Valor& despues = guardado.datosAnalisis[da::costes];
-    ASSERT_EQ(despues.size(), 5u);
-    std::vector<std::string> cambios;
-    pruebas::diferenciasHost(antes,
-                             qv4z::Valor::lista({despues[0], despues[1], despues[2], despues[3]}),
-                             "costes", cambios);
-    pruebas::diferenciasHost(host.datosEnvolvente, guardado.datosEnvolvente, "datosEnvolvente",
-                             cambios);
-    pruebas::diferenciasHost(host.datosInstalaciones, guardado.datosInstalaciones,
-                             "datosInstalaciones", cambios);
-    pruebas::diferenciasHost(host.datosAnalisis[da::precios], guardado.datosAnalisis[da::precios],
-                             "precios", cambios);
-    pruebas::diferenciasHost(host.listadoConjuntosMMUsuario[0],
-                             guardado.listadoConjuntosMMUsuario[0], "listadoConjuntosMMUsuario",
-                             cambios);
-    for (const auto& c : cambios) ADD_FAILURE() << c;
+    for (const auto tecleo : {pruebas::Tecleo::masDecimales, pruebas::Tecleo::llano}) {
+        SCOPED_TRACE(tecleo == pruebas::Tecleo::llano ? "llanas" : "con más decimales");
+        auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+        auto& filas = host.datosAnalisis[da::costes].comoLista();
+        ASSERT_EQ(filas.size(), 4u);
+        filas[0].comoLista()[2] = qv4z::Valor("Fachadas por fases");
+        filas[1].comoLista()[4] = qv4z::Valor("22000");
+        filas[2].comoLista()[2] = qv4z::Valor::bytes("Ventanas");
+        filas[3].comoLista()[5] = qv4z::Valor("600,5");
+        ASSERT_NO_FATAL_FAILURE(pruebas::teclearCifrasEnvolvente(
+            host.datosEnvolvente, host.datosInstalaciones, true, tecleo));
+        pruebas::teclearCifrasGruposYPrecios(host.listadoConjuntosMMUsuario,
+                                             host.datosAnalisis[da::precios], true, tecleo);
+        const qv4z::Valor antes = host.datosAnalisis[da::costes].copiaProfunda();
+        qv4z::application::escribirArchivoProyectoHost(dir / "tecleado.qiv", host);
+        const auto r =
+            fabricante("--proyecto " + q(dir / "tecleado.qiv") + " --salida " + q(dir / "f"));
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        const auto guardado =
+            qv4z::application::leerArchivoProyectoHost(dir / "f" / "proyecto-con-conjunto.qiv");
+        const qv4z::Valor& despues = guardado.datosAnalisis[da::costes];
+        ASSERT_EQ(despues.size(), 5u);
+        std::vector<std::string> cambios;
+        pruebas::diferenciasHost(
+            antes, qv4z::Valor::lista({despues[0], despues[1], despues[2], despues[3]}), "costes",
+            cambios);
+        pruebas::diferenciasHost(host.datosEnvolvente, guardado.datosEnvolvente, "datosEnvolvente",
+                                 cambios);
+        pruebas::diferenciasHost(host.datosInstalaciones, guardado.datosInstalaciones,
+                                 "datosInstalaciones", cambios);
+        pruebas::diferenciasHost(host.datosAnalisis[da::precios],
+                                 guardado.datosAnalisis[da::precios], "precios", cambios);
+        pruebas::diferenciasHost(host.listadoConjuntosMMUsuario[0],
+                                 guardado.listadoConjuntosMMUsuario[0], "listadoConjuntosMMUsuario",
+                                 cambios);
+        for (const auto& c : cambios) ADD_FAILURE() << c;
+    }
 }
 
 }  // namespace

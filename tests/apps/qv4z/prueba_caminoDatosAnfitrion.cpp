@@ -117,12 +117,21 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
             if (lista.GetItemText(f, 2).utf8_string().find(codigo) != std::string::npos) return f;
         return -1;
     }
+    // The facades set made (conjuntoDeFachadas) and the plug-in left, every question answered
+    // Yes.
+    void fachadasHechasYDejadas() {
+        pruebas::RespondedorDialogos si(true);
+        AsistenteIndiceLotes* lista = nullptr;
+        auto* resultados = conjuntoDeFachadas(lista);
+        ASSERT_NE(resultados, nullptr);
+        dejarComplemento(*resultados, *lista);
+    }
     // That figure typed as `texto` on the host's page that holds it.
-    void teclearEnElAnfitrion(const pruebas::CifraDelAnfitrion& c, const char* texto) {
+    void teclearEnElAnfitrion(const pruebas::CifraDelAnfitrion& c, const std::string& texto) {
         auto& v = m->ventana();
         const auto enPagina = [&](auto& pagina) {
             auto datos = pagina.datos().copiaProfunda();
-            c.celda(datos) = ::qv4z::Valor(texto);
+            pruebas::teclear(c, datos, texto);
             pagina.cargarDatos(datos);
         };
         switch (c.lista) {
@@ -133,7 +142,7 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
                 enPagina(*v.panelInstalaciones);
                 break;
             case pruebas::ListaAnfitrion::grupos:
-                c.celda(v.listadoConjuntosMMUsuario) = ::qv4z::Valor(texto);
+                pruebas::teclear(c, v.listadoConjuntosMMUsuario, texto);
                 break;
             case pruebas::ListaAnfitrion::precios:
                 enPagina(*v.panelAnalisisEconomico->panelDatosEconomicos);
@@ -173,6 +182,17 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
                                   ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
         fs::remove(archivo);
         if (conArchivo) fs::copy_file(ejemplo, archivo);
+    }
+    // The dwelling sample with two whole-building groups after its own, saved as
+    // «con-mejorado.qiv»: «mejorado.qiv», whose file is there (the set the list shows as
+    // «mejorado»), and «mejorado», whose file is missing (kept without a set).
+    fs::path proyectoConMejorado() {
+        const fs::path proyecto = dir / "con-mejorado.qiv";
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
+        annadirGrupoEdificioCompleto(host, "mejorado", dir / "ampliacion.qiv", false);
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+        return proyecto;
     }
     // The host's group of that name in a project.
     static std::shared_ptr<::qv4z::ObjetoHost> grupoDe(const ::qv4z::Valor& grupos,
@@ -245,13 +265,7 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
         SCOPED_TRACE(tecleados[0]);
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
         const fs::path archivo = dir / "tecleado.qiv";
-        {
-            pruebas::RespondedorDialogos si(true);
-            AsistenteIndiceLotes* lista = nullptr;
-            auto* resultados = conjuntoDeFachadas(lista);
-            ASSERT_NE(resultados, nullptr);
-            dejarComplemento(*resultados, *lista);
-        }
+        ASSERT_NO_FATAL_FAILURE(fachadasHechasYDejadas());
         ASSERT_NO_FATAL_FAILURE(teclearCostes("Fachadas", medida("SEPS-080"), tecleados));
         ASSERT_TRUE(m->guardar(archivo));
         ASSERT_TRUE(m->abrir(archivo));
@@ -285,79 +299,87 @@ TEST_F(CaminoDatosAnfitrion, LaEdicionAOtraTallaYDeVueltaConservaLosCostesComoSe
 // plug-in writes, with the air-tightness test's results typed and the test left unticked; the
 // envelope's and services' figures as teclearCifrasEnvolvente types them (areas with a comma and
 // more decimals than the plug-in writes, sides with a comma, a bridge's ψ, known U and mass, a
-// frame share, glass and frame values, an efficiency, shares and an energy with a comma), a host
-// measure's thickness and a price with a comma; costs with a comma and whole on the
-// set's row and on a row of the host's own group, and a kind of their own words on each. Saved and
-// opened again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte,
-// and leaving the host asks nothing.
+// frame share, glass and frame values, an efficiency, shares and an energy) and a host
+// measure's thickness and a price, each figure of cifrasDelAnfitrion typed with a comma and more
+// decimals than the plug-in writes, then plain; costs with a comma and whole on the set's row
+// and on a row of the host's own group, and a kind of their own words on each. Saved and opened
+// again, a visit of the plug-in marks nothing, a save writes the file opened byte for byte, and
+// leaving the host asks nothing. (A known mass «240,004» was written «240.0», and the U «1,404»
+// and mass the host rates in the element's row were written at two decimals.)
 TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaLasCifrasTecleadasConComa) {
     namespace pg = ::qv4z::posiciones::datosGen;
     using ::qv4z::Valor;
-    {
-        pruebas::RespondedorDialogos si(true);
-        AsistenteIndiceLotes* lista = nullptr;
-        auto* resultados = conjuntoDeFachadas(lista);
-        ASSERT_NE(resultados, nullptr);
-        dejarComplemento(*resultados, *lista);
-    }
-    auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
-    general[pg::alturaLibre] = Valor(" 2,6 ");
-    general[pg::numeroPlantas] = Valor("4,0");
-    general[pg::superficie] = Valor("1240,004");
-    general[pg::consumoACS] = Valor("1344,00");
-    general[pg::ventilacion] = Valor("0,634");
-    general[pg::ensayoEstanqueidad] = Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
-    m->ventana().panelDatosGenerales->cargarDatos(general);
-    auto envolvente = m->ventana().panelEnvolvente->datos().copiaProfunda();
-    auto servicios = m->ventana().panelInstalaciones->datos().copiaProfunda();
-    ASSERT_NO_FATAL_FAILURE(pruebas::teclearCifrasEnvolvente(envolvente, servicios));
-    m->ventana().panelEnvolvente->cargarDatos(envolvente);
-    m->ventana().panelInstalaciones->cargarDatos(servicios);
-    auto& economicos = *m->ventana().panelAnalisisEconomico->panelDatosEconomicos;
-    auto precios = economicos.datos().copiaProfunda();
-    pruebas::teclearCifrasGruposYPrecios(m->ventana().listadoConjuntosMMUsuario, precios);
-    economicos.cargarDatos(precios);
-    ASSERT_NO_FATAL_FAILURE(
-        teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
-    ASSERT_NO_FATAL_FAILURE(teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
-    ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
-    ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
-    const fs::path archivo = dir / "con-coma.qiv";
-    ASSERT_TRUE(m->guardar(archivo));
-    ASSERT_TRUE(m->abrir(archivo));
+    for (const auto tecleo : {pruebas::Tecleo::masDecimales, pruebas::Tecleo::llano}) {
+        SCOPED_TRACE(tecleo == pruebas::Tecleo::llano ? "llanas" : "con más decimales");
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        ASSERT_NO_FATAL_FAILURE(fachadasHechasYDejadas());
+        auto general = m->ventana().panelDatosGenerales->datos().copiaProfunda();
+        general[pg::alturaLibre] = Valor(" 2,6 ");
+        general[pg::numeroPlantas] = Valor("4,0");
+        general[pg::superficie] = Valor("1240,004");
+        general[pg::consumoACS] = Valor("1344,00");
+        general[pg::ventilacion] = Valor("0,634");
+        general[pg::ensayoEstanqueidad] =
+            Valor::lista({Valor(false), Valor("3,2"), Valor("4,004")});
+        m->ventana().panelDatosGenerales->cargarDatos(general);
+        auto envolvente = m->ventana().panelEnvolvente->datos().copiaProfunda();
+        auto servicios = m->ventana().panelInstalaciones->datos().copiaProfunda();
+        ASSERT_NO_FATAL_FAILURE(
+            pruebas::teclearCifrasEnvolvente(envolvente, servicios, true, tecleo));
+        m->ventana().panelEnvolvente->cargarDatos(envolvente);
+        m->ventana().panelInstalaciones->cargarDatos(servicios);
+        auto& economicos = *m->ventana().panelAnalisisEconomico->panelDatosEconomicos;
+        auto precios = economicos.datos().copiaProfunda();
+        pruebas::teclearCifrasGruposYPrecios(m->ventana().listadoConjuntosMMUsuario, precios, true,
+                                             tecleo);
+        economicos.cargarDatos(precios);
+        ASSERT_NO_FATAL_FAILURE(
+            teclearCostes("Fachadas", kSeps + " - CODIGO SEPS-080", {"25,5", "2000", "-3,25"}));
+        ASSERT_NO_FATAL_FAILURE(
+            teclearTipo("Fachadas", kSeps + " - CODIGO SEPS-080", "SATE de NORV"));
+        ASSERT_NO_FATAL_FAILURE(teclearCostes(kIntegral, "SATE fachadas", {"40", "98000,00", ""}));
+        ASSERT_NO_FATAL_FAILURE(teclearTipo(kIntegral, "SATE fachadas", "Fachadas por fases"));
+        const fs::path archivo = dir / "con-coma.qiv";
+        ASSERT_TRUE(m->guardar(archivo));
+        ASSERT_TRUE(m->abrir(archivo));
 
-    pruebas::RespondedorDialogos si(true);
-    ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
-    for (const auto& d : si.vistos)
-        if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+        pruebas::RespondedorDialogos si(true);
+        ASSERT_NO_FATAL_FAILURE(visitaQueNoCambiaNada(archivo));
+        for (const auto& d : si.vistos)
+            if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+    }
 }
 
-// Each figure of cifrasDelAnfitrion typed on the host's pages with a comma, with more decimals
-// and with a point, on the sample alone: the results of its group «Rehabilitación integral» in
-// the plug-in, and the host's rating in its window once the plug-in is left, are the same for
-// the three. (A comma made the plug-in refuse the project, and a host measure's thickness «0,08»
-// m showed as «0,0 cm».)
+// Each figure of cifrasDelAnfitrion typed on the host's pages with a comma, with a point and
+// plain, on the sample alone: the results of its group «Rehabilitación integral» in the plug-in,
+// and the host's rating in its window once the plug-in is left, are the same for the three; and
+// the same for the figure with more decimals, with a comma or a point. (A comma made the plug-in
+// refuse the project, and a host measure's thickness «0,08» m showed as «0,0 cm».)
 TEST_F(CaminoDatosAnfitrion, UnaCifraTecleadaConComaConMasDecimalesOConPuntoDaLosMismosResultados) {
     for (const auto& c : pruebas::cifrasDelAnfitrion()) {
         SCOPED_TRACE(c.que);
-        std::vector<std::string> vistos;
-        for (const char* texto : {c.punto, c.coma, c.masDecimales}) {
-            SCOPED_TRACE(texto);
-            ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
-            teclearEnElAnfitrion(c, texto);
-            pruebas::RespondedorDialogos si(true);
-            auto* lista = complementoDesdeElMenu();
-            ASSERT_NE(lista, nullptr);
-            auto* resultados = abrirDeLaLista(*lista, kIntegral);
-            ASSERT_NE(resultados, nullptr);
-            std::string visto = textosResultados(*resultados);
-            dejarComplemento(*resultados, *lista);
-            for (const auto& d : si.vistos)
-                if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
-            vistos.push_back(visto + m->resumen()->GetLabel().utf8_string());
+        const std::vector<std::string> unaCifra[] = {
+            {c.punto, c.coma, c.llano}, {c.masDecimales, pruebas::conPunto(c.masDecimales)}};
+        for (const auto& textos : unaCifra) {
+            std::vector<std::string> vistos;
+            for (const auto& texto : textos) {
+                SCOPED_TRACE("«" + texto + "»");
+                ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+                teclearEnElAnfitrion(c, texto);
+                pruebas::RespondedorDialogos si(true);
+                auto* lista = complementoDesdeElMenu();
+                ASSERT_NE(lista, nullptr);
+                auto* resultados = abrirDeLaLista(*lista, kIntegral);
+                ASSERT_NE(resultados, nullptr);
+                std::string visto = textosResultados(*resultados);
+                dejarComplemento(*resultados, *lista);
+                for (const auto& d : si.vistos)
+                    if (d.tipo == norv::miWx::TipoDialogo::Aviso) ADD_FAILURE() << d.mensaje;
+                vistos.push_back(visto + m->resumen()->GetLabel().utf8_string());
+            }
+            for (std::size_t i = 1; i < textos.size(); ++i)
+                EXPECT_EQ(vistos[i], vistos[0]) << "«" << textos[i] << "»";
         }
-        EXPECT_EQ(vistos[1], vistos[0]);
-        EXPECT_EQ(vistos[2], vistos[0]);
     }
 }
 
@@ -1117,14 +1139,7 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoNuevoNoTomaElNombreDeUnGrupoDelAnfitrion)
 // other groups stay: the sample's own and a whole-building group named «mejorado», whose file
 // is missing (kept without a set).
 TEST_F(CaminoDatosAnfitrion, UnConjuntoDeEdificioCompletoBorradoDeLaListaNoVuelve) {
-    const fs::path proyecto = dir / "con-mejorado.qiv";
-    {
-        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
-        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
-        annadirGrupoEdificioCompleto(host, "mejorado", dir / "ampliacion.qiv", false);
-        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
-    }
-    ASSERT_TRUE(m->abrir(proyecto));
+    ASSERT_TRUE(m->abrir(proyectoConMejorado()));
     const std::vector<std::string> quedan = {kIntegral, "mejorado"};
     ASSERT_EQ(gruposHost(), (std::vector<std::string>{kIntegral, "mejorado.qiv", "mejorado"}));
     const std::size_t filasIntegral = filasCosteHost(kIntegral);
@@ -1167,4 +1182,209 @@ TEST_F(CaminoDatosAnfitrion, UnConjuntoDeEdificioCompletoBorradoDeLaListaNoVuelv
     lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(enLaLista(*lista), std::vector<std::string>{kIntegral});
+}
+
+// A whole-building set opened from the list, «mejorado» for the group «mejorado.qiv»: its results
+// list no measure to edit or delete, and "+" says why no catalogue measure joins it, before any
+// window of the wizard. Left, nothing changed: the host's groups and cost rows as the user gave
+// them, the project not marked, a save the file opened byte for byte, and the next opening lists
+// the set once. ("+" made a plain set «mejorado» in its place, rated on the base building, which
+// took the user's group «mejorado», and rewrote the set's cost row.)
+TEST_F(CaminoDatosAnfitrion, ElMasNoAnadeMedidasAUnConjuntoDeEdificioCompleto) {
+    const fs::path proyecto = proyectoConMejorado();
+    ASSERT_TRUE(m->abrir(proyecto));
+    const auto grupos = gruposHost();
+    pruebas::RespondedorDialogos si(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* resultados = abrirDeLaLista(*lista, "mejorado");
+    ASSERT_NE(resultados, nullptr);
+    EXPECT_EQ(hoja(*resultados).list_ctrl->GetItemCount(), 0);
+    si.vistos.clear();
+    pruebas::pulsar(*hoja(*resultados).anadirBoton);
+    pruebas::drenar();
+    ASSERT_EQ(si.vistos.size(), 1u);
+    EXPECT_EQ(si.vistos[0].tipo, norv::miWx::TipoDialogo::Aviso);
+    EXPECT_EQ(si.vistos[0].mensaje,
+              "No se puede añadir una medida al conjunto «mejorado»: es un edificio completo, el "
+              "del proyecto «mejorado.qiv», y sus mejoras se hacen en ese proyecto con el "
+              "anfitrión");
+    EXPECT_EQ(abierta<AsistenteLoteReciente>(), nullptr);
+    ASSERT_EQ(miWxBases::ventanaModal(), resultados);
+    dejarComplemento(*resultados, *lista);
+    EXPECT_FALSE(m->modificado);
+    EXPECT_EQ(gruposHost(), grupos);
+    const fs::path guardado = dir / "tras-el-mas.qiv";
+    ASSERT_TRUE(m->guardar(guardado));
+    EXPECT_TRUE(contenido(guardado) == contenido(proyecto));
+
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto& tabla = *panelLista(*lista).listaConjuntos;
+    std::vector<std::string> nombres;
+    for (long f = 0; f < tabla.GetItemCount(); ++f)
+        nombres.push_back(tabla.GetItemText(f, 0).utf8_string());
+    EXPECT_EQ(nombres, (std::vector<std::string>{kIntegral, "mejorado"}));
+    lista->Close();
+    pruebas::drenar();
+}
+
+// Two sets the list shows under one name: a group of the host's own named «mejorado» (a copy of
+// the sample's group, with its cost rows) and the whole-building group «mejorado.qiv». Each row's
+// Abrir opens its own set (the host's group lists its measures, the whole building none), its
+// Informe writes its own report, and its Eliminar takes its own set: the other stays in the list,
+// the host, a saved file (its group and cost rows as the file had them) and the next opening.
+// (The rows' buttons acted by the name: the first set's, and Eliminar took both.)
+TEST_F(CaminoDatosAnfitrion, DosConjuntosDeUnMismoNombreSeTratanCadaUnoEnSuFila) {
+    const fs::path proyecto = dir / "dos-mejorados.qiv";
+    {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        auto& grupos = host.listadoConjuntosMMUsuario.comoLista();
+        ASSERT_EQ(grupos.size(), 1u);
+        auto propio = grupos[0].copiaProfunda();
+        propio.comoObjeto()->set("nombre", ::qv4z::Valor("mejorado"));
+        grupos.push_back(propio);
+        auto& filas = host.datosAnalisis[2].comoLista();
+        for (std::size_t i = 0, n = filas.size(); i < n; ++i)
+            if (filas[i][1].str() == kIntegral) {
+                auto fila = filas[i].copiaProfunda();
+                fila[1] = ::qv4z::Valor("mejorado");
+                filas.push_back(fila);
+            }
+        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    }
+    const auto original = ::qv4z::application::leerArchivoProyectoHost(proyecto);
+    // A group of a project file and its cost rows, as the file holds them.
+    const auto enArchivo = [](const ::qv4z::application::ProyectoHost& p,
+                              const std::string& grupo) {
+        const auto g = grupoDe(p.listadoConjuntosMMUsuario, grupo);
+        std::string r = g ? ::qv4z::Valor(g).repr() : "sin el grupo";
+        for (const auto& f : p.datosAnalisis[2].comoLista())
+            if (f[1].str() == grupo) r += "\n" + f.repr();
+        return r;
+    };
+    const fs::path informes = dir / "dos-mejorados_conjuntos";
+    struct Fila {
+        long fila;
+        const char* grupo;
+        long medidas;  // the results' rows
+        const char* informe;
+        const char* queda;
+        long medidasQueda;
+    };
+    const Fila casos[] = {{1, "mejorado", 2, "informe-mejorado.pdf", "mejorado.qiv", 0},
+                          {2, "mejorado.qiv", 0, "informe-mejorado-2.pdf", "mejorado", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        fs::remove_all(informes);
+        ASSERT_TRUE(m->abrir(proyecto));
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        // The list's names, and a row chosen and a button of the list pressed: of the list open.
+        const auto nombres = [&] {
+            auto& tabla = *panelLista(*lista).listaConjuntos;
+            std::vector<std::string> r;
+            for (long f = 0; f < tabla.GetItemCount(); ++f)
+                r.push_back(tabla.GetItemText(f, 0).utf8_string());
+            return r;
+        };
+        const auto pulsar = [&](long fila,
+                                wxButton* panelesExternos::PanelPrincipalExterno::*boton) {
+            auto& panel = panelLista(*lista);
+            panel.listaConjuntos->SetItemState(fila, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            wxCommandEvent e(wxEVT_BUTTON, (panel.*boton)->GetId());
+            (panel.*boton)->HandleWindowEvent(e);
+            pruebas::drenar();
+        };
+        ASSERT_EQ(nombres(), (std::vector<std::string>{kIntegral, "mejorado", "mejorado"}));
+        // Abrir and Next back to the list.
+        const auto abrirYVolver = [&](long fila) -> long {
+            pulsar(fila, &panelesExternos::PanelPrincipalExterno::botonAbrir);
+            auto* r = abierta<AsistenteBalances>();
+            if (!r) return -1;
+            const long medidas = hoja(*r).list_ctrl->GetItemCount();
+            wxCommandEvent e;
+            r->OnButtonSiguiente(e);
+            pruebas::drenar();
+            return medidas;
+        };
+        EXPECT_EQ(abrirYVolver(c.fila), c.medidas);
+        ASSERT_EQ(miWxBases::ventanaModal(), lista);
+
+        pulsar(c.fila, &panelesExternos::PanelPrincipalExterno::botonInforme);
+        std::vector<std::string> escritos;
+        for (const auto& e : fs::directory_iterator(informes))
+            escritos.push_back(e.path().filename().string());
+        EXPECT_EQ(escritos, std::vector<std::string>{c.informe});
+
+        si.vistos.clear();
+        pulsar(c.fila, &panelesExternos::PanelPrincipalExterno::botonEliminar);
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_EQ(nombres(), (std::vector<std::string>{kIntegral, "mejorado"}));
+        EXPECT_EQ(gruposHost(), (std::vector<std::string>{kIntegral, c.queda}));
+        EXPECT_EQ(filasCosteHost(c.grupo), 0u);
+        EXPECT_EQ(abrirYVolver(1), c.medidasQueda);
+        wxCommandEvent e;
+        lista->OnCloseWindow(e);
+        pruebas::drenar();
+        const auto guardado = guardadoAhora("uno-menos.qiv");
+        EXPECT_EQ(enArchivo(guardado, kIntegral), enArchivo(original, kIntegral));
+        EXPECT_EQ(enArchivo(guardado, c.queda), enArchivo(original, c.queda));
+        EXPECT_EQ(enArchivo(guardado, c.grupo), "sin el grupo");
+
+        ASSERT_TRUE(m->abrir(dir / "uno-menos.qiv"));
+        lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(filas(*lista).size(), 2u);
+        EXPECT_EQ(abrirYVolver(1), c.medidasQueda);
+        lista->Close();
+        pruebas::drenar();
+    }
+}
+
+// A whole-building group, «mejorado.qiv» or one named with more dots than its extension's,
+// «fase.2.qiv» (listed as «fase»), its cost row typed by the user: opening its set from the list
+// and leaving changes nothing, on the project as the host rates it and on one it cannot rate (no
+// floor height), where the opening rates the set again: the row stays under the group's name with
+// the texts typed, the project is not marked and a save writes the file opened byte for byte.
+// (Where the host could not rate the project, the row's texts were rewritten, and «fase.2.qiv»'s
+// row went to «fase.qiv».)
+TEST_F(CaminoDatosAnfitrion, AbrirUnConjuntoDeEdificioCompletoDejaSuFilaDeCostes) {
+    const std::pair<std::string, std::string> grupos[] = {{"fase.2.qiv", "fase"},
+                                                          {"mejorado.qiv", "mejorado"}};
+    for (const auto& [grupo, conjunto] : grupos)
+        for (const bool calificable : {true, false}) {
+            SCOPED_TRACE(grupo + (calificable ? ", calificable" : ", sin altura libre"));
+            const fs::path proyecto = dir / "edificio-completo.qiv";
+            {
+                auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+                if (!calificable)
+                    host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] =
+                        ::qv4z::Valor("");
+                annadirGrupoEdificioCompleto(host, grupo, dir / grupo, true);
+                ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+            }
+            ASSERT_TRUE(m->abrir(proyecto));
+            pruebas::RespondedorDialogos si(true);
+            auto* lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_TRUE(filas(*lista).contains(conjunto));
+            if (auto* resultados = abrirDeLaLista(*lista, conjunto)) {
+                EXPECT_TRUE(calificable);
+                dejarComplemento(*resultados, *lista);
+            } else {
+                EXPECT_FALSE(calificable);
+                lista->Close();
+                pruebas::drenar();
+            }
+            EXPECT_EQ(textosCosteHost(grupo, "Ampliación"),
+                      (std::vector<std::string>{"30", "150000", "0"}));
+            EXPECT_EQ(filasCosteHost(grupo), 1u);
+            EXPECT_FALSE(m->modificado);
+            const fs::path guardado = dir / "tras-abrir.qiv";
+            ASSERT_TRUE(m->guardar(guardado));
+            EXPECT_TRUE(contenido(guardado) == contenido(proyecto));
+        }
 }

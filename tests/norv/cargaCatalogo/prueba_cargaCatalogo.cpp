@@ -799,10 +799,12 @@ TEST_F(Catalogo, UnaInstantaneaRotaNoDejaBaseDeDatos) {
 }
 
 // Another program holding the database (a transaction of its own) is waited for, on every
-// connection the start-up opens.
+// connection the start-up opens, and the wait is said: a warning naming the file, the wait shown
+// once, with what it waits for, and ended.
 TEST_F(Catalogo, OtroProgramaQueTieneLaBaseSeEspera) {
     ProgresoAnotado p;
     ASSERT_EQ(cc::getInformacionBD(a, p).via, Via::instantanea);
+    ASSERT_TRUE(p.otraCarga.empty());
     SQLite::Database otro(a.rutaBD.string(), SQLite::OPEN_READWRITE);
     otro.exec("BEGIN EXCLUSIVE");
     std::thread fin([&] {
@@ -815,6 +817,14 @@ TEST_F(Catalogo, OtroProgramaQueTieneLaBaseSeEspera) {
     fin.join();
     EXPECT_EQ(via, Via::local);
     EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1000));
+    EXPECT_EQ(p.otraCarga, std::vector<std::string>{"Espere mientras otro programa usa la base de "
+                                                    "datos del catálogo..."});
+    EXPECT_EQ(p.finesOtraCarga, 1);
+    EXPECT_NE(
+        log.str().find("Otro programa está usando la base de datos del catálogo " +
+                       qv4z::motivos::nombrado(a.rutaBD) + "; se espera hasta 5 s a que termine\n"),
+        std::string::npos)
+        << log.str();
     esperarInstantanea();
 }
 

@@ -1,8 +1,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "base.h"
+#include "plataforma/miDjangoModel_v122/conexion.h"
 #include "tests/comun/entornoPrueba.h"
 
 namespace prueba {
@@ -193,6 +199,46 @@ TEST_F(TablasSqlite, SinRutaOConTablaAusente) {
     c.setRutaBaseDatos((dir / "otra.dat").string());
     EXPECT_FALSE(c.existeTablaSqlite());
     EXPECT_FALSE(fs::exists(dir / "otra.dat"));  // asking does not create the file
+}
+
+// Another program holding the file (a write transaction of its own) past a moment: a read and a
+// write each tell the wait once, beat while it lasts, and end it as the file comes free, before
+// the operation returns; both then do their work.
+TEST_F(TablasSqlite, LaEsperaAOtroProgramaSeDiceYTerminaAlQuedarLibre) {
+    struct Anotado : modelo::AvisoEsperaOtroPrograma {
+        int empiezas = 0, latidos = 0, terminas = 0;
+        std::atomic<bool> dicha = false;
+        void empieza() override {
+            ++empiezas;
+            dicha = true;
+        }
+        void sigue() override { ++latidos; }
+        void termina() override { ++terminas; }
+    };
+    modelo::crear<Grupo>({{"nombre", "Aislantes"}});
+    auto& c = Grupo::claseModelo();
+    c.rellenarTablaSqlite();
+    for (const bool escribe : {false, true}) {
+        SCOPED_TRACE(escribe ? "escritura" : "lectura");
+        Anotado anotado;
+        const modelo::AvisarEsperasOtroPrograma avisar(anotado);
+        SQLite::Database otro(ruta, SQLite::OPEN_READWRITE);
+        otro.exec("BEGIN EXCLUSIVE");
+        // Let go once the wait has been told (within the connection's limit).
+        std::thread fin([&] {
+            for (int i = 0; i < 400 && !anotado.dicha; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            otro.exec("COMMIT");
+        });
+        if (escribe) modelo::crear<Grupo>({{"nombre", "Fábricas"}})->crearInstanciaEnTablaSqlite();
+        const auto filas = c.leerTablaSqlite();
+        fin.join();
+        EXPECT_EQ(filas.size(), escribe ? 2u : 1u);
+        EXPECT_EQ(anotado.empiezas, 1);
+        EXPECT_GE(anotado.latidos, 1);
+        EXPECT_EQ(anotado.terminas, 1);
+    }
 }
 
 }  // namespace

@@ -93,18 +93,18 @@ TEST_F(Externos, UnConjuntoGuardadoSeAbreSeInformaYSeEliminaTrasPreguntar) {
     std::vector<ResumenConjunto> conjuntos{{"Fachada SATE", "F", "D"}, {"Cubierta", "F", "E"}};
     std::vector<std::string> abiertos, informados, eliminados;
     traspasos().resumenConjuntos = [&] { return conjuntos; };
-    traspasos().abrirConjunto = [&](BaseAsistente& v, const std::string& n) {
+    traspasos().abrirConjunto = [&](BaseAsistente& v, const ResumenConjunto& f) {
         EXPECT_EQ(v.nombreClase(), "AsistenteIndiceLotes");
-        abiertos.push_back(n);
+        abiertos.push_back(f.nombre);
     };
-    traspasos().informeConjunto = [&](const std::string& n) {
-        informados.push_back(n);
+    traspasos().informeConjunto = [&](const ResumenConjunto& f) {
+        informados.push_back(f.nombre);
         return std::pair<bool, std::pair<std::string, std::string>>{
             false, {"No se ha podido generar el informe", "Error al generar el informe"}};
     };
-    traspasos().eliminarConjunto = [&](const std::string& n) {
-        eliminados.push_back(n);
-        std::erase_if(conjuntos, [&](const auto& c) { return c.nombre == n; });
+    traspasos().eliminarConjunto = [&](const ResumenConjunto& f) {
+        eliminados.push_back(f.nombre);
+        std::erase_if(conjuntos, [&](const auto& c) { return c.nombre == f.nombre; });
     };
     auto* v = crearAsistente<AsistenteIndiceLotes>(duena);
     v->SetSize(750, 600);

@@ -224,7 +224,7 @@ TEST_F(ProyectoNorv, UnConjuntoExportadoEstaEnElHostAlMomentoYUnaVez) {
     EXPECT_EQ(grupos(), esperados);
     EXPECT_EQ(filasDe("Nuevo"), 2);
 
-    norvModels::eliminarConjunto("Nuevo");
+    norvModels::eliminarConjunto(*nuevo);
     EXPECT_EQ(grupos(), delHost);
     EXPECT_EQ(filasDe("Nuevo"), 0);
     vg.proyecto = vg.proyectoAuxiliar = nullptr;
@@ -250,7 +250,8 @@ TEST_F(ProyectoNorv, UnConjuntoEliminadoSeVaDeTodoYSeLibera) {
     }
     const auto elementos = vg.proyectoAuxiliar->cerramientos();
 
-    norvModels::eliminarConjunto(nombre);
+    // Held by the call alone, as the list's row holds it.
+    norvModels::eliminarConjunto(*std::shared_ptr(vg.proyectoAuxiliar->conjuntos.front()));
     for (const auto& copia : {vg.proyecto, vg.proyectoAuxiliar})
         EXPECT_TRUE(std::ranges::none_of(copia->nombresConjuntos(),
                                          [&](const auto& n) { return n == nombre; }));

@@ -1,7 +1,11 @@
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +193,52 @@ TEST_F(ArchivoAtomico, LaCopiaDiceElMotivoDelSistema) {
         const pruebas::LimiteTamanoArchivo limite(4096);
         EXPECT_EQ(fallo(ruta, copia), std::pair(copia, EFBIG));
     }
+}
+
+// A folder another process holds for the whole of its run (a catalogue load's flock of it) is
+// taken in use at once, not when that one lets it go, and the mark still keeps it from a third
+// process that made it and, failing, takes away what it made.
+TEST(CarpetasEnUso, UnaCarpetaQueOtroTieneSeUsaSinEsperarYNadieLaQuita) {
+    pruebas::CarpetaTemporal tmp;
+    const fs::path c = tmp.ruta() / "documentos";
+    int hecha[2], quitar[2], tenida[2], soltar[2];
+    for (int* p : {hecha, quitar, tenida, soltar}) ASSERT_EQ(::pipe(p), 0);
+    char x = 'x';
+    // The one that makes it, and takes away what it made when told.
+    const pid_t quien = ::fork();
+    ASSERT_GE(quien, 0);
+    if (quien == 0) {
+        usarCarpeta(c);
+        if (::write(hecha[1], &x, 1) != 1 || ::read(quitar[0], &x, 1) != 1) ::_exit(2);
+        quitarCarpetasHechasVacias();
+        ::_exit(0);
+    }
+    ASSERT_EQ(::read(hecha[0], &x, 1), 1);
+    // The load: it holds the folder until told, 5 s at most.
+    const pid_t carga = ::fork();
+    ASSERT_GE(carga, 0);
+    if (carga == 0) {
+        const int fd = ::open(c.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(tenida[1], &x, 1) != 1) ::_exit(2);
+        pollfd hasta{soltar[0], POLLIN, 0};
+        ::poll(&hasta, 1, 5000);
+        ::_exit(0);
+    }
+    ASSERT_EQ(::read(tenida[0], &x, 1), 1);
+    usarCarpeta(c);
+    const int mia = ::open(c.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_NE(::flock(mia, LOCK_EX | LOCK_NB), 0) << "la carga ya la había soltado";
+    ::close(mia);
+    // The load ends, then the other takes away what it made.
+    for (const auto& [aviso, p] : {std::pair{soltar[1], carga}, std::pair{quitar[1], quien}}) {
+        EXPECT_EQ(::write(aviso, &x, 1), 1);
+        int estado = -1;
+        ::waitpid(p, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    }
+    EXPECT_TRUE(fs::is_directory(c));
+    for (int* p : {hecha, quitar, tenida, soltar})
+        for (int i : {0, 1}) ::close(p[i]);
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carp
 
 }  // namespace
 
+Valor nombreGrupoEdificioCompleto(const ConjuntoMedidaMejora& conjunto) {
+    const Valor g = conjunto.conjuntoQiv();
+    if (g.esObjeto() && std::dynamic_pointer_cast<omm::mejoraEdificioCompleto>(g.comoObjeto()))
+        if (Valor n = g.comoObjeto()->get("nombre", Valor()); n.esTexto()) return n;
+    const Valor nombre = conjunto.getValor("nombre");
+    return nombre.esBytes() ? Valor::bytes(std::string(nombre.crudo()) + ".qiv")
+                            : Valor(nombre.str() + ".qiv");
+}
+
 void ConjuntoMedidaMejoraEdificioCompleto::calculoCalificacion() {
     calificarExportado(exportarAAplicacionQiv());
 }

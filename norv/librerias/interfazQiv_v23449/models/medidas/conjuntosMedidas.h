@@ -212,6 +212,11 @@ qv4z::Valor elementoMejorado(const qv4z::Valor& mejorado, const qv4z::Valor& ori
 // The base file name in lower case with each ".qiv" turned into "-<set>.qiv".
 std::string nombreArchivoMejorado(std::string base, const std::string& conjunto);
 
+// The name of the host's whole-building measure a set holds, as the host holds it: its file's
+// name («mejorado.qiv», «fase.2.qiv», «mejorado»), by which the host's lists and cost rows know
+// it. The set's name followed by ".qiv" while it holds none.
+qv4z::Valor nombreGrupoEdificioCompleto(const ConjuntoMedidaMejora& conjunto);
+
 class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   public:
     static modelo::Clase& claseModelo();

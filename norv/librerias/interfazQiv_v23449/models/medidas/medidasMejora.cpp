@@ -399,10 +399,15 @@ Valor MedidaMejora::exportarAAplicacionQivDatosAnalisisEconomico() {
 
 namespace {
 
-Valor nombreConjunto(const MedidaMejora& m, const std::string& descripcion) {
+std::shared_ptr<ConjuntoMedidaMejora> conjuntoDeLaMedida(const MedidaMejora& m,
+                                                         const std::string& descripcion) {
     auto c = m.conjunto();
     if (!c) throw ErrorMedidaMejora(descripcion + ": no pertenece a ningún conjunto");
-    return c->getValor("nombre");
+    return c;
+}
+
+Valor nombreConjunto(const MedidaMejora& m, const std::string& descripcion) {
+    return conjuntoDeLaMedida(m, descripcion)->getValor("nombre");
 }
 
 }  // namespace
@@ -424,12 +429,11 @@ std::vector<Valor> MedidaMejoraInstalaciones::cabeceraFilaCoste() const {
     return {Valor::bytes("Nuevas Instalaciones"), nombreConjunto(*this, descripcion()),
             Valor::bytes("Instalaciones")};
 }
-// The host finds this row by its item 1, the set's file name.
+// The host and the next import find this row by its item 1, the name of the set's group (its
+// file's, whatever its dots).
 std::vector<Valor> MedidaMejoraEdificioCompleto::cabeceraFilaCoste() const {
-    const Valor conjunto = nombreConjunto(*this, descripcion());
-    const Valor archivo = conjunto.esBytes() ? Valor::bytes(std::string(conjunto.crudo()) + ".qiv")
-                                             : Valor(conjunto.str() + ".qiv");
-    return {Valor::bytes("Nuevo Edificio Definido por el Usuario"), archivo,
+    return {Valor::bytes("Nuevo Edificio Definido por el Usuario"),
+            nombreGrupoEdificioCompleto(*conjuntoDeLaMedida(*this, descripcion())),
             Valor::bytes("Definido por el Usuario")};
 }
 

@@ -51,7 +51,14 @@ struct PasoCifra {
     const char* atributo = nullptr;
 };
 inline constexpr int kCadaItem = -1;
-using RutaCifra = std::vector<PasoCifra>;
+// The figures at the end of `pasos`, and how the export rounds them: to the decimals its fixed
+// text shows ("288.00", as "%.2f" does), or, given `decimales`, as a number to those decimals
+// (halves away from zero), whatever text it then has (an element's U, 1.4).
+inline constexpr int kDecimalesDelTexto = -1;
+struct RutaCifra {
+    std::vector<PasoCifra> pasos;
+    int decimales = kDecimalesDelTexto;
+};
 
 // The routes of a host list still followed as conFormaDe walks down it, one bit each; a route
 // walked whole names every figure below it.
@@ -62,10 +69,12 @@ class CifrasFijas {
         : rutas_(rutas), vivas_((std::uint32_t{1} << rutas.size()) - 1) {
         assert(rutas.size() < 32);
     }
-    bool aqui() const {
+    // The decimals of the route that ends here (kDecimalesDelTexto for a fixed text's); none
+    // where none does.
+    std::optional<int> aqui() const {
         for (std::size_t r = 0; r < rutas_.size(); ++r)
-            if ((vivas_ >> r & 1) && rutas_[r].size() <= nivel_) return true;
-        return false;
+            if ((vivas_ >> r & 1) && rutas_[r].pasos.size() <= nivel_) return rutas_[r].decimales;
+        return std::nullopt;
     }
     CifrasFijas item(std::size_t i) const {
         return seguir([i](const PasoCifra& p) {
@@ -85,7 +94,8 @@ class CifrasFijas {
         CifrasFijas abajo = *this;
         ++abajo.nivel_;
         for (std::size_t r = 0; r < rutas_.size(); ++r)
-            if ((vivas_ >> r & 1) && rutas_[r].size() > nivel_ && !sigue(rutas_[r][nivel_]))
+            if ((vivas_ >> r & 1) && rutas_[r].pasos.size() > nivel_ &&
+                !sigue(rutas_[r].pasos[nivel_]))
                 abajo.vivas_ &= ~(std::uint32_t{1} << r);
         return abajo;
     }
@@ -97,51 +107,71 @@ class CifrasFijas {
 // The host's own figures that the export writes with fixed decimals in a list of the host, by
 // the list's name; none for any other list. Each is the host's figure read and written again:
 // the plug-in changes none of it in the base case (its measures change their sets' copies). A
-// coverage's area is worked out again from its share at two decimals: a host text that says the
-// same at those decimals stays. An element's U and mass, the plug-in's own calculation: not these.
+// coverage's area is worked out again from its share at two decimals, an element's U and mass
+// from what the element holds (the values typed for one given by its values): a host figure
+// that says the same at those decimals stays.
 std::span<const RutaCifra> cifrasFijasDe(std::string_view lista) {
     namespace pg = qv4z::posiciones::datosGen;
     namespace pe = qv4z::posiciones::datosEnvolvente;
+    namespace pel = qv4z::posiciones::elemento;
     namespace pi = qv4z::posiciones::datosInstalaciones;
     namespace pc = qv4z::posiciones::contribucion;
     // The building's figures and the air-tightness test's results, with two decimals.
-    static const RutaCifra general[] = {{pg::superficie},
-                                        {pg::alturaLibre},
-                                        {pg::consumoACS},
-                                        {pg::ventilacion},
-                                        {pg::ensayoEstanqueidad}};
-    // An element's area and an opening's, with two decimals.
+    static const RutaCifra general[] = {{{pg::superficie}},
+                                        {{pg::alturaLibre}},
+                                        {{pg::consumoACS}},
+                                        {{pg::ventilacion}},
+                                        {{pg::ensayoEstanqueidad}}};
+    // An element's area and an opening's, with two decimals; an element's U and mass, rounded to
+    // two, in its row and in the block of one given by its values: [given, U, mass], a floor
+    // over the air's [given, by layers, U, mass], a floor on the ground's after its depth.
     static const RutaCifra envolvente[] = {
-        {pe::elementos, kCadaItem, qv4z::posiciones::elemento::superficie},
-        {pe::huecos, kCadaItem, "superficie"}};
+        {{pe::elementos, kCadaItem, pel::superficie}},
+        {{pe::elementos, kCadaItem, pel::U}, 2},
+        {{pe::elementos, kCadaItem, pel::masa}, 2},
+        {{pe::elementos, kCadaItem, pel::bloque, 2}, 2},
+        {{pe::elementos, kCadaItem, pel::bloque, 3}, 2},
+        {{pe::elementos, kCadaItem, qv4z::posiciones::sueloTerreno::bloque, 2}, 2},
+        {{pe::huecos, kCadaItem, "superficie"}}};
     namespace gen = qv4z::posiciones::generador;
     // The energies a contribution generates or recovers, with one decimal; a generator's
     // coverage of each service, its area and share, with two.
     static const RutaCifra instalaciones[] = {
-        {pi::contribuciones, kCadaItem, pc::generacion},
-        {pi::ACS, kCadaItem, gen::cobertura, kCadaItem},
-        {pi::calefaccion, kCadaItem, gen::cobertura, kCadaItem},
-        {pi::refrigeracion, kCadaItem, gen::cobertura, kCadaItem},
-        {pi::climatizacion, kCadaItem, gen::cobertura, kCadaItem},
-        {pi::mixto2, kCadaItem, gen::cobertura, kCadaItem},
-        {pi::mixto3, kCadaItem, gen::cobertura, kCadaItem}};
+        {{pi::contribuciones, kCadaItem, pc::generacion}},
+        {{pi::ACS, kCadaItem, gen::cobertura, kCadaItem}},
+        {{pi::calefaccion, kCadaItem, gen::cobertura, kCadaItem}},
+        {{pi::refrigeracion, kCadaItem, gen::cobertura, kCadaItem}},
+        {{pi::climatizacion, kCadaItem, gen::cobertura, kCadaItem}},
+        {{pi::mixto2, kCadaItem, gen::cobertura, kCadaItem}},
+        {{pi::mixto3, kCadaItem, gen::cobertura, kCadaItem}}};
     if (lista == "datosGen") return general;
     if (lista == "datosEnvolvente") return envolvente;
     if (lista == "datosInstalaciones") return instalaciones;
     return {};
 }
 
+// True when `escrita`, written by the export as a route with `decimales` says, is the host's
+// value `x` rounded so ("1344.00" of 1344.004; 1.4 of 1.404 at two decimals).
+bool esCifraDe(const qv4z::Valor& escrita, double x, int decimales) {
+    if (decimales == kDecimalesDelTexto)
+        return escrita.esTexto() && esCifraFijaDe(escrita.comoTexto(), x);
+    const auto y = escrita.esTexto() ? qv4z::cifraDelAnfitrionTexto(escrita.comoTexto())
+                                     : qv4z::cifraDelAnfitrion(escrita);
+    return y && *y == qv4z::redondear(x, decimales);
+}
+
 // True when the texts say the same: equal, or number texts of one value as the host's page reads
-// them (the host's "1344,00" what "1344.00" says); with `cifraFija`, also the export's text at its
-// decimals of the host's value ("1344.00" of "1344,004").
-bool dicenLoMismo(const qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifraFija) {
+// them (the host's "1344,00" what "1344.00" says); where a route of fixed decimals ends, also the
+// export's figure of the host's value at those decimals ("1344.00" of "1344,004").
+bool dicenLoMismo(const qv4z::Valor& nuevo, const qv4z::Valor& leido,
+                  std::optional<int> decimales) {
     // Most texts come back as they were: read as numbers only those that differ.
     if (nuevo == leido) return true;
     const auto a = qv4z::cifraDelAnfitrionTexto(nuevo.comoTexto());
     if (!a) return false;
     const auto b = qv4z::cifraDelAnfitrionTexto(leido.comoTexto());
     if (!b) return false;
-    return *a == *b || (cifraFija && esCifraFijaDe(nuevo.comoTexto(), *b));
+    return *a == *b || (decimales && esCifraDe(nuevo, *b, *decimales));
 }
 
 // conFormaLeida, true when `nuevo` then holds what `leido` holds, kinds and all. A list or tuple
@@ -152,6 +182,13 @@ bool dicenLoMismo(const qv4z::Valor& nuevo, const qv4z::Valor& leido, bool cifra
 bool conFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido, CifrasFijas cifras = {}) {
     if (nuevo.esTexto() && leido.esTexto()) {
         if (!dicenLoMismo(nuevo, leido, cifras.aqui())) return false;
+        nuevo = leido;
+        return true;
+    }
+    // A number the export rounds (an element's U, 1.4 where the host holds 1.404).
+    if (const auto decimales = cifras.aqui();
+        decimales && nuevo.tipo() == leido.tipo() && (nuevo.esReal() || nuevo.esEntero())) {
+        if (nuevo != leido && !esCifraDe(nuevo, leido.comoFloat(), *decimales)) return false;
         nuevo = leido;
         return true;
     }
@@ -246,9 +283,10 @@ void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
                     continue;
                 // The host's pair where the export's share is worked out from the host's area,
                 // or its area from the host's share, or where the export's is empty.
-                const bool deSuArea = dicenLoMismo(*area, *areaAntes, true);
-                const bool deSuPorcentaje = !qv4z::cifraDelAnfitrionTexto(areaAntes->comoTexto()) &&
-                                            dicenLoMismo(*porcentaje, *porcentajeAntes, true);
+                const bool deSuArea = dicenLoMismo(*area, *areaAntes, kDecimalesDelTexto);
+                const bool deSuPorcentaje =
+                    !qv4z::cifraDelAnfitrionTexto(areaAntes->comoTexto()) &&
+                    dicenLoMismo(*porcentaje, *porcentajeAntes, kDecimalesDelTexto);
                 if (deSuArea || deSuPorcentaje || parteVacia(pares[s])) pares[s] = antes;
             }
         });

@@ -31,14 +31,16 @@ void conFormaLeida(qv4z::Valor& nuevo, const qv4z::Valor& leido);
 // element's or an opening's area, the energy a contribution generates), a host text also stays
 // where the export's text is its value at that precision ("1344,004" for "1344.00", "288.004"
 // for "288.00"), so that a figure typed with more decimals than the export writes is written
-// back as typed. Those figures are the host's, read and written again on every road of the base
-// case: none computes them anew, and the host then reads no more than half a unit of the last
-// decimal from what the export's own text says. In the services, what the export works out anew
-// or leaves out is the host's again where the installation is the one at that place (by name):
-// a generator's coverage pair where the export's says the host's area, where the host's holds
-// no area and the shares say the same, or where the export's is empty (a service not covered);
-// a contribution's part, with its tick, that the export writes empty with its tick off. Any
-// other list as conFormaLeida.
+// back as typed; and where it rounds one to two decimals (an element's U and mass, in its row
+// and in the block of one given by its values), a host figure of that value so rounded (1.404
+// for 1.4, "240,004" for "240.0"). Those figures are the host's, or follow from what it holds,
+// read and written again on every road of the base case: none changes them, and the host then
+// reads no more than half a unit of the last decimal the export writes. In the services, what the
+// export works out anew or leaves out is the host's again where the installation is the one at that
+// place (by name): a generator's coverage pair where the export's says the host's area, where the
+// host's holds no area and the shares say the same, or where the export's is empty (a service not
+// covered); a contribution's part, with its tick, that the export writes empty with its tick off.
+// Any other list as conFormaLeida.
 void listaConFormaLeida(std::string_view lista, qv4z::Valor& nuevo, const qv4z::Valor& leido);
 
 // True when `nueva`, the cost row the plug-in writes for a measure (measure, set, kind, useful

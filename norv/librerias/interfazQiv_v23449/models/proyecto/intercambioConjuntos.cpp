@@ -147,7 +147,9 @@ void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& con
     const Valor mejoras = atributo(conjuntoQiv, "mejoras");
     if (!mejoras.esTexto()) return;
     std::error_code ec;
-    const fs::path carpeta = fs::canonical(fs::u8path(rutaProyecto.comoTexto()).parent_path(), ec);
+    // A project named without a folder lies in the current one.
+    const fs::path deProyecto = fs::u8path(rutaProyecto.comoTexto()).parent_path();
+    const fs::path carpeta = fs::canonical(deProyecto.empty() ? "." : deProyecto, ec);
     if (ec) return;
     // Stored paths may come from either platform.
     std::string texto = mejoras.comoTexto();

@@ -175,6 +175,66 @@ TEST(ConFormaLeida, UnaCifraConMasDecimalesSeQuedaSiElComplementoLaEscribeIgual)
     EXPECT_TRUE(nuevo.mismoObjeto(leidoGeneral));
 }
 
+// An element's U and mass, which the export writes rounded to two decimals, as numbers in its
+// row and as texts in the block of one given by its values: a host figure typed with more
+// decimals stays where the export's is its value so rounded; one the export writes with another
+// value at two decimals, of another kind, or not rounded (its own calculation) is the export's.
+// Elsewhere in a block (the U it writes unrounded) only the same value keeps a text.
+TEST(ConFormaLeida,
+     LaUYLaMasaDeUnCerramientoConMasDecimalesSeQuedanSiElComplementoLasEscribeIgual) {
+    namespace el = qv4z::posiciones::elemento;
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    namespace st = qv4z::posiciones::sueloTerreno;
+    struct CasoCerramiento {
+        Valor tecleado, escrito;
+        bool seQueda;
+    };
+    const CasoCerramiento casos[] = {
+        {Valor(1.404), Valor(1.4), true},         {Valor(240.004), Valor(240.0), true},
+        {Valor(1.4049), Valor(1.4), true},        {Valor("240,004"), Valor("240.0"), true},
+        {Valor(" 1,404 "), Valor("1.4"), true},   {Valor(1.406), Valor(1.4), false},
+        {Valor(1.44), Valor(1.4), false},         {Valor("240,04"), Valor("240.0"), false},
+        {Valor(240.0041), Valor(240.004), false}, {Valor(1.404), Valor("1.4"), false},
+    };
+    // A facade given by its values, a floor over the air and a floor on the ground, each with
+    // `v` as its U and mass in its row and in its block.
+    const auto envolvente = [](const Valor& v) {
+        const auto fila = [&v](std::size_t tamano, int bloque, Valor valores) {
+            Valor f = Valor::lista();
+            for (std::size_t i = 0; i < tamano; ++i) f.push(Valor(""));
+            f[el::U] = v;
+            f[el::masa] = v;
+            f[bloque] = std::move(valores);
+            return f;
+        };
+        return Valor::lista(
+            {Valor::lista({fila(15, el::bloque, Valor::lista({Valor(true), v, v})),
+                           fila(15, el::bloque, Valor::lista({Valor(true), Valor(false), v, v})),
+                           fila(st::tamano, st::bloque, Valor::lista({Valor(true), v, v}))}),
+             Valor::lista(), Valor::lista(), Valor::lista()});
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado.repr() + " / " + c.escrito.repr());
+        const Valor leido = envolvente(c.tecleado);
+        Valor nuevo = envolvente(c.escrito);
+        listaConFormaLeida("datosEnvolvente", nuevo, leido);
+        const std::string seQueda = (c.seQueda ? c.tecleado : c.escrito).repr();
+        const Valor& elementos = nuevo[pe::elementos];
+        for (std::size_t i = 0; i < elementos.size(); ++i) {
+            EXPECT_EQ(elementos[i][el::U].repr(), seQueda) << i;
+            EXPECT_EQ(elementos[i][el::masa].repr(), seQueda) << i;
+        }
+        EXPECT_EQ(elementos[0][el::bloque][2].repr(), seQueda);
+        EXPECT_EQ(elementos[1][el::bloque][3].repr(), seQueda);
+        EXPECT_EQ(elementos[2][st::bloque][2].repr(), seQueda);
+        EXPECT_EQ(elementos[0][el::bloque][1].repr(), c.escrito.repr());
+        // A list of another name: the same value only.
+        nuevo = envolvente(c.escrito);
+        listaConFormaLeida("datosGen", nuevo, leido);
+        EXPECT_EQ(nuevo[pe::elementos][0][el::U].repr(), c.escrito.repr());
+    }
+}
+
 // What the host's services hold that the export works out anew or leaves out where no step
 // changed it. A coverage [area, share]: the plug-in reads the host's area (else works it out from
 // the share) and writes the share again from it, and writes empty a service the generator does

@@ -464,10 +464,11 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
 // general data with a decimal comma (or, without `coma`, the same with a point), whole, between
 // blanks, with more decimals than the plug-in writes, an air-tightness test; its envelope's and
 // services' figures as teclearCifrasEnvolvente types them, its group's and prices' as
-// teclearCifrasGruposYPrecios does; and the costs of its group's measures
+// teclearCifrasGruposYPrecios does, as `tecleo` says; and the costs of its group's measures
 // whole, with a comma (no number to the host's float()) and empty, under kinds of the user's own
 // words (Unicode and 8-bit) on two rows; and figures of its group's services.
-fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
+fs::path muestraTecleada(const fs::path& carpeta, bool coma = true,
+                         pruebas::Tecleo tecleo = pruebas::Tecleo::masDecimales) {
     namespace pg = qv4z::posiciones::datosGen;
     auto p = qv4z::application::leerArchivoProyectoHost(
         pruebas::muestraQiv("bloque-viviendas-medina-del-campo.qiv"));
@@ -481,10 +482,10 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
     general[pg::consumoACS] = t("1344,00");
     general[pg::ventilacion] = t("0,634");
     general[pg::ensayoEstanqueidad] = qv4z::Valor::lista({qv4z::Valor(true), t("3,2"), t("4,004")});
-    pruebas::teclearCifrasEnvolvente(p.datosEnvolvente, p.datosInstalaciones, coma);
+    pruebas::teclearCifrasEnvolvente(p.datosEnvolvente, p.datosInstalaciones, coma, tecleo);
     pruebas::teclearCifrasGruposYPrecios(p.listadoConjuntosMMUsuario,
                                          p.datosAnalisis[qv4z::posiciones::datosAnalisis::precios],
-                                         coma);
+                                         coma, tecleo);
     // The group's own services: a coverage share with more decimals, and energies its solar
     // contribution holds with their tick off.
     namespace pc = qv4z::posiciones::contribucion;
@@ -505,7 +506,8 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true) {
         for (std::size_t j = 0; j < 3; ++j) filas[i].comoLista()[3 + j] = t(costes[i][j]);
     filas[0].comoLista()[2] = qv4z::Valor("SATE a medida");
     filas[2].comoLista()[2] = qv4z::Valor::bytes("Ventanas");
-    const fs::path ruta = carpeta / (coma ? "tecleada.qiv" : "tecleada-punto.qiv");
+    const fs::path ruta = carpeta / (std::string(coma ? "tecleada" : "tecleada-punto") +
+                                     (tecleo == pruebas::Tecleo::llano ? "-llana.qiv" : ".qiv"));
     qv4z::application::escribirArchivoProyectoHost(ruta, p);
     return ruta;
 }
@@ -528,13 +530,18 @@ TEST_F(IdaYVueltaAnfitrion, UnaMuestraTecleadaConComaSeCalificaComoConPunto) {
 // in (the blank template's empty 8-bit texts stay 8-bit, a number text "4" stays "4", and so
 // through the host objects of the openings), and in the form it was typed in ("1344,00", a cost
 // "25" or "1,5", "0,634" where the export writes "0.63", an area "288,004" where it writes
-// "288.00", a kind of the user's own words).
+// "288.00", a known mass "240,004" where it writes "240.0", a kind of the user's own words), and
+// the figures the host rates from what was typed (an element's U and mass in its row) as the host
+// holds them.
 TEST_F(IdaYVueltaAnfitrion, UnaMuestraGuardadaSinCambiosConservaSusTextos) {
+    using pruebas::Tecleo;
     for (const fs::path& muestra :
          {pruebas::muestraQiv("casoEnBlancoGT.qiv"),
           pruebas::muestraQiv("bloque-viviendas-medina-del-campo.qiv"),
           pruebas::muestraQiv("oficinas-madrid.qiv"), muestraTecleada(carpeta_.ruta()),
-          muestraTecleada(carpeta_.ruta(), false)}) {
+          muestraTecleada(carpeta_.ruta(), false),
+          muestraTecleada(carpeta_.ruta(), true, Tecleo::llano),
+          muestraTecleada(carpeta_.ruta(), false, Tecleo::llano)}) {
         SCOPED_TRACE(muestra.filename().string());
         auto p = Proyecto::crear();
         importarDeArchivoQiv(*p, muestra);

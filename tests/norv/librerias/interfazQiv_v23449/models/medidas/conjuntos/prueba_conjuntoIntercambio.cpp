@@ -272,6 +272,43 @@ TEST_F(Intercambio, GroupsNoSetIsMadeOfGoBackInPlaceWithTheirCostRows) {
     }
 }
 
+// A whole-building group is named after its file, whatever its dots; its set takes the name
+// before the first dot, and the export gives its cost row back under the group's name, where the
+// host and the next import find it (it went under the set's name followed by ".qiv").
+TEST_F(Intercambio, AWholeBuildingCostRowGoesBackUnderItsGroupsName) {
+    fs::copy_file(kEjemplo, carpeta.ruta() / "base.qiv");
+    const struct {
+        const char* grupo;
+        const char* conjunto;
+    } casos[] = {{"mejorado.qiv", "mejorado"},
+                 {"fase.2.qiv", "fase"},
+                 {"ampliacion", "ampliacion"},
+                 {"Obra.QIV", "Obra"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        fs::copy_file(kEjemplo, carpeta.ruta() / c.grupo, fs::copy_options::overwrite_existing);
+        auto q = Proyecto::crear();
+        importarDeArchivoQiv(*q, carpeta.ruta() / "base.qiv");
+        const Valor grupo{std::shared_ptr<qv4z::ObjetoHost>(grupos::mejoraEdificioCompleto::crear(
+            {.nombre = Valor(c.grupo), .fileName = Valor((carpeta.ruta() / c.grupo).string())}))};
+        snapshot(*q).listadoConjuntosMMUsuario().push(grupo);
+        snapshot(*q).datosAnalisis()[2].push(
+            Valor::lista({Valor("Ampliación"), Valor(c.grupo), Valor::bytes("Edificio completo"),
+                          Valor("30"), Valor("150000"), Valor("0")}));
+        importarDeQivConjuntosMM(*q);
+        const auto conjuntos = conjuntosDe(*q);
+        ASSERT_EQ(conjuntos.size(), 2u);
+        EXPECT_EQ(conjuntos[1]->getText("nombre"), c.conjunto);
+        EXPECT_EQ(conjuntos[1]->inversion(), 150000.0);
+        q->exportarAAplicacionQiv();
+        std::vector<std::string> suyas;
+        for (const Valor& f : snapshot(*q).datosAnalisis()[2].comoLista())
+            if (f[1].str() != "Rehabilitación integral")
+                suyas.push_back(f[1].str() + " " + f[4].str());
+        EXPECT_EQ(suyas, std::vector<std::string>{std::string(c.grupo) + " 150000.0"});
+    }
+}
+
 TEST_F(Intercambio, EconomicAnalysisLayoutAndAHostFileRoundTrip) {
     const Valor costesAntes = snapshot(*p).datosAnalisis()[2];
     ASSERT_EQ(costesAntes.size(), 4u);
@@ -321,6 +358,17 @@ TEST(CorrigeRuta, TakesARegularFileInsideTheProjectFolderOnly) {
     corrigeRutaDelArchivoDeLaMedidaDeMejora(*p, movida);
     EXPECT_EQ(movida.comoObjeto()->get("mejoras"),
               Valor((fs::canonical(base) / "Mejora" / "mm.qiv").string()));
+
+    // A project named without a folder (norv run in its folder) lies in the current one.
+    const fs::path antes = fs::current_path();
+    fs::current_path(base);
+    snapshot(*p).set("filename", Valor("casa.qiv"));
+    const Valor aqui = medida("D:\\Antiguo\\Obras\\Mejora\\mm.qiv");
+    corrigeRutaDelArchivoDeLaMedidaDeMejora(*p, aqui);
+    fs::current_path(antes);
+    EXPECT_EQ(aqui.comoObjeto()->get("mejoras"),
+              Valor((fs::canonical(base) / "Mejora" / "mm.qiv").string()));
+    snapshot(*p).set("filename", Valor((base / "casa.qiv").string()));
 
     // A link in the folder that leads outside it is not followed.
     std::ofstream(carpeta.ruta() / "fuera.qiv") << "x";
