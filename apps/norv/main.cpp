@@ -154,9 +154,13 @@ void imprimirOtrasInstalaciones(std::ostream& o, norv::interfazQiv::Proyecto& p)
                              " % de la demanda";
                     separador = ", ";
                 }
-            if (auto x = r->getFloatOpt("energiaGenerada"); x && *x > 0)
+            if (auto x = r->getFloatOpt("energiaGenerada"); x && *x > 0) {
                 linea += separador + std::string("electricidad generada ") +
                          qv4z::formatoFijo(*x, 1) + " kWh/año";
+                separador = ", ";
+            }
+            // Every part unticked or zero: said, not a line cut short.
+            if (*separador == ' ') linea += " sin aportación (ninguna parte marcada con un valor)";
             return linea;
         });
     const std::pair<const char*, InstalacionesAuxiliar::Instalaciones> equipos[] = {

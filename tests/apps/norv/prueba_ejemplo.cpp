@@ -543,6 +543,31 @@ TEST_F(Ejemplo, UnaSuperficieTecleadaAparteDeSusLadosCuentaComoSeTecleo) {
     EXPECT_EQ(salidas[0], salidas[1]);
 }
 
+// A contribution with every part unticked says it adds nothing, not a line cut after its colon.
+TEST_F(Ejemplo, UnaContribucionSinPartesMarcadasDiceQueNoAporta) {
+    qv4z::application::registrarClasesHost();
+    namespace pc = qv4z::posiciones::contribucion;
+    auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+    auto& contribuciones =
+        host.datosInstalaciones[qv4z::posiciones::datosInstalaciones::contribuciones];
+    bool puesto = false;
+    for (std::size_t i = 0; i < contribuciones.size(); ++i) {
+        auto& fila = contribuciones[static_cast<int>(i)].comoLista();
+        if (fila[0].str() != "Solar térmica ACS") continue;
+        fila[pc::indicadores] = qv4z::Valor::lista({qv4z::Valor(false), qv4z::Valor(false)});
+        puesto = true;
+    }
+    ASSERT_TRUE(puesto);
+    qv4z::application::escribirArchivoProyectoHost(dir / "sin-solar.qiv", host);
+    const auto r = ejecutar("--proyecto '" + (dir / "sin-solar.qiv").string() + "' --salida '" +
+                            (dir / "salida").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(r.estandar.find("  Solar térmica ACS (contribución energética): sin aportación "
+                              "(ninguna parte marcada con un valor)\n"),
+              std::string::npos)
+        << r.estandar;
+}
+
 // A size there and wrong is said as it is: negative, not missing.
 TEST_F(Ejemplo, SuperficieNegativaSeDiceNegativa) {
     qv4z::application::registrarClasesHost();
