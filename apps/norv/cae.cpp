@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/norv/casoProyecto.h"
 #include "apps/norv/mensajes.h"
@@ -23,6 +24,15 @@ namespace norvApps {
 namespace {
 
 namespace caes = norv::interfazQiv::caes;
+
+// The host group a set was read from: a whole-building set's by its file's name, any other's
+// by the set's name.
+std::string grupoDelConjunto(const norv::interfazQiv::ConjuntoMedidaMejora& c) {
+    using norv::interfazQiv::ConjuntoMedidaMejoraEdificioCompleto;
+    if (dynamic_cast<const ConjuntoMedidaMejoraEdificioCompleto*>(&c))
+        return norv::interfazQiv::nombreGrupoEdificioCompleto(c).str();
+    return caes::texto(c, "nombre");
+}
 
 struct Opciones {
     std::string proyecto, conjunto, informe, ca;
@@ -56,12 +66,28 @@ int ejecutar(const Opciones& o) {
         return kFallo;
     avisarSistemasPorDefecto(lead, *p);
     try {
+        // A set is named as the list shows it, or by its host group where two share that name
+        // (a group «mejorado» and the whole-building «mejorado.qiv»): never one for the other.
         std::shared_ptr<ConjuntoMedidaMejora> conjunto;
-        std::string nombres;
+        std::vector<std::shared_ptr<ConjuntoMedidaMejora>> delNombre;
+        std::string nombres, grupos;
         for (const auto& c : conjuntosDe(*p)) {
             const std::string nombre = caes::texto(*c, "nombre");
-            if (nombre == o.conjunto) conjunto = c;
+            const std::string grupo = grupoDelConjunto(*c);
+            if (grupo == o.conjunto) conjunto = c;
+            if (nombre == o.conjunto) {
+                delNombre.push_back(c);
+                grupos += (grupos.empty() ? "«" : " y «") + grupo + "»";
+            }
             nombres += (nombres.empty() ? "«" : ", «") + nombre + "»";
+        }
+        if (!conjunto && delNombre.size() == 1) conjunto = delNombre.front();
+        if (!conjunto && delNombre.size() > 1) {
+            std::cerr << lead << "El proyecto " << nombrado(o.proyecto) << " tiene "
+                      << delNombre.size() << " conjuntos de medidas «" << o.conjunto
+                      << "», de los grupos del anfitrión " << grupos
+                      << "; indique el conjunto por el nombre de su grupo\n";
+            return kFallo;
         }
         if (!conjunto) {
             std::cerr << lead << "El proyecto " << nombrado(o.proyecto)
@@ -141,7 +167,8 @@ CLI::App* registrarCae(CLI::App& app) {
         "Elige y rellena las fichas de certificados de ahorro energético de un conjunto de "
         "medidas y las imprime; con --enviar las envía a los servidores de certificados");
     opcionRuta(*sub, "proyecto", o->proyecto, "Archivo de proyecto del anfitrión (.qiv)");
-    sub->add_option("conjunto", o->conjunto, "Nombre del conjunto de medidas")->required();
+    sub->add_option("conjunto", o->conjunto, "Nombre del conjunto de medidas (o el de su grupo en el anfitrión)")
+        ->required();
     sub->add_flag("--enviar", o->enviar, "Envía las fichas con la cuenta de consulta");
     sub->add_flag("--aceptado", o->aceptado,
                   "El propietario ha aceptado: se envían propietario y representante");

@@ -302,4 +302,50 @@ TEST_F(Cae, UnConjuntoSinFichasNoSeEnvia) {
     EXPECT_TRUE(s.peticiones().empty());
 }
 
+// Two sets the list shows under one name (the sample's group and a whole-building group named
+// after it with its file's «.qiv») are each reached by their host group's name, the bare name
+// taking the group of that very name, never the other; two whole-building sets of one listed
+// name and no group of it are refused, both groups named.
+TEST_F(Cae, DosConjuntosDeUnNombreSeEligenPorSuGrupo) {
+    qv4z::application::registrarClasesHost();
+    namespace grupos = qv4z::MedidasDeMejora::objetoGrupoMejoras;
+    const auto conEdificiosCompletos = [&](const fs::path& proyecto,
+                                           std::initializer_list<const char*> nombres) {
+        auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
+        for (const char* nombre : nombres) {
+            const fs::path archivo = dir / (std::string("copia-") + nombre);
+            fs::copy_file(kEjemplo, archivo, fs::copy_options::overwrite_existing);
+            host.listadoConjuntosMMUsuario.push(qv4z::Valor(grupos::mejoraEdificioCompleto::crear(
+                {.nombre = qv4z::Valor::bytesDesdeUtf8(nombre),
+                 .fileName = qv4z::Valor(archivo.string())})));
+        }
+        qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    };
+    const auto imprimir = [&](const fs::path& proyecto, const std::string& conjunto) {
+        return pruebasNorv::ejecutarNorv("cae " + q(proyecto) + " " + q(conjunto));
+    };
+    const auto solo = imprimir(kEjemplo, "Rehabilitación integral");
+    ASSERT_EQ(solo.codigo, 0) << solo.salida;
+    ASSERT_NE(solo.estandar.find("RES080"), std::string::npos) << solo.estandar;
+
+    const fs::path dos = dir / "dos.qiv";
+    conEdificiosCompletos(dos, {"Rehabilitación integral.qiv"});
+    const auto propio = imprimir(dos, "Rehabilitación integral");
+    EXPECT_EQ(propio.codigo, 0) << propio.salida;
+    EXPECT_EQ(propio.estandar, solo.estandar);
+    const auto completo = imprimir(dos, "Rehabilitación integral.qiv");
+    EXPECT_NE(completo.estandar, solo.estandar) << completo.salida;
+
+    const fs::path ambiguo = dir / "ambiguo.qiv";
+    conEdificiosCompletos(ambiguo, {"fase.qiv", "fase.2.qiv"});
+    const auto r = imprimir(ambiguo, "fase");
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_EQ(r.estandar, "");
+    EXPECT_EQ(r.errores, "norv cae: El proyecto " + nombrado(ambiguo.string()) +
+                             " tiene 2 conjuntos de medidas «fase», de los grupos del anfitrión "
+                             "«fase.qiv» y «fase.2.qiv»; indique el conjunto por el nombre de su "
+                             "grupo\n");
+    EXPECT_EQ(imprimir(ambiguo, "fase.2.qiv").codigo, 0);
+}
+
 }  // namespace
