@@ -219,7 +219,8 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     std::string fase = kNoSeHace;
     fs::path yaNombrado = origen;
     try {
-        // A figure of a group the host cannot read is refused before the start-up rates any.
+        // A group whose own data the host's rating refuses is refused before the start-up rates
+        // any.
         norv::interfazQiv::exigirCifrasDeLosGrupos(app->main->listadoConjuntosMMUsuario);
         norv::preparativos::inicializarProyecto();
         auto& proyecto = *vg().proyecto->proyecto();

@@ -81,8 +81,9 @@ std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
     iq::importarDeArchivoQivCasoBase(*p, archivo, iq::Conjuntos::calificados);
     // What the import made of the building, let go with it when a later step throws.
     try {
-        // A figure of a group the host cannot read refuses the project before any group is
-        // rated, as one of the building does.
+        // A group whose own data the host's rating refuses (a figure it cannot read, one left
+        // blank or out of range, a malformed measure list) refuses the project before any group
+        // is rated, as a figure of the building does.
         iq::exigirCifrasDeLosGrupos(iq::snapshot(*p).listadoConjuntosMMUsuario());
         if (antesDeLosConjuntos) antesDeLosConjuntos(*p);
         iq::importarDeQivConjuntosMM(*p);

@@ -23,11 +23,11 @@ namespace norvApps {
 // (`conInformes`), or where a stored set holds two measures under one name; then the import
 // and, with a catalogue in memory, the maker's sets read back as the plug-in's start-up reads
 // them (norv::preparativos::leerConjuntosComoAlArrancar), in memory. The import takes the
-// building first and its measure groups after it, a figure of theirs the host cannot read
-// refused first (qv4z::CifraIlegible): `antesDeLosConjuntos`, when given, sees the
-// building before any group is read or rated, so that a job refuses by what it makes of the
-// building (its documents' bounds) before that work. Throws as the import does, or as
-// `antesDeLosConjuntos`.
+// building first and its measure groups after it, a group whose own data the host's rating
+// refuses refused first (norv::interfazQiv::exigirCifrasDeLosGrupos): `antesDeLosConjuntos`,
+// when given, sees the building before any group is read or rated, so that a job refuses by
+// what it makes of the building (its documents' bounds) before that work. Throws as the import
+// does, or as `antesDeLosConjuntos`.
 std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
     const std::filesystem::path& archivo, const std::string& lead, bool conInformes = false,
     const std::function<void(norv::interfazQiv::Proyecto&)>& antesDeLosConjuntos = {});

@@ -28,7 +28,7 @@
 #include "plataforma/norvModels/catalogo/catalogo.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/qv4z/motivos/motivos.h"
-#include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "plataforma/qv4z/valor/falloHost.h"
 
 namespace norv::paneles {
 
@@ -137,19 +137,20 @@ std::vector<ResumenConjunto> resumenConjuntos() {
     return r;
 }
 
-// Why the host cannot rate the user's project, in the command line's words; none when it can.
-// A figure of a host group the host cannot read: its set is listed unrated, and this says why.
+// A host group whose own data the host's rating refuses (a figure it cannot read, one left
+// blank or out of range, a malformed measure list): its set is listed unrated, and this says why.
 std::optional<std::string> avisoCifraIlegibleDeLosGrupos() {
     if (!vg().proyectoAuxiliar) return std::nullopt;
     try {
         interfazQiv::exigirCifrasDeLosGrupos(
             interfazQiv::snapshot(*vg().proyectoAuxiliar->proyecto()).listadoConjuntosMMUsuario());
-    } catch (const qv4z::CifraIlegible& e) {
+    } catch (const qv4z::ConMotivo& e) {
         return _C("No se puede calificar un conjunto de medidas de mejora") + ": " + e.motivo();
     }
     return std::nullopt;
 }
 
+// Why the host cannot rate the user's project, in the command line's words; none when it can.
 std::optional<std::string> avisoSinCalificar() {
     if (!vg().proyecto) return std::nullopt;
     auto aviso = interfazQiv::avisoCasoNoValido(*vg().proyecto->proyecto());

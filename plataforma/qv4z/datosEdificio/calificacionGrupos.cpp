@@ -71,11 +71,17 @@ inline constexpr int version = 0, datosGen = 2, datosEnvolvente = 3, datosInstal
     throw ErrorGrupo(s);
 }
 
+// What the rating refuses of the group's own data, whatever the building: every road refuses the
+// project with it at the opening (leerCifrasGrupo).
+[[noreturn]] void rechazo(const std::string& s) {
+    throw GrupoRechazado(s);
+}
+
 // A figure of a measure of the group, named as the plug-in names it: "<figura> de la medida «M»
 // del conjunto «C»". One the host cannot read is qv4z::CifraIlegible, which every road says at
 // the opening; none where the measure's page leaves it blank.
 struct FigurasMedida {
-    std::string deLaMedida;  // " de la medida «M» del conjunto «C»"
+    std::string laMedida;  // "la medida «M» del conjunto «C»"
     std::optional<double> opcional(const Valor& v, std::string_view figura) const {
         if (vacio(v)) return std::nullopt;
         double x;
@@ -85,25 +91,27 @@ struct FigurasMedida {
     // Where the measure needs it: "falta <figura>" for a blank one.
     double requerida(const Valor& v, std::string_view figura) const {
         const auto x = opcional(v, figura);
-        if (!x) error("falta " + nombre(figura));
+        if (!x) rechazo("falta " + nombre(figura));
         return *x;
     }
     // The same, and the value as typed for one that is not positive.
     double positiva(const Valor& v, std::string_view figura) const {
         const double x = requerida(v, figura);
         if (x <= 0)
-            error(nombre(figura) + " («" + extractoStr(v, 40) + "») no es un número positivo");
+            rechazo(nombre(figura) + " («" + extractoStr(v, 40) + "») no es un número positivo");
         return x;
     }
-    std::string nombre(std::string_view figura) const { return std::string(figura) + deLaMedida; }
+    std::string nombre(std::string_view figura) const {
+        return std::string(figura) + " de " + laMedida;
+    }
 };
 
 FigurasMedida figurasDe(const std::string& grupo, const std::string& medida) {
-    return {" de la medida «" + medida + "» del conjunto «" + grupo + "»"};
+    return {"la medida «" + medida + "» del conjunto «" + grupo + "»"};
 }
 
 const Valor& itemGrupo(const Valor& l, std::size_t i, const std::string& que) {
-    if (!l.esSecuencia() || l.size() <= i) error(que + ": faltan datos");
+    if (!l.esSecuencia() || l.size() <= i) rechazo(que + ": faltan datos");
     return l[static_cast<std::int64_t>(i)];
 }
 
@@ -158,12 +166,11 @@ std::vector<std::string> nombresQueFaltan(const Valor& soloEstos, const Valor& e
 }
 
 // Returns the names of `soloEstos` the building lacks.
-std::vector<std::string> aplicarAislamiento(const std::string& nombre, const FigurasMedida& cifras,
-                                            const Valor& datos, Valor& elementos,
-                                            const Valor* soloEstos) {
-    const std::string que = "la medida «" + nombre + "»";
+std::vector<std::string> aplicarAislamiento(const FigurasMedida& cifras, const Valor& datos,
+                                            Valor& elementos, const Valor* soloEstos) {
+    const std::string& que = cifras.laMedida;
     if (!datos.esSecuencia() || datos.size() < mm::tamano)
-        error(que + " no tiene la forma de una medida de aislamiento");
+        rechazo(que + " no tiene la forma de una medida de aislamiento");
     const bool fachada = datos[mm::fachada].verdad(), cubierta = datos[mm::cubierta].verdad(),
                suelo = datos[mm::suelo].verdad();
     const Valor& part = itemGrupo(datos, mm::particiones, que);
@@ -218,28 +225,27 @@ int indiceOrientacion(const ObjetoHost& h) {
     return -1;
 }
 
-void aplicarHuecos(const std::string& nombre, const FigurasMedida& cifras, const Valor& datos,
-                   Valor& huecos) {
-    const std::string que = "la medida «" + nombre + "»";
+void aplicarHuecos(const FigurasMedida& cifras, const Valor& datos, Valor& huecos) {
+    const std::string& que = cifras.laMedida;
     if (!datos.esSecuencia() || datos.size() < mh::tamano)
-        error(que + " no tiene la forma de una medida de huecos");
+        rechazo(que + " no tiene la forma de una medida de huecos");
     const Valor& flags = datos[mh::orientaciones];
     if (!flags.esSecuencia() || flags.size() < mh::kOrientaciones.size())
-        error(que + ": faltan las orientaciones");
+        rechazo(que + ": faltan las orientaciones");
     // The figures of the parts the measure changes, read once, whatever openings it reaches.
     std::optional<double> uVidrio, factorSolar, uMarco, porcMarco;
     if (datos[mh::vidrioCheck].verdad()) {
         uVidrio = cifras.positiva(datos[mh::Uvidrio], "la U del vidrio");
         factorSolar = cifras.opcional(datos[mh::factorSolar], "el factor solar");
         if (factorSolar && (*factorSolar < 0 || *factorSolar > 1))
-            error(cifras.nombre("el factor solar") + " está fuera de [0, 1]");
+            rechazo(cifras.nombre("el factor solar") + " está fuera de [0, 1]");
     }
     if (datos[mh::marcoCheck].verdad())
         uMarco = cifras.positiva(datos[mh::Umarco], "la U del marco");
     if (datos[mh::marcoPorcCheck].verdad()) {
         porcMarco = cifras.requerida(datos[mh::marcoPorc], "el porcentaje de marco");
         if (*porcMarco < 0 || *porcMarco > 100)
-            error(cifras.nombre("el porcentaje de marco") + " está fuera de [0, 100]");
+            rechazo(cifras.nombre("el porcentaje de marco") + " está fuera de [0, 100]");
     }
     const bool permeabilidad = datos[mh::permeabilidadCheck].verdad();
     // Copied as typed, for the opening's own reading: only one the host can read.
@@ -262,11 +268,9 @@ void aplicarHuecos(const std::string& nombre, const FigurasMedida& cifras, const
     }
 }
 
-void aplicarPuentes(const std::string& nombre, const FigurasMedida& cifras, const Valor& datos,
-                    Valor& puentes) {
-    const std::string que = "la medida «" + nombre + "»";
+void aplicarPuentes(const FigurasMedida& cifras, const Valor& datos, Valor& puentes) {
     if (!datos.esSecuencia() || datos.size() < mp::tamano)
-        error(que + " no tiene la forma de una medida de puentes térmicos");
+        rechazo(cifras.laMedida + " no tiene la forma de una medida de puentes térmicos");
     // The ψ of each kind the measure changes, read once, whatever bridges it reaches.
     std::array<std::optional<double>, mp::kTipos.size()> psis;
     for (std::size_t k = 0; k < mp::kTipos.size(); ++k) {
@@ -274,7 +278,7 @@ void aplicarPuentes(const std::string& nombre, const FigurasMedida& cifras, cons
         const std::string figura =
             std::string("la transmitancia lineal de «") + mp::kTipos[k] + "»";
         psis[k] = cifras.requerida(datos[static_cast<std::int64_t>(2 * k + 1)], figura);
-        if (*psis[k] < 0) error(cifras.nombre(figura) + " es negativa");
+        if (*psis[k] < 0) rechazo(cifras.nombre(figura) + " es negativa");
     }
     for (std::size_t i = 0; i < puentes.size(); ++i) {
         Valor& f = puentes[i];
@@ -292,37 +296,59 @@ void aplicarPuentes(const std::string& nombre, const FigurasMedida& cifras, cons
 void aplicarMedida(const ObjetoHost& g, const std::string& grupo, const Valor& m, Valor& env,
                    Valor& avisos) {
     if (!m.esSecuencia() || m.size() < 3)
-        error("una medida de envolvente del grupo no tiene [nombre, tipo, datos]");
+        rechazo("una medida de envolvente del conjunto «" + grupo +
+                "» no tiene [nombre, tipo, datos]");
     const std::string nombre = textoDe(m[0]), tipo = textoDe(m[1]);
     const FigurasMedida cifras = figurasDe(grupo, nombre);
     if (tipo == kAislamiento)
-        for (const auto& e : aplicarAislamiento(
-                 nombre, cifras, m[2], env[pos::datosEnvolvente::elementos], alcance(g, nombre)))
+        for (const auto& e : aplicarAislamiento(cifras, m[2], env[pos::datosEnvolvente::elementos],
+                                                alcance(g, nombre)))
             avisos.push(Valor(avisoElementoQueFalta(grupo, nombre, e)));
     else if (tipo == kHuecos)
-        aplicarHuecos(nombre, cifras, m[2], env[pos::datosEnvolvente::huecos]);
+        aplicarHuecos(cifras, m[2], env[pos::datosEnvolvente::huecos]);
     else if (tipo == kPuentes)
-        aplicarPuentes(nombre, cifras, m[2], env[pos::datosEnvolvente::puentesTermicos]);
+        aplicarPuentes(cifras, m[2], env[pos::datosEnvolvente::puentesTermicos]);
     else
-        error("tipo de medida desconocido: «" + tipo + "»");
+        rechazo(cifras.laMedida + " es de un tipo que no se conoce («" + tipo + "»)");
+}
+
+// The group's `mejoras` ([envelope measures, services measure]), its envelope measures a list.
+// No envelope measure and the services one unset is a group without any measure, which rates
+// the original building again.
+Valor medidasDelGrupo(const ObjetoHost& g, const std::string& grupo) {
+    Valor mejoras = g.get("mejoras", Valor());
+    if (!mejoras.esSecuencia() || mejoras.size() < 2)
+        rechazo("el conjunto «" + grupo +
+                "» no tiene la lista de medidas [envolvente, instalaciones]");
+    if (!mejoras[0].esSecuencia())
+        rechazo("las medidas de envolvente del conjunto «" + grupo + "» no son una lista");
+    return mejoras;
+}
+
+// The installations the group's services measure puts in place of the building's; none when
+// its flag is not set.
+const Valor* instalacionesDelGrupo(const Valor& servicios, const std::string& grupo) {
+    if (!servicios.esSecuencia() || servicios.size() < 3 || !servicios[2].verdad()) return nullptr;
+    const Valor& nuevas = servicios[1];
+    if (!nuevas.esSecuencia() || nuevas.size() != pos::datosInstalaciones::tamano)
+        rechazo("la medida de instalaciones del conjunto «" + grupo +
+                "» no trae los 12 grupos de instalaciones");
+    return &nuevas;
 }
 
 }  // namespace
 
 void leerCifrasGrupo(const ObjetoHost& g) {
-    const Valor mejoras = g.get("mejoras", Valor());
-    if (!mejoras.esSecuencia() || mejoras.empty() || !mejoras[0].esSecuencia()) return;
     const std::string grupo = textoDe(g.get("nombre", Valor("")));
+    const Valor mejoras = medidasDelGrupo(g, grupo);
     for (const Valor& m : mejoras[0].comoLista()) {
-        // Applied to an envelope with nothing in it: the figures are read, nothing is changed.
+        // Applied to an envelope with nothing in it: what the rating refuses of the measure
+        // itself is refused, nothing is changed.
         Valor env = Valor::lista({Valor::lista(), Valor::lista(), Valor::lista()}),
               avisos = Valor::lista();
-        try {
-            aplicarMedida(g, grupo, m, env, avisos);
-        } catch (const ErrorGrupo&) {
-            // Not a figure it cannot read: left to the group's rating.
-        }
+        aplicarMedida(g, grupo, m, env, avisos);
     }
+    (void)instalacionesDelGrupo(mejoras[1], grupo);
 }
 
 void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
@@ -332,25 +358,17 @@ void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
     // services are copied below, unless a measure replaces them).
     a.datosGenerales = a.datosGenerales.copiaProfunda();
     a.datosEnvolvente = a.datosEnvolvente.copiaProfunda();
-    const Valor mejoras = g.get("mejoras", Valor());
-    if (!mejoras.esSecuencia() || mejoras.size() < 2)
-        error("el grupo no tiene la lista de medidas [envolvente, instalaciones]");
+    const std::string grupo = textoDe(g.get("nombre", Valor("")));
+    const Valor mejoras = medidasDelGrupo(g, grupo);
     const Valor& envolvente = mejoras[0];
-    const Valor& servicios = mejoras[1];
-    if (!envolvente.esSecuencia()) error("las medidas de envolvente del grupo no son una lista");
     Valor& env = a.datosEnvolvente;
     if (!env.esSecuencia() || env.size() < 3) error("el edificio original no tiene envolvente");
-    const std::string grupo = textoDe(g.get("nombre", Valor("")));
     Valor avisos = Valor::lista();
     for (const Valor& m : envolvente.comoLista()) aplicarMedida(g, grupo, m, env, avisos);
-    if (servicios.esSecuencia() && servicios.size() >= 3 && servicios[2].verdad()) {
-        const Valor& nuevas = servicios[1];
-        if (!nuevas.esSecuencia() || nuevas.size() != pos::datosInstalaciones::tamano)
-            error("la medida de instalaciones no trae los 12 grupos de instalaciones");
-        a.datosInstalaciones = nuevas.copiaProfunda();
-    } else {
+    if (const Valor* nuevas = instalacionesDelGrupo(mejoras[1], grupo))
+        a.datosInstalaciones = nuevas->copiaProfunda();
+    else
         a.datosInstalaciones = a.datosInstalaciones.copiaProfunda();
-    }
     auto nuevo = nuevoEdificio(a, original->esResidencial());
     nuevo->calificacion();
     g.set("datosNuevoEdificio", Valor(nuevo));

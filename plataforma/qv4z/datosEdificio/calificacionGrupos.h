@@ -20,6 +20,18 @@ class ErrorGrupo : public FalloHost {
     using FalloHost::FalloHost;
 };
 
+// What the group's rating refuses of the group's own data, whatever building it is applied to: a
+// measure's figure left blank or out of range, a malformed measure list. Said in the user's
+// words, naming the set: its text is its reason whole, which the roads say at the opening.
+class GrupoRechazado : public ErrorGrupo, public ConMotivo {
+  public:
+    explicit GrupoRechazado(const std::string& motivo) : ErrorGrupo(motivo), motivo_(motivo) {}
+    const std::string& motivo() const override { return motivo_; }
+
+  private:
+    std::string motivo_;
+};
+
 // Builds the improved building of a measure group (its attribute `mejoras`) from
 // its original building (a rated or unrated datosEdificio) and its measures, and rates it. Leaves
 // on the group: datosNuevoEdificio, datosInstalaciones (12 groups), medidasMejoraEnvolvente,
@@ -31,11 +43,13 @@ class ErrorGrupo : public FalloHost {
 // on with the others.
 void calificacionGrupo(ObjetoHost& grupo, const Valor& datosEdificioOriginal);
 
-// Reads every figure of the measures of the group `grupo` as calificacionGrupo does, rating
-// nothing and changing nothing: one the host cannot read is qv4z::CifraIlegible, named as the
-// plug-in names it ("el espesor del aislamiento de la medida «M» del conjunto «C»"), so that a
-// road refuses the project at the opening, before any group is rated. What else its rating would
-// refuse is left to that rating.
+// Reads the group `grupo`'s own data (its measure list and every figure of its measures) as
+// calificacionGrupo does, rating nothing and changing nothing, so that a road refuses the project
+// at the opening, before any group is rated: a figure the host cannot read is
+// qv4z::CifraIlegible, named as the plug-in names it ("el espesor del aislamiento de la medida
+// «M» del conjunto «C»"), anything else the rating refuses of it GrupoRechazado in the rating's
+// words. A group without any measure is let by, as its rating rates it. What depends on the
+// building it is applied to is left to that rating.
 void leerCifrasGrupo(const ObjetoHost& grupo);
 
 // The group attribute of the notices its last rating left: a list of texts, empty when none.

@@ -282,14 +282,17 @@ TEST_F(Cae, UnaFichaSeCertificaYUnProyectoSinCalificarNoDaNiEnviaNada) {
     EXPECT_EQ(s.peticiones().size(), v.size());
 }
 
-// A set no standard sheet fits (a group the import could not read): its listing says so, and a
-// submission is refused before anything is sent.
+// A set no standard sheet fits (a group without any measure, which the host rates as the
+// building itself): its listing says so, and a submission is refused before anything is sent.
 TEST_F(Cae, UnConjuntoSinFichasNoSeEnvia) {
+    using qv4z::Valor;
     qv4z::application::registrarClasesHost();
     auto host = qv4z::application::leerArchivoProyectoHost(kEjemplo);
     host.listadoConjuntosMMUsuario.push(
-        qv4z::Valor(qv4z::MedidasDeMejora::objetoGrupoMejoras::grupoMedidasMejora::crear(
-            {.nombre = qv4z::Valor::bytesDesdeUtf8("Vacío")})));
+        Valor(qv4z::MedidasDeMejora::objetoGrupoMejoras::grupoMedidasMejora::crear(
+            {.nombre = Valor::bytesDesdeUtf8("Vacío"),
+             .mejoras = Valor::lista(
+                 {Valor::lista(), Valor::lista({Valor(""), Valor::lista(), Valor(false)})})})));
     const fs::path vacio = dir / "vacio.qiv";
     qv4z::application::escribirArchivoProyectoHost(vacio, host);
     const auto r =

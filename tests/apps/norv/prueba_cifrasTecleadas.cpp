@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -51,15 +52,21 @@ Valor& listaDe(ProyectoHost& p, pruebas::ListaAnfitrion l) {
     return p.datosAnalisis[qv4z::posiciones::datosAnalisis::precios];
 }
 
-// The sample with that figure typed as `texto`, saved in a folder of its own.
-fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const std::string& texto,
-                    const fs::path& dir) {
+// The sample changed by `cambio`, saved in a folder of its own.
+fs::path muestraCambiada(const std::function<void(ProyectoHost&)>& cambio, const fs::path& dir) {
     qv4z::application::registrarClasesHost();
     auto p = qv4z::application::leerArchivoProyectoHost(kEjemplo);
-    pruebas::teclear(c, listaDe(p, c.lista), texto);
+    cambio(p);
     fs::create_directories(dir);
     qv4z::application::escribirArchivoProyectoHost(dir / "proyecto.qiv", p);
     return dir / "proyecto.qiv";
+}
+
+// The sample with that figure typed as `texto`, saved in a folder of its own.
+fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const std::string& texto,
+                    const fs::path& dir) {
+    return muestraCambiada(
+        [&](ProyectoHost& p) { pruebas::teclear(c, listaDe(p, c.lista), texto); }, dir);
 }
 
 namespace de = qv4z::datosEdificio;
@@ -219,13 +226,16 @@ void rechazadoEnCadaCamino(const fs::path& archivo, const std::string& palabras)
 }
 
 // A figure the host cannot read either, of the building (an opening's frame share) or of a
-// measure group (its measure's thickness): every road that opens the project refuses it before
-// the work, in one line, the figure named as the host's page names it, whose it is by its name,
-// the value as typed; nothing is written. The host's rating says it in the same words.
-// (The host said «el hueco 'Ventanas salón Sur': falta porcMarco»; and of the thickness, norv
-// ejemplo warned «conjunto de medidas de mejora 'Rehabilitación integral': no se ha importado
-// (Conjunto de medidas de mejora 'Rehabilitación integral': la medida 'SATE fachadas': …)» and
-// failed after the work, xml, gbxml and fabricante went on, cae wrote no sheet.)
+// measure group (its measure's thickness), and what else the host's group rating refuses of the
+// group's own data (the thickness left blank or 0, a measure without its data): every road that
+// opens the project refuses it before the work, in one line, the figure named as the host's page
+// names it, whose it is by its name, the value as typed; nothing is written. The host's rating
+// says it in the same words. (The host said «el hueco 'Ventanas salón Sur': falta porcMarco»;
+// and of the thickness, norv ejemplo warned «conjunto de medidas de mejora 'Rehabilitación
+// integral': no se ha importado (Conjunto de medidas de mejora 'Rehabilitación integral': la
+// medida 'SATE fachadas': …)» and failed after the work, xml, gbxml and fabricante went on, cae
+// wrote no sheet; and so still with the thickness left blank or 0, or the measure without its
+// data, once a figure that is not a number was refused.)
 TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) {
     const auto& cifras = pruebas::cifrasDelAnfitrion();
     const auto espesor = std::ranges::find_if(cifras, [](const pruebas::CifraDelAnfitrion& c) {
@@ -233,20 +243,43 @@ TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) 
     });
     ASSERT_EQ(std::string(cifras[4].que), "el porcentaje de marco de un hueco");
     ASSERT_NE(espesor, cifras.end());
-    const std::pair<const pruebas::CifraDelAnfitrion&, std::string> casos[] = {
-        {cifras[4],
-         "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un "
-         "número"},
-        {*espesor,
+    const auto tecleado = [](const pruebas::CifraDelAnfitrion& c, std::string texto) {
+        return [&c, texto](ProyectoHost& p) { pruebas::teclear(c, listaDe(p, c.lista), texto); };
+    };
+    struct Caso {
+        std::string que;
+        std::function<void(ProyectoHost&)> cambio;
+        std::string palabras;
+    };
+    const Caso casos[] = {
+        {cifras[4].que, tecleado(cifras[4], "veinte"),
+         "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un número"},
+        {espesor->que, tecleado(*espesor, "veinte"),
          "el espesor del aislamiento de la medida «SATE fachadas» del conjunto "
          "«Rehabilitación integral» («veinte») no es un número"},
+        {"espesor en blanco", tecleado(*espesor, ""),
+         "falta el espesor del aislamiento de la medida «SATE fachadas» del conjunto "
+         "«Rehabilitación integral»"},
+        {"espesor 0", tecleado(*espesor, "0"),
+         "el espesor del aislamiento de la medida «SATE fachadas» del conjunto "
+         "«Rehabilitación integral» («0») no es un número positivo"},
+        {"medida sin sus datos",
+         [](ProyectoHost& p) {
+             Valor mejoras =
+                 pruebas::cifras::porNombre(p.listadoConjuntosMMUsuario, "Rehabilitación integral")
+                     .comoObjeto()
+                     ->get("mejoras", Valor());
+             Valor& sate = pruebas::cifras::porNombre(mejoras[0], "SATE fachadas");
+             sate = Valor::lista({sate[0], sate[1]});
+         },
+         "una medida de envolvente del conjunto «Rehabilitación integral» no tiene [nombre, "
+         "tipo, datos]"},
     };
-    for (const auto& [cifra, palabras] : casos) {
-        SCOPED_TRACE(cifra.que);
-        const fs::path carpeta = dir / cifra.que;
-        const fs::path archivo = muestraCon(cifra, "veinte", carpeta);
-        EXPECT_EQ(motivoDelAnfitrion(archivo), palabras);
-        ASSERT_NO_FATAL_FAILURE(rechazadoEnCadaCamino(archivo, palabras));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const fs::path archivo = muestraCambiada(c.cambio, dir / c.que);
+        EXPECT_EQ(motivoDelAnfitrion(archivo), c.palabras);
+        ASSERT_NO_FATAL_FAILURE(rechazadoEnCadaCamino(archivo, c.palabras));
     }
 }
 

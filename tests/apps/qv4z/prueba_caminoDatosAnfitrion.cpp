@@ -389,8 +389,9 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraTecleadaConComaConMasDecimalesOConPuntoDaLo
 // (It said «huecos, posición 0 (Envolvente.objetosEnvolvente.HuecoEstimadas({'__tipo__':
 // u'H...): hueco "Ventanas salón Sur": porcMarco = u'veinte' no es un número», and the host
 // «Calificación: el caso no es válido: el hueco 'Ventanas salón Sur': falta porcMarco».)
-// One of a host measure group, its measure's thickness: the plug-in opens, its one box says it
-// in the same words, and the list shows the set unrated. (No box said why.)
+// One of a host measure group, its measure's thickness, or that thickness left blank, which the
+// host's rating of the group refuses too: the plug-in opens, its one box says it in the same
+// words, and the list shows the set unrated. (No box said why.)
 TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) {
     const auto& marco = pruebas::cifrasDelAnfitrion()[4];
     ASSERT_EQ(std::string(marco.que), "el porcentaje de marco de un hueco");
@@ -417,21 +418,30 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         return c.lista == pruebas::ListaAnfitrion::grupos;
     });
     ASSERT_NE(espesor, cifras.end());
-    ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
-    teclearEnElAnfitrion(*espesor, "veinte");
-    m->modificado = false;
-    pruebas::RespondedorDialogos si(true);
-    auto* lista = complementoDesdeElMenu();
-    ASSERT_NE(lista, nullptr);
-    ASSERT_EQ(si.vistos.size(), 1u);
-    EXPECT_EQ(si.vistos[0].mensaje,
-              "No se puede calificar un conjunto de medidas de mejora: el espesor del aislamiento "
-              "de la medida «SATE fachadas» del conjunto «Rehabilitación integral» («veinte») no "
-              "es un número");
-    EXPECT_EQ(filas(*lista).at(kIntegral), "sin calificar");
-    lista->Close();
-    pruebas::drenar();
-    EXPECT_FALSE(m->modificado);
+    const std::pair<const char*, std::string> tecleos[] = {
+        {"veinte",
+         "el espesor del aislamiento de la medida «SATE fachadas» del conjunto «Rehabilitación "
+         "integral» («veinte») no es un número"},
+        {"",
+         "falta el espesor del aislamiento de la medida «SATE fachadas» del conjunto "
+         "«Rehabilitación integral»"},
+    };
+    for (const auto& [tecleo, motivo] : tecleos) {
+        SCOPED_TRACE(tecleo);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        teclearEnElAnfitrion(*espesor, tecleo);
+        m->modificado = false;
+        pruebas::RespondedorDialogos si(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_EQ(si.vistos[0].mensaje,
+                  "No se puede calificar un conjunto de medidas de mejora: " + motivo);
+        EXPECT_EQ(filas(*lista).at(kIntegral), "sin calificar");
+        lista->Close();
+        pruebas::drenar();
+        EXPECT_FALSE(m->modificado);
+    }
 }
 
 // The sample's own group with the thickness of its host measure «SATE fachadas» typed «0,08» (m)

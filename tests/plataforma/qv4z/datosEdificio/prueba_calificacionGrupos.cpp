@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -185,57 +186,97 @@ TEST(calificacionGrupo, gruposMalFormadosDanUnErrorClaro) {
 }
 
 // A figure of a measure said in the plug-in's words, whole: the figure, the measure and the set,
-// the value as typed. One the host cannot read is qv4z::CifraIlegible, which leerCifrasGrupo
-// gives too, rating nothing (the roads refuse the project with it at the opening); one blank or
-// out of range is the group's rating's to refuse.
+// the value as typed. One the host cannot read is qv4z::CifraIlegible; one blank or out of range,
+// and a group malformed in itself, the group's GrupoRechazado, which names the set too.
+// leerCifrasGrupo refuses each in the same words, rating nothing (the roads refuse the project
+// with it at the opening); a group without any measure is rated, and let by.
 TEST(calificacionGrupo, unaCifraDeUnaMedidaSeDiceConSusPalabras) {
     auto d = original(conCaldera());
+    const Valor sinServicios = Valor::lista({Valor(""), Valor::lista(), Valor(false)});
+    const auto tecleada = [&](const Valor& medida, int posicion, const char* tecleado) {
+        Valor m = medida.copiaProfunda();
+        m[2][posicion] = Valor(tecleado);
+        return Valor::lista({Valor::lista({m}), sinServicios});
+    };
+    Valor sinDatos = aislamientoFachadas();
+    sinDatos.comoLista().pop_back();
+    Valor rara = aislamientoFachadas();
+    rara[1] = Valor("Medida rara");
+    Valor corta = aislamientoFachadas();
+    corta[2] = Valor::lista({Valor(true)});
+    Valor doceNo = Valor::lista({Valor(""), Valor::lista({Valor::lista()}), Valor(true)});
+    enum Rechazo { ninguno, ilegible, rechazado };
     struct Caso {
-        Valor medida;
-        int posicion;
-        const char* tecleado;
-        bool ilegible;
+        Valor mejoras;
+        Rechazo rechazo;
         const char* mensaje;
     };
     const Caso casos[] = {
-        {aislamientoFachadas(), 8, "veinte", true,
+        {tecleada(aislamientoFachadas(), 8, "veinte"), ilegible,
          "el espesor del aislamiento de la medida «SATE» del conjunto «Conjunto 1» («veinte») no "
          "es un número"},
-        {aislamientoFachadas(), 7, "", false,
+        {tecleada(aislamientoFachadas(), 7, ""), rechazado,
          "falta la conductividad del aislamiento de la medida «SATE» del conjunto «Conjunto 1»"},
-        {aislamientoFachadas(), 8, "0", false,
+        {tecleada(aislamientoFachadas(), 8, ""), rechazado,
+         "falta el espesor del aislamiento de la medida «SATE» del conjunto «Conjunto 1»"},
+        {tecleada(aislamientoFachadas(), 8, "0"), rechazado,
          "el espesor del aislamiento de la medida «SATE» del conjunto «Conjunto 1» («0») no es un "
          "número positivo"},
-        {ventanasAlSur(), 15, "baja", true,
+        {tecleada(ventanasAlSur(), 15, "baja"), ilegible,
          "la U del marco de la medida «Ventanas» del conjunto «Conjunto 1» («baja») no es un "
          "número"},
-        {puentes(), 9, "0,1 W", true,
+        {tecleada(ventanasAlSur(), 4, "1,5"), rechazado,
+         "el factor solar de la medida «Ventanas» del conjunto «Conjunto 1» está fuera de [0, 1]"},
+        {tecleada(puentes(), 9, "0,1 W"), ilegible,
          "la transmitancia lineal de «Encuentro de fachada con forjado» de la medida «PT» del "
          "conjunto «Conjunto 1» («0,1 W») no es un número"},
+        {tecleada(puentes(), 9, "-0,1"), rechazado,
+         "la transmitancia lineal de «Encuentro de fachada con forjado» de la medida «PT» del "
+         "conjunto «Conjunto 1» es negativa"},
+        {Valor::lista({Valor::lista({sinDatos}), sinServicios}), rechazado,
+         "una medida de envolvente del conjunto «Conjunto 1» no tiene [nombre, tipo, datos]"},
+        {Valor::lista({Valor::lista({rara}), sinServicios}), rechazado,
+         "la medida «SATE» del conjunto «Conjunto 1» es de un tipo que no se conoce («Medida "
+         "rara»)"},
+        {Valor::lista({Valor::lista({corta}), sinServicios}), rechazado,
+         "la medida «SATE» del conjunto «Conjunto 1» no tiene la forma de una medida de "
+         "aislamiento"},
+        // The host's own group as it is made, before it is given any list.
+        {Valor::lista(), rechazado,
+         "el conjunto «Conjunto 1» no tiene la lista de medidas [envolvente, instalaciones]"},
+        {Valor::lista({Valor("SATE"), sinServicios}), rechazado,
+         "las medidas de envolvente del conjunto «Conjunto 1» no son una lista"},
+        {Valor::lista({Valor::lista(), doceNo}), rechazado,
+         "la medida de instalaciones del conjunto «Conjunto 1» no trae los 12 grupos de "
+         "instalaciones"},
+        // No measure: the original building, rated again.
+        {Valor::lista({Valor::lista(), sinServicios}), ninguno, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensaje);
-        Valor medida = c.medida.copiaProfunda();
-        medida[2][c.posicion] = Valor(c.tecleado);
-        auto g = grupo(d, Valor::lista({medida}));
-        try {
-            calificacionGrupo(*g, g->datosEdificioOriginal);
-            ADD_FAILURE() << "calificado";
-        } catch (const qv4z::FalloHost& e) {
-            EXPECT_EQ(std::string(e.what()), c.mensaje);
-            EXPECT_EQ(dynamic_cast<const qv4z::CifraIlegible*>(&e) != nullptr, c.ilegible);
-        }
-        auto leido = grupo(d, Valor::lista({medida}));
-        if (c.ilegible) {
+        const auto conMejoras = [&] {
+            return grupoMedidasMejora::crear(
+                {Valor::bytes("Conjunto 1"), Valor(d), c.mejoras.copiaProfunda()});
+        };
+        auto g = conMejoras();
+        const auto motivo = [&](const std::function<void()>& f) -> std::string {
             try {
-                leerCifrasGrupo(*leido);
-                ADD_FAILURE() << "leído";
+                f();
             } catch (const qv4z::CifraIlegible& e) {
-                EXPECT_EQ(e.motivo(), c.mensaje);
+                EXPECT_EQ(c.rechazo, ilegible);
+                EXPECT_EQ(std::string(e.what()), e.motivo());
+                return e.motivo();
+            } catch (const GrupoRechazado& e) {
+                EXPECT_EQ(c.rechazo, rechazado);
+                EXPECT_EQ(std::string(e.what()), e.motivo());
+                return e.motivo();
             }
-        } else {
-            EXPECT_NO_THROW(leerCifrasGrupo(*leido));
-        }
+            return "";
+        };
+        EXPECT_EQ(motivo([&] { calificacionGrupo(*g, g->datosEdificioOriginal); }), c.mensaje);
+        EXPECT_EQ(g->has("datosNuevoEdificio"), c.rechazo == ninguno);
+        auto leido = conMejoras();
+        EXPECT_EQ(motivo([&] { leerCifrasGrupo(*leido); }), c.mensaje);
         EXPECT_FALSE(leido->has("datosNuevoEdificio"));
     }
 }

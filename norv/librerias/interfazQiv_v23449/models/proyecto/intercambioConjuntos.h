@@ -22,10 +22,11 @@ class ConjuntoMedidaMejora;
 
 // --- import: one set per host group of the snapshot's listadoConjuntosMMUsuario
 void importarDeQivConjuntosMM(Proyecto& p);
-// A figure of a measure of the host's groups `grupos` (a listadoConjuntosMMUsuario) that the
-// host cannot read, as the host's rating reads it (qv4z::datosEdificio::leerCifrasGrupo), rating
-// nothing: qv4z::CifraIlegible for the first one. The import keeps such a group unread, as any it
-// cannot read; the roads refuse the project with it at the opening, and the windows say it.
+// What the host's rating refuses of the own data of one of the host's groups `grupos` (a
+// listadoConjuntosMMUsuario), as that rating reads it (qv4z::datosEdificio::leerCifrasGrupo),
+// rating nothing: qv4z::CifraIlegible for a figure it cannot read, datosEdificio::GrupoRechazado
+// for anything else, the first one met. The import keeps such a group unread, as any it cannot
+// read; the roads refuse the project with it at the opening, and the windows say it.
 void exigirCifrasDeLosGrupos(const qv4z::Valor& grupos);
 // A whole-building measure's missing file looked for again under the project's
 // folder: only a regular file inside that folder (links resolved) is taken.
