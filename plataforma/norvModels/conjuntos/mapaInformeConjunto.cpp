@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/pdf/maquetacion/marcado.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
@@ -195,6 +196,9 @@ json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& el
     if (const auto porque = iq::sinCalificarPorElCaso(elConjunto, p))
         throw modelo::ErrorModelo(*porque);
     const Resultados antes(p.resultados(), c.elConjunto("El caso base del conjunto"));
+    if (!c.resultados())
+        if (const auto porque = iq::motivoGrupoSinLeer(c))
+            throw modelo::ErrorModelo(elConjunto + " no se ha calificado: " + *porque);
     const Resultados despues(c.resultados(), elConjunto);
     if (sinMedidasQueInformar(c))
         throw modelo::ErrorModelo(elConjunto + " no tiene ninguna medida de mejora");

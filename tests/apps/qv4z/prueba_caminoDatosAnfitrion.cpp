@@ -438,6 +438,23 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         EXPECT_EQ(si.vistos[0].mensaje,
                   "No se puede calificar un conjunto de medidas de mejora: " + motivo);
         EXPECT_EQ(filas(*lista).at(kIntegral), "sin calificar");
+        // Opened from the list, the set says the same reason, not only that it has no results.
+        si.vistos.clear();
+        EXPECT_EQ(abrirDeLaLista(*lista, kIntegral), nullptr);
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_EQ(si.vistos[0].mensaje,
+                  "El conjunto «Rehabilitación integral» no se ha calificado: " + motivo);
+        // And so does its report.
+        si.vistos.clear();
+        auto& panel = panelLista(*lista);
+        panel.listaConjuntos->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxCommandEvent informe(wxEVT_BUTTON, panel.botonInforme->GetId());
+        panel.botonInforme->HandleWindowEvent(informe);
+        pruebas::drenar();
+        ASSERT_EQ(si.vistos.size(), 1u);
+        EXPECT_TRUE(si.vistos[0].mensaje.ends_with(
+            ": El conjunto «Rehabilitación integral» no se ha calificado: " + motivo))
+            << si.vistos[0].mensaje;
         lista->Close();
         pruebas::drenar();
         EXPECT_FALSE(m->modificado);

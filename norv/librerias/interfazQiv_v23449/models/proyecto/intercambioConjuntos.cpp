@@ -141,6 +141,18 @@ void exigirCifrasDeLosGrupos(const Valor& grupos) {
             qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto());
 }
 
+std::optional<std::string> motivoGrupoSinLeer(const ConjuntoMedidaMejora& c) {
+    if (!c.getBool("grupoSinLeer")) return std::nullopt;
+    const Valor g = c.conjuntoQiv();
+    if (claseHost(g) != "grupoMedidasMejora") return std::nullopt;
+    try {
+        qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto());
+    } catch (const qv4z::ConMotivo& e) {
+        return e.motivo();
+    }
+    return std::nullopt;
+}
+
 void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& conjuntoQiv) {
     const Valor rutaProyecto = p.rutaArchivo();
     if (!rutaProyecto.esTexto() || rutaProyecto.comoTexto().empty()) return;
