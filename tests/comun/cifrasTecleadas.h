@@ -214,6 +214,7 @@ inline std::string tecleado(const CifraDelAnfitrion& c, Tecleo tecleo, bool coma
 // every figure of cifrasDelAnfitrion in them typed as `tecleo` says; the areas of elements
 // (facades, a floor on the ground, the party wall) and of openings given without their sides,
 // with a decimal comma, with more decimals than the plug-in writes (it writes two) or with fewer;
+// an opening's permeability left blank;
 // an element's and an opening's sides with a comma; a roof's area typed apart from its sides
 // (312,5 m² on 24 × 13 m), which the host rates as typed; the energies a contribution generates
 // and recovers with more decimals than the plug-in writes (one), and a generator's coverage share
@@ -265,6 +266,8 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     };
     hueco("Ventanas salón Sur", "40,324");
     hueco("Ventanas dormitorios Sur", "11.524");
+    // An opening's permeability left blank: optional, the host rates the opening without it.
+    cifras::deHueco(envolvente, "Ventanas Este", "permeabilidadValor") = Valor("");
     for (auto& h : huecos)
         if (h.comoObjeto()->get("descripcion").str() == "Puerta de entrada")
             h.comoObjeto()->set("longitud", t("1,2"));

@@ -98,7 +98,7 @@ std::string textoDe(const Valor& v) {
 }
 
 bool vacio(const Valor& v) {
-    return v.esNone() || (v.esTexto() && recortar(v.comoTexto()).empty());
+    return qv4z::cifraEnBlanco(v);
 }
 
 namespace {

@@ -51,15 +51,22 @@ Valor& listaDe(ProyectoHost& p, pruebas::ListaAnfitrion l) {
     return p.datosAnalisis[qv4z::posiciones::datosAnalisis::precios];
 }
 
-// The sample with that figure typed as `texto`, saved in a folder of its own.
-fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const std::string& texto,
-                    const fs::path& dir) {
+// The sample as `cambiar` leaves it, saved in a folder of its own.
+template <class F>
+fs::path muestraCambiada(const fs::path& dir, F&& cambiar) {
     qv4z::application::registrarClasesHost();
     auto p = qv4z::application::leerArchivoProyectoHost(kEjemplo);
-    pruebas::teclear(c, listaDe(p, c.lista), texto);
+    cambiar(p);
     fs::create_directories(dir);
     qv4z::application::escribirArchivoProyectoHost(dir / "proyecto.qiv", p);
     return dir / "proyecto.qiv";
+}
+
+// The sample with that figure typed as `texto`.
+fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const std::string& texto,
+                    const fs::path& dir) {
+    return muestraCambiada(
+        dir, [&](ProyectoHost& p) { pruebas::teclear(c, listaDe(p, c.lista), texto); });
 }
 
 namespace de = qv4z::datosEdificio;
@@ -167,6 +174,46 @@ TEST_F(CifrasTecleadas, ConComaConMasDecimalesYConPuntoSonLaMismaCifra) {
             EXPECT_EQ(calificaciones[0].find("sin calificar"), std::string::npos)
                 << calificaciones[0];
         }
+    }
+}
+
+// A figure the host's page may leave blank, left so (an opening's permeability, every
+// opening's): the host rates the building without it (an opening then counts with the default
+// class, and with none at all the building has no infiltration from its openings), and norv
+// ejemplo opens the project and rates its set as the host rates its group, to the last digit: the
+// plug-in hands the host the blank it holds. (A blank permeability refused the whole project.)
+TEST_F(CifrasTecleadas, UnaCifraOpcionalEnBlancoNoSeUsa) {
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    struct Caso {
+        const char* que;
+        void (*dejarEnBlanco)(ProyectoHost& p);
+    };
+    const Caso casos[] = {
+        {"la permeabilidad de un hueco",
+         [](ProyectoHost& p) {
+             pruebas::cifras::deHueco(p.datosEnvolvente, "Ventana escalera", "permeabilidadValor") =
+                 Valor("");
+         }},
+        {"la permeabilidad de cada hueco",
+         [](ProyectoHost& p) {
+             for (auto& h : p.datosEnvolvente[pe::huecos].comoLista())
+                 h.comoObjeto()->set("permeabilidadValor", Valor(" "));
+         }},
+    };
+    qv4z::application::registrarClasesHost();
+    std::vector<double> gruposMuestra;
+    const std::string muestra = calificacionDelAnfitrion(kEjemplo, gruposMuestra);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const fs::path carpeta = dir / c.que;
+        const fs::path archivo = muestraCambiada(carpeta, c.dejarEnBlanco);
+        std::vector<double> grupos;
+        const std::string calificacion = calificacionDelAnfitrion(archivo, grupos);
+        EXPECT_EQ(calificacion.find("sin calificar"), std::string::npos) << calificacion;
+        // The blank counts: the opening's 9 is no longer rated.
+        EXPECT_TRUE(calificacion != muestra);
+        loQueDiceNorvEjemplo(carpeta);
+        EXPECT_EQ(conjuntosDelResumen(carpeta), grupos);
     }
 }
 
