@@ -100,9 +100,9 @@ inline void teclear(const CifraDelAnfitrion& c, ::qv4z::Valor& lista, const std:
 
 // Every kind of figure the sample's host pages hold that the plug-in reads: a thermal bridge's ψ
 // and length, an element's known U and mass, an opening's frame share and known glass and frame
-// values, a generator's combustion efficiency and coverage share, a contribution's renewable
-// share and the energy it generates with its tick on, a host measure's insulation thickness, an
-// energy price. More decimals are ones that matter: «240,004» is not «240,00».
+// values, a generator's combustion efficiency, coverage share and covered area, a contribution's
+// renewable share and the energy it generates with its tick on, a host measure's insulation
+// thickness, an energy price. More decimals are ones that matter: «240,004» is not «240,00».
 inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
     namespace pe = ::qv4z::posiciones::datosEnvolvente;
     namespace pi = ::qv4z::posiciones::datosInstalaciones;
@@ -173,6 +173,13 @@ inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
                                                                 [gen::coberturaPorcentaje];
          },
          "75,00", "75,004", "75.00", " 75 "},
+        {"la superficie que cubre un generador", L::instalaciones,
+         [](Valor& inst) -> Valor& {
+             return cifras::porNombre(
+                 inst[pi::mixto2], "Caldera comunitaria de gas")[gen::cobertura][gen::servicioACS]
+                                                                [gen::coberturaArea];
+         },
+         "929,5", "929,504", "929.5", " 929,5 "},
         {"el porcentaje renovable de una contribución", L::instalaciones,
          [](Valor& inst) -> Valor& {
              return cifras::porNombre(inst[pi::contribuciones],

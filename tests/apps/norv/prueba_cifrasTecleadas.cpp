@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -265,28 +267,33 @@ void rechazadoEnCadaCamino(const fs::path& archivo, const std::string& palabras)
     }
 }
 
-// A figure the host cannot read either, of the building (an opening's frame share) or of a
-// measure group (its measure's thickness): every road that opens the project refuses it before
-// the work, in one line, the figure named as the host's page names it, whose it is by its name,
-// the value as typed; nothing is written. The host's rating says it in the same words.
-// (The host said «el hueco 'Ventanas salón Sur': falta porcMarco»; and of the thickness, norv
-// ejemplo warned «conjunto de medidas de mejora 'Rehabilitación integral': no se ha importado
-// (Conjunto de medidas de mejora 'Rehabilitación integral': la medida 'SATE fachadas': …)» and
-// failed after the work, xml, gbxml and fabricante went on, cae wrote no sheet.)
+// A figure the host cannot read either, of the building (an opening's frame share, the area a
+// generator covers) or of a measure group (its measure's thickness): every road that opens the
+// project refuses it before the work, in one line, the figure named as the host's page names it,
+// whose it is by its name, the value as typed; nothing is written. The host's rating says it in the
+// same words. (The host said «el hueco 'Ventanas salón Sur': falta porcMarco»; and of the
+// thickness, norv ejemplo warned «conjunto de medidas de mejora 'Rehabilitación integral': no se ha
+// importado (Conjunto de medidas de mejora 'Rehabilitación integral': la medida 'SATE fachadas':
+// …)» and failed after the work, xml, gbxml and fabricante went on, cae wrote no sheet.)
 TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) {
     const auto& cifras = pruebas::cifrasDelAnfitrion();
-    const auto espesor = std::ranges::find_if(cifras, [](const pruebas::CifraDelAnfitrion& c) {
-        return c.lista == pruebas::ListaAnfitrion::grupos;
-    });
-    ASSERT_EQ(std::string(cifras[4].que), "el porcentaje de marco de un hueco");
-    ASSERT_NE(espesor, cifras.end());
+    const auto cifra = [&](std::string_view que) -> const pruebas::CifraDelAnfitrion& {
+        const auto c = std::ranges::find(cifras, que, &pruebas::CifraDelAnfitrion::que);
+        if (c == cifras.end()) throw std::logic_error("no hay " + std::string(que));
+        return *c;
+    };
     const std::pair<const pruebas::CifraDelAnfitrion&, std::string> casos[] = {
-        {cifras[4],
+        {cifra("el porcentaje de marco de un hueco"),
          "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un "
          "número"},
-        {*espesor,
+        {cifra("el espesor de una medida de aislamiento del anfitrión"),
          "el espesor del aislamiento de la medida «SATE fachadas» del conjunto "
          "«Rehabilitación integral» («veinte») no es un número"},
+        // The host rates the area a generator covers where it holds one (the share stands in
+        // where it is blank): the plug-in read one that is no number as none, and used the share.
+        {cifra("la superficie que cubre un generador"),
+         "la superficie cubierta de ACS de la instalación «Caldera comunitaria de gas» "
+         "(«veinte») no es un número"},
     };
     for (const auto& [cifra, palabras] : casos) {
         SCOPED_TRACE(cifra.que);
