@@ -41,6 +41,8 @@ const fs::path kEjemplo =
 Valor& listaDe(ProyectoHost& p, pruebas::ListaAnfitrion l) {
     using L = pruebas::ListaAnfitrion;
     switch (l) {
+        case L::generales:
+            return p.datosGen;
         case L::envolvente:
             return p.datosEnvolvente;
         case L::instalaciones:
@@ -268,7 +270,8 @@ void rechazadoEnCadaCamino(const fs::path& archivo, const std::string& palabras)
 }
 
 // A figure the host cannot read either, of the building (an opening's frame share, the area a
-// generator covers) or of a measure group (its measure's thickness): every road that opens the
+// generator covers, a party wall's area, the air-tightness test's exponent) or of a measure
+// group (its measure's thickness): every road that opens the
 // project refuses it before the work, in one line, the figure named as the host's page names it,
 // whose it is by its name, the value as typed; nothing is written. The host's rating says it in the
 // same words. (The host said «el hueco 'Ventanas salón Sur': falta porcMarco»; and of the
@@ -294,6 +297,13 @@ TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) 
         {cifra("la superficie que cubre un generador"),
          "la superficie cubierta de ACS de la instalación «Caldera comunitaria de gas» "
          "(«veinte») no es un número"},
+        // The plug-in read these as none (the party wall's area from its sides), the host
+        // rated them as blank.
+        {cifra("la superficie de una medianería"),
+         "la superficie del cerramiento «Medianería edificio colindante» («veinte») no es un "
+         "número"},
+        {cifra("el exponente del ensayo de estanqueidad"),
+         "el exponente n del ensayo de estanqueidad («veinte») no es un número"},
     };
     for (const auto& [cifra, palabras] : casos) {
         SCOPED_TRACE(cifra.que);
