@@ -18,7 +18,7 @@ namespace pruebas {
 
 // The lists of a host project that hold what the user types on the host's pages, by where.
 // The measure groups (listadoConjuntosMMUsuario) and the energy prices (item 1 of datosAnalisis).
-enum class ListaAnfitrion { envolvente, instalaciones, grupos, precios };
+enum class ListaAnfitrion { generales, envolvente, instalaciones, grupos, precios };
 
 // A figure of the dwelling sample that a user types on one of the host's pages and the host
 // rates (or, for an energy price, reads), typed as a user may type it: with a decimal comma, with
@@ -98,11 +98,12 @@ inline void teclear(const CifraDelAnfitrion& c, ::qv4z::Valor& lista, const std:
     if (c.alTomar) c.alTomar(lista);
 }
 
-// Every kind of figure the sample's host pages hold that the plug-in reads: a thermal bridge's ψ
-// and length, an element's known U and mass, an opening's frame share and known glass and frame
-// values, a generator's combustion efficiency and coverage share, a contribution's renewable
-// share and the energy it generates with its tick on, a host measure's insulation thickness, an
-// energy price. More decimals are ones that matter: «240,004» is not «240,00».
+// Every kind of figure the sample's host pages hold that the plug-in reads: the air-tightness
+// test's exponent, a thermal bridge's ψ and length, a party wall's area, an element's known U
+// and mass, an opening's frame share and known glass and frame
+// values, a generator's combustion efficiency, coverage share and covered area, a contribution's
+// renewable share and the energy it generates with its tick on, a host measure's insulation
+// thickness, an energy price. More decimals are ones that matter: «240,004» is not «240,00».
 inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
     namespace pe = ::qv4z::posiciones::datosEnvolvente;
     namespace pi = ::qv4z::posiciones::datosInstalaciones;
@@ -112,6 +113,15 @@ inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
     using ::qv4z::Valor;
     using L = ListaAnfitrion;
     static const std::vector<CifraDelAnfitrion> tabla = {
+        {"el exponente del ensayo de estanqueidad", L::generales,
+         [](Valor& gen) -> Valor& {
+             namespace pg = ::qv4z::posiciones::datosGen;
+             // The test ticked, with its flow: the plug-in reads its results then.
+             Valor& ensayo = gen[pg::ensayoEstanqueidad];
+             ensayo = Valor::lista({Valor(true), Valor("3,2"), Valor("")});
+             return ensayo[pg::ensayo::n50];
+         },
+         "0,65", "0,654", "0.65", " 0,65 "},
         {"la ψ de un puente térmico", L::envolvente,
          [](Valor& env) -> Valor& {
              return cifras::porNombre(
@@ -133,6 +143,13 @@ inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
          },
          "1,40", "1,404", "1.40", " 1,4 ",
          [](Valor& env) { cifras::filaConocida(env, "Fachada Norte", pel::U, 1); }},
+        {"la superficie de una medianería", L::envolvente,
+         [](Valor& env) -> Valor& {
+             return cifras::porNombre(
+                 env[pe::elementos],
+                 "Medianería edificio colindante")[::qv4z::posiciones::elemento::superficie];
+         },
+         "39,5", "39,504", "39.5", " 39,5 "},
         {"la masa conocida de un cerramiento", L::envolvente,
          [](Valor& env) -> Valor& {
              return cifras::porNombre(env[pe::elementos],
@@ -173,6 +190,13 @@ inline const std::vector<CifraDelAnfitrion>& cifrasDelAnfitrion() {
                                                                 [gen::coberturaPorcentaje];
          },
          "75,00", "75,004", "75.00", " 75 "},
+        {"la superficie que cubre un generador", L::instalaciones,
+         [](Valor& inst) -> Valor& {
+             return cifras::porNombre(
+                 inst[pi::mixto2], "Caldera comunitaria de gas")[gen::cobertura][gen::servicioACS]
+                                                                [gen::coberturaArea];
+         },
+         "929,5", "929,504", "929.5", " 929,5 "},
         {"el porcentaje renovable de una contribución", L::instalaciones,
          [](Valor& inst) -> Valor& {
              return cifras::porNombre(inst[pi::contribuciones],
@@ -214,6 +238,7 @@ inline std::string tecleado(const CifraDelAnfitrion& c, Tecleo tecleo, bool coma
 // every figure of cifrasDelAnfitrion in them typed as `tecleo` says; the areas of elements
 // (facades, a floor on the ground, the party wall) and of openings given without their sides,
 // with a decimal comma, with more decimals than the plug-in writes (it writes two) or with fewer;
+// an opening's permeability left blank;
 // an element's and an opening's sides with a comma; a roof's area typed apart from its sides
 // (312,5 m² on 24 × 13 m), which the host rates as typed; the energies a contribution generates
 // and recovers with more decimals than the plug-in writes (one), and a generator's coverage share
@@ -265,6 +290,8 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     };
     hueco("Ventanas salón Sur", "40,324");
     hueco("Ventanas dormitorios Sur", "11.524");
+    // An opening's permeability left blank: optional, the host rates the opening without it.
+    cifras::deHueco(envolvente, "Ventanas Este", "permeabilidadValor") = Valor("");
     for (auto& h : huecos)
         if (h.comoObjeto()->get("descripcion").str() == "Puerta de entrada")
             h.comoObjeto()->set("longitud", t("1,2"));

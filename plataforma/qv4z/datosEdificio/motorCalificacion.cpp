@@ -98,7 +98,7 @@ std::string textoDe(const Valor& v) {
 }
 
 bool vacio(const Valor& v) {
-    return v.esNone() || (v.esTexto() && recortar(v.comoTexto()).empty());
+    return qv4z::cifraEnBlanco(v);
 }
 
 namespace {
@@ -188,13 +188,14 @@ void leerElementos(const Valor& lista, ModeloEdificio& m,
         const std::string tipo = textoDe(f[pos::elemento::tipo]);
         const std::string contacto = textoDe(f[pos::elemento::contacto]);
         double area = 0;
+        const Que superficie{"la superficie del cerramiento «", nombreQue, "»"};
         if (contacto == "edificio") {
-            // Party wall: no heat flow, only its mass when it gives one.
-            if (leerNumero(f[pos::elemento::superficie], area) && area > 0)
-                capacidad += kappaElemento(masaElemento(f, nombreQue)) * area;
+            // Party wall: no heat flow, only its mass when it gives its area (one left blank
+            // is none; one typed that is no number is said, as the plug-in refuses it).
+            area = cifraOpcional(&f[pos::elemento::superficie], superficie).value_or(0.0);
+            if (area > 0) capacidad += kappaElemento(masaElemento(f, nombreQue)) * area;
             continue;
         }
-        const Que superficie{"la superficie del cerramiento «", nombreQue, "»"};
         area = numeroItem(f, pos::elemento::superficie, superficie);
         exigirTamanoCalificacion(area, qv4z::Tamano::superficie, superficie);
         const std::string nombre = textoDe(f[pos::elemento::nombre]);
@@ -274,12 +275,6 @@ const Valor* atributoSiHay(const ObjetoHost& o, const char* nombre) {
     return o.has(nombre) ? &o.get(nombre) : nullptr;
 }
 
-double atributoNumero(const ObjetoHost& o, const char* nombre, double porDefecto) {
-    double x;
-    if (!o.has(nombre) || !leerNumero(o.get(nombre), x)) return porDefecto;
-    return x;
-}
-
 void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, double>& porElemento,
                 const std::array<bool, 12>& mesesVerano) {
     for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -326,9 +321,16 @@ void leerHuecos(const Valor& lista, ModeloEdificio& m, std::map<std::string, dou
         e.el.orientacion = tipo == "Lucernario"
                                ? "Techo"
                                : orientacionFormulas(textoDe(o.get("orientacion", Valor(""))));
-        // Winter and summer correctors of the solar factor (devices and obstacles).
-        double inv = std::clamp(atributoNumero(o, "correctorFSInvierno", 1.0), 0.0, 1.0);
-        double ver = std::clamp(atributoNumero(o, "correctorFSVerano", 1.0), 0.0, 1.0);
+        // Winter and summer correctors of the solar factor (devices and obstacles), 1 where the
+        // page leaves them blank. The plug-in works them out anew from its devices.
+        double inv = std::clamp(
+            figura("correctorFSInvierno", "el corrector del factor solar de invierno", false)
+                .value_or(1.0),
+            0.0, 1.0);
+        double ver =
+            std::clamp(figura("correctorFSVerano", "el corrector del factor solar de verano", false)
+                           .value_or(1.0),
+                       0.0, 1.0);
         for (std::size_t mes = 0; mes < 12; ++mes)
             e.el.factorSombra[mes] = mesesVerano[mes] ? ver : inv;
         if (const auto q = figura("permeabilidadValor", "la permeabilidad", false)) {
@@ -351,12 +353,13 @@ void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
     const auto& d = Escala::tablasCalificacion().porDefectoExistentes;
     const double volumen = m.superficie * m.alturaLibre;
     double n50 = -1;
-    double q50 = 0, n;
-    if (ensayo.esSecuencia() && ensayo.size() >= 3 && ensayo[0].verdad()) {
-        q50 = cifraOpcional(&ensayo[1], "el caudal a 50 Pa del ensayo de estanqueidad (l/s)")
-                  .value_or(0.0);
+    namespace pe = pos::datosGen::ensayo;
+    double q50 = 0;
+    if (ensayo.esSecuencia() && ensayo.size() >= 3 && ensayo[pe::realizado].verdad()) {
+        q50 = cifraOpcional(&ensayo[pe::q50], Que{pe::figura(pe::q50)}).value_or(0.0);
         if (q50 <= 0) invalido("el ensayo de estanqueidad no da un caudal a 50 Pa (l/s)");
-        if (leerNumero(ensayo[2], n) && n < 0)
+        // The exponent is not rated, but the plug-in reads it: one that is no number is said.
+        if (cifraOpcional(&ensayo[pe::n50], Que{pe::figura(pe::n50)}).value_or(0.0) < 0)
             invalido("el ensayo de estanqueidad tiene un exponente negativo");
         n50 = q50 * 3.6 / volumen;
         m.origenInfiltracion = "ensayo de estanqueidad";
@@ -480,12 +483,28 @@ double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::s
                        Que{"el dato «Potencia instalada [W]» de la instalación «", nombreQue, "»"});
         if (w < 0) invalido(que + ": valor negativo");
         const Valor& c = item(f, control, que);
-        double lit = 0, controlada = 0, lux = 0;
-        if (!c.esSecuencia() || c.size() < 2 || !c[0].verdad() || !leerNumero(c[1], controlada) ||
-            controlada <= 0 || !leerNumero(item(f, superficie, que), lit) || lit <= 0) {
+        // The lit area and, where daylight control is ticked, the controlled one, named as the
+        // plug-in names them; one left blank is none, one typed that is no number is said.
+        const double lit =
+            cifraOpcional(
+                &item(f, superficie, que),
+                Que{"el dato «Superficie iluminada [m²]» de la instalación «", nombreQue} + "»")
+                .value_or(0.0);
+        const bool conControl = c.esSecuencia() && c.size() >= 2 && c[0].verdad();
+        double controlada =
+            conControl
+                ? cifraOpcional(&c[1],
+                                Que{"el dato «Superficie con control de la iluminación [m²]» de "
+                                    "la instalación «",
+                                    nombreQue} +
+                                    "»")
+                      .value_or(0.0)
+                : 0.0;
+        if (controlada <= 0 || lit <= 0) {
             total += w;
             continue;
         }
+        double lux = 0;
         const Que iluminancia = Que{"el dato «Iluminancia media horizontal [Lux]» de la "
                                     "instalación «",
                                     nombreQue} +

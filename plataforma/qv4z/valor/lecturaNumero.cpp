@@ -1,5 +1,6 @@
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -118,6 +119,18 @@ CifraIlegible::CifraIlegible(const CifraIlegible& c, std::string_view deQuien)
 double cifraExigida(const Valor& v, std::string_view figura) {
     if (auto x = cifraDelAnfitrion(v)) return *x;
     throw CifraIlegible(figura, v);
+}
+
+bool cifraEnBlanco(const Valor& v) {
+    if (v.esNone()) return true;
+    if (!v.esTexto()) return false;
+    const std::string& t = v.comoTexto();
+    return std::all_of(t.begin(), t.end(), esBlanco);
+}
+
+std::optional<double> cifraOpcionalExigida(const Valor& v, std::string_view figura) {
+    if (cifraEnBlanco(v)) return std::nullopt;
+    return cifraExigida(v, figura);
 }
 
 }  // namespace qv4z

@@ -55,4 +55,11 @@ class CifraIlegible : public ErrorValor, public ConMotivo {
 // The figure `v` as cifraDelAnfitrion reads it; CifraIlegible naming it as `figura` otherwise.
 double cifraExigida(const Valor& v, std::string_view figura);
 
+// True where the host's page leaves a figure blank: nothing, or a text of blanks only.
+bool cifraEnBlanco(const Valor& v);
+
+// A figure the host's page may leave blank, as the host's rating reads it: nullopt where it is
+// blank (cifraEnBlanco), else as cifraExigida reads it. A figure typed and not a number is refused.
+std::optional<double> cifraOpcionalExigida(const Valor& v, std::string_view figura);
+
 }  // namespace qv4z

@@ -17,7 +17,18 @@ inline constexpr std::size_t tamano = 21;
 // The air-tightness test item: done, q50 (m³/h·m²) and n50 (1/h).
 namespace ensayo {
 inline constexpr int realizado = 0, q50 = 1, n50 = 2;
+// Its figures named as the user reads them, for the host's rating and the plug-in's reading.
+constexpr std::string_view figura(int posicion) {
+    switch (posicion) {
+        case q50:
+            return "el caudal a 50 Pa del ensayo de estanqueidad (l/s)";
+        case n50:
+            return "el exponente n del ensayo de estanqueidad";
+        default:
+            return {};
+    }
 }
+}  // namespace ensayo
 // The figure a position holds, named as the user reads it, for the host's rating and the
 // plug-in's reading alike ("la altura libre de planta"); empty where it holds no figure.
 constexpr std::string_view figura(int posicion) {

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,8 @@ const fs::path kEjemplo =
 Valor& listaDe(ProyectoHost& p, pruebas::ListaAnfitrion l) {
     using L = pruebas::ListaAnfitrion;
     switch (l) {
+        case L::generales:
+            return p.datosGen;
         case L::envolvente:
             return p.datosEnvolvente;
         case L::instalaciones:
@@ -177,6 +181,46 @@ TEST_F(CifrasTecleadas, ConComaConMasDecimalesYConPuntoSonLaMismaCifra) {
     }
 }
 
+// A figure the host's page may leave blank, left so (an opening's permeability, every
+// opening's): the host rates the building without it (an opening then counts with the default
+// class, and with none at all the building has no infiltration from its openings), and norv
+// ejemplo opens the project and rates its set as the host rates its group, to the last digit: the
+// plug-in hands the host the blank it holds. (A blank permeability refused the whole project.)
+TEST_F(CifrasTecleadas, UnaCifraOpcionalEnBlancoNoSeUsa) {
+    namespace pe = qv4z::posiciones::datosEnvolvente;
+    struct Caso {
+        const char* que;
+        void (*dejarEnBlanco)(ProyectoHost& p);
+    };
+    const Caso casos[] = {
+        {"la permeabilidad de un hueco",
+         [](ProyectoHost& p) {
+             pruebas::cifras::deHueco(p.datosEnvolvente, "Ventana escalera", "permeabilidadValor") =
+                 Valor("");
+         }},
+        {"la permeabilidad de cada hueco",
+         [](ProyectoHost& p) {
+             for (auto& h : p.datosEnvolvente[pe::huecos].comoLista())
+                 h.comoObjeto()->set("permeabilidadValor", Valor(" "));
+         }},
+    };
+    qv4z::application::registrarClasesHost();
+    std::vector<double> gruposMuestra;
+    const std::string muestra = calificacionDelAnfitrion(kEjemplo, gruposMuestra);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const fs::path carpeta = dir / c.que;
+        const fs::path archivo = muestraCambiada(c.dejarEnBlanco, carpeta);
+        std::vector<double> grupos;
+        const std::string calificacion = calificacionDelAnfitrion(archivo, grupos);
+        EXPECT_EQ(calificacion.find("sin calificar"), std::string::npos) << calificacion;
+        // The blank counts: the opening's 9 is no longer rated.
+        EXPECT_TRUE(calificacion != muestra);
+        loQueDiceNorvEjemplo(carpeta);
+        EXPECT_EQ(conjuntosDelResumen(carpeta), grupos);
+    }
+}
+
 // Why the host rates a project file not: its rating's reason for the base case, else its
 // rating's refusal of the first measure group it cannot rate; empty when it rates them all.
 std::string motivoDelAnfitrion(const fs::path& archivo) {
@@ -225,8 +269,8 @@ void rechazadoEnCadaCamino(const fs::path& archivo, const std::string& palabras)
     }
 }
 
-// A figure the host cannot read either, of the building (an opening's frame share) or of a
-// measure group (its measure's thickness), and what else the host's group rating refuses of the
+// A figure the host cannot read either, of the building (an opening's frame share, the area a
+// generator covers, a party wall's area, the air-tightness test's exponent) or of a measure group (its measure's thickness), and what else the host's group rating refuses of the
 // group's own data (the thickness left blank or 0, a measure without its data): every road that
 // opens the project refuses it before the work, in one line, the figure named as the host's page
 // names it, whose it is by its name, the value as typed; nothing is written. The host's rating
@@ -243,6 +287,11 @@ TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) 
     });
     ASSERT_EQ(std::string(cifras[4].que), "el porcentaje de marco de un hueco");
     ASSERT_NE(espesor, cifras.end());
+    const auto cifra = [&](std::string_view que) -> const pruebas::CifraDelAnfitrion& {
+        const auto c = std::ranges::find(cifras, que, &pruebas::CifraDelAnfitrion::que);
+        if (c == cifras.end()) throw std::logic_error("no hay " + std::string(que));
+        return *c;
+    };
     const auto tecleado = [](const pruebas::CifraDelAnfitrion& c, std::string texto) {
         return [&c, texto](ProyectoHost& p) { pruebas::teclear(c, listaDe(p, c.lista), texto); };
     };
@@ -274,6 +323,21 @@ TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) 
          },
          "una medida de envolvente del conjunto «Rehabilitación integral» no tiene [nombre, "
          "tipo, datos]"},
+        // The host rates the area a generator covers where it holds one (the share stands in
+        // where it is blank): the plug-in read one that is no number as none, and used the share.
+        {"la superficie que cubre un generador",
+         tecleado(cifra("la superficie que cubre un generador"), "veinte"),
+         "la superficie cubierta de ACS de la instalación «Caldera comunitaria de gas» "
+         "(«veinte») no es un número"},
+        // The plug-in read these as none (the party wall's area from its sides), the host
+        // rated them as blank.
+        {"la superficie de una medianería",
+         tecleado(cifra("la superficie de una medianería"), "veinte"),
+         "la superficie del cerramiento «Medianería edificio colindante» («veinte») no es un "
+         "número"},
+        {"el exponente del ensayo de estanqueidad",
+         tecleado(cifra("el exponente del ensayo de estanqueidad"), "veinte"),
+         "el exponente n del ensayo de estanqueidad («veinte») no es un número"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

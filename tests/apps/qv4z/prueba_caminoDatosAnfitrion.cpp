@@ -11,7 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -135,6 +137,9 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
             pagina.cargarDatos(datos);
         };
         switch (c.lista) {
+            case pruebas::ListaAnfitrion::generales:
+                enPagina(*v.panelDatosGenerales);
+                break;
             case pruebas::ListaAnfitrion::envolvente:
                 enPagina(*v.panelEnvolvente);
                 break;
@@ -393,19 +398,31 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraTecleadaConComaConMasDecimalesOConPuntoDaLo
 // host's rating of the group refuses too: the plug-in opens, its one box says it in the same
 // words, and the list shows the set unrated. (No box said why.)
 TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) {
-    const auto& marco = pruebas::cifrasDelAnfitrion()[4];
-    ASSERT_EQ(std::string(marco.que), "el porcentaje de marco de un hueco");
-    const std::string palabras =
-        "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un número";
-    teclearEnElAnfitrion(marco, "veinte");
-    m->refrescar();
-    const auto lineas = wxSplit(m->resumen()->GetLabel(), '\n', '\0');
-    EXPECT_NE(std::ranges::find(
-                  lineas, wxString::FromUTF8("Calificación: el caso no es válido: " + palabras)),
-              lineas.end())
-        << m->resumen()->GetLabel();
-    m->modificado = false;
-    {
+    const auto& cifras = pruebas::cifrasDelAnfitrion();
+    const auto cifra = [&](std::string_view que) -> const pruebas::CifraDelAnfitrion& {
+        const auto c = std::ranges::find(cifras, que, &pruebas::CifraDelAnfitrion::que);
+        if (c == cifras.end()) throw std::logic_error("no hay " + std::string(que));
+        return *c;
+    };
+    // The page's general data reach the plug-in read into numbers, a word into none: the
+    // exponent is refused as the page holds it.
+    const std::pair<const pruebas::CifraDelAnfitrion&, std::string> casos[] = {
+        {cifra("el porcentaje de marco de un hueco"),
+         "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un número"},
+        {cifra("el exponente del ensayo de estanqueidad"),
+         "el exponente n del ensayo de estanqueidad («veinte») no es un número"},
+    };
+    for (const auto& [c, palabras] : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(false));
+        teclearEnElAnfitrion(c, "veinte");
+        m->refrescar();
+        const auto lineas = wxSplit(m->resumen()->GetLabel(), '\n', '\0');
+        EXPECT_NE(std::ranges::find(lineas, wxString::FromUTF8(
+                                                "Calificación: el caso no es válido: " + palabras)),
+                  lineas.end())
+            << m->resumen()->GetLabel();
+        m->modificado = false;
         pruebas::RespondedorDialogos si(true);
         EXPECT_EQ(complementoDesdeElMenu(), nullptr);
         ASSERT_EQ(si.vistos.size(), 1u);
@@ -413,7 +430,6 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         EXPECT_FALSE(m->modificado);
     }
 
-    const auto& cifras = pruebas::cifrasDelAnfitrion();
     const auto espesor = std::ranges::find_if(cifras, [](const pruebas::CifraDelAnfitrion& c) {
         return c.lista == pruebas::ListaAnfitrion::grupos;
     });

@@ -720,8 +720,22 @@ struct CasoMalo {
     const char* nombre;
     std::function<void(prueba::Edificio&)> estropear;
     const char* mensaje;
-    bool entero = false;  // `mensaje` is the whole message, not a part of it
+    bool entero = false;     // `mensaje` is the whole message, not a part of it
+    bool terciario = false;  // rated as another use (its lighting counts)
 };
+
+// The building as an office with one lighting row of that lit area and, with daylight control,
+// that controlled area.
+void oficinaConLuz(prueba::Edificio& e, const Valor& iluminada, const Valor& controlada) {
+    e.gen[1] = Valor("Intensidad Media - 12h");
+    e.gen[20] = Valor("Intensidad Media - 12h");
+    e.gen[9] = Valor("");
+    e.inst[7].push(Valor::lista(
+        {Valor("Oficinas"), Valor("iluminacion"), Valor(1000.0), Valor(10.0), Valor(""), iluminada,
+         Valor(false), Valor("Oficina"), Valor("Conocido(ensayado/justificado)"),
+         Valor::lista({Valor("1000"), Valor("500")}), Valor::lista({Valor(true), controlada}),
+         Valor("Edificio Objeto")}));
+}
 
 TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
     const std::vector<CasoMalo> casos{
@@ -770,6 +784,37 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
          },
          "el rendimiento estacional de calefacción de la instalación «C» («alto») no es un número",
          true},
+        // Read as blank, they were rated as left blank: each is said, as the plug-in refuses
+        // it (the exponent, the lighting's areas, a party wall's area) or does not read it (the
+        // correctors, which it works out anew from the devices).
+        {"corrector de verano que no es un número",
+         [](auto& e) { e.env[1][0].comoObjeto()->set("correctorFSVerano", Valor("alto")); },
+         "el corrector del factor solar de verano del hueco «Ventana Norte» («alto») no es un "
+         "número",
+         true},
+        {"corrector de invierno que no es un número",
+         [](auto& e) { e.env[1][1].comoObjeto()->set("correctorFSInvierno", Valor("0,5 x")); },
+         "el corrector del factor solar de invierno del hueco «Ventana Este» («0,5 x») no es un "
+         "número",
+         true},
+        {"exponente del ensayo que no es un número",
+         [](auto& e) {
+             e.gen[13] = Valor::lista({Valor(true), Valor("50"), Valor("n")});
+         },
+         "el exponente n del ensayo de estanqueidad («n») no es un número", true},
+        {"superficie de medianería que no es un número",
+         [](auto& e) { e.env[0][6][2] = Valor("treinta"); },
+         "la superficie del cerramiento «Medianera» («treinta») no es un número", true},
+        {"superficie iluminada que no es un número",
+         [](auto& e) { oficinaConLuz(e, Valor("cien"), Valor("60.0")); },
+         "el dato «Superficie iluminada [m²]» de la instalación «Oficinas» («cien») no es un "
+         "número",
+         true, true},
+        {"superficie con control que no es un número",
+         [](auto& e) { oficinaConLuz(e, Valor("100.0"), Valor("sesenta")); },
+         "el dato «Superficie con control de la iluminación [m²]» de la instalación «Oficinas» "
+         "(«sesenta») no es un número",
+         true, true},
         {"energía generada que no es un número",
          [](auto& e) { e.inst[6].push(contribucion("", "mucha")); },
          "el dato «Energía eléctrica generada [kWh]» de la instalación «Solar» («mucha») no es un "
@@ -851,7 +896,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
     for (const auto& c : casos) {
         auto e = prueba::vivienda();
         c.estropear(e);
-        auto d = residencial(e);
+        auto d = c.terciario ? terciario(e) : residencial(e);
         ASSERT_NO_THROW(d->calificacion()) << c.nombre;
         EXPECT_FALSE(d->casoValido()) << c.nombre;
         EXPECT_EQ(d->mensajeAviso(), "") << c.nombre;
@@ -868,13 +913,19 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
         EXPECT_TRUE(
             d->get("datosIniciales").comoObjeto()->has("zonaHE1PeninsularOExtrapeninsular"));
     }
-    // A party wall carries no heat: whatever its U and area hold, the building is rated.
+    // A party wall carries no heat: whatever its U holds and its area left blank, the building
+    // is rated; and so is an office whose lighting leaves its areas blank (no daylight control).
     auto e = prueba::vivienda();
     e.env[0][6][3] = Valor("");
     e.env[0][6][2] = Valor();
     auto d = residencial(e);
     d->calificacion();
     EXPECT_EQ(d->mensajeError(), "");
+    auto oficina = prueba::vivienda();
+    oficinaConLuz(oficina, Valor(""), Valor(" "));
+    auto o = terciario(oficina);
+    o->calificacion();
+    EXPECT_EQ(o->mensajeError(), "");
 }
 
 TEST(calificacion, unaNuevaCalificacionBorraLaAnterior) {

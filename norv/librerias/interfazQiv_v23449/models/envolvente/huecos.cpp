@@ -64,8 +64,10 @@ modelo::Clase& Hueco::claseModelo() {
                     .max(100.0)
                     .default_(0.0)
                     .verbose_name("Porcentaje ocupado por el marco[%]"),
+                // Optional on the host's page: an opening whose permeability the user left
+                // blank has none. The openings the plug-in makes itself take the default.
                 modelo::FloatField("permeabilidad")
-                    .required(true)
+                    .required(false)
                     .min(0.0)
                     .default_(27.0)
                     .verbose_name("Valor permeabilidad huecos [m³/h - m²- 100 Pa]"),

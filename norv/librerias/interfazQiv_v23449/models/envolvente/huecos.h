@@ -118,6 +118,8 @@ class Hueco : public virtual modelo::Model {
     virtual qv4z::Valor exportarAAplicacionQiv();
     void importarDeQivElementosProteccionSolar(const qv4z::Valor& lista);
     qv4z::Valor exportarAAplicacionQivElementosProteccionSolar() const;
+    // The permeability's text for the host: blank where the opening has none.
+    qv4z::Valor permeabilidadParaAnfitrion() const;
 
     // --- documents (huecosXML.cpp)
     virtual void exportarAXML(pugi::xml_node elementoPadre);

@@ -263,8 +263,10 @@ void Hueco::importarDeQiv(const Valor& datosOriginalQiv) {
                                                 figuraDelHueco(*this, "el porcentaje de marco")));
         if (atributo(*o, "tieneProteccionSolar").verdad())
             importarDeQivElementosProteccionSolar(atributo(*o, "elementosProteccionSolar"));
-        set("permeabilidad", numeroHuecoObligatorio(atributo(*o, "permeabilidadValor"),
-                                                    figuraDelHueco(*this, "la permeabilidad")));
+        // A blank permeability is no figure, as the host rates it: the opening has none.
+        const auto permeabilidad = qv4z::cifraOpcionalExigida(
+            atributo(*o, "permeabilidadValor"), figuraDelHueco(*this, "la permeabilidad"));
+        set("permeabilidad", permeabilidad ? modelo::Dato(*permeabilidad) : modelo::Dato());
         set("absortividad",
             numeroHuecoObligatorio(atributo(*o, "absortividadValor"),
                                    figuraDelHueco(*this, "la absortividad del marco")));
@@ -316,6 +318,17 @@ void HuecoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
                                figuraDelHueco(*this, "la transmitancia térmica del marco")));
 }
 
+Valor Hueco::permeabilidadParaAnfitrion() const {
+    if (auto x = getFloatOpt("permeabilidad")) return textoHost(qv4z::textoNumero(*x));
+    // None: blank, as the host held it where it did.
+    const modelo::Dato& original = get("datosOriginalQiv");
+    if (original.esValor() && original.valor().esObjeto()) {
+        const Valor v = original.valor().comoObjeto()->get("permeabilidadValor", Valor());
+        if (v.esTexto() && qv4z::cifraEnBlanco(v)) return v;
+    }
+    return textoHost("");
+}
+
 Valor Hueco::exportarAAplicacionQiv() {
     // Every value is worked out before anything is written.
     auto e = getRegistro<Cerramiento>("cerramiento");
@@ -345,7 +358,7 @@ Valor Hueco::exportarAAplicacionQiv() {
         {"correctorFSVerano", correctorFactorSolarVerano()},
         {"cerramientoAsociado", textoHost(e->getText("nombre"))},
         {"permeabilidadChoice", textoHost("Valor conocido")},
-        {"permeabilidadValor", textoHost(qv4z::textoNumero(getFloat("permeabilidad")))},
+        {"permeabilidadValor", permeabilidadParaAnfitrion()},
         {"absortividadValor", textoHost(qv4z::textoNumero(getFloat("absortividad")))},
         {"tieneProteccionSolar", tieneElementosProteccionSolarParaExportacionAAplicacionQIV()},
         {"elementosProteccionSolar", exportarAAplicacionQivElementosProteccionSolar()},

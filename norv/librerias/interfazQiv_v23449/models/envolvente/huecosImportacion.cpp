@@ -94,6 +94,8 @@ void Hueco::importarDesdeDrelkAQiv(const ArgsDrelk& args) {
               std::pair{"d:FrameRate", "porcMarco"},
               std::pair{"d:WindowAirPermeability", "permeabilidad"}}) {
             const NodoDrelk n = o.hijoObligatorio(hijo);
+            // An opening written without a permeability keeps the default one.
+            if (std::string_view(campo) == "permeabilidad" && !n.texto()) continue;
             const auto x = std::string_view(campo) == "superficie"
                                ? n.numeroCrudo(Magnitud::superficie)
                                : n.numeroCrudo();

@@ -388,8 +388,11 @@ void Hueco::calculoCumple_CTE2020_HE1_permeabilidadAire() {
         set("CTE2020_HE1_permeabilidadAireLimite", nullptr);
         return;
     }
+    // Without a permeability of its own the opening's verdict is unknown.
+    const auto permeabilidad = getFloatOpt("permeabilidad");
     set("CTE2020_cumpleHE1_permeabilidadAire",
-        limite.has_value() && getFloat("permeabilidad") <= *limite);
+        permeabilidad ? modelo::Dato(limite.has_value() && *permeabilidad <= *limite)
+                      : modelo::Dato());
 }
 
 }  // namespace norv::interfazQiv

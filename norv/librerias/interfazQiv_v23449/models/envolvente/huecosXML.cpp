@@ -93,7 +93,9 @@ void grupoXML(pugi::xml_node padre, const Hueco& h, bool estimado) {
     hijo(o, "Area", textoXML(h, "superficie")).append_attribute("unit") = "SquareMeters";
     hijo(o, "FrameRate", textoXML(h, "porcMarco")).append_attribute("unit") = "Percent";
     hijo(o, "WindowAirPermeabilityDefinition", estimado ? "Valor estimado" : "Valor " + h.tipo());
-    hijo(o, "WindowAirPermeability", textoXML(h, "permeabilidad"));
+    // An opening without a permeability of its own leaves the element empty.
+    hijo(o, "WindowAirPermeability",
+         h.get("permeabilidad").esNone() ? std::string() : textoXML(h, "permeabilidad"));
     for (const TipoBlind& t : kBlinds)
         if (auto d = h.dispositivo(t.relacion)) blindXML(padre, t, *d);
     pugi::xml_node f = padre.append_child("Frame");

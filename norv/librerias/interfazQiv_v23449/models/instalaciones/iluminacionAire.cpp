@@ -26,7 +26,7 @@ modelo::Clase& Iluminacion::claseModelo() {
                     .required(false)
                     .min(0.0)
                     .default_(0.0)
-                    .verbose_name("Superficie iluminada [m²]"),
+                    .verbose_name("Superficie con control de la iluminación [m²]"),
                 modelo::BooleanField("esZonaRepresentacion")
                     .default_(false)
                     .verbose_name("¿Es zona de representación?"),

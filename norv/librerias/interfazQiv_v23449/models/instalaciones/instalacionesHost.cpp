@@ -279,11 +279,15 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalQiv(const Valor&
             filas::fallo(
                 *this, que + ": el porcentaje " + qv4z::textoNumero(p) + " no está entre 0 y 100");
         // The host rates the area it holds, typed apart from the share or not: the share only
-        // stands in where it holds none.
-        if (auto area = qv4z::cifraDelAnfitrion(filas::item(par, pg::coberturaArea, *this, que)))
-            set(sup, *area);
-        else
+        // stands in where it holds none (left blank). One typed that is no number the host
+        // refuses, and so does the plug-in, by the same name.
+        const Valor& area = filas::item(par, pg::coberturaArea, *this, que);
+        if (qv4z::cifraEnBlanco(area))
             set(sup, qv4z::redondear(qv4z::redondear(p, 2) * referencia / 100.0, 2));
+        else
+            set(sup, filas::numero(area, *this,
+                                   std::string("la superficie cubierta de ") +
+                                       kServicioLeido[static_cast<int>(s)]));
     }
 }
 

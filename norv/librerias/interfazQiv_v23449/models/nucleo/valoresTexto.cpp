@@ -246,10 +246,10 @@ bool mismaInstalacion(const qv4z::Valor& fila, const qv4z::Valor& leida) {
 // What a services list of the host holds that the export works out anew or leaves out, where no
 // step changed what it depends on, made the host's again before conFormaDe gives the rest their
 // forms. A coverage [area, share]: the plug-in reads the host's area where it holds one, else
-// works it out from the share, and writes the share anew from the area and the pair empty for a
-// service not covered, which it does not read. A contribution's part (its shares, what it
-// generates) is written empty with its tick off where the plug-in holds nothing for it: its
-// tick off in the host's row, which the plug-in then does not read, or figures of nothing.
+// (left blank) works it out from the share, and writes the share anew from the area and the pair
+// empty for a service not covered, which it does not read. A contribution's part (its shares, what
+// it generates) is written empty with its tick off where the plug-in holds nothing for it: its tick
+// off in the host's row, which the plug-in then does not read, or figures of nothing.
 void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     namespace pi = qv4z::posiciones::datosInstalaciones;
     namespace gen = qv4z::posiciones::generador;
@@ -285,7 +285,7 @@ void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
                 // or its area from the host's share, or where the export's is empty.
                 const bool deSuArea = dicenLoMismo(*area, *areaAntes, kDecimalesDelTexto);
                 const bool deSuPorcentaje =
-                    !qv4z::cifraDelAnfitrionTexto(areaAntes->comoTexto()) &&
+                    qv4z::cifraEnBlanco(*areaAntes) &&
                     dicenLoMismo(*porcentaje, *porcentajeAntes, kDecimalesDelTexto);
                 if (deSuArea || deSuPorcentaje || parteVacia(pares[s])) pares[s] = antes;
             }

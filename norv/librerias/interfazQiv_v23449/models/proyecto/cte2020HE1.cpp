@@ -126,6 +126,8 @@ double getCTE2020_HE1_relacionCambioAireLimite(const Proyecto& p) {
 }
 
 void calculoCumple_CTE2020_HE1_relacionCambioAire(Proyecto& p) {
+    // Openings of no permeability at all give the change of air no figure: unknown.
+    if (!p.hayPermeabilidadDeHuecos()) return;
     const double limite = getCTE2020_HE1_relacionCambioAireLimite(p);
     double n50 = getCTE2020_HE1_relacionCambioAire(p);
     bool cumple;

@@ -271,6 +271,20 @@ void cadenaCompleta(Proyecto& p) {
     importarDeQivConjuntosMM(p);
 }
 
+// A ticked air-tightness test's results as the host's page holds them (the windows' road reads
+// them into numbers, a word into none): one typed that is no number the host's rating refuses,
+// and so does the plug-in, by the same name. One left blank is none, as there.
+void exigirCifrasDelEnsayo(const qv4z::Valor& leidos) {
+    namespace pen = pg::ensayo;
+    if (!leidos.esSecuencia() || leidos.size() <= static_cast<std::size_t>(pg::ensayoEstanqueidad))
+        return;
+    const qv4z::Valor& ensayo = leidos[pg::ensayoEstanqueidad];
+    if (!ensayo.esSecuencia() || ensayo.size() <= static_cast<std::size_t>(pen::n50) ||
+        !ensayo[pen::realizado].verdad())
+        return;
+    for (int i : {pen::q50, pen::n50}) (void)qv4z::cifraOpcionalExigida(ensayo[i], pen::figura(i));
+}
+
 }  // namespace
 
 std::string campoNombrado(const char* campo) {
@@ -479,6 +493,7 @@ void importarDeQivVersion(Proyecto& p) {
 void importarDeQivDatosGenerales(Proyecto& p) {
     const qv4z::Valor G = snapshot(p).datosGen();
     if (G.esSecuencia() && G.empty()) return;
+    exigirCifrasDelEnsayo(snapshot(p).datosGenLeidos());
     // A blank number stays blank and is noted: the project imports, what needs it says so.
     const auto numero = [&](const char* campo, int i) {
         const qv4z::Valor v = numeroDe(G, i, campo);

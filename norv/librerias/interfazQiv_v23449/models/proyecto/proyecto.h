@@ -109,7 +109,10 @@ class Proyecto : public InstalacionesAuxiliar {
     double superficie_envolvente() const;
     double superficie_envolvente_porcentaje() const;
     double superficieHuecos() const;
-    double permeabilidadMediaHuecos() const;  // m³/h·m² at 100 Pa, weighted by area
+    // m³/h·m² at 100 Pa, weighted by area, of the openings that have one.
+    double permeabilidadMediaHuecos() const;
+    // False where there are openings and none has a permeability.
+    bool hayPermeabilidadDeHuecos() const;
     Huecos listadoHuecosSegunOrientacion(const std::vector<std::string>& orientaciones = {}) const;
     double superficieNetaEnvolvente() const;
     double superficieNetaEnvolventeAire() const;

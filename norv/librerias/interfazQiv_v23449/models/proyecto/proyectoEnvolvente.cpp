@@ -2,6 +2,7 @@
 // areas, volume, compactness, opening permeability and openings by orientation.
 // Every element and opening counts once, with its area as stored (the
 // multiplier is not applied here).
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -210,11 +211,20 @@ double Proyecto::superficieHuecos() const {
 double Proyecto::permeabilidadMediaHuecos() const {
     double ponderada = 0.0, area = 0.0;
     for (const auto& h : relacionados("huecos")) {
+        const auto c = h->getFloatOpt("permeabilidad");
+        if (!c) continue;
         const double a = h->getFloat("superficie");
-        ponderada += h->getFloat("permeabilidad") * a;
+        ponderada += *c * a;
         area += a;
     }
     return area > 0 ? ponderada / area : 0.0;
+}
+
+bool Proyecto::hayPermeabilidadDeHuecos() const {
+    const auto huecos = relacionados("huecos");
+    return huecos.empty() || std::ranges::any_of(huecos, [](const auto& h) {
+               return h->getFloatOpt("permeabilidad").has_value();
+           });
 }
 
 Proyecto::Huecos Proyecto::listadoHuecosSegunOrientacion(

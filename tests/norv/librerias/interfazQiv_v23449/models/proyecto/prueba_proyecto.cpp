@@ -320,6 +320,13 @@ TEST(Envolvente, PermeabilidadMediaPonderadaPorArea) {
     hueco(p, f, 1.0, 27.0);
     hueco(p, f, 3.0, 9.0);
     EXPECT_DOUBLE_EQ(p->permeabilidadMediaHuecos(), 13.5);
+    EXPECT_TRUE(p->hayPermeabilidadDeHuecos());
+    // An opening without a permeability of its own counts in no mean.
+    hueco(p, f, 4.0)->set("permeabilidad", nullptr);
+    EXPECT_DOUBLE_EQ(p->permeabilidadMediaHuecos(), 13.5);
+    for (const auto& h : p->relacionados("huecos")) h->set("permeabilidad", nullptr);
+    EXPECT_EQ(p->permeabilidadMediaHuecos(), 0.0);
+    EXPECT_FALSE(p->hayPermeabilidadDeHuecos());
 }
 
 TEST(Envolvente, HuecosSegunOrientacion) {

@@ -172,6 +172,16 @@ TEST(Companero, HuecosYDispositivos) {
     ASSERT_TRUE(vol);
     EXPECT_DOUBLE_EQ(vol->getFloat("longitud"), 0.8);
     EXPECT_DOUBLE_EQ(vol->getFloat("altura"), 1.5);
+    EXPECT_DOUBLE_EQ(h->getFloat("permeabilidad"), 9.0);
+    // An opening written without a permeability (one the user left blank) takes the default.
+    std::string sinPermeabilidad = kXml;
+    const std::string permeabilidad = "<WindowAirPermeability>9.0</WindowAirPermeability>";
+    sinPermeabilidad.replace(sinPermeabilidad.find(permeabilidad), permeabilidad.size(),
+                             "<WindowAirPermeability></WindowAirPermeability>");
+    auto dXSin = DocumentoDrelk::desdeTexto(sinPermeabilidad, "b.xml", ns);
+    ArgsDrelk argsSin{dGb->raiz().nodo(), dXSin->raiz().nodo(), o.p, "", {}, false};
+    argsSin.elemento = aperturas[0].nodo();
+    EXPECT_DOUBLE_EQ(importarHuecoDesdeDrelk(argsSin)->getFloat("permeabilidad"), 27.0);
 
     // No window type: a known window with the defaults.
     args.elemento = aperturas[1].nodo();

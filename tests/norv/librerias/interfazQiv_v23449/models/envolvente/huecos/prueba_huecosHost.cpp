@@ -273,6 +273,45 @@ TEST(ObjetoHostHueco, EntradaMalaNombraElHueco) {
     EXPECT_DOUBLE_EQ(h->getFloat("porcMarco"), 30.5);
 }
 
+// A permeability left blank on the host's page is no figure, as the host rates it: the opening
+// has none, is exported whole with the blank as the host held it, its check's verdict is unknown
+// and its energy-data record leaves the figure empty. A word there is still refused; an opening
+// the plug-in makes keeps the default. (A blank one refused the whole project.)
+TEST(ObjetoHostHueco, UnaPermeabilidadEnBlancoNoEsCifra) {
+    ObraHuecos o;
+    EXPECT_DOUBLE_EQ(modelo::crear<HuecoEstimado>()->getFloat("permeabilidad"), 27.0);
+    for (const char* blanco : {"", "  "}) {
+        SCOPED_TRACE(std::string("«") + blanco + "»");
+        auto objeto = objetoEstimado("30.0");
+        objeto->set("permeabilidadValor", Valor(blanco));
+        auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
+        h->importarDeQiv(Valor(objeto));
+        EXPECT_TRUE(h->get("permeabilidad").esNone());
+        EXPECT_TRUE(h->esCorrecto());
+        const Valor lista = getArrayAplicacionQivHuecos(*o.p);
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(lista[0].comoObjeto()->get("permeabilidadValor"), Valor(blanco));
+        h->calculoCumple_CTE2020_HE1_permeabilidadAire();
+        EXPECT_TRUE(h->get("CTE2020_cumpleHE1_permeabilidadAire").esNone());
+        pugi::xml_document doc;
+        h->exportarAXML(doc.append_child("QIV"));
+        const auto elemento = doc.child("QIV").child("Opening").child("WindowAirPermeability");
+        ASSERT_TRUE(elemento);
+        EXPECT_STREQ(elemento.child_value(), "");
+        h->delete_();
+    }
+    auto objeto = objetoEstimado("30.0");
+    objeto->set("permeabilidadValor", Valor("alta"));
+    auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
+    try {
+        h->importarDeQiv(Valor(objeto));
+        ADD_FAILURE();
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_STREQ(e.what(),
+                     "la permeabilidad del hueco «Ventana salón» («alta») no es un número");
+    }
+}
+
 TEST(ObjetoHostHueco, ListaDelProyectoSinAnotarDosVeces) {
     ObraHuecos o;
     o.conocido();

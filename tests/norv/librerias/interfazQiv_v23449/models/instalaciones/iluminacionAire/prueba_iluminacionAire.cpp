@@ -51,6 +51,27 @@ TEST_F(IluminacionAire, FilaDeIluminacionConocidaDeIdaYVuelta) {
     EXPECT_EQ(b->nombreZona(), "Oficinas");
     EXPECT_TRUE(b->getRegistro("zona"));
     EXPECT_EQ(b->exportarAAplicacionQiv(), fila);
+    // Its areas typed and not numbers are refused, each by its own name, as the host's rating
+    // names them (the controlled one where daylight control is ticked).
+    const std::pair<int, std::string> areas[] = {
+        {5, "el dato «Superficie iluminada [m²]» de la instalación «N» («cien») no es un número"},
+        {10,
+         "el dato «Superficie con control de la iluminación [m²]» de la instalación «N» "
+         "(«cien») no es un número"}};
+    for (const auto& [item, palabras] : areas) {
+        Valor mala = fila.copiaProfunda();
+        mala[10] = lista({true, tx("40.0")});
+        if (item == 10)
+            mala[10][1] = tx("cien");
+        else
+            mala[item] = tx("cien");
+        try {
+            leer<IluminacionConocida>(p, mala);
+            ADD_FAILURE() << palabras;
+        } catch (const qv4z::CifraIlegible& e) {
+            EXPECT_EQ(e.what(), palabras);
+        }
+    }
 
     // An estimated one keeps its lamp kind; its power follows the lamp table.
     const auto& lamparas = qv4z::Calculos::funcionesCalculo::diccLuminarias();

@@ -260,6 +260,19 @@ TEST_F(CTE2020, CajaCalculadaAMano) {
     calculoCumple_CTE2020_HE1_relacionCambioAire(*p_);
     EXPECT_DOUBLE_EQ(p_->getFloat("CTE2020_HE1_relacionCambioAire"), 5.0);
     EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE1_relacionCambioAire"), true);
+    // Openings whose permeability the user left blank: one without counts as the mean of the
+    // others (C_h = 9 over all 11 m²); with none at all the change of air is unknown.
+    p_->set("tasaRenovacionEstimadaMedida", nullptr);
+    const auto huecos = p_->relacionados("huecos");
+    ASSERT_GT(huecos.size(), 1u);
+    huecos[0]->set("permeabilidad", nullptr);
+    inicializacionVariables_CTE2020(*p_);
+    calculoCumple_CTE2020_HE1_relacionCambioAire(*p_);
+    EXPECT_NEAR(p_->getFloat("CTE2020_HE1_relacionCambioAire"), n50, 1e-12);
+    for (const auto& h : huecos) h->set("permeabilidad", nullptr);
+    inicializacionVariables_CTE2020(*p_);
+    calculoCumple_CTE2020_HE1_relacionCambioAire(*p_);
+    EXPECT_EQ(veredicto(*p_, "CTE2020_cumpleHE1_relacionCambioAire"), std::nullopt);
 }
 
 TEST_F(CTE2020, KCuentaCadaHuecoConSuCerramiento) {
