@@ -270,28 +270,29 @@ void rechazadoEnCadaCamino(const fs::path& archivo, const std::string& palabras)
 }
 
 // A figure the host cannot read either, of the building (an opening's frame share, the area a
-// generator covers, a party wall's area, the air-tightness test's exponent) or of a measure group (its measure's thickness), and what else the host's group rating refuses of the
-// group's own data (the thickness left blank or 0, a measure without its data): every road that
-// opens the project refuses it before the work, in one line, the figure named as the host's page
-// names it, whose it is by its name, the value as typed; nothing is written. The host's rating
-// says it in the same words. (The host said «el hueco 'Ventanas salón Sur': falta porcMarco»;
-// and of the thickness, norv ejemplo warned «conjunto de medidas de mejora 'Rehabilitación
-// integral': no se ha importado (Conjunto de medidas de mejora 'Rehabilitación integral': la
-// medida 'SATE fachadas': …)» and failed after the work, xml, gbxml and fabricante went on, cae
-// wrote no sheet; and so still with the thickness left blank or 0, or the measure without its
-// data, once a figure that is not a number was refused.)
+// generator covers, a party wall's, a facade's or an opening's area, the air-tightness test's
+// exponent) or of a measure group (its measure's thickness), and what else the host's group rating
+// refuses of the group's own data (the thickness left blank or 0, a measure without its data):
+// every road that opens the project refuses it before the work, in one line, the figure named as
+// the host's page names it, whose it is by its name, the value as typed; nothing is written. The
+// host's rating says it in the same words. (The host said «el hueco 'Ventanas salón Sur': falta
+// porcMarco»; and of the thickness, norv ejemplo warned «conjunto de medidas de mejora
+// 'Rehabilitación integral': no se ha importado (Conjunto de medidas de mejora 'Rehabilitación
+// integral': la medida 'SATE fachadas': …)» and failed after the work, xml, gbxml and fabricante
+// went on, cae wrote no sheet; and so still with the thickness left blank or 0, or the measure
+// without its data, once a figure that is not a number was refused.)
 TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) {
     const auto& cifras = pruebas::cifrasDelAnfitrion();
     const auto espesor = std::ranges::find_if(cifras, [](const pruebas::CifraDelAnfitrion& c) {
         return c.lista == pruebas::ListaAnfitrion::grupos;
     });
-    ASSERT_EQ(std::string(cifras[4].que), "el porcentaje de marco de un hueco");
     ASSERT_NE(espesor, cifras.end());
     const auto cifra = [&](std::string_view que) -> const pruebas::CifraDelAnfitrion& {
         const auto c = std::ranges::find(cifras, que, &pruebas::CifraDelAnfitrion::que);
         if (c == cifras.end()) throw std::logic_error("no hay " + std::string(que));
         return *c;
     };
+    const auto& marco = cifra("el porcentaje de marco de un hueco");
     const auto tecleado = [](const pruebas::CifraDelAnfitrion& c, std::string texto) {
         return [&c, texto](ProyectoHost& p) { pruebas::teclear(c, listaDe(p, c.lista), texto); };
     };
@@ -301,7 +302,7 @@ TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) 
         std::string palabras;
     };
     const Caso casos[] = {
-        {cifras[4].que, tecleado(cifras[4], "veinte"),
+        {marco.que, tecleado(marco, "veinte"),
          "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un número"},
         {espesor->que, tecleado(*espesor, "veinte"),
          "el espesor del aislamiento de la medida «SATE fachadas» del conjunto "
@@ -338,6 +339,20 @@ TEST_F(CifrasTecleadas, UnaCifraQueNoEsNumeroSeRechazaEnUnaLineaConSusPalabras) 
         {"el exponente del ensayo de estanqueidad",
          tecleado(cifra("el exponente del ensayo de estanqueidad"), "veinte"),
          "el exponente n del ensayo de estanqueidad («veinte») no es un número"},
+        // The plug-in worked these areas out from their sides, the host refused them.
+        {"la superficie de una fachada",
+         [](ProyectoHost& p) {
+             pruebas::cifras::porNombre(
+                 p.datosEnvolvente[qv4z::posiciones::datosEnvolvente::elementos],
+                 "Fachada Sur")[qv4z::posiciones::elemento::superficie] = Valor("veinte");
+         },
+         "la superficie del cerramiento «Fachada Sur» («veinte») no es un número"},
+        {"la superficie de un hueco",
+         [](ProyectoHost& p) {
+             pruebas::cifras::deHueco(p.datosEnvolvente, "Ventanas salón Sur", "superficie") =
+                 Valor("veinte");
+         },
+         "la superficie del hueco «Ventanas salón Sur» («veinte») no es un número"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);

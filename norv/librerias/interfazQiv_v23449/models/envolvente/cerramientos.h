@@ -51,10 +51,12 @@ double superficieNetaCerramiento(const modelo::Model& cerramiento);
 // An element's or an opening's `longitud`, `altura`, `multiplicador` and `superficie` from the
 // texts (or numbers) the host's page holds, each read with a decimal comma or point; one that
 // does not read leaves its field as it was. The area is the one the host holds, which it rates
-// also where it was typed apart from the sides; the sides' product only where it holds none.
+// also where it was typed apart from the sides; the sides' product only where it leaves it blank
+// (qv4z::cifraEnBlanco). One typed that is no number is refused (qv4z::CifraIlegible naming it as
+// `figuraSuperficie`), as the host's rating refuses it.
 void dimensionesDelAnfitrion(modelo::Model& r, const qv4z::Valor& longitud,
                              const qv4z::Valor& altura, const qv4z::Valor& multiplicador,
-                             const qv4z::Valor& superficie);
+                             const qv4z::Valor& superficie, std::string_view figuraSuperficie);
 
 class Cerramiento : public virtual modelo::Model, public AnadirAislamientoACerramiento {
   public:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos.h"
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/lecturaElementoHost.h"
@@ -102,15 +103,17 @@ void Cerramiento::importarDeQiv(const Valor& datosOriginalQiv) {
 // The sizes are read as the host's page reads them, a decimal comma too: one read with a point
 // only would be written back empty, and an element without its area left out of the host's list.
 // The area from the sides where the host holds its own would be a figure the host does not rate
-// (312 for the 312,5 typed on 24 × 13), and a visit would write it over the typed one.
+// (312 for the 312,5 typed on 24 × 13), and a visit would write it over the typed one; where it
+// holds one it cannot read, the host refuses the building, and so does the plug-in.
 void dimensionesDelAnfitrion(modelo::Model& r, const Valor& longitud, const Valor& altura,
-                             const Valor& multiplicador, const Valor& superficie) {
+                             const Valor& multiplicador, const Valor& superficie,
+                             std::string_view figuraSuperficie) {
     if (auto x = qv4z::cifraDelAnfitrion(longitud)) r.set("longitud", *x);
     if (auto x = qv4z::cifraDelAnfitrion(altura)) r.set("altura", *x);
     if (auto x = qv4z::cifraDelAnfitrion(multiplicador)) r.set("multiplicador", *x);
     const auto l = r.getFloatOpt("longitud"), h = r.getFloatOpt("altura"),
                m = r.getFloatOpt("multiplicador");
-    if (auto x = qv4z::cifraDelAnfitrion(superficie))
+    if (auto x = qv4z::cifraOpcionalExigida(superficie, figuraSuperficie))
         r.set("superficie", *x);
     else if (l && h && m)
         r.set("superficie", *l * *h * *m);
@@ -118,7 +121,8 @@ void dimensionesDelAnfitrion(modelo::Model& r, const Valor& longitud, const Valo
 
 void Cerramiento::importarDimensiones(const Valor& longitud, const Valor& altura,
                                       const Valor& multiplicador, const Valor& superficie) {
-    dimensionesDelAnfitrion(*this, longitud, altura, multiplicador, superficie);
+    dimensionesDelAnfitrion(*this, longitud, altura, multiplicador, superficie,
+                            figuraDelCerramiento(*this, "la superficie"));
 }
 
 Valor Cerramiento::exportarAAplicacionQiv() {

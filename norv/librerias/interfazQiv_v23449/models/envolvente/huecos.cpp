@@ -223,7 +223,8 @@ void Hueco::aplicarArgumentos(const modelo::Kwargs& args) {
 
 void Hueco::importarDimensiones(const qv4z::Valor& longitud, const qv4z::Valor& altura,
                                 const qv4z::Valor& multiplicador, const qv4z::Valor& superficie) {
-    dimensionesDelAnfitrion(*this, longitud, altura, multiplicador, superficie);
+    dimensionesDelAnfitrion(*this, longitud, altura, multiplicador, superficie,
+                            figuraDelHueco(*this, "la superficie"));
 }
 
 std::shared_ptr<Hueco> Hueco::duplicar(Hueco& nuevoHueco) const {

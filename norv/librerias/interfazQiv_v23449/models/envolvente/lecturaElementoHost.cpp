@@ -39,12 +39,14 @@ const qv4z::Valor& itemElemento(const modelo::Model& elemento, const qv4z::Valor
     return lista[i];
 }
 
-double numeroElemento(const modelo::Model& elemento, const qv4z::Valor& v, const char* que) {
+std::string figuraDelCerramiento(const modelo::Model& elemento, std::string_view que) {
     const modelo::Dato& n = elemento.get("nombre");
-    return qv4z::cifraExigida(
-        v, std::string(que) + " del cerramiento «" +
-               (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : nombreDe(elemento)) +
-               "»");
+    return std::string(que) + " del cerramiento «" +
+           (n.esValor() && n.valor().esTexto() ? n.valor().comoTexto() : nombreDe(elemento)) + "»";
+}
+
+double numeroElemento(const modelo::Model& elemento, const qv4z::Valor& v, const char* que) {
+    return qv4z::cifraExigida(v, figuraDelCerramiento(elemento, que));
 }
 
 void leerSistemaConstructivoPorNombre(Cerramiento& c, const qv4z::Valor& nombreHost,

@@ -2,6 +2,9 @@
 // item that holds no number is a clear error naming the element and the item.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "plataforma/miDjangoModel_v122/models.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -13,6 +16,8 @@ class Cerramiento;
 // is no list or too short.
 const qv4z::Valor& itemElemento(const modelo::Model& elemento, const qv4z::Valor& lista, int i,
                                 const char* que);
+// "<que> del cerramiento «<nombre>»": a figure of the element as the plug-in and the host name it.
+std::string figuraDelCerramiento(const modelo::Model& elemento, std::string_view que);
 // A figure of the element as the host reads it (qv4z::cifraDelAnfitrion); otherwise
 // qv4z::CifraIlegible naming it as `que` ("la U conocida") of the element by its name.
 double numeroElemento(const modelo::Model& elemento, const qv4z::Valor& v, const char* que);

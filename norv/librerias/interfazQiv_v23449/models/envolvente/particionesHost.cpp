@@ -10,7 +10,6 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
-#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -145,10 +144,6 @@ void Medianera::importarDeQiv(const Valor& datosOriginalQiv) {
                                std::to_string(a.size()) + " elementos; se esperaban " +
                                std::to_string(medianera::tamano));
     set("masaDelMuro", numeroElemento(*this, a[medianera::masa], "la masa del muro"));
-    // The host rates the area it holds, blank for none: one typed that is no number it refuses,
-    // and so does the plug-in, where the sides would stand in for it.
-    if (!qv4z::cifraEnBlanco(a[medianera::superficie]))
-        (void)numeroElemento(*this, a[medianera::superficie], "la superficie");
     importarDimensiones(a[medianera::longitud], a[medianera::altura], a[medianera::multiplicador],
                         a[medianera::superficie]);
     auto p = proyecto();

@@ -19,6 +19,7 @@
 #include "plataforma/qv4z/Calculos/listadosWeb/listadosWeb.h"
 #include "plataforma/qv4z/Envolvente/tablasValores.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/envolvente/cerramientos/kindsPrueba.h"
 
 namespace {
@@ -87,11 +88,18 @@ TEST_F(Cerramientos, DimensionesYAreaDelArray) {
         EXPECT_DOUBLE_EQ(e->getFloat("multiplicador"), c.multiplicadorEsperado) << c.nombre;
         EXPECT_DOUBLE_EQ(e->getFloat("superficie"), c.areaEsperada) << c.nombre;
     }
-    // Texts the host reads as no number give nothing.
+    // Sides the host reads as no number give nothing; an area so typed the host refuses, and so
+    // does the import, in the host's words (the sides stood in for it).
     auto sin = conocido();
-    sin->importarDeQiv(array15(t("1.234,5"), t("doce"), t("1"), t("7,5 m")));
+    sin->importarDeQiv(array15(t("1.234,5"), t("doce"), t("1"), t("")));
     EXPECT_FALSE(sin->getFloatOpt("longitud") || sin->getFloatOpt("altura") ||
                  sin->getFloatOpt("superficie"));
+    try {
+        conocido()->importarDeQiv(array15(t("4"), t("3"), t("1"), t("7,5 m")));
+        ADD_FAILURE() << "un área que no es un número se ha leído";
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_EQ(e.motivo(), "la superficie del cerramiento «Muro N» («7,5 m») no es un número");
+    }
     // A second import with empty dimensions keeps the held ones and their product.
     auto e = conocido();
     e->importarDeQiv(array15(t("4"), t("3"), t("1"), t("")));
