@@ -182,10 +182,11 @@ TEST_F(CifrasTecleadas, ConComaConMasDecimalesYConPuntoSonLaMismaCifra) {
 }
 
 // A figure the host's page may leave blank, left so (an opening's permeability, every
-// opening's): the host rates the building without it (an opening then counts with the default
-// class, and with none at all the building has no infiltration from its openings), and norv
-// ejemplo opens the project and rates its set as the host rates its group, to the last digit: the
-// plug-in hands the host the blank it holds. (A blank permeability refused the whole project.)
+// opening's, an opening's frame absorptance): the host rates the building without it (an opening
+// then counts with the default class, and with none at all the building has no infiltration from
+// its openings), and norv ejemplo opens the project and rates its set as the host rates its group,
+// to the last digit: the plug-in hands the host the blank it holds. (A blank permeability refused
+// the whole project.)
 TEST_F(CifrasTecleadas, UnaCifraOpcionalEnBlancoNoSeUsa) {
     namespace pe = qv4z::posiciones::datosEnvolvente;
     struct Caso {
@@ -197,6 +198,11 @@ TEST_F(CifrasTecleadas, UnaCifraOpcionalEnBlancoNoSeUsa) {
          [](ProyectoHost& p) {
              pruebas::cifras::deHueco(p.datosEnvolvente, "Ventana escalera", "permeabilidadValor") =
                  Valor("");
+         }},
+        {"la absortividad del marco de un hueco",
+         [](ProyectoHost& p) {
+             pruebas::cifras::deHueco(p.datosEnvolvente, "Ventanas salón Sur",
+                                      "absortividadValor") = Valor("");
          }},
         {"la permeabilidad de cada hueco",
          [](ProyectoHost& p) {
@@ -214,7 +220,7 @@ TEST_F(CifrasTecleadas, UnaCifraOpcionalEnBlancoNoSeUsa) {
         std::vector<double> grupos;
         const std::string calificacion = calificacionDelAnfitrion(archivo, grupos);
         EXPECT_EQ(calificacion.find("sin calificar"), std::string::npos) << calificacion;
-        // The blank counts: the opening's 9 is no longer rated.
+        // The blank counts: the opening's figure is no longer rated.
         EXPECT_TRUE(calificacion != muestra);
         loQueDiceNorvEjemplo(carpeta);
         EXPECT_EQ(conjuntosDelResumen(carpeta), grupos);

@@ -71,8 +71,9 @@ modelo::Clase& Hueco::claseModelo() {
                     .min(0.0)
                     .default_(27.0)
                     .verbose_name("Valor permeabilidad huecos [m³/h - m²- 100 Pa]"),
+                // Optional on the host's page too: without it the frame adds no opaque gain.
                 modelo::FloatField("absortividad")
-                    .required(true)
+                    .required(false)
                     .min(0.0)
                     .max(1.0)
                     .default_(0.75)
@@ -284,8 +285,10 @@ double Hueco::Uhueco() const {
 
 double Hueco::factorSolarHuecoVerano() const {
     const double fm = getFloat("porcMarco") / 100.0;
+    // Without a frame absorptance the frame adds no opaque gain, as the host rates it.
     return correctorFactorSolarVerano() *
-           ((1 - fm) * Gvidrio() + fm * 0.04 * Umarco() * getFloat("absortividad"));
+           ((1 - fm) * Gvidrio() +
+            fm * 0.04 * Umarco() * getFloatOpt("absortividad").value_or(0.0));
 }
 
 double Hueco::getCTE2020_HE1_ULimite() const {

@@ -118,8 +118,10 @@ class Hueco : public virtual modelo::Model {
     virtual qv4z::Valor exportarAAplicacionQiv();
     void importarDeQivElementosProteccionSolar(const qv4z::Valor& lista);
     qv4z::Valor exportarAAplicacionQivElementosProteccionSolar() const;
-    // The permeability's text for the host: blank where the opening has none.
+    // The permeability's and the frame absorptance's texts for the host: blank where the
+    // opening has none, as the host held it.
     qv4z::Valor permeabilidadParaAnfitrion() const;
+    qv4z::Valor absortividadParaAnfitrion() const;
 
     // --- documents (huecosXML.cpp)
     virtual void exportarAXML(pugi::xml_node elementoPadre);

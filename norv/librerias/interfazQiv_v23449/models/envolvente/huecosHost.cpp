@@ -267,9 +267,9 @@ void Hueco::importarDeQiv(const Valor& datosOriginalQiv) {
         const auto permeabilidad = qv4z::cifraOpcionalExigida(
             atributo(*o, "permeabilidadValor"), figuraDelHueco(*this, "la permeabilidad"));
         set("permeabilidad", permeabilidad ? modelo::Dato(*permeabilidad) : modelo::Dato());
-        set("absortividad",
-            numeroHuecoObligatorio(atributo(*o, "absortividadValor"),
-                                   figuraDelHueco(*this, "la absortividad del marco")));
+        const auto absortividad = qv4z::cifraOpcionalExigida(
+            atributo(*o, "absortividadValor"), figuraDelHueco(*this, "la absortividad del marco"));
+        set("absortividad", absortividad ? modelo::Dato(*absortividad) : modelo::Dato());
         const std::string patron = atributo(*o, "patronSombras").comoTexto();
         if (patron != "Sin patrón") {
             set("patronSombra",
@@ -318,15 +318,27 @@ void HuecoConocido::importarDeQivDatosConcretos(const Valor& datosOriginalQiv) {
                                figuraDelHueco(*this, "la transmitancia térmica del marco")));
 }
 
-Valor Hueco::permeabilidadParaAnfitrion() const {
-    if (auto x = getFloatOpt("permeabilidad")) return textoHost(qv4z::textoNumero(*x));
-    // None: blank, as the host held it where it did.
-    const modelo::Dato& original = get("datosOriginalQiv");
+namespace {
+
+// An optional figure's text for the host; none: blank, as the host held it where it did.
+Valor cifraOpcionalParaAnfitrion(const Hueco& h, const char* campo, const char* atributo) {
+    if (auto x = h.getFloatOpt(campo)) return textoHost(qv4z::textoNumero(*x));
+    const modelo::Dato& original = h.get("datosOriginalQiv");
     if (original.esValor() && original.valor().esObjeto()) {
-        const Valor v = original.valor().comoObjeto()->get("permeabilidadValor", Valor());
+        const Valor v = original.valor().comoObjeto()->get(atributo, Valor());
         if (v.esTexto() && qv4z::cifraEnBlanco(v)) return v;
     }
     return textoHost("");
+}
+
+}  // namespace
+
+Valor Hueco::permeabilidadParaAnfitrion() const {
+    return cifraOpcionalParaAnfitrion(*this, "permeabilidad", "permeabilidadValor");
+}
+
+Valor Hueco::absortividadParaAnfitrion() const {
+    return cifraOpcionalParaAnfitrion(*this, "absortividad", "absortividadValor");
 }
 
 Valor Hueco::exportarAAplicacionQiv() {
@@ -359,7 +371,7 @@ Valor Hueco::exportarAAplicacionQiv() {
         {"cerramientoAsociado", textoHost(e->getText("nombre"))},
         {"permeabilidadChoice", textoHost("Valor conocido")},
         {"permeabilidadValor", permeabilidadParaAnfitrion()},
-        {"absortividadValor", textoHost(qv4z::textoNumero(getFloat("absortividad")))},
+        {"absortividadValor", absortividadParaAnfitrion()},
         {"tieneProteccionSolar", tieneElementosProteccionSolarParaExportacionAAplicacionQIV()},
         {"elementosProteccionSolar", exportarAAplicacionQivElementosProteccionSolar()},
         {"patronSombras", textoHost(patron ? patron->getText("nombre") : "Sin patrón")},

@@ -101,7 +101,10 @@ void grupoXML(pugi::xml_node padre, const Hueco& h, bool estimado) {
     pugi::xml_node f = padre.append_child("Frame");
     f.append_attribute("id") = ident("Frame_", h).c_str();
     pugi::xml_node u = hijo(f, "U-value", qv4z::textoNumero(h.Umarco()));
-    pugi::xml_node a = hijo(f, "Absortance", textoXML(h, "absortividad"));
+    // An opening without a frame absorptance of its own leaves the element empty.
+    pugi::xml_node a =
+        hijo(f, "Absortance",
+             h.get("absortividad").esNone() ? std::string() : textoXML(h, "absortividad"));
     if (!estimado) {
         u.append_attribute("unit") = "WPerSquareMeterK";
         a.append_attribute("colorType") = textoXML(h, "colorPersiana").c_str();

@@ -240,7 +240,7 @@ TEST(ObjetoHostHueco, EntradaMalaNombraElHueco) {
         bool borrar;
     };
     const Caso casos[] = {{"porcMarco", Valor("treinta"), false},
-                          {"absortividadValor", Valor(), false},
+                          {"absortividadValor", Valor("alta"), false},
                           {"tipoMarco", Valor(), true},
                           {"elementosProteccionSolar", Valor("nada"), false}};
     for (const auto& c : casos) {
@@ -309,6 +309,54 @@ TEST(ObjetoHostHueco, UnaPermeabilidadEnBlancoNoEsCifra) {
     } catch (const qv4z::CifraIlegible& e) {
         EXPECT_STREQ(e.what(),
                      "la permeabilidad del hueco «Ventana salón» («alta») no es un número");
+    }
+}
+
+// A frame absorptance left blank is no figure, as the host rates it (its frame then adds no
+// opaque gain): the opening has none, its summer solar factor is the one of a frame that gains
+// nothing, it is exported whole with the blank as the host held it and its energy-data record
+// leaves the figure empty. A word there is still refused. (A blank one refused the whole project.)
+TEST(ObjetoHostHueco, UnaAbsortividadDelMarcoEnBlancoNoEsCifra) {
+    ObraHuecos o;
+    const auto factorSolar = [&](const char* absortividad) {
+        auto objeto = objetoEstimado("30.0");
+        objeto->set("absortividadValor", Valor(absortividad));
+        auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
+        h->importarDeQiv(Valor(objeto));
+        const double g = h->factorSolarHuecoVerano();
+        h->delete_();
+        return g;
+    };
+    EXPECT_GT(factorSolar("0.6"), factorSolar("0"));
+    for (const char* blanco : {"", "  "}) {
+        SCOPED_TRACE(std::string("«") + blanco + "»");
+        EXPECT_DOUBLE_EQ(factorSolar(blanco), factorSolar("0"));
+        auto objeto = objetoEstimado("30.0");
+        objeto->set("absortividadValor", Valor(blanco));
+        auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
+        h->importarDeQiv(Valor(objeto));
+        EXPECT_TRUE(h->get("absortividad").esNone());
+        EXPECT_TRUE(h->esCorrecto());
+        const Valor lista = getArrayAplicacionQivHuecos(*o.p);
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(lista[0].comoObjeto()->get("absortividadValor"), Valor(blanco));
+        pugi::xml_document doc;
+        h->exportarAXML(doc.append_child("QIV"));
+        const auto elemento = doc.child("QIV").child("Frame").child("Absortance");
+        ASSERT_TRUE(elemento);
+        EXPECT_STREQ(elemento.child_value(), "");
+        h->delete_();
+    }
+    auto objeto = objetoEstimado("30.0");
+    objeto->set("absortividadValor", Valor("alta"));
+    auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
+    try {
+        h->importarDeQiv(Valor(objeto));
+        ADD_FAILURE();
+    } catch (const qv4z::CifraIlegible& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "la absortividad del marco del hueco «Ventana salón» («alta») no es un número");
     }
 }
 
