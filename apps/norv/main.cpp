@@ -133,6 +133,8 @@ void imprimirOtrasInstalaciones(std::ostream& o, norv::interfazQiv::Proyecto& p)
                 if (r->getBool("controlDeLaIluminacion"))
                     linea += ", " + qv4z::formatoFijo(l->potenciaReal(), 0) +
                              " W tras el control de luz natural";
+                // Without a lit area there is no VEEI.
+                if (!r->getFloatOpt("superficie")) return linea + ", sin superficie iluminada";
                 return linea + ", VEEI " + qv4z::formatoFijo(l->veei(), 2) + " W/m²·100 lx";
             });
     for (const auto& r : p.instalacionesAirePrimario())

@@ -568,6 +568,30 @@ TEST_F(Ejemplo, UnaContribucionSinPartesMarcadasDiceQueNoAporta) {
         << r.estandar;
 }
 
+// A lighting's lit area left blank is none, as the host rates it: the office opens, prints the
+// lighting at its whole power, without a VEEI, and is rated as the host rates it. (It was
+// refused: «el dato «Superficie iluminada [m²]» de la instalación «…» («») no es un número».)
+TEST_F(Ejemplo, UnaIluminacionSinSuperficieIluminadaCuentaTodaSuPotencia) {
+    qv4z::application::registrarClasesHost();
+    const fs::path oficinas =
+        fs::path(NORV_RAIZ_FUENTE) / "datos" / "ejemplos" / "oficinas-madrid.qiv";
+    auto host = qv4z::application::leerArchivoProyectoHost(oficinas);
+    auto& fila = host.datosInstalaciones[qv4z::posiciones::datosInstalaciones::iluminacion][0];
+    ASSERT_EQ(fila[0].str(), "Iluminación oficinas");
+    fila.comoLista()[5] = qv4z::Valor("");
+    qv4z::application::escribirArchivoProyectoHost(dir / "sin-area.qiv", host);
+    const auto r = ejecutar("--proyecto '" + (dir / "sin-area.qiv").string() + "' --salida '" +
+                            (dir / "salida").string() + "'");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(
+        r.estandar.find("  Iluminación oficinas (iluminación, Conocido(ensayado/justificado)): "
+                        "16200 W instalados, 16200 W tras el control de luz natural, sin "
+                        "superficie iluminada\n"),
+        std::string::npos)
+        << r.estandar;
+    EXPECT_EQ(r.estandar.find("Calificación: sin calificar"), std::string::npos) << r.estandar;
+}
+
 // A size there and wrong is said as it is: negative, not missing.
 TEST_F(Ejemplo, SuperficieNegativaSeDiceNegativa) {
     qv4z::application::registrarClasesHost();

@@ -18,8 +18,10 @@ modelo::Clase& Iluminacion::claseModelo() {
                     .required(true)
                     .default_(false)
                     .verbose_name("¿Existe regulación de la iluminación por luz natural?"),
+                // Optional on the host's page: a lighting whose lit area the user left blank
+                // is rated at its full power.
                 modelo::FloatField("superficie")
-                    .required(true)
+                    .required(false)
                     .minNoPuedeSerIgual(0.0)
                     .verbose_name("Superficie iluminada [m²]"),
                 modelo::FloatField("superficieConControlIluminacion")

@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -25,8 +26,9 @@ const char* const kEnergias[] = {"energiaGenerada", "calorRecuperadoACS", "calor
 
 // Lighting row items.
 namespace fi {
-[[maybe_unused]] constexpr int nombre = 0, potencia = 2, superficie = 5, representacion = 6,
-                               actividad = 7, concretos = 9, control = 10, zona = 11;
+[[maybe_unused]] constexpr int nombre = 0, potencia = 2, veei = 3, superficie = 5,
+                               representacion = 6, actividad = 7, concretos = 9, control = 10,
+                               zona = 11;
 }
 // Primary-air row items.
 namespace fa {
@@ -55,6 +57,14 @@ bool verdad(const modelo::Model& r, const char* c) {
 bool distintoDeCero(const modelo::Model& r, const char* c) {
     const auto x = filas::numeroCampo(r, c);
     return x && *x != 0.0;
+}
+
+// Item i of the row the lighting was read from, none where it holds no such item.
+Valor itemGuardado(const modelo::Model& r, int i) {
+    const modelo::Dato& d = r.get("datosOriginalQiv");
+    if (!d.esValor() || !d.valor().esSecuencia() || d.valor().size() <= static_cast<std::size_t>(i))
+        return Valor();
+    return d.valor()[i];
 }
 
 // An empty text reads 0.0.
@@ -118,11 +128,22 @@ modelo::Errores Iluminacion::validador_actividad() {
 }
 
 Valor Iluminacion::exportarAAplicacionQiv() {
+    // Without a lit area there is no VEEI to work out: the lit area and the VEEI go back as the
+    // host held them.
+    const bool sinSuperficie = !filas::numeroCampo(*this, "superficie");
+    const auto guardado = [&](int i) {
+        const Valor v = itemGuardado(*this, i);
+        return v.esNone() ? Valor("") : v;
+    };
+    const Valor superficie =
+        sinSuperficie && qv4z::cifraEnBlanco(itemGuardado(*this, fi::superficie))
+            ? guardado(fi::superficie)
+            : filas::textoCampo(*this, "superficie");
     Valor fila = Valor::lista(
-        {valorDe(*this, "nombre"), Valor(tipoInstalacion()), Valor(potencia()), Valor(veei()),
-         Valor(""), filas::textoCampo(*this, "superficie"), valorDe(*this, "esZonaRepresentacion"),
-         valorDe(*this, "actividad"), valorDe(*this, "modoDefinicion"),
-         getDatosConcretosParaExportarAAplicacionQiv()});
+        {valorDe(*this, "nombre"), Valor(tipoInstalacion()), Valor(potencia()),
+         sinSuperficie ? guardado(fi::veei) : Valor(veei()), Valor(""), superficie,
+         valorDe(*this, "esZonaRepresentacion"), valorDe(*this, "actividad"),
+         valorDe(*this, "modoDefinicion"), getDatosConcretosParaExportarAAplicacionQiv()});
     fila.push(Valor::lista({valorDe(*this, "controlDeLaIluminacion"),
                             filas::textoCampo(*this, "superficieConControlIluminacion")}));
     fila.push(Valor(nombreZona()));
@@ -132,7 +153,11 @@ Valor Iluminacion::exportarAAplicacionQiv() {
 void Iluminacion::importarDeQiv(const Valor& datosOriginalQiv) {
     const Valor& fila = guardarFila(*this, datosOriginalQiv);
     set("nombre", filas::item(fila, fi::nombre, *this, "nombre"));
-    set("superficie", filas::numeroItem(fila, fi::superficie, *this, "superficie"));
+    // A lit area left blank is none, as the host rates it; typed, it must be a number.
+    const Valor& superficie = filas::item(fila, fi::superficie, *this, "superficie");
+    set("superficie", qv4z::cifraEnBlanco(superficie)
+                          ? modelo::Dato()
+                          : modelo::Dato(filas::numero(superficie, *this, "superficie")));
     set("esZonaRepresentacion",
         filas::item(fila, fi::representacion, *this, "esZonaRepresentacion"));
     set("actividad", filas::item(fila, fi::actividad, *this, "actividad"));

@@ -54,6 +54,12 @@ double IluminacionConocida::potencia() const {
 }
 
 double IluminacionEstimada::potencia() const {
+    // Without a lit area the lamp table gives no power: the host's page's own, which it rates.
+    if (!filas::numeroCampo(*this, "superficie")) {
+        const modelo::Dato& d = get("datosOriginalQiv");
+        if (d.esValor() && d.valor().esSecuencia() && d.valor().size() > 2)
+            if (const auto x = filas::numeroOpt(d.valor()[2])) return *x;
+    }
     const std::string lampara = getText("tipoLampara");
     const auto& tabla = qv4z::Calculos::funcionesCalculo::diccLuminarias();
     const auto it = tabla.find(lampara);
@@ -71,7 +77,10 @@ double Iluminacion::veei() const {
 }
 
 double Iluminacion::potenciaReal() const {
-    const double superficie = numero(*this, "superficie");
+    // Without a lit area the host rates the whole power, daylight control or not.
+    const auto lit = filas::numeroCampo(*this, "superficie");
+    if (!lit) return potencia();
+    const double superficie = *lit;
     // Nothing lit, nothing drawn.
     if (superficie == 0.0) return 0.0;
     auto p = padre();

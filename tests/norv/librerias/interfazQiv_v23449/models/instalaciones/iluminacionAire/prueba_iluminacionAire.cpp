@@ -73,6 +73,23 @@ TEST_F(IluminacionAire, FilaDeIluminacionConocidaDeIdaYVuelta) {
         }
     }
 
+    // A lit area left blank is none, as the host rates it: the lighting counts its whole power,
+    // daylight control or not, and goes back as the host held it, its VEEI too. (It was refused.)
+    for (const char* blanco : {"", "  "}) {
+        SCOPED_TRACE(std::string("«") + blanco + "»");
+        Valor sinArea = fila.copiaProfunda();
+        sinArea[3] = tx("");
+        sinArea[5] = tx(blanco);
+        sinArea[10] = lista({true, tx("40.0")});
+        auto c = leer<IluminacionConocida>(p, sinArea);
+        EXPECT_TRUE(c->get("superficie").esNone());
+        auto errores = c->getDiccErrores();
+        EXPECT_TRUE(errores["superficie"].empty() &&
+                    errores["superficieConControlIluminacion"].empty());
+        EXPECT_DOUBLE_EQ(c->potenciaReal(), 1000.0);
+        EXPECT_EQ(c->exportarAAplicacionQiv(), sinArea);
+    }
+
     // An estimated one keeps its lamp kind; its power follows the lamp table.
     const auto& lamparas = qv4z::Calculos::funcionesCalculo::diccLuminarias();
     const auto& [lampara, par] = *lamparas.begin();
