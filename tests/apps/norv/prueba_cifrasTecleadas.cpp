@@ -182,11 +182,11 @@ TEST_F(CifrasTecleadas, ConComaConMasDecimalesYConPuntoSonLaMismaCifra) {
 }
 
 // A figure the host's page may leave blank, left so (an opening's permeability, every
-// opening's, an opening's frame absorptance): the host rates the building without it (an opening
-// then counts with the default class, and with none at all the building has no infiltration from
-// its openings), and norv ejemplo opens the project and rates its set as the host rates its group,
-// to the last digit: the plug-in hands the host the blank it holds. (A blank permeability refused
-// the whole project.)
+// opening's, an opening's frame absorptance, a party wall's area): the host rates the building
+// without it (an opening then counts with the default class, and with none at all the building has
+// no infiltration from its openings), and norv ejemplo opens the project and rates its set as the
+// host rates its group, to the last digit: the plug-in hands the host the blank it holds. (A blank
+// permeability refused the whole project.)
 TEST_F(CifrasTecleadas, UnaCifraOpcionalEnBlancoNoSeUsa) {
     namespace pe = qv4z::posiciones::datosEnvolvente;
     struct Caso {
@@ -203,6 +203,15 @@ TEST_F(CifrasTecleadas, UnaCifraOpcionalEnBlancoNoSeUsa) {
          [](ProyectoHost& p) {
              pruebas::cifras::deHueco(p.datosEnvolvente, "Ventanas salón Sur",
                                       "absortividadValor") = Valor("");
+         }},
+        // The host gives a party wall without its area no mass, sides or not: it reads no
+        // element's sides. The plug-in took 13 × 3 from them.
+        {"la superficie de una medianería",
+         [](ProyectoHost& p) {
+             pruebas::cifras::porNombre(
+                 p.datosEnvolvente[pe::elementos],
+                 "Medianería edificio colindante")[qv4z::posiciones::elemento::superficie] =
+                 Valor("");
          }},
         {"la permeabilidad de cada hueco",
          [](ProyectoHost& p) {

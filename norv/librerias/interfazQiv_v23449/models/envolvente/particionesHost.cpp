@@ -10,6 +10,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -114,6 +115,14 @@ void leerUParticionConocida(Cerramiento& c, const Valor& b) {
         "sistemaConstructivoParticion");
 }
 
+// Item i of the row the element was read from; none where it holds no such item.
+Valor itemGuardado(const modelo::Model& c, int i) {
+    const modelo::Dato& d = c.get("datosOriginalQiv");
+    if (!d.esValor() || !d.valor().esSecuencia() || d.valor().size() <= static_cast<std::size_t>(i))
+        return Valor();
+    return d.valor()[i];
+}
+
 const Valor& bloqueDe(const Cerramiento& c, const Valor& array) {
     return itemElemento(c, array, pe::bloque, "la fila del anfitrión");
 }
@@ -146,6 +155,9 @@ void Medianera::importarDeQiv(const Valor& datosOriginalQiv) {
     set("masaDelMuro", numeroElemento(*this, a[medianera::masa], "la masa del muro"));
     importarDimensiones(a[medianera::longitud], a[medianera::altura], a[medianera::multiplicador],
                         a[medianera::superficie]);
+    // A party wall whose area the host leaves blank has none, sides or not: the host's rating
+    // reads no element's sides and gives it no mass.
+    if (qv4z::cifraEnBlanco(a[medianera::superficie])) set("superficie", 0.0);
     auto p = proyecto();
     if (!p)
         throw modelo::ErrorModelo("La medianera " + getText("nombre") +
@@ -159,7 +171,11 @@ Valor Medianera::exportarAAplicacionQiv() {
     Valor a = Valor::lista();
     a.push(valorDe(*this, "nombre"));
     a.push(Valor::bytesDesdeUtf8(getText("tipo")));
-    a.push(Valor(qv4z::formatoFijo(getFloat("superficie"), 2)));
+    // No area: blank, as the host held it.
+    const Valor& leida = itemGuardado(*this, medianera::superficie);
+    a.push(getFloat("superficie") == 0.0 && qv4z::cifraEnBlanco(leida) && leida.esTexto()
+               ? leida
+               : Valor(qv4z::formatoFijo(getFloat("superficie"), 2)));
     a.push(Valor(static_cast<long long>(U())));
     a.push(Valor::bytes(masa >= 200.0 ? "200" : "50"));
     a.push(kVacioBytes);

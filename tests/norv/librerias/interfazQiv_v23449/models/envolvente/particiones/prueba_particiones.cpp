@@ -189,6 +189,21 @@ TEST_F(Particiones, MedianeraSinCalorYConSuClaseDeMasa) {
     // An empty array re-reads the one held.
     m->importarDeQiv(Valor::lista());
     EXPECT_EQ(m->getFloat("masaDelMuro"), 200.0);
+    // Its area left blank is none, sides or not, as the host rates it (no mass): it took 13 × 3
+    // from the sides, and a visit wrote «39.00» where the host held the blank.
+    for (const char* blanco : {"", " "}) {
+        Valor sinArea = casosHost().back().array.copiaProfunda();
+        sinArea[2] = t(blanco);
+        sinArea[8] = t("13.0");
+        sinArea[9] = t("3.0");
+        auto s = importar(sinArea);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->getFloat("superficie"), 0.0) << "«" << blanco << "»";
+        EXPECT_EQ(s->getFloatOpt("longitud"), 13.0);
+        const Valor escrita = s->exportarAAplicacionQiv();
+        EXPECT_EQ(escrita[2], t(blanco));
+        EXPECT_EQ(escrita[8], t("13.0"));
+    }
     Valor mala = casosHost().back().array.copiaProfunda();
     mala[4] = t("pesada");
     try {
