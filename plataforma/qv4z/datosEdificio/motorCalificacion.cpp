@@ -410,8 +410,15 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
                 invalido(que + " tiene un combustible desconocido: «" + gen.combustible + "»");
             const Valor& cob = f[pos::generador::cobertura];
             const Valor& rend = f[pos::generador::rendimientos];
+            // The services its installation-type word covers; a pair typed for another is no
+            // part of it, as the plug-in reads it. A word it does not know leaves all three.
+            std::array<bool, 3> cubre{true, true, true};
+            const std::string palabra = textoDe(f[pos::generador::servicio]);
+            for (const auto& p : pos::generador::kPalabras)
+                if (p.palabra == palabra) cubre = {p.acs, p.cal, p.ref};
             bool alguno = false;
             for (int s = kServACS; s <= kServRef; ++s) {
+                if (!cubre[static_cast<std::size_t>(s)]) continue;
                 const char* servicio = kNombreServicio[static_cast<std::size_t>(s)];
                 const Que qs = que + " (" + servicio + ")";
                 // Each figure of the service named as the plug-in names it.

@@ -109,6 +109,18 @@ inline constexpr int nombre = 0, servicio = 1, rendimientos = 2, tipo = 3, combu
 inline constexpr int servicioACS = 0, servicioCal = 1, servicioRef = 2;
 inline constexpr int coberturaArea = 0, coberturaPorcentaje = 1;
 inline constexpr std::size_t tamanoMinimo = 9;
+
+// The installation-type word (item `servicio`) and the services it covers: a coverage pair
+// typed for another service is no part of the generator, to the host's rating as to the plug-in.
+struct PalabraServicios {
+    std::string_view palabra;
+    bool acs, cal, ref;
+};
+inline constexpr PalabraServicios kPalabras[] = {
+    {"ACS", true, false, false},           {"calefaccion", false, true, false},
+    {"refrigeracion", false, false, true}, {"mixto2", true, true, false},
+    {"climatizacion", false, true, true},  {"mixto3", true, true, true},
+};
 }  // namespace generador
 
 namespace iluminacion {

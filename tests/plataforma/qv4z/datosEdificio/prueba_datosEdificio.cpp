@@ -13,6 +13,7 @@
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
 
 namespace {
@@ -130,6 +131,38 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
     EXPECT_EQ(d->resultados()->calculoConsumoEnFinalSegunCombustible()["Electricidad"].comoFloat(),
               0.0);
     EXPECT_EQ(d->resultados()->numero("ddaNetaACS"), 0.0);
+}
+
+// A coverage pair typed for a service the generator's installation-type word does not cover is
+// no part of it, as the plug-in reads it: a heating share on a hot-water-only heater (and a
+// cooling one on a heating-only boiler) leaves the building rated as without it. A word the
+// rating does not know leaves every pair. (The host rated the heater's heating share.)
+TEST(calificacionResidencial, unaCoberturaDeUnServicioQueNoCubreElGeneradorNoCuenta) {
+    const auto calificar = [](const char* palabraTermo, const char* palabraCaldera, bool pares) {
+        auto e = prueba::vivienda();
+        // Each covers its own service (the heater all the hot water, the boiler 80 % of the
+        // heating); with `pares`, a share of another service typed on the side, 20 %.
+        e.inst[0].push(
+            prueba::generador("Termo", "Electricidad", "90", pares ? "95" : "", "", 20.0));
+        e.inst[1].push(
+            prueba::generador("Caldera", "Gas Natural", "", "80", pares ? "250" : "", 20.0));
+        namespace gen = qv4z::posiciones::generador;
+        e.inst[0][0].comoLista()[gen::servicio] = Valor(palabraTermo);
+        e.inst[1][0].comoLista()[gen::servicio] = Valor(palabraCaldera);
+        e.inst[0][0][gen::cobertura][gen::servicioACS].comoLista()[gen::coberturaArea] =
+            Valor("100.00");
+        e.inst[1][0][gen::cobertura][gen::servicioCal].comoLista()[gen::coberturaArea] =
+            Valor("80.00");
+        auto d = residencial(e);
+        d->calificacion();
+        EXPECT_TRUE(d->casoValido()) << d->mensajeError();
+        return d->resultados() ? Valor(std::shared_ptr<qv4z::ObjetoHost>(d->resultados())).repr()
+                               : std::string();
+    };
+    const std::string sinPares = calificar("ACS", "calefaccion", false);
+    EXPECT_EQ(calificar("ACS", "calefaccion", true), sinPares);
+    EXPECT_NE(calificar("mixto3", "mixto3", true), sinPares);
+    EXPECT_NE(calificar("desconocida", "desconocida", true), sinPares);
 }
 
 // A part of a contribution counts only with its tick on, as the plug-in reads it: unticked, the

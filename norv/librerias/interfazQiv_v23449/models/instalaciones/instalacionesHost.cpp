@@ -23,16 +23,8 @@ namespace {
 
 constexpr const char* kEdificioObjeto = "Edificio Objeto";
 
-// Services of the six installation-type words, in their order of test.
-struct Palabra {
-    const char* palabra;
-    bool acs, cal, ref;
-};
-constexpr Palabra kPalabras[] = {
-    {"ACS", true, false, false},           {"calefaccion", false, true, false},
-    {"refrigeracion", false, false, true}, {"mixto2", true, true, false},
-    {"climatizacion", false, true, true},  {"mixto3", true, true, true},
-};
+// Services of the six installation-type words, in their order of test: the host's rating's.
+constexpr const auto& kPalabras = pg::kPalabras;
 
 std::string campo(const char* prefijo, Servicio s) {
     return std::string(prefijo) + sufijo(s);
@@ -245,7 +237,7 @@ modelo::Errores EquipoGeneracion::validadorSuperficie(Servicio s) {
 std::optional<std::string> EquipoGeneracion::tipoInstalacion() const {
     const bool acs = cubre(Servicio::ACS), cal = cubre(Servicio::Cal), ref = cubre(Servicio::Ref);
     for (const auto& p : kPalabras)
-        if (p.acs == acs && p.cal == cal && p.ref == ref) return p.palabra;
+        if (p.acs == acs && p.cal == cal && p.ref == ref) return std::string(p.palabra);
     return std::nullopt;
 }
 
