@@ -405,12 +405,32 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         return *c;
     };
     // The page's general data reach the plug-in read into numbers, a word into none: the
-    // exponent is refused as the page holds it.
+    // exponent, the useful area and the floor height are refused as the page holds them.
+    namespace dg = qv4z::posiciones::datosGen;
+    using L = pruebas::ListaAnfitrion;
+    const pruebas::CifraDelAnfitrion superficie{
+        "la superficie útil",
+        L::generales,
+        [](qv4z::Valor& gen) -> qv4z::Valor& { return gen[dg::superficie]; },
+        "",
+        "",
+        "",
+        ""};
+    const pruebas::CifraDelAnfitrion altura{
+        "la altura libre",
+        L::generales,
+        [](qv4z::Valor& gen) -> qv4z::Valor& { return gen[dg::alturaLibre]; },
+        "",
+        "",
+        "",
+        ""};
     const std::pair<const pruebas::CifraDelAnfitrion&, std::string> casos[] = {
         {cifra("el porcentaje de marco de un hueco"),
          "el porcentaje de marco del hueco «Ventanas salón Sur» («veinte») no es un número"},
         {cifra("el exponente del ensayo de estanqueidad"),
          "el exponente n del ensayo de estanqueidad («veinte») no es un número"},
+        {superficie, "la superficie útil del edificio («veinte») no es un número"},
+        {altura, "la altura libre de planta («veinte») no es un número"},
     };
     for (const auto& [c, palabras] : casos) {
         SCOPED_TRACE(c.que);

@@ -493,7 +493,17 @@ void importarDeQivVersion(Proyecto& p) {
 void importarDeQivDatosGenerales(Proyecto& p) {
     const qv4z::Valor G = snapshot(p).datosGen();
     if (G.esSecuencia() && G.empty()) return;
-    exigirCifrasDelEnsayo(snapshot(p).datosGenLeidos());
+    const qv4z::Valor leidos = snapshot(p).datosGenLeidos();
+    exigirCifrasDelEnsayo(leidos);
+    // The figures as the host's page holds them (the windows' road reads them into numbers, a
+    // word into a blank): one typed that is no number is refused as on every other road.
+    constexpr std::pair<const char*, int> cifras[] = {{"superficie", pg::superficie},
+                                                      {"ventilacion", pg::ventilacion},
+                                                      {"alturaMediaLibre", pg::alturaLibre},
+                                                      {"numeroPlantas", pg::numeroPlantas},
+                                                      {"consumoDiarioACS", pg::consumoACS}};
+    if (leidos.esSecuencia() && leidos.size() >= static_cast<std::size_t>(pg::tamano))
+        for (const auto& [campo, i] : cifras) (void)numeroDe(leidos, i, campo);
     // A blank number stays blank and is noted: the project imports, what needs it says so.
     const auto numero = [&](const char* campo, int i) {
         const qv4z::Valor v = numeroDe(G, i, campo);
