@@ -498,14 +498,14 @@ double potenciaIluminacion(const Valor& grupo, const Valor& huecos, const std::s
                 Que{"el dato «Superficie iluminada [m²]» de la instalación «", nombreQue} + "»")
                 .value_or(0.0);
         const bool conControl = c.esSecuencia() && c.size() >= 2 && c[0].verdad();
+        // Ticked, daylight control needs the area it controls, as the plug-in's page does.
         double controlada =
             conControl
-                ? cifraOpcional(&c[1],
-                                Que{"el dato «Superficie con control de la iluminación [m²]» de "
-                                    "la instalación «",
-                                    nombreQue} +
-                                    "»")
-                      .value_or(0.0)
+                ? cifraRequerida(&c[1],
+                                 Que{"el dato «Superficie con control de la iluminación [m²]» de "
+                                     "la instalación «",
+                                     nombreQue} +
+                                     "»")
                 : 0.0;
         if (controlada <= 0 || lit <= 0) {
             total += w;

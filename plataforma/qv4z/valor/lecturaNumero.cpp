@@ -95,6 +95,9 @@ std::optional<double> cifraDelAnfitrionTexto(std::string_view texto) {
 namespace {
 
 std::string textoCifraIlegible(std::string_view figura, std::string_view valor) {
+    // Left blank where a figure is needed: missing, as the host's rating says it.
+    if (valor.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return "falta " + std::string(figura);
     return std::string(figura) + " («" + std::string(valor) + "») no es un número";
 }
 

@@ -36,7 +36,8 @@ std::optional<double> cifraDelAnfitrionTexto(std::string_view texto);
 // A figure of the host's project that cifraDelAnfitrion cannot read, said in the user's words:
 // "<figura> («<valor>») no es un número", where `figura` names it as the host's page does and
 // whose it is ("el porcentaje de marco del hueco «Ventanas salón Sur»") and the value is as
-// typed. The host's rating says such a figure in these words too.
+// typed; one left blank where it is needed, "falta <figura>". The host's rating says such a
+// figure in these words too.
 std::string motivoCifraIlegible(std::string_view figura, const Valor& valor);
 
 // That reason as an error. Its text is its reason whole: the roads say it once, with no detail.

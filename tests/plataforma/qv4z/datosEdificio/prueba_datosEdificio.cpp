@@ -848,6 +848,12 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
          "el dato «Superficie con control de la iluminación [m²]» de la instalación «Oficinas» "
          "(«sesenta») no es un número",
          true, true},
+        // Ticked, daylight control needs its area, as the plug-in reads the row.
+        {"superficie con control en blanco",
+         [](auto& e) { oficinaConLuz(e, Valor("100.0"), Valor(" ")); },
+         "falta el dato «Superficie con control de la iluminación [m²]» de la instalación "
+         "«Oficinas»",
+         true, true},
         {"energía generada que no es un número",
          [](auto& e) { e.inst[6].push(contribucion("", "mucha")); },
          "el dato «Energía eléctrica generada [kWh]» de la instalación «Solar» («mucha») no es un "
@@ -947,7 +953,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
             d->get("datosIniciales").comoObjeto()->has("zonaHE1PeninsularOExtrapeninsular"));
     }
     // A party wall carries no heat: whatever its U holds and its area left blank, the building
-    // is rated; and so is an office whose lighting leaves its areas blank (no daylight control).
+    // is rated; and so is an office whose lighting leaves its lit area blank (its whole power).
     auto e = prueba::vivienda();
     e.env[0][6][3] = Valor("");
     e.env[0][6][2] = Valor();
@@ -955,7 +961,7 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
     d->calificacion();
     EXPECT_EQ(d->mensajeError(), "");
     auto oficina = prueba::vivienda();
-    oficinaConLuz(oficina, Valor(""), Valor(" "));
+    oficinaConLuz(oficina, Valor(""), Valor("60.0"));
     auto o = terciario(oficina);
     o->calificacion();
     EXPECT_EQ(o->mensajeError(), "");

@@ -303,12 +303,12 @@ TEST_F(FachadasCubiertas, BloqueCortoONumeroMaloNombraElElemento) {
                 << e.what();
         }
     }
-    // A figure that is no number is said as typed, with the element's name.
+    // A figure left blank is said missing, with the element's name.
     try {
         leido<CubiertaExteriorConocida>(malo);
         ADD_FAILURE() << malo.repr(200);
     } catch (const qv4z::CifraIlegible& e) {
-        EXPECT_STREQ(e.what(), "la U conocida del cerramiento «C» («») no es un número");
+        EXPECT_STREQ(e.what(), "falta la U conocida del cerramiento «C»");
     }
 }
 

@@ -216,7 +216,12 @@ TEST_F(Medidas, AislamientoEspesorSeLeeComoElAnfitrion) {
     m->importarDeQiv();
     EXPECT_EQ(m->getValor("nuevoEspesor"), Valor(5.0));
     EXPECT_EQ(m->exportarAAplicacionQiv()[2][8], Valor("0.05"));
-    for (const Valor& espesor : {Valor("cinco"), Valor("")}) {
+    // A word is said as typed; left blank, missing.
+    for (const auto& [espesor, motivo] :
+         {std::pair{Valor("cinco"), std::string("el espesor del aislamiento de la medida «otro» "
+                                                "del conjunto «obra» («cinco») no es un número")},
+          std::pair{Valor(""), std::string("falta el espesor del aislamiento de la medida «otro» "
+                                           "del conjunto «obra»")}}) {
         r[2][8] = espesor;
         r[0] = Valor("otro");
         m->set("datosOriginalQiv", r);
@@ -224,9 +229,7 @@ TEST_F(Medidas, AislamientoEspesorSeLeeComoElAnfitrion) {
             m->importarDeQiv();
             ADD_FAILURE() << espesor.repr();
         } catch (const qv4z::CifraIlegible& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "el espesor del aislamiento de la medida «otro» del conjunto «obra» («" +
-                          espesor.str() + "») no es un número");
+            EXPECT_EQ(std::string(e.what()), motivo);
         }
         EXPECT_EQ(m->getValor("nombre"), Valor("SATE"));
         EXPECT_EQ(m->getValor("nuevoEspesor"), Valor(5.0));
