@@ -273,90 +273,73 @@ TEST(ObjetoHostHueco, EntradaMalaNombraElHueco) {
     EXPECT_DOUBLE_EQ(h->getFloat("porcMarco"), 30.5);
 }
 
-// A permeability left blank on the host's page is no figure, as the host rates it: the opening
-// has none, is exported whole with the blank as the host held it, its check's verdict is unknown
-// and its energy-data record leaves the figure empty. A word there is still refused; an opening
-// the plug-in makes keeps the default. (A blank one refused the whole project.)
-TEST(ObjetoHostHueco, UnaPermeabilidadEnBlancoNoEsCifra) {
+// An opening's permeability or frame absorptance left blank on the host's page is no figure, as
+// the host rates it: the opening has none, is exported whole with the blank as the host held it
+// and its energy-data record leaves the figure empty; the permeability check's verdict is unknown,
+// and the frame then gains nothing (the summer solar factor of an absorptance of 0). A word there
+// is still refused; an opening the plug-in makes keeps the default permeability. (A blank one
+// refused the whole project.)
+TEST(ObjetoHostHueco, UnaCifraOptativaEnBlancoNoEsCifra) {
     ObraHuecos o;
     EXPECT_DOUBLE_EQ(modelo::crear<HuecoEstimado>()->getFloat("permeabilidad"), 27.0);
-    for (const char* blanco : {"", "  "}) {
-        SCOPED_TRACE(std::string("«") + blanco + "»");
+    const auto leido = [&](const char* atributo, const char* texto) {
         auto objeto = objetoEstimado("30.0");
-        objeto->set("permeabilidadValor", Valor(blanco));
+        objeto->set(atributo, Valor(texto));
         auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
         h->importarDeQiv(Valor(objeto));
-        EXPECT_TRUE(h->get("permeabilidad").esNone());
-        EXPECT_TRUE(h->esCorrecto());
-        const Valor lista = getArrayAplicacionQivHuecos(*o.p);
-        ASSERT_EQ(lista.size(), 1u);
-        EXPECT_EQ(lista[0].comoObjeto()->get("permeabilidadValor"), Valor(blanco));
-        h->calculoCumple_CTE2020_HE1_permeabilidadAire();
-        EXPECT_TRUE(h->get("CTE2020_cumpleHE1_permeabilidadAire").esNone());
-        pugi::xml_document doc;
-        h->exportarAXML(doc.append_child("QIV"));
-        const auto elemento = doc.child("QIV").child("Opening").child("WindowAirPermeability");
-        ASSERT_TRUE(elemento);
-        EXPECT_STREQ(elemento.child_value(), "");
-        h->delete_();
-    }
-    auto objeto = objetoEstimado("30.0");
-    objeto->set("permeabilidadValor", Valor("alta"));
-    auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
-    try {
-        h->importarDeQiv(Valor(objeto));
-        ADD_FAILURE();
-    } catch (const qv4z::CifraIlegible& e) {
-        EXPECT_STREQ(e.what(),
-                     "la permeabilidad del hueco «Ventana salón» («alta») no es un número");
-    }
-}
-
-// A frame absorptance left blank is no figure, as the host rates it (its frame then adds no
-// opaque gain): the opening has none, its summer solar factor is the one of a frame that gains
-// nothing, it is exported whole with the blank as the host held it and its energy-data record
-// leaves the figure empty. A word there is still refused. (A blank one refused the whole project.)
-TEST(ObjetoHostHueco, UnaAbsortividadDelMarcoEnBlancoNoEsCifra) {
-    ObraHuecos o;
+        return h;
+    };
     const auto factorSolar = [&](const char* absortividad) {
-        auto objeto = objetoEstimado("30.0");
-        objeto->set("absortividadValor", Valor(absortividad));
-        auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
-        h->importarDeQiv(Valor(objeto));
+        auto h = leido("absortividadValor", absortividad);
         const double g = h->factorSolarHuecoVerano();
         h->delete_();
         return g;
     };
     EXPECT_GT(factorSolar("0.6"), factorSolar("0"));
-    for (const char* blanco : {"", "  "}) {
-        SCOPED_TRACE(std::string("«") + blanco + "»");
-        EXPECT_DOUBLE_EQ(factorSolar(blanco), factorSolar("0"));
-        auto objeto = objetoEstimado("30.0");
-        objeto->set("absortividadValor", Valor(blanco));
-        auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
-        h->importarDeQiv(Valor(objeto));
-        EXPECT_TRUE(h->get("absortividad").esNone());
-        EXPECT_TRUE(h->esCorrecto());
-        const Valor lista = getArrayAplicacionQivHuecos(*o.p);
-        ASSERT_EQ(lista.size(), 1u);
-        EXPECT_EQ(lista[0].comoObjeto()->get("absortividadValor"), Valor(blanco));
-        pugi::xml_document doc;
-        h->exportarAXML(doc.append_child("QIV"));
-        const auto elemento = doc.child("QIV").child("Frame").child("Absortance");
-        ASSERT_TRUE(elemento);
-        EXPECT_STREQ(elemento.child_value(), "");
-        h->delete_();
+    struct Caso {
+        const char *atributo, *campo, *registro, *elemento, *palabras;
+        std::function<void(HuecoEstimado&, const char* blanco)> sinCifra;
+    };
+    const Caso casos[] = {
+        {"permeabilidadValor", "permeabilidad", "Opening", "WindowAirPermeability",
+         "la permeabilidad del hueco «Ventana salón» («alta») no es un número",
+         [](HuecoEstimado& h, const char*) {
+             h.calculoCumple_CTE2020_HE1_permeabilidadAire();
+             EXPECT_TRUE(h.get("CTE2020_cumpleHE1_permeabilidadAire").esNone());
+         }},
+        {"absortividadValor", "absortividad", "Frame", "Absortance",
+         "la absortividad del marco del hueco «Ventana salón» («alta») no es un número",
+         [&](HuecoEstimado&, const char* blanco) {
+             EXPECT_DOUBLE_EQ(factorSolar(blanco), factorSolar("0"));
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.atributo);
+        for (const char* blanco : {"", "  "}) {
+            SCOPED_TRACE(std::string("«") + blanco + "»");
+            auto h = leido(c.atributo, blanco);
+            EXPECT_TRUE(h->get(c.campo).esNone());
+            EXPECT_TRUE(h->esCorrecto());
+            const Valor lista = getArrayAplicacionQivHuecos(*o.p);
+            ASSERT_EQ(lista.size(), 1u);
+            EXPECT_EQ(lista[0].comoObjeto()->get(c.atributo), Valor(blanco));
+            c.sinCifra(*h, blanco);
+            pugi::xml_document doc;
+            h->exportarAXML(doc.append_child("QIV"));
+            const auto elemento = doc.child("QIV").child(c.registro).child(c.elemento);
+            ASSERT_TRUE(elemento);
+            EXPECT_STREQ(elemento.child_value(), "");
+            h->delete_();
+        }
     }
-    auto objeto = objetoEstimado("30.0");
-    objeto->set("absortividadValor", Valor("alta"));
-    auto h = modelo::crear<HuecoEstimado>({{"proyecto", o.p}});
-    try {
-        h->importarDeQiv(Valor(objeto));
-        ADD_FAILURE();
-    } catch (const qv4z::CifraIlegible& e) {
-        EXPECT_STREQ(
-            e.what(),
-            "la absortividad del marco del hueco «Ventana salón» («alta») no es un número");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.atributo);
+        try {
+            leido(c.atributo, "alta");
+            ADD_FAILURE();
+        } catch (const qv4z::CifraIlegible& e) {
+            EXPECT_STREQ(e.what(), c.palabras);
+        }
     }
 }
 
