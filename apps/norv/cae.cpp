@@ -167,7 +167,8 @@ CLI::App* registrarCae(CLI::App& app) {
         "Elige y rellena las fichas de certificados de ahorro energético de un conjunto de "
         "medidas y las imprime; con --enviar las envía a los servidores de certificados");
     opcionRuta(*sub, "proyecto", o->proyecto, "Archivo de proyecto del anfitrión (.qiv)");
-    sub->add_option("conjunto", o->conjunto, "Nombre del conjunto de medidas (o el de su grupo en el anfitrión)")
+    sub->add_option("conjunto", o->conjunto,
+                    "Nombre del conjunto de medidas (o el de su grupo en el anfitrión)")
         ->required();
     sub->add_flag("--enviar", o->enviar, "Envía las fichas con la cuenta de consulta");
     sub->add_flag("--aceptado", o->aceptado,

@@ -285,9 +285,8 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
             if (const auto porque = iq::sinCalificarPorElCaso(lib.elConjunto(), *p))
                 throw std::runtime_error(*porque);
         // A set whose host group the rating refuses says that reason, not only the lack of results.
-        if (!lib.resultados())
-            if (const auto porque = iq::motivoGrupoSinLeer(lib))
-                throw std::runtime_error(lib.elConjunto() + " no se ha calificado: " + *porque);
+        if (const auto porque = iq::motivoSinCalificarPorSuGrupo(lib))
+            throw std::runtime_error(*porque);
         const Lectura despues(lib.resultados(), lib.elConjunto());
         ResultadosBalance r;
         r.mejorado = despues.calificacion();

@@ -196,9 +196,7 @@ json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& el
     if (const auto porque = iq::sinCalificarPorElCaso(elConjunto, p))
         throw modelo::ErrorModelo(*porque);
     const Resultados antes(p.resultados(), c.elConjunto("El caso base del conjunto"));
-    if (!c.resultados())
-        if (const auto porque = iq::motivoGrupoSinLeer(c))
-            throw modelo::ErrorModelo(elConjunto + " no se ha calificado: " + *porque);
+    if (const auto porque = iq::motivoSinCalificarPorSuGrupo(c)) throw modelo::ErrorModelo(*porque);
     const Resultados despues(c.resultados(), elConjunto);
     if (sinMedidasQueInformar(c))
         throw modelo::ErrorModelo(elConjunto + " no tiene ninguna medida de mejora");

@@ -96,8 +96,7 @@ namespace {
 
 std::string textoCifraIlegible(std::string_view figura, std::string_view valor) {
     // Left blank where a figure is needed: missing, as the host's rating says it.
-    if (valor.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return "falta " + std::string(figura);
+    if (std::all_of(valor.begin(), valor.end(), esBlanco)) return "falta " + std::string(figura);
     return std::string(figura) + " («" + std::string(valor) + "») no es un número";
 }
 

@@ -45,6 +45,11 @@ std::string textoXML(const modelo::Model& r, const char* campo) {
     return "None";
 }
 
+// The same for a figure the host's page may leave blank: empty where the opening has none.
+std::string textoXMLOpcional(const modelo::Model& r, const char* campo) {
+    return r.get(campo).esNone() ? std::string() : textoXML(r, campo);
+}
+
 std::string ident(const char* patron, const modelo::Model& r) {
     return std::string(patron) + std::to_string(r.id());
 }
@@ -93,18 +98,13 @@ void grupoXML(pugi::xml_node padre, const Hueco& h, bool estimado) {
     hijo(o, "Area", textoXML(h, "superficie")).append_attribute("unit") = "SquareMeters";
     hijo(o, "FrameRate", textoXML(h, "porcMarco")).append_attribute("unit") = "Percent";
     hijo(o, "WindowAirPermeabilityDefinition", estimado ? "Valor estimado" : "Valor " + h.tipo());
-    // An opening without a permeability of its own leaves the element empty.
-    hijo(o, "WindowAirPermeability",
-         h.get("permeabilidad").esNone() ? std::string() : textoXML(h, "permeabilidad"));
+    hijo(o, "WindowAirPermeability", textoXMLOpcional(h, "permeabilidad"));
     for (const TipoBlind& t : kBlinds)
         if (auto d = h.dispositivo(t.relacion)) blindXML(padre, t, *d);
     pugi::xml_node f = padre.append_child("Frame");
     f.append_attribute("id") = ident("Frame_", h).c_str();
     pugi::xml_node u = hijo(f, "U-value", qv4z::textoNumero(h.Umarco()));
-    // An opening without a frame absorptance of its own leaves the element empty.
-    pugi::xml_node a =
-        hijo(f, "Absortance",
-             h.get("absortividad").esNone() ? std::string() : textoXML(h, "absortividad"));
+    pugi::xml_node a = hijo(f, "Absortance", textoXMLOpcional(h, "absortividad"));
     if (!estimado) {
         u.append_attribute("unit") = "WPerSquareMeterK";
         a.append_attribute("colorType") = textoXML(h, "colorPersiana").c_str();

@@ -115,14 +115,6 @@ void leerUParticionConocida(Cerramiento& c, const Valor& b) {
         "sistemaConstructivoParticion");
 }
 
-// Item i of the row the element was read from; none where it holds no such item.
-Valor itemGuardado(const modelo::Model& c, int i) {
-    const modelo::Dato& d = c.get("datosOriginalQiv");
-    if (!d.esValor() || !d.valor().esSecuencia() || d.valor().size() <= static_cast<std::size_t>(i))
-        return Valor();
-    return d.valor()[i];
-}
-
 const Valor& bloqueDe(const Cerramiento& c, const Valor& array) {
     return itemElemento(c, array, pe::bloque, "la fila del anfitrión");
 }
@@ -172,7 +164,7 @@ Valor Medianera::exportarAAplicacionQiv() {
     a.push(valorDe(*this, "nombre"));
     a.push(Valor::bytesDesdeUtf8(getText("tipo")));
     // No area: blank, as the host held it.
-    const Valor& leida = itemGuardado(*this, medianera::superficie);
+    const Valor leida = itemDelAnfitrion(*this, medianera::superficie);
     a.push(getFloat("superficie") == 0.0 && qv4z::cifraEnBlanco(leida) && leida.esTexto()
                ? leida
                : Valor(qv4z::formatoFijo(getFloat("superficie"), 2)));

@@ -59,14 +59,6 @@ bool distintoDeCero(const modelo::Model& r, const char* c) {
     return x && *x != 0.0;
 }
 
-// Item i of the row the lighting was read from, none where it holds no such item.
-Valor itemGuardado(const modelo::Model& r, int i) {
-    const modelo::Dato& d = r.get("datosOriginalQiv");
-    if (!d.esValor() || !d.valor().esSecuencia() || d.valor().size() <= static_cast<std::size_t>(i))
-        return Valor();
-    return d.valor()[i];
-}
-
 // An empty text reads 0.0.
 double numeroOCero(const Valor& v, const modelo::Model& r, const char* que) {
     if (v.esTexto() && v.comoTexto().empty()) return 0.0;
@@ -132,11 +124,11 @@ Valor Iluminacion::exportarAAplicacionQiv() {
     // host held them.
     const bool sinSuperficie = !filas::numeroCampo(*this, "superficie");
     const auto guardado = [&](int i) {
-        const Valor v = itemGuardado(*this, i);
+        const Valor v = itemDelAnfitrion(*this, i);
         return v.esNone() ? Valor("") : v;
     };
     const Valor superficie =
-        sinSuperficie && qv4z::cifraEnBlanco(itemGuardado(*this, fi::superficie))
+        sinSuperficie && qv4z::cifraEnBlanco(itemDelAnfitrion(*this, fi::superficie))
             ? guardado(fi::superficie)
             : filas::textoCampo(*this, "superficie");
     Valor fila = Valor::lista(

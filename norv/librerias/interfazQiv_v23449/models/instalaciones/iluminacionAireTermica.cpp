@@ -13,6 +13,7 @@
 #include "plataforma/qv4z/Calculos/funcionesCalculo/funcionesCalculo.h"
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
@@ -55,11 +56,10 @@ double IluminacionConocida::potencia() const {
 
 double IluminacionEstimada::potencia() const {
     // Without a lit area the lamp table gives no power: the host's page's own, which it rates.
-    if (!filas::numeroCampo(*this, "superficie")) {
-        const modelo::Dato& d = get("datosOriginalQiv");
-        if (d.esValor() && d.valor().esSecuencia() && d.valor().size() > 2)
-            if (const auto x = filas::numeroOpt(d.valor()[2])) return *x;
-    }
+    if (!filas::numeroCampo(*this, "superficie"))
+        if (const auto x =
+                filas::numeroOpt(itemDelAnfitrion(*this, qv4z::posiciones::iluminacion::potencia)))
+            return *x;
     const std::string lampara = getText("tipoLampara");
     const auto& tabla = qv4z::Calculos::funcionesCalculo::diccLuminarias();
     const auto it = tabla.find(lampara);

@@ -45,4 +45,14 @@ inline qv4z::Valor valorDe(const modelo::Model& r, std::string_view campo) {
     return qv4z::Valor(d.repr());
 }
 
+// Item i of the host row a record was read from (its datosOriginalQiv); none where it holds no
+// such item.
+inline qv4z::Valor itemDelAnfitrion(const modelo::Model& r, int i) {
+    const modelo::Dato& d = r.get("datosOriginalQiv");
+    if (!d.esValor() || !d.valor().esSecuencia() || i < 0 ||
+        d.valor().size() <= static_cast<std::size_t>(i))
+        return qv4z::Valor();
+    return d.valor()[i];
+}
+
 }  // namespace norv::interfazQiv

@@ -141,14 +141,12 @@ void exigirCifrasDeLosGrupos(const Valor& grupos) {
             qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto());
 }
 
-std::optional<std::string> motivoGrupoSinLeer(const ConjuntoMedidaMejora& c) {
-    if (!c.getBool("grupoSinLeer")) return std::nullopt;
-    const Valor g = c.conjuntoQiv();
-    if (claseHost(g) != "grupoMedidasMejora") return std::nullopt;
+std::optional<std::string> motivoSinCalificarPorSuGrupo(const ConjuntoMedidaMejora& c) {
+    if (c.resultados() || !c.getBool("grupoSinLeer")) return std::nullopt;
     try {
-        qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto());
+        exigirCifrasDeLosGrupos(Valor::lista({c.conjuntoQiv()}));
     } catch (const qv4z::ConMotivo& e) {
-        return e.motivo();
+        return c.elConjunto() + " no se ha calificado: " + e.motivo();
     }
     return std::nullopt;
 }

@@ -10,11 +10,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
-
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/valor/valor.h"
@@ -31,9 +29,10 @@ void importarDeQivConjuntosMM(Proyecto& p);
 // for anything else, the first one met. The import keeps such a group unread, as any it cannot
 // read; the roads refuse the project with it at the opening, and the windows say it.
 void exigirCifrasDeLosGrupos(const qv4z::Valor& grupos);
-// The same for the host group of the set `c` the import could not read: the rating's reason in
-// the user's words; none where that rating refuses nothing of the group's own (its building did).
-std::optional<std::string> motivoGrupoSinLeer(const ConjuntoMedidaMejora& c);
+// Why the set `c` has no results where the host's rating refuses its group's own data, as
+// exigirCifrasDeLosGrupos finds it: "<El conjunto «X»> no se ha calificado: <the rating's
+// reason>"; none for a set with results or unrated for another reason (its building).
+std::optional<std::string> motivoSinCalificarPorSuGrupo(const ConjuntoMedidaMejora& c);
 // A whole-building measure's missing file looked for again under the project's
 // folder: only a regular file inside that folder (links resolved) is taken.
 // Without a project file path nothing is tried.
