@@ -96,6 +96,12 @@ int ejecutar(const Opciones& o) {
                       << "\n";
             return kFallo;
         }
+        // A set the host did not rate has no figures for a sheet: the rating's reason.
+        if (const auto porque = motivoSinCalificar(*conjunto)) {
+            std::cerr << lead << "No se pueden preparar las fichas del conjunto «" << o.conjunto
+                      << "»: " << *porque << "; no se imprime ni se envía ninguna ficha\n";
+            return kFallo;
+        }
         // A set the host's group could not be read into gets no sheet: say why.
         if (conjunto->tiene("grupoSinLeer") && conjunto->getBool("grupoSinLeer"))
             for (const auto& aviso : avisosImportacion(*p))

@@ -32,6 +32,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norvApps {
@@ -215,13 +216,21 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
         return kFallo;
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.
+    // A whole-building set's file is found from there as it is from the project opened.
+    const auto carpetaDe = [](const fs::path& f) {
+        return f.parent_path().empty() ? fs::path(".") : f.parent_path();
+    };
+    qv4z::datosEdificio::conArchivosDesdeOtraCarpeta(app->main->listadoConjuntosMMUsuario,
+                                                     carpetaDe(origen), carpetaDe(archivo));
     app->main->filename = qv4z::Valor::texto(archivo.string());
     std::string fase = kNoSeHace;
     fs::path yaNombrado = origen;
     try {
         // A group whose own data the host's rating refuses is refused before the start-up rates
         // any.
-        norv::interfazQiv::exigirCifrasDeLosGrupos(app->main->listadoConjuntosMMUsuario);
+        norv::interfazQiv::exigirCifrasDeLosGrupos(
+            app->main->listadoConjuntosMMUsuario,
+            app->main->programa == qv4z::Valor::bytes("Residencial"), app->main->filename);
         norv::preparativos::inicializarProyecto();
         auto& proyecto = *vg().proyecto->proyecto();
         // A set is rated against its project's own rating: none here, and a copy saved now

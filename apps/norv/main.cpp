@@ -304,12 +304,36 @@ std::string uMedia(norv::interfazQiv::ConjuntoMedidaMejora& c) {
            " W/m²K";
 }
 
+// How the job's lines name a set of `p`: «name», and a whole-building set whose name another
+// set shares by its host group too, «mejorado» (edificio completo «mejorado.qiv»), so that two
+// blocks never read alike.
+std::string nombreEnLineas(const norv::interfazQiv::Proyecto& p,
+                           const norv::interfazQiv::ConjuntoMedidaMejora& c) {
+    using namespace norv::interfazQiv;
+    const std::string nombre = textoDe(c.get("nombre"));
+    const std::string texto = "«" + nombre + "»";
+    if (!dynamic_cast<const ConjuntoMedidaMejoraEdificioCompleto*>(&c)) return texto;
+    const auto todos = conjuntosDe(p);
+    const bool compartido = std::ranges::any_of(todos, [&](const auto& otro) {
+        return otro.get() != &c && textoDe(otro->get("nombre")) == nombre;
+    });
+    return compartido
+               ? texto + " (edificio completo «" + nombreGrupoEdificioCompleto(c).str() + "»)"
+               : texto;
+}
+
 // Per set: letters and indicators before and after, reductions, savings,
-// investment and financial indicators, rehabilitated envelope and mean U.
+// investment and financial indicators, rehabilitated envelope and mean U; a set the host did not
+// rate, the rating's reason alone.
 void imprimirConjuntos(std::ostream& o, norv::interfazQiv::Proyecto& p) {
     using namespace norv::interfazQiv;
     for (const auto& c : conjuntosDe(p)) {
-        o << "Conjunto de medidas «" << textoDe(c->get("nombre")) << "»:\n";
+        o << "Conjunto de medidas " << nombreEnLineas(p, *c) << ":";
+        if (const auto razon = razonSinCalificar(*c)) {
+            o << " sin calificar: " << *razon << "\n";
+            continue;
+        }
+        o << "\n";
         const bool leido = !c->getBool("grupoSinLeer");
         lineaConjunto(o, "calificación", [&] {
             auto antes = p.resultados();
@@ -464,7 +488,7 @@ int documento(const fs::path& archivo, const fs::path& ruta, bool gbXML) {
             p = Proyecto::crear();
             importarDeArchivoQivCasoBase(*p, archivo);
             // Refused as on every road that opens the project, though its groups are not read.
-            exigirCifrasDeLosGrupos(snapshot(*p).listadoConjuntosMMUsuario());
+            exigirCifrasDeLosGrupos(*p);
         } else {
             p = norvApps::importarComoElComplemento(
                 archivo, lead, false,
@@ -602,7 +626,8 @@ bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
     std::set<std::string> usados;
     for (const auto& c : norv::interfazQiv::conjuntosDe(p)) {
         const std::string nombre = textoDe(c->get("nombre"));
-        const std::string que = "el informe del conjunto «" + nombre + "»";
+        const std::string enLineas = nombreEnLineas(p, *c);
+        const std::string que = "el informe del conjunto " + enLineas;
         const char* sinInforme = !c->resultados() ? "el conjunto no se ha calificado"
                                  : norvModels::sinMedidasQueInformar(*c)
                                      ? "el conjunto no tiene medidas"
@@ -612,7 +637,7 @@ bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
                 {{},
                  que,
                  {},
-                 "Informe del conjunto «" + nombre + "»: no disponible (" + sinInforme + ")"});
+                 "Informe del conjunto " + enLineas + ": no disponible (" + sinInforme + ")"});
             continue;
         }
         const std::string archivo = norvModels::nombreArchivoInformeLibre(
@@ -635,7 +660,7 @@ bool salidasInformes(norv::interfazQiv::Proyecto& p, const fs::path& salida,
         };
         salidas.push_back(
             {ruta, que + " en " + nombrado(ruta), escribir,
-             "Informe del conjunto «" + nombre + "»: " + ruta.string() +
+             "Informe del conjunto " + enLineas + ": " + ruta.string() +
                  (c->getBool("grupoSinLeer") ? " (sin sus medidas, que no se han importado)"
                                              : "")});
     }
@@ -695,7 +720,7 @@ std::string informeProyecto(norv::interfazQiv::Proyecto& p, const std::string& l
         // rating: none here.
         o << "Calificación: sin calificar\n";
         for (const auto& c : conjuntosDe(p))
-            o << "Conjunto de medidas «" << textoDe(c->get("nombre")) << "»: sin calificar\n";
+            o << "Conjunto de medidas " << nombreEnLineas(p, *c) << ": sin calificar\n";
     }
 
     norvApps::imprimirExportacion(o, p);

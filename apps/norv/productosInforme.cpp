@@ -84,7 +84,7 @@ std::shared_ptr<norv::interfazQiv::Proyecto> importarComoElComplemento(
         // A group whose own data the host's rating refuses (a figure it cannot read, one left
         // blank or out of range, a malformed measure list) refuses the project before any group
         // is rated, as a figure of the building does.
-        iq::exigirCifrasDeLosGrupos(iq::snapshot(*p).listadoConjuntosMMUsuario());
+        iq::exigirCifrasDeLosGrupos(*p);
         if (antesDeLosConjuntos) antesDeLosConjuntos(*p);
         iq::importarDeQivConjuntosMM(*p);
     } catch (...) {

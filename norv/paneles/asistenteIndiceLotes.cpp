@@ -142,8 +142,7 @@ std::vector<ResumenConjunto> resumenConjuntos() {
 std::optional<std::string> avisoCifraIlegibleDeLosGrupos() {
     if (!vg().proyectoAuxiliar) return std::nullopt;
     try {
-        interfazQiv::exigirCifrasDeLosGrupos(
-            interfazQiv::snapshot(*vg().proyectoAuxiliar->proyecto()).listadoConjuntosMMUsuario());
+        interfazQiv::exigirCifrasDeLosGrupos(*vg().proyectoAuxiliar->proyecto());
     } catch (const qv4z::ConMotivo& e) {
         return _C("No se puede calificar un conjunto de medidas de mejora") + ": " + e.motivo();
     }

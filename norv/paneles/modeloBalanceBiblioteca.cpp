@@ -280,13 +280,9 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
     m.motivoSinMedidaNueva = [](const ConjuntoMedidaMejora& c) { return c.motivoSinMedidaNueva(); };
     m.resultados = [](const ConjuntoMedidaMejora& c) {
         const auto& lib = *c.conjunto();
-        // A project the host cannot rate leaves results of zeros on its sets: none to show.
-        if (const auto p = lib.proyecto())
-            if (const auto porque = iq::sinCalificarPorElCaso(lib.elConjunto(), *p))
-                throw std::runtime_error(*porque);
-        // A set whose host group the rating refuses says that reason, not only the lack of results.
-        if (const auto porque = iq::motivoSinCalificarPorSuGrupo(lib))
-            throw std::runtime_error(*porque);
+        // A set the host did not rate (its project, its group, its improved building) shows no
+        // figure: the rating's reason instead.
+        if (const auto porque = iq::motivoSinCalificar(lib)) throw std::runtime_error(*porque);
         const Lectura despues(lib.resultados(), lib.elConjunto());
         ResultadosBalance r;
         r.mejorado = despues.calificacion();

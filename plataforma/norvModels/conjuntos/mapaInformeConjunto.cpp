@@ -192,11 +192,9 @@ bool sinMedidasQueInformar(const iq::ConjuntoMedidaMejora& c) {
 json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& elecciones) {
     const iq::Proyecto& p = c.proyectoExigido();
     const std::string elConjunto = c.elConjunto();
-    // A project the host cannot rate leaves results of zeros: a report of them says nothing.
-    if (const auto porque = iq::sinCalificarPorElCaso(elConjunto, p))
-        throw modelo::ErrorModelo(*porque);
+    // A set the host did not rate leaves results of zeros: a report of them says nothing.
+    if (const auto porque = iq::motivoSinCalificar(c)) throw modelo::ErrorModelo(*porque);
     const Resultados antes(p.resultados(), c.elConjunto("El caso base del conjunto"));
-    if (const auto porque = iq::motivoSinCalificarPorSuGrupo(c)) throw modelo::ErrorModelo(*porque);
     const Resultados despues(c.resultados(), elConjunto);
     if (sinMedidasQueInformar(c))
         throw modelo::ErrorModelo(elConjunto + " no tiene ninguna medida de mejora");

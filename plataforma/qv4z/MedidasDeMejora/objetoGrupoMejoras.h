@@ -73,8 +73,8 @@ class mejoraEdificioCompleto : public ObjetoHost {
     std::shared_ptr<ObjetoHost> crearCopia() const override;
     void copiarProfundo(MemoCopia& memo) override;
 
-    // Reads and rates the other project file, which must be a regular file inside
-    // `carpetaProyecto` (datosEdificio::calificacionMejoraEdificioCompleto).
+    // Reads and rates the other project file, found from the folder `carpetaProyecto` of the
+    // project it improves (datosEdificio::calificacionMejoraEdificioCompleto).
     void calificacion(const std::filesystem::path& carpetaProyecto);
 };
 

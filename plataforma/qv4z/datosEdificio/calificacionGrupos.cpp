@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "plataforma/qv4z/Envolvente/objetosEnvolvente.h"
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
@@ -338,7 +340,7 @@ const Valor* instalacionesDelGrupo(const Valor& servicios, const std::string& gr
 
 }  // namespace
 
-void leerCifrasGrupo(const ObjetoHost& g) {
+void leerCifrasGrupo(const ObjetoHost& g, bool residencial) {
     const std::string grupo = textoDe(g.get("nombre", Valor("")));
     const Valor mejoras = medidasDelGrupo(g, grupo);
     for (const Valor& m : mejoras[0].comoLista()) {
@@ -348,7 +350,13 @@ void leerCifrasGrupo(const ObjetoHost& g) {
               avisos = Valor::lista();
         aplicarMedida(g, grupo, m, env, avisos);
     }
-    (void)instalacionesDelGrupo(mejoras[1], grupo);
+    if (const Valor* nuevas = instalacionesDelGrupo(mejoras[1], grupo)) {
+        try {
+            leerInstalacionesSinEdificio(residencial, *nuevas);
+        } catch (const DatosNoValidos& e) {
+            rechazo("en la medida de instalaciones del conjunto «" + grupo + "», " + e.what());
+        }
+    }
 }
 
 void calificacionGrupo(ObjetoHost& g, const Valor& datosEdificioOriginal) {
@@ -389,35 +397,80 @@ std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medid
            "demás elementos elegidos";
 }
 
-void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdificioOriginal,
-                                        const std::filesystem::path& carpetaProyecto) {
+std::vector<std::filesystem::path> candidatosArchivoMejorado(const std::string& rutaGuardada,
+                                                             const std::filesystem::path& carpeta) {
     namespace fs = std::filesystem;
-    auto original = edificioDe(datosEdificioOriginal, "la medida de edificio completo");
-    const Valor ruta = m.get("mejoras", Valor());
-    if (!ruta.esTexto() || ruta.comoTexto().empty())
-        error("la medida de edificio completo no tiene archivo");
-    // Only a regular file inside the project's folder, whatever the stored path says.
-    std::error_code ec;
-    fs::path carpeta = fs::canonical(carpetaProyecto, ec);
-    if (ec) error("no se encuentra la carpeta del proyecto: " + carpetaProyecto.string());
-    fs::path p = fs::u8path(ruta.comoTexto());
-    if (p.is_relative()) p = carpeta / p;
-    fs::path real = fs::canonical(p, ec);
-    if (ec) error("no se encuentra el archivo del edificio mejorado: " + ruta.comoTexto());
-    auto [fin, _] = std::mismatch(carpeta.begin(), carpeta.end(), real.begin(), real.end());
-    if (fin != carpeta.end())
-        error("el archivo del edificio mejorado está fuera de la carpeta del proyecto");
-    if (!fs::is_regular_file(real, ec))
-        error("el archivo del edificio mejorado no es un archivo normal");
+    // Stored paths may come from either platform.
+    std::string texto = rutaGuardada;
+    std::replace(texto.begin(), texto.end(), '\\', '/');
+    const fs::path vieja = fs::path(texto).lexically_normal();
+    const fs::path archivo = vieja.filename();
+    if (archivo.empty()) return {};
+    std::vector<fs::path> partes;
+    for (const auto& parte : vieja.parent_path())
+        if (!parte.empty() && parte != "/") partes.push_back(parte);
+    std::vector<fs::path> candidatos{carpeta / archivo};
+    // The tails of the old folder, shortest first; its first part (a drive or a root folder)
+    // never enters.
+    for (std::size_t k = 1; k < partes.size(); ++k) {
+        fs::path c = carpeta;
+        for (std::size_t i = partes.size() - k; i < partes.size(); ++i) c /= partes[i];
+        candidatos.push_back(c / archivo);
+    }
+    return candidatos;
+}
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether `real` (resolved) lies inside the folder `carpeta` (resolved).
+bool dentroDe(const fs::path& real, const fs::path& carpeta) {
+    auto [fin, _] = std::mismatch(carpeta.begin(), carpeta.end(), real.begin(), real.end());
+    return fin == carpeta.end();
+}
+
+// A regular file inside `carpeta`, links resolved; none otherwise.
+std::optional<fs::path> archivoDentro(const fs::path& candidato, const fs::path& carpeta) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(candidato, ec);
+    if (ec || !fs::is_regular_file(real, ec) || !dentroDe(real, carpeta)) return std::nullopt;
+    return real;
+}
+
+// "la medida de edificio completo «N»"
+std::string laMedidaEdificioCompleto(const ObjetoHost& m) {
+    return "la medida de edificio completo «" + textoDe(m.get("nombre", Valor(""))) + "»";
+}
+
+// The carpeta of the project, resolved; the rating cannot go on without it.
+fs::path carpetaResuelta(const fs::path& carpetaProyecto) {
+    std::error_code ec;
+    fs::path carpeta = fs::canonical(carpetaProyecto.empty() ? fs::path(".") : carpetaProyecto, ec);
+    if (ec) error("no se encuentra la carpeta del proyecto: " + carpetaProyecto.string());
+    return carpeta;
+}
+
+// The improved building of a whole-building measure read from its file as the host reads a
+// project: its eight inputs, and whether it is residential.
+struct EdificioDeArchivo {
+    Args args;
+    bool residencial = true;
+    fs::path archivo;
+};
+
+EdificioDeArchivo leerEdificioDeArchivo(const ObjetoHost& m, const fs::path& carpetaProyecto) {
+    const fs::path real = archivoEdificioMejorado(m, carpetaProyecto);
+    const std::string delArchivo =
+        "el archivo " + motivos::nombrado(real) + " de " + laMedidaEdificioCompleto(m);
     registrarClasesArchivoHost();
     std::vector<Valor> r;
     try {
         r = leerRegistrosArchivoHost(leerBytesAcotados(real, LimitesPickle{}.bytesMaximos));
     } catch (const ErrorArchivo& e) {
-        error(motivos::conDetalle("no se puede abrir el archivo del edificio mejorado", e.what()));
+        rechazo(motivos::conDetalle("no se puede abrir " + delArchivo, e.what(), real));
     } catch (const ErrorPickle& e) {
-        error(motivos::conDetalle("el archivo del edificio mejorado está dañado", e.what()));
+        rechazo(motivos::conDetalle(delArchivo + " está dañado", e.what(), real));
     }
     // Older files end before the existing-building flag.
     r.resize(kRegistrosArchivoHost);
@@ -425,25 +478,92 @@ void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdifici
     const std::string version = textoDe(r[registro::version]);
     auto blanco = version.find(' ');
     if (version.rfind("QIVv", 0) != 0 || blanco == std::string::npos)
-        error("el archivo del edificio mejorado no es un proyecto: versión '" + version + "'");
+        rechazo(delArchivo + " no es un proyecto del anfitrión (su versión es «" +
+                extractoStr(r[registro::version], 40) + "»)");
     const std::string programa = version.substr(blanco + 1);
-    const bool residencial = programa == "Residencial";
+    EdificioDeArchivo e;
+    e.archivo = real;
+    e.residencial = programa == "Residencial";
     Valor zonas = Valor::lista();
     const Valor& env = r[registro::datosEnvolvente];
     if (env.esSecuencia() && env.size() > static_cast<std::size_t>(pos::datosEnvolvente::zonas))
         zonas = env[pos::datosEnvolvente::zonas];
-    Valor escala = residencial
+    Valor escala = e.residencial
                        ? Valor(std::make_shared<Escala::escalaCalificacion::escalaResidencial>())
                        : Valor(std::make_shared<Escala::escalaCalificacion::escalaTerciario>());
-    Args a{r[registro::datosGen],
-           env,
-           r[registro::datosInstalaciones],
-           Valor::bytesDesdeUtf8(programa),
-           zonas,
-           r[registro::datosSombras],
-           escala,
-           r[registro::esEdificioExistente]};
-    auto nuevo = nuevoEdificio(a, residencial);
+    e.args = Args{r[registro::datosGen],
+                  env,
+                  r[registro::datosInstalaciones],
+                  Valor::bytesDesdeUtf8(programa),
+                  zonas,
+                  r[registro::datosSombras],
+                  escala,
+                  r[registro::esEdificioExistente]};
+    return e;
+}
+
+}  // namespace
+
+fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaProyecto) {
+    const Valor ruta = m.get("mejoras", Valor());
+    if (!ruta.esTexto() || ruta.comoTexto().empty())
+        rechazo(laMedidaEdificioCompleto(m) + " no tiene archivo");
+    const fs::path carpeta = carpetaResuelta(carpetaProyecto);
+    fs::path p = fs::u8path(ruta.comoTexto());
+    if (p.is_relative()) p = carpeta / p;
+    std::error_code ec;
+    const fs::path real = fs::canonical(p, ec);
+    const bool hay = !ec;
+    // A file of that name beside the project (or along the old folder's tail) before one outside
+    // its folder: a copied project's folder rates its own files.
+    if (!hay || !dentroDe(real, carpeta))
+        for (const auto& c : candidatosArchivoMejorado(ruta.comoTexto(), carpeta))
+            if (auto dentro = archivoDentro(c, carpeta)) return *dentro;
+    if (!hay)
+        rechazo("no se encuentra el archivo " + motivos::nombrado(fs::u8path(ruta.comoTexto())) +
+                " de " + laMedidaEdificioCompleto(m));
+    // Only a regular file is read whole: a folder, a device or a link to one is not.
+    struct stat st {};
+    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        rechazo("no se puede leer el archivo " + motivos::nombrado(real) + " de " +
+                laMedidaEdificioCompleto(m) + ": " + motivos::motivoNoArchivoNormal(st.st_mode));
+    return real;
+}
+
+void conArchivosDesdeOtraCarpeta(const Valor& grupos, const fs::path& carpetaOrigen,
+                                 const fs::path& carpetaDestino) {
+    if (!grupos.esSecuencia()) return;
+    for (const Valor& g : grupos.comoLista()) {
+        if (!g.esObjeto() || g.comoObjeto()->clase().nombre != "mejoraEdificioCompleto") continue;
+        ObjetoHost& m = *g.comoObjeto();
+        const auto hallado = [&m](const fs::path& carpeta) -> std::optional<fs::path> {
+            try {
+                return archivoEdificioMejorado(m, carpeta);
+            } catch (const ErrorGrupo&) {
+                return std::nullopt;
+            }
+        };
+        const auto aqui = hallado(carpetaOrigen);
+        if (aqui && hallado(carpetaDestino) != aqui) m.set("mejoras", Valor(aqui->string()));
+    }
+}
+
+void leerCifrasEdificioCompleto(const ObjetoHost& m, const fs::path& carpetaProyecto) {
+    const EdificioDeArchivo e = leerEdificioDeArchivo(m, carpetaProyecto);
+    try {
+        (void)leerModelo(e.residencial, e.args.datosGenerales, e.args.datosEnvolvente,
+                         e.args.datosInstalaciones, e.args.esEdificioExistente.verdad());
+    } catch (const DatosNoValidos& x) {
+        rechazo("en el proyecto " + motivos::nombrado(e.archivo) + " de " +
+                laMedidaEdificioCompleto(m) + ", " + x.what());
+    }
+}
+
+void calificacionMejoraEdificioCompleto(ObjetoHost& m, const Valor& datosEdificioOriginal,
+                                        const fs::path& carpetaProyecto) {
+    auto original = edificioDe(datosEdificioOriginal, "la medida de edificio completo");
+    const EdificioDeArchivo e = leerEdificioDeArchivo(m, carpetaProyecto);
+    auto nuevo = nuevoEdificio(e.args, e.residencial);
     nuevo->calificacion();
     m.set("datosNuevoEdificio", Valor(nuevo));
     // The original building's global figures, rated if it was not.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/qv4z/valor/objetoHost.h"
 
@@ -43,14 +44,16 @@ class GrupoRechazado : public ErrorGrupo, public ConMotivo {
 // on with the others.
 void calificacionGrupo(ObjetoHost& grupo, const Valor& datosEdificioOriginal);
 
-// Reads the group `grupo`'s own data (its measure list and every figure of its measures) as
+// Reads the group `grupo`'s own data (its measure list and every figure of its measures, its
+// services measure's installations too, on a building of other uses where not `residencial`) as
 // calificacionGrupo does, rating nothing and changing nothing, so that a road refuses the project
 // at the opening, before any group is rated: a figure the host cannot read is
 // qv4z::CifraIlegible, named as the plug-in names it ("el espesor del aislamiento de la medida
 // «M» del conjunto «C»"), anything else the rating refuses of it GrupoRechazado in the rating's
-// words. A group without any measure is let by, as its rating rates it. What depends on the
-// building it is applied to is left to that rating.
-void leerCifrasGrupo(const ObjetoHost& grupo);
+// words ("en la medida de instalaciones del conjunto «C», la cobertura de ACS de la instalación
+// «B» («75%») no es un número"). A group without any measure is let by, as its rating rates it.
+// What depends on the building it is applied to is left to that rating.
+void leerCifrasGrupo(const ObjetoHost& grupo, bool residencial = true);
 
 // The group attribute of the notices its last rating left: a list of texts, empty when none.
 inline constexpr const char* kAvisosElementos = "avisosElementos";
@@ -61,11 +64,42 @@ inline constexpr const char* kAvisosElementos = "avisosElementos";
 std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medida,
                                   std::string_view elemento);
 
-// Reads the whole-building measure's other host project file (its `mejoras`),
-// which must be a regular file inside `carpetaProyecto` (the folder of the
-// project being certified), builds that building and rates it: datosNuevoEdificio
-// with the eight inputs and its results; UA_cerr and UA_PT in the datosGlobales of
-// both buildings.
+// The files a whole-building measure's stored path `rutaGuardada` may have become beside a
+// project in `carpeta`, in the order they are tried: the file's name in `carpeta`, then under
+// `carpeta` each tail of the old folder, shortest first (its first part, a drive or a root folder,
+// never enters). Separators of either platform are read.
+std::vector<std::filesystem::path> candidatosArchivoMejorado(const std::string& rutaGuardada,
+                                                             const std::filesystem::path& carpeta);
+
+// The file the host reads as the improved building of the whole-building measure `medida` (its
+// `mejoras`) of a project in `carpetaProyecto`, resolved: where the stored path lies outside the
+// project's folder, or is missing, the first candidate (candidatosArchivoMejorado) that is a
+// regular file inside that folder, so that a copied project's folder rates its own files; else
+// the stored path (a relative one against the project's folder), when it is a regular file: a
+// folder, a device or a link to one is not read. GrupoRechazado, naming the measure and the file,
+// where there is none to read.
+std::filesystem::path archivoEdificioMejorado(const ObjetoHost& medida,
+                                              const std::filesystem::path& carpetaProyecto);
+
+// The whole-building measures of `grupos` (a listadoConjuntosMMUsuario) of a project read from
+// `carpetaOrigen` that is to be saved into `carpetaDestino`: each whose file the host finds from
+// the first folder and would find another way, or not at all, from the second gets the path of
+// the file it has, so that the project saved there rates what it rated here. The others, and a
+// measure whose file it does not find, are left as they are.
+void conArchivosDesdeOtraCarpeta(const Valor& grupos, const std::filesystem::path& carpetaOrigen,
+                                 const std::filesystem::path& carpetaDestino);
+
+// Reads the whole-building measure's improved project as calificacionMejoraEdificioCompleto
+// does, rating nothing: the file (archivoEdificioMejorado), the project it holds and every figure
+// its building's rating reads. What the rating refuses of it is GrupoRechazado in the rating's
+// words ("en el proyecto «…» de la medida de edificio completo «N», falta la cobertura de ACS
+// de la instalación «C»"), so that every road refuses the project at the opening.
+void leerCifrasEdificioCompleto(const ObjetoHost& medida,
+                                const std::filesystem::path& carpetaProyecto);
+
+// Reads the whole-building measure's other host project file (archivoEdificioMejorado), builds
+// that building and rates it: datosNuevoEdificio with the eight inputs and its results; UA_cerr
+// and UA_PT in the datosGlobales of both buildings. What it cannot read is GrupoRechazado.
 void calificacionMejoraEdificioCompleto(ObjetoHost& medida, const Valor& datosEdificioOriginal,
                                         const std::filesystem::path& carpetaProyecto);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -429,13 +430,15 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
                 const Valor& pct = item(par, pos::generador::coberturaPorcentaje, qs);
                 const Valor& area = item(par, pos::generador::coberturaArea, qs);
                 const Que cobertura = figura("la cobertura de ");
+                const Que cubierta = figura("la superficie cubierta de ");
+                // The covered area is the share already: a share left blank beside it is none
+                // of the rating's. With neither, the service its word covers has no share.
+                const auto a = cifraOpcional(&area, cubierta);
                 const auto p = cifraOpcional(&pct, cobertura);
-                if (!p) continue;
-                if (*p < 0 || *p > 100)
+                if (!a && !p) invalido("falta " + cobertura.texto());
+                if (p && (*p < 0 || *p > 100))
                     invalido(cobertura.texto() + ": el porcentaje " + textoNumero(*p) +
                              " no está entre 0 y 100");
-                const Que cubierta = figura("la superficie cubierta de ");
-                const auto a = cifraOpcional(&area, cubierta);
                 if (a && *a < 0) invalido(cubierta + " es negativa");
                 if (a.value_or(m.superficie) > m.superficie * (1 + kTolerancia))
                     invalido(qs + ": cubre más superficie que la del edificio");
@@ -606,6 +609,30 @@ bool partirPerfil(const std::string& perfil, std::string& intensidad, std::strin
     return !intensidad.empty() && !duracion.empty();
 }
 
+// The lighting, fans, pumps and towers of a building of other uses: its lighting's power
+// after daylight control through `huecos`, and what the others use in a year.
+void leerServiciosTerciario(const Valor& inst, const Valor& huecos, ModeloEdificio& m) {
+    const Valor& ilum =
+        lista(inst, pos::datosInstalaciones::iluminacion, "la lista de iluminación");
+    m.potenciaIluminacion = potenciaIluminacion(ilum, huecos, m.uso, m.superficie);
+    m.consumoVentiladores =
+        sumaConsumos(lista(inst, pos::datosInstalaciones::ventiladores, "la lista de ventiladores"),
+                     pos::auxiliar::consumo, "el ventilador");
+    m.consumoBombas =
+        sumaConsumos(lista(inst, pos::datosInstalaciones::bombas, "la lista de bombas"),
+                     pos::auxiliar::consumo, "la bomba");
+    m.consumoTorres = sumaConsumos(
+        lista(inst, pos::datosInstalaciones::torres, "la lista de torres de refrigeración"),
+        pos::auxiliar::consumo, "la torre de refrigeración");
+}
+
+void leerGeneradoresYContribuciones(const Valor& inst, ModeloEdificio& m) {
+    leerGeneradores(inst, m);
+    leerContribuciones(lista(inst, pos::datosInstalaciones::contribuciones,
+                             "la lista de contribuciones energéticas"),
+                       m);
+}
+
 }  // namespace
 
 ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, const Valor& inst,
@@ -710,21 +737,10 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
         // profile gives it: their time means.
         m.renovaciones = (achDado ? ach : t.renovacionesTerciario) * d.fraccionHorasUso;
         m.fraccionInfiltracion = d.fraccionInfiltracion;
-        const Valor& ilum =
-            lista(inst, pos::datosInstalaciones::iluminacion, "la lista de iluminación");
-        m.potenciaIluminacion = potenciaIluminacion(ilum, huecos, m.uso, m.superficie);
+        leerServiciosTerciario(inst, huecos, m);
         m.cargaInterna =
             (t.cargaSensiblePorIntensidad.at(intensidad) + m.potenciaIluminacion / m.superficie) *
             d.fraccionHorasUso;
-        m.consumoVentiladores = sumaConsumos(
-            lista(inst, pos::datosInstalaciones::ventiladores, "la lista de ventiladores"),
-            pos::auxiliar::consumo, "el ventilador");
-        m.consumoBombas =
-            sumaConsumos(lista(inst, pos::datosInstalaciones::bombas, "la lista de bombas"),
-                         pos::auxiliar::consumo, "la bomba");
-        m.consumoTorres = sumaConsumos(
-            lista(inst, pos::datosInstalaciones::torres, "la lista de torres de refrigeración"),
-            pos::auxiliar::consumo, "la torre de refrigeración");
     }
 
     std::map<std::string, double> huecosPorElemento;
@@ -755,11 +771,19 @@ ModeloEdificio leerModelo(bool residencial, const Valor& gen, const Valor& env, 
     }
     aplicarTemperaturaTerreno(m);
     leerInfiltracion(gen[dg::ensayoEstanqueidad], existente, m);
-    leerGeneradores(inst, m);
-    leerContribuciones(lista(inst, pos::datosInstalaciones::contribuciones,
-                             "la lista de contribuciones energéticas"),
-                       m);
+    leerGeneradoresYContribuciones(inst, m);
     return m;
+}
+
+void leerInstalacionesSinEdificio(bool residencial, const Valor& inst) {
+    ModeloEdificio m;
+    m.residencial = residencial;
+    // No building: no area it covers passes the building's, and no window lights it.
+    m.superficie = std::numeric_limits<double>::max();
+    if (!inst.esSecuencia() || inst.size() < pos::datosInstalaciones::tamano)
+        invalido("faltan los datos de las instalaciones");
+    if (!residencial) leerServiciosTerciario(inst, Valor::lista(), m);
+    leerGeneradoresYContribuciones(inst, m);
 }
 
 ModeloEdificio modeloReferencia(const ModeloEdificio& m) {

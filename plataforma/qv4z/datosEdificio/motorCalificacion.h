@@ -101,6 +101,13 @@ ModeloEdificio leerModelo(bool residencial, const Valor& datosGenerales,
                           const Valor& datosEnvolvente, const Valor& datosInstalaciones,
                           bool existente = true);
 
+// The services `datosInstalaciones` a measure puts in place of a building's, read as leerModelo
+// reads them but with no building (of other uses where not `residencial`): a figure of theirs
+// that is no number, one the rating needs left blank or one out of its range throws
+// DatosNoValidos in the rating's words. What depends on the building (the area a generator
+// covers against the building's, the daylight its windows give) is left to its rating.
+void leerInstalacionesSinEdificio(bool residencial, const Valor& datosInstalaciones);
+
 // The same geometry with the reference U-values; dwellings on the default
 // systems, other uses on the reference systems of their kind.
 ModeloEdificio modeloReferencia(const ModeloEdificio& m);

@@ -6,6 +6,7 @@
 
 #include "plataforma/qv4z/Escala/escalaCalificacion.h"
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace prueba {
@@ -40,7 +41,9 @@ inline Valor hueco(const std::string& nombre, const std::string& muro, double ar
     return Valor(o);
 }
 
-// Generator row; efficiencies and coverage per service (ACS, Cal, Ref), "" = not covered.
+// Generator row; efficiencies and coverage per service (ACS, Cal, Ref), "" = not covered: its
+// installation-type word is the one of the services it covers ("mixto3" for hot water and
+// cooling, which no word names, the cooling pair then left blank is refused).
 inline Valor generador(const std::string& nombre, const std::string& combustible,
                        const std::string& rACS, const std::string& rCal, const std::string& rRef,
                        double area) {
@@ -48,8 +51,12 @@ inline Valor generador(const std::string& nombre, const std::string& combustible
         return r.empty() ? Valor::lista({Valor(""), Valor("")})
                          : Valor::lista({Valor(qv4z::formatoFijo(area, 2)), Valor("100.00")});
     };
+    std::string palabra = "mixto3";
+    for (const auto& p : qv4z::posiciones::generador::kPalabras)
+        if (p.acs == !rACS.empty() && p.cal == !rCal.empty() && p.ref == !rRef.empty())
+            palabra = p.palabra;
     Valor fila = Valor::lista(
-        {Valor(nombre), Valor("mixto3"), Valor::lista({Valor(rACS), Valor(rCal), Valor(rRef)}),
+        {Valor(nombre), Valor(palabra), Valor::lista({Valor(rACS), Valor(rCal), Valor(rRef)}),
          Valor("Caldera Estándar"), Valor(combustible),
          Valor::lista({par(rACS), par(rCal), par(rRef)}), Valor("Conocido"), Valor::lista(),
          Valor::lista({Valor(false)}), Valor("Edificio Objeto")});

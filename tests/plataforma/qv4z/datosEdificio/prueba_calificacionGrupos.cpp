@@ -12,6 +12,7 @@
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/pickle.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/entornoPrueba.h"
 #include "tests/plataforma/qv4z/datosEdificio/edificioPrueba.h"
 
@@ -281,6 +282,74 @@ TEST(calificacionGrupo, unaCifraDeUnaMedidaSeDiceConSusPalabras) {
     }
 }
 
+// The services a measure puts in place of the building's are the group's own data too: what the
+// rating refuses of their figures (a share typed that is no number, one left blank with its area,
+// one out of its range, a lighting's power on a building of other uses) leerCifrasGrupo refuses at
+// the opening in the rating's words, naming the set, and the rating leaves the improved building
+// unrated with those words. What depends on the building (an area beyond its own) is the rating's.
+TEST(calificacionGrupo, unaCifraDeLaMedidaDeInstalacionesSeDiceConSusPalabras) {
+    namespace gen = qv4z::posiciones::generador;
+    namespace pi = qv4z::posiciones::datosInstalaciones;
+    const auto conBomba = [](const char* porcentaje, const char* area) {
+        Valor inst = conCaldera().inst.copiaProfunda();
+        inst[pi::mixto2] =
+            Valor::lista({prueba::generador("Bomba", "Electricidad", "300", "300", "", 100.0)});
+        inst[pi::mixto2][0][gen::cobertura].comoLista()[gen::servicioACS] =
+            Valor::lista({Valor(area), Valor(porcentaje)});
+        return Valor::lista({Valor(""), inst, Valor(true)});
+    };
+    const auto conLuz = [](const char* potencia) {
+        Valor inst = conCaldera().inst.copiaProfunda();
+        inst[pi::iluminacion].push(Valor::lista(
+            {Valor("Luz"), Valor("iluminacion"), Valor(potencia), Valor(""), Valor(""), Valor(""),
+             Valor(""), Valor(""), Valor(""), Valor::lista({Valor(""), Valor("")}),
+             Valor::lista({Valor(false), Valor("")}), Valor("Edificio Objeto")}));
+        return Valor::lista({Valor(""), inst, Valor(true)});
+    };
+    const std::string enLaMedida = "en la medida de instalaciones del conjunto «Conjunto 1», ";
+    struct Caso {
+        Valor servicios;
+        bool residencial;
+        std::string rechazo;  // the rating's reason after `enLaMedida`; none where let by
+        bool calificado;
+    };
+    const Caso casos[] = {
+        {conBomba("75%", ""), true,
+         "la cobertura de ACS de la instalación «Bomba» («75%») no es un número", false},
+        {conBomba("", ""), true, "falta la cobertura de ACS de la instalación «Bomba»", false},
+        {conBomba("120", ""), true,
+         "la cobertura de ACS de la instalación «Bomba»: el porcentaje 120.0 no está entre 0 y 100",
+         false},
+        {conBomba("", "100.00"), true, "", true},
+        {conBomba("", "5000"), true, "", false},
+        {conLuz("mucha"), false,
+         "el dato «Potencia instalada [W]» de la instalación «Luz» («mucha») no es un número",
+         false},
+        {conLuz("mucha"), true, "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rechazo);
+        auto g = grupo(original(conCaldera()), Valor::lista(), c.servicios);
+        std::string motivo;
+        try {
+            leerCifrasGrupo(*g, c.residencial);
+        } catch (const GrupoRechazado& e) {
+            motivo = e.motivo();
+        }
+        EXPECT_EQ(motivo, c.rechazo.empty() ? "" : enLaMedida + c.rechazo);
+        EXPECT_FALSE(g->has("datosNuevoEdificio"));
+        if (!c.residencial) continue;
+        calificacionGrupo(*g, g->datosEdificioOriginal);
+        auto nuevo =
+            std::dynamic_pointer_cast<datosEdificio>(g->get("datosNuevoEdificio").comoObjeto());
+        ASSERT_TRUE(nuevo);
+        EXPECT_EQ(nuevo->mensajeError().empty(), c.calificado) << nuevo->mensajeError();
+        if (!c.rechazo.empty()) {
+            EXPECT_EQ(nuevo->mensajeError(), c.rechazo);
+        }
+    }
+}
+
 class MejoraEdificioCompleto : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -289,7 +358,9 @@ class MejoraEdificioCompleto : public ::testing::Test {
         mejorado = conCaldera();
         mejorado.env[0][0][3] = Valor(0.25);
         escribir(raiz / "proyecto" / "mejorado.qiv", mejorado);
-        escribir(raiz / "fuera" / "ajeno.qiv", mejorado);
+        auto ajeno = conCaldera();
+        ajeno.env[0][0][3] = Valor(0.3);
+        escribir(raiz / "fuera" / "ajeno.qiv", ajeno);
     }
 
     static void escribir(const fs::path& ruta, const prueba::Edificio& e) {
@@ -306,7 +377,7 @@ class MejoraEdificioCompleto : public ::testing::Test {
 
     std::shared_ptr<mejoraEdificioCompleto> medida(const std::string& ruta) {
         return mejoraEdificioCompleto::crear(
-            {Valor::bytes("Rehabilitación"), Valor(original(conCaldera())),
+            {Valor::bytesDesdeUtf8("Rehabilitación"), Valor(original(conCaldera())),
              Valor::bytesDesdeUtf8(ruta), Valor::bytes(""), Valor::bytes("")});
     }
 
@@ -332,24 +403,108 @@ TEST_F(MejoraEdificioCompleto, leeYCalificaElOtroArchivo) {
     }
 }
 
-TEST_F(MejoraEdificioCompleto, soloArchivosNormalesDentroDeLaCarpetaDelProyecto) {
-    fs::create_symlink(raiz / "fuera" / "ajeno.qiv", raiz / "proyecto" / "enlace.qiv");
-    fs::create_directories(raiz / "proyecto" / "carpeta.qiv");
+// The file read is the one the stored path names, relative ones from the project's folder, or
+// where it lies outside that folder (or is gone) a file of its name beside the project: a copied
+// project's folder rates its own file, a project saved elsewhere the file it names. Only a
+// regular file is read: what is not one, or is not there, is refused naming the measure and the
+// file, as every road says it at the opening (leerCifrasEdificioCompleto, in the same words).
+TEST_F(MejoraEdificioCompleto, leeElArchivoQueNombraOElDeSuNombreJuntoAlProyecto) {
+    const fs::path proyecto = raiz / "proyecto", fuera = raiz / "fuera";
+    fs::create_symlink(fuera / "ajeno.qiv", proyecto / "enlace.qiv");
+    fs::create_symlink(fuera, proyecto / "enlace-carpeta.qiv");
+    fs::create_directories(proyecto / "carpeta.qiv");
+    fs::create_directories(proyecto / "Mejora");
+    fs::copy_file(fuera / "ajeno.qiv", proyecto / "Mejora" / "movido.qiv");
+    // The original folder of a copied project, with its own improved file.
+    fs::copy_file(fuera / "ajeno.qiv", fuera / "mejorado.qiv");
     {
-        std::ofstream roto(raiz / "proyecto" / "roto.qiv");
+        std::ofstream roto(proyecto / "roto.qiv");
         roto << "esto no es un proyecto\n";
     }
-    for (const std::string& ruta :
-         {std::string("../fuera/ajeno.qiv"), (raiz / "fuera" / "ajeno.qiv").string(),
-          std::string("enlace.qiv"), std::string("carpeta.qiv"), std::string("no-existe.qiv"),
-          std::string("roto.qiv"), std::string("")}) {
-        auto m = medida(ruta);
-        EXPECT_THROW(
-            calificacionMejoraEdificioCompleto(*m, m->datosEdificioOriginal, raiz / "proyecto"),
-            ErrorGrupo)
-            << ruta;
-        EXPECT_FALSE(m->has("datosNuevoEdificio")) << ruta;
+    const double uaMejorado = 21 * 0.25, uaAjeno = 21 * 0.3;
+    const std::string deLaMedida = " de la medida de edificio completo «Rehabilitación»";
+    struct Caso {
+        std::string ruta;
+        double ua;  // of the file read; 0 where refused
+        std::string rechazo;
+    };
+    const Caso casos[] = {
+        {"mejorado.qiv", uaMejorado, ""},
+        {(proyecto / "mejorado.qiv").string(), uaMejorado, ""},
+        {"../fuera/ajeno.qiv", uaAjeno, ""},
+        {(fuera / "ajeno.qiv").string(), uaAjeno, ""},
+        {"enlace.qiv", uaAjeno, ""},
+        // Outside the folder, with a file of its name beside the project: that one.
+        {(fuera / "mejorado.qiv").string(), uaMejorado, ""},
+        // Gone, found along the tail of its old folder.
+        {"/otra/maquina/Mejora/movido.qiv", uaAjeno, ""},
+        {"no-existe.qiv", 0, "no se encuentra el archivo «no-existe.qiv»" + deLaMedida},
+        {"carpeta.qiv", 0,
+         "no se puede leer el archivo «" + (proyecto / "carpeta.qiv").string() + "»" + deLaMedida +
+             ": es una carpeta, no un archivo"},
+        {"enlace-carpeta.qiv", 0,
+         "no se puede leer el archivo «" + fuera.string() + "»" + deLaMedida +
+             ": es una carpeta, no un archivo"},
+        {"/dev/zero", 0,
+         "no se puede leer el archivo «/dev/zero»" + deLaMedida +
+             ": no es un archivo normal (es un dispositivo, una tubería o un socket)"},
+        {"roto.qiv", 0, "el archivo «" + (proyecto / "roto.qiv").string() + "»" + deLaMedida},
+        {"", 0, "la medida de edificio completo «Rehabilitación» no tiene archivo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        auto m = medida(c.ruta);
+        if (c.ua == 0) {
+            for (const auto& leer : std::initializer_list<std::function<void()>>{
+                     [&] {
+                         calificacionMejoraEdificioCompleto(*m, m->datosEdificioOriginal, proyecto);
+                     },
+                     [&] { leerCifrasEdificioCompleto(*m, proyecto); }}) {
+                try {
+                    leer();
+                    ADD_FAILURE() << "leído";
+                } catch (const GrupoRechazado& e) {
+                    EXPECT_EQ(std::string(e.motivo()).substr(0, c.rechazo.size()), c.rechazo);
+                }
+            }
+            EXPECT_FALSE(m->has("datosNuevoEdificio"));
+            continue;
+        }
+        EXPECT_NO_THROW(leerCifrasEdificioCompleto(*m, proyecto));
+        m->calificacion(proyecto);
+        auto nuevo =
+            std::dynamic_pointer_cast<datosEdificio>(m->get("datosNuevoEdificio").comoObjeto());
+        ASSERT_TRUE(nuevo);
+        const double ua = nuevo->get("datosGlobales").comoObjeto()->get("UA_cerr").comoFloat();
+        auto orig = std::dynamic_pointer_cast<datosEdificio>(m->datosEdificioOriginal.comoObjeto());
+        const double uaOrig = orig->get("datosGlobales").comoObjeto()->get("UA_cerr").comoFloat();
+        EXPECT_NEAR(uaOrig - ua, 21 * 0.6 - c.ua, 1e-9);
     }
+}
+
+// What the rating of the improved project refuses of its figures is refused at the opening in
+// the rating's words, naming the file and the measure.
+TEST_F(MejoraEdificioCompleto, unaCifraDelProyectoMejoradoSeDiceConSusPalabras) {
+    auto malo = conCaldera();
+    malo.inst[4][0][5][0] = Valor::lista({Valor(""), Valor("75%")});
+    escribir(raiz / "proyecto" / "malo.qiv", malo);
+    auto m = medida("malo.qiv");
+    try {
+        leerCifrasEdificioCompleto(*m, raiz / "proyecto");
+        ADD_FAILURE() << "leído";
+    } catch (const GrupoRechazado& e) {
+        EXPECT_EQ(e.motivo(), "en el proyecto «" + (raiz / "proyecto" / "malo.qiv").string() +
+                                  "» de la medida de edificio completo «Rehabilitación», la "
+                                  "cobertura de ACS de la instalación «Caldera» («75%») no es un "
+                                  "número");
+    }
+    m->calificacion(raiz / "proyecto");
+    auto nuevo =
+        std::dynamic_pointer_cast<datosEdificio>(m->get("datosNuevoEdificio").comoObjeto());
+    ASSERT_TRUE(nuevo);
+    EXPECT_FALSE(nuevo->casoValido());
+    EXPECT_EQ(nuevo->mensajeError(),
+              "la cobertura de ACS de la instalación «Caldera» («75%») no es un número");
 }
 
 TEST(proyectoDeEjemplo, elBloqueDeViviendasSeCalificaDePrincipioAFin) {

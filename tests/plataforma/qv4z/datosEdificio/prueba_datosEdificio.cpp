@@ -141,9 +141,9 @@ TEST(calificacionResidencial, unaCoberturaDeUnServicioQueNoCubreElGeneradorNoCue
     const auto calificar = [](const char* palabraTermo, const char* palabraCaldera, bool pares) {
         auto e = prueba::vivienda();
         // Each covers its own service (the heater all the hot water, the boiler 80 % of the
-        // heating); with `pares`, a share of another service typed on the side, 20 %.
-        e.inst[0].push(
-            prueba::generador("Termo", "Electricidad", "90", pares ? "95" : "", "", 20.0));
+        // heating); with `pares`, shares of the other services typed on the side, 20 %.
+        e.inst[0].push(prueba::generador("Termo", "Electricidad", "90", pares ? "95" : "",
+                                         pares ? "250" : "", 20.0));
         e.inst[1].push(
             prueba::generador("Caldera", "Gas Natural", "", "80", pares ? "250" : "", 20.0));
         namespace gen = qv4z::posiciones::generador;
@@ -161,8 +161,25 @@ TEST(calificacionResidencial, unaCoberturaDeUnServicioQueNoCubreElGeneradorNoCue
     };
     const std::string sinPares = calificar("ACS", "calefaccion", false);
     EXPECT_EQ(calificar("ACS", "calefaccion", true), sinPares);
-    EXPECT_NE(calificar("mixto3", "mixto3", true), sinPares);
-    EXPECT_NE(calificar("desconocida", "desconocida", true), sinPares);
+    EXPECT_NE(calificar("mixto3", "calefaccion", true), sinPares);
+    EXPECT_NE(calificar("desconocida", "calefaccion", true), sinPares);
+}
+
+// A covered area is the share already: a share left blank beside it rates as the share typed,
+// as the plug-in reads it. (The service was rated as not covered at all.)
+TEST(calificacionResidencial, unaSuperficieCubiertaSinPorcentajeSeCalificaComoConEl) {
+    const auto calificar = [](const char* porcentaje) {
+        auto e = prueba::vivienda();
+        e.inst[1].push(prueba::generador("Caldera", "Gas Natural", "", "80", "", 60.0));
+        namespace gen = qv4z::posiciones::generador;
+        e.inst[1][0][gen::cobertura][gen::servicioCal].comoLista()[gen::coberturaPorcentaje] =
+            Valor(porcentaje);
+        auto d = residencial(e);
+        d->calificacion();
+        EXPECT_EQ(d->mensajeError(), "");
+        return Valor(std::shared_ptr<qv4z::ObjetoHost>(d->resultados())).repr();
+    };
+    EXPECT_EQ(calificar(""), calificar("60.00"));
 }
 
 // A part of a contribution counts only with its tick on, as the plug-in reads it: unticked, the
@@ -811,6 +828,15 @@ TEST(calificacion, unEdificioIncompletoNoSeCalificaYDiceQueFalta) {
              e.inst[1][0][5][1][1] = Valor("toda");
          },
          "la cobertura de calefacción de la instalación «C» («toda») no es un número", true},
+        // A share the rating needs: with the area blank too, the service its word covers has
+        // none (beside an area it needs none:
+        // calificacionResidencial.unaSuperficieCubiertaSinPorcentajeSeCalificaComoConEl).
+        {"cobertura sin porcentaje ni superficie",
+         [](auto& e) {
+             e.inst[1].push(prueba::generador("C", "Gas Natural", "", "90", "", 100.0));
+             e.inst[1][0][5][1] = Valor::lista({Valor(""), Valor(" ")});
+         },
+         "falta la cobertura de calefacción de la instalación «C»", true},
         {"rendimiento que no es un número",
          [](auto& e) {
              e.inst[1].push(prueba::generador("C", "Gas Natural", "", "alto", "", 100.0));

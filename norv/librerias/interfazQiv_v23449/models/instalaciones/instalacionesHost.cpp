@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/zonas.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalaciones.h"
@@ -266,16 +267,19 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalQiv(const Valor&
         const std::string que =
             std::string("la cobertura de ") + kServicioLeido[static_cast<int>(s)];
         const Valor& par = filas::item(arraySuperficies, static_cast<int>(s), *this, que);
-        const double p = filas::numeroItem(par, pg::coberturaPorcentaje, *this, que);
-        if (p < 0.0 || p > 100.0)
-            filas::fallo(
-                *this, que + ": el porcentaje " + qv4z::textoNumero(p) + " no está entre 0 y 100");
         // The host rates the area it holds, typed apart from the share or not: the share only
-        // stands in where it holds none (left blank). One typed that is no number the host
-        // refuses, and so does the plug-in, by the same name.
+        // stands in where it holds none (left blank), and is needed only then. One typed that is
+        // no number the host refuses, and so does the plug-in, by the same name.
         const Valor& area = filas::item(par, pg::coberturaArea, *this, que);
-        if (qv4z::cifraEnBlanco(area))
-            set(sup, qv4z::redondear(qv4z::redondear(p, 2) * referencia / 100.0, 2));
+        const bool sinArea = qv4z::cifraEnBlanco(area);
+        std::optional<double> p;
+        if (sinArea || !qv4z::cifraEnBlanco(filas::item(par, pg::coberturaPorcentaje, *this, que)))
+            p = filas::numeroItem(par, pg::coberturaPorcentaje, *this, que);
+        if (p && (*p < 0.0 || *p > 100.0))
+            filas::fallo(
+                *this, que + ": el porcentaje " + qv4z::textoNumero(*p) + " no está entre 0 y 100");
+        if (sinArea)
+            set(sup, qv4z::redondear(qv4z::redondear(*p, 2) * referencia / 100.0, 2));
         else
             set(sup, filas::numero(area, *this,
                                    std::string("la superficie cubierta de ") +

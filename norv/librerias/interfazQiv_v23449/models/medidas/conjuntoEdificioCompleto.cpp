@@ -54,15 +54,15 @@ std::shared_ptr<omm::mejoraEdificioCompleto> medidaAnfitrion(const Valor& v,
     return m;
 }
 
-// The host's rating of the other project file, with the set and file in its message.
+// The host's rating of the other project file, its reason (which names the measure and its
+// file) after the set's name.
 void calificar(omm::mejoraEdificioCompleto& H, const std::filesystem::path& carpeta,
                const std::string& conjunto) {
     try {
         H.calificacion(carpeta);
     } catch (const qv4z::FalloHost& e) {
-        throw modelo::ErrorModelo(conjunto + ", medida '" + qv4z::extractoStr(H.nombre()) +
-                                  "', archivo '" + qv4z::extractoStr(H.mejoras()) +
-                                  "': " + qv4z::motivos::textoDelFallo(e));
+        const std::string razon = qv4z::motivos::textoDelFallo(e);
+        throw ErrorConjunto(conjunto + ": " + razon, razon);
     }
 }
 
@@ -135,6 +135,8 @@ void ConjuntoMedidaMejoraEdificioCompleto::importarDeQiv(const Valor& conjuntoQi
         throw;
     }
     for (const auto& m : anteriores) m->delete_();
+    set("grupoSinLeer", false);
+    set("motivoSinImportar", "");
 }
 
 Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionQiv() {

@@ -36,10 +36,9 @@ inline constexpr const char* kPuentes = "Mejora de Puentes Térmicos";
 }  // namespace mejoras
 
 // What a malformed host group says: the set, and the measure and item when known.
-constexpr std::string_view kPrefijoError = "Conjunto de medidas de mejora '";
 [[noreturn]] void errorGrupo(const ConjuntoMedidaMejora& c, const std::string& que) {
-    throw modelo::ErrorModelo(std::string(kPrefijoError) + c.getValor("nombre").strEnMensaje() +
-                              "': " + que);
+    throw ErrorConjunto(
+        "Conjunto de medidas de mejora '" + c.getValor("nombre").strEnMensaje() + "': " + que, que);
 }
 
 std::shared_ptr<grupos::grupoMedidasMejora> grupoDe(const ConjuntoMedidaMejora& c, const Valor& v) {
@@ -200,15 +199,19 @@ void ConjuntoMedidaMejora::importarDeQiv(const Valor& conjuntoQiv,
             leerInstalaciones(*s);
             s->importarDeQiv(datosEconomicosMMQiv);
         }
+    } catch (const ErrorConjunto&) {
+        borrar(nuevos);
+        setConjuntoQiv(grupoAnterior);
+        throw;
     } catch (const std::exception& e) {
         borrar(nuevos);
         setConjuntoQiv(grupoAnterior);
-        if (std::string_view(e.what()).starts_with(kPrefijoError)) throw;
         errorGrupo(*this, e.what());
     }
     borrar(medidasAnteriores);
     borrar(huecosAnteriores);
     set("grupoSinLeer", false);
+    set("motivoSinImportar", "");
     set("avisosElementos", Valor::lista());
     for (const auto& [medida, elemento] : faltan) anadirAvisoElemento(medida, elemento);
 }
@@ -353,7 +356,11 @@ std::shared_ptr<qv4z::ObjetoHost> ConjuntoMedidaMejora::resultados() const {
     const Valor& edificio = grupo.comoObjeto()->get("datosNuevoEdificio");
     if (!edificio.esObjeto()) return nullptr;
     const Valor r = edificio.comoObjeto()->get("datosResultados", Valor());
-    return r.esObjeto() ? r.comoObjeto() : nullptr;
+    if (!r.esObjeto()) return nullptr;
+    // A rating that could not rate the improved building leaves results of zeros: none.
+    if (const Valor calculado = r.comoObjeto()->get("calculado", Valor(true)); !calculado.verdad())
+        return nullptr;
+    return r.comoObjeto();
 }
 
 std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::duplicar(

@@ -33,6 +33,18 @@ class MedidaMejoraHueco;
 class MedidaMejoraPT;
 class MedidaMejoraInstalaciones;
 
+// A host group that cannot be read, or rated, into its set: its text names the set, `razon` is
+// the reason alone, as the notice of a set not imported says it after naming the set.
+class ErrorConjunto : public modelo::ErrorModelo {
+  public:
+    ErrorConjunto(const std::string& texto, std::string razon)
+        : modelo::ErrorModelo(texto), razon_(std::move(razon)) {}
+    const std::string& razon() const { return razon_; }
+
+  private:
+    std::string razon_;
+};
+
 class ConjuntoMedidaMejora : public virtual modelo::Model {
   public:
     static modelo::Clase& claseModelo();

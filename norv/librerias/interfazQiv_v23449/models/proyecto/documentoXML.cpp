@@ -2,13 +2,17 @@
 // certificate elements, with a copy of the host's energy data.
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
+#include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/documentos.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/moduloXML/escribirXML.h"
@@ -22,6 +26,38 @@ std::shared_ptr<T> registroXML(const Proyecto& p, const char* relacion) {
     auto r = p.relacionado<T>(relacion);
     if (!r) throw modelo::ErrorModelo(std::string("El proyecto no tiene ") + relacion);
     return r;
+}
+
+// The host's measure groups of the project that its rating rated, in their order: a set the host
+// did not rate has no figures to give, and no record; each left out is said with the rating's
+// reason in `sinRegistro`.
+qv4z::Valor gruposCalificados(const Proyecto& p, std::vector<std::string>& sinRegistro) {
+    const qv4z::Valor grupos = snapshot(p).listadoConjuntosMMUsuario();
+    if (!grupos.esSecuencia()) return grupos;
+    const auto conjuntos = conjuntosDe(p);
+    qv4z::Valor calificados = qv4z::Valor::lista();
+    for (const qv4z::Valor& g : grupos.comoLista()) {
+        const auto c = std::ranges::find_if(
+            conjuntos, [&](const auto& x) { return x->conjuntoQiv().mismoObjeto(g); });
+        std::optional<std::string> razon;
+        std::string quien;
+        if (c != conjuntos.end()) {
+            razon = razonSinCalificar(**c);
+            quien = "el conjunto de medidas «" + (*c)->getValor("nombre").str() + "»";
+        } else if (!g.esObjeto() || !g.comoObjeto()->has("datosNuevoEdificio")) {
+            razon = "no se ha importado";
+            quien = "el grupo de medidas «" +
+                    (g.esObjeto() ? g.comoObjeto()->get("nombre", qv4z::Valor()).str() : "") +
+                    "» del anfitrión";
+        }
+        if (!razon) {
+            calificados.push(g);
+            continue;
+        }
+        sinRegistro.push_back("Sin registro en el documento XML: " + quien +
+                              ", que no se ha calificado: " + *razon);
+    }
+    return calificados;
 }
 
 }  // namespace
@@ -58,7 +94,7 @@ std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elemento
     auto epc = padre.append_child("EPC");
     epc.append_child("ProgramType").text().set(p.getText("programa").c_str());
     registroXML<DatosCertificador>(p, "datosCertificador")->exportarAXML(epc);
-    const auto errores = registroXML<DatosCliente>(p, "datosCliente")->exportarAXML(epc);
+    auto errores = registroXML<DatosCliente>(p, "datosCliente")->exportarAXML(epc);
     auto resultados = epc.append_child("Results");
 
     // The host writer writes no file: the caller owns the document and its file.
@@ -68,7 +104,8 @@ std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elemento
     args.filename = qv4z::Valor("");
     args.objEdificio = q->datosEdificio();
     args.datosAdmin = q->datosAdmin();
-    args.listadoConjuntosMMUsuario = q->listadoConjuntosMMUsuario();
+    std::vector<std::string> sinRegistro;
+    args.listadoConjuntosMMUsuario = gruposCalificados(p, sinRegistro);
     args.datosConfiguracionInforme = q->configuracionInforme();
     args.tipoProcedimiento = qv4z::Valor("CertificacionExistente");
     args.espacioNombres = espacios.anfitrion;
@@ -79,6 +116,7 @@ std::vector<std::string> exportarAXML(const Proyecto& p, pugi::xml_node elemento
     for (pugi::xml_node hijo : host->xml.children()) datos.append_copy(hijo);
 
     for (pugi::xml_node hijo : padre.children()) elementoPadre.append_copy(hijo);
+    errores.insert(errores.end(), sinRegistro.begin(), sinRegistro.end());
     // A record left out is a notice; a writer that failed, an error.
     for (const auto& e : errores) {
         if (e.starts_with("Sin registro"))

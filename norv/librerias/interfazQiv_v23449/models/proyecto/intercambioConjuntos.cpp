@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/casoNoValido.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/descarte.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/filasConservadas.h"
@@ -54,20 +55,38 @@ std::shared_ptr<Conjunto> conjuntoConGrupo(const Proyecto& p, const Valor& grupo
 // The set's own import; a failure is noted and the set keeps the host group,
 // which its export then hands back as it came.
 void importarConjunto(Proyecto& p, ConjuntoMedidaMejora& c, const Valor& grupo) {
+    std::string razon;
     try {
         c.importarDeQiv(grupo, costesMedidas(p));
+        return;
+    } catch (const ErrorConjunto& e) {
+        razon = e.razon();
     } catch (const std::exception& e) {
-        c.setConjuntoQiv(grupo);
-        c.set("grupoSinLeer", true);
-        anotarAviso(p, "conjunto de medidas de mejora '" + c.getValor("nombre").str() +
-                           "': no se ha importado (" + e.what() + ")");
+        razon = e.what();
     }
+    c.setConjuntoQiv(grupo);
+    c.set("grupoSinLeer", true);
+    c.set("motivoSinImportar", razon);
+    anotarAviso(p, "conjunto de medidas de mejora «" + c.getValor("nombre").str() +
+                       "»: no se ha importado (" + razon + ")");
 }
 
-bool existe(const Valor& ruta) {
+// The folder of the project's host file: the current one for a name without a folder; none
+// for a project without a file.
+std::optional<fs::path> carpetaDelProyecto(const Valor& rutaProyecto) {
+    if (!rutaProyecto.esTexto() || rutaProyecto.comoTexto().empty()) return std::nullopt;
+    const fs::path deProyecto = fs::u8path(rutaProyecto.comoTexto()).parent_path();
+    return deProyecto.empty() ? fs::path(".") : deProyecto;
+}
+
+// Whether the stored path of a whole-building measure names something, a relative one from the
+// project's folder, as the host's rating reads it.
+bool existe(const Valor& ruta, const Valor& rutaProyecto) {
+    if (!ruta.esTexto() || ruta.comoTexto().empty()) return false;
+    fs::path p = fs::u8path(ruta.comoTexto());
+    if (p.is_relative()) p = carpetaDelProyecto(rutaProyecto).value_or(fs::path(".")) / p;
     std::error_code ec;
-    return ruta.esTexto() && !ruta.comoTexto().empty() &&
-           fs::exists(fs::u8path(ruta.comoTexto()), ec);
+    return fs::exists(p, ec);
 }
 
 // A regular file, links resolved, inside `carpeta` (itself resolved).
@@ -77,6 +96,16 @@ bool archivoDentro(const fs::path& candidato, const fs::path& carpeta) {
     if (ec || !fs::is_regular_file(real, ec)) return false;
     auto [fin, _] = std::mismatch(carpeta.begin(), carpeta.end(), real.begin(), real.end());
     return fin == carpeta.end();
+}
+
+// Whether the snapshot's project is a dwelling, as its version says; one whose version cannot be
+// read is rated as one.
+bool esResidencial(const Proyecto& p) {
+    try {
+        return snapshot(p).getVersion().second == "Residencial";
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 }  // namespace
@@ -111,8 +140,10 @@ void importarDeQivConjuntosMM(Proyecto& p) {
             c->set("proyecto", yo);
             importarConjunto(p, *c, g);
         } else if (clase == "mejoraEdificioCompleto") {
-            if (!existe(atributo(g, "mejoras"))) corrigeRutaDelArchivoDeLaMedidaDeMejora(p, g);
-            if (!existe(atributo(g, "mejoras"))) {
+            const Valor ruta = p.rutaArchivo();
+            if (!existe(atributo(g, "mejoras"), ruta))
+                corrigeRutaDelArchivoDeLaMedidaDeMejora(p, g);
+            if (!existe(atributo(g, "mejoras"), ruta)) {
                 anotarAviso(p, "medida de edificio completo '" + atributo(g, "nombre").str() +
                                    "': no se encuentra su archivo");
                 conservarFila(p, kGruposConservados, i, g);
@@ -134,50 +165,68 @@ void importarDeQivConjuntosMM(Proyecto& p) {
     }
 }
 
-void exigirCifrasDeLosGrupos(const Valor& grupos) {
+void exigirCifrasDeLosGrupos(const Valor& grupos, bool residencial, const Valor& rutaProyecto) {
     if (!grupos.esSecuencia()) return;
-    for (const Valor& g : grupos.comoLista())
-        if (claseHost(g) == "grupoMedidasMejora")
-            qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto());
+    for (const Valor& g : grupos.comoLista()) {
+        const std::string clase = claseHost(g);
+        if (clase == "grupoMedidasMejora") {
+            qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto(), residencial);
+        } else if (clase == "mejoraEdificioCompleto") {
+            // Its file is looked for where the import looks for it: none without a project file.
+            if (const auto carpeta = carpetaDelProyecto(rutaProyecto))
+                qv4z::datosEdificio::leerCifrasEdificioCompleto(*g.comoObjeto(), *carpeta);
+        }
+    }
 }
 
-std::optional<std::string> motivoSinCalificarPorSuGrupo(const ConjuntoMedidaMejora& c) {
-    if (c.resultados() || !c.getBool("grupoSinLeer")) return std::nullopt;
-    try {
-        exigirCifrasDeLosGrupos(Valor::lista({c.conjuntoQiv()}));
-    } catch (const qv4z::ConMotivo& e) {
-        return c.elConjunto() + " no se ha calificado: " + e.motivo();
+void exigirCifrasDeLosGrupos(const Proyecto& p) {
+    exigirCifrasDeLosGrupos(snapshot(p).listadoConjuntosMMUsuario(), esResidencial(p),
+                            p.rutaArchivo());
+}
+
+std::optional<std::string> razonSinCalificar(const ConjuntoMedidaMejora& c) {
+    const auto p = c.proyecto();
+    if (p && casoSinCalificar(*p)) return "el caso no es válido: " + motivoCasoNoValido(*p);
+    if (c.resultados()) return std::nullopt;
+    // What the rating refuses of the group's own data, as the opening says it.
+    if (p) {
+        try {
+            exigirCifrasDeLosGrupos(Valor::lista({c.conjuntoQiv()}), esResidencial(*p),
+                                    p->rutaArchivo());
+        } catch (const qv4z::ConMotivo& e) {
+            return e.motivo();
+        }
     }
-    return std::nullopt;
+    // The rating's own reason for an improved building it could not rate.
+    const Valor grupo = c.conjuntoQiv();
+    if (grupo.esObjeto())
+        if (const Valor e = grupo.comoObjeto()->get("datosNuevoEdificio", Valor()); e.esObjeto())
+            if (const Valor m = e.comoObjeto()->get("mensajeError", Valor()); m.verdad())
+                return m.str();
+    if (c.tieneAtributo("motivoSinImportar"))
+        if (const Valor m = c.getValor("motivoSinImportar"); m.verdad()) return m.str();
+    return "no tiene resultados";
+}
+
+std::optional<std::string> motivoSinCalificar(const ConjuntoMedidaMejora& c) {
+    if (const auto p = c.proyecto())
+        if (const auto porque = sinCalificarPorElCaso(c.elConjunto(), *p)) return porque;
+    const auto razon = razonSinCalificar(c);
+    if (!razon) return std::nullopt;
+    return c.elConjunto() + " no se ha calificado: " + *razon;
 }
 
 void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& conjuntoQiv) {
-    const Valor rutaProyecto = p.rutaArchivo();
-    if (!rutaProyecto.esTexto() || rutaProyecto.comoTexto().empty()) return;
+    const auto deProyecto = carpetaDelProyecto(p.rutaArchivo());
+    if (!deProyecto) return;
     const Valor mejoras = atributo(conjuntoQiv, "mejoras");
     if (!mejoras.esTexto()) return;
     std::error_code ec;
-    // A project named without a folder lies in the current one.
-    const fs::path deProyecto = fs::u8path(rutaProyecto.comoTexto()).parent_path();
-    const fs::path carpeta = fs::canonical(deProyecto.empty() ? "." : deProyecto, ec);
+    const fs::path carpeta = fs::canonical(*deProyecto, ec);
     if (ec) return;
-    // Stored paths may come from either platform.
-    std::string texto = mejoras.comoTexto();
-    std::replace(texto.begin(), texto.end(), '\\', '/');
-    const fs::path vieja = fs::path(texto).lexically_normal();
-    const fs::path archivo = vieja.filename();
-    std::vector<fs::path> partes;
-    for (const auto& parte : vieja.parent_path())
-        if (!parte.empty() && parte != "/") partes.push_back(parte);
-    std::vector<fs::path> candidatos{carpeta / archivo};
-    // The tails of the old folder, shortest first; its first part (a drive or
-    // a root folder) never enters.
-    for (std::size_t k = 1; k < partes.size(); ++k) {
-        fs::path c = carpeta;
-        for (std::size_t i = partes.size() - k; i < partes.size(); ++i) c /= partes[i];
-        candidatos.push_back(c / archivo);
-    }
-    for (const auto& c : candidatos) {
+    // The host's rating looks along the same candidates.
+    for (const auto& c :
+         qv4z::datosEdificio::candidatosArchivoMejorado(mejoras.comoTexto(), carpeta)) {
         if (archivoDentro(c, carpeta)) {
             conjuntoQiv.comoObjeto()->set("mejoras", Valor(c.string()));
             return;

@@ -24,18 +24,31 @@ class ConjuntoMedidaMejora;
 // --- import: one set per host group of the snapshot's listadoConjuntosMMUsuario
 void importarDeQivConjuntosMM(Proyecto& p);
 // What the host's rating refuses of the own data of one of the host's groups `grupos` (a
-// listadoConjuntosMMUsuario), as that rating reads it (qv4z::datosEdificio::leerCifrasGrupo),
-// rating nothing: qv4z::CifraIlegible for a figure it cannot read, datosEdificio::GrupoRechazado
-// for anything else, the first one met. The import keeps such a group unread, as any it cannot
-// read; the roads refuse the project with it at the opening, and the windows say it.
-void exigirCifrasDeLosGrupos(const qv4z::Valor& grupos);
-// Why the set `c` has no results where the host's rating refuses its group's own data, as
-// exigirCifrasDeLosGrupos finds it: "<El conjunto «X»> no se ha calificado: <the rating's
-// reason>"; none for a set with results or unrated for another reason (its building).
-std::optional<std::string> motivoSinCalificarPorSuGrupo(const ConjuntoMedidaMejora& c);
-// A whole-building measure's missing file looked for again under the project's
-// folder: only a regular file inside that folder (links resolved) is taken.
-// Without a project file path nothing is tried.
+// listadoConjuntosMMUsuario of a project whose host file is `rutaProyecto`, a dwelling where
+// `residencial`), as that rating reads it, rating nothing: a group's measures and the
+// installations of its services measure (qv4z::datosEdificio::leerCifrasGrupo), a whole-building
+// measure's file and every figure of its project (leerCifrasEdificioCompleto, looked for from the
+// project's folder; not without a project file). qv4z::CifraIlegible for a figure it cannot
+// read, datosEdificio::GrupoRechazado for anything else, the first one met. The import keeps
+// such a group unread, as any it cannot read; the roads refuse the project with it at the
+// opening, and the windows say it.
+void exigirCifrasDeLosGrupos(const qv4z::Valor& grupos, bool residencial,
+                             const qv4z::Valor& rutaProyecto);
+// The same for the groups of the project's snapshot.
+void exigirCifrasDeLosGrupos(const Proyecto& p);
+// Why the set `c` has no rating to show, in the rating's words: "<El conjunto «X»> no se ha
+// calificado: <reason>", the reason being the project's own where the host cannot rate it
+// (sinCalificarPorElCaso), else what exigirCifrasDeLosGrupos refuses of its group, else the
+// reason the rating of its improved building gave, else why its import could not rate it; none
+// for a set the host rated (its results hold a rating). Every road that shows a set says this.
+std::optional<std::string> motivoSinCalificar(const ConjuntoMedidaMejora& c);
+// That reason alone, for a line that names the set already ("el caso no es válido: …" where the
+// host cannot rate the project).
+std::optional<std::string> razonSinCalificar(const ConjuntoMedidaMejora& c);
+// A whole-building measure's missing file looked for again under the project's folder, along
+// the candidates the host's rating tries (qv4z::datosEdificio::candidatosArchivoMejorado): only a
+// regular file inside that folder (links resolved) is taken. Without a project file path nothing
+// is tried.
 void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const qv4z::Valor& conjuntoQiv);
 
 // --- export steps, run by the base-case export after its own lists. The

@@ -16,6 +16,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/datosProyecto/datosProyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/conjuntosMedidas.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
+#include "norv/librerias/interfazQiv_v23449/models/proyecto/intercambioConjuntos.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyectoJson.h"
 #include "plataforma/miDjangoModel_v122/encodedDict.h"
@@ -172,7 +173,13 @@ Json Proyecto::getDiccParaJson_conjuntos(bool guardarInfoEnvolvente, bool guarda
         if (guardarInfoEnvolvente) c["cerramientos"] = conjunto->getDiccParaJson_datosEnvolvente();
         if (guardarInfoInstalaciones)
             c["instalaciones"] = conjunto->getDiccParaJson_datosInstalaciones();
-        if (guardarResultados) fusionar(c, conjunto->getDiccParaJson_datosResultados());
+        // A set the host did not rate has no figures: the rating's reason in their place.
+        if (guardarResultados) {
+            if (const auto razon = razonSinCalificar(*conjunto))
+                c["sinCalificar"] = *razon;
+            else
+                fusionar(c, conjunto->getDiccParaJson_datosResultados());
+        }
         lista.push_back(std::move(c));
     }
     return lista;

@@ -525,9 +525,12 @@ TEST(Json, ConjuntosDeMedidas) {
     j = p->getDiccParaJson("", false, false, false, false);
     EXPECT_EQ(j["conjuntos"][1].size(), 2u);
 
-    // A set not rated has no results to give.
+    // A set not rated has no figures to give: why, in their place.
     modelo::crear<ConjuntoMedidaMejora>({{"proyecto", p}, {"nombre", "Sin calificar"}});
-    EXPECT_THROW(p->getDiccParaJson(), modelo::ErrorModelo);
+    j = p->getDiccParaJson();
+    EXPECT_EQ(j["conjuntos"][2], (nlohmann::ordered_json{{"nombre", "Sin calificar"},
+                                                         {"esCasoBase", false},
+                                                         {"sinCalificar", "no tiene resultados"}}));
 }
 
 TEST(Json, FechaDeModificacionSinCeros) {

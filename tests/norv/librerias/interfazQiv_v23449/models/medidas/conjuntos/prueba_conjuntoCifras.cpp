@@ -397,6 +397,7 @@ TEST_F(Cifras, FinancialIndicatorsWorkedByHand) {
     precios.set("tipoInteres", 2.5);
     auto resultados = [](double electricidad) {
         auto r = std::make_shared<qv4z::datosEdificio::datosResultados>();
+        r->set("calculado", Valor(true));
         r->set("enFinalTotal_Electricidad", Valor(electricidad));
         return r;
     };

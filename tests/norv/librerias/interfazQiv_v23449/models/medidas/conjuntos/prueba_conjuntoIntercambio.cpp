@@ -232,10 +232,10 @@ TEST_F(Intercambio, AGroupThatCannotBeReadIsKeptWithANoticeAndGoesBackUnchanged)
     auto c = conjuntos[1];
     EXPECT_EQ(c->getText("nombre"), "Malo");
     EXPECT_EQ(ajeno->proyecto(), otro);
-    bool avisado = false;
-    for (const auto& a : avisosImportacion(*p))
-        avisado = avisado || a.find("'Malo'") != std::string::npos;
-    EXPECT_TRUE(avisado);
+    // Named once, in the words of the set lists, and the reason alone after it.
+    EXPECT_EQ(avisosImportacion(*p).back(),
+              "conjunto de medidas de mejora «Malo»: no se ha importado (una medida de envolvente "
+              "del conjunto «Malo» no tiene [nombre, tipo, datos])");
     const Valor mejoras = malo->mejoras();
     EXPECT_TRUE(c->exportarAAplicacionQiv().mismoObjeto(Valor(malo)));
     EXPECT_TRUE(malo->mejoras().mismoObjeto(mejoras));

@@ -302,23 +302,28 @@ TEST_F(ConArchivos, UnaImportacionQueFallaDejaElConjuntoComoEstaba) {
     EXPECT_EQ(deArchivo->datosAnalisisEconomico(), filasAntes);
 }
 
+// What is not a file the host reads is refused, naming the set, the measure and the file; one
+// outside the project's folder is read (a project saved elsewhere reaches its sets' files).
 TEST_F(ConArchivos, ArchivosRechazados) {
     fs::create_directory(carpeta.ruta() / "carpeta.qiv");
-    fs::create_symlink(fuera.ruta() / "fuera.qiv", carpeta.ruta() / "enlace.qiv");
+    fs::create_symlink(fuera.ruta(), carpeta.ruta() / "enlace.qiv");
     for (const std::string& archivo :
-         {(fuera.ruta() / "fuera.qiv").string(),
-          std::string("../") + fuera.ruta().filename().string() + "/fuera.qiv",
-          std::string("enlace.qiv"), std::string("carpeta.qiv"), std::string("no-existe.qiv")}) {
+         {std::string("enlace.qiv"), std::string("carpeta.qiv"), std::string("no-existe.qiv")}) {
         try {
             deArchivo->importarDeQiv(medidaAnfitrion(archivo));
             ADD_FAILURE() << archivo;
-        } catch (const modelo::ErrorModelo& e) {
+        } catch (const ErrorConjunto& e) {
             const std::string m = e.what();
-            EXPECT_NE(m.find("Conjunto de edificio completo 'mejora'"), std::string::npos) << m;
-            EXPECT_NE(m.find("archivo"), std::string::npos) << m;
+            EXPECT_TRUE(m.starts_with("Conjunto de edificio completo 'mejora': ")) << m;
+            EXPECT_EQ(m, "Conjunto de edificio completo 'mejora': " + e.razon());
+            EXPECT_NE(e.razon().find("de la medida de edificio completo «mejora.qiv»"),
+                      std::string::npos)
+                << m;
         }
     }
     EXPECT_TRUE(deArchivo->datosAnalisisEconomico().empty());
+    deArchivo->importarDeQiv(medidaAnfitrion((fuera.ruta() / "fuera.qiv").string()));
+    EXPECT_EQ(deArchivo->datosAnalisisEconomico().size(), 1u);
     auto sinArchivo = modelo::crear<ConjuntoMedidaMejoraEdificioCompleto>(
         {{"nombre", "x"}, {"proyecto", Proyecto::crear()}});
     EXPECT_THROW(sinArchivo->importarDeQiv(medidaAnfitrion("mejora.qiv")), modelo::ErrorModelo);
