@@ -312,6 +312,10 @@ inline void teclearCifrasEnvolvente(::qv4z::Valor& envolvente, ::qv4z::Valor& in
     auto& termo = instalaciones[::qv4z::posiciones::datosInstalaciones::ACS][0].comoLista();
     ASSERT_EQ(termo[gen::cobertura][0][gen::coberturaPorcentaje].str(), "25.00");
     termo[gen::cobertura][0].comoLista()[gen::coberturaPorcentaje] = t("25,004");
+    // The hot-water heater («ACS») holding a heating share and efficiency, typed for a service
+    // its word does not cover: neither side rates them.
+    termo[gen::cobertura][gen::servicioCal] = Valor::lista({t("124,00"), t("10,00")});
+    termo[gen::rendimientos].comoLista()[gen::servicioCal] = t("95,0");
 }
 
 // The figures of cifrasDelAnfitrion in the sample's measure groups and energy prices, typed as

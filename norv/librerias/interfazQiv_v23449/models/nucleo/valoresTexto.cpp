@@ -247,7 +247,7 @@ bool mismaInstalacion(const qv4z::Valor& fila, const qv4z::Valor& leida) {
 // step changed what it depends on, made the host's again before conFormaDe gives the rest their
 // forms. A coverage [area, share]: the plug-in reads the host's area where it holds one, else
 // (left blank) works it out from the share, and writes the share anew from the area and the pair
-// empty for a service not covered, which it does not read. A contribution's part (its shares, what
+// empty for a service not covered, which it does not read, as it writes that service's efficiency. A contribution's part (its shares, what
 // it generates) is written empty with its tick off where the plug-in holds nothing for it: its tick
 // off in the host's row, which the plug-in then does not read, or figures of nothing.
 void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
@@ -268,6 +268,15 @@ void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     };
     for (int g = pi::primerGrupoGeneradores; g <= pi::ultimoGrupoGeneradores; ++g)
         porFila(g, [](qv4z::Lista& fila, const qv4z::Valor& leida) {
+            // An efficiency the export writes empty, for a service it does not read: the host's.
+            const qv4z::Valor* rendimientos = itemDe(leida, gen::rendimientos);
+            if (fila.size() > gen::rendimientos && fila[gen::rendimientos].esLista() &&
+                rendimientos) {
+                qv4z::Lista& escritos = fila[gen::rendimientos].comoLista();
+                for (std::size_t s = 0; s < std::min(escritos.size(), rendimientos->size()); ++s)
+                    if (escritos[s].esTexto() && escritos[s].empty())
+                        escritos[s] = (*rendimientos)[static_cast<std::int64_t>(s)];
+            }
             const qv4z::Valor* coberturas = itemDe(leida, gen::cobertura);
             if (fila.size() <= gen::cobertura || !fila[gen::cobertura].esLista() || !coberturas)
                 return;
