@@ -430,14 +430,6 @@ bool dentroDe(const fs::path& real, const fs::path& carpeta) {
     return fin == carpeta.end();
 }
 
-// A regular file inside `carpeta`, links resolved; none otherwise.
-std::optional<fs::path> archivoDentro(const fs::path& candidato, const fs::path& carpeta) {
-    std::error_code ec;
-    const fs::path real = fs::canonical(candidato, ec);
-    if (ec || !fs::is_regular_file(real, ec) || !dentroDe(real, carpeta)) return std::nullopt;
-    return real;
-}
-
 // "la medida de edificio completo «N»"
 std::string laMedidaEdificioCompleto(const ObjetoHost& m) {
     return "la medida de edificio completo «" + textoDe(m.get("nombre", Valor(""))) + "»";
@@ -504,6 +496,16 @@ EdificioDeArchivo leerEdificioDeArchivo(const ObjetoHost& m, const fs::path& car
 
 }  // namespace
 
+std::optional<fs::path> candidatoArchivoMejorado(const std::string& rutaGuardada,
+                                                 const fs::path& carpeta) {
+    for (const auto& c : candidatosArchivoMejorado(rutaGuardada, carpeta)) {
+        std::error_code ec;
+        const fs::path real = fs::canonical(c, ec);
+        if (!ec && fs::is_regular_file(real, ec) && dentroDe(real, carpeta)) return c;
+    }
+    return std::nullopt;
+}
+
 fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaProyecto) {
     const Valor ruta = m.get("mejoras", Valor());
     if (!ruta.esTexto() || ruta.comoTexto().empty())
@@ -517,8 +519,8 @@ fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaPro
     // A file of that name beside the project (or along the old folder's tail) before one outside
     // its folder: a copied project's folder rates its own files.
     if (!hay || !dentroDe(real, carpeta))
-        for (const auto& c : candidatosArchivoMejorado(ruta.comoTexto(), carpeta))
-            if (auto dentro = archivoDentro(c, carpeta)) return *dentro;
+        if (const auto c = candidatoArchivoMejorado(ruta.comoTexto(), carpeta))
+            return fs::canonical(*c);
     if (!hay)
         rechazo("no se encuentra el archivo " + motivos::nombrado(fs::u8path(ruta.comoTexto())) +
                 " de " + laMedidaEdificioCompleto(m));

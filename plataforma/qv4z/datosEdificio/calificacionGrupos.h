@@ -5,6 +5,7 @@
 #include "plataforma/qv4z/valor/falloHost.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,6 +71,11 @@ std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medid
 // never enters). Separators of either platform are read.
 std::vector<std::filesystem::path> candidatosArchivoMejorado(const std::string& rutaGuardada,
                                                              const std::filesystem::path& carpeta);
+
+// The first of those candidates that is a regular file inside `carpeta` (itself resolved), links
+// resolved; none where none is.
+std::optional<std::filesystem::path> candidatoArchivoMejorado(const std::string& rutaGuardada,
+                                                              const std::filesystem::path& carpeta);
 
 // The file the host reads as the improved building of the whole-building measure `medida` (its
 // `mejoras`) of a project in `carpetaProyecto`, resolved: where the stored path lies outside the

@@ -34,10 +34,13 @@ BaseAnfitrion baseAnfitrion(const ConjuntoMedidaMejoraEdificioCompleto& c) {
     if (!p) throw modelo::ErrorModelo(conjunto + ": no tiene proyecto base");
     if (!p->qiv()) throw modelo::ErrorModelo(conjunto + ": su proyecto no tiene instantánea");
     const Valor ruta = p->rutaArchivo();
-    if (!ruta.esTexto() || ruta.comoTexto().empty())
-        throw modelo::ErrorModelo(conjunto +
-                                  ": el proyecto base no tiene archivo, y el edificio mejorado "
-                                  "solo se lee de su carpeta");
+    // The improved file is looked for from the project's folder.
+    if (!ruta.esTexto() || ruta.comoTexto().empty()) {
+        const std::string razon =
+            "el proyecto no está guardado en ningún archivo, y el archivo del edificio mejorado "
+            "se busca desde su carpeta: guarde el proyecto";
+        throw ErrorConjunto(conjunto + ": " + razon, razon);
+    }
     auto carpeta = std::filesystem::u8path(ruta.comoTexto()).parent_path();
     if (carpeta.empty()) carpeta = ".";
     return {Valor(p->datosEdificio()), carpeta};

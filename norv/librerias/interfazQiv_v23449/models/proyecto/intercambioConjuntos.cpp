@@ -89,15 +89,6 @@ bool existe(const Valor& ruta, const Valor& rutaProyecto) {
     return fs::exists(p, ec);
 }
 
-// A regular file, links resolved, inside `carpeta` (itself resolved).
-bool archivoDentro(const fs::path& candidato, const fs::path& carpeta) {
-    std::error_code ec;
-    const fs::path real = fs::canonical(candidato, ec);
-    if (ec || !fs::is_regular_file(real, ec)) return false;
-    auto [fin, _] = std::mismatch(carpeta.begin(), carpeta.end(), real.begin(), real.end());
-    return fin == carpeta.end();
-}
-
 // Whether the snapshot's project is a dwelling, as its version says; one whose version cannot be
 // read is rated as one.
 bool esResidencial(const Proyecto& p) {
@@ -225,13 +216,8 @@ void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& con
     const fs::path carpeta = fs::canonical(*deProyecto, ec);
     if (ec) return;
     // The host's rating looks along the same candidates.
-    for (const auto& c :
-         qv4z::datosEdificio::candidatosArchivoMejorado(mejoras.comoTexto(), carpeta)) {
-        if (archivoDentro(c, carpeta)) {
-            conjuntoQiv.comoObjeto()->set("mejoras", Valor(c.string()));
-            return;
-        }
-    }
+    if (const auto c = qv4z::datosEdificio::candidatoArchivoMejorado(mejoras.comoTexto(), carpeta))
+        conjuntoQiv.comoObjeto()->set("mejoras", Valor(c->string()));
 }
 
 // --- export steps
