@@ -220,8 +220,18 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     const auto carpetaDe = [](const fs::path& f) {
         return f.parent_path().empty() ? fs::path(".") : f.parent_path();
     };
-    qv4z::datosEdificio::conArchivosDesdeOtraCarpeta(app->main->listadoConjuntosMMUsuario,
-                                                     carpetaDe(origen), carpetaDe(archivo));
+    const auto otros = qv4z::datosEdificio::conArchivosDesdeOtraCarpeta(
+        app->main->listadoConjuntosMMUsuario, carpetaDe(origen), carpetaDe(archivo));
+    // The project saved there would rate that folder's own file: said before anything is made.
+    if (!otros.empty()) {
+        const auto& o = otros.front();
+        std::cerr << lead << "No se puede guardar en " << nombrado(archivo) << " el proyecto "
+                  << nombrado(origen) << ": en esa carpeta, " << nombrado(o.otro)
+                  << " ocuparía el lugar de " << nombrado(o.archivo)
+                  << " como archivo de la medida de edificio completo «" << o.medida
+                  << "»; guárdelo en otra carpeta, o quite de ella ese archivo\n";
+        return kFallo;
+    }
     app->main->filename = qv4z::Valor::texto(archivo.string());
     std::string fase = kNoSeHace;
     fs::path yaNombrado = origen;

@@ -532,9 +532,11 @@ fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaPro
     return real;
 }
 
-void conArchivosDesdeOtraCarpeta(const Valor& grupos, const fs::path& carpetaOrigen,
-                                 const fs::path& carpetaDestino) {
-    if (!grupos.esSecuencia()) return;
+std::vector<ArchivoQueSeInterpone> conArchivosDesdeOtraCarpeta(const Valor& grupos,
+                                                               const fs::path& carpetaOrigen,
+                                                               const fs::path& carpetaDestino) {
+    std::vector<ArchivoQueSeInterpone> otros;
+    if (!grupos.esSecuencia()) return otros;
     for (const Valor& g : grupos.comoLista()) {
         if (!g.esObjeto() || g.comoObjeto()->clase().nombre != "mejoraEdificioCompleto") continue;
         ObjetoHost& m = *g.comoObjeto();
@@ -546,8 +548,22 @@ void conArchivosDesdeOtraCarpeta(const Valor& grupos, const fs::path& carpetaOri
             }
         };
         const auto aqui = hallado(carpetaOrigen);
-        if (aqui && hallado(carpetaDestino) != aqui) m.set("mejoras", Valor(aqui->string()));
+        if (!aqui || hallado(carpetaDestino) == aqui) continue;
+        m.set("mejoras", Valor(aqui->string()));
+        // A file of its name in the other folder still goes before the path: the same bytes
+        // rate the same.
+        if (const auto alli = hallado(carpetaDestino); alli && *alli != *aqui) {
+            const LimitesPickle limites;
+            try {
+                if (leerBytesAcotados(*alli, limites.bytesMaximos).vista() ==
+                    leerBytesAcotados(*aqui, limites.bytesMaximos).vista())
+                    continue;
+            } catch (const ErrorArchivo&) {
+            }
+            otros.push_back({textoDe(m.get("nombre", Valor(""))), *aqui, *alli});
+        }
     }
+    return otros;
 }
 
 void leerCifrasEdificioCompleto(const ObjetoHost& m, const fs::path& carpetaProyecto) {

@@ -87,13 +87,22 @@ std::optional<std::filesystem::path> candidatoArchivoMejorado(const std::string&
 std::filesystem::path archivoEdificioMejorado(const ObjetoHost& medida,
                                               const std::filesystem::path& carpetaProyecto);
 
+// A whole-building measure a project saved into another folder would rate from another file:
+// that folder's own file of its name, which goes before the stored path.
+struct ArchivoQueSeInterpone {
+    std::string medida;
+    std::filesystem::path archivo, otro;  // the file it rates, the one the other folder gives
+};
+
 // The whole-building measures of `grupos` (a listadoConjuntosMMUsuario) of a project read from
 // `carpetaOrigen` that is to be saved into `carpetaDestino`: each whose file the host finds from
 // the first folder and would find another way, or not at all, from the second gets the path of
 // the file it has, so that the project saved there rates what it rated here. The others, and a
-// measure whose file it does not find, are left as they are.
-void conArchivosDesdeOtraCarpeta(const Valor& grupos, const std::filesystem::path& carpetaOrigen,
-                                 const std::filesystem::path& carpetaDestino);
+// measure whose file it does not find, are left as they are. Gives those the second folder would
+// still rate from another file, of other bytes, of their name beside it.
+std::vector<ArchivoQueSeInterpone> conArchivosDesdeOtraCarpeta(
+    const Valor& grupos, const std::filesystem::path& carpetaOrigen,
+    const std::filesystem::path& carpetaDestino);
 
 // Reads the whole-building measure's improved project as calificacionMejoraEdificioCompleto
 // does, rating nothing: the file (archivoEdificioMejorado), the project it holds and every figure

@@ -437,6 +437,30 @@ TEST_F(ConjuntosSinCalificar, UnConjuntoDeEdificioCompletoCalificaSuArchivoDonde
         ASSERT_EQ(f.codigo, 0) << f.salida;
     }
 
+    // Into a folder with a file of its own of that name, which the saved project would rate in
+    // place of A's: refused before anything is made; one of the same bytes rates the same.
+    const fs::path f = raiz / "F", g = raiz / "G";
+    fs::create_directories(f);
+    fs::create_directories(g);
+    fs::copy_file(b / "fase.qiv", f / "fase.qiv");
+    fs::copy_file(a / "fase.qiv", g / "fase.qiv");
+    const auto rechazado = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --proyecto " +
+                                                     q(a / "p.qiv") + " --salida " + q(f));
+    EXPECT_EQ(rechazado.codigo, 1);
+    EXPECT_EQ(rechazado.estandar, "");
+    EXPECT_EQ(rechazado.errores,
+              "norv fabricante: No se puede guardar en «" +
+                  (f / "proyecto-con-conjunto.qiv").string() + "» el proyecto «" +
+                  (a / "p.qiv").string() + "»: en esa carpeta, «" +
+                  fs::canonical(f / "fase.qiv").string() + "» ocuparía el lugar de «" +
+                  fs::canonical(a / "fase.qiv").string() +
+                  "» como archivo de la medida de edificio completo «fase.qiv»; guárdelo en otra "
+                  "carpeta, o quite de ella ese archivo\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(f), fs::directory_iterator()), 1);
+    const auto igual = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --proyecto " +
+                                                 q(a / "p.qiv") + " --salida " + q(g));
+    ASSERT_EQ(igual.codigo, 0) << igual.salida;
+
     // Each improved file's own rating: the three differ, so a set says which it rated.
     const double fachadas = emisionesDelArchivo(a / "Fachadas mejoradas.qiv");
     const double faseA = emisionesDelArchivo(a / "fase.qiv");
@@ -453,6 +477,7 @@ TEST_F(ConjuntosSinCalificar, UnConjuntoDeEdificioCompletoCalificaSuArchivoDonde
         {b / "p.qiv", fachadas, faseB},
         {d / "proyecto-con-conjunto.qiv", fachadas, faseA},
         {e / "proyecto-con-conjunto.qiv", fachadas, faseB},
+        {g / "proyecto-con-conjunto.qiv", fachadas, faseA},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.proyecto.string());
