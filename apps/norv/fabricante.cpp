@@ -98,6 +98,8 @@ std::string cifra(double x, int decimales) {
 std::string calificacion(const norvModels::ConjuntoMedidaMejora& c) {
     auto antes = c.conjunto()->proyecto()->resultados();
     auto despues = c.conjunto()->resultados();
+    if (const auto razon = norv::interfazQiv::razonSinCalificar(*c.conjunto()))
+        return "sin calificar: " + *razon;
     if (!antes || !despues) return "sin calificar";
     return "emisiones " + cifra(antes->get("emisiones").comoFloat(), 1) + " → " +
            cifra(despues->get("emisiones").comoFloat(), 1) + " kgCO2/m²·año (" +
