@@ -124,8 +124,7 @@ TEST_F(CaminoCatalogo, UnProyectoGuardadoEnOtraCarpetaOCopiadoCalificaSusEdifici
     };
     const Visto original = visitar(proyecto);
     ASSERT_EQ(original.filas.size(), 3u);
-    for (const auto& [nombre, notas] : original.filas)
-        EXPECT_NE(notas, "sin calificar") << nombre;
+    for (const auto& [nombre, notas] : original.filas) EXPECT_NE(notas, "sin calificar") << nombre;
     EXPECT_EQ(original.fase1, original.fase2);
     EXPECT_TRUE(original.fase1.starts_with("emisiones ")) << original.fase1;
 

@@ -1,7 +1,9 @@
 // A project the host cannot rate (the JSON description's example, with no floor height): the
 // windows say why, in the command line's words, before the wizard is walked through, and no road
 // shows a result or writes a report. One the host rates with its default systems is worked on
-// like any other, its notice said once as the plug-in opens.
+// like any other, its notice said once as the plug-in opens. A set the host's rating leaves
+// unrated, for its own data or for what the building is, is listed so and says why when opened
+// or reported.
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
@@ -247,11 +249,11 @@ TEST_F(CaminoSinCalificar, UnEdificioCalificadoConLosSistemasPorDefectoSeTrabaja
 
 // What the host's rating refuses of a set's own data, on the dwelling sample: its services
 // measure's heat pump with its hot-water share typed «75%» beside the area it holds, or with that
-// share and its area left blank; a whole-building group «fase.qiv» whose file holds the boiler's share «75%», whose file
-// is a folder, or whose file is missing. The plug-in opens with one box that says it, whole; the
-// set is listed unrated (the missing file makes no set), and Abrir and Informe on it say the same
-// reason; the sample's own set is rated as ever. Left, the project is not marked and a save
-// writes the file opened byte for byte.
+// share and its area left blank; a whole-building group «fase.qiv» whose file holds the boiler's
+// share «75%», whose file is a folder, or whose file is missing. The plug-in opens with one box
+// that says it, whole; the set is listed unrated (the missing file makes no set), and Abrir and
+// Informe on it say the same reason; the sample's own set is rated as ever. Left, the project is
+// not marked and a save writes the file opened byte for byte.
 TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez) {
     const std::string bomba = "Bomba de calor aerotérmica comunitaria";
     const std::string enLaMedida =
@@ -357,7 +359,8 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
 
         if (!conjunto.empty()) {
             const auto intento = abrirEInforme(*lista, conjunto, avisos);
-            const std::string dicho = "El conjunto «" + conjunto + "» no se ha calificado: " + motivo;
+            const std::string dicho =
+                "El conjunto «" + conjunto + "» no se ha calificado: " + motivo;
             EXPECT_EQ(intento.abrir, dicho);
             const fs::path informe = carpeta / "rechazado_conjuntos" /
                                      (conjunto == kIntegral ? "informe-rehabilitacion-integral.pdf"
@@ -419,10 +422,10 @@ TEST_F(CaminoSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarDiceElMotivoAl
     const auto intento = abrirEInforme(*lista, kIntegral, avisos);
     EXPECT_EQ(intento.abrir, dicho);
     const fs::path informes = dir / "bomba-5000_conjuntos";
-    EXPECT_EQ(intento.informe, "No se ha podido generar el informe del conjunto «Rehabilitación "
-                               "integral» en " +
-                                   (informes / "informe-rehabilitacion-integral.pdf").string() +
-                                   ": " + dicho);
+    EXPECT_EQ(intento.informe,
+              "No se ha podido generar el informe del conjunto «Rehabilitación "
+              "integral» en " +
+                  (informes / "informe-rehabilitacion-integral.pdf").string() + ": " + dicho);
     EXPECT_FALSE(fs::exists(informes / "informe-rehabilitacion-integral.pdf"));
 
     const auto otro = abrirEInforme(*lista, "mejorado", avisos);
