@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@
 #include "norv/paneles/modeloBalanceBiblioteca.h"
 #include "plataforma/norvModels/conjuntos/proyecto.h"
 #include "plataforma/panelesExternos/panelesExternos.h"
+#include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 
 namespace pruebas {
@@ -333,6 +336,31 @@ struct CaminoCatalogo : AnfitrionConCatalogo {
             "emisiones " + cifra + " kgCO2/m²·año (" + calificado.nota + ")"))
             << lineaVentanaPrincipal(conjunto);
         return calificado;
+    }
+
+    // A file's bytes.
+    static std::string contenido(const std::filesystem::path& archivo) {
+        std::ifstream f(archivo, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    // A whole-building group of the user's own named `nombre` put after the project's groups,
+    // its improved state the project file `archivo` (a copy of the sample where `conArchivo`,
+    // else missing), with a description and a cost row the user typed.
+    void annadirGrupoEdificioCompleto(::qv4z::application::ProyectoHost& host,
+                                      const std::string& nombre,
+                                      const std::filesystem::path& archivo, bool conArchivo) {
+        auto g = ::qv4z::MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto::crear(
+            {.nombre = ::qv4z::Valor(nombre),
+             .fileName = ::qv4z::Valor(archivo.string()),
+             .caracteristicas = ::qv4z::Valor("Fase 2: ampliación del usuario")});
+        host.listadoConjuntosMMUsuario.comoLista().push_back(
+            ::qv4z::Valor(std::shared_ptr<::qv4z::ObjetoHost>(g)));
+        host.datosAnalisis[2].push(
+            ::qv4z::Valor::lista({::qv4z::Valor("Ampliación"), ::qv4z::Valor(nombre),
+                                  ::qv4z::Valor::bytes("Edificio completo"), ::qv4z::Valor("30"),
+                                  ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
+        std::filesystem::remove(archivo);
+        if (conArchivo) std::filesystem::copy_file(ejemplo, archivo);
     }
 
     static panelesExternos::PanelPrincipalExterno& panelLista(

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,12 +33,6 @@ using pruebas::kSeps;
 namespace {
 
 const std::string kIntegral = "Rehabilitación integral";
-
-// A file's bytes.
-std::string contenido(const fs::path& archivo) {
-    std::ifstream f(archivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
     static HojaBalance& hoja(AsistenteBalances& r) {
@@ -168,25 +160,6 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
                 t += h.list_ctrl->GetItemText(f, c).utf8_string() +
                      (c + 1 < h.list_ctrl->GetColumnCount() ? " | " : "\n");
         return t;
-    }
-    // A whole-building group of the user's own named `nombre` put after the project's groups,
-    // its improved state the project file `archivo` (a copy of the sample where `conArchivo`,
-    // else missing), with a description and a cost row the user typed.
-    void annadirGrupoEdificioCompleto(::qv4z::application::ProyectoHost& host,
-                                      const std::string& nombre, const fs::path& archivo,
-                                      bool conArchivo) {
-        auto g = ::qv4z::MedidasDeMejora::objetoGrupoMejoras::mejoraEdificioCompleto::crear(
-            {.nombre = ::qv4z::Valor(nombre),
-             .fileName = ::qv4z::Valor(archivo.string()),
-             .caracteristicas = ::qv4z::Valor("Fase 2: ampliación del usuario")});
-        host.listadoConjuntosMMUsuario.comoLista().push_back(
-            ::qv4z::Valor(std::shared_ptr<::qv4z::ObjetoHost>(g)));
-        host.datosAnalisis[2].push(
-            ::qv4z::Valor::lista({::qv4z::Valor("Ampliación"), ::qv4z::Valor(nombre),
-                                  ::qv4z::Valor::bytes("Edificio completo"), ::qv4z::Valor("30"),
-                                  ::qv4z::Valor("150000"), ::qv4z::Valor("0")}));
-        fs::remove(archivo);
-        if (conArchivo) fs::copy_file(ejemplo, archivo);
     }
     // The dwelling sample with two whole-building groups after its own, saved as
     // «con-mejorado.qiv»: «mejorado.qiv», whose file is there (the set the list shows as

@@ -1,19 +1,24 @@
 // A project the host cannot rate (the JSON description's example, with no floor height): the
 // windows say why, in the command line's words, before the wizard is walked through, and no road
 // shows a result or writes a report. One the host rates with its default systems is worked on
-// like any other, its notice said once as the plug-in opens.
+// like any other, its notice said once as the plug-in opens. A set the host's rating leaves
+// unrated, for its own data or for what the building is, is listed so and says why when opened
+// or reported.
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "caminoCatalogo.h"
 #include "comun/muestrasSinSistemas.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
 using namespace norv::paneles;
@@ -42,7 +47,51 @@ struct CaminoSinCalificar : pruebas::CaminoCatalogo {
                            wxLIST_STATE_SELECTED);
         panelLista(lista).informeConjunto();
     }
+    // The ACS coverage [area, share] of the generator of that name in a generator list of the
+    // host's installations.
+    static ::qv4z::Valor& coberturaACS(::qv4z::Valor& instalaciones, const std::string& nombre) {
+        namespace pi = ::qv4z::posiciones::datosInstalaciones;
+        namespace gen = ::qv4z::posiciones::generador;
+        for (int g = pi::primerGrupoGeneradores; g <= pi::ultimoGrupoGeneradores; ++g)
+            for (auto& fila : instalaciones[g].comoLista())
+                if (fila[gen::nombre].str() == nombre)
+                    return fila[gen::cobertura].comoLista()[gen::servicioACS];
+        throw std::runtime_error("no hay generador " + nombre);
+    }
+    // The installations «Rehabilitación integral»'s services measure puts in place of the
+    // building's.
+    static ::qv4z::Valor instalacionesDeLaMedida(::qv4z::application::ProyectoHost& host) {
+        for (auto& g : host.listadoConjuntosMMUsuario.comoLista())
+            if (g.comoObjeto()->get("nombre", ::qv4z::Valor()).str() == "Rehabilitación integral")
+                return g.comoObjeto()->get("mejoras", ::qv4z::Valor())[1][1];
+        throw std::runtime_error("no hay grupo Rehabilitación integral");
+    }
+    // What Abrir and Informe on the set of that name show: the boxes the caller's responder saw
+    // («abierto» first where the results opened, left by Next), the list left open.
+    struct Intento {
+        std::string abrir, informe;
+    };
+    static Intento abrirEInforme(AsistenteIndiceLotes& lista, const std::string& nombre,
+                                 pruebas::RespondedorDialogos& avisos) {
+        Intento r;
+        avisos.vistos.clear();
+        if (auto* resultados = abrirDeLaLista(lista, nombre)) {
+            r.abrir = "abierto";
+            wxCommandEvent e;
+            resultados->OnButtonSiguiente(e);
+            pruebas::drenar();
+        }
+        for (const auto& d : avisos.vistos) r.abrir += d.mensaje;
+        EXPECT_EQ(miWxBases::ventanaModal(), &lista) << nombre;
+        avisos.vistos.clear();
+        informeDeLaLista(lista, nombre);
+        for (const auto& d : avisos.vistos) r.informe += d.mensaje;
+        avisos.vistos.clear();
+        return r;
+    }
 };
+
+const std::string kIntegral = "Rehabilitación integral";
 
 }  // namespace
 
@@ -196,4 +245,194 @@ TEST_F(CaminoSinCalificar, UnEdificioCalificadoConLosSistemasPorDefectoSeTrabaja
         for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
         EXPECT_TRUE(fs::exists(informes / "informe-fachadas.pdf"));
     }
+}
+
+// What the host's rating refuses of a set's own data, on the dwelling sample: its services
+// measure's heat pump with its hot-water share typed «75%» beside the area it holds, or with that
+// share and its area left blank; a whole-building group «fase.qiv» whose file holds the boiler's
+// share «75%», whose file is a folder, or whose file is missing. The plug-in opens with one box
+// that says it, whole; the set is listed unrated (the missing file makes no set), and Abrir and
+// Informe on it say the same reason; the sample's own set is rated as ever. Left, the project is
+// not marked and a save writes the file opened byte for byte.
+TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez) {
+    const std::string bomba = "Bomba de calor aerotérmica comunitaria";
+    const std::string enLaMedida =
+        "en la medida de instalaciones del conjunto «Rehabilitación integral», ";
+    const std::string deLaMedida = " de la medida de edificio completo «fase.qiv»";
+    struct Caso {
+        const char* nombre;
+        // The project made ready; the improved file is `carpeta`/fase.qiv.
+        std::function<void(::qv4z::application::ProyectoHost&, const fs::path& carpeta)> preparar;
+        std::function<std::string(const fs::path& carpeta)> motivo;
+        const char* conjunto;  // as listed; none where no set is made
+    };
+    const auto conEdificioCompleto = [this](::qv4z::application::ProyectoHost& host,
+                                            const fs::path& archivo, bool conArchivo) {
+        annadirGrupoEdificioCompleto(host, "fase.qiv", archivo, conArchivo);
+    };
+    const Caso casos[] = {
+        {"porcentaje-75",
+         [&](auto& host, const fs::path&) {
+             auto instalaciones = instalacionesDeLaMedida(host);
+             coberturaACS(instalaciones, bomba)
+                 .comoLista()[::qv4z::posiciones::generador::coberturaPorcentaje] =
+                 ::qv4z::Valor("75%");
+         },
+         [&](const fs::path&) {
+             return enLaMedida + "la cobertura de ACS de la instalación «" + bomba +
+                    "» («75%») no es un número";
+         },
+         "Rehabilitación integral"},
+        {"cobertura-en-blanco",
+         [&](auto& host, const fs::path&) {
+             auto instalaciones = instalacionesDeLaMedida(host);
+             coberturaACS(instalaciones, bomba) =
+                 ::qv4z::Valor::lista({::qv4z::Valor(""), ::qv4z::Valor("")});
+         },
+         [&](const fs::path&) {
+             return enLaMedida + "falta la cobertura de ACS de la instalación «" + bomba + "»";
+         },
+         "Rehabilitación integral"},
+        {"archivo-con-75",
+         [&](auto& host, const fs::path& carpeta) {
+             conEdificioCompleto(host, carpeta / "fase.qiv", true);
+             auto mejorado = ::qv4z::application::leerArchivoProyectoHost(carpeta / "fase.qiv");
+             coberturaACS(mejorado.datosInstalaciones, "Caldera comunitaria de gas") =
+                 ::qv4z::Valor::lista({::qv4z::Valor(""), ::qv4z::Valor("75%")});
+             ::qv4z::application::escribirArchivoProyectoHost(carpeta / "fase.qiv", mejorado);
+         },
+         [&](const fs::path& carpeta) {
+             return "en el proyecto «" + (carpeta / "fase.qiv").string() + "»" + deLaMedida +
+                    ", la cobertura de ACS de la instalación «Caldera comunitaria de gas» "
+                    "(«75%») no es un número";
+         },
+         "fase"},
+        {"archivo-carpeta",
+         [&](auto& host, const fs::path& carpeta) {
+             conEdificioCompleto(host, carpeta / "fase.qiv", false);
+             fs::create_directory(carpeta / "fase.qiv");
+         },
+         [&](const fs::path& carpeta) {
+             return "no se puede leer el archivo «" + (carpeta / "fase.qiv").string() + "»" +
+                    deLaMedida + ": es una carpeta, no un archivo";
+         },
+         "fase"},
+        {"sin-archivo",
+         [&](auto& host, const fs::path& carpeta) {
+             conEdificioCompleto(host, carpeta / "fase.qiv", false);
+         },
+         [&](const fs::path& carpeta) {
+             return "no se encuentra el archivo «" + (carpeta / "fase.qiv").string() + "»" +
+                    deLaMedida;
+         },
+         nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path carpeta = dir / c.nombre;
+        fs::create_directories(carpeta);
+        const fs::path proyecto = carpeta / "rechazado.qiv";
+        {
+            auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+            c.preparar(host, carpeta);
+            ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+        }
+        const std::string motivo = c.motivo(carpeta);
+        ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(true));
+        ASSERT_TRUE(m->abrir(proyecto));
+
+        pruebas::RespondedorDialogos avisos(true);
+        auto* lista = complementoDesdeElMenu();
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(avisos.vistos.size(), 1u);
+        EXPECT_EQ(avisos.vistos[0].tipo, norv::miWx::TipoDialogo::Aviso);
+        EXPECT_EQ(avisos.vistos[0].mensaje,
+                  "No se puede calificar un conjunto de medidas de mejora: " + motivo);
+        EXPECT_EQ(miWxBases::ventanaModal(), lista);
+
+        // The sample's own set is rated unless it is the one refused.
+        const std::string conjunto = c.conjunto ? c.conjunto : "";
+        std::map<std::string, std::string> esperadas = {{kIntegral, filas(*lista).at(kIntegral)}};
+        EXPECT_EQ(esperadas[kIntegral] == "sin calificar", conjunto == kIntegral);
+        if (!conjunto.empty()) esperadas[conjunto] = "sin calificar";
+        EXPECT_EQ(filas(*lista), esperadas);
+
+        if (!conjunto.empty()) {
+            const auto intento = abrirEInforme(*lista, conjunto, avisos);
+            const std::string dicho =
+                "El conjunto «" + conjunto + "» no se ha calificado: " + motivo;
+            EXPECT_EQ(intento.abrir, dicho);
+            const fs::path informe = carpeta / "rechazado_conjuntos" /
+                                     (conjunto == kIntegral ? "informe-rehabilitacion-integral.pdf"
+                                                            : "informe-fase.pdf");
+            EXPECT_EQ(intento.informe, "No se ha podido generar el informe del conjunto «" +
+                                           conjunto + "» en " + informe.string() + ": " + dicho);
+            EXPECT_FALSE(fs::exists(informe));
+        }
+
+        lista->Close();
+        pruebas::drenar();
+        EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+        EXPECT_FALSE(m->modificado);
+        const fs::path otraVez = carpeta / "otra-vez.qiv";
+        ASSERT_TRUE(m->guardar(otraVez));
+        EXPECT_TRUE(contenido(otraVez) == contenido(proyecto));
+    }
+}
+
+// A set whose rating ends without a result for what the building is, not for its own data:
+// «Rehabilitación integral»'s services measure with the heat pump's hot water covering 5000 m² of
+// the 1240 m² dwelling. The plug-in opens with no box; the set is listed unrated, Abrir and
+// Informe say why in the rating's words; the whole-building set beside it keeps its letters,
+// opens its results and writes its report. (The set opened at «0,0», with no letter and no
+// reason.)
+TEST_F(CaminoSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarDiceElMotivoAlAbrirlo) {
+    const fs::path sano = dir / "sano.qiv", proyecto = dir / "bomba-5000.qiv";
+    {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        annadirGrupoEdificioCompleto(host, "mejorado.qiv", dir / "mejorado.qiv", true);
+        ::qv4z::application::escribirArchivoProyectoHost(sano, host);
+        auto instalaciones = instalacionesDeLaMedida(host);
+        coberturaACS(instalaciones, "Bomba de calor aerotérmica comunitaria")
+            .comoLista()[::qv4z::posiciones::generador::coberturaArea] = ::qv4z::Valor("5000");
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    }
+    ASSERT_TRUE(m->abrir(sano));
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto sanas = filas(*lista);
+    ASSERT_EQ(sanas.size(), 2u);
+    EXPECT_NE(sanas.at(kIntegral), "sin calificar");
+    lista->Close();
+    pruebas::drenar();
+
+    ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(true));
+    ASSERT_TRUE(m->abrir(proyecto));
+    avisos.vistos.clear();
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    sanas[kIntegral] = "sin calificar";
+    EXPECT_EQ(filas(*lista), sanas);
+
+    const std::string dicho =
+        "El conjunto «Rehabilitación integral» no se ha calificado: el generador «Bomba de calor "
+        "aerotérmica comunitaria» (ACS): cubre más superficie que la del edificio";
+    const auto intento = abrirEInforme(*lista, kIntegral, avisos);
+    EXPECT_EQ(intento.abrir, dicho);
+    const fs::path informes = dir / "bomba-5000_conjuntos";
+    EXPECT_EQ(intento.informe,
+              "No se ha podido generar el informe del conjunto «Rehabilitación "
+              "integral» en " +
+                  (informes / "informe-rehabilitacion-integral.pdf").string() + ": " + dicho);
+    EXPECT_FALSE(fs::exists(informes / "informe-rehabilitacion-integral.pdf"));
+
+    const auto otro = abrirEInforme(*lista, "mejorado", avisos);
+    EXPECT_EQ(otro.abrir, "abierto");
+    EXPECT_EQ(otro.informe, "");
+    EXPECT_TRUE(fs::exists(informes / "informe-mejorado.pdf"));
+    lista->Close();
+    pruebas::drenar();
+    EXPECT_FALSE(m->modificado);
 }
