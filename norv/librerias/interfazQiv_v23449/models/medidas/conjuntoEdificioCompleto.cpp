@@ -87,7 +87,11 @@ void ConjuntoMedidaMejoraEdificioCompleto::calculoCalificacion() {
 void ConjuntoMedidaMejoraEdificioCompleto::calificarExportado(const Valor& grupo) {
     const std::string conjunto = "Conjunto de edificio completo " + nombreDe(*this);
     auto H = medidaAnfitrion(grupo, conjunto);
-    calificar(*H, baseAnfitrion(*this).carpeta, conjunto);
+    const BaseAnfitrion base = baseAnfitrion(*this);
+    // Rated against the project's building as it stands, also where an earlier import of the
+    // measure failed and left it without one.
+    H->datosEdificioOriginal = base.datosEdificio;
+    calificar(*H, base.carpeta, conjunto);
 }
 
 ConjuntoMedidaMejoraEdificioCompleto::ConjuntoMedidaMejoraEdificioCompleto() {
