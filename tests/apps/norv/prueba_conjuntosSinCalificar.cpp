@@ -509,3 +509,42 @@ TEST_F(ConjuntosSinCalificar, UnConjuntoDeEdificioCompletoCalificaSuArchivoDonde
 }
 
 }  // namespace
+
+namespace {
+
+// Two sets listed under one name, a group «mejorado» (a copy of the sample's) and the
+// whole-building «mejorado.qiv»: norv ejemplo's blocks and report lines say which is which, the
+// whole-building one by its group; each report is its own. (Both blocks read «Conjunto de medidas
+// «mejorado»:».)
+TEST_F(ConjuntosSinCalificar, DosConjuntosDeUnNombreSeDicenCadaUnoConSuGrupo) {
+    auto p = muestra();
+    auto copia = porNombre(p.listadoConjuntosMMUsuario, kIntegral).copiaProfunda();
+    copia.comoObjeto()->set("nombre", Valor("mejorado"));
+    p.listadoConjuntosMMUsuario.push(copia);
+    escribirMejorado(raiz / "mejorado.qiv", "50");
+    annadirEdificioCompleto(p, "mejorado.qiv", raiz / "mejorado.qiv");
+    qv4z::application::escribirArchivoProyectoHost(raiz / "p.qiv", p);
+    const auto r = pruebasNorv::ejecutarNorv("ejemplo --proyecto " + q(raiz / "p.qiv") +
+                                             " --salida " + q(raiz / "salida"));
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_EQ(
+        veces(r.estandar, "Conjunto de medidas «mejorado»:\n  calificación: emisiones 47.8 → 12.3"),
+        1u)
+        << r.estandar;
+    EXPECT_EQ(veces(r.estandar,
+                    "Conjunto de medidas «mejorado» (edificio completo «mejorado.qiv»):\n"
+                    "  calificación: emisiones 47.8 → 47.7"),
+              1u)
+        << r.estandar;
+    EXPECT_EQ(veces(r.estandar, "Informe del conjunto «mejorado»: " +
+                                    (raiz / "salida" / "informe-mejorado.pdf").string() + "\n"),
+              1u)
+        << r.estandar;
+    EXPECT_EQ(
+        veces(r.estandar, "Informe del conjunto «mejorado» (edificio completo «mejorado.qiv»): " +
+                              (raiz / "salida" / "informe-mejorado-2.pdf").string() + "\n"),
+        1u)
+        << r.estandar;
+}
+
+}  // namespace
