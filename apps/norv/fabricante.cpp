@@ -219,11 +219,10 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
     }
     // The project is to be saved as the result: the start-up keeps the sets' files beside it.
     // A whole-building set's file is found from there as it is from the project opened.
-    const auto carpetaDe = [](const fs::path& f) {
-        return f.parent_path().empty() ? fs::path(".") : f.parent_path();
-    };
-    const auto otros = qv4z::datosEdificio::conArchivosDesdeOtraCarpeta(
-        app->main->listadoConjuntosMMUsuario, carpetaDe(origen), carpetaDe(archivo));
+    namespace de = qv4z::datosEdificio;
+    const auto otros = de::conArchivosDesdeOtraCarpeta(app->main->listadoConjuntosMMUsuario,
+                                                       de::carpetaDeArchivo(origen),
+                                                       de::carpetaDeArchivo(archivo));
     // The project saved there would rate that folder's own file: said before anything is made.
     if (!otros.empty()) {
         const auto& o = otros.front();

@@ -397,6 +397,10 @@ std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medid
            "demás elementos elegidos";
 }
 
+std::filesystem::path carpetaDeArchivo(const std::filesystem::path& archivo) {
+    return archivo.parent_path().empty() ? std::filesystem::path(".") : archivo.parent_path();
+}
+
 std::vector<std::filesystem::path> candidatosArchivoMejorado(const std::string& rutaGuardada,
                                                              const std::filesystem::path& carpeta) {
     namespace fs = std::filesystem;
@@ -550,8 +554,8 @@ std::vector<ArchivoQueSeInterpone> conArchivosDesdeOtraCarpeta(const Valor& grup
         const auto aqui = hallado(carpetaOrigen);
         if (!aqui || hallado(carpetaDestino) == aqui) continue;
         m.set("mejoras", Valor(aqui->string()));
-        // A file of its name in the other folder still goes before the path: the same bytes
-        // rate the same.
+        // Looked for again with the path it now holds: a file of its name in the other folder
+        // still goes before it; the same bytes rate the same.
         if (const auto alli = hallado(carpetaDestino); alli && *alli != *aqui) {
             const LimitesPickle limites;
             try {

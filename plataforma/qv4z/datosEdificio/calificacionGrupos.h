@@ -65,6 +65,9 @@ inline constexpr const char* kAvisosElementos = "avisosElementos";
 std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medida,
                                   std::string_view elemento);
 
+// The folder a project file lies in: the current one for a name without a folder.
+std::filesystem::path carpetaDeArchivo(const std::filesystem::path& archivo);
+
 // The files a whole-building measure's stored path `rutaGuardada` may have become beside a
 // project in `carpeta`, in the order they are tried: the file's name in `carpeta`, then under
 // `carpeta` each tail of the old folder, shortest first (its first part, a drive or a root folder,

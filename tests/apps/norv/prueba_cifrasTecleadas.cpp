@@ -26,6 +26,7 @@
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/calificacionAnfitrion.h"
 #include "tests/comun/cifrasTecleadas.h"
 #include "tests/comun/herramientasPdf.h"
 
@@ -75,21 +76,7 @@ fs::path muestraCon(const pruebas::CifraDelAnfitrion& c, const std::string& text
 
 namespace de = qv4z::datosEdificio;
 
-// The host's building of a project, rated as its window rates it.
-std::shared_ptr<de::datosEdificio> edificioCalificado(const ProyectoHost& p) {
-    auto edificio = de::edificioDelPrograma(
-        {.datosGenerales = p.datosGen,
-         .datosEnvolvente = p.datosEnvolvente,
-         .datosInstalaciones = p.datosInstalaciones,
-         .programa = Valor::bytes("Residencial"),
-         .subgrupos = p.datosEnvolvente[qv4z::posiciones::datosEnvolvente::zonas],
-         .datosSombras = p.datosSombras,
-         .escala = {},
-         .esEdificioExistente = p.esEdificioExistente},
-        true);
-    edificio->calificacion();
-    return edificio;
-}
+using pruebas::edificioCalificado;
 
 // The host's rating of a project file, as its window rates it: the base case's results and
 // each measure group's, whole, or why it could not rate them; and, in `grupos`, each group's

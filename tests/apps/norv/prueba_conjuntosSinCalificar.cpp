@@ -26,6 +26,7 @@
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/calificacionAnfitrion.h"
 #include "tests/comun/cifrasTecleadas.h"
 
 namespace {
@@ -108,21 +109,7 @@ std::map<std::string, std::string> arbol(const fs::path& carpeta) {
     return hay;
 }
 
-// The host's base building of a project, rated as its window rates it.
-std::shared_ptr<de::datosEdificio> edificioCalificado(const ProyectoHost& p) {
-    auto edificio = de::edificioDelPrograma(
-        {.datosGenerales = p.datosGen,
-         .datosEnvolvente = p.datosEnvolvente,
-         .datosInstalaciones = p.datosInstalaciones,
-         .programa = Valor::bytes("Residencial"),
-         .subgrupos = p.datosEnvolvente[qv4z::posiciones::datosEnvolvente::zonas],
-         .datosSombras = p.datosSombras,
-         .escala = {},
-         .esEdificioExistente = p.esEdificioExistente},
-        true);
-    edificio->calificacion();
-    return edificio;
-}
+using pruebas::edificioCalificado;
 
 // The host's rating of group `g` of a project in `carpeta` on its base building.
 void calificarGrupo(qv4z::ObjetoHost& g, const std::shared_ptr<de::datosEdificio>& edificio,

@@ -8,6 +8,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/funcionesTexto.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::interfazQiv {
@@ -41,9 +42,8 @@ BaseAnfitrion baseAnfitrion(const ConjuntoMedidaMejoraEdificioCompleto& c) {
             "se busca desde su carpeta: guarde el proyecto";
         throw ErrorConjunto(conjunto + ": " + razon, razon);
     }
-    auto carpeta = std::filesystem::u8path(ruta.comoTexto()).parent_path();
-    if (carpeta.empty()) carpeta = ".";
-    return {Valor(p->datosEdificio()), carpeta};
+    return {Valor(p->datosEdificio()),
+            qv4z::datosEdificio::carpetaDeArchivo(std::filesystem::u8path(ruta.comoTexto()))};
 }
 
 std::shared_ptr<omm::mejoraEdificioCompleto> medidaAnfitrion(const Valor& v,

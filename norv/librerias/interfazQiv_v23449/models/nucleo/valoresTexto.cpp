@@ -247,9 +247,10 @@ bool mismaInstalacion(const qv4z::Valor& fila, const qv4z::Valor& leida) {
 // step changed what it depends on, made the host's again before conFormaDe gives the rest their
 // forms. A coverage [area, share]: the plug-in reads the host's area where it holds one, else
 // (left blank) works it out from the share, and writes the share anew from the area and the pair
-// empty for a service not covered, which it does not read, as it writes that service's efficiency. A contribution's part (its shares, what
-// it generates) is written empty with its tick off where the plug-in holds nothing for it: its tick
-// off in the host's row, which the plug-in then does not read, or figures of nothing.
+// empty for a service not covered, which it does not read, as it writes that service's
+// efficiency. A contribution's part (its shares, what it generates) is written empty with its tick
+// off where the plug-in holds nothing for it: its tick off in the host's row, which the plug-in
+// then does not read, or figures of nothing.
 void instalacionesConFormaDe(qv4z::Valor& nuevo, const qv4z::Valor& leido) {
     namespace pi = qv4z::posiciones::datosInstalaciones;
     namespace gen = qv4z::posiciones::generador;

@@ -75,8 +75,7 @@ void importarConjunto(Proyecto& p, ConjuntoMedidaMejora& c, const Valor& grupo) 
 // for a project without a file.
 std::optional<fs::path> carpetaDelProyecto(const Valor& rutaProyecto) {
     if (!rutaProyecto.esTexto() || rutaProyecto.comoTexto().empty()) return std::nullopt;
-    const fs::path deProyecto = fs::u8path(rutaProyecto.comoTexto()).parent_path();
-    return deProyecto.empty() ? fs::path(".") : deProyecto;
+    return qv4z::datosEdificio::carpetaDeArchivo(fs::u8path(rutaProyecto.comoTexto()));
 }
 
 // Whether the stored path of a whole-building measure names something, a relative one from the
