@@ -876,6 +876,8 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
 int main(int argc, char** argv) {
     // A short job that builds many small records: its heap is taken in one piece.
     qv4z::prepararMontonProceso();
+    // A job stopped with Ctrl-C or a TERM takes away its temporaries and the folders it made.
+    qv4z::archivoAtomico::quitarAlInterrumpir();
     qv4z::motivos::escriturasSinSenalDeTamano();
     // The demand model answers the project's demand calls.
     libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();

@@ -1,19 +1,26 @@
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace qv4z::archivoAtomico {
 
@@ -115,7 +122,70 @@ std::error_code motivoEscritura(int numero) {
     }
 }
 
+// The temporary files this process is writing, for a job ended by a signal to take away.
+struct Temporales {
+    std::mutex m;
+    std::vector<fs::path> rutas;
+};
+
+Temporales& temporales() {
+    static Temporales t;
+    return t;
+}
+
+// A temporary file noted as being written while it lives.
+class TemporalAnotado {
+  public:
+    explicit TemporalAnotado(fs::path ruta) : ruta_(std::move(ruta)) {
+        auto& t = temporales();
+        const std::lock_guard l(t.m);
+        t.rutas.push_back(ruta_);
+    }
+    ~TemporalAnotado() {
+        auto& t = temporales();
+        const std::lock_guard l(t.m);
+        if (const auto it = std::find(t.rutas.begin(), t.rutas.end(), ruta_); it != t.rutas.end())
+            t.rutas.erase(it);
+    }
+    TemporalAnotado(const TemporalAnotado&) = delete;
+    TemporalAnotado& operator=(const TemporalAnotado&) = delete;
+
+  private:
+    fs::path ruta_;
+};
+
 }  // namespace
+
+void quitarAlInterrumpir() {
+    sigset_t senales;
+    sigemptyset(&senales);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&senales, s);
+    // Blocked in every thread, taken here: what the job leaves is removed with ordinary calls,
+    // not from a signal handler.
+    if (pthread_sigmask(SIG_BLOCK, &senales, nullptr) != 0) return;
+    std::thread([senales] {
+        int senal = 0;
+        while (sigwait(&senales, &senal) != 0) {
+        }
+        {
+            auto& t = temporales();
+            const std::lock_guard l(t.m);
+            for (const auto& r : t.rutas) {
+                std::error_code ignorado;
+                fs::remove(r, ignorado);
+            }
+        }
+        quitarCarpetasHechasVacias();
+        // Ended by that signal, as without this.
+        std::signal(senal, SIG_DFL);
+        sigset_t una;
+        sigemptyset(&una);
+        sigaddset(&una, senal);
+        pthread_sigmask(SIG_UNBLOCK, &una, nullptr);
+        ::raise(senal);
+        ::_exit(128 + senal);
+    }).detach();
+}
 
 std::error_code escribirAtomico(const fs::path& ruta,
                                 const std::function<bool(const fs::path& temporal)>& escribir) {
@@ -126,6 +196,7 @@ std::error_code escribirAtomico(const fs::path& ruta,
     temporal.replace_filename(raizTemporal(ruta.filename().string()) + kMarcaTemporal +
                               std::to_string(static_cast<unsigned long>(::getpid())) + "-" +
                               std::to_string(contador++));
+    const TemporalAnotado anotado(temporal);
     bool completo = false;
     errno = 0;
     try {

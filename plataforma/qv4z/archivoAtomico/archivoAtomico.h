@@ -41,6 +41,12 @@ std::vector<std::filesystem::path> crearCarpetas(const std::filesystem::path& ca
 // Removes those of `hechas` (as crearCarpetas gives them) that are empty, the innermost first.
 void quitarCarpetasVacias(const std::vector<std::filesystem::path>& hechas);
 
+// From now on a SIGINT, SIGTERM or SIGHUP takes away, before the process ends by it, the
+// temporary files escribirAtomico is writing and the folders the job made that are empty
+// (quitarCarpetasHechasVacias), so that a job stopped with Ctrl-C leaves what a failing job
+// leaves. Called first in a program's main, before any other thread starts.
+void quitarAlInterrumpir();
+
 // Throws the failure of a write of ruta as a file system error that names it.
 [[noreturn]] void lanzarFallo(const std::filesystem::path& ruta, std::error_code ec,
                               const std::string& que = "no se puede escribir el archivo");

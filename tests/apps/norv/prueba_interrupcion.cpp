@@ -1,0 +1,130 @@
+// A job stopped with Ctrl-C (SIGINT) or a TERM while it writes leaves what a failing job leaves:
+// an earlier result byte for byte, no temporary file beside it, and no folder the job made.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/apps/norv/ejecutarNorv.h"
+#include "tests/comun/proyectosGrandes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pruebasNorv::q;
+
+// What lies under `carpeta`: each entry by its path from there, a file with its bytes.
+std::map<std::string, std::string> arbol(const fs::path& carpeta) {
+    std::map<std::string, std::string> hay;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
+        std::string contenido = "<carpeta>";
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            contenido.assign(std::istreambuf_iterator<char>(f), {});
+        }
+        hay[fs::relative(e.path(), carpeta).string()] = contenido;
+    }
+    return hay;
+}
+
+// Whether a temporary file of the jobs' atomic writes lies under `carpeta`.
+bool hayTemporal(const fs::path& carpeta) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        if (it->path().filename().string().find(".tmp") != std::string::npos) return true;
+    return false;
+}
+
+// The settings shipped and a documents folder of the test's own with the catalogue loaded, and
+// the dwelling's envelope copied 60 times: a job long enough to be stopped as it writes.
+class Interrupcion : public pruebasNorv::ConCarpetaTemporal {
+  protected:
+    void SetUp() override {
+        entorno_.fijar("NORV_CONFIGURACION",
+                       (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+        entorno_.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+        const auto r = pruebasNorv::ejecutarNorv("catalogo --servidor https://127.0.0.1:1/norv");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        pruebas::edificioCopiado(grande, 60);
+    }
+    const fs::path grande = dir / "grande.qiv";
+
+  private:
+    pruebas::Entorno entorno_;
+};
+
+// Each writing job over an earlier result and into folders it makes, stopped by each signal as
+// soon as one of its temporaries is there: it ends by that signal, and `trabajo` is as it was.
+TEST_F(Interrupcion, UnTrabajoParadoDejaLoQueDejaUnoQueFalla) {
+    const fs::path trabajo = dir / "trabajo";
+    fs::create_directories(trabajo / "anterior");
+    const auto previo = pruebasNorv::ejecutarNorv("ejemplo --proyecto " + q(grande) + " --salida " +
+                                                  q(trabajo / "anterior"));
+    ASSERT_EQ(previo.codigo, 0) << previo.salida;
+    ASSERT_EQ(pruebasNorv::ejecutarNorv("gbxml " + q(grande) + " " + q(trabajo / "p.gbxml")).codigo,
+              0);
+    const struct {
+        const char* que;
+        std::string argumentos;
+    } casos[] = {
+        {"ejemplo sobre un resultado anterior",
+         "ejemplo --proyecto " + q(grande) + " --salida " + q(trabajo / "anterior")},
+        {"ejemplo en carpetas nuevas",
+         "ejemplo --proyecto " + q(grande) + " --salida " + q(trabajo / "nueva" / "sub")},
+        {"gbxml sobre un documento anterior", "gbxml " + q(grande) + " " + q(trabajo / "p.gbxml")},
+        {"fabricante en carpetas nuevas", "fabricante --sin-servidor --proyecto " + q(grande) +
+                                              " --salida " + q(trabajo / "f" / "sub")},
+    };
+    for (const auto& c : casos) {
+        for (const int senal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(std::string(c.que) + ", señal " + std::to_string(senal));
+            const auto antes = arbol(trabajo);
+            bool parado = false;
+            // A job that ends before a temporary is seen is not stopped: tried again.
+            for (int intento = 0; intento < 5 && !parado; ++intento) {
+                const int nulo = ::open("/dev/null", O_WRONLY);
+                const pid_t hijo = pruebasNorv::lanzarNorv(c.argumentos, nulo, nulo, "exec ");
+                ::close(nulo);
+                ASSERT_GT(hijo, 0);
+                int estado = 0;
+                while (::waitpid(hijo, &estado, WNOHANG) == 0) {
+                    if (hayTemporal(trabajo)) {
+                        ::kill(hijo, senal);
+                        ::waitpid(hijo, &estado, 0);
+                        break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::microseconds(500));
+                }
+                parado = WIFSIGNALED(estado);
+                if (parado) {
+                    EXPECT_EQ(WTERMSIG(estado), senal);
+                } else {
+                    // Ended in time: its result is the new earlier one.
+                    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+                    fs::remove_all(trabajo / "nueva");
+                    fs::remove_all(trabajo / "f");
+                }
+            }
+            ASSERT_TRUE(parado) << "ninguna ejecución se paró mientras escribía";
+            EXPECT_FALSE(hayTemporal(trabajo));
+            if (antes == arbol(trabajo)) continue;
+            ADD_FAILURE() << "lo que había ha cambiado";
+            const auto despues = arbol(trabajo);
+            for (const auto& [ruta, contenido] : despues)
+                if (!antes.contains(ruta)) ADD_FAILURE() << "queda " << ruta;
+        }
+    }
+}
+
+}  // namespace
