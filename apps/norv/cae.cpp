@@ -97,9 +97,10 @@ int ejecutar(const Opciones& o) {
             return kFallo;
         }
         // A set the host did not rate has no figures for a sheet: the rating's reason.
-        if (const auto porque = motivoSinCalificar(*conjunto)) {
+        if (const auto razon = razonSinCalificar(*conjunto)) {
             std::cerr << lead << "No se pueden preparar las fichas del conjunto «" << o.conjunto
-                      << "»: " << *porque << "; no se imprime ni se envía ninguna ficha\n";
+                      << "», que no se ha calificado: " << *razon
+                      << "; no se imprime ni se envía ninguna ficha\n";
             return kFallo;
         }
         // A set the host's group could not be read into gets no sheet: say why.

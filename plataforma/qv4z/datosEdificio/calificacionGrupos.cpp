@@ -460,23 +460,39 @@ EdificioDeArchivo leerEdificioDeArchivo(const ObjetoHost& m, const fs::path& car
     const std::string delArchivo =
         "el archivo " + motivos::nombrado(real) + " de " + laMedidaEdificioCompleto(m);
     registrarClasesArchivoHost();
+    std::optional<ContenidoArchivo> contenido;
+    try {
+        contenido = leerBytesAcotados(real, LimitesPickle{}.bytesMaximos);
+    } catch (const ErrorArchivo& e) {
+        // Its words carry their own detail.
+        rechazo("no se puede abrir " + delArchivo + ": " + e.what());
+    }
+    // A host project's first record is its version, "QIVv<version> <programme>".
+    const auto esVersion = [](const std::string& v) {
+        return v.rfind("QIVv", 0) == 0 && v.find(' ') != std::string::npos;
+    };
+    const std::string noEsProyecto = delArchivo + " no es un archivo de proyecto del anfitrión";
     std::vector<Valor> r;
     try {
-        r = leerRegistrosArchivoHost(leerBytesAcotados(real, LimitesPickle{}.bytesMaximos));
-    } catch (const ErrorArchivo& e) {
-        rechazo(motivos::conDetalle("no se puede abrir " + delArchivo, e.what(), real));
+        r = leerRegistrosArchivoHost(*contenido);
     } catch (const ErrorPickle& e) {
-        rechazo(motivos::conDetalle(delArchivo + " está dañado", e.what(), real));
+        // Another kind of file is not a damaged project.
+        bool empieza = false;
+        try {
+            LectorArchivoHost primero(contenido->vista().substr(0, 4096));
+            empieza = esVersion(textoDe(primero.leer()));
+        } catch (const std::exception&) {
+        }
+        rechazo(motivos::conDetalle(empieza ? delArchivo + " está dañado" : noEsProyecto, e.what(),
+                                    real));
     }
     // Older files end before the existing-building flag.
     r.resize(kRegistrosArchivoHost);
     if (r[registro::esEdificioExistente].esNone()) r[registro::esEdificioExistente] = Valor(true);
     const std::string version = textoDe(r[registro::version]);
-    auto blanco = version.find(' ');
-    if (version.rfind("QIVv", 0) != 0 || blanco == std::string::npos)
-        rechazo(delArchivo + " no es un proyecto del anfitrión (su versión es «" +
-                extractoStr(r[registro::version], 40) + "»)");
-    const std::string programa = version.substr(blanco + 1);
+    if (!esVersion(version))
+        rechazo(noEsProyecto + " (su versión es «" + extractoStr(r[registro::version], 40) + "»)");
+    const std::string programa = version.substr(version.find(' ') + 1);
     EdificioDeArchivo e;
     e.archivo = real;
     e.residencial = programa == "Residencial";
@@ -528,11 +544,13 @@ fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaPro
     if (!hay)
         rechazo("no se encuentra el archivo " + motivos::nombrado(fs::u8path(ruta.comoTexto())) +
                 " de " + laMedidaEdificioCompleto(m));
-    // Only a regular file is read whole: a folder, a device or a link to one is not.
+    // Only a regular file is read whole: a folder, a device or a link to one is not. Named as
+    // the project holds it.
     struct stat st {};
     if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        rechazo("no se puede leer el archivo " + motivos::nombrado(real) + " de " +
-                laMedidaEdificioCompleto(m) + ": " + motivos::motivoNoArchivoNormal(st.st_mode));
+        rechazo("no se puede leer el archivo " + motivos::nombrado(fs::u8path(ruta.comoTexto())) +
+                " de " + laMedidaEdificioCompleto(m) + ": " +
+                motivos::motivoNoArchivoNormal(st.st_mode));
     return real;
 }
 

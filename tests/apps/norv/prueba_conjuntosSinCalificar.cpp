@@ -389,8 +389,8 @@ TEST_F(ConjuntosSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarSeDiceConSu
     EXPECT_EQ(c.codigo, 1);
     EXPECT_EQ(c.estandar, "");
     EXPECT_EQ(c.errores,
-              "norv cae: No se pueden preparar las fichas del conjunto «Rehabilitación integral»: "
-              "El conjunto «Rehabilitación integral» no se ha calificado: " +
+              "norv cae: No se pueden preparar las fichas del conjunto «Rehabilitación integral», "
+              "que no se ha calificado: " +
                   motivo + "; no se imprime ni se envía ninguna ficha\n");
 }
 

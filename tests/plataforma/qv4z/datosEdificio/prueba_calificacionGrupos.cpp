@@ -439,16 +439,20 @@ TEST_F(MejoraEdificioCompleto, leeElArchivoQueNombraOElDeSuNombreJuntoAlProyecto
         // Gone, found along the tail of its old folder.
         {"/otra/maquina/Mejora/movido.qiv", uaAjeno, ""},
         {"no-existe.qiv", 0, "no se encuentra el archivo «no-existe.qiv»" + deLaMedida},
+        // Named as the project holds it, a link by its own name.
         {"carpeta.qiv", 0,
-         "no se puede leer el archivo «" + (proyecto / "carpeta.qiv").string() + "»" + deLaMedida +
+         "no se puede leer el archivo «carpeta.qiv»" + deLaMedida +
              ": es una carpeta, no un archivo"},
         {"enlace-carpeta.qiv", 0,
-         "no se puede leer el archivo «" + fuera.string() + "»" + deLaMedida +
+         "no se puede leer el archivo «enlace-carpeta.qiv»" + deLaMedida +
              ": es una carpeta, no un archivo"},
         {"/dev/zero", 0,
          "no se puede leer el archivo «/dev/zero»" + deLaMedida +
              ": no es un archivo normal (es un dispositivo, una tubería o un socket)"},
-        {"roto.qiv", 0, "el archivo «" + (proyecto / "roto.qiv").string() + "»" + deLaMedida},
+        // Another kind of file is not a damaged project.
+        {"roto.qiv", 0,
+         "el archivo «" + (proyecto / "roto.qiv").string() + "»" + deLaMedida +
+             " no es un archivo de proyecto del anfitrión"},
         {"", 0, "la medida de edificio completo «Rehabilitación» no tiene archivo"},
     };
     for (const auto& c : casos) {
