@@ -447,11 +447,19 @@ bool MarcoQv4z::puedeCerrar() {
            "guardarlos?"));
 }
 
+bool MarcoQv4z::abrirOtro(const fs::path& ruta) {
+    if (modificado &&
+        !norv::miWx::pregunta(_C("El proyecto tiene cambios sin guardar. ¿Desea abrir otro sin "
+                                 "guardarlos?")))
+        return false;
+    return abrir(ruta);
+}
+
 void MarcoQv4z::OnAbrir() {
     wxFileDialog d(this, wxString::FromUTF8(_C("Abrir proyecto")),
                    wxString::FromUTF8(carpetaDialogo().string()), "", "QV4Z (*.qiv)|*.qiv|*|*",
                    wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (d.ShowModal() == wxID_OK) abrir(d.GetPath().utf8_string());
+    if (d.ShowModal() == wxID_OK) abrirOtro(fs::u8path(d.GetPath().utf8_string()));
 }
 
 void MarcoQv4z::OnGuardar(bool preguntarRuta) {

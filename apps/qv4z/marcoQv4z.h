@@ -45,6 +45,9 @@ class MarcoQv4z : public miWxBases::MiFrame {
     std::filesystem::path carpetaDialogo() const;
     // On closing: unsaved changes are asked about (Yes closes without saving).
     bool puedeCerrar();
+    // Archivo › Abrir once the file is chosen: unsaved changes are asked about first (No keeps
+    // the project shown, and opens nothing); then as abrir.
+    bool abrirOtro(const std::filesystem::path& ruta);
 
     bool modificado = false;
     ::qv4z::application::VentanaPrincipal& ventana() { return *app_->main; }

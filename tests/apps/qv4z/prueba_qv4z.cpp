@@ -164,6 +164,27 @@ TEST_F(Qv4z, CerrarConCambiosPregunta) {
     EXPECT_EQ(r.vistos.size(), 2u);
 }
 
+// Archivo › Abrir over unsaved changes asks first: No keeps the project shown with its changes
+// (it opened the other file, and the set made and not saved was lost); with none, it asks
+// nothing.
+TEST_F(Qv4z, AbrirOtroConCambiosPregunta) {
+    fs::create_directory(dir / "obra");
+    fs::copy_file(ejemplo(), dir / "obra" / "p.qiv");
+    pruebas::RespondedorDialogos r(false);
+    m->modificado = true;
+    EXPECT_FALSE(m->abrirOtro(dir / "obra" / "p.qiv"));
+    EXPECT_TRUE(m->modificado);
+    EXPECT_NE(m->ventana().filename.str(), (dir / "obra" / "p.qiv").string());
+    ASSERT_EQ(r.vistos.size(), 1u);
+    EXPECT_EQ(r.vistos[0].mensaje,
+              "El proyecto tiene cambios sin guardar. ¿Desea abrir otro sin guardarlos?");
+    r.respuesta = true;
+    EXPECT_TRUE(m->abrirOtro(dir / "obra" / "p.qiv"));
+    EXPECT_EQ(m->ventana().filename.str(), (dir / "obra" / "p.qiv").string());
+    EXPECT_TRUE(m->abrirOtro(dir / "obra" / "p.qiv"));
+    EXPECT_EQ(r.vistos.size(), 2u);
+}
+
 namespace {
 
 // The part of a window manager that matters for a first show, played on the test's own
