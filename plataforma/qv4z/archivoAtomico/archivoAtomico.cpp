@@ -167,15 +167,19 @@ void quitarAlInterrumpir() {
         int senal = 0;
         while (sigwait(&senales, &senal) != 0) {
         }
-        {
-            auto& t = temporales();
-            const std::lock_guard l(t.m);
+        auto& t = temporales();
+        // Held until the process ends: no other write starts meanwhile.
+        t.m.lock();
+        const auto quitar = [&t] {
             for (const auto& r : t.rutas) {
                 std::error_code ignorado;
                 fs::remove(r, ignorado);
             }
-        }
+        };
+        quitar();
         quitarCarpetasHechasVacias();
+        // Again, for a temporary another thread made since (one noted before the lock).
+        quitar();
         // Ended by that signal, as without this.
         std::signal(senal, SIG_DFL);
         sigset_t una;
