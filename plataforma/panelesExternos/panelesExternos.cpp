@@ -13,6 +13,7 @@
 #include "norv/miWx/imagenes.h"
 #include "norv/miWx/manejadores.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/miWxBases/miFrame.h"
 
 namespace panelesExternos {
 
@@ -43,11 +44,24 @@ PanelPrincipalExterno::PanelPrincipalExterno(BaseAsistente& p) : PanelPrincipal(
     botonEliminar = new wxButton(this, wxID_ANY, wx(_C("Eliminar")));
     botonNuevoConjunto = new wxButton(this, wxID_ANY, wx(_C("Nuevo conjunto")));
     using norv::miWx::enlazar;
-    enlazar(*botonNuevoConjunto, wxEVT_BUTTON, parent,
-            [this](wxCommandEvent& e) { OnButtonCrearConjunto(e); });
-    enlazar(*botonAbrir, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { abrirConjunto(); });
-    enlazar(*botonInforme, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { informeConjunto(); });
-    enlazar(*botonEliminar, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { eliminarConjunto(); });
+    // A clicked button keeps the keyboard, where Enter would press it again once its box has
+    // closed: the keyboard goes back to the table whose row it acted on.
+    enlazar(*botonNuevoConjunto, wxEVT_BUTTON, parent, [this](wxCommandEvent& e) {
+        OnButtonCrearConjunto(e);
+        trasUnBoton();
+    });
+    enlazar(*botonAbrir, wxEVT_BUTTON, parent, [this](wxCommandEvent&) {
+        abrirConjunto();
+        trasUnBoton();
+    });
+    enlazar(*botonInforme, wxEVT_BUTTON, parent, [this](wxCommandEvent&) {
+        informeConjunto();
+        trasUnBoton();
+    });
+    enlazar(*botonEliminar, wxEVT_BUTTON, parent, [this](wxCommandEvent&) {
+        eliminarConjunto();
+        trasUnBoton();
+    });
     // A double click or Enter on a row.
     enlazar(*listaConjuntos, wxEVT_LIST_ITEM_ACTIVATED, parent,
             [this](wxListEvent&) { abrirConjunto(); });
@@ -96,7 +110,17 @@ void PanelPrincipalExterno::OnCargarListadoConjuntosMM() {
         listaConjuntos->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     actualizarBotones();
-    (hay ? static_cast<wxWindow*>(listaConjuntos) : botonNuevoConjunto)->SetFocus();
+    tecladoALaTabla();
+}
+
+void PanelPrincipalExterno::tecladoALaTabla() {
+    (listaConjuntos->GetItemCount() > 0 ? static_cast<wxWindow*>(listaConjuntos)
+                                        : botonNuevoConjunto)
+        ->SetFocus();
+}
+
+void PanelPrincipalExterno::trasUnBoton() {
+    if (miWxBases::ventanaModal() == parent && !parent->destruccionPedida()) tecladoALaTabla();
 }
 
 void PanelPrincipalExterno::actualizarBotones() {
