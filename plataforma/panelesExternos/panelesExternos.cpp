@@ -189,6 +189,14 @@ PanelNuevoConjuntoMMExterno::PanelNuevoConjuntoMMExterno(BaseAsistente& p)
     };
     for (std::size_t i = 0; i < casillas.size(); ++i) {
         *casillas[i].first = new miWxBases::MiCheckBox(this, casillas[i].second);
+        // Space ticks a box; Enter, which the toolkit would take as a tick too, goes on as
+        // Siguiente does, as after a new set's name.
+        norv::miWx::enlazar(**casillas[i].first, wxEVT_KEY_DOWN, parent, [this](wxKeyEvent& e) {
+            const int k = e.GetKeyCode();
+            if (k != WXK_RETURN && k != WXK_NUMPAD_ENTER) return e.Skip();
+            wxCommandEvent siguiente(wxEVT_BUTTON);
+            parent->OnButtonSiguiente(siguiente);
+        });
         auto* e = texto(this, etiquetas[i]);
         e->SetFormatoTextoNormal();
         rejilla->Add(*casillas[i].first, 0, wxALIGN_CENTER_VERTICAL);

@@ -4,8 +4,8 @@
 // window that asked is above the main window and is the active one; a click on the main window
 // raises it under the plug-in's window, which keeps the keyboard; no window the user has gone
 // past stays on screen. Keys pressed as a person presses them reach the window that takes input:
-// the set list's table, also after a box its buttons show, and the set-name entry. Built once per
-// screen size; the screen is captured after each step.
+// the set list's table, also after a box its buttons show, the set-name entry and the kinds'
+// boxes. Built once per screen size; the screen is captured after each step.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -837,7 +837,9 @@ TEST_F(VentanasEncima, EnLaListaVaciaEnterEmpiezaUnConjunto) {
 
 // Enter after the name goes on as Siguiente does: a blank name and one in use are refused with
 // the same box, the window keeping the keyboard; a new name opens the new-set window for it.
-TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreSigueComoSiguiente) {
+// There too Enter goes on as Siguiente does, ticking nothing: with no kind ticked it is refused
+// with Siguiente's box; after Space has ticked «Fachadas», it opens the facades' elements.
+TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreYEnLaDeLosTiposSigueComoSiguiente) {
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
     wxCommandEvent e;
@@ -882,6 +884,27 @@ TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreSigueComoSiguiente) {
     ASSERT_NE(norv::estadoComun::vg().conjunto, nullptr);
     EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), "Fachadas");
     soloEsta(*nuevo, "nuevo-tras-enter");
+
+    auto& tipos = *nuevo->cuerpoNuevoConjunto();
+    {
+        CerrarCaja cerrar(GTK_RESPONSE_OK,
+                          "ventanasEncima-caja-tipos-sin-marcar-" + tamanoPantalla());
+        ASSERT_EQ(teclear({"key", "Return"}), "");
+        esperarAlGestor();
+        ASSERT_TRUE(cerrar.caja.vista) << "Enter no comprueba los tipos";
+        EXPECT_EQ(cerrar.caja.texto, "Seleccione al menos un tipo de elemento");
+    }
+    EXPECT_FALSE(tipos.fachadaCheck->GetValue()) << "Enter marca «Fachadas»";
+    ASSERT_EQ(pruebas::abierta<AsistenteLoteReciente>(), nuevo);
+    EXPECT_EQ(pruebas::abierta<AsistenteMarcadoPiezas>(), nullptr);
+    soloEsta(*nuevo, "nuevo-tras-enter-sin-tipo");
+    ASSERT_EQ(teclear({"key", "space", "Return"}), "");
+    esperarAlGestor();
+    auto* elementos = pruebas::abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(elementos, nullptr) << "Enter no sigue";
+    EXPECT_EQ(elementos->tipoAMostrar, "fachada");
+    EXPECT_TRUE(tipos.fachadaCheck->GetValue()) << "Enter desmarca «Fachadas»";
+    soloEsta(*elementos, "elementos-tras-enter");
 }
 
 // Each window of a new set's road has the keyboard on a control as it comes up, at its first
