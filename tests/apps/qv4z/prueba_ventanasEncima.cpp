@@ -404,7 +404,7 @@ TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante)
         pruebas::drenar();
         ASSERT_TRUE(cerrar.caja.vista);
         EXPECT_EQ(cerrar.caja.texto,
-                  "¿Desea salir de esta pantalla se eliminará la medida seleccionada?");
+                  "¿Desea salir de esta pantalla? Se eliminará la medida seleccionada.");
         EXPECT_EQ(sinMarca(cerrar.caja.boton), "No");
         EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo->GetHandle()));
     }
