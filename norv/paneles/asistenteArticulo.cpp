@@ -162,7 +162,7 @@ void AsistenteArticulo::OnCloseWindow(wxEvent&) {
     // Closing takes nothing out of the set: only a choice not yet made into a measure is lost.
     const bool enElConjunto = medidaDelPaso || editaMedida;
     if (!enElConjunto &&
-        !miWx::pregunta(_C("¿Desea salir de esta pantalla se eliminará la medida seleccionada?")))
+        !miWx::pregunta(_C("¿Desea salir de esta pantalla? Se eliminará la medida seleccionada.")))
         return;
     devolverMedida(*this);
     volverAIndiceLotes(*this);

@@ -42,7 +42,7 @@ void HojaAsistenteMandosPrevioProximo::_init_ctrls(miWx::BaseAsistente&) {
 
     buttonAtras = new miWx::BasePulsadorImagen(this, -1, imagenButtonAtras, imagenButtonAtrasOver,
                                                wxPoint(10, 20), imagenButtonAtrasOver.GetSize());
-    buttonAtras->SetToolTip(wxString::FromUTF8(_C("Atras")));
+    buttonAtras->SetToolTip(wxString::FromUTF8(_C("Atrás")));
     // Dispatch at click time reaches the owner's own override.
     miWx::enlazar(*buttonAtras, wxEVT_BUTTON, p,
                   [p](wxCommandEvent& e) { p->OnButtonAnterior(e); });

@@ -121,14 +121,16 @@ void HojaBalance::eliminar(wxCommandEvent& event) {
 
 void HojaBalance::editar(wxCommandEvent& event) {
     const auto id = idDeBoton(event);
-    if (!id || !miWx::pregunta(_C("¿Desea editar la medida de mejora seleccionada?"))) return;
+    if (!id) return;
     const auto medida = operacionBalance(modeloBalance().medida, "medida")(*vg().conjunto, *id);
     if (!medida) return;
-    // The product step needs the measure's catalogue product: without one, nothing changes.
+    // The product step needs the measure's catalogue product: without one, nothing changes, and
+    // that is said before a question whose Sí could lead nowhere.
     if (!medida->solucion) {
         miWx::aviso(_C("Esta medida no procede del catálogo de productos y no se puede editar"));
         return;
     }
+    if (!miWx::pregunta(_C("¿Desea editar la medida de mejora seleccionada?"))) return;
     const auto& reponer = operacionBalance(modeloBalance().reponerMedida, "reponerMedida");
     const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
     const auto& lugar = modeloBalance().lugarDeMedida;

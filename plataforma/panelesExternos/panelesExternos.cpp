@@ -13,6 +13,7 @@
 #include "norv/miWx/imagenes.h"
 #include "norv/miWx/manejadores.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/miWxBases/miFrame.h"
 
 namespace panelesExternos {
 
@@ -43,11 +44,24 @@ PanelPrincipalExterno::PanelPrincipalExterno(BaseAsistente& p) : PanelPrincipal(
     botonEliminar = new wxButton(this, wxID_ANY, wx(_C("Eliminar")));
     botonNuevoConjunto = new wxButton(this, wxID_ANY, wx(_C("Nuevo conjunto")));
     using norv::miWx::enlazar;
-    enlazar(*botonNuevoConjunto, wxEVT_BUTTON, parent,
-            [this](wxCommandEvent& e) { OnButtonCrearConjunto(e); });
-    enlazar(*botonAbrir, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { abrirConjunto(); });
-    enlazar(*botonInforme, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { informeConjunto(); });
-    enlazar(*botonEliminar, wxEVT_BUTTON, parent, [this](wxCommandEvent&) { eliminarConjunto(); });
+    // A clicked button keeps the keyboard, where Enter would press it again once its box has
+    // closed: the keyboard goes back to the table whose row it acted on.
+    enlazar(*botonNuevoConjunto, wxEVT_BUTTON, parent, [this](wxCommandEvent& e) {
+        OnButtonCrearConjunto(e);
+        trasUnBoton();
+    });
+    enlazar(*botonAbrir, wxEVT_BUTTON, parent, [this](wxCommandEvent&) {
+        abrirConjunto();
+        trasUnBoton();
+    });
+    enlazar(*botonInforme, wxEVT_BUTTON, parent, [this](wxCommandEvent&) {
+        informeConjunto();
+        trasUnBoton();
+    });
+    enlazar(*botonEliminar, wxEVT_BUTTON, parent, [this](wxCommandEvent&) {
+        eliminarConjunto();
+        trasUnBoton();
+    });
     // A double click or Enter on a row.
     enlazar(*listaConjuntos, wxEVT_LIST_ITEM_ACTIVATED, parent,
             [this](wxListEvent&) { abrirConjunto(); });
@@ -96,7 +110,17 @@ void PanelPrincipalExterno::OnCargarListadoConjuntosMM() {
         listaConjuntos->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     actualizarBotones();
-    (hay ? static_cast<wxWindow*>(listaConjuntos) : botonNuevoConjunto)->SetFocus();
+    tecladoALaTabla();
+}
+
+void PanelPrincipalExterno::tecladoALaTabla() {
+    (listaConjuntos->GetItemCount() > 0 ? static_cast<wxWindow*>(listaConjuntos)
+                                        : botonNuevoConjunto)
+        ->SetFocus();
+}
+
+void PanelPrincipalExterno::trasUnBoton() {
+    if (miWxBases::ventanaModal() == parent && !parent->destruccionPedida()) tecladoALaTabla();
 }
 
 void PanelPrincipalExterno::actualizarBotones() {
@@ -165,6 +189,14 @@ PanelNuevoConjuntoMMExterno::PanelNuevoConjuntoMMExterno(BaseAsistente& p)
     };
     for (std::size_t i = 0; i < casillas.size(); ++i) {
         *casillas[i].first = new miWxBases::MiCheckBox(this, casillas[i].second);
+        // Space ticks a box; Enter, which the toolkit would take as a tick too, goes on as
+        // Siguiente does, as after a new set's name.
+        norv::miWx::enlazar(**casillas[i].first, wxEVT_KEY_DOWN, parent, [this](wxKeyEvent& e) {
+            const int k = e.GetKeyCode();
+            if (k != WXK_RETURN && k != WXK_NUMPAD_ENTER) return e.Skip();
+            wxCommandEvent siguiente(wxEVT_BUTTON);
+            parent->OnButtonSiguiente(siguiente);
+        });
         auto* e = texto(this, etiquetas[i]);
         e->SetFormatoTextoNormal();
         rejilla->Add(*casillas[i].first, 0, wxALIGN_CENTER_VERTICAL);

@@ -44,6 +44,11 @@ class PanelPrincipalExterno : public norv::paneles::PanelPrincipal {
   private:
     // The buttons that act on a set follow the selection.
     void actualizarBotones();
+    // The keyboard in the table, its chosen row ready for the arrows and Enter; without a row,
+    // on "Nuevo conjunto".
+    void tecladoALaTabla();
+    // After a button's action, while the list still takes input (no window opened over it).
+    void trasUnBoton();
     // The rows as last loaded, one for each of the list's rows: its buttons act on its set.
     std::vector<norv::paneles::ResumenConjunto> filas_;
 };

@@ -775,6 +775,55 @@ TEST_F(CaminoDatosAnfitrion, UnaMedidaDelCatalogoQueQuitoLaPapeleraNoVuelve) {
     }
 }
 
+// The pencil on each of the sample's own group's measures, which come from no catalogue
+// product: the refusal at once, asking nothing first, the results as they were; its measure
+// "+" made from the catalogue, X034-040, is still asked about, and No leaves it.
+TEST_F(CaminoDatosAnfitrion, ElLapizEnUnaMedidaDelAnfitrionDiceSinPreguntarQueNoSeEdita) {
+    pruebas::RespondedorDialogos avisos(true);
+    const auto vistos = [&] {
+        std::vector<std::string> r;
+        for (const auto& d : avisos.vistos)
+            r.push_back((d.tipo == norv::miWx::TipoDialogo::Pregunta ? "pregunta: " : "aviso: ") +
+                        d.mensaje);
+        avisos.vistos.clear();
+        return r;
+    };
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    auto* resultados = abrirDeLaLista(*lista, kIntegral);
+    ASSERT_NE(resultados, nullptr);
+    resultados = masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+    ASSERT_NE(resultados, nullptr);
+    const long delCatalogo = filaDeMedida(*resultados, "X034-040");
+    ASSERT_GE(delCatalogo, 0);
+    const long filas = hoja(*resultados).list_ctrl->GetItemCount();
+    ASSERT_GT(filas, 1);
+    vistos();
+    const auto medidas = [&] {
+        std::vector<std::string> r;
+        for (long f = 0; f < filas; ++f)
+            r.push_back(hoja(*resultados).list_ctrl->GetItemText(f, 2).utf8_string());
+        return r;
+    };
+    const auto antes = medidas();
+    for (long fila = 0; fila < filas; ++fila) {
+        SCOPED_TRACE(antes[static_cast<std::size_t>(fila)]);
+        avisos.respuesta = false;
+        ASSERT_NE(hoja(*resultados).list_ctrl->GetItemWindow(fila, 3), nullptr);
+        botonDeFila(*resultados, fila, 3);
+        EXPECT_EQ(vistos(),
+                  std::vector<std::string>{
+                      fila == delCatalogo
+                          ? "pregunta: ¿Desea editar la medida de mejora seleccionada?"
+                          : "aviso: Esta medida no procede del catálogo de productos y no se "
+                            "puede editar"});
+        ASSERT_EQ(miWxBases::ventanaModal(), resultados);
+        EXPECT_EQ(medidas(), antes);
+    }
+    avisos.respuesta = true;
+    dejarComplemento(*resultados, *lista);
+}
+
 // "+" gives the sample's own group a catalogue measure, X034-040 on the floors; then the user
 // types a kind of their own on each row of the group's own measures in the host's cost table,
 // and saves. Opened again, a visit of the plug-in keeps every kind typed (and the life,

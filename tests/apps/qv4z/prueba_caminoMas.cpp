@@ -172,7 +172,7 @@ TEST_F(CaminoReabierto, ElMasNoOfreceLoAisladoYCadaSalidaVuelveALaVentanaDeLaQue
         pruebas::drenar();
         ASSERT_EQ(avisos.vistos.size(), 1u);
         EXPECT_EQ(avisos.vistos[0].mensaje,
-                  "¿Desea salir de esta pantalla se eliminará la medida seleccionada?");
+                  "¿Desea salir de esta pantalla? Se eliminará la medida seleccionada.");
         comprobarVentanas({"AsistenteIndiceLotes"}, lista);
         EXPECT_EQ(modeloBalance().medidas(*vg().conjunto).size(), 2u);
         EXPECT_EQ(filas(*lista).size(), 2u);

@@ -106,7 +106,7 @@ TEST_F(PadresVentanas, CadaVentanaSobreLaQueLaAbreYCadaCajaSobreLaQuePregunta) {
     unaCajaSobre(*articulo, "Seleccione un espesor en la tabla");
     articulo->Close();
     pruebas::drenar();
-    unaCajaSobre(*articulo, "¿Desea salir de esta pantalla se eliminará la medida seleccionada?");
+    unaCajaSobre(*articulo, "¿Desea salir de esta pantalla? Se eliminará la medida seleccionada.");
     ASSERT_EQ(pruebas::abierta<AsistenteArticulo>(), articulo);
     pruebas::elegirYSeguir(*articulo, "SEPS-080");
     auto* resultados = pruebas::abierta<AsistenteBalances>();

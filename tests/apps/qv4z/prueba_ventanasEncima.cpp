@@ -4,8 +4,8 @@
 // window that asked is above the main window and is the active one; a click on the main window
 // raises it under the plug-in's window, which keeps the keyboard; no window the user has gone
 // past stays on screen. Keys pressed as a person presses them reach the window that takes input:
-// the set list's table and the set-name entry. Built once per screen size; the screen is captured
-// after each step.
+// the set list's table, also after a box its buttons show, the set-name entry and the kinds'
+// boxes. Built once per screen size; the screen is captured after each step.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,6 +24,7 @@
 
 #include "anfitrionConCatalogo.h"
 #include "norv/paneles/hojaBalance.h"
+#include "norv/pdf/generaDocumento.h"
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
@@ -403,7 +404,7 @@ TEST_F(VentanasEncima, TrasCadaCajaYCadaPasoLaVentanaDelComplementoQuedaDelante)
         pruebas::drenar();
         ASSERT_TRUE(cerrar.caja.vista);
         EXPECT_EQ(cerrar.caja.texto,
-                  "¿Desea salir de esta pantalla se eliminará la medida seleccionada?");
+                  "¿Desea salir de esta pantalla? Se eliminará la medida seleccionada.");
         EXPECT_EQ(sinMarca(cerrar.caja.boton), "No");
         EXPECT_EQ(cerrar.caja.sobre, GTK_WINDOW(articulo->GetHandle()));
     }
@@ -703,6 +704,112 @@ TEST_F(VentanasEncima, TrasUnClicBajoLaFilaEnterYEspacioAbrenElConjunto) {
     }
 }
 
+// A button of the set list clicked, its box closed and the main window clicked: the keyboard is
+// in the table, on the row the button acted on, not on the button, which Enter would press
+// again; Down moves the row at once and Enter opens its set. The report no viewer opens,
+// Eliminar answered No, and «Nuevo conjunto» refused on a project the host cannot rate, where
+// opening a set says why, naming it.
+TEST_F(VentanasEncima, TrasLaCajaDeUnBotonDeLaListaElTecladoVuelveALaTabla) {
+    fijarModeloBalance(modeloBalanceBiblioteca([](const fs::path& informe) {
+        throw norv::pdf::InformeSinAbrir(informe, "no hay ningún visor de PDF");
+    }));
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    wxCommandEvent e;
+    auto* articulo = pruebas::productosDeConjunto(
+        *lista, "Fachadas", &PanelNuevoConjuntoMM::fachadaCheck, pruebas::noEsFachadaAlAire, kSate);
+    ASSERT_NE(articulo, nullptr);
+    pruebas::elegirYSeguir(*articulo, "SEPS-080");
+    ASSERT_NE(pruebas::abierta<AsistenteBalances>(), nullptr);
+    pruebas::abierta<AsistenteBalances>()->OnButtonSiguiente(e);
+    pruebas::drenar();
+    using panelesExternos::PanelPrincipalExterno;
+    struct Caso {
+        const char* paso;
+        bool sinCalificar;  // the sample with its two sets and its floor height taken away
+        wxButton* PanelPrincipalExterno::*boton;
+        GtkResponseType respuesta;
+        const char* caja;  // how its box begins
+    };
+    const Caso casos[] = {
+        {"informe", false, &PanelPrincipalExterno::botonInforme, GTK_RESPONSE_OK,
+         "El informe del conjunto «Rehabilitación integral» se ha generado en "},
+        {"eliminar-no", false, &PanelPrincipalExterno::botonEliminar, GTK_RESPONSE_NO,
+         "¿Desea eliminar el conjunto de medidas de mejora «Rehabilitación integral»?"},
+        {"nuevo-rechazado", true, &PanelPrincipalExterno::botonNuevoConjunto, GTK_RESPONSE_OK,
+         "No se puede calificar el proyecto: el caso no es válido: falta la altura libre"},
+    };
+    bool sinCalificar = false;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        if (c.sinCalificar && !sinCalificar) {
+            {
+                pruebas::RespondedorDialogos si(true);
+                lista->OnCloseWindow(e);
+                pruebas::drenar();
+            }
+            const fs::path dos = dir / "dos-conjuntos.qiv", sinAltura = dir / "sin-altura.qiv";
+            ASSERT_TRUE(m->guardar(dos));
+            auto host = ::qv4z::application::leerArchivoProyectoHost(dos);
+            host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] =
+                ::qv4z::Valor("");
+            ::qv4z::application::escribirArchivoProyectoHost(sinAltura, host);
+            ASSERT_TRUE(m->abrir(sinAltura));
+            esperarAlGestor();
+            CerrarCaja motivo(GTK_RESPONSE_OK,
+                              "ventanasEncima-caja-teclado-sin-calificar-" + tamanoPantalla());
+            lista = complementoDesdeElMenu();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_TRUE(motivo.caja.vista);
+            sinCalificar = true;
+        }
+        auto& cuerpo = dynamic_cast<PanelPrincipalExterno&>(*lista->panelCuerpo);
+        auto* tabla = cuerpo.listaConjuntos;
+        const auto elegida = [&] {
+            return tabla->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        };
+        ASSERT_EQ(tabla->GetItemCount(), 2);
+        ASSERT_EQ(tabla->GetItemText(1).utf8_string(), "Fachadas");
+        ASSERT_EQ(elegida(), 0);
+        esperarAlGestor();
+        {
+            CerrarCaja cerrar(c.respuesta, std::string("ventanasEncima-caja-boton-") + c.paso +
+                                               "-" + tamanoPantalla());
+            const wxRect r = (cuerpo.*c.boton)->GetScreenRect();
+            const std::string x = std::to_string(r.x + r.width / 2),
+                              y = std::to_string(r.y + r.height / 2);
+            ASSERT_EQ(xdotool({"mousemove", x.c_str(), y.c_str(), "click", "1"}), "");
+            esperarAlGestor();
+            ASSERT_TRUE(cerrar.caja.vista) << "el botón no muestra su caja";
+            EXPECT_EQ(cerrar.caja.texto.find(c.caja), 0u) << cerrar.caja.texto;
+        }
+        pulsarPrincipal();
+        soloEsta(*lista, std::string("lista-tras-la-caja-") + c.paso);
+        wxWindow* foco = wxWindow::FindFocus();
+        EXPECT_TRUE(foco && (foco == tabla || foco->GetParent() == tabla))
+            << "el teclado está en "
+            << (foco ? miWxBases::nombreClaseDinamica(typeid(*foco)) : std::string("nada"));
+        EXPECT_EQ(elegida(), 0);
+        // A box Enter brings up is closed, and told.
+        CerrarCaja otra(GTK_RESPONSE_NO, std::string("ventanasEncima-caja-enter-") + c.paso + "-" +
+                                             tamanoPantalla());
+        ASSERT_EQ(teclear({"key", "Down", "Return"}), "");
+        esperarAlGestor();
+        if (c.sinCalificar) {
+            ASSERT_TRUE(otra.caja.vista) << "Enter no abre el conjunto";
+            EXPECT_NE(otra.caja.texto.find("«Fachadas»"), std::string::npos) << otra.caja.texto;
+            continue;
+        }
+        EXPECT_FALSE(otra.caja.vista) << "caja: " << otra.caja.texto;
+        auto* resultados = pruebas::abierta<AsistenteBalances>();
+        ASSERT_NE(resultados, nullptr) << "Enter no abre el conjunto";
+        EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), "Fachadas");
+        resultados->OnButtonSiguiente(e);
+        pruebas::drenar();
+        ASSERT_EQ(pruebas::abierta<AsistenteIndiceLotes>(), lista);
+    }
+}
+
 // With no set left in the list, Enter starts a new one: the only set deleted (Eliminar, Sí to
 // its box), Enter opens the name window.
 TEST_F(VentanasEncima, EnLaListaVaciaEnterEmpiezaUnConjunto) {
@@ -730,7 +837,9 @@ TEST_F(VentanasEncima, EnLaListaVaciaEnterEmpiezaUnConjunto) {
 
 // Enter after the name goes on as Siguiente does: a blank name and one in use are refused with
 // the same box, the window keeping the keyboard; a new name opens the new-set window for it.
-TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreSigueComoSiguiente) {
+// There too Enter goes on as Siguiente does, ticking nothing: with no kind ticked it is refused
+// with Siguiente's box; after Space has ticked «Fachadas», it opens the facades' elements.
+TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreYEnLaDeLosTiposSigueComoSiguiente) {
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
     wxCommandEvent e;
@@ -775,6 +884,27 @@ TEST_F(VentanasEncima, EnterEnLaVentanaDelNombreSigueComoSiguiente) {
     ASSERT_NE(norv::estadoComun::vg().conjunto, nullptr);
     EXPECT_EQ(norv::estadoComun::vg().conjunto->nombre(), "Fachadas");
     soloEsta(*nuevo, "nuevo-tras-enter");
+
+    auto& tipos = *nuevo->cuerpoNuevoConjunto();
+    {
+        CerrarCaja cerrar(GTK_RESPONSE_OK,
+                          "ventanasEncima-caja-tipos-sin-marcar-" + tamanoPantalla());
+        ASSERT_EQ(teclear({"key", "Return"}), "");
+        esperarAlGestor();
+        ASSERT_TRUE(cerrar.caja.vista) << "Enter no comprueba los tipos";
+        EXPECT_EQ(cerrar.caja.texto, "Seleccione al menos un tipo de elemento");
+    }
+    EXPECT_FALSE(tipos.fachadaCheck->GetValue()) << "Enter marca «Fachadas»";
+    ASSERT_EQ(pruebas::abierta<AsistenteLoteReciente>(), nuevo);
+    EXPECT_EQ(pruebas::abierta<AsistenteMarcadoPiezas>(), nullptr);
+    soloEsta(*nuevo, "nuevo-tras-enter-sin-tipo");
+    ASSERT_EQ(teclear({"key", "space", "Return"}), "");
+    esperarAlGestor();
+    auto* elementos = pruebas::abierta<AsistenteMarcadoPiezas>();
+    ASSERT_NE(elementos, nullptr) << "Enter no sigue";
+    EXPECT_EQ(elementos->tipoAMostrar, "fachada");
+    EXPECT_TRUE(tipos.fachadaCheck->GetValue()) << "Enter desmarca «Fachadas»";
+    soloEsta(*elementos, "elementos-tras-enter");
 }
 
 // Each window of a new set's road has the keyboard on a control as it comes up, at its first

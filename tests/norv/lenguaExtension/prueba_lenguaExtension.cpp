@@ -125,7 +125,7 @@ TEST(LenguaExtension, TraduceConElIdiomaDelAnfitrionOCaeEnEspanol) {
     };
     const Caso casos[] = {
         {"en", "Siguiente", "Next", "en"},
-        {"en_GB", "Atras", "Back", "en"},  // general form of the code
+        {"en_GB", "Atrás", "Back", "en"},  // general form of the code
         {"en", "\n   Análisis energético de la inversión\n",
          "\n   Energy analysis of the investment\n", "en"},
         {"en", "Aviso", "Aviso", "en"},        // not in the catalogue: unchanged

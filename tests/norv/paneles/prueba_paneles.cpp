@@ -202,7 +202,7 @@ TEST_F(Ventanas, BarraAtrasSiguienteEnSuSitioADosAnchosConHoverYRedefinicion) {
     auto* v = crearAsistente<AsistenteMarcadoPiezas>(duena, "fachada");
     auto* barra = dynamic_cast<HojaAsistenteMandosPrevioProximo*>(v->panelBotones);
     ASSERT_NE(barra, nullptr);
-    EXPECT_EQ(barra->buttonAtras->GetToolTipText(), "Atras");
+    EXPECT_EQ(barra->buttonAtras->GetToolTipText(), wxString::FromUTF8("Atrás"));
     EXPECT_EQ(barra->buttonSiguiente->GetToolTipText(), "Siguiente");
     EXPECT_EQ(barra->buttonAtras->GetSize(), barra->imagenButtonAtrasOver.GetSize());
     EXPECT_EQ(barra->buttonSiguiente->GetSize(), barra->imagenButtonSiguiente.GetSize());

@@ -855,7 +855,7 @@ TEST_P(CierreCadena, AConfirmedCloseEndsAtTheSetListReloaded) {
         arriba->OnCloseWindow(e);
         ASSERT_EQ(no.vistos.size(), 1u);
         EXPECT_EQ(no.vistos[0].mensaje,
-                  "¿Desea salir de esta pantalla se eliminará la medida seleccionada?");
+                  "¿Desea salir de esta pantalla? Se eliminará la medida seleccionada.");
     }
     EXPECT_FALSE(arriba->destruccionPedida());
     EXPECT_EQ(recargas, 0);

@@ -631,14 +631,22 @@ TEST_F(Balance, EditingOpensTheProductStepOnTheMeasureInTheResultsPlace) {
     EXPECT_EQ(hostBalance.exportaciones, 1);
 }
 
+// Said at once, whatever a question would have been answered: no question comes first.
 TEST_F(Balance, AMeasureWithoutCatalogueProductIsNotEdited) {
     auto* v = abrir(host);
-    pruebas::RespondedorDialogos si(true);
-    pulsarBoton(hoja(*v).list_ctrl->GetItemWindow(0, 3));
-    ASSERT_EQ(si.vistos.size(), 2u);
-    EXPECT_EQ(vg().conjunto, conjunto);
-    EXPECT_EQ(ids(*conjunto), (std::vector<long>{11, 12, 13}));
-    EXPECT_FALSE(v->destruccionPedida());
+    for (const bool respuesta : {false, true}) {
+        SCOPED_TRACE(respuesta);
+        pruebas::RespondedorDialogos avisos(respuesta);
+        pulsarBoton(hoja(*v).list_ctrl->GetItemWindow(0, 3));
+        ASSERT_EQ(avisos.vistos.size(), 1u);
+        EXPECT_EQ(avisos.vistos[0].tipo, norv::miWx::TipoDialogo::Aviso);
+        EXPECT_EQ(avisos.vistos[0].mensaje,
+                  "Esta medida no procede del catálogo de productos y no se puede editar");
+        EXPECT_EQ(vg().conjunto, conjunto);
+        EXPECT_EQ(ids(*conjunto), (std::vector<long>{11, 12, 13}));
+        EXPECT_FALSE(v->destruccionPedida());
+        EXPECT_TRUE(pruebas::abiertas<AsistenteArticulo>().empty());
+    }
 }
 
 TEST_F(Balance, TheAddButtonPutsANewSetWindowForTheSameSetInTheResultsPlace) {
