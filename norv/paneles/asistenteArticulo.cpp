@@ -142,6 +142,15 @@ bool AsistenteArticulo::retirarMedidaDelPaso() {
     return true;
 }
 
+void AsistenteArticulo::medidaEliminada(const norvModels::Solucion* solucion,
+                                        const norvModels::Caracteristicas* caracteristica) {
+    if (!editaMedida || !medidaDelPaso || medidaDelPaso->solucion.get() != solucion ||
+        medidaDelPaso->caracteristica.get() != caracteristica)
+        return;
+    medidaDelPaso.reset();
+    edicionSinMedida = true;
+}
+
 void AsistenteArticulo::OnButtonAnterior(wxEvent&) {
     // The set without the step's measure, or with the edited one given back, is rated again.
     const auto espera = esperaSi(medidaDelPaso || editaMedida, PasoLargo::calificarConjunto);

@@ -87,6 +87,12 @@ class AsistenteArticulo : public miWx::BaseAsistente {
         RetirarMedida retirar;
     };
     std::optional<MedidaDelPaso> medidaDelPaso;
+    // The results' bin took out of the set the measure of that choice. When it is the one this
+    // edit's Next made, the edit is over: nothing of it is left to go back to.
+    void medidaEliminada(const norvModels::Solucion* solucion,
+                         const norvModels::Caracteristicas* caracteristica);
+    // Set by medidaEliminada: Back from the results passes over this window.
+    bool edicionSinMedida = false;
     // The solution type the window that opened this one took off the run's shared list for it:
     // Back puts it on the list again, so that the opener's Next comes to this step again.
     std::shared_ptr<norvModels::TipoSolucion> tipoCedido;

@@ -53,6 +53,19 @@ void AsistenteBalances::OnCloseWindow(wxEvent& event) {
     OnButtonSiguiente(event);
 }
 
+void AsistenteBalances::OnButtonAnterior(wxEvent& event) {
+    auto* edicion = dynamic_cast<AsistenteArticulo*>(parent);
+    if (!edicion || !edicion->edicionSinMedida) {
+        BaseAsistente::OnButtonAnterior(event);
+        return;
+    }
+    // Its Next would make the binned measure again.
+    MakeModal(false);
+    Destroy();
+    edicion->Destroy();
+    if (edicion->parent) edicion->parent->MakeModal(true);
+}
+
 void abrirBalances(miWxBases::MiFrame& propietaria, const wxString& title) {
     try {
         if (!vg().conjunto)

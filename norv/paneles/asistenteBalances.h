@@ -1,6 +1,7 @@
 // Results window: the last window of a measure set's road. It shows the
 // set's rating, savings and measures (body HojaBalance); Back returns to the
-// window that opened it, Next and the close box return to the set list.
+// window that opened it (over an edit whose measure the bin took, to the
+// edit's owner), Next and the close box return to the set list.
 #pragma once
 
 #include "norv/miWx/baseAsistente.h"
@@ -25,6 +26,9 @@ class AsistenteBalances : public miWx::BaseAsistente {
     // goes, the set list reloads and is modal.
     void OnButtonSiguiente(wxEvent& event) override;
     void OnCloseWindow(wxEvent& event) override;
+    // The window that opened the results takes input again; an edit whose measure the bin took
+    // goes too, and its owner takes it, as from the set's own results.
+    void OnButtonAnterior(wxEvent& event) override;
 };
 
 // The results window of vg().conjunto owned by `propietaria` (the product

@@ -3,7 +3,11 @@
 // the bar's back button closes the window without it.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "norv/miWx/baseAsistente.h"
 #include "norv/paneles/hojaAsistenteMandosPrevioProximo.h"
@@ -29,6 +33,10 @@ class AsistenteLoteReciente : public miWx::BaseAsistente {
     // Opened by the results window's "+" in its place: left, the window gives the results of
     // the set back over its owner (the set list) instead of the owner alone.
     bool volverAResultados = false;
+    // By element kind, the elements the user left unticked in the element window on going on
+    // from it in this run: Back from the steps after it comes here, and the kind's window
+    // opened again offers them unticked.
+    std::map<std::string, std::unordered_set<std::int64_t>> elementosDesmarcados;
 
     void OnCloseWindow(wxEvent& event) override;
     void OnButtonAtras(wxEvent* event = nullptr);

@@ -6,6 +6,7 @@
 #include "norv/miWx/dialogos.h"
 #include "norv/paneles/abrirPaso.h"
 #include "norv/paneles/asistenteClaseRemedio.h"
+#include "norv/paneles/asistenteLoteReciente.h"
 #include "norv/paneles/crearAsistente.h"
 #include "norv/paneles/panelesExternos.h"
 #include "plataforma/norvModels/catalogo/catalogo.h"
@@ -24,7 +25,13 @@ AsistenteMarcadoPiezas::AsistenteMarcadoPiezas(miWxBases::MiFrame* parent, std::
                                          wxSize(600, 714))),
       tipoAMostrar(std::move(tipo)),
       conjunto(std::move(c)),
-      elementosAsociados(std::move(asociados)) {}
+      elementosAsociados(std::move(asociados)) {
+    // Read before the body is built: it ticks the boxes.
+    if (const auto* lote = dynamic_cast<AsistenteLoteReciente*>(parent))
+        if (const auto it = lote->elementosDesmarcados.find(tipoAMostrar);
+            it != lote->elementosDesmarcados.end())
+            desmarcadosAntes = it->second;
+}
 
 AsistenteMarcadoPiezas* AsistenteMarcadoPiezas::crear(
     miWxBases::MiFrame* parent, std::string tipo,
@@ -88,6 +95,9 @@ void AsistenteMarcadoPiezas::OnButtonSiguiente(wxEvent&) {
         // The new-set window takes input again.
         if (parent) parent->MakeModal(true);
     } else {
+        // The window goes; the run's kinds window keeps what was left unticked for a way back.
+        if (auto* lote = dynamic_cast<AsistenteLoteReciente*>(parent); lote && cuerpo)
+            lote->elementosDesmarcados[tipoAMostrar] = cuerpo->desmarcados();
         miWxBases::MiFrame* siguiente = nullptr;
         if (tipos.size() == 1) {
             ArgumentosArticulo a;

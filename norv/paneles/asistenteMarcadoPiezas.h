@@ -3,8 +3,10 @@
 // window (exactly one type) or the solution-type window, owned by this window's owner.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "norv/miWx/baseAsistente.h"
@@ -40,6 +42,9 @@ class AsistenteMarcadoPiezas : public miWx::BaseAsistente {
     std::string tipoAMostrar;
     std::shared_ptr<norvModels::ConjuntoMedidaMejora> conjunto;
     ListaElementosAsociados elementosAsociados;
+    // The elements the body offers unticked: those the user left so on going on from this
+    // kind's window earlier in the run (the owner's AsistenteLoteReciente::elementosDesmarcados).
+    std::unordered_set<std::int64_t> desmarcadosAntes;
 
     void OnButtonSiguiente(wxEvent& event) override;
     void OnButtonAtras(wxEvent* event = nullptr);

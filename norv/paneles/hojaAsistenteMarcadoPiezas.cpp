@@ -20,10 +20,10 @@ using lenguaExtension::_C;
 
 namespace {
 
-const std::string& tipoDelDuenno(miWx::BaseAsistente& p) {
+const AsistenteMarcadoPiezas& duenno(miWx::BaseAsistente& p) {
     auto* v = dynamic_cast<AsistenteMarcadoPiezas*>(&p);
     if (!v) throw std::logic_error("la lista de elementos necesita una ventana con tipoAMostrar");
-    return v->tipoAMostrar;
+    return *v;
 }
 
 norvModels::ConjuntoMedidaMejora& conjuntoActual() {
@@ -60,7 +60,10 @@ class Usados {
 }  // namespace
 
 HojaAsistenteMarcadoPiezas::HojaAsistenteMarcadoPiezas(miWx::BaseAsistente& p)
-    : MiPanel(&p), parent(&p), tipo_(tipoDelDuenno(p)) {
+    : MiPanel(&p),
+      parent(&p),
+      tipo_(duenno(p).tipoAMostrar),
+      desmarcadosAntes_(duenno(p).desmarcadosAntes) {
     Centre();
     listadoElementos = conjuntoActual().getListadoElementos(tipo_);
     _init_ctrls(p);
@@ -113,7 +116,7 @@ void HojaAsistenteMarcadoPiezas::_init_ctrls(miWx::BaseAsistente&) {
     textoSinElementos->SetFormatoTextoNormal();
     gridBagSizerPpal->Add(textoSinElementos, wxGBPosition(4, 1), wxGBSpan(1, 2), wxLEFT | wxTOP,
                           10);
-    textoSinElementos->Show(listadoID.empty());
+    textoSinElementos->Show(casillas_ == 0);
     Layout();
     SetSizer(gridBagSizerPpal);
 }
@@ -125,6 +128,7 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
     marcados_.clear();
     filaDe_.clear();
     filas_.clear();
+    casillas_ = 0;
     list_ctrl->Freeze();
     const auto& conjunto = conjuntoActual();
     filas_ = conjunto.getListadoElementos(tipo_);
@@ -137,10 +141,14 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
             list_ctrl->SetStringItem(fila, 0, wxString());
         } else {
             // A box the list draws: tens of thousands of check box windows took minutes.
-            list_ctrl->SetItemCasilla(fila, 0, true);
-            listadoID.push_back(e->id());
-            marcados_.insert(e->id());
-            listadoUtilizadoEnMedida.push_back(e);
+            const bool marcada = !desmarcadosAntes_.contains(e->id());
+            list_ctrl->SetItemCasilla(fila, 0, marcada);
+            ++casillas_;
+            if (marcada) {
+                listadoID.push_back(e->id());
+                marcados_.insert(e->id());
+                listadoUtilizadoEnMedida.push_back(e);
+            }
         }
         list_ctrl->SetStringItem(fila, 1, wxString::FromUTF8(e->getText("nombre")));
     }
@@ -148,7 +156,7 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
     list_ctrl->Thaw();
     list_ctrl->Update();
     if (textoSinElementos) {
-        textoSinElementos->Show(listadoID.empty());
+        textoSinElementos->Show(casillas_ == 0);
         Layout();
     }
 }
@@ -156,6 +164,13 @@ void HojaAsistenteMarcadoPiezas::onCargarListado() {
 long HojaAsistenteMarcadoPiezas::filaDeElemento(std::int64_t id) const {
     const auto it = filaDe_.find(id);
     return it == filaDe_.end() ? -1 : it->second;
+}
+
+std::unordered_set<std::int64_t> HojaAsistenteMarcadoPiezas::desmarcados() const {
+    std::unordered_set<std::int64_t> r;
+    for (std::size_t i = 0; i < filas_.size(); ++i)
+        if (list_ctrl->casilla(static_cast<long>(i), 0) == false) r.insert(filas_[i]->id());
+    return r;
 }
 
 void HojaAsistenteMarcadoPiezas::OnCheckBox(wxCommandEvent& event) {

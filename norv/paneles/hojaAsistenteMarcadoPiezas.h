@@ -1,7 +1,8 @@
 // Element check list: the body of the element selection window. For the owner's element
 // kind it lists the current set's envelope elements; a free element gets a check box that
-// starts ticked, one the set already insulates is listed without one. The boxes are drawn by
-// the list (ListaInforme::SetItemCasilla), not windows: a large building has tens of thousands.
+// starts ticked (unticked where the window's desmarcadosAntes names it), one the set already
+// insulates is listed without one. The boxes are drawn by the list
+// (ListaInforme::SetItemCasilla), not windows: a large building has tens of thousands.
 #pragma once
 
 #include <wx/gbsizer.h>
@@ -53,9 +54,14 @@ class HojaAsistenteMarcadoPiezas : public miWxBases::MiPanel {
     const std::string& tipoAMostrar() const { return tipo_; }
     // The list's row of the element of that id; -1 when the list lacks it.
     long filaDeElemento(std::int64_t id) const;
+    // Ids of the elements offered with a box that is not ticked.
+    std::unordered_set<std::int64_t> desmarcados() const;
 
   private:
     std::string tipo_;
+    std::unordered_set<std::int64_t> desmarcadosAntes_;
+    // Rows with a box, as the list was last filled.
+    std::size_t casillas_ = 0;
     // The element of each row, as the list was last filled.
     ListaElementos filas_;
     std::unordered_map<std::int64_t, long> filaDe_;

@@ -95,11 +95,18 @@ void HojaBalance::eliminar(wxCommandEvent& event) {
     const auto id = idDeBoton(event);
     if (!id || !miWx::pregunta(_C("¿Desea eliminar la medida de mejora seleccionada?"))) return;
     const auto& descartar = operacionBalance(modeloBalance().descartarMedida, "descartarMedida");
+    // The edit these results come from ends if its measure goes: read before it does.
+    auto* edicion = dynamic_cast<AsistenteArticulo*>(parent->parent);
+    const auto quitada =
+        edicion && edicion->editaMedida
+            ? operacionBalance(modeloBalance().medida, "medida")(*vg().conjunto, *id)
+            : std::nullopt;
     // The set is made anew without the measure and rated.
     const auto espera = esperaDe(PasoLargo::calificarConjunto);
     if (!recrearConjuntoSin(
             *id, _C("No se ha podido eliminar la medida de mejora; el conjunto queda como estaba")))
         return;
+    if (quitada) edicion->medidaEliminada(quitada->solucion.get(), quitada->caracteristica.get());
     liberarTrasPaso("la medida eliminada", [&] { descartar(*id); });
     std::string fallo;
     try {
