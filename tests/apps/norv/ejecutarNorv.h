@@ -96,4 +96,21 @@ class ConCarpetaTemporal : public ::testing::Test {
     const std::filesystem::path dir = carpeta_.ruta();
 };
 
+// The settings shipped and a documents folder of the test's own, the shipped catalogue loaded
+// into it (no server answers), as norv fabricante --sin-servidor takes it.
+class ConCatalogoLocal : public ConCarpetaTemporal {
+  protected:
+    void SetUp() override {
+        entorno_.fijar(
+            "NORV_CONFIGURACION",
+            (std::filesystem::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
+        entorno_.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
+        const auto r = ejecutarNorv("catalogo --servidor https://127.0.0.1:1/norv");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+    }
+
+  private:
+    pruebas::Entorno entorno_;
+};
+
 }  // namespace pruebasNorv

@@ -176,22 +176,10 @@ std::size_t veces(const std::string& texto, const std::string& trozo) {
     return n;
 }
 
-// The settings shipped and a documents folder of the test's own, the catalogue loaded into it
-// (the shipped one: no server answers), as norv fabricante --sin-servidor takes it.
-class ConjuntosSinCalificar : public pruebasNorv::ConCarpetaTemporal {
+class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
   protected:
-    void SetUp() override {
-        entorno_.fijar("NORV_CONFIGURACION",
-                       (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
-        entorno_.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
-        const auto r = pruebasNorv::ejecutarNorv("catalogo --servidor https://127.0.0.1:1/norv");
-        ASSERT_EQ(r.codigo, 0) << r.salida;
-    }
     // Messages name the test's files by their resolved paths.
     const fs::path raiz = fs::canonical(dir);
-
-  private:
-    pruebas::Entorno entorno_;
 };
 
 // A group whose own data the host's rating refuses: its services measure's heat pump with its

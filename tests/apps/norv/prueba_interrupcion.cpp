@@ -46,22 +46,16 @@ bool hayTemporal(const fs::path& carpeta) {
     return false;
 }
 
-// The settings shipped and a documents folder of the test's own with the catalogue loaded, and
-// the dwelling's envelope copied 60 times: a job long enough to be stopped as it writes.
-class Interrupcion : public pruebasNorv::ConCarpetaTemporal {
+// The dwelling's envelope copied 60 times, with the catalogue loaded: a job long enough to be
+// stopped as it writes.
+class Interrupcion : public pruebasNorv::ConCatalogoLocal {
   protected:
     void SetUp() override {
-        entorno_.fijar("NORV_CONFIGURACION",
-                       (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
-        entorno_.fijar("QV4Z_DIRECTORIO_DOC", (dir / "documentos").string());
-        const auto r = pruebasNorv::ejecutarNorv("catalogo --servidor https://127.0.0.1:1/norv");
-        ASSERT_EQ(r.codigo, 0) << r.salida;
+        ConCatalogoLocal::SetUp();
+        if (HasFatalFailure()) return;
         pruebas::edificioCopiado(grande, 60);
     }
     const fs::path grande = dir / "grande.qiv";
-
-  private:
-    pruebas::Entorno entorno_;
 };
 
 // Each writing job over an earlier result and into folders it makes, stopped by each signal as

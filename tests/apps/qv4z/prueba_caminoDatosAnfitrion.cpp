@@ -62,6 +62,17 @@ struct CaminoDatosAnfitrion : pruebas::CaminoCatalogo {
         menu("Archivo", "Salir");
         EXPECT_TRUE(no.vistos.empty());
     }
+    // The sample's own group opened from the set list and given by "+" the floors' X034-040:
+    // its results, or none, the step that did not come said.
+    AsistenteBalances* integralConSuelosDelCatalogo(AsistenteIndiceLotes& lista) {
+        auto* resultados = abrirDeLaLista(lista, kIntegral);
+        EXPECT_NE(resultados, nullptr);
+        if (!resultados) return nullptr;
+        resultados =
+            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        EXPECT_NE(resultados, nullptr);
+        return resultados;
+    }
     // The plug-in opened on the set of that name, the road walked from its results and the
     // plug-in left from the results it ends at; every question answered Yes, and no warning.
     void recorrerConjunto(const std::string& nombre,
@@ -720,10 +731,7 @@ TEST_F(CaminoDatosAnfitrion, UnaMedidaDelCatalogoQueQuitoLaPapeleraNoVuelve) {
         pruebas::RespondedorDialogos si(true);
         auto* lista = complementoDesdeElMenu();
         ASSERT_NE(lista, nullptr);
-        auto* resultados = abrirDeLaLista(*lista, kIntegral);
-        ASSERT_NE(resultados, nullptr);
-        resultados =
-            masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+        auto* resultados = integralConSuelosDelCatalogo(*lista);
         ASSERT_NE(resultados, nullptr);
         ASSERT_GE(filaDeMedida(*resultados, "X034-040"), 0);
         dejarComplemento(*resultados, *lista);
@@ -790,9 +798,7 @@ TEST_F(CaminoDatosAnfitrion, ElLapizEnUnaMedidaDelAnfitrionDiceSinPreguntarQueNo
     };
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
-    auto* resultados = abrirDeLaLista(*lista, kIntegral);
-    ASSERT_NE(resultados, nullptr);
-    resultados = masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+    auto* resultados = integralConSuelosDelCatalogo(*lista);
     ASSERT_NE(resultados, nullptr);
     const long delCatalogo = filaDeMedida(*resultados, "X034-040");
     ASSERT_GE(delCatalogo, 0);
@@ -832,9 +838,7 @@ TEST_F(CaminoDatosAnfitrion, UnaVisitaConservaElTipoTecleadoEnLasFilasDelAnfitri
     pruebas::RespondedorDialogos si(true);
     auto* lista = complementoDesdeElMenu();
     ASSERT_NE(lista, nullptr);
-    auto* resultados = abrirDeLaLista(*lista, kIntegral);
-    ASSERT_NE(resultados, nullptr);
-    resultados = masYElegir(hoja(*resultados), &PanelNuevoConjuntoMM::sueloCheck, "", "X034-040");
+    auto* resultados = integralConSuelosDelCatalogo(*lista);
     ASSERT_NE(resultados, nullptr);
     dejarComplemento(*resultados, *lista);
     const std::pair<const char*, const char*> tecleados[] = {
