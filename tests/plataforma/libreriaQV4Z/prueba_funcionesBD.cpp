@@ -20,7 +20,11 @@ class FuncionesBD : public ::testing::Test {
   protected:
     void SetUp() override {
         ruta = temporal.ruta() / "bbdd.dat";
-        for (auto* c : norvModels::clasesCatalogo()) c->setRutaBaseDatos(ruta.string());
+        // The rows an earlier test of this process registered are not this test's.
+        for (auto* c : norvModels::clasesCatalogo()) {
+            c->reset();
+            c->setRutaBaseDatos(ruta.string());
+        }
         bd::cargarElementosBD(Producto::claseModelo(), json::parse(R"([
             {"pk": 7, "fields": {"nombre": "Panel NORV A", "conductividad": 0.035}},
             {"pk": 8, "fields": {"nombre": "Panel NORV B", "conductividad": 0.04, "url": ""}}])"),
