@@ -2,6 +2,7 @@
 
 #include "apps/norv/mensajes.h"
 #include "apps/norv/salidaEstandar.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/motivos/registroUsuario.h"
 
@@ -149,6 +150,7 @@ void prepararAyuda(CLI::App& app) {
 void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
     sub.callback([&sub, ejecutar = std::move(ejecutar)] {
         registroEnErrorEstandar(sub.get_name());
+        qv4z::archivoAtomico::avisoAlInterrumpir("norv " + sub.get_name() + ": ");
         // The settings are read and checked before any work: a fault in them stops the job
         // before it has written anything, and the message blames them, not an output.
         if (const auto porque = tomarConfiguracion(); !porque.empty()) {

@@ -122,10 +122,12 @@ std::error_code motivoEscritura(int numero) {
     }
 }
 
-// The temporary files this process is writing, for a job ended by a signal to take away.
+// The temporary files this process is writing, for a job ended by a signal to take away, and
+// the start of the line that then says so.
 struct Temporales {
     std::mutex m;
     std::vector<fs::path> rutas;
+    std::string inicioAviso = "norv: ";
 };
 
 Temporales& temporales() {
@@ -180,6 +182,11 @@ void quitarAlInterrumpir() {
         quitarCarpetasHechasVacias();
         // Again, for a temporary another thread made since (one noted before the lock).
         quitar();
+        // One line, as a failing job gives; the shell says nothing of a job a signal ended.
+        const char* nombre = senal == SIGINT ? "SIGINT" : senal == SIGTERM ? "SIGTERM" : "SIGHUP";
+        const std::string linea = t.inicioAviso + "Se ha interrumpido el trabajo (" + nombre +
+                                  "); no queda nada a medio escribir\n";
+        [[maybe_unused]] const auto escrito = ::write(2, linea.data(), linea.size());
         // Ended by that signal, as without this.
         std::signal(senal, SIG_DFL);
         sigset_t una;
@@ -189,6 +196,12 @@ void quitarAlInterrumpir() {
         ::raise(senal);
         ::_exit(128 + senal);
     }).detach();
+}
+
+void avisoAlInterrumpir(std::string inicio) {
+    auto& t = temporales();
+    const std::lock_guard l(t.m);
+    t.inicioAviso = std::move(inicio);
 }
 
 std::error_code escribirAtomico(const fs::path& ruta,

@@ -46,6 +46,10 @@ void quitarCarpetasVacias(const std::vector<std::filesystem::path>& hechas);
 // (quitarCarpetasHechasVacias), so that a job stopped with Ctrl-C leaves what a failing job
 // leaves. Called first in a program's main, before any other thread starts.
 void quitarAlInterrumpir();
+// What the line a job stopped so gives on stderr starts with ("norv ejemplo: "; "norv: " until
+// this is called): "<inicio>Se ha interrumpido el trabajo (SIGINT); no queda nada a medio
+// escribir".
+void avisoAlInterrumpir(std::string inicio);
 
 // Throws the failure of a write of ruta as a file system error that names it.
 [[noreturn]] void lanzarFallo(const std::filesystem::path& ruta, std::error_code ec,

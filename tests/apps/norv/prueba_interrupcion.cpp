@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,7 +57,14 @@ class Interrupcion : public pruebasNorv::ConCatalogoLocal {
         pruebas::edificioCopiado(grande, 60);
     }
     const fs::path grande = dir / "grande.qiv";
+    // The stopped job's standard error.
+    const fs::path dicho = dir / "errores";
 };
+
+std::string leer(const fs::path& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
 
 // Each writing job over an earlier result and into folders it makes, stopped by each signal as
 // soon as one of its temporaries is there: it ends by that signal, and `trabajo` is as it was.
@@ -88,8 +96,11 @@ TEST_F(Interrupcion, UnTrabajoParadoDejaLoQueDejaUnoQueFalla) {
             // A job that ends before a temporary is seen is not stopped: tried again.
             for (int intento = 0; intento < 5 && !parado; ++intento) {
                 const int nulo = ::open("/dev/null", O_WRONLY);
-                const pid_t hijo = pruebasNorv::lanzarNorv(c.argumentos, nulo, nulo, "exec ");
+                const int errores =
+                    ::open(dicho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                const pid_t hijo = pruebasNorv::lanzarNorv(c.argumentos, nulo, errores, "exec ");
                 ::close(nulo);
+                ::close(errores);
                 ASSERT_GT(hijo, 0);
                 int estado = 0;
                 while (::waitpid(hijo, &estado, WNOHANG) == 0) {
@@ -103,6 +114,14 @@ TEST_F(Interrupcion, UnTrabajoParadoDejaLoQueDejaUnoQueFalla) {
                 parado = WIFSIGNALED(estado);
                 if (parado) {
                     EXPECT_EQ(WTERMSIG(estado), senal);
+                    // Its last line says so, once.
+                    const std::string linea = "norv " + c.argumentos.substr(0, c.argumentos.find(' ')) +
+                                              ": Se ha interrumpido el trabajo (" +
+                                              (senal == SIGINT ? "SIGINT" : "SIGTERM") +
+                                              "); no queda nada a medio escribir\n";
+                    const std::string errores = leer(dicho);
+                    EXPECT_TRUE(errores.ends_with(linea)) << errores;
+                    EXPECT_EQ(errores.find(linea), errores.size() - linea.size()) << errores;
                 } else {
                     // Ended in time: its result is the new earlier one.
                     ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
@@ -119,6 +138,44 @@ TEST_F(Interrupcion, UnTrabajoParadoDejaLoQueDejaUnoQueFalla) {
                 if (!antes.contains(ruta)) ADD_FAILURE() << "queda " << ruta;
         }
     }
+}
+
+// A maker's set waiting for another process's catalogue load, stopped: the output folders it made
+// go, as they go when the wait ends in a failure, and the line says why it ended.
+TEST_F(Interrupcion, UnaEsperaAOtraCargaParadaNoDejaLasCarpetasNuevas) {
+    const fs::path documentos = dir / "documentos";
+    const int carpeta = ::open(documentos.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(carpeta, 0);
+    // The other load: it holds the documents folder as a load does.
+    ASSERT_EQ(::flock(carpeta, LOCK_EX | LOCK_NB), 0);
+    for (const int senal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(senal);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        const int errores = ::open(dicho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const pid_t hijo = pruebasNorv::lanzarNorv(
+            "fabricante --proyecto " + q(grande) + " --salida " + q(dir / "nueva" / "sub"), nulo,
+            errores, "exec ");
+        ::close(nulo);
+        ::close(errores);
+        ASSERT_GT(hijo, 0);
+        for (int i = 0; i < 2000 && leer(dicho).find("se espera a que termine") == std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(fs::is_directory(dir / "nueva" / "sub")) << leer(dicho);
+        ::kill(hijo, senal);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << leer(dicho);
+        EXPECT_EQ(WTERMSIG(estado), senal);
+        EXPECT_FALSE(fs::exists(dir / "nueva")) << leer(dicho);
+        const auto lineas = leer(dicho);
+        EXPECT_EQ(lineas, "norv fabricante: Aviso: Otro proceso está cargando el catálogo en " +
+                              documentos.string() + "; se espera a que termine\n" +
+                              "norv fabricante: Se ha interrumpido el trabajo (" +
+                              (senal == SIGINT ? "SIGINT" : "SIGTERM") +
+                              "); no queda nada a medio escribir\n");
+    }
+    ::close(carpeta);
 }
 
 }  // namespace
