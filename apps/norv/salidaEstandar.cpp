@@ -120,9 +120,7 @@ std::string motivoSalidaPerdida() {
     const int error = activo->error();
     if (!error) return "";
     // Closed, or open for reading only: the system's general words would not say it.
-    if (error == EBADF)
-        return qv4z::motivos::conDetalle("no está abierta para escribir",
-                                         std::generic_category().message(error));
+    if (error == EBADF) return "no está abierta para escribir";
     return qv4z::motivos::motivoDelSistema(error);
 }
 

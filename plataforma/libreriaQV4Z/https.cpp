@@ -139,6 +139,60 @@ std::string motivoCurl(CURLcode r) {
     }
 }
 
+// What the network library's text would add to motivoCurl's words, in ours: nothing where those
+// say it all (no such server, refused, silent, cut); for a refused certificate, why, from the
+// check's own result (`verificacion`, CURLINFO_SSL_VERIFYRESULT). The library's text only where
+// we have no words of it.
+std::string detalleCurl(CURLcode r, long verificacion, const char* texto, const Opciones& o) {
+    switch (r) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return "";
+        case CURLE_SSL_CACERT_BADFILE:
+            return o.ficheroCA.empty()
+                       ? "no se pueden leer las autoridades de certificación del sistema"
+                       : "no se puede leer el archivo de autoridades de certificación «" +
+                             o.ficheroCA + "»";
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+            // OpenSSL's X509_V_ERR_* numbers.
+            switch (verificacion) {
+                case 2:   // unable to get issuer certificate
+                case 18:  // self-signed certificate
+                case 19:  // self-signed certificate in chain
+                case 20:  // unable to get local issuer certificate
+                case 21:  // unable to verify the first certificate
+                    return "el certificado del servidor no lo firma ninguna autoridad de "
+                           "certificación en que se confía";
+                case 9:
+                    return "el certificado del servidor aún no es válido";
+                case 10:
+                    return "el certificado del servidor ha caducado";
+                case 23:
+                    return "el certificado del servidor está revocado";
+                case 62:
+                    return "el certificado del servidor es de otro nombre";
+                default:
+                    break;
+            }
+            // The chain was good: the library's own check of the name refused it.
+            if (std::string_view(texto).find("target host name") != std::string_view::npos)
+                return "el certificado del servidor es de otro nombre";
+            break;
+        default:
+            break;
+    }
+    return texto;
+}
+
 // "https://host:port" of an http:// or https:// address.
 std::string servidorDe(const std::string& url) {
     return url.substr(0, url.find_first_of("/?#", url.find("://") + 3));
@@ -212,7 +266,10 @@ Respuesta peticionCompleta(const std::string& url, const std::string* cuerpoPost
                             std::to_string(o.limiteCuerpo) + " bytes");
     }
     if (r != CURLE_OK) {
-        ErrorConexion e(url, motivoCurl(r), error[0] ? error : cu.easy_strerror(r));
+        long verificacion = 0;
+        cu.easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &verificacion);
+        ErrorConexion e(url, motivoCurl(r),
+                        detalleCurl(r, verificacion, error[0] ? error : cu.easy_strerror(r), o));
         if (r == CURLE_OPERATION_TIMEDOUT && o.sinRespuesta) o.sinRespuesta->anotar(url, e);
         throw e;
     }

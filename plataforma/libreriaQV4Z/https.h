@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace libreriaQV4Z::https {
 
 // A request that did not give a usable answer: no connection, unknown host, time-out, failed
@@ -122,7 +124,13 @@ Respuesta enviar(const Peticion& p, const Opciones& o = opciones());
 // entities decoded), cut on a word boundary after at most `maximo` characters ("..." then
 // follows). Empty for a body without words, and for one that is not text (control bytes); a
 // byte that is not UTF-8 becomes U+FFFD. Only the words it gives are read of a large body.
+// A JSON body ("{" or "[" first) is not shown as it is: its words are palabrasDeJson's.
 std::string palabrasDeRespuesta(std::string_view cuerpo, std::size_t maximo = 200);
+// The words of a JSON answer, as palabrasDeRespuesta gives a text's: a text value's; a list's
+// items' one after another ("; " between them); an object's under the first of
+// "error_description", "error", "detail", "message" and "msg" that holds any. Empty for any
+// other value: a figure, a truth value, an object without such a key.
+std::string palabrasDeJson(const nlohmann::json& j, std::size_t maximo = 200);
 // What a message says of an answer: `motivo` with its body's words after it as
 // " (detalle: ...)", `motivo` alone for a body without words, and `vacia` in its place for a
 // body of blanks alone.

@@ -1,5 +1,7 @@
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "plataforma/libreriaQV4Z/https.h"
 #include "plataforma/qv4z/valor/utf8.h"
 
@@ -137,9 +139,44 @@ bool etiquetaEnLinea(const std::string& nombre) {
     return false;
 }
 
+// What a JSON value an answer holds says, appended to `r`: a text as it is, a list's items one
+// after another, an object's first key of those that carry a reason with any words under it;
+// nothing for a figure or a truth value, or past a few levels down.
+void anadirPalabrasJson(const nlohmann::json& v, std::string& r, int nivel = 0) {
+    if (nivel > 4) return;
+    if (v.is_string()) {
+        const auto& t = v.get_ref<const std::string&>();
+        if (t.find_first_not_of(" \t\r\n") == std::string::npos) return;
+        if (!r.empty()) r += "; ";
+        r += t;
+    } else if (v.is_array()) {
+        for (const auto& e : v) anadirPalabrasJson(e, r, nivel + 1);
+    } else if (v.is_object()) {
+        for (const char* clave : {"error_description", "error", "detail", "message", "msg"}) {
+            const auto e = v.find(clave);
+            if (e == v.end()) continue;
+            const std::size_t antes = r.size();
+            anadirPalabrasJson(*e, r, nivel + 1);
+            if (r.size() != antes) return;
+        }
+    }
+}
+
 }  // namespace
 
+std::string palabrasDeJson(const nlohmann::json& j, std::size_t maximo) {
+    std::string palabras;
+    anadirPalabrasJson(j, palabras);
+    return palabrasDeRespuesta(palabras, maximo);
+}
+
 std::string palabrasDeRespuesta(std::string_view t, std::size_t maximo) {
+    // A JSON answer is not shown as a document: its reason's words, or none.
+    if (const auto primero = t.find_first_not_of(" \t\r\n");
+        primero != std::string_view::npos && (t[primero] == '{' || t[primero] == '[')) {
+        const auto j = nlohmann::json::parse(t, nullptr, false);
+        if (!j.is_discarded()) return palabrasDeJson(j, maximo);
+    }
     PalabrasDeRespuesta palabras(maximo);
     std::size_t i = t.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     const auto primero = t.find_first_not_of(" \t\r\n\f", i);

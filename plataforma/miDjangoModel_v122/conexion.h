@@ -22,6 +22,7 @@ class ErrorArchivoBaseDatos : public ErrorSqlite {
     const std::string& ruta() const { return ruta_; }
     // In plain words, without the file and the detail.
     const std::string& motivo() const { return motivo_; }
+    // SQLite's text, kept out of the message: it says the reason again.
     const std::string& detalle() const { return detalle_; }
     // The file is damaged or no database at all: what it holds cannot be read, now or later.
     bool danado() const;

@@ -187,7 +187,8 @@ void enlazarValor(SQLite::Statement& q, int i, const Dato& d) {
 
 ErrorArchivoBaseDatos::ErrorArchivoBaseDatos(std::string ruta, std::string motivo,
                                              std::string detalle)
-    : ErrorSqlite(ruta + ": " + qv4z::motivos::conDetalle(motivo, detalle)),
+    // SQLite's own words ("disk I/O error") only say the reason again, in English.
+    : ErrorSqlite(ruta + ": " + motivo),
       ruta_(std::move(ruta)),
       motivo_(std::move(motivo)),
       detalle_(std::move(detalle)) {}

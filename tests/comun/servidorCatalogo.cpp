@@ -92,6 +92,17 @@ ServidorCatalogo::ServidorCatalogo(const fs::path& catalogo, const fs::path& car
                     r.status = 503;
                     r.set_content(kPagina503, "text/html");
                     return;
+                case Respuesta::json503:
+                    r.status = 503;
+                    r.set_content(R"({"detail": "Servicio en mantenimiento hasta las 14:00"})",
+                                  "application/json");
+                    return;
+                case Respuesta::json400:
+                    r.status = 400;
+                    r.set_content(R"({"detail": [{"loc": ["query", "version"], "msg": "falta )"
+                                  R"(la versión"}, {"msg": "versión no válida"}]})",
+                                  "application/json");
+                    return;
                 case Respuesta::html:
                     r.set_content("<html><body>Mantenimiento</body></html>", "text/html");
                     return;

@@ -29,6 +29,8 @@ enum class Respuesta {
     normal,     // [[rows]]
     error500,   // status 500
     pagina503,  // status 503 with a proxy's error page (kPagina503)
+    json503,    // status 503 with the reason as a JSON object's "detail"
+    json400,    // status 400 with a list of reasons, as a validating server gives them
     html,       // a web page
     texto,      // a text that is not JSON ("En mantenimiento hasta las 14:00")
     enorme,     // a valid start, then megabytes

@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a system error number we have no words of is said as.
+constexpr std::string_view kMotivoGeneral = "el sistema lo impide";
+
 // Characters as extracto counts them (near enough: a code point each).
 std::size_t caracteres(std::string_view t) {
     return static_cast<std::size_t>(std::count_if(
@@ -117,19 +120,29 @@ std::string motivoDelSistemaSinDetalle(int numero, std::string_view sinPermiso) 
             motivo = "no hay memoria suficiente";
             break;
         default:
-            motivo = "el sistema lo impide";
+            motivo = kMotivoGeneral;
             break;
     }
     return std::string(motivo);
 }
 
 std::string motivoDelSistema(int numero, std::string_view sinPermiso, std::string_view detalle) {
-    return conDetalle(motivoDelSistemaSinDetalle(numero, sinPermiso),
-                      detalle.empty() ? std::generic_category().message(numero) : detalle);
+    std::string motivo = motivoDelSistemaSinDetalle(numero, sinPermiso);
+    if (!detalle.empty()) return conDetalle(std::move(motivo), detalle);
+    // The system's own words, in the language of no user, only where ours say nothing of it.
+    if (motivo != kMotivoGeneral) return motivo;
+    return conDetalle(std::move(motivo), std::generic_category().message(numero));
 }
 
 std::string sinPuntoFinal(std::string texto) {
     if (texto.ends_with('.') && !texto.ends_with("...")) texto.pop_back();
+    return texto;
+}
+
+std::string conPuntoFinal(std::string texto) {
+    if (!texto.empty() && !texto.ends_with('.') && !texto.ends_with('?') &&
+        !texto.ends_with('!') && !texto.ends_with("\u2026"))
+        texto += '.';
     return texto;
 }
 
@@ -147,7 +160,7 @@ std::string motivoDelSistema(std::error_code ec, std::string_view sinPermiso) {
     // Both categories hold errno values here.
     if (ec.category() == std::generic_category() || ec.category() == std::system_category())
         return motivoDelSistema(ec.value(), sinPermiso);
-    return conDetalle("el sistema lo impide", ec.message());
+    return conDetalle(std::string(kMotivoGeneral), ec.message());
 }
 
 bool esRechazoDelCalculo(const std::exception& e) {

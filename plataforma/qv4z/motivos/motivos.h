@@ -36,9 +36,13 @@ std::string conDetalle(std::string motivo, std::string_view tecnico,
 // A reason ends its sentence; what follows it in a line goes after a semicolon: its final "."
 // goes, a text cut short keeps its "...".
 std::string sinPuntoFinal(std::string texto);
+// A box's text ends its last sentence: a "." after it, unless it ends with one already (or with
+// "?", "!", "...").
+std::string conPuntoFinal(std::string texto);
 
 // A system error number in plain words ("no queda espacio en el disco", "no existe", ...),
-// with the system's own text, or `detalle` when given, after it. `sinPermiso` is what a refused
+// with `detalle` after it when given; the system's own text (English) only after the general
+// "el sistema lo impide" of a number without words of ours. `sinPermiso` is what a refused
 // permission is said as.
 std::string motivoDelSistema(int numero,
                              std::string_view sinPermiso = "no tiene permiso para usarlo",

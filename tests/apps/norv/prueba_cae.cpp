@@ -193,8 +193,7 @@ TEST_F(Cae, CadaEnvioFallidoTerminaConUnoYLoDiceUnaVez) {
          [](Cae&) {
              return std::string(
                  "No se ha certificado la ficha RES080: el servidor de cuentas no ha dado token de "
-                 "acceso: https://127.0.0.1:1/o/token/: el servidor no acepta la conexión "
-                 "(detalle: ");
+                 "acceso: https://127.0.0.1:1/o/token/: el servidor no acepta la conexión\n");
          },
          false},
         {"SinServidorDeCertificados",
@@ -203,7 +202,7 @@ TEST_F(Cae, CadaEnvioFallidoTerminaConUnoYLoDiceUnaVez) {
              return std::string(
                  "No se ha certificado la ficha RES080: "
                  "https://127.0.0.1:1/gestion/creacionActuacionCaeDesdeQiv/: el servidor no "
-                 "acepta la conexión (detalle: ");
+                 "acepta la conexión\n");
          },
          false},
         {"SecretoSinDefinir", [](Cae& c) { c.entorno.fijar("PRUEBA_CAE_PASSWORD", std::nullopt); },

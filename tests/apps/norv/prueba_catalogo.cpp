@@ -78,8 +78,8 @@ TEST_F(CatalogoNorv, UnaSalidaQueNoTomaNadaSeDiceAntesDeCargar) {
         const auto r = ejecutar(std::string("--servidor https://127.0.0.1:1/norv") + redireccion);
         EXPECT_EQ(r.codigo, 1);
         EXPECT_EQ(r.errores,
-                  "norv catalogo: no se puede escribir la salida: no está abierta para escribir "
-                  "(detalle: Bad file descriptor)\n");
+                  "norv catalogo: no se puede escribir la salida: no está abierta para "
+                  "escribir\n");
         EXPECT_FALSE(fs::exists(dir / "documentos"));
     }
 }
@@ -211,7 +211,7 @@ TEST_F(CatalogoNorv, UnServidorDeImagenesMudoSeEsperaUnaVez) {
     ASSERT_EQ(avisos.size(), 1u) << r.errores;
     EXPECT_NE(avisos[0].find(mudo.direccion() +
                              "static/media/librerias/norv/qiv/norv_lm35.png: el servidor no ha "
-                             "respondido a tiempo (detalle: "),
+                             "respondido a tiempo)"),
               std::string::npos)
         << avisos[0];
 }
@@ -578,7 +578,7 @@ TEST_F(CatalogoNorv, UnDiscoLlenoAlCopiarUnaImagenSeDiceComoTal) {
     ASSERT_FALSE(l.empty()) << r.salida;
     EXPECT_EQ(l.back(), "norv catalogo: No se puede cargar el catálogo en " + nombrado(rutaBD) +
                             ": " + nombrado(imagen) +
-                            ": no queda espacio en el disco (detalle: File too large)");
+                            ": no queda espacio en el disco");
     EXPECT_EQ(fs::last_write_time(rutaBD), antes);
     EXPECT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
     EXPECT_TRUE(fs::is_regular_file(imagen));
@@ -802,8 +802,7 @@ TEST_F(CatalogoNorv, OtroProgramaQueTieneLaBaseSeDiceYLuegoElResultado) {
                                    espera, "norv catalogo: No se puede cargar el catálogo en " +
                                                nombrado(bd) +
                                                ": otro programa está usando la base de datos; "
-                                               "inténtelo de nuevo cuando termine (detalle: "
-                                               "database is locked)"}));
+                                               "inténtelo de nuevo cuando termine"}));
             otro.exec("COMMIT");
         }
     }

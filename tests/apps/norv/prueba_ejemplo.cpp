@@ -305,8 +305,7 @@ TEST_F(Ejemplo, UnaSalidaQueNoCabeDejaTodaLaSalidaAnterior) {
         for (const auto* r : {&mal, &nueva}) {
             EXPECT_EQ(r->codigo, 1) << r->salida;
             EXPECT_NE(r->errores.find(c.que), std::string::npos) << r->errores;
-            EXPECT_NE(r->errores.find(": no queda espacio en el disco (detalle: "),
-                      std::string::npos)
+            EXPECT_NE(r->errores.find(": no queda espacio en el disco\n"), std::string::npos)
                 << r->errores;
             EXPECT_EQ(r->estandar.find("Resumen JSON"), std::string::npos) << r->estandar;
         }

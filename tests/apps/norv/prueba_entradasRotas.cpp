@@ -238,20 +238,20 @@ const Caso kCasos[] = {
     {"DevZero", [](const fs::path&) { return fs::path("/dev/zero"); }, 1, 1,
      "no es un archivo normal"},
     {"NoExiste", [](const fs::path& d) { return d / "no-existe.qiv"; }, 1, 1,
-     "no existe (detalle: "},
+     "no existe\n"},
     {"RutaBajoUnArchivo",
      [](const fs::path& d) {
          escribir(d / "archivo", "x");
          return d / "archivo" / "mio.qiv";
      },
-     1, 1, "una parte de la ruta no es una carpeta (detalle: "},
+     1, 1, "una parte de la ruta no es una carpeta\n"},
     {"SinPermisoDeLectura",
      [](const fs::path& d) {
          fs::copy_file(kEjemplo, d / "cerrado.qiv");
          fs::permissions(d / "cerrado.qiv", fs::perms::none);
          return d / "cerrado.qiv";
      },
-     1, 1, "no tiene permiso para leerlo (detalle: ", "", true},
+     1, 1, "no tiene permiso para leerlo\n", "", true},
     {"NombreDeArchivoNoUtf8", [](const fs::path& d) { return d / "mal\xff\x1b[2J.qiv"; }, 1, 1,
      "mal\\xff\\u001b[2J.qiv"},
     {"TextoNoUnicodeEnElProyecto",
@@ -388,7 +388,7 @@ const UsoErroneo kUsosErroneos[] = {
      [](const fs::path& d) -> Orden {
          return {"gbxml " + q(d / "no.qiv") + " " + q(d / "p.gbxml"),
                  {"norv gbxml: No se puede abrir el proyecto " + nombrado(d / "no.qiv") +
-                  ": no existe (detalle: "}};
+                  ": no existe\n"}};
      }},
     {"NoEsUnProyecto", 1,
      [](const fs::path& d) -> Orden {
@@ -411,7 +411,7 @@ const UsoErroneo kUsosErroneos[] = {
          return {"fabricante --sin-servidor --proyecto " + q(d / "no.qiv") + " --salida " +
                      q(d / "fab"),
                  {"norv fabricante: No se puede abrir el proyecto " + nombrado(d / "no.qiv") +
-                  ": no existe (detalle: "}};
+                  ": no existe\n"}};
      }},
     {"DescripcionQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
@@ -439,7 +439,7 @@ const UsoErroneo kUsosErroneos[] = {
      [](const fs::path& d) -> Orden {
          return {"informe " + q(d / "no.json"),
                  {"norv informe: No se puede leer el mapa del informe " + nombrado(d / "no.json") +
-                  ": no existe (detalle: "}};
+                  ": no existe\n"}};
      }},
     {"MapaQueEsCarpeta", 1,
      [](const fs::path& d) -> Orden {
@@ -500,13 +500,13 @@ const UsoErroneo kUsosErroneos[] = {
      [](const fs::path& d) -> Orden {
          return {"importar-gbxml " + q(d / "no.gbxml") + " " + q(d / "no.xml"),
                  {"norv importar-gbxml: No se puede leer el documento gbXML " +
-                  nombrado(d / "no.gbxml") + ": no existe (detalle: "}};
+                  nombrado(d / "no.gbxml") + ": no existe\n"}};
      }},
     {"AutoridadesQueNoExisten", 1,
      [](const fs::path& d) -> Orden {
          return {"catalogo --ca " + q(d / "no.pem"),
                  {"norv catalogo: No se puede leer el archivo de autoridades " +
-                  nombrado(d / "no.pem") + ": no existe (detalle: "}};
+                  nombrado(d / "no.pem") + ": no existe\n"}};
      }},
     {"DocumentosQueEsUnArchivo", 1,
      [](const fs::path& d) -> Orden {
@@ -711,8 +711,7 @@ TEST_F(Norv, BajoUnLimiteDeTamanoDeArchivoNoQuedaEspacio) {
             return pruebasNorv::ejecutarNorv(c.orden);
         }();
         EXPECT_EQ(r.codigo, 1) << r.salida;
-        EXPECT_NE(r.errores.find(": no queda espacio en el disco (detalle: "), std::string::npos)
-            << r.salida;
+        EXPECT_TRUE(r.errores.ends_with(": no queda espacio en el disco\n")) << r.errores;
     }
 }
 
@@ -751,8 +750,8 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
         {"norv volcar", "volcar --help"},
     };
     const std::pair<const char*, const char*> salidas[] = {
-        {" >/dev/full", "no queda espacio en el disco (detalle: No space left on device)"},
-        {" >&-", "no está abierta para escribir (detalle: Bad file descriptor)"},
+        {" >/dev/full", "no queda espacio en el disco"},
+        {" >&-", "no está abierta para escribir"},
     };
     for (const auto& [lead, orden] : casos)
         for (const auto& [redireccion, motivo] : salidas) {
@@ -774,7 +773,7 @@ TEST_F(Norv, UnaSalidaQueNoSePuedeEscribirEsUnFallo) {
     auto r = pruebasNorv::ejecutarNorv("volcar " + q(dir / "no.qiv") + " >&-");
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.errores, "norv volcar: No se puede leer el proyecto " + nombrado(dir / "no.qiv") +
-                             ": no existe (detalle: No such file or directory)\n");
+                             ": no existe\n");
     r = pruebasNorv::ejecutarNorv("volcar >&-");
     EXPECT_EQ(r.codigo, 2);
     EXPECT_EQ(r.errores,
@@ -914,7 +913,7 @@ TEST_F(Norv, UnArchivoBajoUnaCarpetaHondaSeNombraEntero) {
     } casos[] = {
         {"volcar " + q(hondo / "no-existe.qiv"),
          "norv volcar: No se puede leer el proyecto " + nombrado(hondo / "no-existe.qiv") +
-             ": no existe (detalle: No such file or directory)",
+             ": no existe",
          "/no-existe.qiv»"},
         {"xml " + q(kEjemplo) + " " + q(hondo / "falta" / "datos.xml"),
          "norv xml: No se puede escribir el documento XML " +
@@ -987,7 +986,7 @@ TEST_F(Norv, UnaCarpetaDeDocumentosDeSoloLecturaSeDiceConSuSalida) {
     entorno.fijar("NORV_CONFIGURACION",
                   (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").string());
     const std::string porque = nombrado(documentos / "norv") +
-                               ": el disco es de solo lectura (detalle: Read-only file system)";
+                               ": el disco es de solo lectura";
     const std::string enDocumentos = "en la carpeta de documentos " + nombrado(documentos) + ": ";
     const std::string salida = "; indique otra con QV4Z_DIRECTORIO_DOC";
     const struct {
@@ -1006,7 +1005,7 @@ TEST_F(Norv, UnaCarpetaDeDocumentosDeSoloLecturaSeDiceConSuSalida) {
              ": no se puede escribir " + enDocumentos + porque + salida},
         {"catalogo --servidor https://127.0.0.1:1/norv",
          "norv catalogo: No se puede guardar el catálogo " + enDocumentos +
-             "el disco es de solo lectura (detalle: Read-only file system)" + salida},
+             "el disco es de solo lectura" + salida},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.orden);

@@ -55,7 +55,7 @@ TEST_F(Volcar, ArchivoRotoDaErrorYCodigoUno) {
         << r.salida;
     r = ejecutar(dir / "no-existe.qiv");
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_NE(r.salida.find("no-existe.qiv»: no existe (detalle: "), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("no-existe.qiv»: no existe\n"), std::string::npos) << r.salida;
 }
 
 }  // namespace

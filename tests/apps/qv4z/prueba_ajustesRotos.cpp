@@ -75,6 +75,11 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
         {"{\n  \"servidorComplemento\": {\"segundosPorPeticion\": 30}\n  \"caes\": {}\n}\n",
          "Error en el archivo de configuración " + archivo +
              ": no es JSON válido: falta una coma antes de «\"caes\"» en la línea 3, columna 3"},
+        // A file it names that is not there: said once, in Spanish alone.
+        {R"({"servidorComplemento": {"certificadosCA": "falta.pem"}})",
+         "Error en el archivo de configuración " + archivo +
+             ": «servidorComplemento.certificadosCA» nombra " +
+             qv4z::motivos::nombrado(dir / "falta.pem") + ": no existe"},
         // Last: a file that reads is kept for the run, and what it names is checked again.
         {R"({"servidorComplemento": {"certificadosCA": "ca.pem"}})",
          "Error en el archivo de configuración " + archivo +

@@ -127,8 +127,7 @@ TEST_F(Qv4z, UnGuardadoFallidoDiceElMotivo) {
     EXPECT_TRUE(m->modificado);
     ASSERT_EQ(r.vistos.size(), 2u);
     const std::string& carpeta = r.vistos[0].mensaje;
-    EXPECT_NE(carpeta.find("carpeta.qiv:\nes una carpeta (detalle: "), std::string::npos)
-        << carpeta;
+    EXPECT_TRUE(carpeta.ends_with("carpeta.qiv:\nes una carpeta")) << carpeta;
     EXPECT_TRUE(r.vistos[1].mensaje.ends_with(
         "roto.qiv:\nel proyecto tiene datos que no se pueden guardar en el archivo (detalle: "
         "la lista de patrones de sombras (nuevoListadoSombras) no es una lista)"))
@@ -303,7 +302,7 @@ TEST(Qv4zInstalacion, UnaCarpetaDeDocumentosDeSoloLecturaSeDiceConSuSalida) {
     const std::string fin = "; indique otra con QV4Z_DIRECTORIO_DOC\n";
     if (soloLectura.numero() == EROFS) {
         EXPECT_EQ(salida,
-                  inicio + "el disco es de solo lectura (detalle: Read-only file system)" + fin);
+                  inicio + "el disco es de solo lectura" + fin);
     }
     EXPECT_TRUE(salida.starts_with(inicio) && salida.ends_with(fin)) << salida;
 }

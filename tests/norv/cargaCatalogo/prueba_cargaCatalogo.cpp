@@ -223,8 +223,23 @@ TEST_F(Catalogo, LasAutoridadesDeLosAjustesSonDeSuCargaSola) {
     a.certificadosCA.clear();
     const auto r = cc::getInformacionBD(a, p);
     EXPECT_EQ(r.via, Via::local);
-    EXPECT_NE(r.aviso.find("no se ha podido establecer una conexión segura"), std::string::npos)
-        << r.aviso;
+    // Why, in our words; the address asked.
+    EXPECT_EQ(r.aviso, "No se pudo usar el servidor del catálogo " + a.server +
+                           ": no se ha podido establecer una conexión segura con el servidor; se "
+                           "sigue usando el catálogo local (detalle: " + a.server +
+                           "/esLaVersionActual/norv/2027.1: el certificado del servidor no lo "
+                           "firma ninguna autoridad de certificación en que se confía)");
+    // Trusted, but made out to the address, not to that name.
+    a.certificadosCA = s.certificados().ca.string();
+    const std::string servidor = a.server;
+    a.server.replace(a.server.find("127.0.0.1"), 9, "localhost");
+    const auto otroNombre = cc::getInformacionBD(a, p);
+    EXPECT_EQ(otroNombre.via, Via::local);
+    EXPECT_NE(otroNombre.aviso.find(
+                  "/esLaVersionActual/norv/2027.1: el certificado del servidor es de otro nombre)"),
+              std::string::npos)
+        << otroNombre.aviso;
+    a.server = servidor;
     EXPECT_EQ(vg().versionActualBD, "2027.1");
 }
 
@@ -305,6 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fallo{"PaginaDeError503EnGrupos", "descargaGrupo", Respuesta::pagina503, 2,
               std::string("el servidor respondió con el estado HTTP 503 (detalle: ") +
                   kPalabrasPagina503 + ")"},
+        // A JSON answer's reason, not the document.
+        Fallo{"Json503EnTipos", "descargaTipoSolucion", Respuesta::json503, 2,
+              "el servidor respondió con el estado HTTP 503 (detalle: Servicio en mantenimiento "
+              "hasta las 14:00)"},
+        Fallo{"Json400EnProductos", "descargaProducto", Respuesta::json400, 2,
+              "el servidor respondió con el estado HTTP 400 (detalle: falta la versión; versión "
+              "no válida)"},
         Fallo{"HtmlEnMateriales", "descargaMaterial", Respuesta::html, 2,
               "la respuesta del servidor no es JSON válido (detalle: Mantenimiento)"},
         Fallo{"TextoEnCapas", "descargaCompone", Respuesta::texto, 2,
@@ -563,7 +585,7 @@ TEST_F(Catalogo, UnCatalogoDanadoDeLaVersionIncluidaSeRepone) {
             db.exec(orden);
         };
     };
-    const std::string sqlite = "el archivo está dañado o no es una base de datos (detalle: ";
+    const std::string sqlite = "el archivo está dañado o no es una base de datos";
     // What the line says of the library rows in the damaged file: none the snapshot lacks, or
     // none that could be read.
     const std::string libreria = "de la librería (grupos, materiales, capas y cerramientos)";
@@ -926,12 +948,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string("el servidor respondió con el estado HTTP 503 (detalle: ") +
                           kPalabrasPagina503 + "))"},
         ImagenesRotas{"PrimerUsoConImagenesCortadas", true, RespuestaImagenes::cortada, 57,
-                      "la conexión con el servidor se ha cortado (detalle: "},
+                      "la conexión con el servidor se ha cortado)"},
         // The reduced sequence leaves the report's pictures and the thumbnails that are here.
         ImagenesRotas{"DescargadoConUnaPagina", false, RespuestaImagenes::html, 31,
                       "la respuesta no es una imagen PNG, JPEG, GIF o BMP)"},
         ImagenesRotas{"DescargadoConImagenesCortadas", false, RespuestaImagenes::cortada, 31,
-                      "la conexión con el servidor se ha cortado (detalle: "},
+                      "la conexión con el servidor se ha cortado)"},
         // The report's picture reader, over the whole picture, finds it cut.
         ImagenesRotas{"PrimerUsoConMediasImagenes", true, RespuestaImagenes::mitad, 57,
                       "PNG dañado"},
@@ -1194,7 +1216,7 @@ TEST_F(Catalogo, UnServidorDeImagenesQueNoRespondeNoRetieneLaCarga) {
         EXPECT_EQ(avisos(), 1) << log.str();
         const std::string silencio = mudo.direccion() + "static/media/librerias/norv/" +
                                      (c.fallidas ? "vistas/tipo_sate.png" : "qiv/norv_lm35.png") +
-                                     ": el servidor no ha respondido a tiempo (detalle: ";
+                                     ": el servidor no ha respondido a tiempo";
         EXPECT_NE(log.str().find(silencio), std::string::npos) << log.str();
         EXPECT_EQ(vg().versionActualBD, c.descargado ? "2027.1" : "2026.1");
         if (c.descargado) {
@@ -1305,9 +1327,8 @@ TEST_P(FallosLocalesDescarga, SeDicenDelArchivoDelUsuarioYNoDelServidor) {
         ADD_FAILURE() << "sin error";
     } catch (const modelo::ErrorArchivoBaseDatos& e) {
         EXPECT_EQ(e.ruta(), a.rutaBD.string());
-        EXPECT_TRUE(std::string(e.what()).starts_with(a.rutaBD.string() + ": " + e.motivo() +
-                                                      " (detalle: "))
-            << e.what();
+        // SQLite's own words stay out of the message.
+        EXPECT_EQ(std::string(e.what()), a.rutaBD.string() + ": " + e.motivo());
     }
     ::setrlimit(RLIMIT_FSIZE, &limiteAnterior_);
     EXPECT_EQ(avisos(), 0) << log.str();

@@ -102,15 +102,7 @@ bool esEstadoDeError(long estado) {
 }
 
 std::string palabrasDelServidor(const Respuesta& r) {
-    if (!r) return https::palabrasDeRespuesta(r.cuerpo);
-    const nlohmann::json& j = *r.json;
-    if (!j.is_object()) return "";
-    for (const char* clave : {"error_description", "error", "detail", "message"}) {
-        const auto v = j.find(clave);
-        if (v == j.end() || v->is_null()) continue;
-        return v->is_string() ? v->get<std::string>() : v->dump();
-    }
-    return "";
+    return r ? https::palabrasDeJson(*r.json) : https::palabrasDeRespuesta(r.cuerpo);
 }
 
 std::string textoEstadoDeError(const Respuesta& r, const std::string& rechazado) {

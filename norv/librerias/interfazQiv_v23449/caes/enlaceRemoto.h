@@ -51,9 +51,8 @@ struct Respuesta {
 
 // An HTTP status that is not a success (2xx); 0, no status, is none.
 bool esEstadoDeError(long estado);
-// A server's own words in its reply: the first of "error_description", "error", "detail" and
-// "message" a JSON reply holds (a value that is not a text as JSON); the text of any other body
-// (https::palabrasDeRespuesta: an HTML page's words); empty when none.
+// A server's own words in its reply: a JSON reply's reason (https::palabrasDeJson), the text
+// of any other body (https::palabrasDeRespuesta: an HTML page's words); empty when none.
 std::string palabrasDelServidor(const Respuesta& r);
 // An error status after the server's name, its words as a detail: "rechaza <rechazado> con el
 // estado HTTP 403 (detalle: ...)" for a 4xx, "ha fallado con el estado HTTP 500 ..." for a 5xx,

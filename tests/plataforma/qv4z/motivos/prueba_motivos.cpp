@@ -1,9 +1,12 @@
-// An error as the user reads it: the plain reason in Spanish first, the system's or the
-// library's words after it as detail, the file named only when the message has not named it.
+// An error as the user reads it: the plain reason in Spanish first, the library's words after it
+// as detail (the system's only where it has no words of ours), the file named only when the
+// message has not named it.
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/motivos/registroUsuario.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -45,11 +48,14 @@ struct Caso {
 
 const Caso kCasos[] = {
     {"DiscoLlenoDelArchivoNombrado", [] { return explicado(errorDeArchivo(ENOSPC), kArchivo); },
-     "no queda espacio en el disco (detalle: ", "No space left on device"},
+     "no queda espacio en el disco", ""},
     {"OtroArchivoSeNombra", [] { return explicado(errorDeArchivo(ENOENT, "/otra/carpeta")); },
-     "«/otra/carpeta»: no existe (detalle: ", "No such file or directory"},
-    {"SinPermiso", [] { return explicado(errorDeArchivo(EACCES), kArchivo); },
-     "no tiene permiso (detalle: ", "Permission denied"},
+     "«/otra/carpeta»: no existe", ""},
+    {"SinPermiso", [] { return explicado(errorDeArchivo(EACCES), kArchivo); }, "no tiene permiso",
+     ""},
+    // A number we have no words of: the system's, in its own language.
+    {"NumeroSinPalabrasPropias", [] { return explicado(errorDeArchivo(EXDEV), kArchivo); },
+     "el sistema lo impide (detalle: ", "Invalid cross-device link"},
     {"SinMemoria", [] { return explicado(std::bad_alloc()); }, "no hay memoria suficiente", ""},
     {"JsonMalEscrito",
      [] {
@@ -76,9 +82,9 @@ const Caso kCasos[] = {
      [] {
          return qv4z::motivos::motivoDelSistema(std::error_code(EFBIG, std::generic_category()));
      },
-     "no queda espacio en el disco (detalle: ", "File too large"},
+     "no queda espacio en el disco", ""},
     {"VentanaSinPrefijoDeLaBiblioteca", [] { return explicadoEnVentana(errorDeArchivo(ENOSPC)); },
-     "«/datos/informe.pdf»: no queda espacio en el disco (detalle: ", "No space left"},
+     "«/datos/informe.pdf»: no queda espacio en el disco", ""},
     {"VentanaConservaLasLineas",
      [] { return explicadoEnVentana(std::runtime_error("Revise:\n - uno\n - dos")); },
      "Revise:\n - uno\n - dos", ""},
@@ -126,6 +132,25 @@ TEST(Motivos, UnaRutaLargaSeCortaPorEnMedioYConservaElNombre) {
         SCOPED_TRACE(c.que);
         EXPECT_EQ(nombrado(c.ruta), c.esperado);
     }
+}
+
+// A log line names its level once: a message that starts with the level's word does not get it
+// again in front.
+TEST(Motivos, UnaLineaDelRegistroDiceSuNivelUnaVez) {
+    const auto antes = spdlog::default_logger();
+    qv4z::motivos::registroEnErrorEstandar("norv");
+    testing::internal::CaptureStderr();
+    spdlog::error("Error en el archivo de configuración «a.json»: no es JSON válido");
+    spdlog::error("no se puede leer «b»");
+    spdlog::warn("Aviso: el catálogo es antiguo");
+    spdlog::warn("Avisos del servidor: ninguno");
+    spdlog::default_logger()->flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "norv: Error en el archivo de configuración «a.json»: no es JSON válido\n"
+              "norv: Error: no se puede leer «b»\n"
+              "norv: Aviso: el catálogo es antiguo\n"
+              "norv: Aviso: Avisos del servidor: ninguno\n");
+    spdlog::set_default_logger(antes);
 }
 
 }  // namespace

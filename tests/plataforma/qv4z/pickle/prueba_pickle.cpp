@@ -739,7 +739,7 @@ TEST_F(Pickle, ArchivoSeCompruebaAntesDeLeerlo) {
         {dir / "fifo", "no es un archivo normal (es un dispositivo, una tubería o un socket)"},
         {"/dev/zero", "no es un archivo normal (es un dispositivo, una tubería o un socket)"},
         {dir, "es una carpeta, no un archivo"},
-        {dir / "nada.qiv", "no existe (detalle: No such file or directory)"},
+        {dir / "nada.qiv", "no existe"},
     };
     // The text and the bytes are read by the same checks.
     const std::function<void(const std::filesystem::path&)> lectores[] = {

@@ -424,8 +424,8 @@ TEST_F(Envio, AnErrorStatusNeverCertifiesAndIsSaidWithTheServersWords) {
         {500, R"({"detail": "Error interno"})",
          "el servidor de certificados ha fallado con el estado HTTP 500 (detalle: Error interno)"},
         {503, R"({"detail": ["En mantenimiento", "vuelva luego"]})",
-         "el servidor de certificados ha fallado con el estado HTTP 503 (detalle: "
-         "[\"En mantenimiento\",\"vuelva luego\"])"},
+         "el servidor de certificados ha fallado con el estado HTTP 503 (detalle: En "
+         "mantenimiento; vuelva luego)"},
         {500, cifras, "el servidor de certificados ha fallado con el estado HTTP 500"},
         {400, R"({"error": "Ficha incompleta"})",
          "el servidor de certificados rechaza la ficha con el estado HTTP 400 (detalle: Ficha "
@@ -516,10 +516,10 @@ TEST_F(Envio, ATimeOutAtEitherStepLeavesTheSheetUncertifiedAndSaysWhere) {
     } casos[] = {
         {"token", &Servidores::demoraToken,
          "el servidor de cuentas no ha dado token de acceso: " + s->server() +
-             "o/token/: el servidor no ha respondido a tiempo (detalle: "},
+             "o/token/: el servidor no ha respondido a tiempo"},
         {"acción", &Servidores::demora,
          s->serverCaes() +
-             "creacionActuacionCaeDesdeQiv/: el servidor no ha respondido a tiempo (detalle: "},
+             "creacionActuacionCaeDesdeQiv/: el servidor no ha respondido a tiempo"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.paso);
