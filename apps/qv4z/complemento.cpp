@@ -75,7 +75,7 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         const std::string mensaje = "No se puede abrir el complemento: " + motivo;
         spdlog::error("{}", mensaje);
         norv::preparativos::soltarProyectos();
-        norv::miWx::aviso(mensaje);
+        norv::miWx::aviso(::qv4z::motivos::conPuntoFinal(mensaje));
         return nullptr;
     };
     try {
@@ -98,7 +98,7 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         spdlog::error("importación del proyecto del anfitrión: {}", motivo);
         norv::preparativos::soltarProyectos();
         norv::miWx::aviso(norv::lenguaExtension::_C("No se ha podido leer el proyecto:") + "\n" +
-                          motivo);
+                          ::qv4z::motivos::conPuntoFinal(motivo));
         return nullptr;
     }
     vg.conjunto = nullptr;

@@ -69,7 +69,10 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
     try {
         const auto espera = esperaDe(PasoLargo::dejarComplemento);
         avisos = exportarProyectoAInterfazQiv();
+        // Nothing stays of a project that kept no set's file.
+        norvModels::quitarCarpetasConjuntosVacias();
     } catch (const std::exception& e) {
+        norvModels::quitarCarpetasConjuntosVacias();
         spdlog::error("exportación del proyecto al salir del complemento: {}", e.what());
         miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "\n" +
                     qv4z::motivos::explicadoEnVentana(e));
@@ -211,14 +214,14 @@ void instalarTraspasosConjuntos() {
         // No set of a project the host cannot rate could show a figure: the user is told why
         // before walking through the wizard.
         if (const auto aviso = avisoSinCalificar()) {
-            miWx::aviso(*aviso);
+            miWx::aviso(qv4z::motivos::conPuntoFinal(*aviso));
             return;
         }
         // Nor one the project could then not be opened with: told before it is named.
         if (const auto motivo =
                 vg().proyectoAuxiliar ? vg().proyectoAuxiliar->motivoConjuntoDeMas() : "";
             !motivo.empty()) {
-            miWx::aviso(motivo);
+            miWx::aviso(qv4z::motivos::conPuntoFinal(motivo));
             return;
         }
         auto* v = crearAsistente<AsistenteRotuloLoteReciente>(
@@ -237,8 +240,9 @@ AsistenteIndiceLotes* abrirComplemento(miWxBases::MiFrame& ventanaHost) {
     instalarTraspasosConjuntos();
     auto* v = AsistenteIndiceLotes::crear(&ventanaHost);
     abrirPaso(ventanaHost, *v);
-    if (const auto aviso = avisoSinCalificar()) miWx::aviso(*aviso);
-    if (const auto aviso = avisoCifraIlegibleDeLosGrupos()) miWx::aviso(*aviso);
+    if (const auto aviso = avisoSinCalificar()) miWx::aviso(qv4z::motivos::conPuntoFinal(*aviso));
+    if (const auto aviso = avisoCifraIlegibleDeLosGrupos())
+        miWx::aviso(qv4z::motivos::conPuntoFinal(*aviso));
     // Rated with the host's default systems: said once, in the host's words; the user goes on.
     if (const auto aviso = vg().proyecto
                                ? interfazQiv::avisoSistemasPorDefecto(*vg().proyecto->proyecto())

@@ -197,7 +197,7 @@ void HojaBalance::OnButtonMedida(wxCommandEvent&) {
     if (motivo.empty() && vg().proyectoAuxiliar)
         motivo = vg().proyectoAuxiliar->motivoMedidaDeMas();
     if (!motivo.empty()) {
-        miWx::aviso(motivo);
+        miWx::aviso(qv4z::motivos::conPuntoFinal(motivo));
         return;
     }
     MakeModal(false);

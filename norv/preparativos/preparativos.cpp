@@ -57,6 +57,7 @@ void vaciarEstado() {
 void soltarProyectos() {
     descartar(proyectosDeLasCopias());
     vaciarEstado();
+    norvModels::quitarCarpetasConjuntosVacias();
 }
 
 void inicializarProyecto() {

@@ -31,7 +31,8 @@ void inicializarProyecto();
 
 // The working and auxiliary copies in the shared state let go: their library projects
 // discarded with what they own (sets, measures, improved projects, snapshots), and the shared
-// state's copies, set and element lists emptied. The registry reset keeps projects, so
+// state's copies, set and element lists emptied; the sets' folders the opening made, where empty,
+// taken away. The registry reset keeps projects, so
 // a copy merely dropped stays registered, and with it the host's project as it was read.
 void soltarProyectos();
 

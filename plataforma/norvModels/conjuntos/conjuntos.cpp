@@ -1,5 +1,6 @@
 // The plug-in's measure set and the writing of its report.
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,10 +83,31 @@ std::string salidaCarpetaConjuntos(int numero, const std::filesystem::path& sinP
            (sinPermiso.empty() ? std::string("esa carpeta") : qv4z::motivos::nombrado(sinPermiso));
 }
 
+namespace {
+
+// What crearCarpetaConjuntos made, the outermost first; the windows' thread alone uses it.
+std::vector<std::filesystem::path>& carpetasConjuntosHechas() {
+    static std::vector<std::filesystem::path> hechas;
+    return hechas;
+}
+
+}  // namespace
+
+void quitarCarpetasConjuntosVacias() {
+    qv4z::archivoAtomico::quitarCarpetasVacias(carpetasConjuntosHechas());
+    carpetasConjuntosHechas().clear();
+}
+
 void crearCarpetaConjuntos(const std::filesystem::path& carpeta) {
     std::error_code ec;
-    std::filesystem::create_directories(carpeta, ec);
-    if (!ec) return;
+    try {
+        const auto hechas = qv4z::archivoAtomico::crearCarpetas(carpeta);
+        auto& todas = carpetasConjuntosHechas();
+        todas.insert(todas.end(), hechas.begin(), hechas.end());
+        return;
+    } catch (const std::filesystem::filesystem_error& f) {
+        ec = f.code();
+    }
     // The folder where a new one was refused: the innermost that is there.
     std::filesystem::path padre = carpeta.parent_path();
     std::error_code e;

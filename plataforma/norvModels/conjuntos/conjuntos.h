@@ -71,8 +71,12 @@ class CarpetaConjuntosNoEscribible : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 // Makes the sets folder `carpeta` with its missing parents (nothing when it is there);
-// CarpetaConjuntosNoEscribible when it cannot be made.
+// CarpetaConjuntosNoEscribible when it cannot be made. What it made is noted for
+// quitarCarpetasConjuntosVacias.
 void crearCarpetaConjuntos(const std::filesystem::path& carpeta);
+// The folders crearCarpetaConjuntos made that are empty now taken away, the innermost first (the
+// plug-in left, or its opening failed): nothing stays of a project that kept no set's file.
+void quitarCarpetasConjuntosVacias();
 // What the user can do about a sets folder where files cannot be made (the system's error
 // `numero`): save the project where they can be, or give the folder `sinPermiso` permission
 // ("esa carpeta" when empty: the one the message named).

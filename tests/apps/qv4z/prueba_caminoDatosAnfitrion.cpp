@@ -430,7 +430,7 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         pruebas::RespondedorDialogos si(true);
         EXPECT_EQ(complementoDesdeElMenu(), nullptr);
         ASSERT_EQ(si.vistos.size(), 1u);
-        EXPECT_EQ(si.vistos[0].mensaje, "No se ha podido leer el proyecto:\n" + palabras);
+        EXPECT_EQ(si.vistos[0].mensaje, "No se ha podido leer el proyecto:\n" + palabras + ".");
         EXPECT_FALSE(m->modificado);
     }
 
@@ -456,7 +456,7 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         ASSERT_NE(lista, nullptr);
         ASSERT_EQ(si.vistos.size(), 1u);
         EXPECT_EQ(si.vistos[0].mensaje,
-                  "No se puede calificar un conjunto de medidas de mejora: " + motivo);
+                  "No se puede calificar un conjunto de medidas de mejora: " + motivo + ".");
         EXPECT_EQ(filas(*lista).at(kIntegral), "sin calificar");
         // Opened from the list, the set says the same reason, not only that it has no results.
         si.vistos.clear();
@@ -1297,7 +1297,7 @@ TEST_F(CaminoDatosAnfitrion, ElMasNoAnadeMedidasAUnConjuntoDeEdificioCompleto) {
     EXPECT_EQ(si.vistos[0].mensaje,
               "No se puede añadir una medida al conjunto «mejorado»: es un edificio completo, el "
               "del proyecto «mejorado.qiv», y sus mejoras se hacen en ese proyecto con el "
-              "anfitrión");
+              "anfitrión.");
     EXPECT_EQ(abierta<AsistenteLoteReciente>(), nullptr);
     ASSERT_EQ(miWxBases::ventanaModal(), resultados);
     dejarComplemento(*resultados, *lista);

@@ -117,6 +117,23 @@ TEST_F(CaminoSinCalificar, ElMotivoSeDiceAntesDelAsistenteYNadaMuestraResultados
     EXPECT_EQ(avisos.vistos[0].mensaje.find(motivo), 0u) << avisos.vistos[0].mensaje;
     EXPECT_EQ(abierta<AsistenteRotuloLoteReciente>(), nullptr);
     EXPECT_EQ(miWxBases::ventanaModal(), lista);
+    // Each sentence of the box ends.
+    EXPECT_EQ(avisos.vistos[0].mensaje,
+              motivo + ". Corríjalo en el proyecto para crear y calificar conjuntos de medidas de "
+                       "mejora.");
+
+    // Left, it leaves no sets' folder of its own beside the project, nor one it found.
+    EXPECT_TRUE(fs::is_directory(dir / "oficina_conjuntos"));
+    lista->Close();
+    pruebas::drenar();
+    EXPECT_EQ(abierta<AsistenteIndiceLotes>(), nullptr);
+    EXPECT_FALSE(fs::exists(dir / "oficina_conjuntos"));
+    fs::create_directory(dir / "oficina_conjuntos");
+    lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    lista->Close();
+    pruebas::drenar();
+    EXPECT_TRUE(fs::is_directory(dir / "oficina_conjuntos"));
 }
 
 // The sample with its floor height taken away, as a user could leave it in the host: its set is
@@ -347,7 +364,7 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
         ASSERT_EQ(avisos.vistos.size(), 1u);
         EXPECT_EQ(avisos.vistos[0].tipo, norv::miWx::TipoDialogo::Aviso);
         EXPECT_EQ(avisos.vistos[0].mensaje,
-                  "No se puede calificar un conjunto de medidas de mejora: " + motivo);
+                  "No se puede calificar un conjunto de medidas de mejora: " + motivo + ".");
         EXPECT_EQ(miWxBases::ventanaModal(), lista);
 
         // The sample's own set is rated unless it is the one refused.

@@ -74,6 +74,6 @@ TEST_F(CaminoSoloLectura, SinCarpetaDeConjuntosPosibleElComplementoNoSeAbreYDice
               "medidas " +
                   qv4z::motivos::nombrado(carpeta / "vivienda_conjuntos") + ": " +
                   motivo(bloqueo, "no tiene permiso para escribir en su carpeta") + "; " +
-                  salida(bloqueo, qv4z::motivos::nombrado(carpeta)));
+                  salida(bloqueo, qv4z::motivos::nombrado(carpeta)) + ".");
     EXPECT_FALSE(fs::exists(carpeta / "vivienda_conjuntos"));
 }

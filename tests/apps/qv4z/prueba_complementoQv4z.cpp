@@ -236,7 +236,10 @@ TEST(ComplementoQv4z, UnProyectoQueNoCabeEnMemoriaSeDiceEnUnaCajaYNoSeAbre) {
     EXPECT_NE(caja.find("con 81 conjuntos de medidas"), std::string::npos) << caja;
     EXPECT_NE(caja.find("; con este edificio caben "), std::string::npos) << caja;
     EXPECT_EQ(pruebas::palabrasInglesas(caja), "") << caja;
-    EXPECT_NE(log.find("error: " + caja), std::string::npos) << log;
+    // The box ends its sentence; the log's line is the command line's.
+    EXPECT_TRUE(caja.ends_with(").")) << caja;
+    EXPECT_NE(log.find("error: " + qv4z::motivos::sinPuntoFinal(caja) + "\n"), std::string::npos)
+        << log;
     m->modificado = false;
     m->Destroy();
     pruebas::drenar();

@@ -209,7 +209,7 @@ TEST_F(CaminoCatalogo, UnConjuntoDeMasQueNoCabriaSeRechazaAlPedirloSinPerderNada
         << caja;
     EXPECT_TRUE(
         caja.ends_with("; con este edificio caben 2 conjuntos de medidas como mucho: "
-                       "borre uno de la lista para crear otro"))
+                       "borre uno de la lista para crear otro."))
         << caja;
     EXPECT_EQ(pruebas::palabrasInglesas(caja), "") << caja;
     EXPECT_EQ(nombresConjuntosAuxiliar(), antes);
