@@ -4,7 +4,9 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "apps/qv4z/complemento.h"
@@ -66,6 +68,24 @@ class AppQv4z : public wxApp {
     }
 };
 
+// Without a session bus the toolkit's settings store (dconf) cannot save what the file dialog
+// remembers, and says so in some twenty lines of English on stderr at each Abrir: they are kept
+// in memory instead, as the toolkit does where it has no store.
+void ajustesToolkitSinBusDeSesion() {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (bus && *bus) return;
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) {
+        std::error_code ec;
+        if (std::filesystem::is_socket(std::filesystem::path(xdg) / "bus", ec)) return;
+    }
+    setenv("GSETTINGS_BACKEND", "memory", 0);
+}
+
 }  // namespace
 
-wxIMPLEMENT_APP(AppQv4z);
+wxIMPLEMENT_APP_NO_MAIN(AppQv4z);
+
+int main(int argc, char** argv) {
+    ajustesToolkitSinBusDeSesion();
+    return wxEntry(argc, argv);
+}
