@@ -41,10 +41,23 @@ class CatalogoNorv : public pruebasNorv::ConCarpetaTemporal {
     }
     void SetUp() override {
         setenv("QV4Z_DIRECTORIO_DOC", (dir / "documentos").c_str(), 1);
+        // A host folder of each test's own, the launcher's plug-in folders in it: a load writes
+        // the host's material pictures, which a test that checks them finds as it left them.
+        if (const char* lanzador = std::getenv("QV4Z_DIRECTORIO")) {
+            const fs::path propia = dir / "anfitrion";
+            fs::create_directories(propia);
+            for (const char* carpeta : {"Plugins", "Plugins_Norv"})
+                if (fs::exists(fs::path(lanzador) / carpeta))
+                    fs::create_directory_symlink(fs::path(lanzador) / carpeta, propia / carpeta);
+            anfitrionPropio_.fijar("QV4Z_DIRECTORIO", propia.string());
+        }
         // No settings file of the machine: the placeholder server of the defaults.
         setenv("NORV_CONFIGURACION",
                (fs::path(NORV_RAIZ_FUENTE) / "datos/configuracion/norv.json").c_str(), 1);
     }
+
+  private:
+    pruebas::Entorno anfitrionPropio_;
 };
 
 TEST_F(CatalogoNorv, SinServidorCargaLaInstantaneaYDaLasCuentas) {

@@ -299,6 +299,8 @@ TEST_F(Familias, MeanUOfTheInsulatedElementsRoundedAndItsArea) {
 }
 
 TEST_F(Familias, WindowsPairedByNameRecordsWarningsAndASecondRun) {
+    // Counted below: none of the sheets of the tests before.
+    Ficha_Res070_Hueco::objects.reset();
     ventana(base, "V1", 0.0, 5.7, 5.7, 2.0);
     ventana(base, "V2", 0.0, 3.1, 3.1, 1.0);
     ventana(base, "V3", 0.0, 3.1, 3.1, 1.0);
