@@ -102,8 +102,10 @@ TEST_F(ArchivoAtomico, LosRestosDeUnEscritorMuertoSeQuitanAlEscribirDeNuevo) {
     const std::string vivo = std::to_string(::getppid());
     const std::vector<std::string> restos = {
         "proyecto.qiv.tmp" + muerto + "-0", "proyecto.qiv.tmp" + muerto + "-3.tmp" + muerto + "-4"};
+    // This process's own: a number its writes do not reach, whatever ran before in it.
+    const std::string propio = "proyecto.qiv.tmp" + std::to_string(::getpid()) + "-99999";
     const std::vector<std::string> ajenos = {"proyecto.qiv.tmp" + vivo + "-0",
-                                             "proyecto.qiv.tmp" + std::to_string(::getpid()) + "-9",
+                                             propio,
                                              "otro.qiv.tmp" + muerto + "-0",
                                              "proyecto.qiv.tmp" + muerto + "-0.bak",
                                              "proyecto.qiv.tmp" + muerto,
