@@ -290,14 +290,8 @@ Configuracion leerConfiguracionTexto(std::string_view texto, const fs::path& ori
     json j;
     try {
         j = json::parse(texto);
-    } catch (const json::parse_error& e) {
-        fallo(origen,
-              "no es JSON válido: " + qv4z::motivos::errorDeSintaxisJson(texto, e.byte, e.what()));
-    } catch (const json::out_of_range& e) {
-        fallo(origen, "no es JSON válido: tiene un número demasiado grande (detalle: " +
-                          qv4z::extracto(e.what(), 300) + ")");
     } catch (const json::exception& e) {
-        fallo(origen, "no es JSON válido (detalle: " + qv4z::extracto(e.what(), 300) + ")");
+        fallo(origen, "no es JSON válido: " + qv4z::motivos::errorJsonDelTexto(texto, e));
     }
     Configuracion c = configuracionPorDefecto();
     c.origen = origen;

@@ -140,8 +140,8 @@ std::string sinPuntoFinal(std::string texto) {
 }
 
 std::string conPuntoFinal(std::string texto) {
-    if (!texto.empty() && !texto.ends_with('.') && !texto.ends_with('?') &&
-        !texto.ends_with('!') && !texto.ends_with("\u2026"))
+    if (!texto.empty() && !texto.ends_with('.') && !texto.ends_with('?') && !texto.ends_with('!') &&
+        !texto.ends_with("\u2026"))
         texto += '.';
     return texto;
 }
@@ -231,24 +231,29 @@ std::string motivoJson(std::string_view tipo, std::string_view texto) {
 
 namespace {
 
-// The reader's words with each thing it quotes ('...': a number, a token of the input) cut as
-// any quoted text is; a quote the words were cut in the middle of runs to their end.
-std::string conCitasCortadas(std::string_view t) {
+// What the reader quotes of the input ('...': a number, a token, a key), each in «» and cut as
+// any quoted text is, one after another; its English words around them go. A quote the words
+// were cut in the middle of runs to their end.
+std::string citasDelLector(std::string_view t) {
     std::string r;
+    const auto anadir = [&r](std::string cita) {
+        if (!r.empty()) r += ", ";
+        r += "«" + cita + "»";
+    };
     for (auto a = t.find('\''); a != std::string_view::npos; a = t.find('\'')) {
-        r.append(t.substr(0, a + 1));
         const auto b = t.find('\'', a + 1);
         if (b == std::string_view::npos) {
             std::string_view cita = t.substr(a + 1);
             if (cita.ends_with("...")) cita.remove_suffix(3);
             std::string cortada = extracto(cita, 60);
             if (!cortada.ends_with("...")) cortada += "...";
-            return r + cortada + '\'';
+            anadir(std::move(cortada));
+            break;
         }
-        r += extracto(t.substr(a + 1, b - a - 1), 60) + '\'';
+        anadir(extracto(t.substr(a + 1, b - a - 1), 60));
         t.remove_prefix(b + 1);
     }
-    return r.append(t);
+    return r;
 }
 
 }  // namespace
@@ -277,7 +282,7 @@ std::string errorJsonLegible(std::string_view texto) {
                tipo.starts_with("parse_error.") && dos != std::string_view::npos) {
         resto.remove_prefix(dos + 2);
     }
-    return std::string(texto.substr(0, inicio)) + conDetalle(lugar, conCitasCortadas(resto));
+    return std::string(texto.substr(0, inicio)) + conDetalle(lugar, citasDelLector(resto));
 }
 
 }  // namespace qv4z::motivos

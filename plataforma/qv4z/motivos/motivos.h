@@ -83,8 +83,8 @@ std::string explicadoEnVentana(const std::exception& e);
 
 // A text holding a JSON reader's error ("[json.exception.parse_error.101] parse error at line 1,
 // column 2: syntax error ...", "[json.exception.out_of_range.406] number overflow ...") with what
-// is wrong in Spanish, the place where the reader gives one, and the reader's words as detail;
-// any other text as it is.
+// is wrong in Spanish, the place where the reader gives one, and what the reader quotes of the
+// input as detail (its English words go); any other text as it is.
 std::string errorJsonLegible(std::string_view texto);
 
 // A JSON reader's syntax error in `texto`, given by the byte it names (the one past the fault)

@@ -57,7 +57,7 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         {"", "está vacío"},
         {" \n\t", "está vacío"},
         {"{\"caes\": {\"email\": \"\xff\"}}", "no está escrito en UTF-8: el byte de la línea 1"},
-        {R"({"_nota": -1e400})", "tiene un número demasiado grande"},
+        {R"({"_nota": -1e400})", "hay un número demasiado grande (detalle: «-1e400»)"},
         {"[]", "el archivo debe ser un objeto JSON ({...}), no una lista"},
         {R"({"caes": "x"})", "«caes» debe ser un objeto JSON ({...}), no un texto"},
         {R"({"servidorComplemento": {"sever": "https://x/norv"}})",

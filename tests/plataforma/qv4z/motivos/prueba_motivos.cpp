@@ -61,18 +61,17 @@ const Caso kCasos[] = {
      [] {
          return explicado(std::runtime_error(kArchivo.string() + ": " + errorJson("{x")), kArchivo);
      },
-     "error de sintaxis en la línea 1, columna 2 (detalle: ", "syntax error"},
+     "error de sintaxis en la línea 1, columna 2 (detalle: ", "«{x»)"},
     {"NumeroDemasiadoGrande", [] { return explicado(std::runtime_error(errorJson("1e400"))); },
-     "hay un número demasiado grande (detalle: ", "number overflow parsing '1e400'"},
-    // What the reader quotes is cut as any quoted text is, whole or cut before already.
+     "hay un número demasiado grande (detalle: ", "«1e400»)"},
+    // What the reader quotes is cut as any quoted text is, whole or cut before already; its
+    // English words around it go.
     {"NumeroDeCuatrocientosUnDigitos",
      [] { return qv4z::motivos::errorJsonLegible(errorJson(std::string(401, '9'))); },
-     "hay un número demasiado grande (detalle: ",
-     "number overflow parsing '" + std::string(60, '9') + "...')"},
+     "hay un número demasiado grande (detalle: ", "«" + std::string(60, '9') + "...»)"},
     {"NumeroDeCuatrocientosUnDigitosYaCortado",
      [] { return explicado(std::runtime_error(errorJson(std::string(401, '9')))); },
-     "hay un número demasiado grande (detalle: ",
-     "number overflow parsing '" + std::string(60, '9') + "...')"},
+     "hay un número demasiado grande (detalle: ", "«" + std::string(60, '9') + "...»)"},
     {"TextoPropioSinElArchivoNombrado",
      [] {
          return explicado(std::runtime_error(kArchivo.string() + ": falta la clave x"), kArchivo);
