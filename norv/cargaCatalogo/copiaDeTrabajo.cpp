@@ -108,6 +108,7 @@ CopiaDeTrabajo::CopiaDeTrabajo(const fs::path& rutaBD, bool copiar, std::string 
                                fs::path* danado)
     : rutaBD_(rutaBD), origen_(std::move(origen)), danado_(danado) {
     trabajo_ = rutaDeTrabajo(rutaBD);
+    anotado_.emplace(trabajo_);
     for (auto* c : clasesCargadas()) anteriores_.emplace_back(c, c->rutaBaseDatos());
     fs::create_directories(rutaBD.parent_path());
     fs::remove(trabajo_);

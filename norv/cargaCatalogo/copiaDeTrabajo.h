@@ -14,6 +14,7 @@
 
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "plataforma/miDjangoModel_v122/conexion.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
 namespace norv::cargaCatalogo {
 
@@ -66,6 +67,8 @@ class CopiaDeTrabajo {
     std::string origen_;
     std::filesystem::path* danado_;
     std::filesystem::path trabajo_;
+    // A stopped load takes the copy away as a failing one does.
+    std::optional<qv4z::archivoAtomico::TemporalAnotado> anotado_;
     std::vector<std::pair<modelo::Clase*, std::optional<std::string>>> anteriores_;
     bool confirmada_ = false;
 };

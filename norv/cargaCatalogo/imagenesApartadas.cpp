@@ -146,6 +146,9 @@ fs::path ImagenesApartadas::carpetaAparte(const fs::path& carpeta) {
 
 void ImagenesApartadas::colocar(const fs::path& rutaBD, const fs::path& base) {
     tomarParaColocar();
+    // From here a stop leaves the hidden folders to the next start-up, which puts right what
+    // was put in place.
+    for (auto& [carpeta, c] : carpetas_) c.aparte.reset();
     // Each hidden folder says what goes in place in its picture folder before the first picture
     // does: those an earlier sequence left there, then these.
     const RegistroColocacion vacio{rutaBD, identidad(base).value_or(IdentidadArchivo{}), {}};
@@ -239,6 +242,7 @@ ImagenesApartadas::Carpeta ImagenesApartadas::entrar(const fs::path& carpeta) {
                                                {errno, std::generic_category()});
             }
             c.propia = carpeta / nombre;
+            c.aparte = std::make_unique<qv4z::archivoAtomico::TemporalAnotado>(c.propia, true);
             c.bloqueo = BloqueoCarpeta(nombre, comun.fd());
             c.bloqueo.intentar();  // made a moment ago, under the picture folder's hold
             if (::mkdirat(c.bloqueo.fd(), kCarpetaTraidas, 0777) != 0)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "norv/cargaCatalogo/bloqueoCarpetas.h"
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/cargaCatalogo/colocacionInterrumpida.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 
 namespace norv::cargaCatalogo {
 
@@ -97,6 +99,8 @@ class ImagenesApartadas {
         std::vector<std::filesystem::path> hechas;  // the folders made for it
         std::filesystem::path propia;               // this load's hidden folder in it
         BloqueoCarpeta bloqueo;                     // of propia, held while the load lives
+        // propia, taken away by a stop until the placing starts: then it says what to put right.
+        std::unique_ptr<qv4z::archivoAtomico::TemporalAnotado> aparte;
     };
 
     // This load's hidden folder made in `carpeta`, held, with the picture folder held while it

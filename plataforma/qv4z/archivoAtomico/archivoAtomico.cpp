@@ -126,7 +126,7 @@ std::error_code motivoEscritura(int numero) {
 // the start of the line that then says so.
 struct Temporales {
     std::mutex m;
-    std::vector<fs::path> rutas;
+    std::vector<std::pair<fs::path, bool>> rutas;  // bool: a folder, with what it holds
     std::string inicioAviso = "norv: ";
 };
 
@@ -135,28 +135,22 @@ Temporales& temporales() {
     return t;
 }
 
-// A temporary file noted as being written while it lives.
-class TemporalAnotado {
-  public:
-    explicit TemporalAnotado(fs::path ruta) : ruta_(std::move(ruta)) {
-        auto& t = temporales();
-        const std::lock_guard l(t.m);
-        t.rutas.push_back(ruta_);
-    }
-    ~TemporalAnotado() {
-        auto& t = temporales();
-        const std::lock_guard l(t.m);
-        if (const auto it = std::find(t.rutas.begin(), t.rutas.end(), ruta_); it != t.rutas.end())
-            t.rutas.erase(it);
-    }
-    TemporalAnotado(const TemporalAnotado&) = delete;
-    TemporalAnotado& operator=(const TemporalAnotado&) = delete;
-
-  private:
-    fs::path ruta_;
-};
-
 }  // namespace
+
+TemporalAnotado::TemporalAnotado(fs::path ruta, bool carpeta)
+    : ruta_(std::move(ruta)), carpeta_(carpeta) {
+    auto& t = temporales();
+    const std::lock_guard l(t.m);
+    t.rutas.emplace_back(ruta_, carpeta_);
+}
+
+TemporalAnotado::~TemporalAnotado() {
+    auto& t = temporales();
+    const std::lock_guard l(t.m);
+    if (const auto it = std::find(t.rutas.begin(), t.rutas.end(), std::pair{ruta_, carpeta_});
+        it != t.rutas.end())
+        t.rutas.erase(it);
+}
 
 void quitarAlInterrumpir() {
     sigset_t senales;
@@ -173,9 +167,12 @@ void quitarAlInterrumpir() {
         // Held until the process ends: no other write starts meanwhile.
         t.m.lock();
         const auto quitar = [&t] {
-            for (const auto& r : t.rutas) {
+            for (const auto& [r, carpeta] : t.rutas) {
                 std::error_code ignorado;
-                fs::remove(r, ignorado);
+                if (carpeta)
+                    fs::remove_all(r, ignorado);
+                else
+                    fs::remove(r, ignorado);
             }
         };
         quitar();

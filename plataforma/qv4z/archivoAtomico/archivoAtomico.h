@@ -51,6 +51,21 @@ void quitarAlInterrumpir();
 // escribir".
 void avisoAlInterrumpir(std::string inicio);
 
+// A file a job writes beside what it will replace (or a folder of its own, `carpeta`, with all
+// it holds), noted while this lives: a stop by quitarAlInterrumpir's signals takes it away as
+// escribirAtomico's temporaries.
+class TemporalAnotado {
+  public:
+    explicit TemporalAnotado(std::filesystem::path ruta, bool carpeta = false);
+    ~TemporalAnotado();
+    TemporalAnotado(const TemporalAnotado&) = delete;
+    TemporalAnotado& operator=(const TemporalAnotado&) = delete;
+
+  private:
+    std::filesystem::path ruta_;
+    bool carpeta_;
+};
+
 // Throws the failure of a write of ruta as a file system error that names it.
 [[noreturn]] void lanzarFallo(const std::filesystem::path& ruta, std::error_code ec,
                               const std::string& que = "no se puede escribir el archivo");

@@ -932,4 +932,52 @@ TEST_F(CatalogoNorv, LoQueDejaUnaDescargaMuertaSeQuitaAlArrancarSinServidor) {
     EXPECT_EQ(enUso(), antes);
 }
 
+// A download stopped with Ctrl-C or a TERM halfway over a catalogue loaded before leaves what a
+// failing one leaves: the database and the pictures as they were, no working copy beside the
+// one and no hidden folder of the load's among the others.
+TEST_F(CatalogoNorv, UnaDescargaParadaDejaLaBaseDeDatosComoEstaba) {
+    ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
+    const char* instalacion = std::getenv("QV4Z_DIRECTORIO");
+    ASSERT_NE(instalacion, nullptr) << "sin la carpeta de instalación de las pruebas";
+    const fs::path materiales = fs::path(instalacion) / "Imagenes" / "Fotos_Materiales";
+    const fs::path documentos = dir / "documentos";
+    const auto enUso = [&] {
+        auto r = contenido(documentos);
+        for (auto& [ruta, bytes] : contenido(materiales)) r["materiales" / ruta] = bytes;
+        return r;
+    };
+    const auto antes = enUso();
+    for (const int senal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(senal);
+        pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                        dir / "certificados");
+        s.fijarVersion("2027.1");
+        std::atomic<pid_t> carga = -1;
+        s.alPedir("descargaSolucion", [&] { ::kill(carga, senal); });
+        carga = lanzarCarga(documentos,
+                            "--servidor " + s.server() + " --servidor-imagenes " +
+                                s.serverImagenes() + " --ca '" + s.certificados().ca.string() +
+                                "'",
+                            dir / "salida", dir / "errores");
+        int estado = 0;
+        ASSERT_EQ(waitpid(carga, &estado, 0), carga.load());
+        const std::string errores = leer(dir / "errores");
+        ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << errores;
+        const auto l = lineas(errores);
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back(), std::string("norv catalogo: Se ha interrumpido el trabajo (") +
+                                (senal == SIGINT ? "SIGINT" : "SIGTERM") +
+                                "); no queda nada a medio escribir");
+        // The paths that differ, not the bytes: a database prints as pages of noise.
+        std::vector<std::string> distintos;
+        const auto ahora = enUso();
+        for (const auto& [ruta, bytes] : ahora)
+            if (const auto a = antes.find(ruta); a == antes.end() || a->second != bytes)
+                distintos.push_back(ruta.string());
+        for (const auto& [ruta, bytes] : antes)
+            if (!ahora.count(ruta)) distintos.push_back("falta " + ruta.string());
+        EXPECT_TRUE(distintos.empty()) << ::testing::PrintToString(distintos);
+    }
+}
+
 }  // namespace
