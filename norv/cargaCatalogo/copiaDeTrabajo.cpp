@@ -111,9 +111,12 @@ CopiaDeTrabajo::CopiaDeTrabajo(const fs::path& rutaBD, bool copiar, std::string 
     anotado_.emplace(trabajo_);
     for (auto* c : clasesCargadas()) anteriores_.emplace_back(c, c->rutaBaseDatos());
     fs::create_directories(rutaBD.parent_path());
-    fs::remove(trabajo_);
-    if (copiar && fs::exists(rutaBD)) modelo::copiarBaseDatos(rutaBD, trabajo_);
-    modelo::marcarArchivoDeTrabajo(trabajo_.string(), true);
+    // Made whole, marked, before a stop takes it away; never made again after.
+    qv4z::archivoAtomico::sinInterrumpir([&] {
+        fs::remove(trabajo_);
+        if (copiar && fs::exists(rutaBD)) modelo::copiarBaseDatos(rutaBD, trabajo_);
+        modelo::marcarArchivoDeTrabajo(trabajo_.string(), true);
+    });
     ponerRutas(trabajo_);
 }
 

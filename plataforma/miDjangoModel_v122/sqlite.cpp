@@ -335,15 +335,25 @@ SQLite::Database abrirBaseDatosLectura(const std::string& ruta) {
 }
 
 SQLite::Database abrirBaseDatos(const std::string& ruta) {
-    SQLite::Database db(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    esperarAlOtroPrograma(db);
-    auto& t = archivosDeTrabajo();
-    std::lock_guard l(t.m);
-    if (t.rutas.count(ruta)) {
-        db.exec("PRAGMA synchronous = OFF");
-        db.exec("PRAGMA journal_mode = MEMORY");
+    bool deTrabajo = false;
+    {
+        auto& t = archivosDeTrabajo();
+        std::lock_guard l(t.m);
+        deTrabajo = t.rutas.count(ruta) != 0;
     }
-    return db;
+    std::optional<SQLite::Database> db;
+    const auto abrir = [&] { db.emplace(ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); };
+    // A working copy a stop takes away is not made again by an open just after.
+    if (deTrabajo)
+        qv4z::archivoAtomico::sinInterrumpir(abrir);
+    else
+        abrir();
+    esperarAlOtroPrograma(*db);
+    if (deTrabajo) {
+        db->exec("PRAGMA synchronous = OFF");
+        db->exec("PRAGMA journal_mode = MEMORY");
+    }
+    return std::move(*db);
 }
 
 void copiarBaseDatos(const std::filesystem::path& desde, const std::filesystem::path& hasta) {

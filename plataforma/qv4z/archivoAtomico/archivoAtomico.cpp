@@ -152,6 +152,12 @@ TemporalAnotado::~TemporalAnotado() {
         t.rutas.erase(it);
 }
 
+void sinInterrumpir(const std::function<void()>& f) {
+    auto& t = temporales();
+    const std::lock_guard l(t.m);
+    f();
+}
+
 void quitarAlInterrumpir() {
     sigset_t senales;
     sigemptyset(&senales);

@@ -51,6 +51,11 @@ void quitarAlInterrumpir();
 // escribir".
 void avisoAlInterrumpir(std::string inicio);
 
+// Runs `f` where a stop cannot come between: one under way waits for it to end, and once one has
+// begun `f` does not start (the process ends first). For what makes a noted file again at its
+// path (a database opened anew), so that a stop never leaves one behind.
+void sinInterrumpir(const std::function<void()>& f);
+
 // A file a job writes beside what it will replace (or a folder of its own, `carpeta`, with all
 // it holds), noted while this lives: a stop by quitarAlInterrumpir's signals takes it away as
 // escribirAtomico's temporaries.

@@ -953,7 +953,11 @@ TEST_F(CatalogoNorv, UnaDescargaParadaDejaLaBaseDeDatosComoEstaba) {
                                         dir / "certificados");
         s.fijarVersion("2027.1");
         std::atomic<pid_t> carga = -1;
-        s.alPedir("descargaSolucion", [&] { ::kill(carga, senal); });
+        // The answer waits for the stop's line: the load stops at this download, not further on.
+        s.alPedir("descargaSolucion", [&] {
+            ::kill(carga, senal);
+            leerCuandoDiga(dir / "errores", "Se ha interrumpido el trabajo");
+        });
         carga = lanzarCarga(documentos,
                             "--servidor " + s.server() + " --servidor-imagenes " +
                                 s.serverImagenes() + " --ca '" + s.certificados().ca.string() +
