@@ -590,8 +590,7 @@ TEST_F(CatalogoNorv, UnDiscoLlenoAlCopiarUnaImagenSeDiceComoTal) {
     const auto l = lineas(r.errores);
     ASSERT_FALSE(l.empty()) << r.salida;
     EXPECT_EQ(l.back(), "norv catalogo: No se puede cargar el catálogo en " + nombrado(rutaBD) +
-                            ": " + nombrado(imagen) +
-                            ": no queda espacio en el disco");
+                            ": " + nombrado(imagen) + ": no queda espacio en el disco");
     EXPECT_EQ(fs::last_write_time(rutaBD), antes);
     EXPECT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
     EXPECT_TRUE(fs::is_regular_file(imagen));
@@ -718,6 +717,20 @@ pid_t lanzarCarga(const fs::path& documentos, const std::string& argumentos, con
     return p;
 }
 
+// What loads leave in use: the documents folder and the host's material pictures (under
+// "materiales"), each file with its bytes.
+std::map<fs::path, std::string> enUsoTrasCargar(const fs::path& documentos) {
+    auto r = contenido(documentos);
+    const char* instalacion = std::getenv("QV4Z_DIRECTORIO");
+    if (!instalacion) {
+        ADD_FAILURE() << "sin la carpeta de instalación de las pruebas";
+        return r;
+    }
+    for (auto& [ruta, bytes] : contenido(fs::path(instalacion) / "Imagenes" / "Fotos_Materiales"))
+        r["materiales" / ruta] = bytes;
+    return r;
+}
+
 std::string leer(const fs::path& archivo) {
     std::ifstream f(archivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
@@ -734,6 +747,28 @@ std::string leerCuandoDiga(const fs::path& archivo, const std::string& texto) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return hay;
+}
+
+// A download of version 2027.1 into `documentos` from a test server, sent `senal` as it asks for
+// the solutions; its wait status, its output in dir/salida and dir/errores.
+int descargaConSenalEnSoluciones(const fs::path& dir, const fs::path& documentos, int senal) {
+    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
+                                    dir / "certificados");
+    s.fijarVersion("2027.1");
+    std::atomic<pid_t> carga = -1;
+    s.alPedir("descargaSolucion", [&] {
+        ::kill(carga, senal);
+        // A signal it takes: the answer waits for the stop's line, so that the load stops at
+        // this download and not further on.
+        if (senal != SIGKILL) leerCuandoDiga(dir / "errores", "Se ha interrumpido el trabajo");
+    });
+    carga = lanzarCarga(documentos,
+                        "--servidor " + s.server() + " --servidor-imagenes " + s.serverImagenes() +
+                            " --ca '" + s.certificados().ca.string() + "'",
+                        dir / "salida", dir / "errores");
+    int estado = 0;
+    EXPECT_EQ(waitpid(carga, &estado, 0), carga.load());
+    return estado;
 }
 
 // A load started while another holds the documents folder (its server slow to answer) says at
@@ -897,27 +932,10 @@ TEST_F(CatalogoNorv, CargasDeDosCarpetasDeDocumentosDeUnaInstalacionALaVez) {
 // takes away what it left, and the catalogue in use is as it was, its pictures too.
 TEST_F(CatalogoNorv, LoQueDejaUnaDescargaMuertaSeQuitaAlArrancarSinServidor) {
     ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
-    const char* instalacion = std::getenv("QV4Z_DIRECTORIO");
-    ASSERT_NE(instalacion, nullptr) << "sin la carpeta de instalación de las pruebas";
-    const fs::path materiales = fs::path(instalacion) / "Imagenes" / "Fotos_Materiales";
     const fs::path documentos = dir / "documentos";
-    const auto enUso = [&] {
-        auto r = contenido(documentos);
-        for (auto& [ruta, bytes] : contenido(materiales)) r["materiales" / ruta] = bytes;
-        return r;
-    };
+    const auto enUso = [&] { return enUsoTrasCargar(documentos); };
     const auto antes = enUso();
-    pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
-                                    dir / "certificados");
-    s.fijarVersion("2027.1");
-    std::atomic<pid_t> carga = -1;
-    s.alPedir("descargaSolucion", [&] { ::kill(carga, SIGKILL); });
-    carga = lanzarCarga(documentos,
-                        "--servidor " + s.server() + " --servidor-imagenes " + s.serverImagenes() +
-                            " --ca '" + s.certificados().ca.string() + "'",
-                        dir / "salida", dir / "errores");
-    int estado = 0;
-    ASSERT_EQ(waitpid(carga, &estado, 0), carga.load());
+    const int estado = descargaConSenalEnSoluciones(dir, documentos, SIGKILL);
     ASSERT_TRUE(WIFSIGNALED(estado)) << leer(dir / "errores");
     // What it left: its working copy, and the pictures it had fetched.
     EXPECT_TRUE(fs::exists(documentos / "bbdd.dat.nuevo"));
@@ -937,34 +955,12 @@ TEST_F(CatalogoNorv, LoQueDejaUnaDescargaMuertaSeQuitaAlArrancarSinServidor) {
 // one and no hidden folder of the load's among the others.
 TEST_F(CatalogoNorv, UnaDescargaParadaDejaLaBaseDeDatosComoEstaba) {
     ASSERT_EQ(ejecutar("--servidor https://127.0.0.1:1/norv").codigo, 0);
-    const char* instalacion = std::getenv("QV4Z_DIRECTORIO");
-    ASSERT_NE(instalacion, nullptr) << "sin la carpeta de instalación de las pruebas";
-    const fs::path materiales = fs::path(instalacion) / "Imagenes" / "Fotos_Materiales";
     const fs::path documentos = dir / "documentos";
-    const auto enUso = [&] {
-        auto r = contenido(documentos);
-        for (auto& [ruta, bytes] : contenido(materiales)) r["materiales" / ruta] = bytes;
-        return r;
-    };
+    const auto enUso = [&] { return enUsoTrasCargar(documentos); };
     const auto antes = enUso();
     for (const int senal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(senal);
-        pruebasNorv::ServidorCatalogo s(fs::path(NORV_RAIZ_FUENTE) / "datos" / "catalogo",
-                                        dir / "certificados");
-        s.fijarVersion("2027.1");
-        std::atomic<pid_t> carga = -1;
-        // The answer waits for the stop's line: the load stops at this download, not further on.
-        s.alPedir("descargaSolucion", [&] {
-            ::kill(carga, senal);
-            leerCuandoDiga(dir / "errores", "Se ha interrumpido el trabajo");
-        });
-        carga = lanzarCarga(documentos,
-                            "--servidor " + s.server() + " --servidor-imagenes " +
-                                s.serverImagenes() + " --ca '" + s.certificados().ca.string() +
-                                "'",
-                            dir / "salida", dir / "errores");
-        int estado = 0;
-        ASSERT_EQ(waitpid(carga, &estado, 0), carga.load());
+        const int estado = descargaConSenalEnSoluciones(dir, documentos, senal);
         const std::string errores = leer(dir / "errores");
         ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << errores;
         const auto l = lineas(errores);
