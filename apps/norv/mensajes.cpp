@@ -40,7 +40,7 @@ bool empiezaComoProyecto(const fs::path& archivo) {
     const ssize_t n = ::read(d.fd, inicio.data(), inicio.size());
     if (n <= 0) return false;
     inicio.resize(static_cast<std::size_t>(n));
-    return qv4z::application::empiezaComoProyecto(inicio);
+    return qv4z::empiezaComoArchivoHost(inicio);
 }
 
 }  // namespace

@@ -359,8 +359,7 @@ std::string motivoApertura(const fs::path& ruta, const std::exception& e) {
     } catch (const std::exception&) {
         return _C("no se puede leer el archivo");
     }
-    if (!::qv4z::application::empiezaComoProyecto(contenido))
-        return _C("no es un archivo de proyecto");
+    if (!::qv4z::empiezaComoArchivoHost(contenido)) return _C("no es un archivo de proyecto");
     return _C("el archivo de proyecto está dañado o incompleto");
 }
 

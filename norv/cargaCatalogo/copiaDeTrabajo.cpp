@@ -106,9 +106,10 @@ fs::path rutaDeTrabajo(const fs::path& rutaBD) {
 
 CopiaDeTrabajo::CopiaDeTrabajo(const fs::path& rutaBD, bool copiar, std::string origen,
                                fs::path* danado)
-    : rutaBD_(rutaBD), origen_(std::move(origen)), danado_(danado) {
-    trabajo_ = rutaDeTrabajo(rutaBD);
-    anotado_.emplace(trabajo_);
+    : rutaBD_(rutaBD),
+      origen_(std::move(origen)),
+      danado_(danado),
+      trabajo_(rutaDeTrabajo(rutaBD)) {
     for (auto* c : clasesCargadas()) anteriores_.emplace_back(c, c->rutaBaseDatos());
     fs::create_directories(rutaBD.parent_path());
     // Made whole, marked, before a stop takes it away; never made again after.

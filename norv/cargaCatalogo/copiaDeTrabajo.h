@@ -68,7 +68,7 @@ class CopiaDeTrabajo {
     std::filesystem::path* danado_;
     std::filesystem::path trabajo_;
     // A stopped load takes the copy away as a failing one does.
-    std::optional<qv4z::archivoAtomico::TemporalAnotado> anotado_;
+    qv4z::archivoAtomico::TemporalAnotado anotado_{trabajo_};
     std::vector<std::pair<modelo::Clase*, std::optional<std::string>>> anteriores_;
     bool confirmada_ = false;
 };

@@ -66,16 +66,18 @@ void AsistenteIndiceLotes::OnCloseWindow(wxEvent&) {
     Destroy();
     if (parent) parent->MakeModal(true);
     std::vector<std::string> avisos;
+    std::optional<std::string> fallo;
     try {
         const auto espera = esperaDe(PasoLargo::dejarComplemento);
         avisos = exportarProyectoAInterfazQiv();
-        // Nothing stays of a project that kept no set's file.
-        norvModels::quitarCarpetasConjuntosVacias();
     } catch (const std::exception& e) {
-        norvModels::quitarCarpetasConjuntosVacias();
         spdlog::error("exportación del proyecto al salir del complemento: {}", e.what());
-        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "\n" +
-                    qv4z::motivos::explicadoEnVentana(e));
+        fallo = qv4z::motivos::explicadoEnVentana(e);
+    }
+    // Nothing stays of a project that kept no set's file.
+    norvModels::quitarCarpetasConjuntosVacias();
+    if (fallo) {
+        miWx::aviso(_C("No se ha podido llevar el proyecto al anfitrión:") + "\n" + *fallo);
         return;
     }
     // What the host's project file will not keep is said before the user saves it.

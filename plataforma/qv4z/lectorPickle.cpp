@@ -945,6 +945,23 @@ LectorArchivoHost LectorArchivoHost::desdeArchivo(const std::filesystem::path& r
         limites);
 }
 
+bool esVersionArchivoHost(std::string_view texto) {
+    // Programme names may hold blanks ("Pequeño Terciario"): the first one splits.
+    const auto blanco = texto.find(' ');
+    return texto.starts_with("QIVv") && blanco != std::string_view::npos && blanco != 4 &&
+           blanco + 1 != texto.size();
+}
+
+bool empiezaComoArchivoHost(std::string_view contenido) {
+    try {
+        LectorArchivoHost lector(contenido.substr(0, 4096));
+        const Valor version = lector.leer();
+        return version.esTexto() && esVersionArchivoHost(version.comoTexto());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool LectorArchivoHost::fin() const {
     return pos_ >= datos_.size();
 }

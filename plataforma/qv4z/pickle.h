@@ -191,6 +191,13 @@ class LectorArchivoHost {
     std::size_t leidos_ = 0;
 };
 
+// Whether `texto` is a host project's version record, "QIVv<version> <programme>" with both
+// parts non-empty.
+bool esVersionArchivoHost(std::string_view texto);
+// Whether `contenido` starts as a host project file does: its first record such a version. A
+// file that does not is another kind of file, not a damaged project.
+bool empiezaComoArchivoHost(std::string_view contenido);
+
 // A host project file holds 14 records; the last two may be missing.
 constexpr std::size_t kRegistrosArchivoHost = 14;
 constexpr std::size_t kRegistrosObligatorios = 12;

@@ -57,12 +57,10 @@ std::string motivoLimiteLectura(const ErrorTamanoPickle& e) {
 std::pair<std::string, std::string> partirVersion(const Valor& version) {
     if (!version.esTexto()) throw ErrorProyectoHost("la versión no es un texto");
     const std::string t = version.comoTexto();
-    // Programme names may hold blanks ("Pequeño Terciario"): split once.
-    const auto blanco = t.find(' ');
-    if (t.rfind("QIVv", 0) != 0 || blanco == std::string::npos || blanco == 4 ||
-        blanco + 1 == t.size())
+    if (!esVersionArchivoHost(t))
         throw ErrorProyectoHost("la versión «" + extracto(t) +
                                 "» no tiene la forma «QIVv<versión> <programa>»");
+    const auto blanco = t.find(' ');
     return {t.substr(4, blanco - 4), t.substr(blanco + 1)};
 }
 
@@ -179,16 +177,6 @@ ProyectoHost leerProyectoHost(std::string_view contenido) {
     ProyectoHost p = leerRegistrosProyectoHost(contenido);
     comprobarProyecto(p);
     return p;
-}
-
-bool empiezaComoProyecto(std::string_view contenido) {
-    try {
-        LectorArchivoHost lector(contenido.substr(0, 4096));
-        partirVersion(lector.leer());
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 std::string leerContenidoArchivo(const std::filesystem::path& ruta) {

@@ -58,9 +58,6 @@ void comprobarProyecto(const ProyectoHost& p);
 ProyectoHost leerRegistrosProyectoHost(std::string_view contenido);
 // The same, and then every array checked as the host window takes it.
 ProyectoHost leerProyectoHost(std::string_view contenido);
-// Whether `contenido` starts as a host project file does: a version record "QIVv<version>
-// <programme>". A file that does not is another kind of file, not a damaged project.
-bool empiezaComoProyecto(std::string_view contenido);
 ProyectoHost leerArchivoProyectoHost(const std::filesystem::path& ruta);
 // The whole content of a file; ErrorProyectoHost when it cannot be read.
 std::string leerContenidoArchivo(const std::filesystem::path& ruta);

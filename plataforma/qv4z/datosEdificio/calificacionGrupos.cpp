@@ -467,30 +467,21 @@ EdificioDeArchivo leerEdificioDeArchivo(const ObjetoHost& m, const fs::path& car
         // Its words carry their own detail.
         rechazo("no se puede abrir " + delArchivo + ": " + e.what());
     }
-    // A host project's first record is its version, "QIVv<version> <programme>".
-    const auto esVersion = [](const std::string& v) {
-        return v.rfind("QIVv", 0) == 0 && v.find(' ') != std::string::npos;
-    };
     const std::string noEsProyecto = delArchivo + " no es un archivo de proyecto del anfitrión";
     std::vector<Valor> r;
     try {
         r = leerRegistrosArchivoHost(*contenido);
     } catch (const ErrorPickle& e) {
         // Another kind of file is not a damaged project.
-        bool empieza = false;
-        try {
-            LectorArchivoHost primero(contenido->vista().substr(0, 4096));
-            empieza = esVersion(textoDe(primero.leer()));
-        } catch (const std::exception&) {
-        }
-        rechazo(motivos::conDetalle(empieza ? delArchivo + " está dañado" : noEsProyecto, e.what(),
-                                    real));
+        rechazo(motivos::conDetalle(
+            empiezaComoArchivoHost(contenido->vista()) ? delArchivo + " está dañado" : noEsProyecto,
+            e.what(), real));
     }
     // Older files end before the existing-building flag.
     r.resize(kRegistrosArchivoHost);
     if (r[registro::esEdificioExistente].esNone()) r[registro::esEdificioExistente] = Valor(true);
     const std::string version = textoDe(r[registro::version]);
-    if (!esVersion(version))
+    if (!esVersionArchivoHost(version))
         rechazo(noEsProyecto + " (su versión es «" + extractoStr(r[registro::version], 40) + "»)");
     const std::string programa = version.substr(version.find(' ') + 1);
     EdificioDeArchivo e;
