@@ -14,6 +14,7 @@
 #include "norv/cargaCatalogo/cargaCatalogo.h"
 #include "norv/estadoComun/estadoComun.h"
 #include "norv/tablasPermanentes/tablasPermanentes.h"
+#include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
 #include "plataforma/qv4z/directorios/directorios.h"
 
 namespace norvApps {
@@ -85,6 +86,8 @@ int ejecutar(const Opciones& o) {
                       << textoCarpetaDocumentos(documentos, porque) << "\n";
             return kFallo;
         }
+        // The catalogue in place is the job's output: a stop after it lets the job end.
+        qv4z::archivoAtomico::terminarAlAplazar();
         auto a = cc::ajustesDeTablas();
         if (!o.servidor.empty()) a.server = o.servidor;
         if (!o.servidorImagenes.empty()) a.serverImagenes = o.servidorImagenes;

@@ -31,7 +31,6 @@
 #include "plataforma/qv4z/application/application.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
-#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/valor/valor.h"
 
@@ -336,9 +335,11 @@ int ejecutar(const Opciones& o) {
                   << porque << "\n";
         return kFallo;
     }
-    // The sets' folder the start-up makes beside the result goes again when the job fails.
-    qv4z::archivoAtomico::anotarCarpetasQueFaltan(norvModels::carpetaArchivosConjuntos(archivo));
-    return hacerConjunto(o, origen, archivo);
+    const int codigo = hacerConjunto(o, origen, archivo);
+    // The sets' folder the start-up makes beside the result goes again, as when the job fails,
+    // when it ends well with nothing in it, as the windows leave it: one that was there stays.
+    norvModels::quitarCarpetasConjuntosVacias();
+    return codigo;
 }
 
 }  // namespace

@@ -55,6 +55,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -878,6 +879,10 @@ int main(int argc, char** argv) {
     qv4z::prepararMontonProceso();
     // A job stopped with Ctrl-C or a TERM takes away its temporaries and the folders it made.
     qv4z::archivoAtomico::quitarAlInterrumpir();
+    // A stop before the line is read is said by the subcommand asked for too.
+    if (argc > 1 && std::string_view(argv[1]).find_first_not_of("abcdefghijklmnopqrstuvwxyz-") ==
+                        std::string_view::npos)
+        qv4z::archivoAtomico::avisoAlInterrumpir("norv " + std::string(argv[1]) + ": ");
     qv4z::motivos::escriturasSinSenalDeTamano();
     // The demand model answers the project's demand calls.
     libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();

@@ -162,9 +162,12 @@ void alLlamar(CLI::App& sub, std::function<int()> ejecutar) {
         try {
             codigo = ejecutar();
         } catch (...) {
+            qv4z::archivoAtomico::trabajoTerminado();
             qv4z::archivoAtomico::quitarCarpetasHechasVacias();
             throw;
         }
+        // Its output is in place, or its failure said: a stop from here lets it end so.
+        qv4z::archivoAtomico::trabajoTerminado();
         // A job whose output did not reach the standard output has failed; the program says
         // why once it ends.
         if (!codigo && !motivoSalidaPerdida().empty()) codigo = kFallo;

@@ -24,6 +24,7 @@
 #include "norv/cargaCatalogo/copiaDeTrabajo.h"
 #include "norv/lenguaExtension/lenguaExtension.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::cargaCatalogo {
@@ -38,18 +39,22 @@ BloqueoCarpeta::BloqueoCarpeta(const fs::path& carpeta, int dentroDe) {
                                    {errno, std::generic_category()});
 }
 
-BloqueoCarpeta::BloqueoCarpeta(BloqueoCarpeta&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+BloqueoCarpeta::BloqueoCarpeta(BloqueoCarpeta&& o) noexcept
+    : fd_(std::exchange(o.fd_, -1)), tomado_(std::exchange(o.tomado_, false)) {}
 
 BloqueoCarpeta& BloqueoCarpeta::operator=(BloqueoCarpeta&& o) noexcept {
     if (this != &o) {
         soltar();
         fd_ = std::exchange(o.fd_, -1);
+        tomado_ = std::exchange(o.tomado_, false);
     }
     return *this;
 }
 
 bool BloqueoCarpeta::intentar() {
-    return ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    // A stop takes away what the load made, held by it or not.
+    if (!tomado_) tomado_ = qv4z::archivoAtomico::tomarBloqueoPropio(fd_);
+    return tomado_;
 }
 
 bool BloqueoCarpeta::esperar(std::chrono::milliseconds espera,
@@ -75,6 +80,8 @@ bool BloqueoCarpeta::enSuSitio() const {
 }
 
 void BloqueoCarpeta::soltar() {
+    if (tomado_) qv4z::archivoAtomico::soltarBloqueoPropio(fd_);
+    tomado_ = false;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }

@@ -46,6 +46,7 @@ class BloqueoCarpeta {
 
   private:
     int fd_ = -1;
+    bool tomado_ = false;
 };
 
 // How long a load waits for another one's hold of a folder, and whom it tells: as soon as the

@@ -25,6 +25,7 @@
 #include "norv/librerias/conexionServidorZenbrova_v2311/enlaceRemoto.h"
 #include "norv/pdf/maquetacion/imagen.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::cargaCatalogo {
@@ -146,9 +147,6 @@ fs::path ImagenesApartadas::carpetaAparte(const fs::path& carpeta) {
 
 void ImagenesApartadas::colocar(const fs::path& rutaBD, const fs::path& base) {
     tomarParaColocar();
-    // From here a stop leaves the hidden folders to the next start-up, which puts right what
-    // was put in place.
-    for (auto& [carpeta, c] : carpetas_) c.aparte.reset();
     // Each hidden folder says what goes in place in its picture folder before the first picture
     // does: those an earlier sequence left there, then these.
     const RegistroColocacion vacio{rutaBD, identidad(base).value_or(IdentidadArchivo{}), {}};
@@ -164,7 +162,13 @@ void ImagenesApartadas::colocar(const fs::path& rutaBD, const fs::path& base) {
         const auto i = identidad(carpetas_.at(t.carpeta).propia / kCarpetaTraidas / t.nombre);
         if (i) anotarEn(t, imagenes[destino] = *i);
     }
+    // From here a stop waits until the load has ended, its pictures and database in place or
+    // put back and its hidden folders gone: taken away halfway, a placing under way would undo
+    // itself beside the stop. A kill leaves the hidden folders, whose records the next start-up
+    // puts right.
+    if (!aplazada_) aplazada_.emplace(true);
     for (const auto& [carpeta, r] : registros) anotarColocacion(carpetas_.at(carpeta).propia, r);
+    for (const auto& [carpeta, r] : registros) carpetas_.at(carpeta).aparte.reset();
     for (const auto& [destino, t] : traidas_) {
         std::error_code e;
         const auto estado = fs::symlink_status(destino, e);
@@ -225,7 +229,8 @@ ImagenesApartadas::Carpeta ImagenesApartadas::entrar(const fs::path& carpeta) {
     for (int intento = 1;; ++intento) {
         Carpeta c;
         try {
-            c.hechas = qv4z::archivoAtomico::crearCarpetas(carpeta);
+            // A stop takes away those it finds empty, as a failing load's end does.
+            c.hechas = qv4z::archivoAtomico::crearCarpetasAnotadas(carpeta);
             BloqueoCarpeta comun = tomarCarpetaImagenes(carpeta, espera_);
             if (!comun.enSuSitio())
                 throw fs::filesystem_error(
@@ -233,22 +238,26 @@ ImagenesApartadas::Carpeta ImagenesApartadas::entrar(const fs::path& carpeta) {
                     std::make_error_code(std::errc::no_such_file_or_directory));
             limpiarCarpetaImagenes(carpeta, comun.fd());
             std::string nombre;
-            for (int n = 0;; ++n) {
-                nombre = std::string(kPrefijoCarga) + std::to_string(::getpid()) + "-" +
-                         std::to_string(++contador()) + (n ? "-" + std::to_string(n) : "");
-                if (::mkdirat(comun.fd(), nombre.c_str(), 0777) == 0) break;
-                if (errno != EEXIST)
-                    throw fs::filesystem_error("no se puede crear la carpeta", carpeta / nombre,
+            {
+                // Made whole and noted for a stop to take away, with no stop between.
+                const qv4z::archivoAtomico::AplazarParada haciendola;
+                for (int n = 0;; ++n) {
+                    nombre = std::string(kPrefijoCarga) + std::to_string(::getpid()) + "-" +
+                             std::to_string(++contador()) + (n ? "-" + std::to_string(n) : "");
+                    if (::mkdirat(comun.fd(), nombre.c_str(), 0777) == 0) break;
+                    if (errno != EEXIST)
+                        throw fs::filesystem_error("no se puede crear la carpeta", carpeta / nombre,
+                                                   {errno, std::generic_category()});
+                }
+                c.propia = carpeta / nombre;
+                c.aparte = std::make_unique<qv4z::archivoAtomico::TemporalAnotado>(c.propia, true);
+                c.bloqueo = BloqueoCarpeta(nombre, comun.fd());
+                c.bloqueo.intentar();  // made a moment ago, under the picture folder's hold
+                if (::mkdirat(c.bloqueo.fd(), kCarpetaTraidas, 0777) != 0)
+                    throw fs::filesystem_error("no se puede crear la carpeta",
+                                               c.propia / kCarpetaTraidas,
                                                {errno, std::generic_category()});
             }
-            c.propia = carpeta / nombre;
-            c.aparte = std::make_unique<qv4z::archivoAtomico::TemporalAnotado>(c.propia, true);
-            c.bloqueo = BloqueoCarpeta(nombre, comun.fd());
-            c.bloqueo.intentar();  // made a moment ago, under the picture folder's hold
-            if (::mkdirat(c.bloqueo.fd(), kCarpetaTraidas, 0777) != 0)
-                throw fs::filesystem_error("no se puede crear la carpeta",
-                                           c.propia / kCarpetaTraidas,
-                                           {errno, std::generic_category()});
             return c;
         } catch (const std::exception& e) {
             // What this attempt made goes (a full disk).

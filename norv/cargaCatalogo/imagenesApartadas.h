@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,7 +100,8 @@ class ImagenesApartadas {
         std::vector<std::filesystem::path> hechas;  // the folders made for it
         std::filesystem::path propia;               // this load's hidden folder in it
         BloqueoCarpeta bloqueo;                     // of propia, held while the load lives
-        // propia, taken away by a stop until the placing starts: then it says what to put right.
+        // propia, taken away by a stop until its record of the placing is written: then it says
+        // what to put right.
         std::unique_ptr<qv4z::archivoAtomico::TemporalAnotado> aparte;
     };
 
@@ -112,6 +114,9 @@ class ImagenesApartadas {
     void tomarParaColocar();
     static unsigned& contador();
 
+    // From a placing's records until what the load set aside is gone: a stop waits for it, so
+    // that it never meets a placing halfway. Destroyed last.
+    std::optional<qv4z::archivoAtomico::AplazarParada> aplazada_;
     EsperaOtraCarga espera_;
     std::map<std::filesystem::path, Traida> traidas_;  // by where each goes
     std::vector<Colocada> colocadas_;

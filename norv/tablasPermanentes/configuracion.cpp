@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cmath>
 
 #include <algorithm>
 #include <cerrno>
@@ -166,19 +167,23 @@ Lector lectorTexto(const fs::path& origen, std::string& destino, std::size_t max
 
 Lector lectorSegundos(const fs::path& origen, int& destino, int minimo, int maximo) {
     return [&origen, &destino, minimo, maximo](const json& v, const std::string& clave) {
-        if (!v.is_number_integer())
+        // A whole figure written with an exponent ("1e5") is a whole number of seconds too.
+        const bool enteroConExponente = v.is_number_float() && std::isfinite(v.get<double>()) &&
+                                        std::trunc(v.get<double>()) == v.get<double>();
+        if (!v.is_number_integer() && !enteroConExponente)
             fallo(origen, nombreClave(clave) + " debe ser un número entero de segundos, no " +
                               (v.is_number() ? std::string("uno con decimales") : tipoJson(v)));
         // Past any int64, the reader gives an unsigned number.
         const bool dentro =
-            v.is_number_unsigned()
+            enteroConExponente ? v.get<double>() >= minimo && v.get<double>() <= maximo
+            : v.is_number_unsigned()
                 ? v.get<std::uint64_t>() >= std::uint64_t(minimo) &&
                       v.get<std::uint64_t>() <= std::uint64_t(maximo)
                 : v.get<std::int64_t>() >= minimo && v.get<std::int64_t>() <= maximo;
         if (!dentro)
             fallo(origen, nombreClave(clave) + " debe estar entre " + std::to_string(minimo) +
                               " y " + std::to_string(maximo) + " segundos, no " + v.dump());
-        destino = v.get<int>();
+        destino = static_cast<int>(enteroConExponente ? v.get<double>() : v.get<std::int64_t>());
     };
 }
 

@@ -19,10 +19,8 @@ namespace {
 void crearCarpetasEnUso(const CarpetasImagenesDocumentos& carpetas) {
     try {
         qv4z::archivoAtomico::usarCarpeta(carpetas.enDocumentos);
-        for (const auto& c : {carpetas.vistas, carpetas.productos, carpetas.informe}) {
-            qv4z::archivoAtomico::anotarCarpetasQueFaltan(c);
-            qv4z::archivoAtomico::crearCarpetas(c);
-        }
+        for (const auto& c : {carpetas.vistas, carpetas.productos, carpetas.informe})
+            qv4z::archivoAtomico::crearCarpetasAnotadas(c);
     } catch (const fs::filesystem_error& e) {
         throw ErrorCarpetaDocumentos(e, carpetas.enDocumentos.parent_path());
     }

@@ -186,6 +186,11 @@ std::string detalleCurl(CURLcode r, long verificacion, const char* texto, const 
             // The chain was good: the library's own check of the name refused it.
             if (std::string_view(texto).find("target host name") != std::string_view::npos)
                 return "el certificado del servidor es de otro nombre";
+            // What answered was no secure server: plain HTTP on that port, as a rule.
+            if (std::string_view(texto).find("wrong version number") != std::string_view::npos ||
+                std::string_view(texto).find("packet length too long") != std::string_view::npos)
+                return "en esa dirección no responde un servidor seguro (HTTPS); quizá sea "
+                       "una dirección http://";
             break;
         default:
             break;

@@ -124,7 +124,8 @@ Respuesta enviar(const Peticion& p, const Opciones& o = opciones());
 // entities decoded), cut on a word boundary after at most `maximo` characters ("..." then
 // follows). Empty for a body without words, and for one that is not text (control bytes); a
 // byte that is not UTF-8 becomes U+FFFD. Only the words it gives are read of a large body.
-// A JSON body ("{" or "[" first) is not shown as it is: its words are palabrasDeJson's.
+// A JSON body ("{", "[" or a quoted text first, after a byte-order mark or not; one with bytes
+// that are not UTF-8 too) is not shown as it is: its words are palabrasDeJson's.
 std::string palabrasDeRespuesta(std::string_view cuerpo, std::size_t maximo = 200);
 // The words of a JSON answer, as palabrasDeRespuesta gives a text's: a text value's; a list's
 // items' one after another ("; " between them); an object's under the first of

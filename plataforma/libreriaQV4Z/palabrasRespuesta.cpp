@@ -162,6 +162,19 @@ void anadirPalabrasJson(const nlohmann::json& v, std::string& r, int nivel = 0) 
     }
 }
 
+// `t` with each byte that starts no UTF-8 character as U+FFFD.
+std::string utf8Reparado(std::string_view t) {
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t antes = i;
+        const auto cp = qv4z::leerCodigoUtf8(t, i);
+        if (!cp) i = antes + 1;
+        qv4z::escribirCodigoUtf8(r, cp.value_or(0xFFFD));
+    }
+    return r;
+}
+
 }  // namespace
 
 std::string palabrasDeJson(const nlohmann::json& j, std::size_t maximo) {
@@ -171,10 +184,15 @@ std::string palabrasDeJson(const nlohmann::json& j, std::size_t maximo) {
 }
 
 std::string palabrasDeRespuesta(std::string_view t, std::size_t maximo) {
-    // A JSON answer is not shown as a document: its reason's words, or none.
-    if (const auto primero = t.find_first_not_of(" \t\r\n");
-        primero != std::string_view::npos && (t[primero] == '{' || t[primero] == '[')) {
-        const auto j = nlohmann::json::parse(t, nullptr, false);
+    // A JSON answer is not shown as a document: its reason's words, or none. Read as a JSON
+    // reader of the other roads reads one: a byte-order mark first, a bare text, bytes that are
+    // no UTF-8 (each read as U+FFFD).
+    const std::string_view sinMarca = t.starts_with("\xEF\xBB\xBF") ? t.substr(3) : t;
+    if (const auto primero = sinMarca.find_first_not_of(" \t\r\n");
+        primero != std::string_view::npos &&
+        (sinMarca[primero] == '{' || sinMarca[primero] == '[' || sinMarca[primero] == '"')) {
+        auto j = nlohmann::json::parse(sinMarca, nullptr, false);
+        if (j.is_discarded()) j = nlohmann::json::parse(utf8Reparado(sinMarca), nullptr, false);
         if (!j.is_discarded()) return palabrasDeJson(j, maximo);
     }
     PalabrasDeRespuesta palabras(maximo);

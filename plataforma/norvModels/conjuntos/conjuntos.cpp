@@ -1,6 +1,7 @@
 // The plug-in's measure set and the writing of its report.
 #include "plataforma/norvModels/conjuntos/conjuntos.h"
 #include "plataforma/qv4z/archivoAtomico/archivoAtomico.h"
+#include "plataforma/qv4z/archivoAtomico/carpetasEnUso.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,7 +102,8 @@ void quitarCarpetasConjuntosVacias() {
 void crearCarpetaConjuntos(const std::filesystem::path& carpeta) {
     std::error_code ec;
     try {
-        const auto hechas = qv4z::archivoAtomico::crearCarpetas(carpeta);
+        // Noted as it is made: a job stopped or failing takes it away, empty.
+        const auto hechas = qv4z::archivoAtomico::crearCarpetasAnotadas(carpeta);
         auto& todas = carpetasConjuntosHechas();
         todas.insert(todas.end(), hechas.begin(), hechas.end());
         return;

@@ -11,9 +11,12 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -128,11 +131,20 @@ struct Temporales {
     std::mutex m;
     std::vector<std::pair<fs::path, bool>> rutas;  // bool: a folder, with what it holds
     std::string inicioAviso = "norv: ";
+    // The job has ended (its last output in place): a stop lets the process end as it does.
+    bool terminado = false;
+    // Stretches under way that a stop waits for (AplazarParada), and whether the end of one
+    // ends the job.
+    int aplazadas = 0;
+    bool terminaAlAplazar = false;
+    std::condition_variable sinAplazadas;
 };
 
+// Never destroyed: a stop's thread may still use it while the process's exit destroys the
+// static objects.
 Temporales& temporales() {
-    static Temporales t;
-    return t;
+    static auto* t = new Temporales;
+    return *t;
 }
 
 }  // namespace
@@ -158,6 +170,35 @@ void sinInterrumpir(const std::function<void()>& f) {
     f();
 }
 
+void trabajoTerminado() {
+    auto& t = temporales();
+    // A stop under way holds the lock until the process ends: the exit waits for it.
+    const std::lock_guard l(t.m);
+    t.terminado = true;
+}
+
+void terminarAlAplazar() {
+    auto& t = temporales();
+    const std::lock_guard l(t.m);
+    t.terminaAlAplazar = true;
+}
+
+AplazarParada::AplazarParada(bool poneSalida) : poneSalida_(poneSalida) {
+    auto& t = temporales();
+    const std::lock_guard l(t.m);
+    ++t.aplazadas;
+}
+
+AplazarParada::~AplazarParada() {
+    auto& t = temporales();
+    {
+        const std::lock_guard l(t.m);
+        if (poneSalida_ && t.terminaAlAplazar) t.terminado = true;
+        --t.aplazadas;
+    }
+    t.sinAplazadas.notify_all();
+}
+
 void quitarAlInterrumpir() {
     sigset_t senales;
     sigemptyset(&senales);
@@ -165,31 +206,57 @@ void quitarAlInterrumpir() {
     // Blocked in every thread, taken here: what the job leaves is removed with ordinary calls,
     // not from a signal handler.
     if (pthread_sigmask(SIG_BLOCK, &senales, nullptr) != 0) return;
+    // Whatever way the process ends, its exit never meets a stop's cleanup halfway.
+    std::atexit(trabajoTerminado);
     std::thread([senales] {
-        int senal = 0;
-        while (sigwait(&senales, &senal) != 0) {
-        }
         auto& t = temporales();
+        int senal = 0;
+        std::unique_lock l(t.m, std::defer_lock);
+        for (;;) {
+            while (sigwait(&senales, &senal) != 0) {
+            }
+            l.lock();
+            t.sinAplazadas.wait(l, [&t] { return t.aplazadas == 0; });
+            if (!t.terminado) break;
+            // The job is whole: the process ends as it does, and says nothing of the stop.
+            l.unlock();
+        }
         // Held until the process ends: no other write starts meanwhile.
-        t.m.lock();
+        l.release();
+        // What the job's other threads say from here on is what the stop does to them (a file
+        // taken away as they wrote it): nothing the user is to read, and the line stays last.
+        const int errores = ::dup(2);
+        if (const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC); nulo >= 0) {
+            ::dup2(nulo, 2);
+            ::close(nulo);
+        }
         const auto quitar = [&t] {
             for (const auto& [r, carpeta] : t.rutas) {
                 std::error_code ignorado;
-                if (carpeta)
-                    fs::remove_all(r, ignorado);
-                else
+                if (!carpeta) {
                     fs::remove(r, ignorado);
+                    continue;
+                }
+                // A file another thread was writing in it as it went: that thread's next write
+                // waits for the lock, so the folder is empty once that file is there.
+                for (int intento = 0; intento < 200; ++intento) {
+                    std::error_code ec;
+                    fs::remove_all(r, ec);
+                    if (!ec || ec == std::errc::no_such_file_or_directory) break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
             }
         };
         quitar();
-        quitarCarpetasHechasVacias();
+        quitarCarpetasHechasVacias(true);
         // Again, for a temporary another thread made since (one noted before the lock).
         quitar();
         // One line, as a failing job gives; the shell says nothing of a job a signal ended.
         const char* nombre = senal == SIGINT ? "SIGINT" : senal == SIGTERM ? "SIGTERM" : "SIGHUP";
         const std::string linea = t.inicioAviso + "Se ha interrumpido el trabajo (" + nombre +
                                   "); no queda nada a medio escribir\n";
-        [[maybe_unused]] const auto escrito = ::write(2, linea.data(), linea.size());
+        [[maybe_unused]] const auto escrito =
+            ::write(errores >= 0 ? errores : 2, linea.data(), linea.size());
         // Ended by that signal, as without this.
         std::signal(senal, SIG_DFL);
         sigset_t una;

@@ -51,6 +51,27 @@ void quitarAlInterrumpir();
 // escribir".
 void avisoAlInterrumpir(std::string inicio);
 
+// The job has ended, its last output in place (or its failure said): a stop from now on lets
+// the process end as the job ends, with no line. The process's exit calls it too.
+void trabajoTerminado();
+
+// A stretch a stop waits for: one that comes while any lives goes on once none does (and does
+// nothing once the job has ended meanwhile). For what a stop would otherwise leave half done.
+// With `poneSalida`, the stretch follows an output put in place: for a job that said so
+// (terminarAlAplazar), its end ends the job (trabajoTerminado).
+class AplazarParada {
+  public:
+    explicit AplazarParada(bool poneSalida = false);
+    ~AplazarParada();
+    AplazarParada(const AplazarParada&) = delete;
+    AplazarParada& operator=(const AplazarParada&) = delete;
+
+  private:
+    bool poneSalida_;
+};
+// For a job whose last output is the one an AplazarParada with `poneSalida` follows.
+void terminarAlAplazar();
+
 // Runs `f` where a stop cannot come between: one under way waits for it to end, and once one has
 // begun `f` does not start (the process ends first). For what makes a noted file again at its
 // path (a database opened anew), so that a stop never leaves one behind.

@@ -11,7 +11,10 @@
 #include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace qv4z::archivoAtomico {
@@ -30,11 +33,17 @@ struct Registro {
     std::mutex m;
     std::vector<EnUso> enUso;
     std::vector<fs::path> hechas;
+    // The folders this process holds by a load's lock (flock), by device and inode; a mutex of
+    // their own, so that a load's end lets them go while a stop holds the rest.
+    std::mutex mBloqueadas;
+    std::multiset<std::pair<dev_t, ino_t>> bloqueadas;
 };
 
+// Never destroyed: a stop's thread may still walk it while the process's exit destroys the
+// static objects.
 Registro& registro() {
-    static Registro r;
-    return r;
+    static auto* r = new Registro;
+    return *r;
 }
 
 // Absolute, so that a folder given relative and one under it given whole are seen as such.
@@ -67,6 +76,8 @@ std::size_t profundidad(const fs::path& p) {
 // run (its flock). The two bytes lie apart, so that one process's two locks are never merged
 // into one lock over both.
 constexpr off_t kEnUso = 0;
+// How long a stop lets a job's other threads end what they were at before its last look.
+constexpr std::chrono::milliseconds kAsentarse{10};
 constexpr off_t kQuitando = 2;
 
 // `orden` (F_OFD_SETLK, F_OFD_GETLK) of a lock of `tipo` over `byte`; for F_OFD_GETLK, the lock
@@ -142,10 +153,17 @@ int bloquear(const fs::path& carpeta, std::vector<fs::path>& hechas) {
     return -1;
 }
 
+std::optional<std::pair<dev_t, ino_t>> identidad(int fd) {
+    struct stat s {};
+    if (::fstat(fd, &s) != 0) return std::nullopt;
+    return std::pair{s.st_dev, s.st_ino};
+}
+
 // Takes `carpeta` away when it is empty and no other process holds it in use or is taking it;
-// `fd` is this process's own open folder, -1 for one it does not hold. False when another
-// process has it.
-bool quitarSiLibre(const fs::path& carpeta, int fd) {
+// `fd` is this process's own open folder, -1 for one it does not hold. A load's lock of this
+// process (in `r.bloqueadas`) is its own, not another's. False when another process has it; one
+// free but not empty is added to `noVacias`, when given.
+bool quitarSiLibre(const fs::path& carpeta, int fd, Registro& r, std::vector<fs::path>* noVacias) {
     const int propio = fd;
     if (fd < 0) fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -153,12 +171,18 @@ bool quitarSiLibre(const fs::path& carpeta, int fd) {
         if (errno != ENOENT) ::rmdir(carpeta.c_str());
         return true;
     }
-    const bool libre =
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ponerLecturaEn(fd, kQuitando) && !enUsoPorOtro(fd);
+    const auto id = identidad(fd);
+    // None of this process's loads takes it meanwhile.
+    const std::lock_guard b(r.mBloqueadas);
+    const bool bloqueadaAqui = id && r.bloqueadas.contains(*id);
+    const bool libre = (bloqueadaAqui || ::flock(fd, LOCK_EX | LOCK_NB) == 0) &&
+                       ponerLecturaEn(fd, kQuitando) && !enUsoPorOtro(fd);
     // Not empty: it stays, and so do those above it.
-    if (libre) ::rmdir(carpeta.c_str());
+    if (libre && ::rmdir(carpeta.c_str()) != 0 && (errno == ENOTEMPTY || errno == EEXIST) &&
+        noVacias)
+        noVacias->push_back(carpeta);
     soltarLecturaEn(fd, kQuitando);
-    ::flock(fd, LOCK_UN);
+    if (!bloqueadaAqui) ::flock(fd, LOCK_UN);
     if (propio < 0) ::close(fd);
     return libre;
 }
@@ -173,9 +197,9 @@ void usarCarpeta(const fs::path& carpeta) {
     r.enUso.push_back({c, fd});
 }
 
-void anotarCarpetasQueFaltan(const fs::path& carpeta) {
-    auto& r = registro();
-    const std::lock_guard l(r.m);
+namespace {
+
+void anotarQueFaltan(Registro& r, const fs::path& carpeta) {
     std::error_code ec;
     for (fs::path c = normal(carpeta); !c.empty() && !fs::exists(fs::symlink_status(c, ec));
          c = c.parent_path()) {
@@ -184,9 +208,42 @@ void anotarCarpetasQueFaltan(const fs::path& carpeta) {
     }
 }
 
-void quitarCarpetasHechasVacias() {
+}  // namespace
+
+void anotarCarpetasQueFaltan(const fs::path& carpeta) {
     auto& r = registro();
     const std::lock_guard l(r.m);
+    anotarQueFaltan(r, carpeta);
+}
+
+std::vector<fs::path> crearCarpetasAnotadas(const fs::path& carpeta) {
+    auto& r = registro();
+    const std::lock_guard l(r.m);
+    anotarQueFaltan(r, carpeta);
+    return crearCarpetas(carpeta);
+}
+
+bool tomarBloqueoPropio(int fd) {
+    auto& r = registro();
+    // Taken and noted with no stop's look between.
+    const std::lock_guard l(r.mBloqueadas);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    if (const auto id = identidad(fd)) r.bloqueadas.insert(*id);
+    return true;
+}
+
+void soltarBloqueoPropio(int fd) {
+    const auto id = identidad(fd);
+    if (!id) return;
+    auto& r = registro();
+    const std::lock_guard l(r.mBloqueadas);
+    if (const auto it = r.bloqueadas.find(*id); it != r.bloqueadas.end()) r.bloqueadas.erase(it);
+}
+
+namespace {
+
+// quitarCarpetasHechasVacias, `r` held; those that were not empty added to `noVacias`.
+void quitarHechas(Registro& r, std::vector<fs::path>* noVacias = nullptr) {
     // One open folder a path: a second one of this process would count as another's.
     for (auto it = r.enUso.begin(); it != r.enUso.end();) {
         const bool repetida = std::any_of(r.enUso.begin(), it,
@@ -212,7 +269,7 @@ void quitarCarpetasHechasVacias() {
         });
         const auto propia = std::find_if(r.enUso.begin(), r.enUso.end(),
                                          [&](const EnUso& u) { return u.carpeta == h; });
-        if (guardada || !quitarSiLibre(h, propia == r.enUso.end() ? -1 : propia->fd))
+        if (guardada || !quitarSiLibre(h, propia == r.enUso.end() ? -1 : propia->fd, r, noVacias))
             quedan.push_back(h);
     }
     r.hechas = std::move(quedan);
@@ -221,6 +278,24 @@ void quitarCarpetasHechasVacias() {
         if (!u.compartida && u.fd >= 0) ::close(u.fd);
         return !u.compartida;
     });
+}
+
+}  // namespace
+
+void quitarCarpetasHechasVacias(bool alInterrumpir) {
+    auto& r = registro();
+    std::unique_lock l(r.m);
+    std::vector<fs::path> noVacias;
+    quitarHechas(r, &noVacias);
+    if (!alInterrumpir) return;
+    // Held until the process ends: no folder is made or taken in use after those taken away.
+    l.release();
+    if (noVacias.empty()) return;
+    // A job's thread at work in what the stop took away fails and takes away its own, emptying
+    // folders noted here that were not empty a moment ago: they go too.
+    std::this_thread::sleep_for(kAsentarse);
+    r.hechas.insert(r.hechas.end(), noVacias.begin(), noVacias.end());
+    quitarHechas(r);
 }
 
 }  // namespace qv4z::archivoAtomico

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace qv4z::archivoAtomico {
 
@@ -17,10 +18,21 @@ void usarCarpeta(const std::filesystem::path& carpeta);
 // are taken away as those usarCarpeta made.
 void anotarCarpetasQueFaltan(const std::filesystem::path& carpeta);
 
+// Makes `carpeta` as crearCarpetas, noting what it makes as usarCarpeta does, without holding it
+// in use: a stop finds either none of them made or all of them noted.
+std::vector<std::filesystem::path> crearCarpetasAnotadas(const std::filesystem::path& carpeta);
+
+// Takes the folder open in `fd` by a lock of this process's own (an exclusive flock, as a
+// catalogue load holds its folders, which goes with the process), when no other holds it; until
+// soltarBloqueoPropio, it does not keep quitarCarpetasHechasVacias from taking the folder away.
+bool tomarBloqueoPropio(int fd);
+void soltarBloqueoPropio(int fd);
+
 // For a job that failed: takes away the folders the process made (or noted) that are empty, the
 // innermost first. One that another process holds in use stays, and so does what this process
 // made in or under a folder that another process holds too. What stayed for that reason is tried
-// again at the next call.
-void quitarCarpetasHechasVacias();
+// again at the next call. `alInterrumpir`, for a stop that ends the process next: from then on
+// no folder is made or taken in use through these calls (they wait for the end).
+void quitarCarpetasHechasVacias(bool alInterrumpir = false);
 
 }  // namespace qv4z::archivoAtomico

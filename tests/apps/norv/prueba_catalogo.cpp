@@ -139,7 +139,16 @@ TEST_F(CatalogoNorv, ConjuntoDelFabricanteGuardadoYRecuperado) {
         EXPECT_FALSE(primera.empty()) << que << "\n" << r.salida;
         EXPECT_EQ(linea(despues, que), primera) << r.salida;
     }
-    EXPECT_TRUE(fs::is_directory(dir / "fab" / "proyecto-con-conjunto_conjuntos"));
+    // The sets' folder its start-up made beside the copy goes again, empty; one that was there
+    // before stays.
+    const fs::path conjuntos = dir / "fab" / "proyecto-con-conjunto_conjuntos";
+    EXPECT_FALSE(fs::exists(conjuntos));
+    fs::create_directory(conjuntos);
+    ASSERT_EQ(pruebasNorv::ejecutarNorv("fabricante --sin-servidor --salida '" +
+                                        (dir / "fab").string() + "'")
+                  .codigo,
+              0);
+    EXPECT_TRUE(fs::is_directory(conjuntos));
 }
 
 // A catalogue whose report pictures are missing (a run killed between its database and its

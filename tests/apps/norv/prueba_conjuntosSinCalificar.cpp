@@ -392,6 +392,7 @@ TEST_F(ConjuntosSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarSeDiceConSu
 // (The host's rating refused a file outside the project's folder: C, D and a copied folder
 // lost both sets.)
 TEST_F(ConjuntosSinCalificar, UnConjuntoDeEdificioCompletoCalificaSuArchivoDondeSeGuardeOCopie) {
+    using qv4z::motivos::nombrado;
     const fs::path a = raiz / "A", b = raiz / "B", c = raiz / "C", d = raiz / "D", e = raiz / "E";
     fs::create_directories(a);
     escribirMejorado(a / "Fachadas mejoradas.qiv", "60");
@@ -424,12 +425,12 @@ TEST_F(ConjuntosSinCalificar, UnConjuntoDeEdificioCompletoCalificaSuArchivoDonde
     EXPECT_EQ(rechazado.codigo, 1);
     EXPECT_EQ(rechazado.estandar, "");
     EXPECT_EQ(rechazado.errores,
-              "norv fabricante: No se puede guardar en «" +
-                  (f / "proyecto-con-conjunto.qiv").string() + "» el proyecto «" +
-                  (a / "p.qiv").string() + "»: en esa carpeta, «" +
-                  fs::canonical(f / "fase.qiv").string() + "» ocuparía el lugar de «" +
-                  fs::canonical(a / "fase.qiv").string() +
-                  "» como archivo de la medida de edificio completo «fase.qiv»; guárdelo en otra "
+              "norv fabricante: No se puede guardar en " +
+                  nombrado(f / "proyecto-con-conjunto.qiv") + " el proyecto " +
+                  nombrado(a / "p.qiv") + ": en esa carpeta, " +
+                  nombrado(fs::canonical(f / "fase.qiv")) + " ocuparía el lugar de " +
+                  nombrado(fs::canonical(a / "fase.qiv")) +
+                  " como archivo de la medida de edificio completo «fase.qiv»; guárdelo en otra "
                   "carpeta, o quite de ella ese archivo\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(f), fs::directory_iterator()), 1);
     const auto igual = pruebasNorv::ejecutarNorv("fabricante --sin-servidor --proyecto " +

@@ -105,6 +105,11 @@ TEST(Configuracion, ErroresClarosQueNombranLaClave) {
         {R"({"servidorComplemento": {"segundosPorPeticion": 601}})", "entre 1 y 600 segundos"},
         {R"({"servidorComplemento": {"segundosPorPeticion": 18446744073709551615}})",
          "entre 1 y 600 segundos, no 18446744073709551615"},
+        // A whole figure written with an exponent is a whole number of seconds.
+        {R"({"servidorComplemento": {"segundosPorPeticion": 1.2e2}})", ""},
+        {R"({"servidorComplemento": {"segundosPorPeticion": 1e5}})",
+         "«servidorComplemento.segundosPorPeticion» debe estar entre 1 y 600 segundos, no "
+         "100000.0"},
         {R"({"servidorComplemento": {"segundosPorPeticion": 2.5}})",
          "debe ser un número entero de segundos, no uno con decimales"},
         {R"({"servidorComplemento": {"segundosPorPeticion": "120"}})",

@@ -1,9 +1,17 @@
 // The HTTPS layer and the server protocol against a local server with a fresh authority.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
 
 #include "plataforma/libreriaQV4Z/funcionesBD.h"
 #include "plataforma/libreriaQV4Z/https.h"
@@ -125,6 +133,44 @@ TEST_F(Https, UnServidorQueNoRespondeNoSeVuelveAPreguntar) {
     EXPECT_NO_THROW(https::get(servidor->server() + "/descargaGrupo/norv", o));
 }
 
+// An https:// address whose port speaks plain HTTP: the secure connection refused in our words,
+// not the security library's.
+TEST_F(Https, UnPuertoSinHttpsSeDiceEnPalabrasPropias) {
+    const int escucha = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(escucha, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t largo = sizeof a;
+    ASSERT_EQ(::bind(escucha, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(escucha, 1), 0);
+    ASSERT_EQ(::getsockname(escucha, reinterpret_cast<sockaddr*>(&a), &largo), 0);
+    std::thread http([escucha] {
+        const int c = ::accept(escucha, nullptr, nullptr);
+        if (c < 0) return;
+        char buf[1024];
+        [[maybe_unused]] const auto leidos = ::read(c, buf, sizeof buf);
+        const std::string_view respuesta =
+            "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        [[maybe_unused]] const auto escritos = ::write(c, respuesta.data(), respuesta.size());
+        ::close(c);
+    });
+    auto o = conCA();
+    o.segundosConexion = o.segundosTotal = 5;
+    const std::string url = "https://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/norv";
+    try {
+        https::get(url, o);
+        ADD_FAILURE() << "sin error";
+    } catch (const https::ErrorConexion& e) {
+        EXPECT_EQ(e.motivo(), "no se ha podido establecer una conexión segura con el servidor");
+        EXPECT_EQ(e.detalle(), url +
+                                   ": en esa dirección no responde un servidor seguro (HTTPS); "
+                                   "quizá sea una dirección http://");
+    }
+    http.join();
+    ::close(escucha);
+}
+
 TEST_F(Https, ProtocoloDelServidor) {
     https::fijarOpciones(conCA());
     EXPECT_TRUE(
@@ -191,7 +237,8 @@ intentarlo <b>m&aacute;s tarde</b>&#46;</p><p title="a > b">&#x263A; &bogus; R&a
         {"cortadoTrasUnaPalabra", "uno dos tres", "uno dos...", 7},
         {"palabraLarga", largo, "El servicio de certificados...", 40},
         // A JSON answer: its reason's words, never the document.
-        {"jsonDetalle", R"({"detail": "Servicio en\n mantenimiento"})", "Servicio en mantenimiento"},
+        {"jsonDetalle", R"({"detail": "Servicio en\n mantenimiento"})",
+         "Servicio en mantenimiento"},
         {"jsonOAuth", R"({"error": "invalid_grant", "error_description": "Token caducado"})",
          "Token caducado"},
         {"jsonAnidado", R"( {"error": {"code": 7, "message": "Cuota agotada"}})", "Cuota agotada"},
@@ -200,6 +247,10 @@ intentarlo <b>m&aacute;s tarde</b>&#46;</p><p title="a > b">&#x263A; &bogus; R&a
         {"jsonSinMotivo", R"({"ok": false, "codigo": 7, "detail": null})", ""},
         {"jsonCortado", R"({"detail": "uno dos tres"})", "uno dos...", 9},
         {"pareceJsonYNoLoEs", "{no es json}", "{no es json}"},
+        // Read as the other roads' JSON readers read one.
+        {"jsonConMarcaDeOrden", "\xEF\xBB\xBF{\"detail\": \"Servicio parado\"}", "Servicio parado"},
+        {"jsonNoUtf8", "{\"detail\": \"Sin conexi\xf3n\"}", "Sin conexi\xef\xbf\xbdn"},
+        {"jsonTexto", " \"Cuota agotada\" ", "Cuota agotada"},
         {"vacio", "", ""},
         {"blancos", " \r\n ", ""},
         {"soloMarcado", "<html><body></body></html>", ""},
