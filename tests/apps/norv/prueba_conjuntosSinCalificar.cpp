@@ -128,23 +128,29 @@ std::shared_ptr<de::datosEdificio> edificioMejorado(const qv4z::ObjetoHost& g) {
                             : nullptr;
 }
 
-// Why the host rates not every group of a project file: its rating's refusal of the first group
-// it refuses, or the reason it gives the first improved building it cannot rate; empty when it
-// rates them all.
+// Why the host rates not every group of a project file: for each group it does not rate, in
+// their order, its rating's refusal or the reason it gives the improved building it cannot rate,
+// joined by "; "; empty when it rates them all.
 std::string motivoDelAnfitrion(const fs::path& archivo) {
     auto p = qv4z::application::leerArchivoProyectoHost(archivo);
     const auto edificio = edificioCalificado(p);
-    try {
-        for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista()) {
+    std::string motivos;
+    const auto anotar = [&motivos](const std::string& m) {
+        motivos += (motivos.empty() ? "" : "; ") + m;
+    };
+    for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista()) {
+        try {
             calificarGrupo(*g.comoObjeto(), edificio, archivo.parent_path());
             const auto nuevo = edificioMejorado(*g.comoObjeto());
-            if (!nuevo) return "sin edificio mejorado";
-            if (!nuevo->casoValido()) return nuevo->mensajeError();
+            if (!nuevo)
+                anotar("sin edificio mejorado");
+            else if (!nuevo->casoValido())
+                anotar(nuevo->mensajeError());
+        } catch (const std::exception& e) {
+            anotar(e.what());
         }
-    } catch (const std::exception& e) {
-        return e.what();
     }
-    return {};
+    return motivos;
 }
 
 // The emissions the host's rating gives the group of that name of a project file, rated from
@@ -186,13 +192,14 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 // A group whose own data the host's rating refuses: its services measure's heat pump with its
 // ACS share typed «75%» or «sesenta», or share and area both blank; its window measure's glass U
 // typed «veinte» or blank; a whole-building group whose improved file holds the base boiler's
-// ACS share «75%», or share and area blank, whose file is missing, a folder or damaged. Every
-// road that opens the project (norv ejemplo, xml, gbxml, cae, fabricante) refuses it in one line,
-// the rating's reason in the same words on each, exit 1, nothing on stdout; nothing is written,
-// a folder a job would have made is not left, and an earlier output stays byte for byte. The
-// host's own rating of the group ends on those words (refusing it, or leaving its improved
-// building unrated for that figure). (The services measure's share left the improved building
-// unrated and every road went on, printing 0.0 and the whole bill as saving.)
+// ACS share «75%», or share and area blank, whose file is missing, a folder or damaged; two whose
+// files are both missing, each named once. Every road that opens the project (norv ejemplo, xml,
+// gbxml, cae, fabricante) refuses it in one line, the rating's reason in the same words on each,
+// exit 1, nothing on stdout; nothing is written, a folder a job would have made is not left, and
+// an earlier output stays byte for byte. The host's own rating of the group ends on those words
+// (refusing it, or leaving its improved building unrated for that figure). (The services
+// measure's share left the improved building unrated and every road went on, printing 0.0 and
+// the whole bill as saving; of two sets refused, only the first was named.)
 TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnCadaCamino) {
     struct Caso {
         const char* carpeta;
@@ -244,6 +251,15 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
         {"fase-que-falta", completo(nullptr),
          "no se encuentra el archivo «<carpeta>/fase.qiv» de la medida de edificio completo "
          "«fase.qiv»"},
+        // Two sets refused: each said once, in their order.
+        {"dos-que-faltan",
+         [](ProyectoHost& p, const fs::path& carpeta) {
+             annadirEdificioCompleto(p, "fase.qiv", carpeta / "fase.qiv");
+             annadirEdificioCompleto(p, "obra.qiv", carpeta / "obra.qiv");
+         },
+         "no se encuentra el archivo «<carpeta>/fase.qiv» de la medida de edificio completo "
+         "«fase.qiv»; no se encuentra el archivo «<carpeta>/obra.qiv» de la medida de edificio "
+         "completo «obra.qiv»"},
         {"fase-carpeta", completo([](const fs::path& f) { fs::create_directory(f); }),
          "no se puede leer el archivo «<carpeta>/fase.qiv» de la medida de edificio completo "
          "«fase.qiv»: es una carpeta, no un archivo"},
