@@ -540,7 +540,8 @@ DeEjemplo deEjemplo(const fs::path& proyecto, const std::string& cuando) {
 // rating and by norv ejemplo, rates what the project before the save rated, from the same files'
 // bytes; a copy saved in place whose own file is then removed is refused naming that file, not
 // rated from its original's. Saved as into a folder holding another file of a set's name, the
-// host says so, writes nothing and keeps the project as it was; one of the same bytes saves.
+// host says so, writes nothing and keeps the project as it was, as it does where the file cannot
+// be written; one of the same bytes saves.
 // (The host wrote each set's path as it was read: a copy saved elsewhere rated its original's
 // changed file without a word, or lost both sets once the original was gone; a copy saved in
 // place fell back to its original's file; bare names lost their sets; a copied folder rated
@@ -688,6 +689,9 @@ TEST_F(ConjuntosSinCalificar, UnProyectoGuardadoPorElAnfitrionCalificaLoQueCalif
     }
     EXPECT_TRUE(arbol(x) == enX);
     EXPECT_EQ(v.filename.str(), (b / "p.qiv").string());
+    EXPECT_TRUE(qv4z::application::escribirRegistrosProyectoHost(v.proyecto()) == abierto);
+    // Nor does a save that cannot be written change it.
+    EXPECT_ANY_THROW(v.guardarArchivo(raiz / "no-existe" / "p.qiv"));
     EXPECT_TRUE(qv4z::application::escribirRegistrosProyectoHost(v.proyecto()) == abierto);
     ASSERT_NO_THROW(v.guardarArchivo(y / "p.qiv"));
     EXPECT_EQ(deEjemplo(y / "p.qiv", "despues").emisiones,
