@@ -224,12 +224,8 @@ int hacerConjunto(const Opciones& o, const fs::path& origen, const fs::path& arc
                                                        de::carpetaDeArchivo(archivo));
     // The project saved there would rate that folder's own file: said before anything is made.
     if (!otros.empty()) {
-        const auto& o = otros.front();
         std::cerr << lead << "No se puede guardar en " << nombrado(archivo) << " el proyecto "
-                  << nombrado(origen) << ": en esa carpeta, " << nombrado(o.otro)
-                  << " ocuparía el lugar de " << nombrado(o.archivo)
-                  << " como archivo de la medida de edificio completo «" << o.medida
-                  << "»; guárdelo en otra carpeta, o quite de ella ese archivo\n";
+                  << nombrado(origen) << ": " << de::motivoArchivosQueSeInterponen(otros) << "\n";
         return kFallo;
     }
     app->main->filename = qv4z::Valor::texto(archivo.string());

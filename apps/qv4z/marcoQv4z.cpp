@@ -319,6 +319,9 @@ namespace {
 // Why the host could not write its project file: its own checks' words come after ours.
 std::string motivoGuardado(const std::exception& e, const fs::path& ruta) {
     namespace m = ::qv4z::motivos;
+    // A save the host refuses before it writes says why itself.
+    if (const auto* r = dynamic_cast<const ::qv4z::application::GuardadoRechazado*>(&e))
+        return r->motivo();
     if (dynamic_cast<const ::qv4z::ErrorTamanoPickle*>(&e))
         return m::conDetalle(_C("el proyecto es demasiado grande para un archivo de proyecto"),
                              e.what(), {});

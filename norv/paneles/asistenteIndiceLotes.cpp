@@ -148,6 +148,9 @@ std::optional<std::string> avisoCifraIlegibleDeLosGrupos() {
     if (!vg().proyectoAuxiliar) return std::nullopt;
     try {
         interfazQiv::exigirCifrasDeLosGrupos(*vg().proyectoAuxiliar->proyecto());
+    } catch (const interfazQiv::GruposRechazados& e) {
+        return _C("No se pueden calificar varios conjuntos de medidas de mejora") + ": " +
+               e.motivo();
     } catch (const qv4z::ConMotivo& e) {
         return _C("No se puede calificar un conjunto de medidas de mejora") + ": " + e.motivo();
     }

@@ -4,9 +4,12 @@
 #include "plataforma/qv4z/LibreriasQV4Z/menuCerramientos.h"
 #include "plataforma/qv4z/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "plataforma/qv4z/application/archivoProyecto.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/ventanaSubgrupo/ventanaSubgrupo.h"
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace qv4z::application {
 
@@ -132,7 +135,28 @@ void VentanaPrincipal::abrirArchivo(const std::filesystem::path& ruta) {
 }
 
 void VentanaPrincipal::guardarArchivo(const std::filesystem::path& ruta) {
-    escribirArchivoProyectoHost(ruta, proyecto());
+    namespace de = datosEdificio;
+    // What the whole-building measures hold, put back where the file is not written.
+    std::vector<std::pair<std::shared_ptr<ObjetoHost>, Valor>> antes;
+    if (listadoConjuntosMMUsuario.esSecuencia())
+        for (const Valor& g : listadoConjuntosMMUsuario.comoLista())
+            if (g.esObjeto() && g.comoObjeto()->clase().nombre == "mejoraEdificioCompleto")
+                antes.emplace_back(g.comoObjeto(), g.comoObjeto()->get("mejoras", Valor()));
+    // Their files are found from the folder the project was read from; a project never saved
+    // rates none.
+    if (filename.esTexto() && !filename.comoTexto().empty()) {
+        const auto otros = de::conArchivosDesdeOtraCarpeta(
+            listadoConjuntosMMUsuario,
+            de::carpetaDeArchivo(std::filesystem::u8path(filename.comoTexto())),
+            de::carpetaDeArchivo(ruta));
+        if (!otros.empty()) throw GuardadoRechazado(de::motivoArchivosQueSeInterponen(otros));
+    }
+    try {
+        escribirArchivoProyectoHost(ruta, proyecto());
+    } catch (...) {
+        for (const auto& [g, mejoras] : antes) g->set("mejoras", mejoras);
+        throw;
+    }
     filename = Valor::texto(ruta.string());
 }
 

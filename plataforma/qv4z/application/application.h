@@ -40,6 +40,17 @@ class Boton : public Activable {};
 
 class VentanaPrincipal;
 
+// A save refused before anything is written, its reason in the user's words.
+class GuardadoRechazado : public ErrorProyectoHost, public ConMotivo {
+  public:
+    explicit GuardadoRechazado(const std::string& motivo)
+        : ErrorProyectoHost(motivo), motivo_(motivo) {}
+    const std::string& motivo() const override { return motivo_; }
+
+  private:
+    std::string motivo_;
+};
+
 // The notebook that shows the open pages.
 class Notebook {
   public:
@@ -103,7 +114,10 @@ class VentanaPrincipal {
     ProyectoHost proyecto() const;
     // Opens a host project file; ErrorProyectoHost (nothing changed) when it cannot be read.
     void abrirArchivo(const std::filesystem::path& ruta);
-    // Saves the project as a host project file.
+    // Saves the project as a host project file. Each whole-building measure is saved with the
+    // file it rates now by its whole path (datosEdificio::conArchivosDesdeOtraCarpeta), and holds
+    // it once saved; GuardadoRechazado, nothing written or changed, where the file's folder holds
+    // another file of a measure's name that the project would rate there in its place.
     void guardarArchivo(const std::filesystem::path& ruta);
     // General, administrative and summary data, readable.
     void imprimirDatosGenerales(std::ostream& os) const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -413,14 +414,16 @@ std::vector<std::filesystem::path> candidatosArchivoMejorado(const std::string& 
     std::vector<fs::path> partes;
     for (const auto& parte : vieja.parent_path())
         if (!parte.empty() && parte != "/") partes.push_back(parte);
-    std::vector<fs::path> candidatos{carpeta / archivo};
-    // The tails of the old folder, shortest first; its first part (a drive or a root folder)
-    // never enters.
-    for (std::size_t k = 1; k < partes.size(); ++k) {
+    // The tails of the old folder, longest first, so that a file keeps its place under the
+    // folder before another of its name nearer the top; its first part (a drive or a root
+    // folder) never enters. The bare name in the folder comes last.
+    std::vector<fs::path> candidatos;
+    for (std::size_t k = partes.empty() ? 0 : partes.size() - 1; k > 0; --k) {
         fs::path c = carpeta;
         for (std::size_t i = partes.size() - k; i < partes.size(); ++i) c /= partes[i];
         candidatos.push_back(c / archivo);
     }
+    candidatos.push_back(carpeta / archivo);
     return candidatos;
 }
 
@@ -517,8 +520,10 @@ std::optional<fs::path> candidatoArchivoMejorado(const std::string& rutaGuardada
     return std::nullopt;
 }
 
-fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaProyecto) {
-    const Valor ruta = m.get("mejoras", Valor());
+namespace {
+
+// archivoEdificioMejorado for the measure `m` holding the path `ruta`.
+fs::path archivoDeRuta(const ObjetoHost& m, const Valor& ruta, const fs::path& carpetaProyecto) {
     if (!ruta.esTexto() || ruta.comoTexto().empty())
         rechazo(laMedidaEdificioCompleto(m) + " no tiene archivo");
     const fs::path carpeta = carpetaResuelta(carpetaProyecto);
@@ -545,38 +550,74 @@ fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaPro
     return real;
 }
 
+}  // namespace
+
+fs::path archivoEdificioMejorado(const ObjetoHost& m, const fs::path& carpetaProyecto) {
+    return archivoDeRuta(m, m.get("mejoras", Valor()), carpetaProyecto);
+}
+
+namespace {
+
+// Whether two files hold the same bytes; not when either cannot be read.
+bool mismosBytes(const fs::path& a, const fs::path& b) {
+    const LimitesPickle limites;
+    try {
+        return leerBytesAcotados(a, limites.bytesMaximos).vista() ==
+               leerBytesAcotados(b, limites.bytesMaximos).vista();
+    } catch (const ErrorArchivo&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 std::vector<ArchivoQueSeInterpone> conArchivosDesdeOtraCarpeta(const Valor& grupos,
                                                                const fs::path& carpetaOrigen,
                                                                const fs::path& carpetaDestino) {
     std::vector<ArchivoQueSeInterpone> otros;
     if (!grupos.esSecuencia()) return otros;
+    std::vector<std::pair<ObjetoHost*, Valor>> rutas;
     for (const Valor& g : grupos.comoLista()) {
         if (!g.esObjeto() || g.comoObjeto()->clase().nombre != "mejoraEdificioCompleto") continue;
         ObjetoHost& m = *g.comoObjeto();
-        const auto hallado = [&m](const fs::path& carpeta) -> std::optional<fs::path> {
+        const auto hallado = [&m](const Valor& ruta,
+                                  const fs::path& carpeta) -> std::optional<fs::path> {
             try {
-                return archivoEdificioMejorado(m, carpeta);
+                return archivoDeRuta(m, ruta, carpeta);
             } catch (const ErrorGrupo&) {
                 return std::nullopt;
             }
         };
-        const auto aqui = hallado(carpetaOrigen);
-        if (!aqui || hallado(carpetaDestino) == aqui) continue;
-        m.set("mejoras", Valor(aqui->string()));
-        // Looked for again with the path it now holds: a file of its name in the other folder
-        // still goes before it; the same bytes rate the same.
-        if (const auto alli = hallado(carpetaDestino); alli && *alli != *aqui) {
-            const LimitesPickle limites;
-            try {
-                if (leerBytesAcotados(*alli, limites.bytesMaximos).vista() ==
-                    leerBytesAcotados(*aqui, limites.bytesMaximos).vista())
-                    continue;
-            } catch (const ErrorArchivo&) {
-            }
+        const Valor guardada = m.get("mejoras", Valor());
+        const auto aqui = hallado(guardada, carpetaOrigen);
+        if (!aqui) continue;
+        // A path that names the file whole already stays as it is written.
+        const fs::path escrita = guardada.esTexto() ? fs::u8path(guardada.comoTexto()) : fs::path();
+        std::error_code ec;
+        const bool entera = escrita.is_absolute() && fs::canonical(escrita, ec) == *aqui && !ec;
+        const Valor ruta = entera ? guardada : Valor(aqui->string());
+        // Looked for with the path it is to hold: a file of its name in the other folder still
+        // goes before it; the same bytes rate the same.
+        if (const auto alli = hallado(ruta, carpetaDestino);
+            alli && *alli != *aqui && !mismosBytes(*alli, *aqui))
             otros.push_back({textoDe(m.get("nombre", Valor(""))), *aqui, *alli});
-        }
+        else if (!entera)
+            rutas.emplace_back(&m, ruta);
     }
+    // Refused, nothing changes.
+    if (otros.empty())
+        for (const auto& [m, ruta] : rutas) m->set("mejoras", ruta);
     return otros;
+}
+
+std::string motivoArchivosQueSeInterponen(const std::vector<ArchivoQueSeInterpone>& otros) {
+    std::string r = "en esa carpeta, ";
+    for (std::size_t i = 0; i < otros.size(); ++i)
+        r += (i ? "; " : "") + motivos::nombrado(otros[i].otro) + " ocuparía el lugar de " +
+             motivos::nombrado(otros[i].archivo) +
+             " como archivo de la medida de edificio completo «" + otros[i].medida + "»";
+    return r + (otros.size() > 1 ? "; guárdelo en otra carpeta, o quite de ella esos archivos"
+                                 : "; guárdelo en otra carpeta, o quite de ella ese archivo");
 }
 
 void leerCifrasEdificioCompleto(const ObjetoHost& m, const fs::path& carpetaProyecto) {

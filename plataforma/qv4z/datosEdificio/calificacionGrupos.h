@@ -69,9 +69,10 @@ std::string avisoElementoQueFalta(std::string_view grupo, std::string_view medid
 std::filesystem::path carpetaDeArchivo(const std::filesystem::path& archivo);
 
 // The files a whole-building measure's stored path `rutaGuardada` may have become beside a
-// project in `carpeta`, in the order they are tried: the file's name in `carpeta`, then under
-// `carpeta` each tail of the old folder, shortest first (its first part, a drive or a root folder,
-// never enters). Separators of either platform are read.
+// project in `carpeta`, in the order they are tried: under `carpeta` each tail of the old folder,
+// longest first (its first part, a drive or a root folder, never enters), then the file's name in
+// `carpeta`, so that a copied folder rates the file at its own place. Separators of either
+// platform are read.
 std::vector<std::filesystem::path> candidatosArchivoMejorado(const std::string& rutaGuardada,
                                                              const std::filesystem::path& carpeta);
 
@@ -98,14 +99,20 @@ struct ArchivoQueSeInterpone {
 };
 
 // The whole-building measures of `grupos` (a listadoConjuntosMMUsuario) of a project read from
-// `carpetaOrigen` that is to be saved into `carpetaDestino`: each whose file the host finds from
-// the first folder and would find another way, or not at all, from the second gets the path of
-// the file it has, so that the project saved there rates what it rated here. The others, and a
-// measure whose file it does not find, are left as they are. Gives those the second folder would
-// still rate from another file, of other bytes, of their name beside it.
+// `carpetaOrigen` that is to be saved into `carpetaDestino` (the same one or another): each whose
+// file the host finds from the first folder is given that file's whole path (left as it is
+// written where it names that file whole already), so that the project saved there rates what it
+// rated here, and a copied project no longer names its original's files. A measure whose file it
+// does not find is left as it is. Where the second folder would still rate another file, of
+// other bytes, of a measure's name beside it, nothing is changed and those are given.
 std::vector<ArchivoQueSeInterpone> conArchivosDesdeOtraCarpeta(
     const Valor& grupos, const std::filesystem::path& carpetaOrigen,
     const std::filesystem::path& carpetaDestino);
+
+// Why such a project is not saved into that folder, each measure once: "en esa carpeta, «O»
+// ocuparía el lugar de «A» como archivo de la medida de edificio completo «N»; guárdelo en otra
+// carpeta, o quite de ella ese archivo".
+std::string motivoArchivosQueSeInterponen(const std::vector<ArchivoQueSeInterpone>& otros);
 
 // Reads the whole-building measure's improved project as calificacionMejoraEdificioCompleto
 // does, rating nothing: the file (archivoEdificioMejorado), the project it holds and every figure

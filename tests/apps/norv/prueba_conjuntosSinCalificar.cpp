@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -127,23 +128,29 @@ std::shared_ptr<de::datosEdificio> edificioMejorado(const qv4z::ObjetoHost& g) {
                             : nullptr;
 }
 
-// Why the host rates not every group of a project file: its rating's refusal of the first group
-// it refuses, or the reason it gives the first improved building it cannot rate; empty when it
-// rates them all.
+// Why the host rates not every group of a project file: for each group it does not rate, in
+// their order, its rating's refusal or the reason it gives the improved building it cannot rate,
+// joined by "; "; empty when it rates them all.
 std::string motivoDelAnfitrion(const fs::path& archivo) {
     auto p = qv4z::application::leerArchivoProyectoHost(archivo);
     const auto edificio = edificioCalificado(p);
-    try {
-        for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista()) {
+    std::string motivos;
+    const auto anotar = [&motivos](const std::string& m) {
+        motivos += (motivos.empty() ? "" : "; ") + m;
+    };
+    for (const Valor& g : p.listadoConjuntosMMUsuario.comoLista()) {
+        try {
             calificarGrupo(*g.comoObjeto(), edificio, archivo.parent_path());
             const auto nuevo = edificioMejorado(*g.comoObjeto());
-            if (!nuevo) return "sin edificio mejorado";
-            if (!nuevo->casoValido()) return nuevo->mensajeError();
+            if (!nuevo)
+                anotar("sin edificio mejorado");
+            else if (!nuevo->casoValido())
+                anotar(nuevo->mensajeError());
+        } catch (const std::exception& e) {
+            anotar(e.what());
         }
-    } catch (const std::exception& e) {
-        return e.what();
     }
-    return {};
+    return motivos;
 }
 
 // The emissions the host's rating gives the group of that name of a project file, rated from
@@ -185,13 +192,14 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 // A group whose own data the host's rating refuses: its services measure's heat pump with its
 // ACS share typed «75%» or «sesenta», or share and area both blank; its window measure's glass U
 // typed «veinte» or blank; a whole-building group whose improved file holds the base boiler's
-// ACS share «75%», or share and area blank, whose file is missing, a folder or damaged. Every
-// road that opens the project (norv ejemplo, xml, gbxml, cae, fabricante) refuses it in one line,
-// the rating's reason in the same words on each, exit 1, nothing on stdout; nothing is written,
-// a folder a job would have made is not left, and an earlier output stays byte for byte. The
-// host's own rating of the group ends on those words (refusing it, or leaving its improved
-// building unrated for that figure). (The services measure's share left the improved building
-// unrated and every road went on, printing 0.0 and the whole bill as saving.)
+// ACS share «75%», or share and area blank, whose file is missing, a folder or damaged; two whose
+// files are both missing, each named once. Every road that opens the project (norv ejemplo, xml,
+// gbxml, cae, fabricante) refuses it in one line, the rating's reason in the same words on each,
+// exit 1, nothing on stdout; nothing is written, a folder a job would have made is not left, and
+// an earlier output stays byte for byte. The host's own rating of the group ends on those words
+// (refusing it, or leaving its improved building unrated for that figure). (The services
+// measure's share left the improved building unrated and every road went on, printing 0.0 and
+// the whole bill as saving; of two sets refused, only the first was named.)
 TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnCadaCamino) {
     struct Caso {
         const char* carpeta;
@@ -243,6 +251,15 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
         {"fase-que-falta", completo(nullptr),
          "no se encuentra el archivo «<carpeta>/fase.qiv» de la medida de edificio completo "
          "«fase.qiv»"},
+        // Two sets refused: each said once, in their order.
+        {"dos-que-faltan",
+         [](ProyectoHost& p, const fs::path& carpeta) {
+             annadirEdificioCompleto(p, "fase.qiv", carpeta / "fase.qiv");
+             annadirEdificioCompleto(p, "obra.qiv", carpeta / "obra.qiv");
+         },
+         "no se encuentra el archivo «<carpeta>/fase.qiv» de la medida de edificio completo "
+         "«fase.qiv»; no se encuentra el archivo «<carpeta>/obra.qiv» de la medida de edificio "
+         "completo «obra.qiv»"},
         {"fase-carpeta", completo([](const fs::path& f) { fs::create_directory(f); }),
          "no se puede leer el archivo «<carpeta>/fase.qiv» de la medida de edificio completo "
          "«fase.qiv»: es una carpeta, no un archivo"},
@@ -482,6 +499,204 @@ TEST_F(ConjuntosSinCalificar, UnConjuntoDeEdificioCompletoCalificaSuArchivoDonde
             EXPECT_EQ(emisionesDelGrupo(caso.proyecto, nombre + ".qiv"), delResumen[nombre]);
         }
     }
+}
+
+// The project file `origen` opened in the host's window and saved there as `destino`, as its
+// Archivo › Guardar and Guardar como save it.
+void guardarEnElAnfitrion(const fs::path& origen, const fs::path& destino) {
+    qv4z::application::VentanaPrincipal v;
+    v.abrirArchivo(origen);
+    v.guardarArchivo(destino);
+}
+
+// The emissions norv ejemplo gives each rated set of a project; its messages where it refuses it.
+struct DeEjemplo {
+    std::map<std::string, double> emisiones;
+    std::string rechazo;
+};
+
+DeEjemplo deEjemplo(const fs::path& proyecto, const std::string& cuando) {
+    const fs::path salida = proyecto.parent_path() / ("salida-" + cuando);
+    const auto r =
+        pruebasNorv::ejecutarNorv("ejemplo --proyecto " + q(proyecto) + " --salida " + q(salida));
+    DeEjemplo d;
+    if (r.codigo != 0) {
+        d.rechazo = r.errores;
+        EXPECT_FALSE(fs::exists(salida)) << r.salida;
+        return d;
+    }
+    const auto resumen = leerJson(salida / "resumen.json");
+    for (const auto& conjunto : resumen.at("conjuntos"))
+        if (const auto nombre = conjunto.at("nombre").get<std::string>();
+            conjunto.contains("emisiones") && nombre != kIntegral)
+            d.emisiones[nombre] = conjunto.at("emisiones").get<double>();
+    return d;
+}
+
+// Saves by the host's own save of projects with whole-building sets: the project in A with two
+// sets whose files lie beside it, stored whole; copies of A (B, B2, B3) made with A kept, A's
+// «Fachadas mejoradas.qiv» then changed and A at last removed; a project whose files are stored
+// by a bare name; one whose files lie in subfolders a/ and b/ under one name, another of that name
+// at the top, copied (its original then changed, or removed). Each saved project, by the host's
+// rating and by norv ejemplo, rates what the project before the save rated, from the same files'
+// bytes; a copy saved in place whose own file is then removed is refused naming that file, not
+// rated from its original's. Saved as into a folder holding another file of a set's name, the
+// host says so, writes nothing and keeps the project as it was, as it does where the file cannot
+// be written; one of the same bytes saves.
+// (The host wrote each set's path as it was read: a copy saved elsewhere rated its original's
+// changed file without a word, or lost both sets once the original was gone; a copy saved in
+// place fell back to its original's file; bare names lost their sets; a copied folder rated
+// both subfolders' sets from the top file.)
+TEST_F(ConjuntosSinCalificar, UnProyectoGuardadoPorElAnfitrionCalificaLoQueCalificaba) {
+    const std::string fachadas = "Fachadas mejoradas.qiv", cubierta = "Cubierta mejorada.qiv";
+    const fs::path a = raiz / "A";
+    fs::create_directories(a);
+    escribirMejorado(a / fachadas, "60");
+    escribirMejorado(a / cubierta, "50");
+    auto p = muestra();
+    annadirEdificioCompleto(p, fachadas, a / fachadas);
+    annadirEdificioCompleto(p, cubierta, a / cubierta);
+    qv4z::application::escribirArchivoProyectoHost(a / "p.qiv", p);
+    for (const char* copia : {"B", "B2", "B3"})
+        fs::copy(a, raiz / copia, fs::copy_options::recursive);
+
+    // Stored by a bare name.
+    const fs::path r = raiz / "R";
+    fs::create_directories(r);
+    escribirMejorado(r / fachadas, "30");
+    escribirMejorado(r / cubierta, "50");
+    auto desnudo = muestra();
+    annadirEdificioCompleto(desnudo, fachadas, fachadas);
+    annadirEdificioCompleto(desnudo, cubierta, cubierta);
+    qv4z::application::escribirArchivoProyectoHost(r / "p.qiv", desnudo);
+
+    // In subfolders, under one name, and another of it at the top.
+    const fs::path s = raiz / "S";
+    fs::create_directories(s / "a");
+    fs::create_directories(s / "b");
+    escribirMejorado(s / "a" / "mejorado.qiv", "60");
+    escribirMejorado(s / "b" / "mejorado.qiv", "50");
+    escribirMejorado(s / "mejorado.qiv", "40");
+    auto sub = muestra();
+    annadirEdificioCompleto(sub, "a.qiv", s / "a" / "mejorado.qiv");
+    annadirEdificioCompleto(sub, "b.qiv", s / "b" / "mejorado.qiv");
+    qv4z::application::escribirArchivoProyectoHost(s / "p.qiv", sub);
+    for (const char* copia : {"T", "T2"}) fs::copy(s, raiz / copia, fs::copy_options::recursive);
+
+    const double e60 = emisionesDelArchivo(a / fachadas), e50 = emisionesDelArchivo(a / cubierta);
+    const double e40 = emisionesDelArchivo(s / "mejorado.qiv"),
+                 e30 = emisionesDelArchivo(r / fachadas);
+    ASSERT_EQ(std::set<double>({e60, e50, e40, e30}).size(), 4u);
+
+    using Emisiones = std::map<std::string, double>;
+    const struct {
+        std::string nombre;
+        fs::path desde, hacia;
+        std::function<void()> antes, despues;  // before the save; after it
+        Emisiones emisiones;                   // by set, before the save and after it
+        std::string rechazo = {};              // what the saved project is refused with
+    } casos[] = {
+        {"el original, Guardar como",
+         a / "p.qiv",
+         raiz / "N1" / "p.qiv",
+         nullptr,
+         nullptr,
+         {{"Fachadas mejoradas", e60}, {"Cubierta mejorada", e50}}},
+        {"una copia, su original cambiado",
+         raiz / "B" / "p.qiv",
+         raiz / "N2" / "p.qiv",
+         [&] { escribirMejorado(a / fachadas, "40"); },
+         nullptr,
+         {{"Fachadas mejoradas", e60}, {"Cubierta mejorada", e50}}},
+        {"una copia guardada en su sitio",
+         raiz / "B2" / "p.qiv",
+         raiz / "B2" / "p.qiv",
+         nullptr,
+         [&] { fs::remove(raiz / "B2" / fachadas); },
+         {{"Fachadas mejoradas", e60}, {"Cubierta mejorada", e50}},
+         "no se encuentra el archivo «" + (raiz / "B2" / fachadas).string() +
+             "» de la medida de edificio completo «" + fachadas + "»"},
+        {"una copia, su original quitado",
+         raiz / "B3" / "p.qiv",
+         raiz / "N4" / "p.qiv",
+         [&] { fs::remove_all(a); },
+         nullptr,
+         {{"Fachadas mejoradas", e60}, {"Cubierta mejorada", e50}}},
+        {"nombres sin carpeta",
+         r / "p.qiv",
+         raiz / "N5" / "p.qiv",
+         nullptr,
+         nullptr,
+         {{"Fachadas mejoradas", e30}, {"Cubierta mejorada", e50}}},
+        {"subcarpetas, copiadas y su original cambiado",
+         raiz / "T" / "p.qiv",
+         raiz / "N6" / "p.qiv",
+         [&] {
+             escribirMejorado(s / "a" / "mejorado.qiv", "30");
+             escribirMejorado(s / "b" / "mejorado.qiv", "30");
+         },
+         nullptr,
+         {{"a", e60}, {"b", e50}}},
+        {"subcarpetas, copiadas y su original quitado",
+         raiz / "T2" / "p.qiv",
+         raiz / "N7" / "p.qiv",
+         [&] { fs::remove_all(s); },
+         nullptr,
+         {{"a", e60}, {"b", e50}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.antes) c.antes();
+        Emisiones antes;
+        for (const auto& [conjunto, _] : c.emisiones)
+            antes[conjunto] = emisionesDelGrupo(c.desde, conjunto + ".qiv");
+        EXPECT_EQ(antes, c.emisiones);
+        EXPECT_EQ(deEjemplo(c.desde, "antes").emisiones, c.emisiones);
+        fs::create_directories(c.hacia.parent_path());
+        ASSERT_NO_THROW(guardarEnElAnfitrion(c.desde, c.hacia));
+        if (c.despues) c.despues();
+        const DeEjemplo e = deEjemplo(c.hacia, "despues");
+        if (!c.rechazo.empty()) {
+            EXPECT_EQ(motivoDelAnfitrion(c.hacia), c.rechazo);
+            EXPECT_EQ(e.rechazo, "norv ejemplo: No se puede abrir el proyecto " +
+                                     qv4z::motivos::nombrado(c.hacia) + ": " + c.rechazo + "\n");
+            continue;
+        }
+        EXPECT_EQ(e.emisiones, c.emisiones) << e.rechazo;
+        for (const auto& [conjunto, emisiones] : c.emisiones)
+            EXPECT_EQ(emisionesDelGrupo(c.hacia, conjunto + ".qiv"), emisiones) << conjunto;
+    }
+
+    // Into a folder with another file of a set's name: refused, nothing written there, the
+    // project kept as it was, so that it saves elsewhere as ever; one of the same bytes rates the
+    // same.
+    const fs::path b = raiz / "B", x = raiz / "X", y = raiz / "Y";
+    fs::create_directories(x);
+    fs::create_directories(y);
+    escribirMejorado(x / fachadas, "40");
+    fs::copy_file(b / fachadas, y / fachadas);
+    const auto enX = arbol(x);
+    qv4z::application::VentanaPrincipal v;
+    v.abrirArchivo(b / "p.qiv");
+    const std::string abierto = qv4z::application::escribirRegistrosProyectoHost(v.proyecto());
+    try {
+        v.guardarArchivo(x / "p.qiv");
+        ADD_FAILURE() << "guardado";
+    } catch (const qv4z::application::GuardadoRechazado& e) {
+        EXPECT_EQ(e.motivo(), "en esa carpeta, «" + (x / fachadas).string() +
+                                  "» ocuparía el lugar de «" + (b / fachadas).string() +
+                                  "» como archivo de la medida de edificio completo «" + fachadas +
+                                  "»; guárdelo en otra carpeta, o quite de ella ese archivo");
+    }
+    EXPECT_TRUE(arbol(x) == enX);
+    EXPECT_EQ(v.filename.str(), (b / "p.qiv").string());
+    EXPECT_TRUE(qv4z::application::escribirRegistrosProyectoHost(v.proyecto()) == abierto);
+    // Nor does a save that cannot be written change it.
+    EXPECT_ANY_THROW(v.guardarArchivo(raiz / "no-existe" / "p.qiv"));
+    EXPECT_TRUE(qv4z::application::escribirRegistrosProyectoHost(v.proyecto()) == abierto);
+    ASSERT_NO_THROW(v.guardarArchivo(y / "p.qiv"));
+    EXPECT_EQ(deEjemplo(y / "p.qiv", "despues").emisiones,
+              Emisiones({{"Fachadas mejoradas", e60}, {"Cubierta mejorada", e50}}));
 }
 
 }  // namespace

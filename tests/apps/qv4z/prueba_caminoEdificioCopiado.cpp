@@ -74,7 +74,8 @@ TEST_F(CaminoCatalogo, UnConjuntoNuevoConLasCasillasComoSeOfrecenLlegaASusResult
 // listed with their letters and open their results, no box said. Its folder copied, the original
 // kept, and the copy's «fase2.qiv» given a biomass boiler: the copy rates its own file, as the
 // host rates that file alone, while the original keeps its figures; a visit to the copy changes
-// nothing, its save the file opened byte for byte.
+// nothing, its save names the copy's own files (else the file opened byte for byte), and a save
+// as into a folder with another «fase2.qiv» is refused with a box, nothing written.
 TEST_F(CaminoCatalogo, UnProyectoGuardadoEnOtraCarpetaOCopiadoCalificaSusEdificiosCompletos) {
     const fs::path obra = dir / "obra", proyecto = obra / "obra.qiv";
     fs::create_directories(obra);
@@ -172,9 +173,40 @@ TEST_F(CaminoCatalogo, UnProyectoGuardadoEnOtraCarpetaOCopiadoCalificaSusEdifici
               original.filas.at("Rehabilitación integral"));
     EXPECT_EQ(copiado.filas.at("fase1"), original.filas.at("fase1"));
     EXPECT_NE(copiado.filas.at("fase2"), original.filas.at("fase2"));
+    // Saved, it names the copy's own files, whole: else the file opened byte for byte.
     const fs::path otraVez = dir / "copia-otra-vez.qiv";
     ASSERT_TRUE(m->guardar(otraVez));
-    EXPECT_TRUE(contenido(otraVez) == contenido(copia / "obra.qiv"));
+    {
+        auto guardado = ::qv4z::application::leerArchivoProyectoHost(otraVez);
+        for (const auto& g : guardado.listadoConjuntosMMUsuario.comoLista()) {
+            auto& grupo = *g.comoObjeto();
+            if (grupo.clase().nombre != "mejoraEdificioCompleto") continue;
+            const std::string nombre = grupo.get("nombre").str();
+            EXPECT_EQ(grupo.get("mejoras").str(), fs::canonical(copia / nombre).string());
+            grupo.set("mejoras", ::qv4z::Valor((obra / nombre).string()));
+        }
+        EXPECT_TRUE(::qv4z::application::escribirRegistrosProyectoHost(guardado) ==
+                    contenido(copia / "obra.qiv"));
+    }
+
+    // Guardar como into a folder with another «fase2.qiv»: the box says so, nothing is written,
+    // the project stays as it was.
+    const fs::path otra = dir / "con-otra-fase2";
+    fs::create_directories(otra);
+    fs::copy_file(obra / "fase2.qiv", otra / "fase2.qiv");
+    {
+        pruebas::RespondedorDialogos avisos(true);
+        EXPECT_FALSE(m->guardar(otra / "obra.qiv"));
+        ASSERT_EQ(avisos.vistos.size(), 1u);
+        EXPECT_EQ(avisos.vistos[0].mensaje,
+                  "No se pudo guardar el proyecto " + (otra / "obra.qiv").string() +
+                      ":\nen esa carpeta, «" + fs::canonical(otra / "fase2.qiv").string() +
+                      "» ocuparía el lugar de «" + fs::canonical(copia / "fase2.qiv").string() +
+                      "» como archivo de la medida de edificio completo «fase2.qiv»; guárdelo en "
+                      "otra carpeta, o quite de ella ese archivo");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(otra), fs::directory_iterator()), 1);
+    EXPECT_EQ(m->ventana().filename.str(), otraVez.string());
 
     // The original still rates its own files.
     const Visto otraVezOriginal = visitar(proyecto);

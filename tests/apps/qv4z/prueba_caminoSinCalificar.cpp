@@ -119,8 +119,9 @@ TEST_F(CaminoSinCalificar, ElMotivoSeDiceAntesDelAsistenteYNadaMuestraResultados
     EXPECT_EQ(miWxBases::ventanaModal(), lista);
     // Each sentence of the box ends.
     EXPECT_EQ(avisos.vistos[0].mensaje,
-              motivo + ". Corríjalo en el proyecto para crear y calificar conjuntos de medidas de "
-                       "mejora.");
+              motivo +
+                  ". Corríjalo en el proyecto para crear y calificar conjuntos de medidas de "
+                  "mejora.");
 
     // Left, it leaves no sets' folder of its own beside the project, nor one it found.
     EXPECT_TRUE(fs::is_directory(dir / "oficina_conjuntos"));
@@ -267,10 +268,11 @@ TEST_F(CaminoSinCalificar, UnEdificioCalificadoConLosSistemasPorDefectoSeTrabaja
 // What the host's rating refuses of a set's own data, on the dwelling sample: its services
 // measure's heat pump with its hot-water share typed «75%» beside the area it holds, or with that
 // share and its area left blank; a whole-building group «fase.qiv» whose file holds the boiler's
-// share «75%», whose file is a folder, or whose file is missing. The plug-in opens with one box
-// that says it, whole; the set is listed unrated (the missing file makes no set), and Abrir and
-// Informe on it say the same reason; the sample's own set is rated as ever. Left, the project is
-// not marked and a save writes the file opened byte for byte.
+// share «75%», whose file is a folder, or whose file is missing, or two such groups whose files
+// are both missing. The plug-in opens with one box that says it, whole, each set once; the set is
+// listed unrated (the missing file makes no set), and Abrir and Informe on it say the same reason;
+// the sample's own set is rated as ever. Left, the project is not marked and a save writes the file
+// opened byte for byte.
 TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez) {
     const std::string bomba = "Bomba de calor aerotérmica comunitaria";
     const std::string enLaMedida =
@@ -282,6 +284,7 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
         std::function<void(::qv4z::application::ProyectoHost&, const fs::path& carpeta)> preparar;
         std::function<std::string(const fs::path& carpeta)> motivo;
         const char* conjunto;  // as listed; none where no set is made
+        bool varios = false;   // more than one set refused
     };
     const auto conEdificioCompleto = [this](::qv4z::application::ProyectoHost& host,
                                             const fs::path& archivo, bool conArchivo) {
@@ -343,6 +346,19 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
                     deLaMedida;
          },
          nullptr},
+        // Two whole-building groups whose files are both missing: each named once.
+        {"dos-sin-archivo",
+         [&](auto& host, const fs::path& carpeta) {
+             conEdificioCompleto(host, carpeta / "fase.qiv", false);
+             annadirGrupoEdificioCompleto(host, "obra.qiv", carpeta / "obra.qiv", false);
+         },
+         [&](const fs::path& carpeta) {
+             return "no se encuentra el archivo «" + (carpeta / "fase.qiv").string() + "»" +
+                    deLaMedida + "; no se encuentra el archivo «" +
+                    (carpeta / "obra.qiv").string() +
+                    "» de la medida de edificio completo «obra.qiv»";
+         },
+         nullptr, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -363,8 +379,11 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
         ASSERT_NE(lista, nullptr);
         ASSERT_EQ(avisos.vistos.size(), 1u);
         EXPECT_EQ(avisos.vistos[0].tipo, norv::miWx::TipoDialogo::Aviso);
-        EXPECT_EQ(avisos.vistos[0].mensaje,
-                  "No se puede calificar un conjunto de medidas de mejora: " + motivo + ".");
+        EXPECT_EQ(
+            avisos.vistos[0].mensaje,
+            std::string(c.varios ? "No se pueden calificar varios conjuntos de medidas de mejora"
+                                 : "No se puede calificar un conjunto de medidas de mejora") +
+                ": " + motivo + ".");
         EXPECT_EQ(miWxBases::ventanaModal(), lista);
 
         // The sample's own set is rated unless it is the one refused.

@@ -155,18 +155,37 @@ void importarDeQivConjuntosMM(Proyecto& p) {
     }
 }
 
+GruposRechazados::GruposRechazados(std::vector<std::string> motivos)
+    : qv4z::datosEdificio::GrupoRechazado([&] {
+          std::string r;
+          for (const auto& m : motivos) r += (r.empty() ? "" : "; ") + m;
+          return r;
+      }()),
+      motivos_(std::move(motivos)) {}
+
 void exigirCifrasDeLosGrupos(const Valor& grupos, bool residencial, const Valor& rutaProyecto) {
     if (!grupos.esSecuencia()) return;
+    // Every group refused is said, each once: one alone as it was refused.
+    std::vector<std::string> motivos;
+    std::exception_ptr primero;
     for (const Valor& g : grupos.comoLista()) {
         const std::string clase = claseHost(g);
-        if (clase == "grupoMedidasMejora") {
-            qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto(), residencial);
-        } else if (clase == "mejoraEdificioCompleto") {
-            // Its file is looked for where the import looks for it: none without a project file.
-            if (const auto carpeta = carpetaDelProyecto(rutaProyecto))
-                qv4z::datosEdificio::leerCifrasEdificioCompleto(*g.comoObjeto(), *carpeta);
+        try {
+            if (clase == "grupoMedidasMejora") {
+                qv4z::datosEdificio::leerCifrasGrupo(*g.comoObjeto(), residencial);
+            } else if (clase == "mejoraEdificioCompleto") {
+                // Its file is looked for where the import looks for it: none without a project
+                // file.
+                if (const auto carpeta = carpetaDelProyecto(rutaProyecto))
+                    qv4z::datosEdificio::leerCifrasEdificioCompleto(*g.comoObjeto(), *carpeta);
+            }
+        } catch (const qv4z::ConMotivo& e) {
+            if (!primero) primero = std::current_exception();
+            motivos.push_back(e.motivo());
         }
     }
+    if (motivos.size() == 1) std::rethrow_exception(primero);
+    if (!motivos.empty()) throw GruposRechazados(std::move(motivos));
 }
 
 void exigirCifrasDeLosGrupos(const Proyecto& p) {

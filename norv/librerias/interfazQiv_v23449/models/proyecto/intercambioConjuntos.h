@@ -15,11 +15,23 @@
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::interfazQiv {
 
 class ConjuntoMedidaMejora;
+
+// Several of a project's groups the host's rating refuses: their reasons, in their order, joined
+// by "; " as its own.
+class GruposRechazados : public qv4z::datosEdificio::GrupoRechazado {
+  public:
+    explicit GruposRechazados(std::vector<std::string> motivos);
+    const std::vector<std::string>& motivos() const { return motivos_; }
+
+  private:
+    std::vector<std::string> motivos_;
+};
 
 // --- import: one set per host group of the snapshot's listadoConjuntosMMUsuario
 void importarDeQivConjuntosMM(Proyecto& p);
@@ -29,9 +41,10 @@ void importarDeQivConjuntosMM(Proyecto& p);
 // installations of its services measure (qv4z::datosEdificio::leerCifrasGrupo), a whole-building
 // measure's file and every figure of its project (leerCifrasEdificioCompleto, looked for from the
 // project's folder; not without a project file). qv4z::CifraIlegible for a figure it cannot
-// read, datosEdificio::GrupoRechazado for anything else, the first one met. The import keeps
-// such a group unread, as any it cannot read; the roads refuse the project with it at the
-// opening, and the windows say it.
+// read, datosEdificio::GrupoRechazado for anything else, where one group is refused; where more
+// are, GruposRechazados naming each once, in their order. The import keeps such a group unread,
+// as any it cannot read; the roads refuse the project with it at the opening, and the windows say
+// it.
 void exigirCifrasDeLosGrupos(const qv4z::Valor& grupos, bool residencial,
                              const qv4z::Valor& rutaProyecto);
 // The same for the groups of the project's snapshot.
