@@ -292,9 +292,15 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
         c.preparar(p, carpeta);
         const fs::path archivo = carpeta / "p.qiv";
         qv4z::application::escribirArchivoProyectoHost(archivo, p);
+        // Each file named as a message names it, cut where a deep folder makes it long.
         std::string palabras = c.palabras;
-        for (std::size_t i; (i = palabras.find("<carpeta>")) != std::string::npos;)
-            palabras.replace(i, 9, carpeta.string());
+        for (std::size_t i; (i = palabras.find("«<carpeta>/")) != std::string::npos;) {
+            const std::size_t nombre = i + std::string_view("«<carpeta>/").size();
+            const std::size_t fin = palabras.find("»", nombre);
+            palabras.replace(
+                i, fin + std::string_view("»").size() - i,
+                qv4z::motivos::nombrado(carpeta / palabras.substr(nombre, fin - nombre)));
+        }
 
         // The host's rating says it in its own words, which the roads give whole, after what
         // they were read from.
@@ -614,8 +620,8 @@ TEST_F(ConjuntosSinCalificar, UnProyectoGuardadoPorElAnfitrionCalificaLoQueCalif
          nullptr,
          [&] { fs::remove(raiz / "B2" / fachadas); },
          {{"Fachadas mejoradas", e60}, {"Cubierta mejorada", e50}},
-         "no se encuentra el archivo «" + (raiz / "B2" / fachadas).string() +
-             "» de la medida de edificio completo «" + fachadas + "»"},
+         "no se encuentra el archivo " + qv4z::motivos::nombrado(raiz / "B2" / fachadas) +
+             " de la medida de edificio completo «" + fachadas + "»"},
         {"una copia, su original quitado",
          raiz / "B3" / "p.qiv",
          raiz / "N4" / "p.qiv",

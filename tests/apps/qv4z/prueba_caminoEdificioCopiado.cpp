@@ -15,6 +15,7 @@
 #include "caminoCatalogo.h"
 #include "comun/proyectosGrandes.h"
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
@@ -200,9 +201,11 @@ TEST_F(CaminoCatalogo, UnProyectoGuardadoEnOtraCarpetaOCopiadoCalificaSusEdifici
         ASSERT_EQ(avisos.vistos.size(), 1u);
         EXPECT_EQ(avisos.vistos[0].mensaje,
                   "No se pudo guardar el proyecto " + (otra / "obra.qiv").string() +
-                      ":\nen esa carpeta, «" + fs::canonical(otra / "fase2.qiv").string() +
-                      "» ocuparía el lugar de «" + fs::canonical(copia / "fase2.qiv").string() +
-                      "» como archivo de la medida de edificio completo «fase2.qiv»; guárdelo en "
+                      ":\nen esa carpeta, " +
+                      ::qv4z::motivos::nombrado(fs::canonical(otra / "fase2.qiv")) +
+                      " ocuparía el lugar de " +
+                      ::qv4z::motivos::nombrado(fs::canonical(copia / "fase2.qiv")) +
+                      " como archivo de la medida de edificio completo «fase2.qiv»; guárdelo en "
                       "otra carpeta, o quite de ella ese archivo");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(otra), fs::directory_iterator()), 1);
