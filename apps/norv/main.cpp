@@ -877,12 +877,13 @@ int ejemplo(const fs::path& archivo, const fs::path& salida) {
 int main(int argc, char** argv) {
     // A short job that builds many small records: its heap is taken in one piece.
     qv4z::prepararMontonProceso();
-    // A job stopped with Ctrl-C or a TERM takes away its temporaries and the folders it made.
-    qv4z::archivoAtomico::quitarAlInterrumpir();
-    // A stop before the line is read is said by the subcommand asked for too.
+    // A stop before the line is read is said by the subcommand asked for too: set before any
+    // stop is taken.
     if (argc > 1 && std::string_view(argv[1]).find_first_not_of("abcdefghijklmnopqrstuvwxyz-") ==
                         std::string_view::npos)
         qv4z::archivoAtomico::avisoAlInterrumpir("norv " + std::string(argv[1]) + ": ");
+    // A job stopped with Ctrl-C or a TERM takes away its temporaries and the folders it made.
+    qv4z::archivoAtomico::quitarAlInterrumpir();
     qv4z::motivos::escriturasSinSenalDeTamano();
     // The demand model answers the project's demand calls.
     libreriaQV4Z::modelsRelacionQV4Z::registrarModelsRelacionQV4Z();

@@ -689,9 +689,10 @@ TEST_F(ConjuntosSinCalificar, UnProyectoGuardadoPorElAnfitrionCalificaLoQueCalif
         v.guardarArchivo(x / "p.qiv");
         ADD_FAILURE() << "guardado";
     } catch (const qv4z::application::GuardadoRechazado& e) {
-        EXPECT_EQ(e.motivo(), "en esa carpeta, «" + (x / fachadas).string() +
-                                  "» ocuparía el lugar de «" + (b / fachadas).string() +
-                                  "» como archivo de la medida de edificio completo «" + fachadas +
+        EXPECT_EQ(e.motivo(), "en esa carpeta, " + qv4z::motivos::nombrado(x / fachadas) +
+                                  " ocuparía el lugar de " +
+                                  qv4z::motivos::nombrado(b / fachadas) +
+                                  " como archivo de la medida de edificio completo «" + fachadas +
                                   "»; guárdelo en otra carpeta, o quite de ella ese archivo");
     }
     EXPECT_TRUE(arbol(x) == enX);
