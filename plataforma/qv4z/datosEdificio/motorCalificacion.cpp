@@ -392,6 +392,31 @@ void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
     m.renovaciones += m.infiltracion * m.fraccionInfiltracion;
 }
 
+}  // namespace
+
+std::optional<std::string> motivoTipoGenerador(const Valor& f) {
+    namespace pg = pos::generador;
+    if (!f.esSecuencia() || f.size() < pg::tamanoMinimo) return std::nullopt;
+    const std::string nombre = nombreDe(f, pg::nombre);
+    // One left blank is said missing.
+    const auto motivo = [&](const Valor& v, const char* figura,
+                            const auto& opciones) -> std::optional<std::string> {
+        const std::string texto = textoDe(v);
+        if (std::find(std::begin(opciones), std::end(opciones), texto) != std::end(opciones))
+            return std::nullopt;
+        if (recortar(texto).empty())
+            return std::string("falta el ") + figura + " de la instalación «" + nombre + "»";
+        return "el generador «" + nombre + "» tiene un " + figura + " desconocido: «" + texto + "»";
+    };
+    if (auto m = motivo(f[pg::tipo], "tipo de generador", pg::kTipos)) return m;
+    if (auto m = motivo(f[pg::combustible], "combustible", kCombustibles)) return m;
+    if (pg::tipoConModo(textoDe(f[pg::tipo]), textoDe(f[pg::combustible])))
+        return motivo(f[pg::modo], "modo de definición", pg::kModos);
+    return std::nullopt;
+}
+
+namespace {
+
 void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
     for (int g = pos::datosInstalaciones::primerGrupoGeneradores;
          g <= pos::datosInstalaciones::ultimoGrupoGeneradores; ++g) {
@@ -406,9 +431,7 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
             Generador gen;
             gen.nombre = textoDe(f[pos::generador::nombre]);
             gen.combustible = textoDe(f[pos::generador::combustible]);
-            if (std::find(kCombustibles.begin(), kCombustibles.end(), gen.combustible) ==
-                kCombustibles.end())
-                invalido(que + " tiene un combustible desconocido: «" + gen.combustible + "»");
+            if (const auto motivo = motivoTipoGenerador(f)) invalido(*motivo);
             const Valor& cob = f[pos::generador::cobertura];
             const Valor& rend = f[pos::generador::rendimientos];
             // The services its installation-type word covers; a pair typed for another is no

@@ -51,11 +51,16 @@ ProyectoHost muestra() {
     return qv4z::application::leerArchivoProyectoHost(kEjemplo);
 }
 
-// The ACS pair [share, area] of the heat pump of «Rehabilitación integral»'s services measure.
-Valor& acsDeLaBomba(ProyectoHost& p) {
+// The row of the heat pump of «Rehabilitación integral»'s services measure.
+Valor& filaDeLaBomba(ProyectoHost& p) {
     Valor mejoras =
         porNombre(p.listadoConjuntosMMUsuario, kIntegral).comoObjeto()->get("mejoras", Valor());
-    return porNombre(mejoras[1][1][pi::mixto2], kBomba)[gen::cobertura][gen::servicioACS];
+    return porNombre(mejoras[1][1][pi::mixto2], kBomba);
+}
+
+// Its ACS pair [share, area].
+Valor& acsDeLaBomba(ProyectoHost& p) {
+    return filaDeLaBomba(p)[gen::cobertura][gen::servicioACS];
 }
 
 // The data of «Rehabilitación integral»'s window measure.
@@ -183,7 +188,8 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 };
 
 // A group whose own data the host's rating refuses: its services measure's heat pump with its
-// ACS share typed «75%» or «sesenta», or share and area both blank; its window measure's glass U
+// ACS share typed «75%» or «sesenta», or share and area both blank, its ACS efficiency typed in
+// words or blank, its kind, fuel or definition mode unknown or blank; its window measure's glass U
 // typed «veinte» or blank; a whole-building group whose improved file holds the base boiler's
 // ACS share «75%», or share and area blank, whose file is missing, a folder or damaged. Every
 // road that opens the project (norv ejemplo, xml, gbxml, cae, fabricante) refuses it in one line,
@@ -191,7 +197,9 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 // a folder a job would have made is not left, and an earlier output stays byte for byte. The
 // host's own rating of the group ends on those words (refusing it, or leaving its improved
 // building unrated for that figure). (The services measure's share left the improved building
-// unrated and every road went on, printing 0.0 and the whole bill as saving.)
+// unrated and every road went on, printing 0.0 and the whole bill as saving; a kind or mode the
+// host did not read left the set unread, rated by the host and without its measures on the
+// roads.)
 TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnCadaCamino) {
     struct Caso {
         const char* carpeta;
@@ -204,6 +212,15 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
         return [=](ProyectoHost& p, const fs::path&) {
             acsDeLaBomba(p)[gen::coberturaPorcentaje] = Valor(porcentaje);
             acsDeLaBomba(p)[gen::coberturaArea] = Valor(area);
+        };
+    };
+    // Item `i` of the heat pump's row typed `texto`.
+    const auto enLaBomba = [](int i, const char* texto) {
+        return [=](ProyectoHost& p, const fs::path&) { filaDeLaBomba(p)[i] = Valor(texto); };
+    };
+    const auto rendimientoACS = [](const char* texto) {
+        return [=](ProyectoHost& p, const fs::path&) {
+            filaDeLaBomba(p)[gen::rendimientos][gen::servicioACS] = Valor(texto);
         };
     };
     const auto vidrio = [](const char* u) {
@@ -229,6 +246,27 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
              "» («sesenta») no es un número"},
         {"bomba-en-blanco", bomba("", ""),
          enInstalaciones + "falta la cobertura de ACS de la instalación «" + kBomba + "»"},
+        {"bomba-rendimiento-doscientos", rendimientoACS("doscientos"),
+         enInstalaciones + "el rendimiento estacional de ACS de la instalación «" + kBomba +
+             "» («doscientos») no es un número"},
+        {"bomba-rendimiento-en-blanco", rendimientoACS(""),
+         enInstalaciones + "falta el rendimiento estacional de ACS de la instalación «" + kBomba +
+             "»"},
+        // What the plug-in makes its record by, which the host's rating now reads too.
+        {"bomba-tipo-bomba", enLaBomba(gen::tipo, "Bomba"),
+         enInstalaciones + "el generador «" + kBomba +
+             "» tiene un tipo de generador desconocido: «Bomba»"},
+        {"bomba-tipo-en-blanco", enLaBomba(gen::tipo, ""),
+         enInstalaciones + "falta el tipo de generador de la instalación «" + kBomba + "»"},
+        {"bomba-combustible-luz", enLaBomba(gen::combustible, "Luz"),
+         enInstalaciones + "el generador «" + kBomba + "» tiene un combustible desconocido: «Luz»"},
+        {"bomba-combustible-en-blanco", enLaBomba(gen::combustible, " "),
+         enInstalaciones + "falta el combustible de la instalación «" + kBomba + "»"},
+        {"bomba-modo-medido", enLaBomba(gen::modo, "Medido"),
+         enInstalaciones + "el generador «" + kBomba +
+             "» tiene un modo de definición desconocido: «Medido»"},
+        {"bomba-modo-en-blanco", enLaBomba(gen::modo, ""),
+         enInstalaciones + "falta el modo de definición de la instalación «" + kBomba + "»"},
         {"vidrio-veinte", vidrio("veinte"),
          "la U del vidrio de la medida «Sustitución de ventanas» del conjunto «Rehabilitación "
          "integral» («veinte») no es un número"},

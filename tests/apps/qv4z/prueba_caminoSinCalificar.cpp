@@ -119,8 +119,9 @@ TEST_F(CaminoSinCalificar, ElMotivoSeDiceAntesDelAsistenteYNadaMuestraResultados
     EXPECT_EQ(miWxBases::ventanaModal(), lista);
     // Each sentence of the box ends.
     EXPECT_EQ(avisos.vistos[0].mensaje,
-              motivo + ". Corríjalo en el proyecto para crear y calificar conjuntos de medidas de "
-                       "mejora.");
+              motivo +
+                  ". Corríjalo en el proyecto para crear y calificar conjuntos de medidas de "
+                  "mejora.");
 
     // Left, it leaves no sets' folder of its own beside the project, nor one it found.
     EXPECT_TRUE(fs::is_directory(dir / "oficina_conjuntos"));
@@ -266,11 +267,13 @@ TEST_F(CaminoSinCalificar, UnEdificioCalificadoConLosSistemasPorDefectoSeTrabaja
 
 // What the host's rating refuses of a set's own data, on the dwelling sample: its services
 // measure's heat pump with its hot-water share typed «75%» beside the area it holds, or with that
-// share and its area left blank; a whole-building group «fase.qiv» whose file holds the boiler's
-// share «75%», whose file is a folder, or whose file is missing. The plug-in opens with one box
-// that says it, whole; the set is listed unrated (the missing file makes no set), and Abrir and
-// Informe on it say the same reason; the sample's own set is rated as ever. Left, the project is
-// not marked and a save writes the file opened byte for byte.
+// share and its area left blank, or of the kind «Bomba», which the host's page does not offer
+// (the set was rated by the host and listed so, unread by the plug-in); a whole-building group
+// «fase.qiv» whose file holds the boiler's share «75%», whose file is a folder, or whose file is
+// missing. The plug-in opens with one box that says it, whole; the set is listed unrated (the
+// missing file makes no set), and Abrir and Informe on it say the same reason; the sample's own set
+// is rated as ever. Left, the project is not marked and a save writes the file opened byte for
+// byte.
 TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez) {
     const std::string bomba = "Bomba de calor aerotérmica comunitaria";
     const std::string enLaMedida =
@@ -308,6 +311,19 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
          },
          [&](const fs::path&) {
              return enLaMedida + "falta la cobertura de ACS de la instalación «" + bomba + "»";
+         },
+         "Rehabilitación integral"},
+        {"tipo-bomba",
+         [&](auto& host, const fs::path&) {
+             namespace gen = ::qv4z::posiciones::generador;
+             auto instalaciones = instalacionesDeLaMedida(host);
+             for (auto& fila :
+                  instalaciones[::qv4z::posiciones::datosInstalaciones::mixto2].comoLista())
+                 if (fila[gen::nombre].str() == bomba) fila[gen::tipo] = ::qv4z::Valor("Bomba");
+         },
+         [&](const fs::path&) {
+             return enLaMedida + "el generador «" + bomba +
+                    "» tiene un tipo de generador desconocido: «Bomba»";
          },
          "Rehabilitación integral"},
         {"archivo-con-75",
