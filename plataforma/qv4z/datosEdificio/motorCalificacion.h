@@ -25,13 +25,9 @@ class DatosNoValidos : public FalloHost {
 };
 
 // The same, met by a road before the rating: its text is its reason whole, in the rating's words.
-class DatosRechazados : public DatosNoValidos, public ConMotivo {
+class DatosRechazados : public ConMotivoPropio<DatosNoValidos> {
   public:
-    explicit DatosRechazados(const std::string& motivo) : DatosNoValidos(motivo), motivo_(motivo) {}
-    const std::string& motivo() const override { return motivo_; }
-
-  private:
-    std::string motivo_;
+    using ConMotivoPropio::ConMotivoPropio;
 };
 
 // The eight fuels of the host, in host order.
