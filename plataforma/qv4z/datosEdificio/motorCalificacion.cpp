@@ -398,6 +398,14 @@ std::optional<std::string> motivoTipoGenerador(const Valor& f) {
     namespace pg = pos::generador;
     if (!f.esSecuencia() || f.size() < pg::tamanoMinimo) return std::nullopt;
     const std::string nombre = nombreDe(f, pg::nombre);
+    // Its installation-type word names the services it covers: none is read without one.
+    const std::string palabra = textoDe(f[pg::servicio]);
+    if (std::none_of(std::begin(pg::kPalabras), std::end(pg::kPalabras),
+                     [&palabra](const auto& p) { return p.palabra == palabra; }))
+        return recortar(palabra).empty()
+                   ? "falta el tipo de instalación del generador «" + nombre + "»"
+                   : "el generador «" + nombre + "» tiene un tipo de instalación desconocido: «" +
+                         palabra + "»";
     // One left blank is said missing.
     const auto motivo = [&](const Valor& v, const char* figura,
                             const auto& opciones) -> std::optional<std::string> {
@@ -434,8 +442,8 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
             if (const auto motivo = motivoTipoGenerador(f)) invalido(*motivo);
             const Valor& cob = f[pos::generador::cobertura];
             const Valor& rend = f[pos::generador::rendimientos];
-            // The services its installation-type word covers; a pair typed for another is no
-            // part of it, as the plug-in reads it. A word it does not know leaves all three.
+            // The services its installation-type word covers (motivoTipoGenerador took it); a pair
+            // typed for another is no part of it, as the plug-in reads it.
             std::array<bool, 3> cubre{true, true, true};
             const std::string palabra = textoDe(f[pos::generador::servicio]);
             for (const auto& p : pos::generador::kPalabras)

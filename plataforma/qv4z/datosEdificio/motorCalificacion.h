@@ -115,11 +115,11 @@ ModeloEdificio leerModelo(bool residencial, const Valor& datosGenerales,
 // covers against the building's, the daylight its windows give) is left to its rating.
 void leerInstalacionesSinEdificio(bool residencial, const Valor& datosInstalaciones);
 
-// What the rating refuses of a generator's host row `fila` by its kind, fuel and definition mode
-// (items tipo, combustible and modo; the plug-in makes its record by them): one left blank ("falta
-// el tipo de generador de la instalación «B»"), or not one the host's page offers ("el generador
-// «B» tiene un tipo de generador desconocido: «Bomba»"); none where it takes them, or where the
-// row has not a generator's form.
+// What the rating refuses of a generator's host row `fila` by its installation-type word, kind,
+// fuel and definition mode (items servicio, tipo, combustible and modo; the plug-in makes its
+// record by them): one left blank ("falta el tipo de generador de la instalación «B»"), or not one
+// the host's page offers ("el generador «B» tiene un tipo de generador desconocido: «Bomba»");
+// none where it takes them, or where the row has not a generator's form.
 std::optional<std::string> motivoTipoGenerador(const Valor& fila);
 
 // The same geometry with the reference U-values; dwellings on the default

@@ -189,7 +189,8 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 
 // A group whose own data the host's rating refuses: its services measure's heat pump with its
 // ACS share typed «75%» or «sesenta», or share and area both blank, its ACS efficiency typed in
-// words or blank, its kind, fuel or definition mode unknown or blank; its window measure's glass U
+// words or blank, its installation-type word, kind, fuel or definition mode unknown or blank; its
+// window measure's glass U
 // typed «veinte» or blank; a whole-building group whose improved file holds the base boiler's
 // ACS share «75%», or share and area blank, whose file is missing, a folder or damaged. Every
 // road that opens the project (norv ejemplo, xml, gbxml, cae, fabricante) refuses it in one line,
@@ -199,7 +200,7 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 // building unrated for that figure). (The services measure's share left the improved building
 // unrated and every road went on, printing 0.0 and the whole bill as saving; a kind or mode the
 // host did not read left the set unread, rated by the host and without its measures on the
-// roads.)
+// roads; an unknown installation-type word was said as a missing cooling share.)
 TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnCadaCamino) {
     struct Caso {
         const char* carpeta;
@@ -253,6 +254,11 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
          enInstalaciones + "falta el rendimiento estacional de ACS de la instalación «" + kBomba +
              "»"},
         // What the plug-in makes its record by, which the host's rating now reads too.
+        {"bomba-servicios-bomba", enLaBomba(gen::servicio, "Bomba"),
+         enInstalaciones + "el generador «" + kBomba +
+             "» tiene un tipo de instalación desconocido: «Bomba»"},
+        {"bomba-servicios-en-blanco", enLaBomba(gen::servicio, ""),
+         enInstalaciones + "falta el tipo de instalación del generador «" + kBomba + "»"},
         {"bomba-tipo-bomba", enLaBomba(gen::tipo, "Bomba"),
          enInstalaciones + "el generador «" + kBomba +
              "» tiene un tipo de generador desconocido: «Bomba»"},

@@ -326,6 +326,8 @@ TEST(calificacionGrupo, unaCifraDeLaMedidaDeInstalacionesSeDiceConSusPalabras) {
          "la cobertura de ACS de la instalación «Bomba» («75%») no es un número", false},
         {conBomba("", ""), true, "falta la cobertura de ACS de la instalación «Bomba»", false},
         // What the plug-in makes its record by.
+        {bombaCon(gen::servicio, "bomba"), true,
+         "el generador «Bomba» tiene un tipo de instalación desconocido: «bomba»", false},
         {bombaCon(gen::tipo, "Bomba"), true,
          "el generador «Bomba» tiene un tipo de generador desconocido: «Bomba»", false},
         {bombaCon(gen::tipo, ""), true, "falta el tipo de generador de la instalación «Bomba»",

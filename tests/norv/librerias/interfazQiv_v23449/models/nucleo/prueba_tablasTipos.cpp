@@ -152,6 +152,7 @@ TEST(TablasTipos, UnGeneradorQueLaCalificacionTomaEsElQueTieneClase) {
             for (const auto& modo : modos) {
                 Valor f = filaGenerador(tipo.c_str(), combustible, modo.c_str());
                 f[pg::nombre] = Valor("G");
+                f[pg::servicio] = Valor("mixto2");
                 const auto motivo = qv4z::datosEdificio::motivoTipoGenerador(f);
                 EXPECT_EQ(claseDe(generadores, f).empty(), motivo.has_value())
                     << tipo << " / " << combustible << " / " << modo;
@@ -164,6 +165,7 @@ TEST(TablasTipos, UnGeneradorQueLaCalificacionTomaEsElQueTieneClase) {
     const auto motivo = [](const char* tipo, const char* combustible, const char* modo) {
         Valor f = filaGenerador(tipo, combustible, modo);
         f[pg::nombre] = Valor("G");
+        f[pg::servicio] = Valor("climatizacion");
         return qv4z::datosEdificio::motivoTipoGenerador(f).value_or("");
     };
     EXPECT_EQ(motivo("Bomba", "Electricidad", "Medido"),
