@@ -477,3 +477,48 @@ TEST_F(CaminoSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarDiceElMotivoAl
     pruebas::drenar();
     EXPECT_FALSE(m->modificado);
 }
+
+// The services measure's heat pump with its known efficiencies typed again in its kind block,
+// otherwise than where the host rates them: in words, and with a comma. The plug-in reads them
+// where the host rates them: it opens with no box, reads the set with its measures, lists it with
+// the host's letters, opens its results and writes its report; left, nothing is marked and a save
+// writes the file opened. (The set was left unread, without its measures, at the host's letters.)
+TEST_F(CaminoSinCalificar, UnRendimientoConocidoSeLeeDondeLoCalificaElAnfitrion) {
+    namespace gen = ::qv4z::posiciones::generador;
+    const fs::path proyecto = dir / "bloque-tecleado.qiv";
+    {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        auto instalaciones = instalacionesDeLaMedida(host);
+        for (auto& fila : instalaciones[::qv4z::posiciones::datosInstalaciones::mixto2].comoLista())
+            if (fila[gen::nombre].str() == "Bomba de calor aerotérmica comunitaria") {
+                fila[gen::bloque].comoLista()[gen::servicioACS] = ::qv4z::Valor("doscientos");
+                fila[gen::bloque].comoLista()[gen::servicioCal] = ::qv4z::Valor("300,0");
+            }
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    }
+    ASSERT_TRUE(m->abrir(proyecto));
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    EXPECT_NE(filas(*lista).at(kIntegral), "sin calificar");
+    // Read with its measures, the services measure's heat pump among them.
+    ASSERT_NE(vg().proyectoAuxiliar, nullptr);
+    bool leido = false;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+        if (c->nombre() == kIntegral) {
+            leido = true;
+            EXPECT_FALSE(c->conjunto()->getBool("grupoSinLeer"));
+            EXPECT_EQ(c->conjunto()->medidas().size(), 4u);
+        }
+    EXPECT_TRUE(leido);
+    const auto intento = abrirEInforme(*lista, kIntegral, avisos);
+    EXPECT_EQ(intento.abrir, "abierto");
+    EXPECT_EQ(intento.informe, "");
+    lista->Close();
+    pruebas::drenar();
+    EXPECT_FALSE(m->modificado);
+    const fs::path otraVez = dir / "otra-vez.qiv";
+    ASSERT_TRUE(m->guardar(otraVez));
+    EXPECT_TRUE(contenido(otraVez) == contenido(proyecto));
+}
