@@ -236,6 +236,14 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
     };
     const std::string enInstalaciones =
         "en la medida de instalaciones del conjunto «Rehabilitación integral», ";
+    // The heat pump's text item `figura` unknown, or left blank.
+    const auto desconocido = [&](const char* figura, const char* texto) {
+        return enInstalaciones + "el generador «" + kBomba + "» tiene un " + figura +
+               " desconocido: «" + texto + "»";
+    };
+    const auto falta = [&](const char* figura) {
+        return enInstalaciones + "falta el " + figura + " de la instalación «" + kBomba + "»";
+    };
     const std::string enFase =
         "en el proyecto «<carpeta>/fase.qiv» de la medida de edificio completo «fase.qiv», ";
     const Caso casos[] = {
@@ -255,24 +263,18 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
              "»"},
         // What the plug-in makes its record by, which the host's rating now reads too.
         {"bomba-servicios-bomba", enLaBomba(gen::servicio, "Bomba"),
-         enInstalaciones + "el generador «" + kBomba +
-             "» tiene un tipo de instalación desconocido: «Bomba»"},
+         desconocido("tipo de instalación", "Bomba")},
         {"bomba-servicios-en-blanco", enLaBomba(gen::servicio, ""),
          enInstalaciones + "falta el tipo de instalación del generador «" + kBomba + "»"},
         {"bomba-tipo-bomba", enLaBomba(gen::tipo, "Bomba"),
-         enInstalaciones + "el generador «" + kBomba +
-             "» tiene un tipo de generador desconocido: «Bomba»"},
-        {"bomba-tipo-en-blanco", enLaBomba(gen::tipo, ""),
-         enInstalaciones + "falta el tipo de generador de la instalación «" + kBomba + "»"},
+         desconocido("tipo de generador", "Bomba")},
+        {"bomba-tipo-en-blanco", enLaBomba(gen::tipo, ""), falta("tipo de generador")},
         {"bomba-combustible-luz", enLaBomba(gen::combustible, "Luz"),
-         enInstalaciones + "el generador «" + kBomba + "» tiene un combustible desconocido: «Luz»"},
-        {"bomba-combustible-en-blanco", enLaBomba(gen::combustible, " "),
-         enInstalaciones + "falta el combustible de la instalación «" + kBomba + "»"},
+         desconocido("combustible", "Luz")},
+        {"bomba-combustible-en-blanco", enLaBomba(gen::combustible, " "), falta("combustible")},
         {"bomba-modo-medido", enLaBomba(gen::modo, "Medido"),
-         enInstalaciones + "el generador «" + kBomba +
-             "» tiene un modo de definición desconocido: «Medido»"},
-        {"bomba-modo-en-blanco", enLaBomba(gen::modo, ""),
-         enInstalaciones + "falta el modo de definición de la instalación «" + kBomba + "»"},
+         desconocido("modo de definición", "Medido")},
+        {"bomba-modo-en-blanco", enLaBomba(gen::modo, ""), falta("modo de definición")},
         {"vidrio-veinte", vidrio("veinte"),
          "la U del vidrio de la medida «Sustitución de ventanas» del conjunto «Rehabilitación "
          "integral» («veinte») no es un número"},
