@@ -20,6 +20,7 @@
 #include "plataforma/qv4z/application/archivoProyecto.h"
 #include "plataforma/qv4z/application/disposicion.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/falloHost.h"
 
 namespace apps::qv4z {
 
@@ -39,7 +40,7 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
     // opens nothing, a box and stderr saying why in the command line's words.
     if (const auto porque = norv::tablasPermanentes::tomarConfiguracion(); !porque.empty()) {
         spdlog::error("{}", porque);
-        norv::miWx::aviso(porque);
+        norv::miWx::aviso(::qv4z::motivos::conPuntoFinal(porque));
         return nullptr;
     }
     norv::interfazQiv::inicializarModels();
@@ -97,8 +98,14 @@ wxWindow* ejecutarNorv(MarcoQv4z& marco) {
         const std::string motivo = ::qv4z::motivos::explicadoEnVentana(e);
         spdlog::error("importación del proyecto del anfitrión: {}", motivo);
         norv::preparativos::soltarProyectos();
-        norv::miWx::aviso(norv::lenguaExtension::_C("No se ha podido leer el proyecto:") + "\n" +
-                          ::qv4z::motivos::conPuntoFinal(motivo));
+        // A figure the host's rating refuses is the user's to correct, where it was typed.
+        const bool cifra = dynamic_cast<const ::qv4z::ConMotivo*>(&e) != nullptr;
+        norv::miWx::aviso(norv::lenguaExtension::_C("No se puede abrir el proyecto:") + "\n" +
+                          ::qv4z::motivos::conPuntoFinal(motivo) +
+                          (cifra ? " " + norv::lenguaExtension::_C(
+                                             "Corrija ese dato en el anfitrión y vuelva a abrir "
+                                             "el complemento.")
+                                 : std::string()));
         return nullptr;
     }
     vg.conjunto = nullptr;

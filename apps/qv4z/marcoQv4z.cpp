@@ -8,8 +8,12 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <map>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "norv/lenguaExtension/lenguaExtension.h"
@@ -20,6 +24,7 @@
 #include "plataforma/qv4z/datosEdificio/datosEdificio.h"
 #include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/pickle.h"
+#include "plataforma/qv4z/valor/falloHost.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace apps::qv4z {
@@ -161,21 +166,71 @@ std::string textoCalificacion(::qv4z::application::VentanaPrincipal& v) {
     return texto;
 }
 
+namespace de = ::qv4z::datosEdificio;
+
+// What the host's rating refuses of a group's own data, read as every road reads it at the
+// opening; none where it would rate it. A whole-building group's file is read again only once it
+// has changed: the line is worked out whenever the window is idle.
+std::optional<std::string> motivoGrupoRechazado(const ::qv4z::ObjetoHost& grupo,
+                                                const ::qv4z::application::VentanaPrincipal& v) {
+    try {
+        if (grupo.clase().nombre != "mejoraEdificioCompleto") {
+            de::leerCifrasGrupo(grupo, v.programa == Valor::bytes("Residencial"));
+            return std::nullopt;
+        }
+        const std::string proyecto = v.filename.str();
+        if (proyecto.empty()) return std::nullopt;  // its file is looked for beside the project
+        const fs::path carpeta = de::carpetaDeArchivo(fs::u8path(proyecto));
+        const fs::path archivo = de::archivoEdificioMejorado(grupo, carpeta);
+        std::error_code ec;
+        const auto cuando = fs::last_write_time(archivo, ec);
+        const auto tamano = fs::file_size(archivo, ec);
+        struct Leido {
+            fs::file_time_type cuando;
+            std::uintmax_t tamano;
+            std::optional<std::string> motivo;
+        };
+        static std::map<fs::path, Leido> leidos;
+        if (const auto l = leidos.find(archivo);
+            l != leidos.end() && l->second.cuando == cuando && l->second.tamano == tamano)
+            return l->second.motivo;
+        std::optional<std::string> motivo;
+        try {
+            de::leerCifrasEdificioCompleto(grupo, carpeta);
+        } catch (const ::qv4z::ConMotivo& e) {
+            motivo = e.motivo();
+        }
+        leidos[archivo] = {cuando, tamano, motivo};
+        return motivo;
+    } catch (const ::qv4z::ConMotivo& e) {
+        return e.motivo();
+    } catch (const std::exception& e) {
+        return ::qv4z::motivos::explicadoEnVentana(e);
+    }
+}
+
 // One line for each measure group of the host, in its order, with its letters once the group
-// has been rated; each line starts with a line break.
+// has been rated; "sin calificar" where its rating gave none or refuses its data (with the
+// rating's words), "pendiente de calificar" where it has not been rated in this session yet (a
+// stored group comes without its improved building); each line starts with a line break.
 std::string textoConjuntos(const ::qv4z::application::VentanaPrincipal& v) {
-    namespace de = ::qv4z::datosEdificio;
     std::string texto;
     if (!v.listadoConjuntosMMUsuario.esSecuencia()) return texto;
     for (const Valor& g : v.listadoConjuntosMMUsuario.comoLista()) {
         if (!g.esObjeto()) continue;
         const auto grupo = g.comoObjeto();
         std::string letras;
-        if (const Valor nuevo = grupo->get("datosNuevoEdificio", Valor()); nuevo.esObjeto())
+        if (const Valor nuevo = grupo->get("datosNuevoEdificio", Valor()); nuevo.esObjeto()) {
+            letras = _C("sin calificar");
             if (auto e = std::dynamic_pointer_cast<de::datosEdificio>(nuevo.comoObjeto()))
                 if (auto r = e->resultados()) letras = textoResultados(*r);
-        texto += "\n" + _C("Conjunto") + " «" + grupo->get("nombre", Valor()).str() +
-                 "»: " + (letras.empty() ? _C("sin calificar") : letras);
+        } else if (const auto motivo = motivoGrupoRechazado(*grupo, v)) {
+            letras = _C("sin calificar") + ": " + *motivo;
+        } else {
+            letras = _C("pendiente de calificar");
+        }
+        texto +=
+            "\n" + _C("Conjunto") + " «" + grupo->get("nombre", Valor()).str() + "»: " + letras;
         // What its rating found missing of the elements its measures were narrowed to.
         if (const Valor avisos = grupo->get(de::kAvisosElementos, Valor()); avisos.esSecuencia())
             for (const Valor& a : avisos.comoLista()) texto += "\n  " + a.str();

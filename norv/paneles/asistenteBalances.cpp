@@ -14,6 +14,7 @@
 #include "norv/paneles/hojaBalance.h"
 #include "norv/paneles/modeloBalance.h"
 #include "plataforma/qv4z/motivos/motivos.h"
+#include "plataforma/qv4z/valor/falloHost.h"
 
 namespace norv::paneles {
 
@@ -75,7 +76,12 @@ void abrirBalances(miWxBases::MiFrame& propietaria, const wxString& title) {
         auto* v = AsistenteBalances::crear(&propietaria, title);
         abrirPaso(propietaria, *v);
     } catch (const std::exception& e) {
-        spdlog::error("ventana de resultados: {}", e.what());
+        // What the user's data are (a set the host did not rate) is said in the box, and is no
+        // fault of the window's to log as one.
+        if (dynamic_cast<const qv4z::ConMotivo*>(&e))
+            spdlog::info("ventana de resultados: {}", e.what());
+        else
+            spdlog::error("ventana de resultados: {}", e.what());
         miWx::aviso(qv4z::motivos::explicadoEnVentana(e));
         propietaria.MakeModal(true);
     }

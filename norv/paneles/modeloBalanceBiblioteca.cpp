@@ -282,7 +282,8 @@ ModeloBalance modeloBalanceBiblioteca(norv::pdf::Abridor abrir) {
         const auto& lib = *c.conjunto();
         // A set the host did not rate (its project, its group, its improved building) shows no
         // figure: the rating's reason instead.
-        if (const auto porque = iq::motivoSinCalificar(lib)) throw std::runtime_error(*porque);
+        if (const auto porque = iq::motivoSinCalificar(lib, "No se pueden ver los resultados"))
+            throw iq::ConjuntoSinCalificar(*porque);
         const Lectura despues(lib.resultados(), lib.elConjunto());
         ResultadosBalance r;
         r.mejorado = despues.calificacion();

@@ -207,6 +207,10 @@ std::pair<bool, ConjuntoMedidaMejora::Mensaje> ConjuntoMedidaMejora::generarInfo
     };
     std::vector<std::string> sinImagen;
     try {
+        // A set the host did not rate has no report to write: its box says why, naming no file.
+        if (const auto porque =
+                norv::interfazQiv::motivoSinCalificar(*conjunto_, "No se puede generar el informe"))
+            return {false, {*porque, "Error al generar el informe"}};
         if (ruta.has_parent_path()) crearCarpetaConjuntos(ruta.parent_path());
         sinImagen = escribirInformeConjunto(*conjunto_, elecciones, ruta, std::move(entorno));
     } catch (const norv::pdf::CarpetaInformeNoEscribible& e) {

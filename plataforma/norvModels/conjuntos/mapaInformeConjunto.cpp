@@ -193,7 +193,8 @@ json mapaInformeConjunto(const iq::ConjuntoMedidaMejora& c, const Elecciones& el
     const iq::Proyecto& p = c.proyectoExigido();
     const std::string elConjunto = c.elConjunto();
     // A set the host did not rate leaves results of zeros: a report of them says nothing.
-    if (const auto porque = iq::motivoSinCalificar(c)) throw modelo::ErrorModelo(*porque);
+    if (const auto porque = iq::motivoSinCalificar(c, "No se puede generar el informe"))
+        throw iq::ConjuntoSinCalificar(*porque);
     const Resultados antes(p.resultados(), c.elConjunto("El caso base del conjunto"));
     const Resultados despues(c.resultados(), elConjunto);
     if (sinMedidasQueInformar(c))

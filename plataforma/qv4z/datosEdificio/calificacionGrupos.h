@@ -25,13 +25,9 @@ class ErrorGrupo : public FalloHost {
 // What the group's rating refuses of the group's own data, whatever building it is applied to: a
 // measure's figure left blank or out of range, a malformed measure list. Said in the user's
 // words, naming the set: its text is its reason whole, which the roads say at the opening.
-class GrupoRechazado : public ErrorGrupo, public ConMotivo {
+class GrupoRechazado : public ConMotivoPropio<ErrorGrupo> {
   public:
-    explicit GrupoRechazado(const std::string& motivo) : ErrorGrupo(motivo), motivo_(motivo) {}
-    const std::string& motivo() const override { return motivo_; }
-
-  private:
-    std::string motivo_;
+    using ConMotivoPropio::ConMotivoPropio;
 };
 
 // Builds the improved building of a measure group (its attribute `mejoras`) from

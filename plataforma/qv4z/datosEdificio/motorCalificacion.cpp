@@ -392,6 +392,39 @@ void leerInfiltracion(const Valor& ensayo, bool existente, ModeloEdificio& m) {
     m.renovaciones += m.infiltracion * m.fraccionInfiltracion;
 }
 
+}  // namespace
+
+std::optional<std::string> motivoTipoGenerador(const Valor& f) {
+    namespace pg = pos::generador;
+    if (!f.esSecuencia() || f.size() < pg::tamanoMinimo) return std::nullopt;
+    const std::string nombre = nombreDe(f, pg::nombre);
+    // Its installation-type word names the services it covers: none is read without one.
+    const std::string palabra = textoDe(f[pg::servicio]);
+    if (std::none_of(std::begin(pg::kPalabras), std::end(pg::kPalabras),
+                     [&palabra](const auto& p) { return p.palabra == palabra; }))
+        return recortar(palabra).empty()
+                   ? "falta el tipo de instalación del generador «" + nombre + "»"
+                   : "el generador «" + nombre + "» tiene un tipo de instalación desconocido: «" +
+                         palabra + "»";
+    // One left blank is said missing.
+    const auto motivo = [&](const Valor& v, const char* figura,
+                            const auto& opciones) -> std::optional<std::string> {
+        const std::string texto = textoDe(v);
+        if (std::find(std::begin(opciones), std::end(opciones), texto) != std::end(opciones))
+            return std::nullopt;
+        if (recortar(texto).empty())
+            return std::string("falta el ") + figura + " de la instalación «" + nombre + "»";
+        return "el generador «" + nombre + "» tiene un " + figura + " desconocido: «" + texto + "»";
+    };
+    if (auto m = motivo(f[pg::tipo], "tipo de generador", pg::kTipos)) return m;
+    if (auto m = motivo(f[pg::combustible], "combustible", kCombustibles)) return m;
+    if (pg::tipoConModo(textoDe(f[pg::tipo]), textoDe(f[pg::combustible])))
+        return motivo(f[pg::modo], "modo de definición", pg::kModos);
+    return std::nullopt;
+}
+
+namespace {
+
 void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
     for (int g = pos::datosInstalaciones::primerGrupoGeneradores;
          g <= pos::datosInstalaciones::ultimoGrupoGeneradores; ++g) {
@@ -406,13 +439,11 @@ void leerGeneradores(const Valor& inst, ModeloEdificio& m) {
             Generador gen;
             gen.nombre = textoDe(f[pos::generador::nombre]);
             gen.combustible = textoDe(f[pos::generador::combustible]);
-            if (std::find(kCombustibles.begin(), kCombustibles.end(), gen.combustible) ==
-                kCombustibles.end())
-                invalido(que + " tiene un combustible desconocido: «" + gen.combustible + "»");
+            if (const auto motivo = motivoTipoGenerador(f)) invalido(*motivo);
             const Valor& cob = f[pos::generador::cobertura];
             const Valor& rend = f[pos::generador::rendimientos];
-            // The services its installation-type word covers; a pair typed for another is no
-            // part of it, as the plug-in reads it. A word it does not know leaves all three.
+            // The services its installation-type word covers (motivoTipoGenerador took it); a pair
+            // typed for another is no part of it, as the plug-in reads it.
             std::array<bool, 3> cubre{true, true, true};
             const std::string palabra = textoDe(f[pos::generador::servicio]);
             for (const auto& p : pos::generador::kPalabras)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ namespace qv4z::datosEdificio {
 class DatosNoValidos : public FalloHost {
   public:
     using FalloHost::FalloHost;
+};
+
+// The same, met by a road before the rating: its text is its reason whole, in the rating's words.
+class DatosRechazados : public ConMotivoPropio<DatosNoValidos> {
+  public:
+    using ConMotivoPropio::ConMotivoPropio;
 };
 
 // The eight fuels of the host, in host order.
@@ -107,6 +114,13 @@ ModeloEdificio leerModelo(bool residencial, const Valor& datosGenerales,
 // DatosNoValidos in the rating's words. What depends on the building (the area a generator
 // covers against the building's, the daylight its windows give) is left to its rating.
 void leerInstalacionesSinEdificio(bool residencial, const Valor& datosInstalaciones);
+
+// What the rating refuses of a generator's host row `fila` by its installation-type word, kind,
+// fuel and definition mode (items servicio, tipo, combustible and modo; the plug-in makes its
+// record by them): one left blank ("falta el tipo de generador de la instalación «B»"), or not one
+// the host's page offers ("el generador «B» tiene un tipo de generador desconocido: «Bomba»");
+// none where it takes them, or where the row has not a generator's form.
+std::optional<std::string> motivoTipoGenerador(const Valor& fila);
 
 // The same geometry with the reference U-values; dwellings on the default
 // systems, other uses on the reference systems of their kind.

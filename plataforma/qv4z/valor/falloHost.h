@@ -27,4 +27,15 @@ class ConMotivo {
     virtual const std::string& motivo() const = 0;
 };
 
+// An error of the kind `Base` whose text is its reason whole.
+template <class Base>
+class ConMotivoPropio : public Base, public ConMotivo {
+  public:
+    explicit ConMotivoPropio(const std::string& motivo) : Base(motivo), motivo_(motivo) {}
+    const std::string& motivo() const override { return motivo_; }
+
+  private:
+    std::string motivo_;
+};
+
 }  // namespace qv4z

@@ -121,6 +121,30 @@ inline constexpr PalabraServicios kPalabras[] = {
     {"refrigeracion", false, false, true}, {"mixto2", true, true, false},
     {"climatizacion", false, true, true},  {"mixto3", true, true, true},
 };
+
+// The generator kinds (item `tipo`) and definition modes (item `modo`) a host row may hold: a row
+// is a generator of one of these kinds and, where its kind tells its generators apart by their
+// mode (a boiler burning a fuel, a heat pump or chiller), of one of these modes, to the host's
+// rating as to the plug-in, which makes its record by them.
+inline constexpr std::string_view kTipos[] = {"Caldera Estándar",
+                                              "Caldera Condensación",
+                                              "Caldera Baja Temperatura",
+                                              "Bomba de Calor",
+                                              "Bomba de Calor - Caudal Ref. Variable",
+                                              "Efecto Joule",
+                                              "Equipo de Rendimiento Constante",
+                                              "Maquina frigorífica",
+                                              "Máquina frigorífica - Caudal Ref. Variable"};
+inline constexpr std::string_view kModos[] = {"Conocido (Ensayado/justificado)",
+                                              "Estimado según Instalación",
+                                              "Estimado según curva de rendimiento"};
+// Whether a generator of kind `tipo` (one of kTipos) burning `combustible` needs a mode of kModos:
+// every kind but the Joule-effect heater, the generator of constant efficiency and an electric
+// boiler.
+constexpr bool tipoConModo(std::string_view tipo, std::string_view combustible) {
+    if (tipo == "Efecto Joule" || tipo == "Equipo de Rendimiento Constante") return false;
+    return !(tipo.starts_with("Caldera") && combustible == "Electricidad");
+}
 }  // namespace generador
 
 namespace iluminacion {

@@ -52,11 +52,16 @@ ProyectoHost muestra() {
     return qv4z::application::leerArchivoProyectoHost(kEjemplo);
 }
 
-// The ACS pair [share, area] of the heat pump of «Rehabilitación integral»'s services measure.
-Valor& acsDeLaBomba(ProyectoHost& p) {
+// The row of the heat pump of «Rehabilitación integral»'s services measure.
+Valor& filaDeLaBomba(ProyectoHost& p) {
     Valor mejoras =
         porNombre(p.listadoConjuntosMMUsuario, kIntegral).comoObjeto()->get("mejoras", Valor());
-    return porNombre(mejoras[1][1][pi::mixto2], kBomba)[gen::cobertura][gen::servicioACS];
+    return porNombre(mejoras[1][1][pi::mixto2], kBomba);
+}
+
+// Its ACS pair [share, area].
+Valor& acsDeLaBomba(ProyectoHost& p) {
+    return filaDeLaBomba(p)[gen::cobertura][gen::servicioACS];
 }
 
 // The data of «Rehabilitación integral»'s window measure.
@@ -190,7 +195,9 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 };
 
 // A group whose own data the host's rating refuses: its services measure's heat pump with its
-// ACS share typed «75%» or «sesenta», or share and area both blank; its window measure's glass U
+// ACS share typed «75%» or «sesenta», or share and area both blank, its ACS efficiency typed in
+// words or blank, its installation-type word, kind, fuel or definition mode unknown or blank; its
+// window measure's glass U
 // typed «veinte» or blank; a whole-building group whose improved file holds the base boiler's
 // ACS share «75%», or share and area blank, whose file is missing, a folder or damaged; two whose
 // files are both missing, each named once. Every road that opens the project (norv ejemplo, xml,
@@ -199,7 +206,9 @@ class ConjuntosSinCalificar : public pruebasNorv::ConCatalogoLocal {
 // an earlier output stays byte for byte. The host's own rating of the group ends on those words
 // (refusing it, or leaving its improved building unrated for that figure). (The services
 // measure's share left the improved building unrated and every road went on, printing 0.0 and
-// the whole bill as saving; of two sets refused, only the first was named.)
+// the whole bill as saving; a kind or mode the host did not read left the set unread, rated by
+// the host and without its measures on the roads; an unknown installation-type word was said as
+// a missing cooling share; of two sets refused, only the first was named.)
 TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnCadaCamino) {
     struct Caso {
         const char* carpeta;
@@ -214,6 +223,15 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
             acsDeLaBomba(p)[gen::coberturaArea] = Valor(area);
         };
     };
+    // Item `i` of the heat pump's row typed `texto`.
+    const auto enLaBomba = [](int i, const char* texto) {
+        return [=](ProyectoHost& p, const fs::path&) { filaDeLaBomba(p)[i] = Valor(texto); };
+    };
+    const auto rendimientoACS = [](const char* texto) {
+        return [=](ProyectoHost& p, const fs::path&) {
+            filaDeLaBomba(p)[gen::rendimientos][gen::servicioACS] = Valor(texto);
+        };
+    };
     const auto vidrio = [](const char* u) {
         return [=](ProyectoHost& p, const fs::path&) { datosDeLasVentanas(p)[3] = Valor(u); };
     };
@@ -226,6 +244,14 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
     };
     const std::string enInstalaciones =
         "en la medida de instalaciones del conjunto «Rehabilitación integral», ";
+    // The heat pump's text item `figura` unknown, or left blank.
+    const auto desconocido = [&](const char* figura, const char* texto) {
+        return enInstalaciones + "el generador «" + kBomba + "» tiene un " + figura +
+               " desconocido: «" + texto + "»";
+    };
+    const auto falta = [&](const char* figura) {
+        return enInstalaciones + "falta el " + figura + " de la instalación «" + kBomba + "»";
+    };
     const std::string enFase =
         "en el proyecto «<carpeta>/fase.qiv» de la medida de edificio completo «fase.qiv», ";
     const Caso casos[] = {
@@ -237,6 +263,26 @@ TEST_F(ConjuntosSinCalificar, UnGrupoQueLaCalificacionRechazaSeRechazaAlAbrirEnC
              "» («sesenta») no es un número"},
         {"bomba-en-blanco", bomba("", ""),
          enInstalaciones + "falta la cobertura de ACS de la instalación «" + kBomba + "»"},
+        {"bomba-rendimiento-doscientos", rendimientoACS("doscientos"),
+         enInstalaciones + "el rendimiento estacional de ACS de la instalación «" + kBomba +
+             "» («doscientos») no es un número"},
+        {"bomba-rendimiento-en-blanco", rendimientoACS(""),
+         enInstalaciones + "falta el rendimiento estacional de ACS de la instalación «" + kBomba +
+             "»"},
+        // What the plug-in makes its record by, which the host's rating now reads too.
+        {"bomba-servicios-bomba", enLaBomba(gen::servicio, "Bomba"),
+         desconocido("tipo de instalación", "Bomba")},
+        {"bomba-servicios-en-blanco", enLaBomba(gen::servicio, ""),
+         enInstalaciones + "falta el tipo de instalación del generador «" + kBomba + "»"},
+        {"bomba-tipo-bomba", enLaBomba(gen::tipo, "Bomba"),
+         desconocido("tipo de generador", "Bomba")},
+        {"bomba-tipo-en-blanco", enLaBomba(gen::tipo, ""), falta("tipo de generador")},
+        {"bomba-combustible-luz", enLaBomba(gen::combustible, "Luz"),
+         desconocido("combustible", "Luz")},
+        {"bomba-combustible-en-blanco", enLaBomba(gen::combustible, " "), falta("combustible")},
+        {"bomba-modo-medido", enLaBomba(gen::modo, "Medido"),
+         desconocido("modo de definición", "Medido")},
+        {"bomba-modo-en-blanco", enLaBomba(gen::modo, ""), falta("modo de definición")},
         {"vidrio-veinte", vidrio("veinte"),
          "la U del vidrio de la medida «Sustitución de ventanas» del conjunto «Rehabilitación "
          "integral» («veinte») no es un número"},
@@ -690,8 +736,7 @@ TEST_F(ConjuntosSinCalificar, UnProyectoGuardadoPorElAnfitrionCalificaLoQueCalif
         ADD_FAILURE() << "guardado";
     } catch (const qv4z::application::GuardadoRechazado& e) {
         EXPECT_EQ(e.motivo(), "en esa carpeta, " + qv4z::motivos::nombrado(x / fachadas) +
-                                  " ocuparía el lugar de " +
-                                  qv4z::motivos::nombrado(b / fachadas) +
+                                  " ocuparía el lugar de " + qv4z::motivos::nombrado(b / fachadas) +
                                   " como archivo de la medida de edificio completo «" + fachadas +
                                   "»; guárdelo en otra carpeta, o quite de ella ese archivo");
     }

@@ -1,8 +1,8 @@
 // The desktop host started with a settings file the plug-in refuses: the host opens and saves
 // projects, and each opening of the plug-in says why in one box, in the line norv's command
-// line gives, and opens nothing; once the file is mended, the next opening opens, with the file
-// as it holds then. The documents folder is this process's, from its first use: each test is a
-// program of its own.
+// line gives (a sentence, ended with a full stop), and opens nothing; once the file is mended, the
+// next opening opens, with the file as it holds then. The documents folder is this process's, from
+// its first use: each test is a program of its own.
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
@@ -94,13 +94,12 @@ TEST(AnfitrionConAjustesRotos, ArrancaYElComplementoDiceElMotivoEnUnaCaja) {
         EXPECT_EQ(pruebas::abierta<norv::paneles::AsistenteIndiceLotes>(), nullptr);
         EXPECT_EQ(norv::estadoComun::vg().proyecto, nullptr);
         ASSERT_EQ(cajas.vistos.size(), 1u);
-        const std::string& caja = cajas.vistos[0].mensaje;
-        EXPECT_EQ(caja, c.caja);
+        EXPECT_EQ(cajas.vistos[0].mensaje, c.caja + ".");
         // The line norv's command line gives for the same file.
         const auto norv = pruebas::pdf::ejecutar(
             "env", {"NORV_CONFIGURACION=" + ajustes.string(), NORV_EJECUTABLE, "ejemplo"});
         EXPECT_EQ(norv.estado, 1);
-        EXPECT_EQ(norv.errores, "norv ejemplo: " + caja + "\n");
+        EXPECT_EQ(norv.errores, "norv ejemplo: " + c.caja + "\n");
     }
     // The host goes on: a save after the boxes.
     EXPECT_TRUE(m->guardar(dir / "guardado.qiv"));

@@ -731,7 +731,7 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
                     << "el conjunto «" << c.nombre << "» sin medidas";
             }
             EXPECT_EQ(c.calificacion.empty(), !calificable) << "«" << c.nombre << "»";
-            // The host's main window shows the set's rating, or none before the host rates it.
+            // The host's main window shows the set's rating, or that the host has not rated it yet.
             const auto r = resultadosHost(c.nombre);
             const std::string linea = lineaVentanaPrincipal(c.nombre);
             if (r) {
@@ -741,7 +741,11 @@ struct CaminoAleatorio : pruebas::CaminoCatalogo {
                                       " kgCO2/m²·año (" + r->get("emisiones_nota", {}).str() + ")"))
                     << c.nombre << ": " << linea;
             } else {
-                EXPECT_EQ(linea, "sin calificar") << c.nombre;
+                // Not rated yet in this session is told apart from rated without a result.
+                const auto g = grupoHost(c.nombre);
+                const bool calificado = g && g->get("datosNuevoEdificio", {}).esObjeto();
+                EXPECT_EQ(linea, calificado ? "sin calificar" : "pendiente de calificar")
+                    << c.nombre;
             }
             // Its cost rows and the elements of each measure.
             EXPECT_EQ(filasCosteHost(c.nombre), c.todas) << c.nombre;

@@ -430,7 +430,9 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         pruebas::RespondedorDialogos si(true);
         EXPECT_EQ(complementoDesdeElMenu(), nullptr);
         ASSERT_EQ(si.vistos.size(), 1u);
-        EXPECT_EQ(si.vistos[0].mensaje, "No se ha podido leer el proyecto:\n" + palabras + ".");
+        EXPECT_EQ(si.vistos[0].mensaje,
+                  "No se puede abrir el proyecto:\n" + palabras +
+                      ". Corrija ese dato en el anfitrión y vuelva a abrir el complemento.");
         EXPECT_FALSE(m->modificado);
     }
 
@@ -463,7 +465,8 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         EXPECT_EQ(abrirDeLaLista(*lista, kIntegral), nullptr);
         ASSERT_EQ(si.vistos.size(), 1u);
         EXPECT_EQ(si.vistos[0].mensaje,
-                  "El conjunto «Rehabilitación integral» no se ha calificado: " + motivo);
+                  "No se pueden ver los resultados de un conjunto que no se ha calificado: " +
+                      motivo + ".");
         // And so does its report.
         si.vistos.clear();
         auto& panel = panelLista(*lista);
@@ -472,9 +475,9 @@ TEST_F(CaminoDatosAnfitrion, UnaCifraQueNoEsNumeroSeDiceEnLaCajaConSusPalabras) 
         panel.botonInforme->HandleWindowEvent(informe);
         pruebas::drenar();
         ASSERT_EQ(si.vistos.size(), 1u);
-        EXPECT_TRUE(si.vistos[0].mensaje.ends_with(
-            ": El conjunto «Rehabilitación integral» no se ha calificado: " + motivo))
-            << si.vistos[0].mensaje;
+        EXPECT_EQ(si.vistos[0].mensaje,
+                  "No se puede generar el informe de un conjunto que no se ha calificado: " +
+                      motivo + ".");
         lista->Close();
         pruebas::drenar();
         EXPECT_FALSE(m->modificado);

@@ -18,6 +18,7 @@
 
 #include "caminoCatalogo.h"
 #include "comun/muestrasSinSistemas.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace fs = std::filesystem;
@@ -138,8 +139,10 @@ TEST_F(CaminoSinCalificar, ElMotivoSeDiceAntesDelAsistenteYNadaMuestraResultados
 }
 
 // The sample with its floor height taken away, as a user could leave it in the host: its set is
-// listed unrated, and neither opening it nor its report shows a figure. The refusal to open it
-// goes to the log the host sets (the host's stdout is not its log).
+// listed unrated, and neither opening it nor its report shows a figure: each box says why in one
+// sentence that names the set once and no file. The refusal to open it goes to the log the host
+// sets (the host's stdout is not its log), as a notice, not as an error, which the user's log
+// would print on stderr.
 TEST_F(CaminoSinCalificar, UnConjuntoDeUnProyectoSinCalificarNoDaResultadosNiInforme) {
     auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
     host.datosGen.comoLista()[::qv4z::posiciones::datosGen::alturaLibre] = ::qv4z::Valor("");
@@ -154,18 +157,18 @@ TEST_F(CaminoSinCalificar, UnConjuntoDeUnProyectoSinCalificarNoDaResultadosNiInf
     avisos.vistos.clear();
     std::ostringstream registro;
     const auto anterior = spdlog::default_logger();
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>(
-        "anfitrion", std::make_shared<spdlog::sinks::ostream_sink_st>(registro)));
+    auto anfitrion = std::make_shared<spdlog::logger>(
+        "anfitrion", std::make_shared<spdlog::sinks::ostream_sink_st>(registro));
+    anfitrion->set_pattern("%l: %v");
+    spdlog::set_default_logger(anfitrion);
     EXPECT_EQ(abrirDeLaLista(*lista, "Rehabilitación integral"), nullptr);
     spdlog::set_default_logger(anterior);
-    EXPECT_NE(registro.str().find("ventana de resultados: El conjunto «Rehabilitación integral» no "
-                                  "se ha calificado porque el caso no es válido: falta la altura "
-                                  "libre de planta"),
-              std::string::npos)
-        << registro.str();
+    const std::string abrir =
+        "No se pueden ver los resultados del conjunto «Rehabilitación integral», que no se ha "
+        "calificado porque el caso no es válido: falta la altura libre de planta.";
+    EXPECT_EQ(registro.str(), "info: ventana de resultados: " + abrir + "\n");
     ASSERT_EQ(avisos.vistos.size(), 1u);
-    EXPECT_NE(avisos.vistos[0].mensaje.find("falta la altura libre de planta"), std::string::npos)
-        << avisos.vistos[0].mensaje;
+    EXPECT_EQ(avisos.vistos[0].mensaje, abrir);
     EXPECT_EQ(miWxBases::ventanaModal(), lista);
 
     avisos.vistos.clear();
@@ -173,15 +176,12 @@ TEST_F(CaminoSinCalificar, UnConjuntoDeUnProyectoSinCalificarNoDaResultadosNiInf
     tabla.SetItemState(tabla.FindItem(-1, wxString::FromUTF8("Rehabilitación integral")),
                        wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     panelLista(*lista).informeConjunto();
-    // The set named as the user knows it, not by the record's inner name.
-    const fs::path informe = dir / "sin-altura_conjuntos" / "informe-rehabilitacion-integral.pdf";
+    // The set named as the user knows it, not by the record's inner name; no report is made.
     ASSERT_EQ(avisos.vistos.size(), 1u);
     EXPECT_EQ(avisos.vistos[0].mensaje,
-              "No se ha podido generar el informe del conjunto «Rehabilitación integral» en " +
-                  informe.string() +
-                  ": El conjunto «Rehabilitación integral» no se ha calificado porque el caso no "
-                  "es válido: falta la altura libre de planta");
-    EXPECT_FALSE(fs::exists(informe));
+              "No se puede generar el informe del conjunto «Rehabilitación integral», que no se "
+              "ha calificado porque el caso no es válido: falta la altura libre de planta.");
+    EXPECT_FALSE(fs::exists(dir / "sin-altura_conjuntos" / "informe-rehabilitacion-integral.pdf"));
 }
 
 // The dwelling sample without its heating (and without its hot water too), the office sample
@@ -267,12 +267,15 @@ TEST_F(CaminoSinCalificar, UnEdificioCalificadoConLosSistemasPorDefectoSeTrabaja
 
 // What the host's rating refuses of a set's own data, on the dwelling sample: its services
 // measure's heat pump with its hot-water share typed «75%» beside the area it holds, or with that
-// share and its area left blank; a whole-building group «fase.qiv» whose file holds the boiler's
-// share «75%», whose file is a folder, or whose file is missing, or two such groups whose files
-// are both missing. The plug-in opens with one box that says it, whole, each set once; the set is
-// listed unrated (the missing file makes no set), and Abrir and Informe on it say the same reason;
-// the sample's own set is rated as ever. Left, the project is not marked and a save writes the file
-// opened byte for byte.
+// share and its area left blank, or of the kind «Bomba», which the host's page does not offer
+// (the set was rated by the host and listed so, unread by the plug-in); a whole-building group
+// «fase.qiv» whose file holds the boiler's share «75%», whose file is a folder, or whose file is
+// missing, or two such groups whose files are both missing. The plug-in opens with one box that
+// says it, whole, each set once; the set is listed unrated (the missing file makes no set), and
+// Abrir and Informe on it say the same reason, in one sentence that names the set once (the reason
+// names it) and no report's file, which is not made (the boxes named the set two and three times,
+// and a report's path); the sample's own set is rated as ever. Left, the project is not marked and
+// a save writes the file opened byte for byte.
 TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez) {
     const std::string bomba = "Bomba de calor aerotérmica comunitaria";
     const std::string enLaMedida =
@@ -313,6 +316,19 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
              return enLaMedida + "falta la cobertura de ACS de la instalación «" + bomba + "»";
          },
          "Rehabilitación integral"},
+        {"tipo-bomba",
+         [&](auto& host, const fs::path&) {
+             namespace gen = ::qv4z::posiciones::generador;
+             auto instalaciones = instalacionesDeLaMedida(host);
+             for (auto& fila :
+                  instalaciones[::qv4z::posiciones::datosInstalaciones::mixto2].comoLista())
+                 if (fila[gen::nombre].str() == bomba) fila[gen::tipo] = ::qv4z::Valor("Bomba");
+         },
+         [&](const fs::path&) {
+             return enLaMedida + "el generador «" + bomba +
+                    "» tiene un tipo de generador desconocido: «Bomba»";
+         },
+         "Rehabilitación integral"},
         {"archivo-con-75",
          [&](auto& host, const fs::path& carpeta) {
              conEdificioCompleto(host, carpeta / "fase.qiv", true);
@@ -322,7 +338,8 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
              ::qv4z::application::escribirArchivoProyectoHost(carpeta / "fase.qiv", mejorado);
          },
          [&](const fs::path& carpeta) {
-             return "en el proyecto «" + (carpeta / "fase.qiv").string() + "»" + deLaMedida +
+             return "en el proyecto " + ::qv4z::motivos::nombrado(carpeta / "fase.qiv") +
+                    deLaMedida +
                     ", la cobertura de ACS de la instalación «Caldera comunitaria de gas» "
                     "(«75%») no es un número";
          },
@@ -333,8 +350,9 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
              fs::create_directory(carpeta / "fase.qiv");
          },
          [&](const fs::path& carpeta) {
-             return "no se puede leer el archivo «" + (carpeta / "fase.qiv").string() + "»" +
-                    deLaMedida + ": es una carpeta, no un archivo";
+             return "no se puede leer el archivo " +
+                    ::qv4z::motivos::nombrado(carpeta / "fase.qiv") + deLaMedida +
+                    ": es una carpeta, no un archivo";
          },
          "fase"},
         {"sin-archivo",
@@ -342,8 +360,8 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
              conEdificioCompleto(host, carpeta / "fase.qiv", false);
          },
          [&](const fs::path& carpeta) {
-             return "no se encuentra el archivo «" + (carpeta / "fase.qiv").string() + "»" +
-                    deLaMedida;
+             return "no se encuentra el archivo " +
+                    ::qv4z::motivos::nombrado(carpeta / "fase.qiv") + deLaMedida;
          },
          nullptr},
         // Two whole-building groups whose files are both missing: each named once.
@@ -353,10 +371,11 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
              annadirGrupoEdificioCompleto(host, "obra.qiv", carpeta / "obra.qiv", false);
          },
          [&](const fs::path& carpeta) {
-             return "no se encuentra el archivo «" + (carpeta / "fase.qiv").string() + "»" +
-                    deLaMedida + "; no se encuentra el archivo «" +
-                    (carpeta / "obra.qiv").string() +
-                    "» de la medida de edificio completo «obra.qiv»";
+             return "no se encuentra el archivo " +
+                    ::qv4z::motivos::nombrado(carpeta / "fase.qiv") + deLaMedida +
+                    "; no se encuentra el archivo " +
+                    ::qv4z::motivos::nombrado(carpeta / "obra.qiv") +
+                    " de la medida de edificio completo «obra.qiv»";
          },
          nullptr, true},
     };
@@ -373,6 +392,20 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
         const std::string motivo = c.motivo(carpeta);
         ASSERT_NO_FATAL_FAILURE(empezarDeNuevo(true));
         ASSERT_TRUE(m->abrir(proyecto));
+        // The host's window tells the set it cannot rate, in its rating's words, from the one it
+        // has not rated yet in this session (every stored set was «sin calificar»).
+        const bool deFase = std::string(c.nombre).find("archivo") != std::string::npos;
+        // Each set's line its own reason.
+        const std::size_t otro = c.varios ? motivo.find("; ") : std::string::npos;
+        EXPECT_EQ(lineaVentanaPrincipal(deFase ? "fase.qiv" : kIntegral),
+                  "sin calificar: " + motivo.substr(0, otro));
+        if (c.varios) {
+            EXPECT_EQ(lineaVentanaPrincipal("obra.qiv"),
+                      "sin calificar: " + motivo.substr(otro + 2));
+        }
+        if (deFase) {
+            EXPECT_EQ(lineaVentanaPrincipal(kIntegral), "pendiente de calificar");
+        }
 
         pruebas::RespondedorDialogos avisos(true);
         auto* lista = complementoDesdeElMenu();
@@ -394,16 +427,18 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
         EXPECT_EQ(filas(*lista), esperadas);
 
         if (!conjunto.empty()) {
+            // The reason names the set already: the box names it no more.
             const auto intento = abrirEInforme(*lista, conjunto, avisos);
-            const std::string dicho =
-                "El conjunto «" + conjunto + "» no se ha calificado: " + motivo;
-            EXPECT_EQ(intento.abrir, dicho);
-            const fs::path informe = carpeta / "rechazado_conjuntos" /
-                                     (conjunto == kIntegral ? "informe-rehabilitacion-integral.pdf"
-                                                            : "informe-fase.pdf");
-            EXPECT_EQ(intento.informe, "No se ha podido generar el informe del conjunto «" +
-                                           conjunto + "» en " + informe.string() + ": " + dicho);
-            EXPECT_FALSE(fs::exists(informe));
+            EXPECT_EQ(intento.abrir,
+                      "No se pueden ver los resultados de un conjunto que no se ha "
+                      "calificado: " +
+                          motivo + ".");
+            EXPECT_EQ(intento.informe,
+                      "No se puede generar el informe de un conjunto que no se ha calificado: " +
+                          motivo + ".");
+            EXPECT_FALSE(fs::exists(carpeta / "rechazado_conjuntos" /
+                                    (conjunto == kIntegral ? "informe-rehabilitacion-integral.pdf"
+                                                           : "informe-fase.pdf")));
         }
 
         lista->Close();
@@ -419,9 +454,9 @@ TEST_F(CaminoSinCalificar, UnConjuntoCuyosDatosRechazaLaCalificacionSeDiceUnaVez
 // A set whose rating ends without a result for what the building is, not for its own data:
 // «Rehabilitación integral»'s services measure with the heat pump's hot water covering 5000 m² of
 // the 1240 m² dwelling. The plug-in opens with no box; the set is listed unrated, Abrir and
-// Informe say why in the rating's words; the whole-building set beside it keeps its letters,
-// opens its results and writes its report. (The set opened at «0,0», with no letter and no
-// reason.)
+// Informe say why in the rating's words, naming the set once; the whole-building set beside it
+// keeps its letters, opens its results and writes its report. (The set opened at «0,0», with no
+// letter and no reason.)
 TEST_F(CaminoSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarDiceElMotivoAlAbrirlo) {
     const fs::path sano = dir / "sano.qiv", proyecto = dir / "bomba-5000.qiv";
     {
@@ -452,16 +487,13 @@ TEST_F(CaminoSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarDiceElMotivoAl
     sanas[kIntegral] = "sin calificar";
     EXPECT_EQ(filas(*lista), sanas);
 
-    const std::string dicho =
-        "El conjunto «Rehabilitación integral» no se ha calificado: el generador «Bomba de calor "
-        "aerotérmica comunitaria» (ACS): cubre más superficie que la del edificio";
+    const std::string porque =
+        " del conjunto «Rehabilitación integral», que no se ha calificado: el generador «Bomba de "
+        "calor aerotérmica comunitaria» (ACS): cubre más superficie que la del edificio.";
     const auto intento = abrirEInforme(*lista, kIntegral, avisos);
-    EXPECT_EQ(intento.abrir, dicho);
+    EXPECT_EQ(intento.abrir, "No se pueden ver los resultados" + porque);
+    EXPECT_EQ(intento.informe, "No se puede generar el informe" + porque);
     const fs::path informes = dir / "bomba-5000_conjuntos";
-    EXPECT_EQ(intento.informe,
-              "No se ha podido generar el informe del conjunto «Rehabilitación "
-              "integral» en " +
-                  (informes / "informe-rehabilitacion-integral.pdf").string() + ": " + dicho);
     EXPECT_FALSE(fs::exists(informes / "informe-rehabilitacion-integral.pdf"));
 
     const auto otro = abrirEInforme(*lista, "mejorado", avisos);
@@ -471,4 +503,49 @@ TEST_F(CaminoSinCalificar, UnConjuntoQueElEdificioDejaSinCalificarDiceElMotivoAl
     lista->Close();
     pruebas::drenar();
     EXPECT_FALSE(m->modificado);
+}
+
+// The services measure's heat pump with its known efficiencies typed again in its kind block,
+// otherwise than where the host rates them: in words, and with a comma. The plug-in reads them
+// where the host rates them: it opens with no box, reads the set with its measures, lists it with
+// the host's letters, opens its results and writes its report; left, nothing is marked and a save
+// writes the file opened. (The set was left unread, without its measures, at the host's letters.)
+TEST_F(CaminoSinCalificar, UnRendimientoConocidoSeLeeDondeLoCalificaElAnfitrion) {
+    namespace gen = ::qv4z::posiciones::generador;
+    const fs::path proyecto = dir / "bloque-tecleado.qiv";
+    {
+        auto host = ::qv4z::application::leerArchivoProyectoHost(ejemplo);
+        auto instalaciones = instalacionesDeLaMedida(host);
+        for (auto& fila : instalaciones[::qv4z::posiciones::datosInstalaciones::mixto2].comoLista())
+            if (fila[gen::nombre].str() == "Bomba de calor aerotérmica comunitaria") {
+                fila[gen::bloque].comoLista()[gen::servicioACS] = ::qv4z::Valor("doscientos");
+                fila[gen::bloque].comoLista()[gen::servicioCal] = ::qv4z::Valor("300,0");
+            }
+        ::qv4z::application::escribirArchivoProyectoHost(proyecto, host);
+    }
+    ASSERT_TRUE(m->abrir(proyecto));
+    pruebas::RespondedorDialogos avisos(true);
+    auto* lista = complementoDesdeElMenu();
+    ASSERT_NE(lista, nullptr);
+    for (const auto& d : avisos.vistos) ADD_FAILURE() << d.mensaje;
+    EXPECT_NE(filas(*lista).at(kIntegral), "sin calificar");
+    // Read with its measures, the services measure's heat pump among them.
+    ASSERT_NE(vg().proyectoAuxiliar, nullptr);
+    bool leido = false;
+    for (const auto& c : vg().proyectoAuxiliar->conjuntos)
+        if (c->nombre() == kIntegral) {
+            leido = true;
+            EXPECT_FALSE(c->conjunto()->getBool("grupoSinLeer"));
+            EXPECT_EQ(c->conjunto()->medidas().size(), 4u);
+        }
+    EXPECT_TRUE(leido);
+    const auto intento = abrirEInforme(*lista, kIntegral, avisos);
+    EXPECT_EQ(intento.abrir, "abierto");
+    EXPECT_EQ(intento.informe, "");
+    lista->Close();
+    pruebas::drenar();
+    EXPECT_FALSE(m->modificado);
+    const fs::path otraVez = dir / "otra-vez.qiv";
+    ASSERT_TRUE(m->guardar(otraVez));
+    EXPECT_TRUE(contenido(otraVez) == contenido(proyecto));
 }

@@ -58,8 +58,8 @@ inline Valor generador(const std::string& nombre, const std::string& combustible
     Valor fila = Valor::lista(
         {Valor(nombre), Valor(palabra), Valor::lista({Valor(rACS), Valor(rCal), Valor(rRef)}),
          Valor("Caldera Estándar"), Valor(combustible),
-         Valor::lista({par(rACS), par(rCal), par(rRef)}), Valor("Conocido"), Valor::lista(),
-         Valor::lista({Valor(false)}), Valor("Edificio Objeto")});
+         Valor::lista({par(rACS), par(rCal), par(rRef)}), Valor("Conocido (Ensayado/justificado)"),
+         Valor::lista(), Valor::lista({Valor(false)}), Valor("Edificio Objeto")});
     return fila;
 }
 

@@ -284,7 +284,8 @@ TEST(calificacionGrupo, unaCifraDeUnaMedidaSeDiceConSusPalabras) {
 
 // The services a measure puts in place of the building's are the group's own data too: what the
 // rating refuses of their figures (a share typed that is no number, one left blank with its area,
-// one out of its range, a lighting's power on a building of other uses) leerCifrasGrupo refuses at
+// one out of its range, a lighting's power on a building of other uses, a generator's kind, fuel or
+// mode unknown or blank) leerCifrasGrupo refuses at
 // the opening in the rating's words, naming the set, and the rating leaves the improved building
 // unrated with those words. What depends on the building (an area beyond its own) is the rating's.
 TEST(calificacionGrupo, unaCifraDeLaMedidaDeInstalacionesSeDiceConSusPalabras) {
@@ -297,6 +298,13 @@ TEST(calificacionGrupo, unaCifraDeLaMedidaDeInstalacionesSeDiceConSusPalabras) {
         inst[pi::mixto2][0][gen::cobertura].comoLista()[gen::servicioACS] =
             Valor::lista({Valor(area), Valor(porcentaje)});
         return Valor::lista({Valor(""), inst, Valor(true)});
+    };
+    // The heat pump, of its kind, with its item `i` (its kind, fuel or mode) typed `texto`.
+    const auto bombaCon = [&](int i, const char* texto) {
+        Valor servicios = conBomba("100.00", "");
+        servicios[1][pi::mixto2][0][gen::tipo] = Valor("Bomba de Calor");
+        servicios[1][pi::mixto2][0][i] = Valor(texto);
+        return servicios;
     };
     const auto conLuz = [](const char* potencia) {
         Valor inst = conCaldera().inst.copiaProfunda();
@@ -317,6 +325,17 @@ TEST(calificacionGrupo, unaCifraDeLaMedidaDeInstalacionesSeDiceConSusPalabras) {
         {conBomba("75%", ""), true,
          "la cobertura de ACS de la instalación «Bomba» («75%») no es un número", false},
         {conBomba("", ""), true, "falta la cobertura de ACS de la instalación «Bomba»", false},
+        // What the plug-in makes its record by.
+        {bombaCon(gen::servicio, "bomba"), true,
+         "el generador «Bomba» tiene un tipo de instalación desconocido: «bomba»", false},
+        {bombaCon(gen::tipo, "Bomba"), true,
+         "el generador «Bomba» tiene un tipo de generador desconocido: «Bomba»", false},
+        {bombaCon(gen::tipo, ""), true, "falta el tipo de generador de la instalación «Bomba»",
+         false},
+        {bombaCon(gen::modo, "Medido"), true,
+         "el generador «Bomba» tiene un modo de definición desconocido: «Medido»", false},
+        {bombaCon(gen::combustible, ""), true, "falta el combustible de la instalación «Bomba»",
+         false},
         {conBomba("120", ""), true,
          "la cobertura de ACS de la instalación «Bomba»: el porcentaje 120.0 no está entre 0 y 100",
          false},

@@ -136,7 +136,9 @@ TEST(calificacionResidencial, solarTermicaYFotovoltaicaRestanDeLoQueSeCompra) {
 // A coverage pair typed for a service the generator's installation-type word does not cover is
 // no part of it, as the plug-in reads it: a heating share on a hot-water-only heater (and a
 // cooling one on a heating-only boiler) leaves the building rated as without it. A word the
-// rating does not know leaves every pair. (The host rated the heater's heating share.)
+// rating does not know is refused in its words: the plug-in, which reads its group's services
+// then, and the rating, which read every pair, would rate it otherwise. (The host rated the
+// heater's heating share.)
 TEST(calificacionResidencial, unaCoberturaDeUnServicioQueNoCubreElGeneradorNoCuenta) {
     const auto calificar = [](const char* palabraTermo, const char* palabraCaldera, bool pares) {
         auto e = prueba::vivienda();
@@ -155,14 +157,19 @@ TEST(calificacionResidencial, unaCoberturaDeUnServicioQueNoCubreElGeneradorNoCue
             Valor("80.00");
         auto d = residencial(e);
         d->calificacion();
-        EXPECT_TRUE(d->casoValido()) << d->mensajeError();
+        if (!d->casoValido()) return "no válido: " + d->mensajeError();
         return d->resultados() ? Valor(std::shared_ptr<qv4z::ObjetoHost>(d->resultados())).repr()
                                : std::string();
     };
     const std::string sinPares = calificar("ACS", "calefaccion", false);
+    ASSERT_FALSE(sinPares.starts_with("no válido")) << sinPares;
     EXPECT_EQ(calificar("ACS", "calefaccion", true), sinPares);
-    EXPECT_NE(calificar("mixto3", "calefaccion", true), sinPares);
-    EXPECT_NE(calificar("desconocida", "calefaccion", true), sinPares);
+    const std::string mixto3 = calificar("mixto3", "calefaccion", true);
+    EXPECT_FALSE(mixto3.starts_with("no válido")) << mixto3;
+    EXPECT_NE(mixto3, sinPares);
+    EXPECT_EQ(calificar("desconocida", "calefaccion", true),
+              "no válido: el generador «Termo» tiene un tipo de instalación desconocido: "
+              "«desconocida»");
 }
 
 // A covered area is the share already: a share left blank beside it rates as the share typed,

@@ -1,5 +1,7 @@
 // Boilers and Joule-effect heaters: what their constructors fix, their
 // keyword values, their kind checks and their data blocks of the host row.
+#include <exception>
+
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/generadores.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/instalacionesInterno.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/accesoRegistros.h"
@@ -190,26 +192,35 @@ Valor CalderaEstimada::getDatosConcretosParaExportarAAplicacionQiv() {
 void CalderaConocida::importarDeQivDatosConcretos() {
     const Valor& bloque = filas::bloqueConTipo(*this);
     const auto palabra = tipoInstalacion();
+    const auto leer = [&](const char* c, int servicio, int i) {
+        set(c, filas::rendimientoQueCalifica(*this, servicio, c, bloque, i));
+    };
     if (palabra == "ACS") {
-        set("rendACSConocido", filas::numeroItem(bloque, 0, *this, "rendACSConocido"));
+        leer("rendACSConocido", pg::servicioACS, 0);
     } else if (palabra == "calefaccion") {
-        set("rendCalConocido", filas::numeroItem(bloque, 0, *this, "rendCalConocido"));
+        leer("rendCalConocido", pg::servicioCal, 0);
     } else if (palabra == "mixto2") {
-        set("rendACSConocido", filas::numeroItem(bloque, 0, *this, "rendACSConocido"));
-        const auto cal =
-            bloque.esSecuencia() && bloque.size() > 1 ? filas::numeroOpt(bloque[1]) : std::nullopt;
-        set("rendCalConocido", cal.value_or(0.0));
+        leer("rendACSConocido", pg::servicioACS, 0);
+        // A heating efficiency that reads in neither place is none.
+        try {
+            leer("rendCalConocido", pg::servicioCal, 1);
+        } catch (const std::exception&) {
+            set("rendCalConocido", 0.0);
+        }
     }
 }
 
 Valor CalderaConocida::getDatosConcretosParaExportarAAplicacionQiv() {
     const auto palabra = tipoInstalacion();
-    if (palabra == "ACS") return Valor::lista({filas::textoCampo(*this, "rendACSConocido")});
+    const auto texto = [&](const char* c, int servicio, int i) {
+        return filas::textoRendimiento(*this, c, servicio, pg::bloque, i);
+    };
+    if (palabra == "ACS") return Valor::lista({texto("rendACSConocido", pg::servicioACS, 0)});
     if (palabra == "calefaccion")
-        return Valor::lista({filas::textoCampo(*this, "rendCalConocido")});
+        return Valor::lista({texto("rendCalConocido", pg::servicioCal, 0)});
     if (palabra == "mixto2")
-        return Valor::lista({filas::textoCampo(*this, "rendACSConocido"),
-                             filas::textoCampo(*this, "rendCalConocido")});
+        return Valor::lista({texto("rendACSConocido", pg::servicioACS, 0),
+                             texto("rendCalConocido", pg::servicioCal, 1)});
     return Valor();
 }
 

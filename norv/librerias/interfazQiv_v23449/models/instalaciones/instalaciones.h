@@ -237,6 +237,10 @@ class EquipoRendimientoConstante : public virtual Instalacion, public virtual Eq
     qv4z::Valor getArrayRendimientosEstacionales() override;
     void importarDeQivDatosConcretos() override;
     qv4z::Valor getDatosConcretosParaExportarAAplicacionQiv() override;
+
+  private:
+    // Its known efficiencies as a list of the row at `posicion` (item 2 or its kind block).
+    qv4z::Valor rendimientosEn(int posicion);
 };
 
 // A new record of kind T filled from keyword values by its chain.

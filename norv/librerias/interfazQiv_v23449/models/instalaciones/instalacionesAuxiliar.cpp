@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/exportacionCasoBase.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
@@ -267,10 +268,14 @@ RecuentoInstalaciones importarDeQivInstalaciones(InstalacionesAuxiliar& duenno,
         for (std::size_t j = 0; j < n; ++j) {
             const Valor& fila = filas[static_cast<int>(j)];
             const auto* tipo = tabla.buscar(fila);
-            if (!tipo && esListaGeneradores(lista))
+            // A kind, fuel or mode the host's rating refuses is said in its words.
+            if (!tipo && esListaGeneradores(lista)) {
+                if (const auto motivo = qv4z::datosEdificio::motivoTipoGenerador(fila))
+                    throw qv4z::datosEdificio::DatosRechazados(*motivo);
                 throw modelo::ErrorModelo(
                     "Instalaciones, lista " + std::to_string(lista) + ", fila " +
                     std::to_string(j) + ": ningún tipo de generador admite " + textosEntrada(fila));
+            }
             if (!tipo || !tipo->importable) {
                 ++(tipo ? recuento.noImportables : recuento.desconocidas);
                 guardadas.push(Valor::lista({static_cast<std::int64_t>(j), fila}));

@@ -145,6 +145,30 @@ double numero(const Valor& v, const modelo::Model& r, std::string_view que) {
         v);
 }
 
+double rendimientoQueCalifica(const modelo::Model& r, int servicio, std::string_view campo,
+                              const Valor& bloque, int i) {
+    const Valor& fila = r.getValor("datosOriginalQiv");
+    const Valor& rendimientos = item(fila, pg::rendimientos, r, "rendimientos");
+    if (rendimientos.esSecuencia() && rendimientos.size() > static_cast<std::size_t>(servicio))
+        if (const auto x = numeroOpt(rendimientos[servicio])) return *x;
+    return numeroItem(bloque, i, r, campo);
+}
+
+Valor textoRendimiento(const modelo::Model& r, std::string_view campo, int servicio, int posicion,
+                       int i) {
+    const Valor& fila = r.getValor("datosOriginalQiv");
+    const auto enFila = [&fila](int lista, int k) -> const Valor* {
+        if (!fila.esSecuencia() || fila.size() <= static_cast<std::size_t>(lista)) return nullptr;
+        const Valor& l = fila[lista];
+        return l.esSecuencia() && l.size() > static_cast<std::size_t>(k) ? &l[k] : nullptr;
+    };
+    const Valor* calificado = enFila(pg::rendimientos, servicio);
+    const Valor* tecleado = enFila(posicion, i);
+    const auto valor = numeroCampo(r, campo);
+    if (calificado && tecleado && valor && numeroOpt(*calificado) == valor) return *tecleado;
+    return textoCampo(r, campo);
+}
+
 Valor textoNumero(double x) {
     return Valor(qv4z::textoNumero(x));
 }
@@ -462,8 +486,20 @@ Valor EquipoRendimientoConstante::rendEst(Servicio s) {
     return d.esValor() ? d.valor() : Valor();
 }
 
+// Its efficiencies at `posicion` of its row: item 2, which the host rates, or its block.
+Valor EquipoRendimientoConstante::rendimientosEn(int posicion) {
+    Valor res = Valor::lista();
+    for (Servicio s : kServicios) {
+        const int i = static_cast<int>(s);
+        res.push(cubre(s)
+                     ? filas::textoRendimiento(*this, campo("rend", s) + "Conocido", i, posicion, i)
+                     : Valor(""));
+    }
+    return res;
+}
+
 Valor EquipoRendimientoConstante::getArrayRendimientosEstacionales() {
-    return getDatosConcretosParaExportarAAplicacionQiv();
+    return rendimientosEn(pg::rendimientos);
 }
 
 void EquipoRendimientoConstante::importarDeQivDatosConcretos() {
@@ -471,15 +507,13 @@ void EquipoRendimientoConstante::importarDeQivDatosConcretos() {
     for (Servicio s : kServicios) {
         if (!cubre(s)) continue;
         const std::string rend = campo("rend", s) + "Conocido";
-        set(rend, filas::numeroItem(bloque, static_cast<int>(s), *this, rend));
+        const int i = static_cast<int>(s);
+        set(rend, filas::rendimientoQueCalifica(*this, i, rend, bloque, i));
     }
 }
 
 Valor EquipoRendimientoConstante::getDatosConcretosParaExportarAAplicacionQiv() {
-    Valor res = Valor::lista();
-    for (Servicio s : kServicios)
-        res.push(cubre(s) ? filas::textoCampo(*this, campo("rend", s) + "Conocido") : Valor(""));
-    return res;
+    return rendimientosEn(pg::bloque);
 }
 
 // --- tanks ------------------------------------------------------------------------------

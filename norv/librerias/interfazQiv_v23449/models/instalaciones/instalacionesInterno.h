@@ -56,6 +56,18 @@ const qv4z::Valor& bloqueConTipo(modelo::Model& r);
 // The same without a failure: nullopt when it does not read.
 std::optional<double> numeroOpt(const qv4z::Valor& v);
 
+// A known seasonal efficiency, field `campo`, of the service at `servicio` (0 DHW, 1 heating,
+// 2 cooling) as the host rates it: that item of the efficiencies (row item 2) of the generator's
+// kept host row, not of its kind block, which the host's rating does not read. Where that item
+// does not read (the host's rating refuses it), the block's item `i` as before.
+double rendimientoQueCalifica(const modelo::Model& r, int servicio, std::string_view campo,
+                              const qv4z::Valor& bloque, int i);
+// What a visit writes of that efficiency at item `i` of the kept row's list at `posicion` (the
+// efficiencies or the kind block): the host's own text where the field still holds the
+// efficiency the host rates, whatever the user typed there; else the field's text.
+qv4z::Valor textoRendimiento(const modelo::Model& r, std::string_view campo, int servicio,
+                             int posicion, int i);
+
 // "%s" of a real number as a Unicode host text ("92.0").
 qv4z::Valor textoNumero(double x);
 // The field's value as "%s" text: a number as textoNumero, a text as it is,

@@ -30,11 +30,6 @@ std::optional<std::string> avisoCasoNoValido(const Proyecto& p) {
     return "No se puede calificar el proyecto: el caso no es válido: " + motivoCasoNoValido(p);
 }
 
-std::optional<std::string> sinCalificarPorElCaso(const std::string& quien, const Proyecto& p) {
-    if (!casoSinCalificar(p)) return std::nullopt;
-    return quien + " no se ha calificado porque el caso no es válido: " + motivoCasoNoValido(p);
-}
-
 std::optional<std::string> avisoSistemasPorDefecto(const Proyecto& p) {
     if (!calificadoPorElAnfitrion(p) || casoSinCalificar(p)) return std::nullopt;
     const auto aviso = p.mensajeAvisoDatosEdificio();

@@ -21,10 +21,6 @@ std::string motivoCasoNoValido(const Proyecto& p);
 // none otherwise.
 std::optional<std::string> avisoCasoNoValido(const Proyecto& p);
 
-// "<quien> no se ha calificado porque el caso no es válido: <motivo>", for a set of such a
-// project; none where avisoCasoNoValido gives none.
-std::optional<std::string> sinCalificarPorElCaso(const std::string& quien, const Proyecto& p);
-
 // The host's notice of a project it rated with its default systems ("No se ha definido ningún
 // sistema de calefacción: se ha calculado con el sistema por defecto."), in its words; none
 // where it has no notice or could not rate the project.

@@ -15,6 +15,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/importacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
+#include "plataforma/qv4z/motivos/motivos.h"
 
 namespace norv::interfazQiv {
 
@@ -217,12 +218,26 @@ std::optional<std::string> razonSinCalificar(const ConjuntoMedidaMejora& c) {
     return "no tiene resultados";
 }
 
-std::optional<std::string> motivoSinCalificar(const ConjuntoMedidaMejora& c) {
-    if (const auto p = c.proyecto())
-        if (const auto porque = sinCalificarPorElCaso(c.elConjunto(), *p)) return porque;
+std::optional<std::string> motivoSinCalificar(const ConjuntoMedidaMejora& c,
+                                              std::string_view queNoSePuede) {
     const auto razon = razonSinCalificar(c);
     if (!razon) return std::nullopt;
-    return c.elConjunto() + " no se ha calificado: " + *razon;
+    const auto p = c.proyecto();
+    const bool porElCaso = p && casoSinCalificar(*p);
+    const std::string porque = porElCaso ? " porque " + *razon : ": " + *razon;
+    // The set named once: by the reason where it names it (by the set's name, or a whole-building
+    // set's by its group's).
+    const auto nombra = [&razon](const Valor& nombre) {
+        return nombre.esTexto() && razon->find("«" + nombre.str() + "»") != std::string::npos;
+    };
+    const Valor grupo = c.conjuntoQiv();
+    const bool nombrado =
+        nombra(c.getValor("nombre")) || (grupo.esObjeto() && nombra(atributo(grupo, "nombre")));
+    return qv4z::motivos::conPuntoFinal(
+        std::string(queNoSePuede) +
+        (nombrado ? " de un conjunto que no se ha calificado"
+                  : " " + c.elConjunto("del conjunto") + ", que no se ha calificado") +
+        porque);
 }
 
 void corrigeRutaDelArchivoDeLaMedidaDeMejora(const Proyecto& p, const Valor& conjuntoQiv) {

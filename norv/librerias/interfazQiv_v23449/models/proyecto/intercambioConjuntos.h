@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
 #include "plataforma/qv4z/datosEdificio/calificacionGrupos.h"
+#include "plataforma/qv4z/valor/falloHost.h"
 #include "plataforma/qv4z/valor/valor.h"
 
 namespace norv::interfazQiv {
@@ -49,15 +51,27 @@ void exigirCifrasDeLosGrupos(const qv4z::Valor& grupos, bool residencial,
                              const qv4z::Valor& rutaProyecto);
 // The same for the groups of the project's snapshot.
 void exigirCifrasDeLosGrupos(const Proyecto& p);
-// Why the set `c` has no rating to show, in the rating's words: "<El conjunto «X»> no se ha
-// calificado: <reason>", the reason being the project's own where the host cannot rate it
-// (sinCalificarPorElCaso), else what exigirCifrasDeLosGrupos refuses of its group, else the
-// reason the rating of its improved building gave, else why its import could not rate it; none
-// for a set the host rated (its results hold a rating). Every road that shows a set says this.
-std::optional<std::string> motivoSinCalificar(const ConjuntoMedidaMejora& c);
-// That reason alone, for a line that names the set already ("el caso no es válido: …" where the
-// host cannot rate the project).
+// Why the set `c` has no rating to show, as a box that cannot do `queNoSePuede` with it ("No se
+// pueden ver los resultados") says it, in one sentence: "<queNoSePuede> del conjunto «X», que no
+// se ha calificado: <reason>.", the set named once ("… de un conjunto que no se ha calificado:
+// en la medida de instalaciones del conjunto «X», …." where the reason names it), "… porque el
+// caso no es válido: …" where the host cannot rate the project; none for a set the host rated.
+// The reason is razonSinCalificar's.
+std::optional<std::string> motivoSinCalificar(const ConjuntoMedidaMejora& c,
+                                              std::string_view queNoSePuede);
+// That reason alone, in the rating's words, for a line that names the set already: "el caso no
+// es válido: …" where the host cannot rate the project (casoSinCalificar), else what
+// exigirCifrasDeLosGrupos refuses of its group, else the reason the rating of its improved
+// building gave, else why its import could not rate it; none for a set the host rated (its
+// results hold a rating). Every road that shows a set says this.
 std::optional<std::string> razonSinCalificar(const ConjuntoMedidaMejora& c);
+
+// The windows' refusal of a set the host did not rate: its text is the box's whole
+// (motivoSinCalificar), which no wrapping names again.
+class ConjuntoSinCalificar : public qv4z::ConMotivoPropio<modelo::ErrorModelo> {
+  public:
+    using ConMotivoPropio::ConMotivoPropio;
+};
 // A whole-building measure's missing file looked for again under the project's folder, along
 // the candidates the host's rating tries (qv4z::datosEdificio::candidatosArchivoMejorado): only a
 // regular file inside that folder (links resolved) is taken. Without a project file path nothing

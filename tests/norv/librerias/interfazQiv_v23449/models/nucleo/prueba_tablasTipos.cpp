@@ -10,6 +10,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/envolvente/huecos.h"
 #include "norv/librerias/interfazQiv_v23449/models/instalaciones/tiposInstalacion.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
+#include "plataforma/qv4z/datosEdificio/motorCalificacion.h"
 #include "plataforma/qv4z/valor/objetoHost.h"
 #include "plataforma/qv4z/valor/posicionesHost.h"
 #include "tests/comun/fuenteHostFalsa.h"
@@ -132,6 +133,49 @@ TEST(TablasTipos, InstalacionesPorLista) {
     EXPECT_EQ(claseDe(tablaTiposInstalacion(pi::contribuciones), Valor::lista()),
               "ContribucionEnergetica");
     EXPECT_THROW(tablaTiposInstalacion(12), std::out_of_range);
+}
+
+// A generator's kind, fuel and mode read one way: of every kind the host's page offers and two
+// it does not (a word, a blank), with each of its fuels, each mode and two it does not, the
+// plug-in makes a record of those the host's rating takes and of no other, which that rating
+// refuses in its words.
+TEST(TablasTipos, UnGeneradorQueLaCalificacionTomaEsElQueTieneClase) {
+    namespace pg = qv4z::posiciones::generador;
+    const auto& generadores = tablaTiposInstalacion(qv4z::posiciones::datosInstalaciones::mixto2);
+    std::vector<std::string> tipos(std::begin(pg::kTipos), std::end(pg::kTipos));
+    std::vector<std::string> modos(std::begin(pg::kModos), std::end(pg::kModos));
+    tipos.insert(tipos.end(), {"Bomba", ""});
+    modos.insert(modos.end(), {"Medido", ""});
+    int tomadas = 0;
+    for (const auto& tipo : tipos)
+        for (const char* combustible : qv4z::combustiblesHost)
+            for (const auto& modo : modos) {
+                Valor f = filaGenerador(tipo.c_str(), combustible, modo.c_str());
+                f[pg::nombre] = Valor("G");
+                f[pg::servicio] = Valor("mixto2");
+                const auto motivo = qv4z::datosEdificio::motivoTipoGenerador(f);
+                EXPECT_EQ(claseDe(generadores, f).empty(), motivo.has_value())
+                    << tipo << " / " << combustible << " / " << modo;
+                tomadas += !motivo;
+            }
+    // Boilers by seven fuels and three modes, electric by any mode; heat pumps and chillers by
+    // eight fuels and three modes; the Joule-effect heater and the constant-efficiency generator
+    // by any.
+    EXPECT_EQ(tomadas, 3 * (7 * 3 + 5) + 4 * 8 * 3 + 2 * 8 * 5);
+    const auto motivo = [](const char* tipo, const char* combustible, const char* modo) {
+        Valor f = filaGenerador(tipo, combustible, modo);
+        f[pg::nombre] = Valor("G");
+        f[pg::servicio] = Valor("climatizacion");
+        return qv4z::datosEdificio::motivoTipoGenerador(f).value_or("");
+    };
+    EXPECT_EQ(motivo("Bomba", "Electricidad", "Medido"),
+              "el generador «G» tiene un tipo de generador desconocido: «Bomba»");
+    EXPECT_EQ(motivo(" ", "Electricidad", "Medido"),
+              "falta el tipo de generador de la instalación «G»");
+    EXPECT_EQ(motivo("Bomba de Calor", "", ""), "falta el combustible de la instalación «G»");
+    EXPECT_EQ(motivo("Bomba de Calor", "Electricidad", "Medido"),
+              "el generador «G» tiene un modo de definición desconocido: «Medido»");
+    EXPECT_EQ(motivo("Caldera Estándar", "Electricidad", ""), "");
 }
 
 }  // namespace

@@ -466,7 +466,8 @@ TEST_F(IdaYVueltaAnfitrion, GuardarYAbrirDeNuevoNoCambiaNada) {
 // services' figures as teclearCifrasEnvolvente types them, its group's and prices' as
 // teclearCifrasGruposYPrecios does, as `tecleo` says; and the costs of its group's measures
 // whole, with a comma (no number to the host's float()) and empty, under kinds of the user's own
-// words (Unicode and 8-bit) on two rows; and figures of its group's services.
+// words (Unicode and 8-bit) on two rows; and figures of its group's services, its heat pump's
+// known efficiencies typed in its kind block otherwise than where the host rates them.
 fs::path muestraTecleada(const fs::path& carpeta, bool coma = true,
                          pruebas::Tecleo tecleo = pruebas::Tecleo::masDecimales) {
     namespace pg = qv4z::posiciones::datosGen;
@@ -496,6 +497,12 @@ fs::path muestraTecleada(const fs::path& carpeta, bool coma = true,
     qv4z::Valor& solar = servicios[pi::contribuciones][0];
     EXPECT_FALSE(solar[pc::indicadores][1].verdad());
     solar[pc::generacion][0] = t("800,25");
+    // The heat pump's known efficiencies held twice, as the host rates them (item 2) and in its
+    // kind block, typed there otherwise: with a comma, and in words.
+    qv4z::Valor& bloque = servicios[pi::mixto2][0][gen::bloque];
+    EXPECT_EQ(bloque[gen::servicioACS].str(), "250.0");
+    bloque[gen::servicioACS] = t("250,00");
+    bloque[gen::servicioCal] = qv4z::Valor("trescientos");
     const char* costes[][3] = {{"40", "98000", "0"},
                                {"40,5", "22000,00", "-3,25"},
                                {"30", "61000", ""},

@@ -21,6 +21,7 @@
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/qiv.h"
 #include "plataforma/qv4z/Instalaciones/funcionCalculoRendimientoEstacional/funcionCalculoRendimientoEstacional.h"
 #include "plataforma/qv4z/application/application.h"
+#include "plataforma/qv4z/valor/falloHost.h"
 #include "plataforma/qv4z/valor/lecturaNumero.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/documentosPrueba.h"
 #include "tests/norv/librerias/interfazQiv_v23449/models/instalaciones/entornoServicios.h"
@@ -499,17 +500,18 @@ TEST_F(Generadores, ImportacionDeLasListasDeInstalaciones) {
     // Rows of kinds not importable yet go back unchanged at their places.
     EXPECT_EQ(p->getArrayAplicacionQivInstalaciones(), datos);
 
-    // A generator row matching no kind is an error naming list, row and texts.
+    // A generator row of a kind the host's page does not offer is refused in its rating's words,
+    // which the roads say whole.
     auto q = proyecto();
     Valor rara = filaJoule("Raro");
     rara[3] = t("Máquina frigorífica");
     try {
         importarDeQivInstalaciones(*q, datosInstalaciones({{pi::calefaccion, rara}}));
         ADD_FAILURE();
-    } catch (const modelo::ErrorModelo& e) {
-        const std::string m = e.what();
-        EXPECT_NE(m.find("lista 1, fila 0"), std::string::npos) << m;
-        EXPECT_NE(m.find("Máquina frigorífica"), std::string::npos) << m;
+    } catch (const qv4z::ConMotivo& e) {
+        EXPECT_EQ(e.motivo(),
+                  "el generador «Raro» tiene un tipo de generador desconocido: «Máquina "
+                  "frigorífica»");
     }
     // Short rows and texts that are no numbers name the installation and item.
     Valor corta = filaJoule("Corta");
