@@ -248,7 +248,7 @@ void quitarAlInterrumpir() {
             }
         };
         quitar();
-        quitarCarpetasHechasVacias(true);
+        quitarCarpetasHechasVaciasAlInterrumpir(quitar);
         // Again, for a temporary another thread made since (one noted before the lock).
         quitar();
         // One line, as a failing job gives; the shell says nothing of a job a signal ended.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -282,18 +283,24 @@ void quitarHechas(Registro& r, std::vector<fs::path>* noVacias = nullptr) {
 
 }  // namespace
 
-void quitarCarpetasHechasVacias(bool alInterrumpir) {
+void quitarCarpetasHechasVacias() {
     auto& r = registro();
-    std::unique_lock l(r.m);
+    const std::lock_guard l(r.m);
+    quitarHechas(r);
+}
+
+void quitarCarpetasHechasVaciasAlInterrumpir(const std::function<void()>& otraVez) {
+    auto& r = registro();
+    // Held until the process ends: no folder is made or taken in use after those taken away.
+    r.m.lock();
     std::vector<fs::path> noVacias;
     quitarHechas(r, &noVacias);
-    if (!alInterrumpir) return;
-    // Held until the process ends: no folder is made or taken in use after those taken away.
-    l.release();
     if (noVacias.empty()) return;
-    // A job's thread at work in what the stop took away fails and takes away its own, emptying
-    // folders noted here that were not empty a moment ago: they go too.
+    // A job's thread at work in what the stop took away ends what it was at (a file put in place
+    // again from its own temporary, a load that fails taking away its own), then `otraVez` takes
+    // away what came back, and the folders that were not empty a moment ago go too.
     std::this_thread::sleep_for(kAsentarse);
+    otraVez();
     r.hechas.insert(r.hechas.end(), noVacias.begin(), noVacias.end());
     quitarHechas(r);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace qv4z::archivoAtomico {
@@ -31,8 +32,11 @@ void soltarBloqueoPropio(int fd);
 // For a job that failed: takes away the folders the process made (or noted) that are empty, the
 // innermost first. One that another process holds in use stays, and so does what this process
 // made in or under a folder that another process holds too. What stayed for that reason is tried
-// again at the next call. `alInterrumpir`, for a stop that ends the process next: from then on
-// no folder is made or taken in use through these calls (they wait for the end).
-void quitarCarpetasHechasVacias(bool alInterrumpir = false);
+// again at the next call.
+void quitarCarpetasHechasVacias();
+// The same for a stop that ends the process next: from then on no folder is made or taken in use
+// through these calls (they wait for the end). Where one was not empty, it is looked at again a
+// moment later, after `otraVez` (which takes the job's temporaries away again).
+void quitarCarpetasHechasVaciasAlInterrumpir(const std::function<void()>& otraVez);
 
 }  // namespace qv4z::archivoAtomico
