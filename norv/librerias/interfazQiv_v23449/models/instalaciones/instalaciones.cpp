@@ -4,6 +4,8 @@
 #include "norv/librerias/interfazQiv_v23449/models/medidas/medidasMejora.h"
 #include "norv/librerias/interfazQiv_v23449/models/nucleo/moduloModels.h"
 #include "norv/librerias/interfazQiv_v23449/models/proyecto/proyecto.h"
+#include "plataforma/qv4z/valor/combustiblesHost.h"
+#include "plataforma/qv4z/valor/posicionesHost.h"
 
 namespace norv::interfazQiv {
 
@@ -60,16 +62,12 @@ modelo::Clase& EquipoGeneracion::claseModelo() {
                     .required(true)
                     .verbose_name("Combustible")
                     .default_("Gas Natural")
-                    .choices(opciones({"Gas Natural", "Gasóleo-C", "Electricidad", "GLP", "Carbón",
-                                       "Biocarburante", "Biomasa/Renovable", "BiomasaDens"})),
+                    .choices(opcionesDe(qv4z::combustiblesHost)),
                 modelo::ChoiceField("tipo")
                     .required(true)
                     .verbose_name("Tipo de generador")
-                    .choices(opciones({"Caldera Estándar", "Caldera Condensación",
-                                       "Caldera Baja Temperatura", "Bomba de Calor",
-                                       "Bomba de Calor - Caudal Ref. Variable", "Efecto Joule",
-                                       "Equipo de Rendimiento Constante", "Maquina frigorífica",
-                                       "Máquina frigorífica - Caudal Ref. Variable"})),
+                    // The kinds the host's page offers, which its rating reads too.
+                    .choices(opcionesDe(qv4z::posiciones::generador::kTipos)),
             })
             .validador("supACS", validadorSuperficieDe(Servicio::ACS))
             .validador("supCal", validadorSuperficieDe(Servicio::Cal))

@@ -95,10 +95,7 @@ const FuenteHost& fuenteHost() {
 
 std::vector<qv4z::Valor> opciones(std::initializer_list<std::string_view> textos,
                                   bool ningunoPrimero) {
-    std::vector<qv4z::Valor> res;
-    if (ningunoPrimero) res.emplace_back();
-    for (auto t : textos) res.push_back(qv4z::Valor::texto(std::string(t)));
-    return res;
+    return opcionesDe(textos, ningunoPrimero);
 }
 
 std::vector<qv4z::Valor> opcionesNumeros(std::initializer_list<double> numeros,

@@ -61,7 +61,14 @@ void fijarFuenteHost(std::shared_ptr<const FuenteHost> fuente);
 const FuenteHost& fuenteHost();
 std::shared_ptr<const FuenteHost> fuenteHostPorDefecto();
 
-// Fixed choices of a declaration; with `ningunoPrimero`, none comes first.
+// Fixed choices of a declaration, from a list of texts; with `ningunoPrimero`, none comes first.
+template <class Textos>
+std::vector<qv4z::Valor> opcionesDe(const Textos& textos, bool ningunoPrimero = false) {
+    std::vector<qv4z::Valor> res;
+    if (ningunoPrimero) res.emplace_back();
+    for (std::string_view t : textos) res.push_back(qv4z::Valor::texto(std::string(t)));
+    return res;
+}
 std::vector<qv4z::Valor> opciones(std::initializer_list<std::string_view> textos,
                                   bool ningunoPrimero = false);
 std::vector<qv4z::Valor> opcionesNumeros(std::initializer_list<double> numeros,
