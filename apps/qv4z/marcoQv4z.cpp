@@ -221,9 +221,10 @@ std::string textoConjuntos(const ::qv4z::application::VentanaPrincipal& v) {
         const auto grupo = g.comoObjeto();
         std::string letras;
         if (const Valor nuevo = grupo->get("datosNuevoEdificio", Valor()); nuevo.esObjeto()) {
-            letras = _C("sin calificar");
+            // Results without letters (a building the host cannot rate) are none.
             if (auto e = std::dynamic_pointer_cast<de::datosEdificio>(nuevo.comoObjeto()))
                 if (auto r = e->resultados()) letras = textoResultados(*r);
+            if (letras.empty()) letras = _C("sin calificar");
         } else if (const auto motivo = motivoGrupoRechazado(*grupo, v)) {
             letras = _C("sin calificar") + ": " + *motivo;
         } else {

@@ -1234,6 +1234,13 @@ struct CasoFijo {
     std::vector<std::string> pasos;
 };
 const CasoFijo kCasosFijos[] = {
+    // Seeds 5007, 5016, 5023 and 5024 (of 40 walked, 300 steps each): on a building the host
+    // cannot rate, the host's line of a set the plug-in had rated without letters read empty.
+    {"la línea del anfitrión de un conjunto de un edificio que no califica",
+     {
+         "anfitrión: abrir «sin altura»",
+         "anfitrión: complemento",
+     }},
     // Written after the road that found it (90 seeds never typed costs and then edited that
     // measure): the pencil with nothing changed made the measure anew with a new measure's
     // costs, dropping those the user typed in the host.
